@@ -1,0 +1,37 @@
+# The two commands of the README:
+#   make run   installs the packages, builds the program and starts it
+#   make test  installs the packages, builds everything with the sanitizers and runs every test
+JOBS      ?= $(shell nproc)
+BUILD     ?= build/debug
+RELEASE   ?= build/release
+FUZZ_SECS ?= 20
+
+.PHONY: deps run test build-test fuzz bench clean
+
+deps:
+	bash scripts/install-deps.sh
+
+run: deps
+	cmake -S . -B $(RELEASE) -G Ninja -DCMAKE_BUILD_TYPE=Release -DQV_TESTS=OFF
+	cmake --build $(RELEASE) -j $(JOBS)
+	@if [ -x $(RELEASE)/bin/Quorvix ]; then $(RELEASE)/bin/Quorvix; \
+	else echo "The desktop program is not built yet: the core libraries are built and tested with 'make test'."; fi
+
+build-test: deps
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+	  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+	  -DQV_SANITIZE=ON -DQV_FUZZ=ON
+	cmake --build $(BUILD) -j $(JOBS)
+
+test: build-test
+	cd $(BUILD) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
+	  ctest --output-on-failure -j $(JOBS)
+	FUZZ_SECS=$(FUZZ_SECS) bash scripts/run-fuzzers.sh $(BUILD)
+
+bench: deps
+	cmake -S . -B $(RELEASE) -G Ninja -DCMAKE_BUILD_TYPE=Release -DQV_TESTS=OFF
+	cmake --build $(RELEASE) -j $(JOBS)
+	bash scripts/run-benchmarks.sh $(RELEASE)
+
+clean:
+	rm -rf build

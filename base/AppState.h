@@ -1,0 +1,38 @@
+// The GUI-free application state: the support folders and files that start-up resolves and
+// that the core reads (temporary folder, resources, templates, libraries). The desktop program
+// fills it at start-up; tests set what they need.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace qv {
+
+struct AppState {
+  std::filesystem::path fAppData;
+  std::filesystem::path fPreferences;
+  std::filesystem::path fBackups;
+  std::filesystem::path fData;
+  std::filesystem::path fResources;
+  std::filesystem::path fTemplates;
+  std::filesystem::path fMaterials;
+  std::filesystem::path fSamplers;
+  std::filesystem::path fHatch;
+  std::filesystem::path fQuickfill;
+  std::filesystem::path fRecent;
+  std::filesystem::path fTemporaryFolder;
+  std::string masterTemplateName = "mastertemplate.tpl";
+  // The four numbers of the program's version.
+  std::string fullVersion = "4.0.0.0";
+
+  static constexpr double FeetToMeters = 0.3048;
+  static constexpr double MetersToFeet = 3.2808399;
+};
+
+AppState& appState();
+
+// Makes sure the temporary folder exists ("quorvix_temp" in the system's temporary folder when
+// none is set yet) and returns it. Throws std::runtime_error when it cannot be created.
+std::filesystem::path temporaryFolder();
+
+}  // namespace qv

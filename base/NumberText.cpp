@@ -1,0 +1,160 @@
+#include "base/NumberText.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace qv {
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Length of the longest prefix of text (after position start) that forms a number.
+std::size_t scanNumber(std::string_view text, std::size_t start) {
+  std::size_t i = start;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+  std::size_t digits = 0;
+  while (i < text.size() && isDigit(text[i])) ++i, ++digits;
+  if (i < text.size() && text[i] == '.') {
+    std::size_t j = i + 1, frac = 0;
+    while (j < text.size() && isDigit(text[j])) ++j, ++frac;
+    if (digits + frac > 0) {
+      i = j;
+      digits += frac;
+    }
+  }
+  if (digits == 0) return 0;
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    std::size_t j = i + 1;
+    if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
+    std::size_t exp = 0;
+    while (j < text.size() && isDigit(text[j])) ++j, ++exp;
+    if (exp > 0) i = j;
+  }
+  return i - start;
+}
+
+double convert(std::string_view number) {
+  // from_chars does not accept a leading '+'.
+  if (!number.empty() && number.front() == '+') number.remove_prefix(1);
+  double value = 0;
+  auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
+  (void)ptr;
+  if (ec == std::errc::result_out_of_range) {
+    // Too large or too small for a double: saturate the way the hardware would.
+    bool negative = !number.empty() && number.front() == '-';
+    std::size_t e = number.find_first_of("eE");
+    bool tiny = e != std::string_view::npos && e + 1 < number.size() && number[e + 1] == '-';
+    if (tiny) return negative ? -0.0 : 0.0;
+    return negative ? -std::numeric_limits<double>::max() : std::numeric_limits<double>::max();
+  }
+  if (ec != std::errc()) return 0;
+  return value;
+}
+
+std::string withoutNegativeZero(std::string text) {
+  if (!text.empty() && text.front() == '-' && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);
+  return text;
+}
+
+}  // namespace
+
+double parseNumber(std::string_view text) {
+  std::size_t start = 0;
+  while (start < text.size() && (text[start] == ' ' || text[start] == '\t')) ++start;
+  std::size_t len = scanNumber(text, start);
+  if (len == 0) return 0;
+  return convert(text.substr(start, len));
+}
+
+std::optional<double> parseNumberStrict(std::string_view text) {
+  std::size_t b = 0, e = text.size();
+  while (b < e && (text[b] == ' ' || text[b] == '\t')) ++b;
+  while (e > b && (text[e - 1] == ' ' || text[e - 1] == '\t')) --e;
+  std::string_view core = text.substr(b, e - b);
+  if (core.empty()) return std::nullopt;
+  if (scanNumber(core, 0) != core.size()) return std::nullopt;
+  return convert(core);
+}
+
+std::int64_t parseInteger(std::string_view text) {
+  double v = std::floor(parseNumber(text));
+  if (!(v > -9.2e18)) return v != v ? 0 : std::numeric_limits<std::int64_t>::min();
+  if (v > 9.2e18) return std::numeric_limits<std::int64_t>::max();
+  return static_cast<std::int64_t>(v);
+}
+
+std::string numberToText(double value) {
+  if (!std::isfinite(value) || value == 0) return "0";
+  // Round to 15 significant digits first, then lay the digits out without an exponent.
+  char buf[64];
+  auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 14);
+  std::string sci(buf, res.ptr);
+  bool negative = sci.front() == '-';
+  if (negative) sci.erase(0, 1);
+  std::size_t e = sci.find('e');
+  int exponent = std::stoi(sci.substr(e + 1));
+  std::string digits;
+  for (char c : sci.substr(0, e))
+    if (isDigit(c)) digits.push_back(c);
+  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+  std::string out;
+  if (exponent >= 0) {
+    std::size_t intLen = static_cast<std::size_t>(exponent) + 1;
+    if (digits.size() <= intLen) {
+      out = digits + std::string(intLen - digits.size(), '0');
+    } else {
+      out = digits.substr(0, intLen) + "." + digits.substr(intLen);
+    }
+  } else {
+    out = "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+  }
+  if (negative) out.insert(out.begin(), '-');
+  return withoutNegativeZero(out);
+}
+
+std::string formatFixed(double value, int decimals) {
+  if (!std::isfinite(value)) value = 0;
+  if (decimals < 0) decimals = 0;
+  if (decimals > 17) decimals = 17;
+  // Round on the shortest decimal representation, so 2.675 with two decimals gives 2.68
+  // as a person reading "2.675" expects, not 2.67 from its binary value.
+  char buf[400];
+  auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
+  std::string text(buf, res.ptr);
+  bool negative = text.front() == '-';
+  if (negative) text.erase(0, 1);
+  std::size_t point = text.find('.');
+  std::string intPart = point == std::string::npos ? text : text.substr(0, point);
+  std::string frac = point == std::string::npos ? std::string() : text.substr(point + 1);
+  bool roundUp = frac.size() > static_cast<std::size_t>(decimals) && frac[static_cast<std::size_t>(decimals)] >= '5';
+  frac.resize(static_cast<std::size_t>(decimals), '0');
+  std::string digits = intPart + frac;
+  if (roundUp) {
+    int i = static_cast<int>(digits.size()) - 1;
+    while (i >= 0) {
+      if (digits[static_cast<std::size_t>(i)] == '9') {
+        digits[static_cast<std::size_t>(i)] = '0';
+        --i;
+      } else {
+        ++digits[static_cast<std::size_t>(i)];
+        break;
+      }
+    }
+    if (i < 0) digits.insert(digits.begin(), '1');
+  }
+  std::size_t intLen = digits.size() - static_cast<std::size_t>(decimals);
+  std::string out = digits.substr(0, intLen);
+  if (decimals > 0) out += "." + digits.substr(intLen);
+  if (negative) out.insert(out.begin(), '-');
+  return withoutNegativeZero(out);
+}
+
+std::string integerToText(std::int64_t value) {
+  char buf[32];
+  auto res = std::to_chars(buf, buf + sizeof buf, value);
+  return std::string(buf, res.ptr);
+}
+
+}  // namespace qv

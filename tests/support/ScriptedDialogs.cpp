@@ -1,0 +1,36 @@
+#include "support/ScriptedDialogs.h"
+
+#include <gtest/gtest.h>
+
+namespace qv::test {
+
+ScriptedDialogs::ScriptedDialogs() { setDialogs(this); }
+ScriptedDialogs::~ScriptedDialogs() { setDialogs(nullptr); }
+
+void ScriptedDialogs::showMessage(const std::string& text) { messages.push_back(text); }
+
+DialogButton ScriptedDialogs::ask(const DialogRequest& request) {
+  questions.push_back(request);
+  if (answers_.empty()) return DialogButton::Cancel;
+  std::string caption = answers_.front();
+  answers_.pop_front();
+  std::string action = request.actionCaption.empty() ? "OK" : request.actionCaption;
+  if (caption == action) return DialogButton::Action;
+  if (!request.cancelCaption.empty() && caption == request.cancelCaption) return DialogButton::Cancel;
+  if (!request.alternateCaption.empty() && caption == request.alternateCaption) return DialogButton::Alternate;
+  ADD_FAILURE() << "scripted answer \"" << caption << "\" is not a button of the dialog \"" << request.message << "\"";
+  return DialogButton::Cancel;
+}
+
+std::optional<std::filesystem::path> ScriptedDialogs::nextFile() {
+  if (files_.empty()) return std::nullopt;
+  auto p = files_.front();
+  files_.pop_front();
+  return p;
+}
+
+std::optional<std::filesystem::path> ScriptedDialogs::chooseFolder(const FileRequest&) { return nextFile(); }
+std::optional<std::filesystem::path> ScriptedDialogs::chooseOpenFile(const FileRequest&) { return nextFile(); }
+std::optional<std::filesystem::path> ScriptedDialogs::chooseSaveFile(const FileRequest&) { return nextFile(); }
+
+}  // namespace qv::test

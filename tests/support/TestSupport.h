@@ -1,0 +1,42 @@
+// Small helpers shared by the tests: a temporary folder per test, whole-file reading and
+// writing, and running the independent tools (qpdf, poppler, python) that judge our output.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace qv::test {
+
+// A fresh folder under the system's temporary folder, removed (with write bits restored) when
+// the object goes away.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+  std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+std::string readFile(const std::filesystem::path& file);
+void writeFile(const std::filesystem::path& file, const std::string& bytes);
+
+struct CommandResult {
+  int exitCode = -1;
+  std::string output;  // standard output and standard error together
+};
+// Runs a shell command line; the caller quotes arguments with shellQuote.
+CommandResult runCommand(const std::string& commandLine);
+std::string shellQuote(const std::string& text);
+bool toolAvailable(const std::string& program);
+
+// True when running as root, which ignores permission bits (read-only tests then skip).
+bool runningAsRoot();
+
+std::filesystem::path fixturesDir();
+
+}  // namespace qv::test
