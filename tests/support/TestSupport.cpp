@@ -75,6 +75,34 @@ bool toolAvailable(const std::string& program) {
   return runCommand("command -v " + shellQuote(program) + " >/dev/null").exitCode == 0;
 }
 
+ReadOnlyGuard::ReadOnlyGuard(std::filesystem::path target) : target_(std::move(target)) {
+  std::error_code ec;
+  namespace fs = std::filesystem;
+  fs::permissions(target_, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                  fs::perm_options::remove, ec);
+  if (runningAsRoot()) immutable_ = runCommand("chattr +i " + shellQuote(target_.string())).exitCode == 0;
+  // Probe: can something still be written there?
+  fs::path probe = fs::is_directory(target_) ? target_ / ".qv-probe" : target_;
+  if (fs::is_directory(target_)) {
+    FILE* f = std::fopen(probe.c_str(), "wb");
+    effective_ = f == nullptr;
+    if (f) {
+      std::fclose(f);
+      fs::remove(probe, ec);
+    }
+  } else {
+    FILE* f = std::fopen(probe.c_str(), "ab");
+    effective_ = f == nullptr;
+    if (f) std::fclose(f);
+  }
+}
+
+ReadOnlyGuard::~ReadOnlyGuard() {
+  if (immutable_) runCommand("chattr -i " + shellQuote(target_.string()));
+  std::error_code ec;
+  std::filesystem::permissions(target_, std::filesystem::perms::owner_write, std::filesystem::perm_options::add, ec);
+}
+
 bool runningAsRoot() { return ::geteuid() == 0; }
 
 std::filesystem::path fixturesDir() { return QV_FIXTURES_DIR; }

@@ -34,6 +34,23 @@ CommandResult runCommand(const std::string& commandLine);
 std::string shellQuote(const std::string& text);
 bool toolAvailable(const std::string& program);
 
+// Makes a folder or file read-only for the duration of the object, also for root (CI runs as
+// root, which ignores permission bits, so the immutable attribute is used there). effective()
+// tells whether writing into it really fails now; a test skips when it does not.
+class ReadOnlyGuard {
+ public:
+  explicit ReadOnlyGuard(std::filesystem::path target);
+  ~ReadOnlyGuard();
+  ReadOnlyGuard(const ReadOnlyGuard&) = delete;
+  ReadOnlyGuard& operator=(const ReadOnlyGuard&) = delete;
+  bool effective() const { return effective_; }
+
+ private:
+  std::filesystem::path target_;
+  bool immutable_ = false;
+  bool effective_ = false;
+};
+
 // True when running as root, which ignores permission bits (read-only tests then skip).
 bool runningAsRoot();
 
