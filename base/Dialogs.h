@@ -16,7 +16,7 @@ struct DialogRequest {
   std::string title;
   std::string message;
   std::string explanation;
-  int icon = -1;  // -1: the platform's default; 0 note, 1 caution, 2 stop
+  int icon = -1;  // -1: the platform's default; 0 note, 1 caution, 2 stop, 3 question
   std::string actionCaption;
   std::string cancelCaption;
   std::string alternateCaption;

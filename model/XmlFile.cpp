@@ -1,0 +1,118 @@
+#include "model/XmlFile.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <system_error>
+
+namespace qv {
+namespace {
+
+std::string describe(const pugi::xml_parse_result& result) {
+  return std::string(result.description()) + " (at byte " + std::to_string(result.offset) + ")";
+}
+
+class StringWriter : public pugi::xml_writer {
+ public:
+  std::string out;
+  void write(const void* data, std::size_t size) override { out.append(static_cast<const char*>(data), size); }
+};
+
+constexpr const char* kIndent = "  ";
+constexpr unsigned int kFormat = pugi::format_default;
+
+}  // namespace
+
+unsigned int xmlParseOptions() { return pugi::parse_default | pugi::parse_ws_pcdata_single; }
+
+void loadXmlFile(pugi::xml_document& doc, const std::filesystem::path& file) {
+  doc.reset();
+  pugi::xml_parse_result result = doc.load_file(file.c_str(), xmlParseOptions());
+  if (result.status == pugi::status_file_not_found)
+    throw XmlReadError("The file \"" + file.string() + "\" does not exist or cannot be opened.");
+  if (result.status == pugi::status_io_error || result.status == pugi::status_out_of_memory)
+    throw XmlReadError("The file \"" + file.string() + "\" could not be read.");
+  if (!result)
+    throw XmlReadError("The file \"" + file.string() + "\" is not a readable XML file: " + describe(result));
+  if (!doc.document_element()) throw XmlReadError("The file \"" + file.string() + "\" holds no XML element.");
+}
+
+void loadXmlText(pugi::xml_document& doc, std::string_view text) {
+  doc.reset();
+  pugi::xml_parse_result result = doc.load_buffer(text.data(), text.size(), xmlParseOptions());
+  if (!result) throw XmlReadError("The text is not readable XML: " + describe(result));
+  if (!doc.document_element()) throw XmlReadError("The text holds no XML element.");
+}
+
+std::string xmlText(const pugi::xml_document& doc) {
+  StringWriter w;
+  doc.save(w, kIndent, kFormat, pugi::encoding_utf8);
+  return std::move(w.out);
+}
+
+std::string xmlText(pugi::xml_node node) {
+  StringWriter w;
+  node.print(w, kIndent, kFormat, pugi::encoding_utf8);
+  return std::move(w.out);
+}
+
+void writeFileReplacing(const std::filesystem::path& file, std::string_view bytes) {
+  auto fail = [&](const std::string& why) {
+    throw FileWriteError("The file \"" + file.string() + "\" could not be saved: " + why);
+  };
+  std::filesystem::path folder = file.parent_path().empty() ? std::filesystem::path(".") : file.parent_path();
+  std::string pattern = (folder / ("." + file.filename().string() + ".XXXXXX")).string();
+  int fd = ::mkstemp(pattern.data());
+  if (fd < 0) fail(std::strerror(errno));
+  std::filesystem::path temp = pattern;
+  auto abandon = [&](const std::string& why) {
+    ::close(fd);
+    std::error_code ec;
+    std::filesystem::remove(temp, ec);
+    fail(why);
+  };
+  // Keep the permissions of the file being replaced; a new file gets the usual ones.
+  struct stat st {};
+  mode_t mode;
+  if (::stat(file.c_str(), &st) == 0) {
+    mode = st.st_mode & 07777;
+  } else {
+    mode_t mask = ::umask(0);
+    ::umask(mask);
+    mode = 0666 & ~mask;
+  }
+  ::fchmod(fd, mode);
+  const char* p = bytes.data();
+  std::size_t left = bytes.size();
+  while (left > 0) {
+    ssize_t n = ::write(fd, p, left);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      abandon(std::strerror(errno));
+    }
+    p += n;
+    left -= static_cast<std::size_t>(n);
+  }
+  if (::fsync(fd) != 0) abandon(std::strerror(errno));
+  if (::close(fd) != 0) {
+    std::error_code ec;
+    std::filesystem::remove(temp, ec);
+    fail(std::strerror(errno));
+  }
+  std::error_code ec;
+  std::filesystem::rename(temp, file, ec);
+  if (ec) {
+    std::error_code ignored;
+    std::filesystem::remove(temp, ignored);
+    fail(ec.message());
+  }
+}
+
+void saveXmlFile(const pugi::xml_document& doc, const std::filesystem::path& file) {
+  writeFileReplacing(file, xmlText(doc));
+}
+
+}  // namespace qv

@@ -1,0 +1,45 @@
+// Parsing and saving XML documents the same way everywhere: one set of parse options (so an
+// element holding only a blank keeps it), UTF-8 output with two-blank indentation, and saving
+// through a temporary file in the same folder so a failed save never replaces a good file.
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include <pugixml.hpp>
+
+namespace qv {
+
+// Outside XML that cannot be read: the message names the file (or "text") and what is wrong.
+class XmlReadError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// A file that could not be written; the file that was there is left as it was.
+class FileWriteError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+unsigned int xmlParseOptions();
+
+// Replaces the document's content. Throws XmlReadError when the file cannot be read or is not
+// well-formed XML with a root element.
+void loadXmlFile(pugi::xml_document& doc, const std::filesystem::path& file);
+void loadXmlText(pugi::xml_document& doc, std::string_view text);
+
+// The document (or one node with its descendants) as the text the file writer would produce.
+std::string xmlText(const pugi::xml_document& doc);
+std::string xmlText(pugi::xml_node node);
+
+// Writes the document to a temporary file beside the target and renames it over the target.
+// Throws FileWriteError; the target is then untouched.
+void saveXmlFile(const pugi::xml_document& doc, const std::filesystem::path& file);
+
+// Writes bytes the same safe way.
+void writeFileReplacing(const std::filesystem::path& file, std::string_view bytes);
+
+}  // namespace qv
