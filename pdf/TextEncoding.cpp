@@ -41,8 +41,6 @@ char macRomanByte(char32_t c) {
   return '?';
 }
 
-}  // namespace
-
 char32_t nextCodePoint(std::string_view text, std::size_t& pos) {
   const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
   const unsigned char lead = byte(pos);
@@ -144,6 +142,8 @@ std::string fromMacRoman(std::string_view bytes) {
   }
   return out;
 }
+
+}  // namespace
 
 std::string toFontEncoding(std::string_view utf8, std::int64_t encoding) {
   return encoding == 1 ? toMacRoman(utf8) : toWinAnsi(utf8);

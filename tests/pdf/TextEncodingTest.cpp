@@ -19,19 +19,19 @@ TEST(TextEncoding, WinAnsiMapsTypographicCharactersAndKeepsLatin1) {
       {"\xC3", "\xC3"},                                                  // cut-off sequence
       {"\xC0\xAF", "\xC0\xAF"},                                          // overlong form is no character
   };
-  for (const auto& c : cases) EXPECT_EQ(qv::toWinAnsi(c.utf8), c.bytes) << c.utf8;
+  for (const auto& c : cases) EXPECT_EQ(qv::toFontEncoding(c.utf8, 0), c.bytes) << c.utf8;
 }
 
 TEST(TextEncoding, EveryByteSurvivesTheRoundTrip) {
   std::string all;
   for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
-  EXPECT_EQ(qv::toWinAnsi(qv::fromWinAnsi(all)), all);
-  EXPECT_EQ(qv::toMacRoman(qv::fromMacRoman(all)), all);
-  EXPECT_EQ(qv::fromWinAnsi("\x80"), "\xE2\x82\xAC");
+  EXPECT_EQ(qv::toFontEncoding(qv::fromFontEncoding(all, 0), 0), all);
+  EXPECT_EQ(qv::toFontEncoding(qv::fromFontEncoding(all, 1), 1), all);
+  EXPECT_EQ(qv::fromFontEncoding("\x80", 0), "\xE2\x82\xAC");
 }
 
 TEST(TextEncoding, MacRomanVariant) {
   EXPECT_EQ(qv::toFontEncoding("Caf\xC3\xA9 \xE2\x80\x93", 1), "Caf\x8E \xD0");
   EXPECT_EQ(qv::toFontEncoding("Caf\xC3\xA9 \xE2\x80\x93", 0), "Caf\xE9 \x96");
-  EXPECT_EQ(qv::toMacRoman("\xE4\xB8\xAD"), "?");
+  EXPECT_EQ(qv::toFontEncoding("\xE4\xB8\xAD", 1), "?");
 }
