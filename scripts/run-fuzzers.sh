@@ -2,7 +2,7 @@
 # Runs every libFuzzer target of the build for a bounded time on its corpus under fuzz/corpus/<name>.
 # A crash or sanitizer report fails the run.
 set -euo pipefail
-build=${1:?build folder}
+build=$(cd "${1:?build folder}" && pwd)
 secs=${FUZZ_SECS:-20}
 top=$(cd "$(dirname "$0")/.." && pwd)
 status=0
