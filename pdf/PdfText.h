@@ -1,0 +1,48 @@
+// Plain text helpers for writing PDF syntax, shared by every family of the writer and by
+// whatever else writes PDF text. They hold no state and need no document.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace qv {
+
+// The code points of UTF-8 text. A byte that does not begin a valid sequence stands for itself
+// (read as Latin-1), so raw bytes that were never UTF-8 survive a round trip.
+std::u32string decodeUtf8Lenient(std::string_view text);
+std::string encodeUtf8(char32_t codePoint);
+
+// Writer text to Windows-1252 bytes: ASCII and Latin-1 as they are, the typographic characters
+// of 0x80-0x9F (euro, dashes, quotes, ...) to their single bytes, "?" for anything else.
+// The C1 code points U+0080-U+009F map to the byte of the same value, so a byte string carried
+// as Latin-1 text (see bytesAsText) comes out unchanged.
+std::string toWinAnsi(std::string_view text);
+
+// Raw bytes carried inside writer text: each byte becomes the code point of the same value.
+// toWinAnsi turns it back into exactly these bytes.
+std::string bytesAsText(std::string_view bytes);
+
+// A name for PDF syntax, without the leading slash: bytes outside 0x21-0x7E, "#" and the
+// delimiters ( ) < > [ ] { } / % are written as "#" and two upper-case hex digits. A name that is
+// already regular comes out unchanged. Used for every name that comes from outside the writer.
+std::string escapePdfName(std::string_view name);
+
+// The inside of a PDF literal string: backslash doubled, "(" and ")" preceded by a backslash, CR
+// and LF written as \r and \n. Nothing else changes.
+std::string escapePdfString(std::string_view text);
+
+// The writer's number rounding: three decimals, halves away from zero, through single
+// precision, never negative zero; non-finite values give 0 and huge values are clamped to
+// the largest integer a PDF reader must accept.
+float roundPdfNumber(float value);
+// The text of a number for PDF syntax: roundPdfNumber's value, "." as decimal point, no
+// trailing zeros, no exponent, never "-0", whatever the locale.
+std::string formatPdfNumber(float value);
+
+// Character data for an XML element: "&" and "<" become entity references; characters that
+// XML 1.0 cannot hold (control characters other than tab, CR and LF) are left out; bytes that
+// are not UTF-8 are read as Latin-1. The result is valid UTF-8.
+std::string escapeXmlText(std::string_view text);
+
+}  // namespace qv

@@ -1,0 +1,313 @@
+// The program's PDF writer. One veDAD writes one PDF document into one file, front to back:
+// every object goes to the file as soon as it is complete, and only the content of the open page
+// (or of a reusable object or tiling pattern being recorded) is held in memory.
+//
+// The class is split by family into pdf/veDAD_<family>.cpp. This header is laid out in the same
+// sections, each holding its family's public operations, then its internal (zz) operations and
+// its stored state. Internals are protected so that tests can reach them through a subclass.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "pdf/BookmarkDescriptor.h"
+#include "pdf/BufferString.h"
+#include "pdf/Deflate_Type.h"
+#include "pdf/ErrorType.h"
+#include "pdf/FieldDescriptor.h"
+#include "pdf/FontDescriptor.h"
+#include "pdf/FontTag.h"
+#include "pdf/LayerDescriptor.h"
+#include "pdf/LinkDescriptor.h"
+#include "pdf/ObjDescriptor.h"
+
+class veDAD {
+ public:
+  veDAD();
+  ~veDAD();
+  veDAD(const veDAD&) = delete;
+  veDAD& operator=(const veDAD&) = delete;
+
+  // ---- document life cycle ----
+ public:
+  // Discards the document in progress (its unfinished file is deleted; a finished file is
+  // never touched) and puts every document setting back to its default.
+  void AbortDoc();
+  // Starts a document on the file at fileName (a full path; empty: a made-up name in the
+  // temporary folder). The file appears under its name only when EndDoc has completed it.
+  void BeginDoc(const std::string& fileName);
+  // Finishes the open page, opens page pageNumber (0 or less: the page after the highest in
+  // use) and returns the number of the page now open.
+  std::int64_t BeginPage(std::int64_t pageNumber = 0);
+  void EndPage();
+  void EndDoc();
+  std::string Version() const;
+
+ protected:
+  // The buffers and the two sinks: operator lines go to the active content buffer, object
+  // lines straight to the file.
+  void zzBStringInit(BufferString& buffer);
+  void zzBStringAdd(BufferString& buffer, std::string_view text);
+  void zzBStringAddChar(BufferString& buffer, std::uint8_t code);
+  std::string zzBStringValue(const BufferString& buffer) const;
+  void zzAddData(std::string_view line);
+  // Writes writer text as Windows-1252 and one LF.
+  void zzWriteToFile(std::string_view line);
+  // Writes bytes unchanged and one LF (stream data).
+  void zzWriteBytesToFile(std::string_view bytes);
+
+  // Indirect objects and streams.
+  std::int64_t zzObjInit(std::int64_t number);
+  void zzObjEnd();
+  void zzPutStream(std::vector<std::uint8_t>& data, std::int64_t objectNumber, const std::string& filter,
+                   std::int64_t length1, std::uint8_t kind);
+  void zzSetReaderSpec(std::int64_t level);
+
+  // Number and string formatting.
+  float zzRound(float x) const;
+  std::string zzFSng(float x) const;
+  std::string zzFScale(float x) const;
+  std::string zzFByte(std::uint8_t b) const;
+  std::string zzFBool(bool b) const;
+  std::string zzToPdfStr(std::string_view s) const;
+  std::string zzFPDF(std::string_view s);
+  std::string zzReplace(const std::string& text, std::string_view search, std::string_view replacement,
+                        std::int64_t start = 1, std::int64_t count = 2147483647) const;
+  void zzSplit(const std::string& text, std::vector<std::string>& pieces, std::string_view separator) const;
+  void zzReplaceBin(std::string& result, const std::string& source, const std::string& searched,
+                    const std::string& search, const std::string& replacement, std::int64_t start,
+                    std::int64_t count) const;
+
+  // The pieces of the document's end (EndDoc).
+  void zzFinishPendingPages(std::string& pageList);
+  std::int64_t zzPutEncryptionDictionary();
+  std::int64_t zzPutLayers();
+  std::string zzLayerConfiguration() const;
+  std::int64_t zzPutMetadata();
+  std::int64_t zzPutDestinations();
+  std::string zzResourceDictionary(bool pageResources) const;
+  std::int64_t zzPutCatalog(std::int64_t outlines, std::int64_t metadata, std::int64_t destinations,
+                            std::int64_t nameDictionary, const std::array<std::int64_t, 6>& scripts);
+  std::int64_t zzPutInfo();
+  void zzPutXrefAndTrailer(std::int64_t info, std::int64_t catalog, std::int64_t encryption);
+  std::string zzCreationDate() const;
+  // Grows a 1-based list for its count n by the memory-level rule; returns the new upper bound,
+  // or the current one when no growth is needed.
+  std::int64_t zzGrownUpperBound(std::int64_t count, std::int64_t upperBound) const;
+  void zzCloseOutput(bool keep);
+
+  std::string mvarFileName;
+  std::filesystem::path mvarFileFolderItem;
+  std::unique_ptr<std::fstream> mvarFileBinaryStream;
+  // The file being written: beside the output file, renamed onto it when EndDoc completes.
+  std::filesystem::path partialFile;
+  std::int64_t mvarFileSize = 0;
+  std::int64_t mvarFileNumber = 0;
+  std::int64_t mvarXREFCount = 0;
+  std::vector<std::string> aXREF;
+  std::int64_t mvarIdObj = 0;
+  std::uint8_t mvarMemoryUsage = 1;
+  std::vector<std::int64_t> aPAGE;
+  std::int64_t mvarPAGECount = 0;
+  std::int64_t mvarCurPAGE = 0;
+  bool mvarInPage = false;
+  bool mvarInObject = false;
+  bool mvarInPattern = false;
+  bool mvarInStencil = false;
+  std::int64_t mvarSpecOptions = 0;
+  BufferString mvarBufferPage;
+  BufferString mvarBufferObject;
+  BufferString mvarBufferPattern;
+  BufferString mvarBufferDecodeStream;
+  std::string mvarNoteOnPage;
+  std::vector<FieldDescriptor> mvarPageFields;
+  std::int64_t mvarFieldsCount = 0;
+  std::string mvarDocFields;
+  std::string mvarDocFormula;
+  std::string mvarOnPageIn;
+  std::string mvarOnPageOut;
+  std::array<std::int64_t, 17> Pwr2{};
+  // The layer lists EndDoc builds for the resource dictionaries and the catalog.
+  struct LayerLists {
+    std::string properties, all, listed, on, off;
+    std::int64_t screen = 0, printer = 0;
+  } endDocLayers;
+  std::string vbCR, vbLF, vbCRLF, vbTab, vbNullChar, vbNullString;
+
+  // ---- page geometry: units, paper sizes and margins ----
+ public:
+  void SetScale(std::int64_t unit, float factor);
+  void SetPaperSize(std::int64_t paper, float width = 0, float height = 0);
+  void SetMargins(float left, float right, float top, float bottom, bool clip);
+  float GetPageWidth(bool insideMargins) const;
+  float GetPageHeight(bool insideMargins) const;
+  std::int64_t GetPage() const;
+
+ protected:
+  float mvarKUnit = 28.346457f;
+  float mvarPageWidth = 596;
+  float mvarPageHeight = 842;
+  float mvarMarginL = 0, mvarMarginR = 0, mvarMarginT = 0, mvarMarginB = 0;
+  bool mvarClipPage = false;
+  float mvarCurrX = 0, mvarCurrY = 0;
+
+  // ---- page order, labels, transitions and viewer settings ----
+ public:
+  void SwapPages(std::int64_t first, std::int64_t second);
+  void SetLabel(std::int64_t style, const std::string& prefix, std::int64_t start);
+  void SetPageTransition(std::int64_t style, float showTime, float duration);
+  void SetPageView(std::int64_t code);
+  void SetViewerPreferences(std::int64_t mask);
+
+ protected:
+  std::string mvarPageLabel;
+  std::string mvarPageTransition, mvarDocTransition;
+  float mvarPageShowTime = 0, mvarDocShowTime = 0;
+  std::int64_t mvarPageView = 0, mvarDocView = 0;
+  std::int64_t mvarViewerPreference = 4096;
+
+  // ---- document properties and metadata ----
+ public:
+  void SetDocProperty(const std::string& title, const std::string& subject, const std::string& author,
+                      const std::string& creator, const std::string& producer, const std::string& keywords);
+
+ protected:
+  std::string zzCreate_XML() const;
+
+  std::string mvarDocTitle, mvarDocSubject, mvarDocAuthor, mvarDocCreator, mvarDocProducer, mvarDocKeywords;
+  std::string mvarDocCreationDate;
+
+  // ---- compression and memory settings ----
+ public:
+  void SetCompression(std::int64_t text, std::int64_t image, std::int64_t file);
+  void SetMemoryUsage(std::int64_t factor);
+
+ protected:
+  std::int64_t mvarCmpText = 0, mvarCmpImage = 0, mvarCmpFile = 0;
+  std::uint8_t mvarCmpTextQlt = 0, mvarCmpImageQlt = 0, mvarCmpFileQlt = 0;
+  Deflate_Type mvarDeflate;
+
+  // ---- finished file and error record ----
+ public:
+  // Hands the finished file to the system's viewer; a failure is told to the user.
+  void OpenDoc();
+  std::int64_t FileSize() const;
+  std::filesystem::path GetFileNameAsFolderItem() const;
+  std::string ErrDescription() const;
+  std::int64_t ErrNumber() const;
+  std::string ErrSource() const;
+
+ protected:
+  void zzError(const std::string& source, const std::string& detail);
+
+  ErrorType err;
+  std::string mvarErrDescription;
+  std::int64_t mvarErrNumber = 0;
+  std::string mvarErrSource;
+
+  // ---- colours and line settings ----
+ public:
+  void SetColorFill(const std::string& color);
+  void SetColorLine(const std::string& color);
+  void SetColorText(const std::string& color);
+  std::string GetColorFill() const;
+
+ protected:
+  void zzParseColor(std::string& color, std::string& stencil) const;
+  std::string zzFRGB(const std::string& color) const;
+
+  std::string mvarColorFill = "#FFFFFF", mvarColorLine = "#000000", mvarColorText = "#000000";
+  bool mvarColorFillEmpty = false, mvarColorLineEmpty = false, mvarColorTextEmpty = false;
+  std::string mvarColorFillStencil, mvarColorLineStencil, mvarColorTextStencil;
+  float mvarLineWidth = 0;
+  std::int64_t mvarGSCount = 0;
+  std::string mvarALResource;
+  std::int64_t mvarALCount = 0;
+
+  // ---- paths and shapes ----
+
+  // ---- reusable objects, patterns and layers ----
+ public:
+  void PlayObject(const std::string& name);
+
+ protected:
+  void zzInsertObject(bool atEnd);
+
+  std::vector<ObjDescriptor> aOBJECT;
+  std::int64_t mvarOBCount = 0;
+  std::string mvarOBJResource;
+  std::string mvarShadingName, mvarShadingParam, mvarSHResource;
+  std::vector<LayerDescriptor> aLAYER;
+  std::int64_t mvarLAYERCount = 0;
+
+  // ---- text and fonts ----
+ public:
+  void SetFont(const std::string& family, float size, std::int64_t style, std::int64_t encoding);
+  void SetTag(const std::string& tag, const std::string& fontName, float fontSize, std::int64_t fontStyle,
+              const std::string& color);
+
+ protected:
+  std::int64_t zzPutFont(const std::string& name, std::vector<std::uint8_t>& fontData, std::int64_t length,
+                         const std::string& descriptor);
+  void zzFontArial(std::int64_t style);
+
+  std::vector<FontDescriptor> aFONT;
+  std::int64_t mvarFONTCount = 0;
+  std::string mvarFNTResource;
+  std::string mvarFontFamily;
+  float mvarFontSize = 0;
+  std::int64_t mvarFontStyle = 0;
+  std::int64_t mvarFontIndex = 0;
+  std::string mvarFontObj;
+  float mvarCharSpacing = 0, mvarWordSpacing = 0, mvarTextScaling = 100, mvarLineSpacing = 1;
+  std::vector<FontTag> aFTAG;
+  std::int64_t mvarFTAGCount = 0;
+
+  // ---- images ----
+ protected:
+  std::int64_t mvarIMGCount = 0;
+  std::string mvarIMGResource;
+
+  // ---- page import ----
+ protected:
+  std::int64_t mvarImpPDFCount = 0, mvarImpFileNumber = 0, mvarImpCurrentPDF = 0;
+
+  // ---- encoders and protection ----
+ protected:
+  // Runs the encoder of one filter bit (1 run-length, 2 Flate, 4 LZW, 8 ASCII85, 16 ASCIIHex)
+  // on data; false when the writer has no encoder for that bit, and then the stream is written
+  // without it and its name stays out of /Filter.
+  bool zzRunEncoder(std::int64_t bit, std::vector<std::uint8_t>& data, std::uint8_t level);
+  // Enciphers a stream's bytes, or a string's, for object objectNumber (0: the object begun last).
+  void zzEncryptBytes(std::vector<std::uint8_t>& data, std::int64_t objectNumber);
+
+  bool mvarEncryption = false;
+  std::string mvarRC4LastKey;
+  std::array<std::uint8_t, 256> mvarRC4Code{};
+  std::string mvarOValue, mvarUValue;
+  std::int64_t mvarPValue = 0;
+  std::int64_t mvarRC4KeyLength = 0;
+  std::string mvarFileID;
+
+  // ---- outlines and annotations ----
+ public:
+  void AddBookmark(const std::string& title, std::int64_t page, std::int64_t level, const std::string& destination,
+                   const std::string& color, std::int64_t style);
+
+ protected:
+  std::int64_t zzPutBookMark();
+  std::int64_t zzPutScript(const std::string& script);
+
+  std::vector<BookmarkDescriptor> aBOOKMARK;
+  std::int64_t mvarBMCount = 0;
+  std::vector<LinkDescriptor> aLINK;
+  std::int64_t mvarLINKCount = 0;
+  std::string mvarOnDocOpen, mvarOnDocClose, mvarOnDocSave, mvarOnDocSaved, mvarOnDocPrint, mvarOnDocPrinted;
+  std::string mvarGlobalScript;
+};

@@ -1,0 +1,379 @@
+// The writer's life: construction, AbortDoc, BeginDoc, BeginPage and EndPage.
+#include <chrono>
+#include <ctime>
+#include <random>
+#include <stdexcept>
+#include <system_error>
+
+#include "base/AppState.h"
+#include "base/NumberText.h"
+#include "pdf/PdfText.h"
+#include "pdf/vbRoutines.h"
+#include "pdf/veDAD.h"
+
+namespace {
+
+constexpr const char* kProducer = "PDF Writer \xC2\xB7 Library";
+constexpr const char* kUntitled = "(senza titolo)";
+
+std::tm localNow() {
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return local;
+}
+
+std::string twoDigits(int value) {
+  std::string s = qv::integerToText(value);
+  return s.size() < 2 ? "0" + s : s;
+}
+
+}  // namespace
+
+veDAD::veDAD() {
+  for (int i = 0; i <= 16; ++i) Pwr2[i] = std::int64_t{1} << i;
+  AbortDoc();
+  mvarBufferDecodeStream = BufferString{};
+  mvarBufferObject = BufferString{};
+  mvarBufferPage = BufferString{};
+  mvarBufferPattern = BufferString{};
+  mvarDeflate = Deflate_Type{};
+  err = ErrorType{};
+  mvarMemoryUsage = 1;
+  vbCR = "\r";
+  vbCRLF = "\r\n";
+  vbLF = "\n";
+  vbTab = "\t";
+  vbNullChar = std::string(1, '\0');
+
+  SetTag("b", "", 0, 1, "");
+  SetTag("bold", "", 0, 1, "");
+  SetTag("i", "", 0, 2, "");
+  SetTag("italic", "", 0, 2, "");
+  SetTag("u", "", 0, 4, "");
+  SetTag("h1", "Arial", 28, 0, "Black");
+  SetTag("h2", "", 18, 1, "Red");
+  for (int size = 4; size <= 48; ++size) SetTag(qv::integerToText(size), "", static_cast<float>(size), 0, "");
+  SetTag("arial", "arial", 0, 0, "");
+  SetTag("times", "times", 0, 0, "");
+}
+
+veDAD::~veDAD() {
+  // A writer dropped in the middle of a document leaves no half-written file behind.
+  zzCloseOutput(false);
+}
+
+std::string veDAD::Version() const { return "3.0"; }
+
+void veDAD::zzCloseOutput(bool keep) {
+  if (mvarFileBinaryStream) {
+    mvarFileBinaryStream->close();
+    mvarFileBinaryStream.reset();
+  }
+  if (!keep && !partialFile.empty()) {
+    std::error_code ec;
+    std::filesystem::remove(partialFile, ec);
+  }
+  partialFile.clear();
+}
+
+std::string veDAD::zzCreationDate() const {
+  std::tm t = localNow();
+  // The PDF date carries the machine's own offset from UT, as +HH'mm' or -HH'mm'.
+  long offset = t.tm_gmtoff / 60;
+  char sign = offset < 0 ? '-' : '+';
+  if (offset < 0) offset = -offset;
+  return "D:" + qv::integerToText(t.tm_year + 1900) + twoDigits(t.tm_mon + 1) + twoDigits(t.tm_mday) +
+         twoDigits(t.tm_hour) + twoDigits(t.tm_min) + twoDigits(t.tm_sec) + sign +
+         twoDigits(static_cast<int>(offset / 60)) + "'" + twoDigits(static_cast<int>(offset % 60)) + "'";
+}
+
+std::int64_t veDAD::zzGrownUpperBound(std::int64_t count, std::int64_t upperBound) const {
+  std::int64_t level = mvarMemoryUsage < 1 ? 1 : mvarMemoryUsage;
+  if (count == 1) return std::max<std::int64_t>(10 * level, 1);
+  if (upperBound >= count) return upperBound;
+  if (level == 1) return count + 10;
+  return static_cast<std::int64_t>(static_cast<double>(count) + 10.0 +
+                                   static_cast<double>(count) * static_cast<double>(level) / 5.0);
+}
+
+void veDAD::AbortDoc() {
+  std::string date = zzCreationDate();
+  // Only an unfinished document has an open stream; a finished file is never deleted.
+  zzCloseOutput(false);
+
+  mvarEncryption = false;
+  mvarRC4LastKey.clear();
+  mvarFileName.clear();
+  mvarFileFolderItem.clear();
+  mvarFileSize = 0;
+  mvarFileNumber = 0;
+  mvarMemoryUsage = 1;
+  mvarSpecOptions = 0;
+  mvarCmpText = mvarCmpImage = mvarCmpFile = 0;
+  mvarCmpTextQlt = mvarCmpImageQlt = mvarCmpFileQlt = 0;
+  mvarViewerPreference = 4096;
+  mvarDocTitle = kUntitled;
+  mvarDocSubject.clear();
+  mvarDocKeywords.clear();
+  mvarDocCreationDate = date;
+  mvarDocAuthor.clear();
+  mvarDocCreator.clear();
+  mvarDocProducer = kProducer;
+
+  SetScale(4, 1);
+  SetPaperSize(0, 0, 0);
+
+  mvarDocView = 0;
+  mvarPageView = 0;
+  mvarMarginL = mvarMarginR = mvarMarginT = mvarMarginB = 0;
+  mvarClipPage = mvarInStencil = mvarInPattern = mvarInObject = mvarInPage = false;
+  mvarPAGECount = mvarFONTCount = mvarCurPAGE = 0;
+  mvarColorText = "#000000";
+  mvarColorFill = "#FFFFFF";
+  mvarColorLine = "#000000";
+  mvarColorTextEmpty = mvarColorFillEmpty = mvarColorLineEmpty = false;
+  mvarCurrX = mvarCurrY = 0;
+  mvarFontSize = 0;
+  mvarCharSpacing = 0;
+  mvarWordSpacing = 0;
+  mvarTextScaling = 100;
+  mvarLineSpacing = 1;
+  mvarFieldsCount = 0;
+  mvarErrNumber = 0;
+  mvarALCount = mvarXREFCount = mvarOBCount = mvarBMCount = 0;
+  mvarImpPDFCount = mvarImpFileNumber = mvarImpCurrentPDF = 0;
+  mvarIMGCount = mvarGSCount = mvarLINKCount = mvarLAYERCount = 0;
+  mvarIdObj = 0;
+  mvarNoteOnPage.clear();
+  mvarPageLabel.clear();
+  mvarFontFamily.clear();
+  mvarOnDocOpen.clear();
+  mvarOnDocClose.clear();
+  mvarOnDocSave.clear();
+  mvarOnDocSaved.clear();
+  mvarOnDocPrint.clear();
+  mvarOnDocPrinted.clear();
+  mvarOnPageIn.clear();
+  mvarOnPageOut.clear();
+  mvarGlobalScript.clear();
+  mvarDocFields.clear();
+  mvarDocFormula.clear();
+  mvarALResource.clear();
+  mvarShadingName.clear();
+  mvarShadingParam.clear();
+  mvarSHResource.clear();
+  mvarOBJResource.clear();
+  mvarFNTResource.clear();
+  mvarIMGResource.clear();
+
+  aXREF.assign(1, std::string());
+  aPAGE.clear();
+  // The tables whose counts were reset hold nothing for the next document either; the page
+  // content of a discarded document is given up with them.
+  zzBStringInit(mvarBufferPage);
+
+  AddBookmark(mvarDocTitle, 0, 0, "", "", 0);
+}
+
+void veDAD::BeginDoc(const std::string& fileName) {
+  std::tm t = localNow();
+  AbortDoc();
+
+  std::mt19937 random(std::random_device{}());
+  int digit = static_cast<int>(std::uniform_int_distribution<int>(0, 9)(random));
+  std::string digits = qv::integerToText(t.tm_mday) + qv::integerToText(t.tm_hour) + qv::integerToText(t.tm_min) +
+                       qv::integerToText(t.tm_sec) + qv::integerToText(digit);
+
+  std::string name = fileName;
+  if (name.empty()) {
+    // The made-up name goes into the program's temporary folder, never the working folder.
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::uint64_t value = static_cast<std::uint64_t>(qv::parseInteger(digits));
+    std::string hex;
+    do {
+      hex.insert(hex.begin(), kHex[value % 16]);
+      value /= 16;
+    } while (value != 0);
+    name = (qv::temporaryFolder() / ("~" + hex + ".pdf")).string();
+  }
+
+  mvarFileName = name;
+  mvarFileFolderItem = std::filesystem::path(name);
+  std::filesystem::path folder = mvarFileFolderItem.parent_path();
+  if (folder.empty()) folder = ".";
+  std::error_code ec;
+  if (!std::filesystem::is_directory(folder, ec)) {
+    throw std::runtime_error("Cannot write the PDF file \"" + name + "\": the folder \"" + folder.string() +
+                             "\" does not exist.");
+  }
+  // The document is written beside its final name and renamed onto it by EndDoc, so an
+  // unfinished or failed document never stands where a good file is expected.
+  std::filesystem::path partial = folder / ("." + mvarFileFolderItem.filename().string() + ".partial");
+  auto stream = std::make_unique<std::fstream>(partial, std::ios::out | std::ios::binary | std::ios::trunc);
+  if (!stream->is_open()) {
+    throw std::runtime_error("Cannot write the PDF file \"" + name + "\": the folder \"" + folder.string() +
+                             "\" cannot be written to.");
+  }
+  mvarFileBinaryStream = std::move(stream);
+  partialFile = partial;
+  mvarFileNumber = 1;
+
+  zzWriteToFile(std::string("%PDF-1.3") + vbLF + "% " + kProducer + " rel. " + Version());
+  mvarXREFCount = 3;
+  SetScale(1, 1);
+  SetPaperSize(8, 0, 0);
+  SetMargins(0, 0, 0, 0, true);
+  SetPageView(0);
+  SetViewerPreferences(4096);
+  SetFont("Arial", 0, 0, 0);
+}
+
+std::int64_t veDAD::BeginPage(std::int64_t pageNumber) {
+  if (!mvarFileBinaryStream) throw std::runtime_error("veDAD.BeginPage: no document has been begun.");
+  if (mvarInPage) EndPage();
+
+  auto upperBound = [this] { return static_cast<std::int64_t>(aPAGE.size()) - 1; };
+  auto resize = [this](std::int64_t ub) { aPAGE.resize(static_cast<std::size_t>(ub + 1), 0); };
+  if (pageNumber < 1) {
+    mvarPAGECount += 1;
+    mvarCurPAGE = mvarPAGECount;
+  } else {
+    if (mvarPAGECount == 0) resize(zzGrownUpperBound(1, upperBound()));
+    mvarPAGECount = std::max(mvarPAGECount, pageNumber);
+    mvarCurPAGE = pageNumber;
+  }
+  std::int64_t ub = mvarPAGECount == 1 ? zzGrownUpperBound(1, upperBound()) : zzGrownUpperBound(mvarPAGECount, upperBound());
+  if (ub < mvarPAGECount) ub = mvarPAGECount;  // an explicit page number may jump past the step
+  if (ub != upperBound()) resize(std::max(ub, upperBound()));
+
+  mvarNoteOnPage.clear();
+  mvarOnPageIn.clear();
+  mvarOnPageOut.clear();
+  zzBStringInit(mvarBufferPage);
+  mvarInPage = true;
+
+  SetColorFill("Black");
+  SetColorLine("Black");
+  SetColorText("Black");
+  if (mvarOBCount > 0) zzInsertObject(false);
+
+  mvarCharSpacing = 0;
+  mvarWordSpacing = 0;
+  mvarTextScaling = 100;
+  mvarCurrX = 0;
+  mvarCurrY = 0;
+  mvarLineSpacing = 1;
+  mvarPageView = mvarDocView;
+  mvarPageTransition = mvarDocTransition;
+  mvarPageShowTime = mvarDocShowTime;
+  mvarFieldsCount = 0;
+  return mvarCurPAGE;
+}
+
+void veDAD::EndPage() {
+  if (!mvarInPage) return;
+  if (mvarOBCount > 0) zzInsertObject(true);
+  mvarInPage = false;
+
+  std::string content = "1 0 0 -1 " + zzFSng(mvarMarginL) + " " + zzFSng(mvarPageHeight - mvarMarginT) + " cm " + vbCR;
+  if (mvarClipPage) {
+    float width = mvarPageWidth - mvarMarginR - mvarMarginL;
+    float height = mvarPageHeight - mvarMarginB - mvarMarginT;
+    content += "0 0 " + zzFSng(width) + " " + zzFSng(height) + " re W n" + vbCR;
+  }
+  content += zzBStringValue(mvarBufferPage);
+  // The page's content is in the file once this page ends; holding it longer would make a
+  // long document keep every page in memory.
+  zzBStringInit(mvarBufferPage);
+  std::vector<std::uint8_t> bytes = vbRoutines::strConv(content, "vbFromUnicode");
+  content.clear();
+  content.shrink_to_fit();
+
+  std::int64_t openScript = 0, closeScript = 0;
+  if (!mvarOnPageIn.empty()) openScript = zzPutScript(mvarOnPageIn);
+  if (!mvarOnPageOut.empty()) closeScript = zzPutScript(mvarOnPageOut);
+
+  if (mvarFieldsCount > 0) {
+    std::int64_t pageObject = mvarXREFCount + mvarFieldsCount + 1;
+    for (std::int64_t i = 1; i <= mvarFieldsCount && i < static_cast<std::int64_t>(mvarPageFields.size()); ++i) {
+      FieldDescriptor& f = mvarPageFields[static_cast<std::size_t>(i)];
+      std::int64_t w = zzObjInit(0);
+      std::string s = " /DA " + zzFPDF(f.DA) + " /T " + zzFPDF(f.Name);
+      if (!f.Tooltip.empty()) s += " /TU " + zzFPDF(f.Tooltip);
+      switch (f.FieldType) {
+        case 1: {
+          std::string v = zzFPDF(f.Value);
+          s += " /MK <<" + f.MK + ">> " + vbCR + " /V " + v + " /DV " + v + " ";
+          break;
+        }
+        case 2:
+        case 16:
+        case 32:
+          s += " /MK << /CA " + zzFPDF(f.Caption) + " " + f.MK + ">> ";
+          break;
+        case 4:
+        case 8: {
+          std::vector<std::string> options;
+          zzSplit(f.Value, options, "|");
+          s += " /MK <<" + f.MK + ">> /Opt [ ";
+          for (const std::string& o : options) s += zzFPDF(o);
+          s += " ] ";
+          // A default beyond the options names none rather than reading past the list.
+          if (f.DV > 0 && f.DV <= static_cast<std::int64_t>(options.size())) {
+            std::string v = zzFPDF(options[static_cast<std::size_t>(f.DV - 1)]);
+            s += " /DV " + v + " /V " + v;
+          }
+          break;
+        }
+        default:
+          break;
+      }
+      if (!f.ActionAA.empty()) {
+        s += " /AA << " + f.ActionAA + " >> ";
+        if (f.Formula) mvarDocFormula += qv::integerToText(w) + " 0 R ";
+      }
+      if (!f.ActionA.empty()) s += f.ActionA;
+      f.Param += s;
+      zzWriteToFile(f.Param + " /P " + qv::integerToText(pageObject) + " 0 R >>");
+      mvarDocFields += qv::integerToText(w) + " 0 R ";
+      zzObjEnd();
+      if (!mvarInObject) mvarNoteOnPage += qv::integerToText(w) + " 0 R ";
+    }
+  }
+
+  std::int64_t n = zzObjInit(0);
+  if (mvarCurPAGE >= static_cast<std::int64_t>(aPAGE.size())) aPAGE.resize(static_cast<std::size_t>(mvarCurPAGE + 1), 0);
+  aPAGE[static_cast<std::size_t>(mvarCurPAGE)] = n;
+  std::string page = "<< /Type /Page /Parent 1 0 R /Contents " + qv::integerToText(n + 1) + " 0 R" + vbCR;
+  if (mvarPageView == 1) page += "/Rotate 270" + vbCR;
+  else if (mvarPageView == 2) page += "/Rotate 180" + vbCR;
+  else if (mvarPageView == 4) page += "/Rotate 90" + vbCR;
+  std::string size = zzFSng(mvarPageWidth) + " " + zzFSng(mvarPageHeight) + "]" + vbCR;
+  page += "/MediaBox [0 0 " + size + "/CropBox [0 0 " + size + "/BleedBox [0 0 " + size;
+  if (!mvarNoteOnPage.empty()) page += "/Annots " + qv::integerToText(n + 2) + " 0 R";
+  page += "/Resources 2 0 R";
+  if (!mvarPageTransition.empty()) page += vbCR + "/Dur " + zzFSng(mvarPageShowTime) + " /Trans " + mvarPageTransition;
+  if (openScript != 0 || closeScript != 0) {
+    page += vbLF + "/AA <<";
+    if (openScript != 0)
+      page += " /O << /Type /Action /S /JavaScript /JS " + qv::integerToText(openScript) + " 0 R >>" + vbCR;
+    if (closeScript != 0)
+      page += " /C << /Type /Action /S /JavaScript /JS " + qv::integerToText(closeScript) + " 0 R >>" + vbCR;
+    page += ">> ";
+  }
+  page += ">>";
+  zzWriteToFile(page);
+  zzObjEnd();
+
+  zzObjInit(0);
+  zzWriteToFile("<<");
+  zzPutStream(bytes, 0, "", 0, 0);
+  zzObjEnd();
+
+  if (!mvarNoteOnPage.empty()) {
+    zzObjInit(0);
+    zzWriteToFile("[ " + mvarNoteOnPage + " ]");
+    zzObjEnd();
+  }
+}

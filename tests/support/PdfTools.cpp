@@ -1,0 +1,178 @@
+#include "support/PdfTools.h"
+
+#include <charconv>
+
+#include "support/TestSupport.h"
+
+namespace qv::test {
+namespace {
+
+std::string num(std::int64_t v) { return std::to_string(v); }
+
+std::int64_t readInt(const std::string& s, std::size_t pos, std::size_t* end = nullptr) {
+  std::int64_t v = 0;
+  const char* first = s.data() + pos;
+  auto [ptr, ec] = std::from_chars(first, s.data() + s.size(), v);
+  if (end) *end = ec == std::errc() ? static_cast<std::size_t>(ptr - s.data()) : pos;
+  return ec == std::errc() ? v : -1;
+}
+
+}  // namespace
+
+bool pdfToolsAvailable() {
+  return toolAvailable("qpdf") && toolAvailable("pdfinfo") && toolAvailable("pdftotext") && toolAvailable("pdftoppm");
+}
+
+ToolResult qpdfCheck(const std::filesystem::path& pdf) {
+  CommandResult r = runCommand("qpdf --check " + shellQuote(pdf.string()) + " 2>&1");
+  bool warned = r.output.find("WARNING") != std::string::npos || r.output.find("arning") != std::string::npos;
+  return {r.exitCode == 0 && !warned, r.output};
+}
+
+ToolResult pdfToText(const std::filesystem::path& pdf, int page) {
+  std::string range = page > 0 ? " -f " + num(page) + " -l " + num(page) : "";
+  CommandResult r = runCommand("pdftotext -layout" + range + " " + shellQuote(pdf.string()) + " - 2>&1");
+  return {r.exitCode == 0, r.output};
+}
+
+ToolResult pdfInfo(const std::filesystem::path& pdf, const std::string& arguments) {
+  CommandResult r = runCommand("pdfinfo " + arguments + " " + shellQuote(pdf.string()) + " 2>&1");
+  return {r.exitCode == 0, r.output};
+}
+
+std::string pdfInfoField(const std::string& out, const std::string& key) {
+  std::size_t pos = 0;
+  while (pos < out.size()) {
+    std::size_t eol = out.find('\n', pos);
+    if (eol == std::string::npos) eol = out.size();
+    std::string line = out.substr(pos, eol - pos);
+    if (line.rfind(key + ":", 0) == 0) {
+      std::string v = line.substr(key.size() + 1);
+      std::size_t b = v.find_first_not_of(' ');
+      std::size_t e = v.find_last_not_of(" \r");
+      return b == std::string::npos ? std::string() : v.substr(b, e - b + 1);
+    }
+    pos = eol + 1;
+  }
+  return {};
+}
+
+ToolResult renderPage(const std::filesystem::path& pdf, int page, const std::filesystem::path& png, int dpi) {
+  std::filesystem::path stem = png;
+  stem.replace_extension();
+  CommandResult r = runCommand("pdftoppm -png -r " + num(dpi) + " -f " + num(page) + " -l " + num(page) +
+                               " -singlefile " + shellQuote(pdf.string()) + " " + shellQuote(stem.string()) + " 2>&1");
+  bool ok = r.exitCode == 0 && r.output.find("rror") == std::string::npos && std::filesystem::exists(png) &&
+            std::filesystem::file_size(png) > 0;
+  return {ok, r.output};
+}
+
+std::int64_t findObject(const std::string& bytes, std::int64_t n) {
+  std::string head = num(n) + " 0 obj\n";
+  std::size_t pos = 0;
+  while ((pos = bytes.find(head, pos)) != std::string::npos) {
+    if (pos == 0 || bytes[pos - 1] == '\n') return static_cast<std::int64_t>(pos);
+    pos += 1;
+  }
+  return -1;
+}
+
+std::string objectText(const std::string& bytes, std::int64_t n) {
+  std::int64_t at = findObject(bytes, n);
+  if (at < 0) return {};
+  std::size_t end = bytes.find("\nendobj\n", static_cast<std::size_t>(at));
+  if (end == std::string::npos) return {};
+  return bytes.substr(static_cast<std::size_t>(at), end + 8 - static_cast<std::size_t>(at));
+}
+
+XrefTable parseXref(const std::string& bytes, std::vector<std::string>& problems) {
+  XrefTable table;
+  const std::string tail = "%%EOF\n";
+  if (bytes.size() < tail.size() || bytes.compare(bytes.size() - tail.size(), tail.size(), tail) != 0 ||
+      (bytes.size() > tail.size() && bytes[bytes.size() - tail.size() - 1] != '\n'))
+    problems.push_back("the file does not end with \"%%EOF\" and one LF");
+  std::size_t sx = bytes.rfind("startxref\n");
+  if (sx == std::string::npos) {
+    problems.push_back("no startxref");
+    return table;
+  }
+  table.offset = readInt(bytes, sx + 10);
+  if (table.offset < 0 || static_cast<std::size_t>(table.offset) + 4 > bytes.size() ||
+      bytes.compare(static_cast<std::size_t>(table.offset), 5, "xref\n") != 0) {
+    problems.push_back("startxref does not point at \"xref\"");
+    return table;
+  }
+  std::size_t pos = static_cast<std::size_t>(table.offset) + 5;
+  if (bytes.compare(pos, 2, "0 ") != 0) {
+    problems.push_back("the subsection does not start at object 0");
+    return table;
+  }
+  std::size_t end = 0;
+  table.size = readInt(bytes, pos + 2, &end);
+  if (table.size < 1 || end >= bytes.size() || bytes[end] != '\n') {
+    problems.push_back("bad subsection line");
+    return table;
+  }
+  pos = end + 1;
+  for (std::int64_t i = 0; i < table.size; ++i, pos += 20) {
+    if (pos + 20 > bytes.size()) {
+      problems.push_back("entry " + num(i) + " runs past the end of the file");
+      return table;
+    }
+    std::string e = bytes.substr(pos, 20);
+    bool shape = e[10] == ' ' && e[16] == ' ' && e[18] == '\r' && e[19] == '\n' && (e[17] == 'n' || e[17] == 'f');
+    if (!shape) {
+      problems.push_back("entry " + num(i) + " is not a 20-byte line");
+      continue;
+    }
+    std::int64_t offset = readInt(e, 0);
+    if (e[17] == 'f') {
+      table.freeEntries.push_back(i);
+      continue;
+    }
+    table.inUse[i] = offset;
+    std::string head = num(i) + " 0 obj\n";
+    if (offset < 0 || static_cast<std::size_t>(offset) >= bytes.size() ||
+        bytes.compare(static_cast<std::size_t>(offset), head.size(), head) != 0)
+      problems.push_back("entry " + num(i) + " does not point at \"" + num(i) + " 0 obj\"");
+  }
+  if (bytes.compare(pos, 8, "trailer\n") != 0) problems.push_back("no trailer after the table");
+  std::size_t size = bytes.find("/Size ", pos);
+  if (size == std::string::npos || readInt(bytes, size + 6) != table.size)
+    problems.push_back("/Size does not equal the number of entries");
+  return table;
+}
+
+std::vector<std::string> checkStreamLengths(const std::string& bytes) {
+  std::vector<std::string> problems;
+  const std::string marker = " >>\rstream\n";
+  std::size_t pos = 0;
+  while ((pos = bytes.find(marker, pos)) != std::string::npos) {
+    std::size_t len = bytes.rfind("/Length ", pos);
+    std::int64_t length = len == std::string::npos ? -1 : readInt(bytes, len + 8);
+    std::size_t data = pos + marker.size();
+    // The data is followed by the LF of its write and "endstream"; an empty stream has no
+    // data line at all.
+    bool fits = false;
+    if (length == 0) {
+      fits = bytes.compare(data, 10, "endstream\n") == 0;
+    } else if (length > 0 && data + static_cast<std::size_t>(length) + 11 <= bytes.size()) {
+      fits = bytes.compare(data + static_cast<std::size_t>(length), 11, "\nendstream\n") == 0;
+    }
+    if (!fits) {
+      problems.push_back("stream at byte " + num(static_cast<std::int64_t>(pos)) + ": /Length " + num(length) +
+                         " does not end at \"endstream\"");
+    }
+    pos = data;
+  }
+  return problems;
+}
+
+std::vector<std::string> checkPdfStructure(const std::string& bytes) {
+  std::vector<std::string> problems;
+  parseXref(bytes, problems);
+  for (std::string& p : checkStreamLengths(bytes)) problems.push_back(std::move(p));
+  return problems;
+}
+
+}  // namespace qv::test
