@@ -6,6 +6,10 @@ BUILD     ?= build/debug
 RELEASE   ?= build/release
 FUZZ_SECS ?= 20
 
+# CI builds in a fresh clone elsewhere: let ccache reuse objects across checkout folders.
+export CCACHE_BASEDIR := $(CURDIR)
+export CCACHE_NOHASHDIR := 1
+
 .PHONY: deps run test build-test fuzz bench clean
 
 deps:
