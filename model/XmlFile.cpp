@@ -116,3 +116,16 @@ void saveXmlFile(const pugi::xml_document& doc, const std::filesystem::path& fil
 }
 
 }  // namespace qv
+
+#include "base/TextUtil.h"
+
+namespace qv {
+
+std::vector<pugi::xml_node> childrenWithTag(pugi::xml_node node, std::string_view tag) {
+  std::vector<pugi::xml_node> out;
+  for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling())
+    if (equalsIgnoreCase(child.name(), tag)) out.push_back(child);
+  return out;
+}
+
+}  // namespace qv

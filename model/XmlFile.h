@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <pugixml.hpp>
 
@@ -41,5 +42,13 @@ void saveXmlFile(const pugi::xml_document& doc, const std::filesystem::path& fil
 
 // Writes bytes the same safe way.
 void writeFileReplacing(const std::filesystem::path& file, std::string_view bytes);
+
+}  // namespace qv
+
+namespace qv {
+
+// The element children of node whose tag matches without regard to case, in document order.
+// One pass: the readers of long lists walk them through this.
+std::vector<pugi::xml_node> childrenWithTag(pugi::xml_node node, std::string_view tag);
 
 }  // namespace qv

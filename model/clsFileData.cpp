@@ -1,0 +1,190 @@
+#include "model/clsFileData.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <system_error>
+
+#include "base/AppState.h"
+#include "base/Dialogs.h"
+#include "base/Host.h"
+#include "base/NumberText.h"
+#include "base/TextUtil.h"
+#include "model/DataFileError.h"
+#include "model/XMLExtends.h"
+#include "model/XmlFile.h"
+
+namespace fs = std::filesystem;
+
+clsFileData::clsFileData() { Constructor(); }
+
+void clsFileData::Constructor() {
+  Logs.clear();
+  OpenAborted = false;
+  UseFenceOverrides = "false";
+  File = qv::temporaryFolder() / "tmpfile.qvx";
+  auto log = std::make_shared<LogData>();
+  log->Label = "Unnamed";
+  Logs.push_back(log);
+  FenceOptions = clsFenceOptions();
+}
+
+int clsFileData::LogCompare(const LogData& first, const LogData& second) {
+  return qv::compareIgnoreCase(first.Label, second.Label) > 0 ? 1 : -1;
+}
+
+fs::path clsFileData::oldVersionName(const fs::path& file) {
+  std::string name = file.filename().string();
+  fs::path candidate = file.parent_path() / (name + ".old");
+  for (std::int64_t counter = 1; fs::exists(candidate); ++counter)
+    candidate = file.parent_path() / (name + "." + qv::integerToText(counter) + ".old");
+  return candidate;
+}
+
+fs::path clsFileData::currentName(const fs::path& file) {
+  std::string name = file.filename().string();
+  std::string base = name.substr(0, name.size() >= 4 ? name.size() - 4 : 0);
+  fs::path candidate = file.parent_path() / (base + kCurrentExtension);
+  for (std::int64_t counter = 1; fs::exists(candidate); ++counter)
+    candidate = file.parent_path() / (base + qv::integerToText(counter) + kCurrentExtension);
+  return candidate;
+}
+
+void clsFileData::Open(const fs::path& file) {
+  File = file;
+  pugi::xml_document doc;
+  Logs.clear();
+  qv::loadXmlFile(doc, file);
+  pugi::xml_node root = doc.document_element();
+
+  std::string version = XMLExtends::GetAttrValue(root, "Version", "n/a");
+  fs::path keepOld = oldVersionName(file);
+  fs::path newName = currentName(file);
+  std::string name = file.filename().string();
+
+  bool convert = version == "n/a" || qv::parseNumber(version) < 4;
+  bool rename = !convert && qv::toLowerCase(name.size() >= 4 ? name.substr(name.size() - 4) : name) ==
+                                qv::toLowerCase(kOldExtension);
+  bool mustSave = false;
+
+  auto renameFile = [&] {
+    std::error_code ec;
+    fs::rename(file, newName, ec);
+    if (ec)
+      throw DataFileError("The file \"" + name + "\" could not be renamed as \"" + newName.filename().string() +
+                          "\" (" + ec.message() + "). It was not opened.");
+    File = newName;
+    mustSave = true;
+  };
+
+  if (convert) {
+    qv::DialogRequest ask;
+    ask.icon = 3;
+    ask.title = name;
+    ask.message = "This file is from a previous version of Quorvix. \n\nIt will be converted and saved as:\n" +
+                  newName.filename().string();
+    ask.explanation = "The existing file will be renamed as:\n" + keepOld.filename().string();
+    ask.actionCaption = "Convert File";
+    ask.cancelCaption = "Do not open";
+    if (qv::dialogs().ask(ask) != qv::DialogButton::Action) {
+      OpenAborted = true;
+      return;
+    }
+    // Without a copy of the old version the conversion would overwrite the only one.
+    std::error_code ec;
+    fs::copy_file(file, keepOld, fs::copy_options::none, ec);
+    if (ec)
+      throw DataFileError("The file \"" + name + "\" was not converted: its old version could not be kept as \"" +
+                          keepOld.filename().string() + "\" (" + ec.message() + "). The file was left as it was.");
+    try {
+      renameFile();
+    } catch (...) {
+      std::error_code ignored;
+      fs::remove(keepOld, ignored);
+      throw;
+    }
+  } else if (rename) {
+    qv::DialogRequest ask;
+    ask.icon = 3;
+    ask.message = name +
+                  " is a current data file, but has an extension from a previous version. \n\nThe file will be "
+                  "renamed as:\n" +
+                  newName.filename().string();
+    ask.explanation = "Quorvix now uses a '.qv4' file extension.";
+    ask.actionCaption = "Update file";
+    ask.cancelCaption = "Do not open";
+    if (qv::dialogs().ask(ask) != qv::DialogButton::Action) {
+      OpenAborted = true;
+      return;
+    }
+    renameFile();
+  }
+
+  readLogs(root);
+  FenceOptions = clsFenceOptions(XMLExtends::GetChildWithTag(root, "fence"));
+  if (mustSave) Save(File);
+}
+
+void clsFileData::Open(const std::string& text) {
+  File.reset();
+  pugi::xml_document doc;
+  Logs.clear();
+  qv::loadXmlText(doc, text);
+  pugi::xml_node root = doc.document_element();
+  readLogs(root);
+  FenceOptions = clsFenceOptions(XMLExtends::GetChildWithTag(root, "fence"));
+}
+
+void clsFileData::readLogs(pugi::xml_node root) {
+  for (pugi::xml_node dataset : qv::childrenWithTag(root, "Dataset")) {
+    auto log = std::make_shared<LogData>();
+    log->Label = XMLExtends::GetAttrValue(dataset, "Label", "");
+    log->SetData(dataset);
+    Logs.push_back(log);
+    qv::dialogs().yieldToEventLoop();
+  }
+}
+
+void clsFileData::Save(const std::optional<fs::path>& file) {
+  pugi::xml_document doc;
+  pugi::xml_node root = doc.append_child("Document");
+  root.append_attribute("Title").set_value("Quorvix");
+  root.append_attribute("Version").set_value(kFormatVersion);
+  root.append_attribute("FullVersion").set_value(qv::appState().fullVersion.c_str());
+  for (const auto& log : Logs) {
+    if (!log) throw NilObjectException("an absent log in the project");
+    log->AppendDataTo(root);
+  }
+  root.append_copy(FenceOptions.GetData().document_element());
+
+  fs::path target;
+  if (file) {
+    target = *file;
+  } else {
+    qv::FileRequest request;
+    request.title = "Select a log file";
+    request.initialFolder = qv::specialFolder(qv::SpecialFolder::Documents);
+    request.extensions = {std::string(kCurrentExtension).substr(1)};
+    std::optional<fs::path> chosen = qv::dialogs().chooseSaveFile(request);
+    if (!chosen) return;
+    target = *chosen;
+  }
+  qv::saveXmlFile(doc, target);
+}
+
+void clsFileData::SortLogs() {
+  std::stable_sort(Logs.begin(), Logs.end(), [](const std::shared_ptr<LogData>& a, const std::shared_ptr<LogData>& b) {
+    return LogCompare(*b, *a) == 1;  // a goes before b when b sorts after it
+  });
+}
+
+void clsFileData::Swap(int from, int to) {
+  if (from < 0 || static_cast<std::size_t>(from) >= Logs.size())
+    throw std::out_of_range("clsFileData.Swap: no log at position " + std::to_string(from));
+  std::shared_ptr<LogData> log = Logs[static_cast<std::size_t>(from)];
+  Logs.erase(Logs.begin() + from);
+  if (to < 0 || static_cast<std::size_t>(to) > Logs.size()) {
+    Logs.insert(Logs.begin() + from, log);
+    throw std::out_of_range("clsFileData.Swap: no position " + std::to_string(to));
+  }
+  Logs.insert(Logs.begin() + to, log);
+}
