@@ -7,7 +7,10 @@
 #include "LibraryFixture.h"
 #include "base/NumberText.h"
 #include "base/TextUtil.h"
+#include "model/Layer.h"
+#include "model/MaterialLibrary.h"
 #include "model/XMLExtends.h"
+#include "patterns/MaterialLibrarySource.h"
 #include "patterns/clsHatchDefinitions.h"
 #include "patterns/clsPatternDefinitions.h"
 #include "patterns/ztHatchTypes.h"
@@ -87,6 +90,24 @@ TEST_F(BuiltInLibraries, HatchesUseTheNamedLineWeightsAndDrawableTiles) {
       EXPECT_GE(s->UBound(), needed) << h->Name << " " << s->Type;
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BuiltInLibraries, LayersAskTheMaterialLibraryWhetherTheyAreUscsSoils) {
+  qv::installMaterialLibrarySource();
+  struct Case {
+    const char* soil;
+    bool uscs;
+  } cases[] = {{"GW", true}, {"cl-ml", true}, {"Sandstone", false}, {"fill", false}, {"not in the library", true}};
+  for (const auto& c : cases) {
+    Layer layer;
+    layer.SoilType = c.soil;
+    EXPECT_EQ(layer.inUSCS(), c.uscs) << c.soil;
+  }
+  qv::setMaterialLibraryLoader(nullptr);
 }
 
 }  // namespace
