@@ -21,9 +21,9 @@ char winAnsiByte(char32_t cp) {
   return '?';
 }
 
-// PDF's largest integer (2^31 - 1): beyond it readers need not cope, and it keeps every
-// product below safely inside 64-bit integers.
-constexpr double kLargestPdfNumber = 2147483647.0;
+// The largest single below PDF's integer limit 2^31: beyond it readers need not cope, and it
+// keeps every product below safely inside 64-bit integers.
+constexpr double kLargestPdfNumber = 2147483520.0;
 
 }  // namespace
 
