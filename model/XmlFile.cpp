@@ -28,9 +28,10 @@ constexpr unsigned int kFormat = pugi::format_default;
 
 unsigned int xmlParseOptions() { return pugi::parse_default | pugi::parse_ws_pcdata_single; }
 
-void loadXmlFile(pugi::xml_document& doc, const std::filesystem::path& file) {
+void loadXmlFile(pugi::xml_document& doc, const std::filesystem::path& file, bool keepComments) {
   doc.reset();
-  pugi::xml_parse_result result = doc.load_file(file.c_str(), xmlParseOptions());
+  pugi::xml_parse_result result =
+      doc.load_file(file.c_str(), xmlParseOptions() | (keepComments ? pugi::parse_comments : 0u));
   if (result.status == pugi::status_file_not_found)
     throw XmlReadError("The file \"" + file.string() + "\" does not exist or cannot be opened.");
   if (result.status == pugi::status_io_error || result.status == pugi::status_out_of_memory)
@@ -40,9 +41,10 @@ void loadXmlFile(pugi::xml_document& doc, const std::filesystem::path& file) {
   if (!doc.document_element()) throw XmlReadError("The file \"" + file.string() + "\" holds no XML element.");
 }
 
-void loadXmlText(pugi::xml_document& doc, std::string_view text) {
+void loadXmlText(pugi::xml_document& doc, std::string_view text, bool keepComments) {
   doc.reset();
-  pugi::xml_parse_result result = doc.load_buffer(text.data(), text.size(), xmlParseOptions());
+  pugi::xml_parse_result result =
+      doc.load_buffer(text.data(), text.size(), xmlParseOptions() | (keepComments ? pugi::parse_comments : 0u));
   if (!result) throw XmlReadError("The text is not readable XML: " + describe(result));
   if (!doc.document_element()) throw XmlReadError("The text holds no XML element.");
 }

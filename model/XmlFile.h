@@ -28,9 +28,10 @@ class FileWriteError : public std::runtime_error {
 unsigned int xmlParseOptions();
 
 // Replaces the document's content. Throws XmlReadError when the file cannot be read or is not
-// well-formed XML with a root element.
-void loadXmlFile(pugi::xml_document& doc, const std::filesystem::path& file);
-void loadXmlText(pugi::xml_document& doc, std::string_view text);
+// well-formed XML with a root element. keepComments keeps comments as nodes, for files that are
+// rewritten in place and must keep what their authors wrote (page templates).
+void loadXmlFile(pugi::xml_document& doc, const std::filesystem::path& file, bool keepComments = false);
+void loadXmlText(pugi::xml_document& doc, std::string_view text, bool keepComments = false);
 
 // The document (or one node with its descendants) as the text the file writer would produce.
 std::string xmlText(const pugi::xml_document& doc);

@@ -1,0 +1,90 @@
+// A page template (".tpl") in memory: the loaded XML document and the model read from it (column
+// definitions and their printed order, log-header fields, page furniture, title block, the three
+// page kinds and the fence sheet), plus the state of a running print job. Saving writes the model
+// back into the same document, so whatever the model does not know survives.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <pugixml.hpp>
+
+#include "template/Column.h"
+#include "template/Header.h"
+#include "template/PageItem.h"
+#include "template/TemplatePage.h"
+#include "template/clsFencePage.h"
+#include "template/clsTitleBlock.h"
+
+class clsFileData;
+class veDAD;
+
+class clsTemplateData {
+ public:
+  clsTemplateData();
+  ~clsTemplateData();
+  clsTemplateData(const clsTemplateData&) = delete;
+  clsTemplateData& operator=(const clsTemplateData&) = delete;
+
+  pugi::xml_document xml;
+  std::filesystem::path File;
+  std::shared_ptr<clsFileData> fd;
+  std::unique_ptr<clsFencePage> FencePage;
+  std::vector<::Column> Column;
+  std::vector<std::string> Displayed;
+  std::string BlowCountChartMargin = "0.05 in";
+  std::vector<::Header> Headers;
+  // Shared with the three pages, which all show the same furniture.
+  std::shared_ptr<std::vector<::PageItem>> PageItem = std::make_shared<std::vector<::PageItem>>();
+  std::unique_ptr<clsTitleBlock> TitleBlock;
+  std::vector<TemplatePage> Page;
+  bool printColor = true;
+  bool printBackColor = false;
+  std::string CenterColumns = "false";
+  std::string ColumnsStartAt = "0 in";
+
+  // State of a running print job, owned by the printing.
+  veDAD* pdf = nullptr;
+  std::filesystem::path prnFile;
+  std::vector<std::string> hatchList;
+  std::vector<std::string> MaterialList;
+  std::vector<std::string> SamplerList;
+  bool Cancelled = false;
+  bool blankLogs = false;
+  std::string optionsKeyTitle;
+  std::string optionsKeyFigureNumber;
+  bool optionsPrintColor = true;
+
+  // One number per text, read the program's locale-independent way.
+  static std::vector<double> ArrayToDouble(const std::vector<std::string>& texts);
+  // Kept for callers of the class's interface; it never gives a list.
+  static std::optional<std::vector<std::string>> RemoveDuplicates(const std::vector<std::string>& texts);
+
+  // Reads a template file into the model. With columnsOnly only the file, the document, the
+  // fence sheet and the columns are refreshed. Throws qv::XmlReadError for a file that cannot be
+  // read or is not well-formed, leaving the model as it was.
+  void OpenTemplate(const std::filesystem::path& file, bool columnsOnly);
+
+  // Writes the model into the document and the document over File, through a temporary file so
+  // that a failed save leaves the old template whole. Needs a full opening first.
+  void SaveTemplate();
+
+  // Show the Page Setup or Column Setup window on this template; true when the user confirmed.
+  // After Column Setup, confirmed or not, the displayed columns are laid out again.
+  bool EditPage();
+  bool EditColumns();
+
+  // Orders the header fields by their screen caption index; fields whose index is no whole
+  // number from 1 on, or is taken by an earlier field, follow in their old order.
+  void SortHeaders();
+
+  // Places the displayed columns side by side from "0 in", in display order.
+  void layoutDisplayedColumns();
+
+ private:
+  void readHeaders(pugi::xml_node root);
+  void checkNamesBeforeSave() const;
+};
