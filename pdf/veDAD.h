@@ -18,11 +18,13 @@
 
 #include "pdf/BookmarkDescriptor.h"
 #include "pdf/BufferString.h"
+#include "pdf/DrawGeometry.h"
 #include "pdf/Deflate_Type.h"
 #include "pdf/ErrorType.h"
 #include "pdf/FieldDescriptor.h"
 #include "pdf/FontDescriptor.h"
 #include "pdf/FontTag.h"
+#include "pdf/GraphicState.h"
 #include "pdf/LayerDescriptor.h"
 #include "pdf/LinkDescriptor.h"
 #include "pdf/ObjDescriptor.h"
@@ -217,10 +219,18 @@ class veDAD {
   void SetColorLine(const std::string& color);
   void SetColorText(const std::string& color);
   std::string GetColorFill() const;
+  void SetLineWidth(float width);
+  // The recorded width in the user unit now in force.
+  double GetLineWidth() const;
+  void SetLineStyle(std::int64_t style, float miterLimit);
+  void SetDash(const std::string& pattern, float phase);
+  // Opacity in percent for what follows; writes a transparency state object at once.
+  void SetAlpha(std::int64_t opacity);
 
  protected:
   void zzParseColor(std::string& color, std::string& stencil) const;
   std::string zzFRGB(const std::string& color) const;
+  void zzSetPaintColour(const std::string& color, bool fill);
 
   std::string mvarColorFill = "#FFFFFF", mvarColorLine = "#000000", mvarColorText = "#000000";
   bool mvarColorFillEmpty = false, mvarColorLineEmpty = false, mvarColorTextEmpty = false;
@@ -231,10 +241,83 @@ class veDAD {
   std::int64_t mvarALCount = 0;
 
   // ---- paths and shapes ----
+ public:
+  void MoveTo(float x, float y);
+  void DrawLine(float x1, float y1, float x2, float y2, std::int64_t style);
+  void DrawLineTo(float x, float y, std::int64_t style);
+  // points: x0, y0, x1, y1, ... in user units; fewer than two points draw nothing.
+  void DrawPolyline(const std::vector<double>& points, std::int64_t style);
+  void DrawPolygon(float x, float y, float radius, std::int64_t sides, std::int64_t style);
+  void DrawCurve(std::int64_t kind, float x1, float y1, float x2, float y2, float x3, float y3, std::int64_t style);
+  // The radius comes before the mask of sides and rounded corners, as in every box call.
+  void DrawRect(float x, float y, float width, float height, std::int64_t style, float radius = 0,
+                std::int64_t mask = 255);
+  void DrawEllipse(float x, float y, float rx, float ry, std::int64_t style);
+  void DrawCircle(float x, float y, float r, std::int64_t style);
+  void DrawArc(float x, float y, float r, float startAngle, float endAngle, float yScale, bool pie, std::int64_t step,
+               std::int64_t style);
+  void DrawCircularText(float x, float y, float r, const std::string& text, float angle, std::int64_t alignment);
+
+  // Local coordinate spaces: BeginSpace writes "q" and its transforms, EndSpace "Q".
+  void BeginSpace(float x, float y, float scaleX, float scaleY, float angle);
+  void EndSpace();
+  void AxisRotation(float angle);
+  void AxisScaling(float scaleX, float scaleY);
+  void AxisSkewing(float angleX, float angleY);
+  void AxisTranslation(float x, float y);
+
+  // Tables: rows of cells or columns of cells, each cell in its own space.
+  void BeginTable(float x, float y, float width);
+  void BeginRow(float height);
+  void BeginColumn(float width);
+  void EndColumn();
+  void EndRow();
+  void EndTable();
+
+  // The current point in user units.
+  float GetX() const;
+  float GetY() const;
+  void SetXY(float x, float y);
+
+ protected:
+  void zzPath(std::int64_t style);
+  std::string zzPathLineText(const qv::PathLine& line) const;
+  // The last drawn area: left, bottom, right, top in points of the default space.
+  void zzSetLinkRect(float left, float bottom, float right, float top);
+  void zzSpaceSave();
+  void zzSpaceLoad();
+  void zzTableCell(float width, float height);
+  void zzRaiseTableExtents();
+  // Grows a 1-based record list for its count n; slots that existed keep their records.
+  template <class Record>
+  void zzGrowRecords(std::vector<Record>& list, std::int64_t n) {
+    const auto upperBound = static_cast<std::int64_t>(list.size()) - 1;
+    const std::int64_t wanted = zzGrownUpperBound(n, upperBound);
+    if (wanted != upperBound) list.resize(static_cast<std::size_t>(wanted + 1));
+  }
+
+  std::array<float, 4> mvarLastSpaceRect{};
+  std::vector<GraphicState> aSTATE;
+  float sngCellX = 0, sngCellY = 0, sngRowHeight = 0, sngColWidth = 0, sngTableWidth = 0;
+  float tablemaxX = 0, tablemaxY = 0;
+  bool blnRowFlag = false, blnColFlag = false;
 
   // ---- reusable objects, patterns and layers ----
  public:
   void PlayObject(const std::string& name);
+  void BeginObject(const std::string& name, std::int64_t options);
+  void EndObject();
+  void BeginLayer(const std::string& name, bool startState, bool showInList);
+  void EndLayer();
+  // Tiling patterns: kind 0 coloured, 1 uncoloured stencil (colour setters ignored inside),
+  // any other kind uncoloured with its colours kept.
+  void BeginTiling(const std::string& name, float x1, float y1, float x2, float y2, float stepX, float stepY,
+                   std::int64_t kind);
+  void EndTiling();
+  // type 1 radial, any other axial.
+  void AddGradient(const std::string& name, std::int64_t type, const std::string& startColor,
+                   const std::string& endColor, float x1, float y1, float x2, float y2, float r1, float r2,
+                   bool extendStart, bool extendEnd);
 
  protected:
   void zzInsertObject(bool atEnd);

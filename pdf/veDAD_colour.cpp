@@ -1,139 +1,112 @@
-// Colour strings and the writer's fill, line and text colours.
-#include "base/TextUtil.h"
+// Colour strings and the writer's fill, line and text colours, line settings, transparency.
+#include "pdf/ColourString.h"
 #include "pdf/PdfText.h"
 #include "pdf/veDAD.h"
 
-namespace {
-
-struct ColourWord {
-  const char* word;
-  const char* colour;
-};
-
-constexpr ColourWord kColourWords[] = {
-    {"BLACK", "#000000"},     {"GRAY", "#808080"},      {"GREY", "#808080"},       {"LIGHTGRAY", "#D0D0D0"},
-    {"LIGHTGREY", "#D0D0D0"}, {"LTGREY", "#D0D0D0"},    {"LTGRAY", "#D0D0D0"},     {"SILVER", "#C0C0C0"},
-    {"WHITE", "#FFFFFF"},     {"MAROON", "#800000"},    {"RED", "#FF0000"},        {"PURPLE", "#800080"},
-    {"FUCHSIA", "#FF00FF"},   {"MAGENTA", "#FF00FF"},   {"GREEN", "#008000"},      {"LIME", "#00FF00"},
-    {"OLIVE", "#808000"},     {"YELLOW", "#FFFF00"},    {"NAVY", "#000080"},       {"BLUE", "#0000FF"},
-    {"TEAL", "#008080"},      {"AQUA", "#00FFFF"},      {"CYAN", "#00FFFF"},       {"ORANGE", "#FF7F00"},
-    {"AZURE", "#F0FFFF"},     {"GOLD", "#FFD700"},      {"LIGHTBLUE", "#ADD8E6"},  {"LIGHTCYAN", "#E0FFFF"},
-    {"LIGHTGREEN", "#90EE90"}, {"LIGHTPINK", "#FFB6C1"}, {"LIGHTYELLOW", "#FFFFE0"}, {"TOMATO", "#FF6347"},
-    {"VIOLET", "#EE82EE"},    {"PINK", "#FFC0CB"},      {"IVORY", "#FFFFF0"},      {"DARKGRAY", "#A9A9A9"},
-    {"DARKGREY", "#A9A9A9"},  {"DKGRAY", "#A9A9A9"},    {"DKGREY", "#A9A9A9"},     {"DARKCYAN", "#008B8B"},
-    {"DARKBLUE", "#00008B"},  {"BROWN", "#A52A2A"},     {"BEIGE", "#F5F5DC"},
-};
-
-}  // namespace
-
 void veDAD::zzParseColor(std::string& color, std::string& stencil) const {
-  std::string resolved;
-  std::string resolvedStencil;
-  if (!color.empty()) {
-    if (color.front() == '#') {
-      resolved = color.substr(0, 7);
-    } else {
-      std::vector<std::string> fields;
-      zzSplit(color, fields, ";");
-      std::string name = qv::toUpperCase(qv::trim(fields[0]));
-      resolved = name;
-      bool isWord = false;
-      for (const ColourWord& w : kColourWords) {
-        if (name == w.word) {
-          resolved = w.colour;
-          isWord = true;
-          break;
-        }
-      }
-      if (!isWord && fields.size() > 1) {
-        std::string second = qv::toUpperCase(qv::trim(fields[1]));
-        if (!second.empty()) {
-          std::string ignored;
-          zzParseColor(second, ignored);
-          resolvedStencil = second;
-        }
-      }
-    }
-  }
-  color = resolved;
-  stencil = resolvedStencil;
+  qv::ResolvedColour r = qv::resolveColourString(color);
+  color = std::move(r.colour);
+  stencil = std::move(r.stencil);
 }
 
 std::string veDAD::zzFRGB(const std::string& color) const {
-  std::uint32_t v = 0;
-  for (std::size_t i = 1; i < color.size() && i <= 6; ++i) {
-    char c = color[i];
-    int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'A' && c <= 'F' ? c - 'A' + 10 : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
-    if (digit < 0) break;
-    v = v * 16 + static_cast<std::uint32_t>(digit);
-  }
-  auto channel = [this](std::uint32_t k) { return zzFByte(static_cast<std::uint8_t>(k)); };
-  return channel((v & 0xFF0000) >> 16) + " " + channel((v & 0xFF00) >> 8) + " " + channel(v & 0xFF);
+  const auto c = qv::colourChannels(color);
+  return zzFByte(static_cast<std::uint8_t>(c[0])) + " " + zzFByte(static_cast<std::uint8_t>(c[1])) + " " +
+         zzFByte(static_cast<std::uint8_t>(c[2]));
 }
 
-namespace {
-
-struct ColourOperators {
-  const char* plain;        // after the components of a plain colour
-  const char* pattern;      // before the name of a coloured pattern
-  const char* stencil;      // before the components of an uncoloured pattern's colour
-  const char* patternEnd;   // after any pattern name
-};
-
-}  // namespace
-
-void veDAD::SetColorFill(const std::string& color) {
-  static constexpr ColourOperators ops{" rg", "/Pattern cs /", "/xxCSxx cs ", " scn"};
+// Fill and line colours follow one procedure; only their fields and the case of the operators
+// differ.
+void veDAD::zzSetPaintColour(const std::string& text, bool fill) {
   if (mvarInStencil) return;
-  if (color.empty()) {
-    mvarColorFillEmpty = true;
+  std::string& colour = fill ? mvarColorFill : mvarColorLine;
+  bool& empty = fill ? mvarColorFillEmpty : mvarColorLineEmpty;
+  std::string& stencilField = fill ? mvarColorFillStencil : mvarColorLineStencil;
+  std::string resolved = text;
+  std::string stencil;
+  zzParseColor(resolved, stencil);
+  // Stored empty values come back as blanks, and a string that resolves to nothing names no
+  // colour and no pattern: both are the empty colour, never a "/Pattern cs / scn" of no name.
+  if (resolved.empty()) {
+    empty = true;
     return;
   }
-  std::string resolved = color, stencil;
-  zzParseColor(resolved, stencil);
-  mvarColorFill = resolved;
-  if (!resolved.empty() && resolved.front() == '#') {
-    zzAddData(zzFRGB(resolved) + ops.plain);
+  colour = resolved;
+  if (resolved.front() == '#') {
+    zzAddData(zzFRGB(resolved) + (fill ? " rg" : " RG"));
   } else if (stencil.empty()) {
-    zzAddData(ops.pattern + qv::escapePdfName(resolved) + ops.patternEnd);
+    zzAddData(std::string(fill ? "/Pattern cs /" : "/Pattern CS /") + qv::escapePdfName(resolved) +
+              (fill ? " scn" : " SCN"));
   } else if (stencil.front() == '#') {
-    mvarColorFillStencil = stencil;
-    zzAddData(ops.stencil + zzFRGB(stencil) + " /" + qv::escapePdfName(resolved) + ops.patternEnd);
+    stencilField = stencil;
+    zzAddData(std::string(fill ? "/xxCSxx cs " : "/xxCSxx CS ") + zzFRGB(stencil) + " /" +
+              qv::escapePdfName(resolved) + (fill ? " scn" : " SCN"));
   }
-  mvarColorFillEmpty = false;
+  empty = false;
 }
 
-void veDAD::SetColorLine(const std::string& color) {
-  static constexpr ColourOperators ops{" RG", "/Pattern CS /", "/xxCSxx CS ", " SCN"};
-  if (mvarInStencil) return;
-  if (color.empty()) {
-    mvarColorLineEmpty = true;
-    return;
-  }
-  std::string resolved = color, stencil;
-  zzParseColor(resolved, stencil);
-  mvarColorLine = resolved;
-  if (!resolved.empty() && resolved.front() == '#') {
-    zzAddData(zzFRGB(resolved) + ops.plain);
-  } else if (stencil.empty()) {
-    zzAddData(ops.pattern + qv::escapePdfName(resolved) + ops.patternEnd);
-  } else if (stencil.front() == '#') {
-    mvarColorLineStencil = stencil;
-    zzAddData(ops.stencil + zzFRGB(stencil) + " /" + qv::escapePdfName(resolved) + ops.patternEnd);
-  }
-  mvarColorLineEmpty = false;
-}
+void veDAD::SetColorFill(const std::string& color) { zzSetPaintColour(color, true); }
+
+void veDAD::SetColorLine(const std::string& color) { zzSetPaintColour(color, false); }
 
 void veDAD::SetColorText(const std::string& color) {
   if (mvarInStencil) return;
-  if (color.empty()) {
+  std::string resolved = color;
+  std::string stencil;
+  zzParseColor(resolved, stencil);
+  if (resolved.empty()) {
     mvarColorTextEmpty = true;
     return;
   }
-  std::string resolved = color;
-  zzParseColor(resolved, mvarColorTextStencil);
   mvarColorText = resolved;
+  mvarColorTextStencil = stencil;
   mvarColorTextEmpty = false;
 }
 
 std::string veDAD::GetColorFill() const { return mvarColorFill; }
+
+void veDAD::SetLineWidth(float width) {
+  if (!(width >= 0)) return;
+  mvarLineWidth = width * mvarKUnit;
+  zzAddData(zzFSng(mvarLineWidth) + " w");
+}
+
+double veDAD::GetLineWidth() const {
+  return static_cast<double>(mvarLineWidth) / static_cast<double>(mvarKUnit);
+}
+
+void veDAD::SetLineStyle(std::int64_t style, float miterLimit) {
+  zzAddData(std::to_string(qv::lineCapCode(style)) + " J");
+  zzAddData(std::to_string(qv::lineJoinCode(style)) + " j");
+  if (miterLimit >= 1) zzAddData(zzFSng(miterLimit) + " M");
+}
+
+void veDAD::SetDash(const std::string& pattern, float phase) {
+  const qv::DashPattern d = qv::parseDashPattern(pattern);
+  std::string array;
+  if (d.kind == qv::DashPattern::Kind::Solid) {
+    phase = 0;
+  } else {
+    for (std::size_t i = 0; i < d.lengths.size(); ++i) {
+      // A list of the caller's own lengths has always begun with a blank, a named one not.
+      if (i > 0 || d.kind == qv::DashPattern::Kind::Custom) array += ' ';
+      array += zzFScale(d.lengths[i]);
+    }
+  }
+  zzAddData("[" + array + " ] " + zzFScale(phase) + " d");
+}
+
+void veDAD::SetAlpha(std::int64_t opacity) {
+  std::string value;
+  if (opacity < 0) value = "0";
+  else if (opacity > 100) value = "1";
+  else value = zzFSng(static_cast<float>(static_cast<double>(opacity) / 100.0));
+  ++mvarALCount;
+  const std::string name = "/GSTATE_" + std::to_string(mvarALCount);
+  const std::int64_t n = zzObjInit(0);
+  zzWriteToFile("<</Type /ExtGState /ca " + value + " /CA " + value + " /BM /Normal >>");
+  zzObjEnd();
+  mvarALResource += name + " " + std::to_string(n) + " 0 R ";
+  zzAddData(name + " gs");
+  zzSetReaderSpec(1);
+}
