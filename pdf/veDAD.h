@@ -28,6 +28,7 @@
 #include "pdf/LayerDescriptor.h"
 #include "pdf/LinkDescriptor.h"
 #include "pdf/ObjDescriptor.h"
+#include "pdf/fonts/StandardFontMetrics.h"
 
 class veDAD {
  public:
@@ -331,14 +332,70 @@ class veDAD {
 
   // ---- text and fonts ----
  public:
+  // Chooses the current font: family in any spelling of the five standard families (any other
+  // name is a font added by AddFont, else set with Arial's metrics), size in points (0 keeps
+  // the size), style bits 1 bold, 2 italic, 4/8/16 lines under, over, through; encoding 1 the
+  // MacRoman variant. Writes the font object at its first use.
   void SetFont(const std::string& family, float size, std::int64_t style, std::int64_t encoding);
-  void SetTag(const std::string& tag, const std::string& fontName, float fontSize, std::int64_t fontStyle,
-              const std::string& color);
+  void SetFontSize(float size);
+  std::string GetFontFamily() const;
+  double GetFontSize() const;
+  std::int64_t GetFontStyle() const;
+  // Adds a TrueType font file under alias (empty: the font's own name) and returns the alias,
+  // or "" when the file is missing or not a usable TrueType font (nothing changes then).
+  std::string AddFont(const std::string& filePath, const std::string& alias, bool embed, std::int64_t encoding);
+  // Defines or redefines a markup tag of the tagged box; an empty name forgets every tag.
+  void SetTag(const std::string& tagName, const std::string& fontFamily, float fontSize, std::int64_t fontStyle,
+              const std::string& fontColor);
+
+  // Text runs. flags: 1 left, 2 right, 4 centred (on x when no width is given).
+  void DrawText(float x, float y, const std::string& text, std::int64_t flags);
+  // mode 0 normal, 1 raised, 2 lowered, 3 on the baseline, at percent of the size for 1 to 3.
+  void WriteText(const std::string& text, std::int64_t mode, float percent);
+  void WriteTextLn(const std::string& text);
+
+  // Text state (spacings in points, scaling in percent) and the text boxes' settings.
+  void SetCharSpacing(float value);
+  void SetWordSpacing(float value);
+  void SetTextHorizontalScaling(float percent);
+  void SetTextMode(std::int64_t mode);
+  void SetTextBoxStyle(float lineSpacing, float indentation, float paddingLeft, float paddingTop, float paddingRight,
+                       float paddingBottom, std::int64_t border);
+  // Line height and text width of the current font, in user units.
+  float TextHeight() const;
+  float TextLength(const std::string& text);
+
+  // Word-wrapped box: flags 1/2/4 left, right, centred, 64 justified, 128/256 squeezed or
+  // fitted to the width, 16 bottom, 32 middle. Returns the text that did not fit.
+  std::string DrawTextBox(float x, float y, float width, float height, const std::string& text, std::int64_t flags,
+                          std::int64_t borderStyle, float cornerRadius, std::int64_t borderSides);
+  // Box of text with markup tags ("<b>", "<8>", ...); align as DrawTextBox. Returns the text
+  // that did not fit, with the codes of the spans open at that point in front.
+  std::string DrawTaggedBox(float x, float y, float width, float height, const std::string& text, std::int64_t align,
+                            std::int64_t style, float radius, std::int64_t mask);
 
  protected:
+  // One run of text. text is in the current font's encoding: writer text (UTF-8) goes through
+  // zzEncodeText first.
+  void zzDrawText(float x, float y, float width, const std::string& text, float indent, std::int64_t flags,
+                  bool newLine);
+  // Width in user units of text in the font's encoding.
+  float zzTextLength(const std::string& text, std::int64_t fontIndex, float size) const;
+  std::string zzEncodeText(std::string_view text) const;
+  const FontDescriptor& zzCurrentFont() const;
+
   std::int64_t zzPutFont(const std::string& name, std::vector<std::uint8_t>& fontData, std::int64_t length,
                          const std::string& descriptor);
+  // Raises the font count and gives the new entry a fresh record; returns its index.
+  std::int64_t zzAddFontEntry();
+  void zzFillStandardFont(qv::StandardFamily family, std::int64_t style);
   void zzFontArial(std::int64_t style);
+  void zzFontTimes(std::int64_t style);
+  void zzFontCourier(std::int64_t style);
+  void zzFontSymbol();
+  void zzFontZapfDingbats();
+  std::int64_t zzGetValue(std::vector<std::uint8_t>& data, std::int64_t offset, std::int64_t byteCount,
+                          bool isUnsigned);
 
   std::vector<FontDescriptor> aFONT;
   std::int64_t mvarFONTCount = 0;
@@ -349,8 +406,13 @@ class veDAD {
   std::int64_t mvarFontIndex = 0;
   std::string mvarFontObj;
   float mvarCharSpacing = 0, mvarWordSpacing = 0, mvarTextScaling = 100, mvarLineSpacing = 1;
+  // Box settings, in points.
+  float mvarTextIndentation = 0;
+  float mvarTextPaddingL = 0, mvarTextPaddingT = 0, mvarTextPaddingR = 0, mvarTextPaddingB = 0;
+  std::int64_t mvarBoxBorder = 0;
   std::vector<FontTag> aFTAG;
   std::int64_t mvarFTAGCount = 0;
+
 
   // ---- images ----
  protected:

@@ -8,6 +8,7 @@
 #include "base/AppState.h"
 #include "base/NumberText.h"
 #include "pdf/PdfText.h"
+#include "pdf/vbRoutines.h"
 #include "pdf/veDAD.h"
 
 namespace {
@@ -285,12 +286,7 @@ void veDAD::EndPage() {
   // The page's content is in the file once this page ends; holding it longer would make a
   // long document keep every page in memory.
   zzBStringInit(mvarBufferPage);
-  // The page's fonts read their codes as Windows-1252, so the content is converted the way
-  // every other line of the file is: a euro sign becomes 0x80, not the low byte of U+20AC.
-  std::string winAnsi = qv::toWinAnsi(content);
-  std::vector<std::uint8_t> bytes(winAnsi.begin(), winAnsi.end());
-  winAnsi.clear();
-  winAnsi.shrink_to_fit();
+  std::vector<std::uint8_t> bytes = vbRoutines::strConv(content, "vbFromUnicode");
   content.clear();
   content.shrink_to_fit();
 

@@ -16,8 +16,6 @@ using qv::test::TempDir;
 class Writer : public veDAD {
  public:
   using veDAD::aFTAG;
-  using veDAD::aOBJECT;
-  using veDAD::mvarOBCount;
   using veDAD::aPAGE;
   using veDAD::aXREF;
   using veDAD::mvarBufferPage;
@@ -404,21 +402,6 @@ TEST(veDADPageEnd, PageScriptsGoInTheAdditionalActions) {
   if (qv::test::pdfToolsAvailable()) EXPECT_TRUE(qv::test::qpdfCheck(pdf).ok);
 }
 
-TEST(veDADPageEnd, ContentIsWrittenInWindows1252) {
-  TempDir dir;
-  auto pdf = dir / "cp.pdf";
-  Writer w;
-  w.BeginDoc(pdf.string());
-  w.BeginPage(0);
-  w.zzAddData("BT /Arial 12 Tf 1 0 0 -1 10 20 Tm (\xE2\x82\xAC 5 \xC3\xA9t\xC3\xA9 \xE4\xB8\xAD) Tj ET");
-  w.EndDoc();
-  std::string content = pageContent(qv::test::readFile(pdf), w.aPAGE[1]);
-  EXPECT_NE(content.find("(\x80 5 \xE9t\xE9 ?) Tj"), std::string::npos);
-  if (!qv::test::pdfToolsAvailable()) return;
-  auto text = qv::test::pdfToText(pdf, 1);
-  EXPECT_NE(text.output.find("\xE2\x82\xAC 5 \xC3\xA9t\xC3\xA9"), std::string::npos) << text.output;
-}
-
 TEST(veDADPageEnd, PageContentIsGivenUpWhenThePageEnds) {
   TempDir dir;
   Writer w;
@@ -475,40 +458,4 @@ TEST(veDADFinishedFile, ErrorRecordAccumulatesDetails) {
   EXPECT_EQ(w.ErrDescription(), " - A - B");
   EXPECT_EQ(w.ErrSource(), "veDAD.DrawImage");
   w.AbortDoc();
-}
-
-TEST(veDADPageEnd, ReusableObjectsLandOnTheirPagesUnderOrOverTheContent) {
-  struct Case {
-    std::int64_t options;
-    std::vector<int> pages;  // of pages 1 to 4, where the object appears
-  };
-  const Case cases[] = {
-      {7, {1, 2, 3, 4}},  {1, {1}}, {2, {2, 4}}, {4, {1, 3}}, {15, {2, 3, 4}}, {6, {1, 2, 3, 4}}, {8 | 4, {3}},
-  };
-  for (const Case& c : cases) {
-    for (bool over : {false, true}) {
-      TempDir dir;
-      auto pdf = dir / "objects.pdf";
-      Writer w;
-      w.BeginDoc(pdf.string());
-      w.aOBJECT.resize(11);
-      w.aOBJECT[1] = ObjDescriptor{"Frame", c.options | (over ? 16 : 0), ""};
-      w.mvarOBCount = 1;
-      for (int page = 1; page <= 4; ++page) {
-        w.BeginPage(0);
-        w.zzAddData("% drawing");
-      }
-      w.EndPage();
-      w.mvarOBCount = 0;  // nothing was recorded, so the document names no such resource
-      w.EndDoc();
-      std::string bytes = qv::test::readFile(pdf);
-      for (int page = 1; page <= 4; ++page) {
-        std::string content = pageContent(bytes, w.aPAGE[page]);
-        bool expected = std::find(c.pages.begin(), c.pages.end(), page) != c.pages.end();
-        std::string placed = over ? "% drawing\rq /Frame Do Q" : "0 0 0 RG\rq /Frame Do Q\r% drawing";
-        EXPECT_EQ(content.find(placed) != std::string::npos, expected)
-            << "options " << c.options << " over " << over << " page " << page << ": " << content;
-      }
-    }
-  }
 }

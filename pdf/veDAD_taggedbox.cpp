@@ -1,0 +1,176 @@
+// The tagged text box: text with markup tags laid out in a box (the layout is worked out by
+// qv::layoutTaggedText) and then written line by line in runs of one font and colour.
+#include "base/TextUtil.h"
+#include "pdf/TextEncoding.h"
+#include "pdf/TextLayout.h"
+#include "pdf/veDAD.h"
+
+namespace {
+
+// The writer's fonts as the layout sees them: every tag switches the writer's font.
+class WriterFonts : public qv::TaggedBoxFonts {
+ public:
+  using Select = std::function<std::int64_t(const std::string&, float, std::int64_t)>;
+  using Width = std::function<float(char, std::int64_t, float)>;
+  using Metric = std::function<std::int64_t(std::int64_t, bool)>;
+  WriterFonts(Select select, Width width, Metric metric, float unit)
+      : select_(std::move(select)), width_(std::move(width)), metric_(std::move(metric)), unit_(unit) {}
+  std::int64_t selectFont(const std::string& family, float size, std::int64_t style) override {
+    return select_(family, size, style);
+  }
+  float charWidth(char c, std::int64_t fontIndex, float size) override { return width_(c, fontIndex, size); }
+  std::int64_t fontHeight(std::int64_t fontIndex) override { return metric_(fontIndex, true); }
+  std::int64_t fontBaseLine(std::int64_t fontIndex) override { return metric_(fontIndex, false); }
+  float unit() override { return unit_; }
+
+ private:
+  Select select_;
+  Width width_;
+  Metric metric_;
+  float unit_;
+};
+
+}  // namespace
+
+std::string veDAD::DrawTaggedBox(float x, float y, float width, float height, const std::string& text,
+                                 std::int64_t align, std::int64_t style, float radius, std::int64_t mask) {
+  const double K = mvarKUnit;
+  if (width == 0) width = GetPageWidth(true) - x;
+  const auto innerLeft = static_cast<float>(x + mvarTextPaddingL / K);
+  const auto innerTop = static_cast<float>(y + mvarTextPaddingT / K);
+  const auto innerWidth = static_cast<float>(width - (mvarTextPaddingL + mvarTextPaddingR) / K);
+  const auto innerHeight = static_cast<float>((height == 0 ? GetPageHeight(true) - y : height) -
+                                              (mvarTextPaddingT + mvarTextPaddingB) / K);
+  const auto indentation = static_cast<float>(mvarTextIndentation / K);
+
+  if (qv::isBlank(text)) {
+    SetXY(x, y);
+    if (style != 1) DrawRect(x, y, width, height, style, radius, mask);
+    return "";
+  }
+  if (style != 1) DrawRect(x, y, width, height, style, radius, mask);
+
+  // Tags are replaced in the writer's text; the codes then pass into the font encoding unchanged.
+  const std::string encoded = qv::toFontEncoding(qv::encodeMarkupTags(text, aFTAG, mvarFTAGCount), 0);
+  if (mvarFTAGCount == 0) aFTAG.assign(1, FontTag{});
+
+  FontTag base;
+  base.FontFamily = mvarFontFamily;
+  base.FontStyle = mvarFontStyle;
+  base.FONTSIZE = mvarFontSize;
+  base.FontIndex = mvarFontIndex;
+  base.FontColor = mvarColorText;
+
+  WriterFonts fonts(
+      [this](const std::string& family, float size, std::int64_t fontStyle) {
+        SetFont(family, size, fontStyle, 0);
+        return mvarFontIndex;
+      },
+      [this](char c, std::int64_t index, float size) { return zzTextLength(std::string(1, c), index, size); },
+      [this](std::int64_t index, bool height) {
+        const FontDescriptor& f = aFONT.at(static_cast<std::size_t>(index));
+        return height ? f.Height : f.BaseLine;
+      },
+      mvarKUnit);
+
+  const qv::TaggedLayout layout =
+      qv::layoutTaggedText(encoded, aFTAG, base, innerWidth, innerHeight, indentation, fonts);
+
+  const auto restoreBase = [&] {
+    SetFont(base.FontFamily, base.FONTSIZE, base.FontStyle, 0);
+    SetColorText(base.FontColor);
+  };
+  restoreBase();
+
+  const auto lineCount = static_cast<std::int64_t>(layout.lines.size()) - 1;
+  if (lineCount >= 1) {
+    if (height == 0) height = static_cast<float>(layout.accumulatedHeight + (mvarTextPaddingT + mvarTextPaddingB) / K);
+    double f = 0;
+    if ((align & 32) != 0) {
+      f = (static_cast<double>(innerHeight) - layout.accumulatedHeight) / 2;
+    } else if ((align & 16) != 0) {
+      f = innerHeight - layout.accumulatedHeight;
+    }
+    SetXY(innerLeft, static_cast<float>(innerTop + f));
+
+    qv::TagStyleStack stack(base);
+    const auto length = static_cast<std::int64_t>(encoded.size());
+    const auto at = [&](std::int64_t pos) { return encoded[static_cast<std::size_t>(pos - 1)]; };
+    std::string run;
+    const auto flush = [&] {
+      if (!run.empty()) {
+        const FontTag& level = stack.current();
+        SetFont(level.FontFamily, level.FONTSIZE, level.FontStyle, 0);
+        SetColorText(level.FontColor);
+      }
+      zzDrawText(static_cast<float>(static_cast<double>(mvarCurrX) / K),
+                 static_cast<float>(static_cast<double>(mvarCurrY) / K), 0, run, 0, 1, false);
+      run.clear();
+    };
+
+    std::int64_t line = 1;
+    bool newLine = true;
+    bool positionedAny = false;
+    float indentFactor = 1;
+    float firstLineFactor = 1;
+    float extraBlank = 0;
+    for (std::int64_t pos = 1; pos <= length && line <= lineCount; ++pos) {
+      if (newLine) {
+        // Records that hold no characters (left by a word wider than the box) are passed over.
+        while (line <= lineCount && layout.lines[static_cast<std::size_t>(line)].end < pos) ++line;
+        if (line > lineCount) break;
+        if (positionedAny) firstLineFactor = 0;
+        positionedAny = true;
+        const qv::TaggedLine& L = layout.lines[static_cast<std::size_t>(line)];
+        const float s = indentation * indentFactor + innerLeft;
+        const float b = GetY() + L.height + L.descent * firstLineFactor;
+        const bool endsInCR = L.end >= 1 && L.end <= length && at(L.end) == '\r';
+        float lineX = s;
+        if ((align & 2) != 0) {
+          lineX = (innerWidth - L.width) + s;
+        } else if ((align & 4) != 0) {
+          lineX = static_cast<float>((static_cast<double>(innerWidth) - L.width) / 2 + s);
+        } else if ((align & 64) != 0) {
+          extraBlank = 0;
+          const bool stretch = line == lineCount ? !layout.result.empty() : !endsInCR;
+          if (L.blanks > 0 && stretch) {
+            extraBlank = static_cast<float>((static_cast<double>(innerWidth) - L.width) / static_cast<double>(L.blanks));
+          }
+        }
+        SetXY(lineX, b);
+        indentFactor = endsInCR ? 1.0f : 0.0f;
+        newLine = false;
+      }
+      const char c = at(pos);
+      if ((c == qv::kTagOpen || c == qv::kTagClose) && pos < length) {
+        flush();
+        if (c == qv::kTagClose) {
+          stack.close();
+        } else {
+          const auto index = static_cast<unsigned char>(at(pos + 1));
+          stack.open(index < aFTAG.size() ? aFTAG[index] : FontTag{}, fonts, true);
+        }
+        ++pos;
+        continue;
+      }
+      run += c;
+      if (extraBlank != 0 && c == ' ') {
+        flush();
+        SetXY(GetX() + extraBlank, GetY());
+      }
+      if (pos == layout.lines[static_cast<std::size_t>(line)].end) {
+        flush();
+        ++line;
+        newLine = true;
+      }
+    }
+  }
+
+  if (style == 1) {
+    SetXY(x, static_cast<float>(static_cast<double>(mvarCurrY) / K));
+  } else {
+    SetXY(x, y + height);
+  }
+  restoreBase();
+  return qv::fromFontEncoding(layout.result, 0);
+}
