@@ -67,8 +67,10 @@ TEST(veDADDocument, EmptyDocumentIsValidLetterPage) {
   auto pdf = dir / "empty.pdf";
   Writer w;
   w.BeginDoc(pdf.string());
+  w.zzAddData("1 0 0 RG % drawn with no page open");
   w.EndDoc();
   expectSound(pdf);
+  EXPECT_EQ(qv::test::readFile(pdf).find("no page open"), std::string::npos);
   if (!qv::test::pdfToolsAvailable()) GTEST_SKIP() << "poppler tools missing";
   auto info = qv::test::pdfInfo(pdf);
   ASSERT_TRUE(info.ok) << info.output;
