@@ -6,6 +6,7 @@
 
 #include "base/TextUtil.h"
 #include "pdf/veDAD.h"
+#include "support/PdfTools.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -614,6 +615,44 @@ TEST_F(DrawingWriter, Layers) {
   EXPECT_TRUE(w.aLAYER[1].StartState);
   EXPECT_TRUE(w.aLAYER[1].ShowInList);
   EXPECT_EQ(w.aLAYER[1].Name, "Notes");
+}
+
+TEST(DrawingObjects, AnObjectStillRecordingIsNotPlacedInsideItself) {
+  qv::test::TempDir dir;
+  Probe w;
+  w.BeginDoc((dir / "p.pdf").string());
+  w.BeginObject("Self", 7);
+  w.BeginPage(0);
+  w.DrawLine(0, 0, 1, 1, 0);
+  w.EndObject();
+  w.EndPage();
+  w.EndDoc();
+  std::string pdf = qv::test::readFile(dir / "p.pdf");
+  EXPECT_EQ(pdf.find("q /Self Do Q"), std::string::npos);
+  EXPECT_TRUE(qv::test::checkPdfStructure(pdf).empty());
+}
+
+TEST_F(DrawingWriter, GradientInsideAnObjectCountsFromTheBottom) {
+  w.BeginObject("G", 0);
+  w.AddGradient("g", 0, "red", "blue", 1, 1, 1, 10, 0, 0, false, false);
+  w.EndObject();
+  w.EndPage();
+  w.EndDoc();
+  std::string pdf = qv::test::readFile(dir / "t.pdf");
+  // Letter is 11 inches high: y 1 and 10 become 10 and 1.
+  EXPECT_NE(pdf.find("/ShadingType 2 /Coords [72 720 72 72]"), std::string::npos);
+}
+
+TEST_F(DrawingWriter, RestoringInsideAStencilCellPutsBackOnlyTheFlags) {
+  w.SetColorFill("");
+  w.zzSpaceSave();
+  w.SetColorFill("red");
+  w.BeginTiling("cell", 0, 0, 1, 1, 1, 1, 1);
+  w.zzSpaceLoad();
+  EXPECT_EQ(w.zzBStringValue(w.mvarBufferPattern), "1 0 0 -1 0 72 cm\r0 w");
+  EXPECT_EQ(w.GetColorFill(), "#FF0000");
+  EXPECT_TRUE(w.mvarColorFillEmpty);
+  w.EndTiling();
 }
 
 }  // namespace
