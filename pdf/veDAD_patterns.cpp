@@ -2,7 +2,6 @@
 // the pattern resources that the end of the document writes for every page.
 #include "base/TextUtil.h"
 #include "pdf/PdfText.h"
-#include "pdf/vbRoutines.h"
 #include "pdf/veDAD.h"
 
 void veDAD::BeginTiling(const std::string& name, float x1, float y1, float x2, float y2, float stepX, float stepY,
@@ -22,7 +21,9 @@ void veDAD::BeginTiling(const std::string& name, float x1, float y1, float x2, f
 
 void veDAD::EndTiling() {
   const std::string text = zzBStringValue(mvarBufferPattern);
-  std::vector<std::uint8_t> bytes = vbRoutines::strConv(text, "vbFromUnicode");
+  // Converted as page content is, so that text drawn into it reads in the fonts' encoding.
+  const std::string winAnsi = qv::toWinAnsi(text);
+  std::vector<std::uint8_t> bytes(winAnsi.begin(), winAnsi.end());
   mvarInPattern = false;
   mvarInStencil = false;
   const std::int64_t n = zzObjInit(0);

@@ -1,7 +1,6 @@
 // Reusable page objects, recorded once and placed on the pages they belong to, and layers.
 #include "base/TextUtil.h"
 #include "pdf/PdfText.h"
-#include "pdf/vbRoutines.h"
 #include "pdf/veDAD.h"
 
 void veDAD::BeginObject(const std::string& name, std::int64_t options) {
@@ -18,7 +17,9 @@ void veDAD::BeginObject(const std::string& name, std::int64_t options) {
 
 void veDAD::EndObject() {
   const std::string text = zzBStringValue(mvarBufferObject);
-  std::vector<std::uint8_t> bytes = vbRoutines::strConv(text, "vbFromUnicode");
+  // Converted as page content is, so that text drawn into it reads in the fonts' encoding.
+  const std::string winAnsi = qv::toWinAnsi(text);
+  std::vector<std::uint8_t> bytes(winAnsi.begin(), winAnsi.end());
   std::string name;
   if (mvarOBCount > 0 && mvarOBCount < static_cast<std::int64_t>(aOBJECT.size()))
     name = aOBJECT[static_cast<std::size_t>(mvarOBCount)].Name;
