@@ -44,12 +44,46 @@ bool isTrimmed(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' 
 std::string toLowerCase(std::string_view text) { return fold(text, true); }
 std::string toUpperCase(std::string_view text) { return fold(text, false); }
 
-bool equalsIgnoreCase(std::string_view a, std::string_view b) { return compareIgnoreCase(a, b) == 0; }
+namespace {
+
+// Yields the bytes of the lower-cased text one at a time, exactly as toLowerCase would write
+// them, so comparisons need not build folded copies (they run for every attribute lookup).
+class FoldedBytes {
+ public:
+  explicit FoldedBytes(std::string_view text) : text_(text) {}
+  bool done() const { return i_ >= text_.size(); }
+  unsigned char next() {
+    unsigned char c = static_cast<unsigned char>(text_[i_++]);
+    if (afterLead_) {
+      afterLead_ = false;
+      return (c >= 0x80 && c <= 0x9E && c != 0x97) ? static_cast<unsigned char>(c + 0x20) : c;
+    }
+    if (c < 0x80) return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c + 32) : c;
+    if (c == 0xC3 && i_ < text_.size()) afterLead_ = true;
+    return c;
+  }
+
+ private:
+  std::string_view text_;
+  std::size_t i_ = 0;
+  bool afterLead_ = false;
+};
+
+}  // namespace
+
+bool equalsIgnoreCase(std::string_view a, std::string_view b) {
+  // Folding keeps byte lengths.
+  return a.size() == b.size() && compareIgnoreCase(a, b) == 0;
+}
 
 int compareIgnoreCase(std::string_view a, std::string_view b) {
-  std::string fa = toLowerCase(a), fb = toLowerCase(b);
-  int r = fa.compare(fb);
-  return r < 0 ? -1 : (r > 0 ? 1 : 0);
+  FoldedBytes fa(a), fb(b);
+  while (!fa.done() && !fb.done()) {
+    unsigned char x = fa.next(), y = fb.next();
+    if (x != y) return x < y ? -1 : 1;
+  }
+  if (fa.done() && fb.done()) return 0;
+  return fa.done() ? -1 : 1;
 }
 
 bool lessIgnoreCase(std::string_view a, std::string_view b) { return compareIgnoreCase(a, b) < 0; }

@@ -75,3 +75,16 @@ TEST(NumberText, CommaLocaleChangesNothing) {
 
 }  // namespace
 }  // namespace qv
+
+TEST(TextUtil, ComparisonAgreesWithLowerCasedTexts) {
+  const char* texts[] = {"", "a", "A", "ab", "B", "café", "CAFÉ", "cafe", "caf\xC3", "\xC3", "\xC3\x80", "\xC3\xA0",
+                         "Z", "z", "\xC3\x97", "\xC3\xB7", "Soil_Type", "soil_type", "soil_typ", "\xE2\x82\xAC"};
+  for (const char* a : texts) {
+    for (const char* b : texts) {
+      int expected = qv::toLowerCase(a).compare(qv::toLowerCase(b));
+      expected = expected < 0 ? -1 : (expected > 0 ? 1 : 0);
+      EXPECT_EQ(qv::compareIgnoreCase(a, b), expected) << a << " / " << b;
+      EXPECT_EQ(qv::equalsIgnoreCase(a, b), expected == 0) << a << " / " << b;
+    }
+  }
+}

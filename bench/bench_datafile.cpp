@@ -1,0 +1,176 @@
+// Opens and saves a generated project of 1,000 logs (50 layers, 30 samples, 5 water levels and a
+// well each) and sets the time and peak memory beside what pugixml alone needs to parse and
+// write the same file. Each measurement runs in a child process of its own, so the peak memory
+// of one does not hide in another's.
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include <pugixml.hpp>
+
+#include "base/AppState.h"
+#include "base/NumberText.h"
+#include "model/XmlFile.h"
+#include "model/clsFileData.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::shared_ptr<LogData> generatedLog(int n) {
+  auto log = std::make_shared<LogData>();
+  log->Label = "B-" + std::to_string(n);
+  log->PrintedOffset = "0";
+  log->TemplateName = "standard.tpl";
+  for (std::size_t i = 0; i < log->Header.size(); ++i) log->Header[i] = "Header value " + std::to_string(i);
+  log->Layers.clear();
+  for (int i = 0; i < 50; ++i) {
+    auto l = std::make_shared<Layer>();
+    l->Top = qv::numberToText(i * 1.5);
+    l->SoilType = i % 2 ? "CL" : "SM";
+    l->Consistency = "medium dense";
+    l->Description = "Silty SAND, fine to medium grained, brown, moist\nwith some gravel";
+    log->Layers.push_back(l);
+  }
+  for (int i = 0; i < 30; ++i) {
+    auto s = std::make_shared<Sample>();
+    s->Top = qv::numberToText(i * 2.5);
+    s->SampleType = "SS";
+    s->Label = "S-" + std::to_string(i + 1);
+    s->Length = "18";
+    s->BlowCount = "5\\\\7\\\\9";
+    s->CustomColumn = {"12", "105", "", "PI=4", "", "", ""};
+    s->Remarks = "Sieve";
+    log->Samples.push_back(s);
+  }
+  for (int i = 0; i < 5; ++i) {
+    auto w = std::make_shared<::Water>();
+    w->Depth = qv::numberToText(10 + i);
+    w->Text = "ATD";
+    log->Water.push_back(w);
+  }
+  for (int i = 0; i < 3; ++i) {
+    auto b = std::make_shared<Backfill>();
+    b->Top = std::to_string(i * 5);
+    b->Bottom = std::to_string(i * 5 + 5);
+    b->Material = "Sand";
+    log->Well.Backfill.push_back(b);
+  }
+  auto label = std::make_shared<WellLabel>();
+  label->Top = "3";
+  label->Label = "2 in PVC";
+  log->Well.Labels.push_back(label);
+  auto pipe = std::make_shared<Pipe>();
+  pipe->Enabled = "1";
+  pipe->CasingDepth = "20";
+  auto slot = std::make_shared<SlottedInterval>();
+  slot->Top = "10";
+  slot->Bottom = "20";
+  pipe->SlottedIntervals.push_back(slot);
+  log->Well.Pipes.push_back(pipe);
+  return log;
+}
+
+struct Measure {
+  double seconds = 0;
+  long peakKiB = 0;
+};
+
+// Runs work in a child process and returns its time and peak resident memory.
+Measure inChild(const std::function<void()>& work) {
+  int fds[2];
+  if (pipe(fds) != 0) return {};
+  pid_t pid = fork();
+  if (pid == 0) {
+    close(fds[0]);
+    auto start = std::chrono::steady_clock::now();
+    work();
+    double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    ssize_t ignored = write(fds[1], &s, sizeof s);
+    (void)ignored;
+    _exit(0);
+  }
+  close(fds[1]);
+  Measure m;
+  ssize_t got = read(fds[0], &m.seconds, sizeof m.seconds);
+  close(fds[0]);
+  int status = 0;
+  struct rusage usage {};
+  wait4(pid, &status, 0, &usage);
+  if (got != sizeof m.seconds || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    std::fprintf(stderr, "measurement failed\n");
+    std::exit(1);
+  }
+  m.peakKiB = usage.ru_maxrss;
+  return m;
+}
+
+}  // namespace
+
+int main() {
+  fs::path folder = fs::temp_directory_path() / ("qv-bench-datafile-" + std::to_string(getpid()));
+  fs::create_directories(folder);
+  qv::appState().fTemporaryFolder = folder;
+  fs::path file = folder / "project.qv4";
+
+  Measure make = inChild([&] {
+    clsFileData project;
+    project.Logs.clear();
+    for (int n = 0; n < 1000; ++n) project.Logs.push_back(generatedLog(n));
+    project.Save(folder / "generated.qv4");
+    // What the reader fills in for empty values is then in the file, so a second save must match.
+    clsFileData normal;
+    normal.Open(folder / "generated.qv4");
+    normal.Save(file);
+  });
+  const int rounds = 3;
+  Measure bare{1e9, 0}, ours{1e9, 0};
+  double openBest = 1e9;
+  for (int r = 0; r < rounds; ++r) {
+    Measure b = inChild([&] {
+      pugi::xml_document doc;
+      doc.load_file(file.c_str(), qv::xmlParseOptions());
+      doc.save_file((folder / "bare.qv4").c_str(), "  ");
+    });
+    Measure o = inChild([&] {
+      clsFileData project;
+      project.Open(file);
+      project.Save(folder / "ours.qv4");
+    });
+    Measure openOnly = inChild([&] {
+      clsFileData project;
+      project.Open(file);
+    });
+    if (openOnly.seconds < openBest) openBest = openOnly.seconds;
+    if (b.seconds < bare.seconds) bare = b;
+    if (o.seconds < ours.seconds) ours = o;
+  }
+  bool same = qv::xmlText([&] {
+                pugi::xml_document d;
+                d.load_file((folder / "ours.qv4").c_str());
+                return d;
+              }()) == qv::xmlText([&] {
+                pugi::xml_document d;
+                d.load_file(file.c_str());
+                return d;
+              }());
+
+  std::printf("data file: %.1f MB, 1000 logs x (50 layers, 30 samples, 5 water levels, a well)\n",
+              static_cast<double>(fs::file_size(file)) / 1e6);
+  std::printf("generate and save:          %7.3f s   peak %7ld KiB\n", make.seconds, make.peakKiB);
+  std::printf("pugixml parse + write:      %7.3f s   peak %7ld KiB\n", bare.seconds, bare.peakKiB);
+  std::printf("clsFileData Open + Save:    %7.3f s   peak %7ld KiB\n", ours.seconds, ours.peakKiB);
+  std::printf("  of which Open alone:       %7.3f s\n", openBest);
+  std::printf("ratio (time): %.2f   ratio (memory): %.2f   (best of %d; aim: time ratio <= 3)\n",
+              ours.seconds / bare.seconds, static_cast<double>(ours.peakKiB) / static_cast<double>(bare.peakKiB),
+              rounds);
+  std::printf("re-saved file identical to the generated one: %s\n", same ? "yes" : "NO");
+  fs::remove_all(folder);
+  return same ? 0 : 1;
+}
