@@ -1,0 +1,52 @@
+// Fills rectangles of a PDF page with the look of a material or sampler from the libraries, or
+// with one hatch by name: simple fill shapes in the layer's colour over a background, and named
+// hatches as fills with the tiling pattern of that name. The patterns themselves are written
+// once per document by the document's owner, from the names this printer records.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "patterns/ztHatchTypes.h"
+
+class veDAD;
+
+namespace qv {
+class PatternLibraryCache;
+}
+
+class HatchPrinter {
+ public:
+  // Names of the named hatches drawn so far, each once (without regard to case), first spelling.
+  std::vector<std::string> hatchList;
+  veDAD* pdf = nullptr;
+  // Where the caller gives a white background, use the entry's own background colour.
+  bool printBackColor = false;
+  // Draw layers in their colours; otherwise every layer in black.
+  bool printColor = true;
+  // The print job's libraries; without one every HatchLayer call loads the library it needs.
+  std::shared_ptr<qv::PatternLibraryCache> libraries;
+
+  // The flag has no effect; the colour fields keep their initial values.
+  HatchPrinter(veDAD& writer, bool unused);
+
+  // The six hexadecimal digits RRGGBB of a colour written as a number: "&h"/"&c" texts keep
+  // their last six characters, decimal numbers hold red in their lowest byte.
+  static std::string CvtColorVB2Web(std::string_view colorText);
+
+  void hatch(double x1, double y1, double x2, double y2, ztHatchTypes hatchType, std::string color,
+             std::string backColor, const std::string& patternName);
+  void hatchCustom(double x1, double y1, double x2, double y2, const std::string& color,
+                   const std::string& patternName);
+  // Draws the library entry patternID (or, with byHatchName, the hatch of that name) into the
+  // rectangle and returns hatchList.
+  std::vector<std::string>& HatchLayer(double x1, double y1, double x2, double y2, const std::string& patternID,
+                                       bool keyFlag1, bool keyFlag2, bool isSampler, std::string colorOverride,
+                                       std::string backColor, bool splitWord, bool suffixTrimmed, bool byHatchName);
+
+ private:
+  // Counts the fills drawn, so a split name knows whether an earlier word painted anything.
+  long fillsDrawn_ = 0;
+};

@@ -1,0 +1,47 @@
+#include "PageRaster.h"
+
+#include <cstdlib>
+#include <sstream>
+
+#include "support/TestSupport.h"
+
+namespace qv::test {
+
+PageRaster::PageRaster(const std::filesystem::path& pdf, int page, int dpi) : dpi_(dpi) {
+  std::filesystem::path stem = pdf;
+  stem.replace_extension();
+  std::string out = stem.string() + "_p" + std::to_string(page);
+  CommandResult r = runCommand("pdftoppm -r " + std::to_string(dpi) + " -f " + std::to_string(page) + " -l " +
+                               std::to_string(page) + " -singlefile " + shellQuote(pdf.string()) + " " +
+                               shellQuote(out));
+  if (r.exitCode != 0) {
+    error_ = r.output;
+    return;
+  }
+  std::string bytes = readFile(out + ".ppm");
+  std::istringstream in(bytes);
+  std::string magic;
+  int maxValue = 0;
+  in >> magic >> width_ >> height_ >> maxValue;
+  in.get();
+  if (magic != "P6" || maxValue != 255 || width_ <= 0 || height_ <= 0) {
+    error_ = "not a pixmap pdftoppm would write";
+    return;
+  }
+  std::size_t start = static_cast<std::size_t>(in.tellg());
+  data_.assign(bytes.begin() + static_cast<std::ptrdiff_t>(start), bytes.end());
+  ok_ = data_.size() >= static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 3;
+  if (!ok_) error_ = "short pixmap";
+}
+
+Rgb PageRaster::pixel(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return {255, 255, 255};
+  std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)) * 3;
+  return {data_[i], data_[i + 1], data_[i + 2]};
+}
+
+Rgb PageRaster::at(double xInches, double yInches) const {
+  return pixel(static_cast<int>(xInches * dpi_), static_cast<int>(yInches * dpi_));
+}
+
+}  // namespace qv::test
