@@ -1,0 +1,347 @@
+// Text runs, text state and measurement, the word-wrapped box and the tagged box, judged on the
+// content lines they write.
+#include <gtest/gtest.h>
+
+#include "base/TextUtil.h"
+#include "pdf/PdfText.h"
+#include "pdf/veDAD.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+using qv::test::TempDir;
+
+class Writer : public veDAD {
+ public:
+  using veDAD::aFONT;
+  using veDAD::mvarBufferPage;
+  using veDAD::mvarColorFill;
+  using veDAD::mvarFontIndex;
+  using veDAD::mvarFontSize;
+  using veDAD::mvarFTAGCount;
+  using veDAD::mvarKUnit;
+  using veDAD::mvarLastSpaceRect;
+  using veDAD::mvarLineSpacing;
+  using veDAD::mvarTextPaddingL;
+  using veDAD::mvarTextScaling;
+  using veDAD::zzDrawText;
+  using veDAD::zzEncodeText;
+  using veDAD::aFTAG;
+
+  // The page content so far, one entry per operator line.
+  std::vector<std::string> lines() const {
+    auto all = qv::split(zzBStringValue(mvarBufferPage), "\r");
+    std::vector<std::string> out;
+    for (auto& l : all) {
+      if (!l.empty()) out.push_back(l);
+    }
+    return out;
+  }
+  std::string content() const { return zzBStringValue(mvarBufferPage); }
+  void clearPage() { zzBStringInit(mvarBufferPage); }
+  float width(const std::string& text) { return TextLength(text); }
+};
+
+// A writer with a page open, inches as unit (what BeginDoc sets).
+struct Page {
+  TempDir dir;
+  Writer w;
+  Page() {
+    w.BeginDoc((dir / "t.pdf").string());
+    w.BeginPage();
+    w.clearPage();
+  }
+  ~Page() { w.AbortDoc(); }
+};
+
+bool hasLine(const std::vector<std::string>& lines, const std::string& line) {
+  return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+std::string joined(const std::vector<std::string>& lines) { return qv::join(lines, " | "); }
+
+}  // namespace
+
+TEST(veDADText, MeasurementFollowsTheMetrics) {
+  Page p;
+  Writer& w = p.w;
+  w.SetScale(0, 1);  // points
+  const std::pair<const char*, float> heights[] = {
+      {"Arial", 12.21f}, {"Times", 11.07f}, {"Courier", 11.33f}, {"Symbol", 12.25f}, {"ZapfDingbats", 12.21f}};
+  for (auto [family, height] : heights) {
+    w.SetFont(family, 10, 0, 0);
+    EXPECT_NEAR(w.TextHeight(), height, 1e-4) << family;
+  }
+  w.SetFont("Symbol", 10, 0, 0);
+  EXPECT_NEAR(w.TextLength("abc"), 17.29, 1e-4);
+  w.SetFont("Arial", 10, 0, 0);
+  EXPECT_NEAR(w.TextLength("Aa"), 12.23, 1e-4);
+  EXPECT_EQ(w.TextLength(""), 0);
+  // Characters above code 255 are measured in the font's encoding: the euro is code 128.
+  EXPECT_NEAR(w.TextLength("\xE2\x82\xAC"), 5.56, 1e-4);
+  EXPECT_NEAR(w.TextLength("\xE2\x80\x9C\xE2\x80\x9D"), 3.33 + 3.33, 1e-4);
+  EXPECT_NEAR(w.TextLength("\xE4\xB8\xAD"), w.TextLength("?"), 1e-6);
+
+  w.SetCharSpacing(0.5f);
+  w.SetWordSpacing(2);
+  w.SetTextHorizontalScaling(50);
+  EXPECT_NEAR(w.TextLength("   "), 3 * (2.78 + 2 + 0.5) * 0.5, 1e-4);
+  EXPECT_EQ(w.TextLength(""), 0);
+  w.SetTextMode(7);
+  EXPECT_TRUE(hasLine(w.lines(), "0.5 Tc"));
+  EXPECT_TRUE(hasLine(w.lines(), "2 Tw"));
+  EXPECT_TRUE(hasLine(w.lines(), "50 Tz"));
+  EXPECT_TRUE(hasLine(w.lines(), "7 Tr"));
+
+  // Character spacing of 1 point makes 72 characters one inch wider.
+  Page q;
+  const std::string text(72, 'x');
+  const float plain = q.w.TextLength(text);
+  q.w.SetCharSpacing(1);
+  EXPECT_NEAR(q.w.TextLength(text) - plain, 1, 1e-4);
+}
+
+TEST(veDADText, TextBoxStyleIsKeptInPoints) {
+  Page p;
+  Writer& w = p.w;
+  w.SetScale(2, 1);  // millimetres
+  w.SetScale(255, 72 / 2.54f);
+  w.SetTextBoxStyle(2, 0, 1, 0, 0, 0, 3);
+  EXPECT_FLOAT_EQ(w.mvarLineSpacing, 2);
+  EXPECT_NEAR(w.mvarTextPaddingL, 72 / 2.54, 1e-4);
+  w.SetTextBoxStyle(-1, 0, 0, 0, 0, 0, 0);
+  EXPECT_FLOAT_EQ(w.mvarLineSpacing, 2);
+  EXPECT_EQ(w.mvarTextPaddingL, 0);
+  EXPECT_TRUE(w.lines().empty());
+}
+
+TEST(veDADText, RunsAreWrittenAndMoveThePosition) {
+  Page p;
+  Writer& w = p.w;
+  const float wide = w.width("a(b)\\c");
+  w.DrawText(1, 2, "a(b)\\c\r\n", 1);
+  auto lines = w.lines();
+  EXPECT_TRUE(hasLine(lines, "BT")) << joined(lines);
+  EXPECT_TRUE(hasLine(lines, "/Arial 10 Tf 10 TL")) << joined(lines);
+  EXPECT_TRUE(hasLine(lines, "1 0 0 -1 72 144 Tm")) << joined(lines);
+  EXPECT_TRUE(hasLine(lines, "(a\\(b\\)\\\\c\\r\\n) Tj")) << joined(lines);
+  EXPECT_TRUE(hasLine(lines, "0 0 0 rg")) << joined(lines);
+  EXPECT_NEAR(w.GetX(), 1 + w.width("a(b)\\c\r\n"), 1e-5);
+  EXPECT_FLOAT_EQ(w.GetY(), 2);
+  EXPECT_GT(w.width("a(b)\\c\r\n"), wide);
+
+  // Right-aligned ends at x, centred is centred on x; the position moves by the run width from x.
+  w.clearPage();
+  const float run = w.width("Right");
+  w.DrawText(4, 1, "Right", 2);
+  EXPECT_TRUE(hasLine(w.lines(), "1 0 0 -1 " + qv::formatPdfNumber(72.0f * (4.0f + (0.0f - run))) + " 72 Tm"))
+      << joined(w.lines());
+  EXPECT_NEAR(w.GetX(), 4 + run, 1e-5);
+  w.clearPage();
+  w.DrawText(4, 1, "Right", 4 + 64 + 128);
+  EXPECT_NEAR(w.mvarLastSpaceRect[0], 72 * (4 - run / 2), 1e-3);
+  EXPECT_NEAR(w.mvarLastSpaceRect[2], 72 * (4 + run / 2), 1e-3);
+  // Flags 64 reach DrawText's run only in their low three bits: drawn from x.
+  w.clearPage();
+  w.DrawText(4, 1, "Right", 64);
+  EXPECT_TRUE(hasLine(w.lines(), "1 0 0 -1 288 72 Tm")) << joined(w.lines());
+}
+
+TEST(veDADText, LinesUnderOverAndThroughTheRun) {
+  Page p;
+  Writer& w = p.w;
+  w.SetFont("Arial", 16, 4 + 8 + 16, 0);
+  w.DrawText(1, 1, "Lines", 1);
+  const std::string L = qv::formatPdfNumber(72 * w.width("Lines"));
+  auto lines = w.lines();
+  EXPECT_TRUE(hasLine(lines, "1 w ")) << joined(lines);
+  EXPECT_TRUE(hasLine(lines, "1 0 0 1 72 72 cm")) << joined(lines);
+  EXPECT_TRUE(hasLine(lines, "0 2 m " + L + " 2 l S")) << joined(lines);
+  EXPECT_TRUE(hasLine(lines, "0 -12.8 m " + L + " -12.8 l S")) << joined(lines);
+  EXPECT_TRUE(hasLine(lines, "0 -4.8 m " + L + " -4.8 l S")) << joined(lines);
+  EXPECT_TRUE(hasLine(lines, "q") && hasLine(lines, "Q"));
+}
+
+TEST(veDADText, JustifiedAndFittedRuns) {
+  Page p;
+  Writer& w = p.w;
+  // Double blanks collapse, the end blank goes, and the two inner blanks take the spread.
+  w.zzDrawText(1, 1, 4, "a  b c ", 0.5f, 64, false);
+  const float letters = w.width("abc");
+  const float blank = w.width(" ");
+  const float spread = (4 - (letters + 0.5f)) - 2 * blank;
+  auto lines = w.lines();
+  EXPECT_TRUE(hasLine(lines, qv::formatPdfNumber(spread / 2 * 72) + " Tw (a b c) Tj 0 Tw")) << joined(lines);
+  EXPECT_TRUE(hasLine(lines, "1 0 0 -1 108 72 Tm")) << joined(lines);
+  EXPECT_NEAR(w.GetX(), 1 + 4 - 0.5f, 1e-4);
+
+  // No blank: no word spacing at all.
+  w.clearPage();
+  w.zzDrawText(1, 1, 4, "abc", 0, 64, false);
+  EXPECT_EQ(w.content().find("Tw"), std::string::npos);
+  EXPECT_NEAR(w.GetX(), 1 + letters, 1e-5);
+
+  // Squeezing writes nothing for a run that fits; fitting stretches it (two blanks before the
+  // scaling goes back).
+  w.clearPage();
+  w.zzDrawText(1, 1, 4, "abc", 0, 128, false);
+  EXPECT_EQ(w.content().find("Tz"), std::string::npos);
+  w.zzDrawText(1, 1, 4, "abc", 0, 256, false);
+  EXPECT_TRUE(hasLine(w.lines(), qv::formatPdfNumber(100 * 4 / letters) + " Tz (abc) Tj  100 Tz")) << joined(w.lines());
+  w.SetTextHorizontalScaling(80);
+  w.clearPage();
+  w.zzDrawText(1, 1, 0.01f, "abc", 0, 128, false);
+  EXPECT_TRUE(hasLine(w.lines(), qv::formatPdfNumber(100 * 0.01f / letters) + " Tz (abc) Tj 80 Tz")) << joined(w.lines());
+  EXPECT_FLOAT_EQ(w.mvarTextScaling, 80);
+
+  // Fitting an empty run writes nothing and divides by nothing.
+  w.clearPage();
+  w.zzDrawText(1, 1, 4, "", 0, 256, false);
+  w.zzDrawText(1, 1, 4, "", 0, 128, false);
+  EXPECT_EQ(w.content(), "");
+  EXPECT_FLOAT_EQ(w.GetX(), 1);
+  // An empty run otherwise still writes its text object.
+  w.zzDrawText(1, 1, 0, "", 0, 1, false);
+  EXPECT_TRUE(hasLine(w.lines(), "() Tj"));
+}
+
+TEST(veDADText, WriteTextKeepsSizeAndBaseline) {
+  Page p;
+  Writer& w = p.w;
+  w.SetXY(1, 2);
+  w.WriteTextLn("line");
+  EXPECT_FLOAT_EQ(w.GetX(), 0);
+  EXPECT_NEAR(w.GetY(), 2 + w.TextHeight(), 1e-5);
+
+  w.SetXY(1, 2);
+  w.WriteText("x", 1, 50);
+  EXPECT_FLOAT_EQ(w.mvarFontSize, 10);
+  EXPECT_FLOAT_EQ(w.GetY(), 2);
+  EXPECT_TRUE(hasLine(w.lines(), "/Arial 5 Tf 5 TL")) << joined(w.lines());
+  w.SetFont("Arial", 0, 0, 0);
+  EXPECT_NEAR(w.GetX(), 1 + w.width("x") / 2, 1e-5);
+  w.DrawText(1, 1, "y", 1);
+  EXPECT_EQ(w.lines()[w.lines().size() - 5], "/Arial 10 Tf 10 TL") << joined(w.lines());
+}
+
+TEST(veDADText, TypographicCharactersReachTheContentInTheFontEncoding) {
+  Page p;
+  Writer& w = p.w;
+  w.DrawText(1, 1, "Caf\xC3\xA9 \xE2\x80\x93 \xE2\x80\x9Cquoted\xE2\x80\x9D 5 \xE2\x82\xAC \xE4\xB8\xAD", 1);
+  // The buffer carries each byte as the character of that code.
+  EXPECT_NE(w.content().find(qv::bytesAsText("(Caf\xE9 \x96 \x93quoted\x94 5 \x80 ?) Tj")), std::string::npos);
+  w.SetFont("Arial", 0, 0, 1);
+  EXPECT_EQ(w.zzEncodeText("Caf\xC3\xA9"), "Caf\x8E");
+}
+
+TEST(veDADText, WordWrappedBox) {
+  Page p;
+  Writer& w = p.w;
+  const float LH = w.TextHeight();
+  const float descent = -221 * 10 / 1000.0f / 72;
+  // Three lines of "word word" at the top of a 1.3 inch box.
+  const std::string text = "alpha beta gamma delta epsilon";
+  const float inner = std::max(w.width("alpha beta"), w.width("gamma delta")) + 0.01f;
+  EXPECT_EQ(w.DrawTextBox(1, 1, inner, 0, text, 1, 1, 0, 255), "");
+  auto lines = w.lines();
+  std::vector<std::string> shown;
+  for (const auto& l : lines) {
+    if (l.find(") Tj") != std::string::npos) shown.push_back(l);
+  }
+  EXPECT_EQ(shown, (std::vector<std::string>{"(alpha beta) Tj", "(gamma delta) Tj", "(epsilon) Tj"}));
+  EXPECT_TRUE(hasLine(lines, "1 0 0 -1 72 " + qv::formatPdfNumber(72 * (1 + LH + descent)) + " Tm")) << joined(lines);
+  EXPECT_NEAR(w.GetY(), 1 + 3 * LH, 1e-5);
+  EXPECT_FLOAT_EQ(w.GetX(), 1);
+
+  // A box of two lines returns the rest, NUL first; the rest's first line is not indented.
+  w.clearPage();
+  w.SetTextBoxStyle(-1, 0.2f, 0, 0, 0, 0, 0);
+  const std::string rest = w.DrawTextBox(1, 1, inner + 0.2f, 2 * LH + 0.001f, text + "\r\nnext", 1, 1, 0, 255);
+  EXPECT_EQ(rest, std::string("\0epsilon\r\nnext", 14));
+  w.clearPage();
+  w.DrawTextBox(1, 1, inner + 0.2f, 0, rest, 1, 1, 0, 255);
+  EXPECT_TRUE(hasLine(w.lines(), "1 0 0 -1 72 " + qv::formatPdfNumber(72 * (1 + LH + descent)) + " Tm")) << joined(w.lines());
+  EXPECT_TRUE(hasLine(w.lines(), "1 0 0 -1 " + qv::formatPdfNumber(72 * 1.2f) + " " +
+                                      qv::formatPdfNumber(72 * (1 + 2 * LH + descent)) + " Tm"))
+      << joined(w.lines());
+  w.SetTextBoxStyle(-1, 0, 0, 0, 0, 0, 0);
+
+  // Height 0 with an outline: the outline is the lines' height, the position below it.
+  w.clearPage();
+  w.DrawTextBox(1, 1, inner, 0, text, 1, 0, 0, 255);
+  EXPECT_TRUE(hasLine(w.lines(), "72 72 " + qv::formatPdfNumber(72 * inner) + " " + qv::formatPdfNumber(3 * LH * 72) + " re"))
+      << joined(w.lines());
+  EXPECT_NEAR(w.GetY(), 1 + 3 * LH, 1e-5);
+
+  // Middle placement (32 wins over 16), and width 0 reaching the right margin.
+  w.clearPage();
+  w.DrawTextBox(1, 1, 0, 1, "one", 48, 1, 0, 255);
+  const float bottom = 72 * (1 + 0.5f) + LH * 72 / 2;
+  EXPECT_TRUE(hasLine(w.lines(), "1 0 0 -1 72 " + qv::formatPdfNumber((bottom + -2.21f) / 72 * 72) + " Tm")) << joined(w.lines());
+  EXPECT_NEAR(w.mvarLastSpaceRect[2], 72 * w.GetPageWidth(true), 1e-2);
+}
+
+TEST(veDADText, TaggedBoxLaysOutAndWritesSpans) {
+  Page p;
+  Writer& w = p.w;
+  const float LH = 1221 * 10 / 1000.0f / 72;
+  // First baseline: inner top + the line's height + its descent.
+  w.DrawTaggedBox(1, 1, 3, 0, "one", 1, 1, 0, 255);
+  EXPECT_TRUE(hasLine(w.lines(), "1 0 0 -1 72 " + qv::formatPdfNumber(72 * (1 + 0.138889f)) + " Tm")) << joined(w.lines());
+
+  // Three lines in a box of 0.5 inch: two are set, the third returned.
+  w.clearPage();
+  EXPECT_NEAR(3 * LH, 0.50875, 1e-5);
+  EXPECT_EQ(w.DrawTaggedBox(1, 1, 3, 0.5f, "a\rb\rc", 1, 1, 0, 255), "c");
+
+  // Spans: h2 is red, bold and 18 points; b inside i is bold italic; colour and font come back.
+  w.clearPage();
+  EXPECT_EQ(w.DrawTaggedBox(1, 1, 6, 2, "x <h2>red</h2> <i>it <B>bi</b></i> y", 1, 1, 0, 255), "");
+  const std::string all = joined(w.lines());
+  EXPECT_NE(all.find("1 0 0 rg | BT | /Arial,Bold 18 Tf 18 TL"), std::string::npos) << all;
+  EXPECT_NE(all.find("/Arial,BoldItalic 10 Tf"), std::string::npos) << all;
+  EXPECT_NE(all.find("(red) Tj"), std::string::npos) << all;
+  EXPECT_EQ(w.GetFontStyle(), 0);
+  EXPECT_EQ(w.aFONT[static_cast<std::size_t>(w.mvarFontIndex)].BaseFont, "Arial");
+
+  // A closing tag with nothing open is ignored in layout and drawing.
+  w.clearPage();
+  EXPECT_EQ(w.DrawTaggedBox(1, 1, 3, 1, "</b>ab</b></i> c", 1, 1, 0, 255), "");
+  EXPECT_NE(joined(w.lines()).find("(ab) Tj"), std::string::npos) << joined(w.lines());
+
+  // Unknown names stay text; the empty tag changes nothing.
+  w.clearPage();
+  w.DrawTaggedBox(1, 1, 3, 1, "<zz>q<>r</>", 1, 1, 0, 255);
+  EXPECT_NE(joined(w.lines()).find("(<zz>q) Tj"), std::string::npos) << joined(w.lines());
+
+  // A blank text draws only the frame and leaves the position at the corner.
+  w.clearPage();
+  EXPECT_EQ(w.DrawTaggedBox(2, 3, 1, 1, " \r\n ", 1, 0, 0, 15), "");
+  EXPECT_FLOAT_EQ(w.GetX(), 2);
+  EXPECT_FLOAT_EQ(w.GetY(), 3);
+  EXPECT_EQ(w.content().find("Tj"), std::string::npos);
+
+  // A word wider than the box is returned, with the spans open around it.
+  w.clearPage();
+  // (The text after the last finished line starts with the span's code again: it opens twice.)
+  EXPECT_EQ(w.DrawTaggedBox(1, 1, 0.2f, 1, "<b>Wideword", 1, 1, 0, 255), "\x01\x01\x01\x01Wideword");
+
+  // Vertical centring of two lines in an inner height of 1 inch.
+  w.clearPage();
+  w.DrawTaggedBox(1, 1, 3, 1, "a\rb", 32, 1, 0, 255);
+  const float f = (1 - 2 * LH) / 2;
+  EXPECT_TRUE(hasLine(w.lines(), "1 0 0 -1 72 " + qv::formatPdfNumber(72 * (1 + f + 0.138889f)) + " Tm")) << joined(w.lines());
+}
+
+TEST(veDADText, TaggedBoxWithoutTagsAndOnAScratchWriter) {
+  TempDir dir;
+  Writer scratch;
+  scratch.BeginDoc((dir / "scratch.pdf").string());
+  // No page open: nothing is written, the result is the same.
+  EXPECT_EQ(scratch.DrawTaggedBox(0, 0, 1, 0.2f, "<b>aaa bbb ccc ddd eee fff</b>", 1, 1, 0, 255), "\x01\x01" "ddd eee fff\x02\x01");
+  scratch.SetTag("", "", 0, 0, "");
+  EXPECT_EQ(scratch.DrawTaggedBox(0, 0, 3, 1, "<b>plain</b>", 1, 1, 0, 255), "");
+  EXPECT_EQ(scratch.aFTAG.size(), 1u);
+  EXPECT_EQ(scratch.mvarFTAGCount, 0);
+  scratch.AbortDoc();
+}
