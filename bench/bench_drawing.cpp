@@ -1,5 +1,5 @@
 // Writes a long drawing-heavy document and reports time, peak memory and file size.
-// 50 pages of 2,000 lines, rectangles and text runs each, then 30 tiling patterns.
+// 50 pages of 2,000 lines, rectangles and 40-character text runs each, then 30 tiling patterns.
 // Peak memory is sampled after the first 5 pages and at the end: it must not grow with pages,
 // since each page's content leaves memory when the page is written.
 #include <sys/resource.h>
@@ -25,7 +25,9 @@ long peakKiB() {
 int main(int argc, char** argv) {
   const int pages = argc > 1 ? static_cast<int>(qv::parseInteger(argv[1])) : 50;
   const int perPage = 2000;
-  const auto file = std::filesystem::temp_directory_path() / "bench_drawing.pdf";
+  // A second argument keeps the file there, for looking at it.
+  const bool keep = argc > 2;
+  const auto file = keep ? std::filesystem::path(argv[2]) : std::filesystem::temp_directory_path() / "bench_drawing.pdf";
   const auto start = std::chrono::steady_clock::now();
   long peakEarly = 0;
   {
@@ -35,6 +37,7 @@ int main(int argc, char** argv) {
     for (int p = 1; p <= pages; ++p) {
       w.BeginPage(0);
       w.SetLineWidth(0.005f);
+      w.SetFont("Arial", 6, 0, 0);
       for (int i = 0; i < perPage; ++i) {
         const float y = 0.3f + static_cast<float>(i % 200) * 0.05f;
         const float x = 0.3f + static_cast<float>(i / 200) * 0.75f;
@@ -44,7 +47,7 @@ int main(int argc, char** argv) {
             w.SetColorFill(i % 2 ? "sand;#C08040" : "lightyellow");
             w.DrawRect(x, y, 0.6f, 0.04f, i % 2 ? 5 : 4, 0, 255);
             break;
-          default: w.DrawRect(x, y, 0.6f, 0.04f, 2, 0.01f, 255); break;  // text runs once they exist
+          default: w.DrawText(x, y, run, 1); break;
         }
       }
       w.EndPage();
@@ -64,6 +67,6 @@ int main(int argc, char** argv) {
   std::printf("time: %s s\n", qv::formatFixed(secs, 3).c_str());
   std::printf("peak memory after 5 pages: %ld KiB, at the end: %ld KiB\n", peakEarly, peakKiB());
   std::printf("file size: %llu bytes\n", static_cast<unsigned long long>(size));
-  std::filesystem::remove(file);
+  if (!keep) std::filesystem::remove(file);
   return 0;
 }

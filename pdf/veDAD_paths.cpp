@@ -181,3 +181,34 @@ void veDAD::SetXY(float x, float y) {
 void veDAD::zzSetLinkRect(float left, float bottom, float right, float top) {
   mvarLastSpaceRect = {left, bottom, right, top};
 }
+
+void veDAD::DrawCircularText(float x, float y, float r, const std::string& text, float angle,
+                             std::int64_t alignment) {
+  const float k = mvarKUnit;
+  const float H = mvarPageHeight;
+  const std::string encoded = zzEncodeText(text);
+  // The length of one degree of arc; a circle of no radius has no room for text.
+  const auto u = static_cast<float>(r * qv::kDegreesToRadians);
+  if (u != 0 && std::isfinite(u) && !encoded.empty()) {
+    const float spanned = static_cast<float>(zzTextLength(encoded, mvarFontIndex, mvarFontSize) / static_cast<double>(u));
+    switch (alignment & 7) {
+      case 2: angle = angle - spanned; break;
+      case 4: angle = static_cast<float>(angle - spanned / 2.0); break;
+      default: break;
+    }
+    for (char c : encoded) {
+      const std::string one(1, c);
+      const auto d = static_cast<float>(zzTextLength(one, mvarFontIndex, mvarFontSize) / u);
+      const auto middle = static_cast<float>(angle + d / 2.0);
+      const double a = middle * qv::kDegreesToRadians;
+      const auto px = static_cast<float>(x + r * std::cos(a));
+      const auto py = static_cast<float>(y + r * std::sin(a));
+      BeginSpace(px, py, 1, 1, static_cast<float>(270.0 - middle));
+      zzDrawText(0, 0, 0, one, 0, 4, false);
+      EndSpace();
+      angle = angle + d;
+    }
+  }
+  zzSetLinkRect(k * (x - r), H - k * (y - r), k * (x + r), H - k * (y + r));
+  SetXY(x, y);
+}

@@ -655,4 +655,41 @@ TEST_F(DrawingWriter, RestoringInsideAStencilCellPutsBackOnlyTheFlags) {
   w.EndTiling();
 }
 
+// The translation lines of the characters' spaces, as (x, y) in points.
+std::vector<std::pair<float, float>> characterOrigins(const Lines& lines) {
+  std::vector<std::pair<float, float>> out;
+  for (const auto& l : lines) {
+    auto f = qv::split(l, " ");
+    if (f.size() == 7 && f[0] == "1" && f[6] == "cm" && f[3] == "1") out.push_back({std::stof(f[4]), std::stof(f[5])});
+  }
+  return out;
+}
+
+TEST_F(DrawingWriter, CircularTextStandsOnTheCircle) {
+  w.DrawCircularText(3, 3, 1, "", 270, 4);
+  EXPECT_TRUE(w.take().empty());
+  EXPECT_FLOAT_EQ(w.GetX(), 3);
+  w.DrawCircularText(3, 3, 0, "AB", 270, 4);  // no room on a circle of no radius
+  EXPECT_TRUE(w.take().empty());
+
+  w.DrawCircularText(3, 3, 1, "AB", 270, 4);
+  Lines l = w.take();
+  EXPECT_EQ(std::count(l.begin(), l.end(), "q"), 2);
+  EXPECT_EQ(std::count(l.begin(), l.end(), "Q"), 2);
+  auto at = characterOrigins(l);
+  ASSERT_EQ(at.size(), 2u);
+  // Centred on the top of the circle: one character on each side, both near y = 2 inches.
+  EXPECT_LT(at[0].first, 216);
+  EXPECT_GT(at[1].first, 216);
+  EXPECT_NEAR(at[0].second, 144, 1);
+  EXPECT_NEAR(at[1].second, 144, 1);
+  EXPECT_FLOAT_EQ(w.GetX(), 3);
+  EXPECT_FLOAT_EQ(w.GetY(), 3);
+
+  w.DrawCircularText(3, 3, 1, "AB", 270, 1);
+  auto start = characterOrigins(w.take());
+  ASSERT_EQ(start.size(), 2u);
+  EXPECT_GT(start[0].first, 216);  // starting at the top, running clockwise
+}
+
 }  // namespace
