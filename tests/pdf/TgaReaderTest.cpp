@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include "ImageTestSupport.h"
+#include "pdf/images/TgaReader.h"
+#include "support/TestSupport.h"
+
+using namespace qv;
+using namespace qv::test;
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+Bytes header(int type, int width, int height, int depth, int descriptor, int idLength = 0, int mapLength = 0,
+             int mapBits = 0) {
+  return {static_cast<std::uint8_t>(idLength), static_cast<std::uint8_t>(mapLength ? 1 : 0),
+          static_cast<std::uint8_t>(type), 0, 0, static_cast<std::uint8_t>(mapLength),
+          static_cast<std::uint8_t>(mapLength >> 8), static_cast<std::uint8_t>(mapBits), 0, 0, 0, 0,
+          static_cast<std::uint8_t>(width), static_cast<std::uint8_t>(width >> 8), static_cast<std::uint8_t>(height),
+          static_cast<std::uint8_t>(height >> 8), static_cast<std::uint8_t>(depth),
+          static_cast<std::uint8_t>(descriptor)};
+}
+
+Bytes join(std::initializer_list<Bytes> parts) {
+  Bytes all;
+  for (const Bytes& p : parts) all.insert(all.end(), p.begin(), p.end());
+  return all;
+}
+
+}  // namespace
+
+TEST(TgaReader, DecodesLikeImageMagick) {
+  if (!imageToolsAvailable()) GTEST_SKIP() << "image tools missing";
+  TempDir dir;
+  const std::string src = shellQuote(makeTestPicture(dir.path()).string());
+  auto to = [&](const char* name) { return shellQuote((dir / name).string()); };
+  struct Case {
+    const char* name;
+    std::string command;
+  } cases[] = {
+      {"plain.tga", "convert " + src + " " + to("plain.tga")},
+      {"rle.tga", "convert " + src + " -compress RLE " + to("rle.tga")},
+      // ImageMagick stores a picture with alpha top row first, with 8 alpha bits.
+      {"alpha.tga", "convert " + src + " -alpha set " + to("alpha.tga")},
+      {"alpha-rle.tga", "convert " + src + " -alpha set -compress RLE " + to("alpha-rle.tga")},
+      {"netpbm-rle.tga", "pamtotga -rgb " + src + " > " + to("netpbm-rle.tga")},
+      {"netpbm-plain.tga", "pamtotga -rgb -norle " + src + " > " + to("netpbm-plain.tga")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(runCommand("{ " + c.command + "; } 2>/dev/null").exitCode, 0) << c.command;
+    const auto file = dir / c.name;
+    const RasterImage image = readTga(readBytes(file));
+    ASSERT_TRUE(image.found) << image.problem;
+    EXPECT_EQ(image.width, 37);
+    EXPECT_EQ(image.height, 23);
+    EXPECT_EQ(rgbTopDown(image), magickRgb(file));
+    EXPECT_EQ(image.problem, "");
+  }
+
+  // netpbm's file stored top row first, the origin bit set, decodes to the same picture.
+  Bytes file = readBytes(dir / "netpbm-plain.tga");
+  const std::size_t start = 18 + file[0], row = 3 * 37;
+  Bytes flipped(file.begin(), file.begin() + static_cast<std::ptrdiff_t>(start));
+  flipped[17] |= 0x20;
+  for (int r = 22; r >= 0; --r)
+    flipped.insert(flipped.end(), file.begin() + static_cast<std::ptrdiff_t>(start + r * row),
+                   file.begin() + static_cast<std::ptrdiff_t>(start + (r + 1) * row));
+  writeBytes(dir / "top-down.tga", flipped);
+  const RasterImage image = readTga(flipped);
+  EXPECT_EQ(image.data, readTga(file).data);
+  EXPECT_EQ(rgbTopDown(image), magickRgb(dir / "top-down.tga"));
+}
+
+TEST(TgaReader, PixelsAndPackets) {
+  const Bytes px1 = {10, 20, 30}, px2 = {1, 2, 3};
+  struct Case {
+    const char* name;
+    Bytes file;
+    Bytes data;
+    const char* mask;
+  } cases[] = {
+      {"blue green red become red green blue", join({header(2, 2, 1, 24, 0), px1, px2}), {30, 20, 10, 3, 2, 1}, ""},
+      {"image ID skipped", join({header(2, 1, 1, 24, 0, 255), Bytes(255, 7), px1}), {30, 20, 10}, ""},
+      {"colour map skipped", join({header(2, 1, 1, 24, 0, 0, 2, 24), Bytes(6, 7), px1}), {30, 20, 10}, ""},
+      {"top-down rows turned over", join({header(2, 1, 2, 24, 0x20), px1, px2}), {3, 2, 1, 30, 20, 10}, ""},
+      {"24 bits ignore alpha bits", join({header(2, 2, 1, 24, 8), px1, px2}), {30, 20, 10, 3, 2, 1}, ""},
+      {"32 bits without alpha bits", join({header(2, 1, 1, 32, 0), {10, 20, 30, 0}}), {30, 20, 10}, ""},
+      {"last transparent pixel is the key",
+       join({header(2, 3, 1, 32, 8), {255, 255, 255, 0}, {255, 0, 255, 0}, {9, 9, 9, 255}}),
+       {255, 255, 255, 255, 0, 255, 9, 9, 9}, "255 255 0 0 255 255 "},
+      {"top-down with alpha (descriptor 40)", join({header(2, 1, 2, 32, 40), {1, 1, 1, 255}, {2, 2, 2, 255}}),
+       {2, 2, 2, 1, 1, 1}, ""},
+      {"run packet 128 is one pixel", join({header(10, 2, 1, 24, 0), {128}, px1, {0}, px2}), {30, 20, 10, 3, 2, 1}, ""},
+      {"run packet crosses rows", join({header(10, 2, 2, 24, 0), {130}, px1, {0}, px2}),
+       {30, 20, 10, 30, 20, 10, 30, 20, 10, 3, 2, 1}, ""},
+      {"raw packet 1", join({header(10, 2, 1, 24, 0), {1}, px1, px2}), {30, 20, 10, 3, 2, 1}, ""},
+      {"run past the end is cut", join({header(10, 2, 1, 24, 0), {255}, px1}), {30, 20, 10, 30, 20, 10}, ""},
+      {"pixel data ends early", join({header(2, 2, 1, 24, 0), px1, {5}}), {30, 20, 10, 0, 0, 0}, ""},
+      {"16 bits give black", join({header(2, 2, 1, 16, 0), {1, 2, 3, 4}}), {0, 0, 0, 0, 0, 0}, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const RasterImage image = readTga(c.file);
+    ASSERT_TRUE(image.found) << image.problem;
+    EXPECT_EQ(image.data, c.data);
+    EXPECT_EQ(image.mask, c.mask);
+  }
+
+  // Run headers of 255 and raw headers of 127 both cover 128 pixels.
+  Bytes raw = {127};
+  for (int i = 0; i < 128; ++i) raw.insert(raw.end(), {static_cast<std::uint8_t>(i), 0, 0});
+  const RasterImage runs = readTga(join({header(10, 256, 1, 24, 0), {255}, px1, raw}));
+  ASSERT_TRUE(runs.found);
+  EXPECT_EQ(runs.data[3 * 127], 30);
+  EXPECT_EQ(runs.data[3 * 128 + 2], 0);
+  EXPECT_EQ(runs.data[3 * 255 + 2], 127);
+}
+
+TEST(TgaReader, NoPicture) {
+  struct Case {
+    const char* name;
+    Bytes file;
+  } cases[] = {
+      {"colour-mapped", join({header(1, 1, 1, 8, 0), {0}})},
+      {"grey", join({header(3, 1, 1, 8, 0), {0}})},
+      {"run-length grey", join({header(11, 1, 1, 8, 0), {0}})},
+      {"width 0", header(2, 0, 4, 24, 0)},
+      {"height 0", header(10, 4, 0, 24, 0)},
+      {"huge", header(2, 65535, 65535, 24, 0)},
+      {"header cut short", Bytes(17, 2)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const RasterImage image = readTga(c.file);
+    EXPECT_FALSE(image.found);
+    EXPECT_FALSE(image.problem.empty());
+  }
+}
