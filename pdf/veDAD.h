@@ -25,10 +25,12 @@
 #include "pdf/FontDescriptor.h"
 #include "pdf/FontTag.h"
 #include "pdf/GraphicState.h"
+#include "pdf/ImageDescriptor.h"
 #include "pdf/LayerDescriptor.h"
 #include "pdf/LinkDescriptor.h"
 #include "pdf/ObjDescriptor.h"
 #include "pdf/fonts/StandardFontMetrics.h"
+#include "pdf/images/RasterImage.h"
 
 class veDAD {
  public:
@@ -415,7 +417,39 @@ class veDAD {
 
 
   // ---- images ----
+ public:
+  // Draws the picture stored in fileName into the box from (x, y) to (x + w, y + h) on the
+  // current page, in user units with y downward; (x, y) is the box's centre when centred. A
+  // side of 0 follows from the picture's proportions. JPEG, BMP, GIF and TGA pictures are
+  // written once per document, file and frame and placed by name; EPS and metafile drawings
+  // are converted into the content on every call. A file that cannot be read or holds no
+  // picture places nothing and is noted in the error record; the document goes on.
+  void DrawImage(const std::string& fileName, float x, float y, float w, float h, std::int64_t frame = 1,
+                 const std::string& maskColor = "", bool centred = false);
+
  protected:
+  // The content of the open page, form object or pattern as the vector converters see it.
+  class PictureSink;
+
+  // Writes one raster picture as an image object (and its palette object) and returns its
+  // number. decode, when not empty, goes between "/Decode [" and "]".
+  std::int64_t zzPutImage(const std::string& kind, std::vector<std::uint8_t>& data,
+                          std::vector<std::uint8_t>& palette, std::int64_t width, std::int64_t height,
+                          std::uint8_t bits, const std::string& name, const std::string& colorSpace,
+                          const std::string& filter, const std::string& mask, const std::string& decode = "");
+  void zzParseJPG(const std::string& fileName);
+  void zzParseBMP(const std::string& fileName, const std::string& maskColor);
+  void zzParseGIF(const std::string& fileName, std::int64_t frame);
+  void zzParseTGA(const std::string& fileName);
+  void zzParseWMF(const std::string& fileName, float x, float y, float w, float h);
+  void zzParseEps(const std::string& fileName, float x, float y, float w, float h);
+  // Writes a decoded picture as picture mvarIMGCount and completes its registry entry; a file
+  // without a picture writes and registers nothing.
+  void zzRegisterImage(const std::string& kind, qv::RasterImage& image, const std::string& filter);
+  // The whole file at fileName, or false (with the error record told) when it cannot be read.
+  bool zzReadPictureFile(const std::string& fileName, std::vector<std::uint8_t>& bytes);
+
+  std::vector<ImageDescriptor> aIMAGE;
   std::int64_t mvarIMGCount = 0;
   std::string mvarIMGResource;
 

@@ -77,6 +77,19 @@ RasterImage readJpeg(std::span<const std::uint8_t> file) {
       image.problem = "unknown number of colour components";
       return image;
   }
+  // A viewer fails on a stream cut short, so the scan data and the end-of-image marker must
+  // be there; the compressed data itself is left to the viewer.
+  bool scan = false, end = false;
+  for (std::int64_t q = p + 9; q + 1 < length; ++q) {
+    if (file[q] != 0xFF) continue;
+    if (file[q + 1] == 0xDA) scan = true;
+    if (file[q + 1] == 0xD9 && scan) end = true;
+  }
+  if (!end) {
+    image = RasterImage{};
+    image.problem = "file cut short";
+    return image;
+  }
   image.found = true;
   image.width = width;
   image.height = height;

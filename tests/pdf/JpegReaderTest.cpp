@@ -95,7 +95,11 @@ TEST(JpegReader, FrameHeaderScan) {
       {"two components", join({kSoi, frameHeader(0xC0, 5, 6, 2), kTail}), false, 0, 0, ""},
       {"35 components", join({kSoi, frameHeader(0xC0, 5, 6, 35), kTail}), false, 0, 0, ""},
       {"12 bytes", {0xFF, 0xD8, 0xFF, 0xC0, 0, 17, 8, 0, 5, 0, 6, 3}, false, 0, 0, ""},
-      {"13 bytes", {0xFF, 0xD8, 0xFF, 0xC0, 0, 17, 8, 0, 5, 0, 6, 3, 0}, true, 6, 5, "DeviceRGB"},
+      {"13 bytes", {0xFF, 0xD8, 0xFF, 0xC0, 0, 17, 8, 0, 5, 0, 6, 3, 0}, false, 0, 0, ""},
+      {"13 bytes and the scan", join({{0xFF, 0xD8, 0xFF, 0xC0, 0, 17, 8, 0, 5, 0, 6, 3, 0}, kTail}), true, 6, 5,
+       "DeviceRGB"},
+      {"no end-of-image marker", join({kSoi, frameHeader(0xC0, 5, 6, 3), {0xFF, 0xDA, 0, 2, 1, 2, 3}}), false, 0, 0, ""},
+      {"no scan", join({kSoi, frameHeader(0xC0, 5, 6, 3), {0xFF, 0xD9}}), false, 0, 0, ""},
       {"segment length 0", join({kSoi, {0xFF, 0xE0, 0, 0}, frameHeader(0xC0, 5, 6, 1), kTail}), true, 6, 5,
        "DeviceGray"},
       {"length into the last bytes", join({kSoi, {0xFF, 0xE0, 0xFF, 0xF0}, frameHeader(0xC0, 5, 6, 1)}), false, 0, 0,
@@ -119,6 +123,8 @@ TEST(JpegReader, FrameHeaderScan) {
 
 TEST(JpegReader, BytesBeforeTheStartAreNotHandedOn) {
   Bytes file(128, 0x20);
+  file[5] = 0xFF;
+  file[6] = 0xD8;
   const Bytes jpeg = join({kSoi, frameHeader(0xC0, 5, 6, 3), kTail});
   file.insert(file.end(), jpeg.begin(), jpeg.end());
   const RasterImage image = readJpeg(file);
