@@ -92,12 +92,15 @@ void veDAD::DrawImage(const std::string& fileName, float x, float y, float w, fl
     h = static_cast<float>(pixelsHigh * w / pixelsWide);
   }
 
+  SetXY(x, y);
   if (centred) {
     x = static_cast<float>(static_cast<double>(x) - static_cast<double>(w) / 2);
     y = static_cast<float>(static_cast<double>(y) - static_cast<double>(h) / 2);
+    SetXY(x, y);
   }
-  mvarCurrX = mvarKUnit * x;
-  mvarCurrY = mvarKUnit * y;
+  // The box in page points, y upward, for a link that follows.
+  zzSetLinkRect(mvarCurrX, mvarPageHeight - mvarCurrY, mvarCurrX + mvarKUnit * w,
+                mvarPageHeight - mvarCurrY - mvarKUnit * h);
 
   const std::string name = " cm /_IMG_" + integerToText(n) + " Do Q";
   if (kind == qv::PictureKind::jpeg) {

@@ -27,6 +27,8 @@ class Writer : public veDAD {
   using veDAD::mvarFileBinaryStream;
   using veDAD::mvarIMGCount;
   using veDAD::mvarIMGResource;
+  using veDAD::mvarLastSpaceRect;
+  using veDAD::mvarPageHeight;
   using veDAD::mvarXREFCount;
   using veDAD::zzBStringValue;
   using veDAD::zzObjEnd;
@@ -94,6 +96,10 @@ TEST(veDADImages, PlacingOperator) {
             Lines{"q 216 0 0 -108 -36 198 cm /_IMG_1 Do Q"});
   EXPECT_FLOAT_EQ(w.mvarCurrX, -36);
   EXPECT_FLOAT_EQ(w.mvarCurrY, 90);
+  const float P = w.mvarPageHeight;
+  EXPECT_EQ(w.mvarLastSpaceRect, (std::array<float, 4>{-36, P - 90, 180, P - 198}));
+  w.DrawImage(pic.jpg.string(), 1, 2, 3, 0);
+  EXPECT_EQ(w.mvarLastSpaceRect, (std::array<float, 4>{72, P - 144, 288, P - 252}));
   // Both sides 0: a point a pixel. Height 0 with centring uses the computed height.
   EXPECT_EQ(w.added([&] { w.DrawImage(pic.gif.string(), 0, 0, 0, 0); }), Lines{"q 300 0 0 150 0 0 cm /_IMG_3 Do Q"});
   EXPECT_EQ(w.added([&] { w.DrawImage(pic.tga.string(), 2, 2, 0, 1, 1, "", true); }),
