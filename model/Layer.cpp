@@ -4,10 +4,10 @@
 #include "base/TextUtil.h"
 #include "model/EntryText.h"
 #include "model/MaterialLibrary.h"
+#include "model/AttributeSnapshot.h"
 #include "model/XMLExtends.h"
 #include "pdf/vbRoutines.h"
 
-using XMLExtends::GetAttrValue;
 
 namespace {
 
@@ -36,18 +36,19 @@ void Layer::setBoundary(const std::string& text) {
 }
 
 void Layer::setData(pugi::xml_node node) {
-  Top = GetAttrValue(node, "Top", "0");
-  Boundary = GetAttrValue(node, "Type");
-  Bottom = isThin(Boundary) ? GetAttrValue(node, "Bottom") : std::string();
-  SoilType = GetAttrValue(node, "Soil_Type");
-  Consistency = GetAttrValue(node, "Consistency");
-  Description = qv::withPlatformLineEnds(GetAttrValue(node, "Description"));
-  FontSize = GetAttrValue(node, "FontSize", "Default");
-  ColorOverride = GetAttrValue(node, "ColorOverride", "&cFFFFFF");
-  BackColorOverride = GetAttrValue(node, "BackColorOverride", "&hFFFFFF");
-  Shrink = GetAttrValue(node, "Shrink", "0");
-  ShowOnDepthColumn = GetAttrValue(node, "ShowOnDepthColumn", "0");
-  ShowOnElevationColumn = GetAttrValue(node, "ShowOnElevationColumn", "0");
+  const qv::AttributeSnapshot attributes(node);
+  Top = attributes.get("Top", "0");
+  Boundary = attributes.get("Type");
+  Bottom = isThin(Boundary) ? attributes.get("Bottom") : std::string();
+  SoilType = attributes.get("Soil_Type");
+  Consistency = attributes.get("Consistency");
+  Description = qv::withPlatformLineEnds(attributes.get("Description"));
+  FontSize = attributes.get("FontSize", "Default");
+  ColorOverride = attributes.get("ColorOverride", "&cFFFFFF");
+  BackColorOverride = attributes.get("BackColorOverride", "&hFFFFFF");
+  Shrink = attributes.get("Shrink", "0");
+  ShowOnDepthColumn = attributes.get("ShowOnDepthColumn", "0");
+  ShowOnElevationColumn = attributes.get("ShowOnElevationColumn", "0");
   Top = normalisedDepth(Top);
   if (!Bottom.empty()) Bottom = normalisedDepth(Bottom);
 }

@@ -3,19 +3,14 @@
 #include <cstring>
 
 #include "base/TextUtil.h"
+#include "model/AttributeSnapshot.h"
 
 namespace XMLExtends {
 namespace {
 
-// Lengths first, and only as far as needed: names are compared for every attribute of every
-// entry read, and most differ in length.
 bool matches(const char* name, std::string_view wanted) {
-  if (wanted.empty()) return *name == '\0';
-  auto lower = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c + 32) : c; };
-  unsigned char first = static_cast<unsigned char>(name[0]), wantedFirst = static_cast<unsigned char>(wanted[0]);
-  if (first < 0x80 && wantedFirst < 0x80 && lower(first) != lower(wantedFirst)) return false;
-  if (::strnlen(name, wanted.size() + 1) != wanted.size()) return false;
-  return qv::equalsIgnoreCase(std::string_view(name, wanted.size()), wanted);
+  // A name longer than the wanted one is never measured to its end.
+  return qv::xmlNameMatches(name, ::strnlen(name, wanted.size() + 1), wanted);
 }
 
 void requireNode(pugi::xml_node node, const char* operation) {

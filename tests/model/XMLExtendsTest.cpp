@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "model/AttributeSnapshot.h"
 #include "model/XMLExtends.h"
 #include "model/XmlFile.h"
 
@@ -122,4 +123,13 @@ TEST(XMLExtends, GetChildOutsideTheChildrenIsNoNode) {
 TEST(XMLExtends, ToBoolean) {
   for (const char* t : {"true", "TRUE", "True", "tRuE", "1"}) EXPECT_TRUE(ToBoolean(t)) << t;
   for (const char* t : {"yes", "0", "01", " true", "true ", "", "1.0"}) EXPECT_FALSE(ToBoolean(t)) << t;
+}
+
+TEST(XMLExtends, AttributeSnapshotAnswersAsGetAttrValue) {
+  auto doc = parse(R"(<r Version="4" LABEL="x" empty="" a="" A="later" Café="1" lab1="a" LAB1="b" Lab10="c"/>)");
+  pugi::xml_node r = doc.document_element();
+  qv::AttributeSnapshot snapshot(r);
+  for (const char* name : {"version", "Label", "EMPTY", "a", "missing", "CAFÉ", "café", "Lab1", "lab10", "lab", ""})
+    EXPECT_EQ(snapshot.get(name, "d"), GetAttrValue(r, name, "d")) << name;
+  EXPECT_THROW(qv::AttributeSnapshot{pugi::xml_node()}, NilObjectException);
 }

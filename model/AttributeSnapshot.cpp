@@ -1,0 +1,37 @@
+#include "model/AttributeSnapshot.h"
+
+#include <cstring>
+
+#include "base/TextUtil.h"
+#include "model/NilObjectException.h"
+
+namespace qv {
+
+bool xmlNameMatches(const char* name, std::size_t length, std::string_view wanted) {
+  // Folding keeps byte lengths, so names of other lengths never match; and two ASCII first
+  // letters that differ after folding settle most comparisons without the full fold.
+  if (length != wanted.size()) return false;
+  if (length == 0) return true;
+  auto lower = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c + 32) : c; };
+  unsigned char a = static_cast<unsigned char>(name[0]), b = static_cast<unsigned char>(wanted[0]);
+  if (a < 0x80 && b < 0x80 && lower(a) != lower(b)) return false;
+  return equalsIgnoreCase(std::string_view(name, length), wanted);
+}
+
+AttributeSnapshot::AttributeSnapshot(pugi::xml_node node) {
+  if (!node) throw NilObjectException("GetAttrValue was given no node");
+  for (pugi::xml_attribute a = node.first_attribute(); a; a = a.next_attribute()) {
+    const char* name = a.name();
+    entries_.push_back({name, std::strlen(name), a.value()});
+  }
+}
+
+std::string AttributeSnapshot::get(std::string_view name, std::string_view defaultValue) const {
+  for (const Entry& e : entries_) {
+    if (!xmlNameMatches(e.name, e.length, name)) continue;
+    return *e.value ? std::string(e.value) : std::string(defaultValue);
+  }
+  return std::string(defaultValue);
+}
+
+}  // namespace qv
