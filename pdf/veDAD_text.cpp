@@ -161,7 +161,7 @@ void veDAD::zzDrawText(float x, float y, float width, const std::string& input, 
       if (blankCount >= 1) {
         const float spread = (width - measured) - static_cast<float>(blankCount) * blankWidth;
         prefix = zzFScale(spread / static_cast<float>(blankCount)) + " Tw ";
-        suffix = " " + zzFSng(mvarWordSpacing) + " Tw";
+        suffix = std::string(" ") + zzFSng(mvarWordSpacing) + " Tw";
         runWidth += spread;
       }
       break;
@@ -172,10 +172,10 @@ void veDAD::zzDrawText(float x, float y, float width, const std::string& input, 
         writeRun = false;
       } else if (width < measured) {
         prefix = zzFSng(100 * width / measured) + " Tz ";
-        suffix = " " + zzFSng(keptScaling) + " Tz";
+        suffix = std::string(" ") + zzFSng(keptScaling) + " Tz";
       } else if ((flags & 256) != 0) {
         prefix = zzFSng(100 * width / measured) + " Tz ";
-        suffix = "  " + zzFSng(keptScaling) + " Tz";
+        suffix = std::string("  ") + zzFSng(keptScaling) + " Tz";
       }
       break;
     case 2:
@@ -201,8 +201,8 @@ void veDAD::zzDrawText(float x, float y, float width, const std::string& input, 
     const std::string keptFillStencil = mvarColorFillStencil;
     SetColorFill(mvarColorText + ";" + mvarColorTextStencil);
     zzAddData("BT");
-    zzAddData("/" + qv::escapePdfName(mvarFontObj) + " " + zzFSng(mvarFontSize) + " Tf " + zzFSng(mvarFontSize) + " TL");
-    zzAddData("1 0 0 -1 " + zzFSng(mvarKUnit * (x + offset)) + " " + zzFScale(y) + " Tm");
+    zzAddData(std::string("/") + qv::escapePdfName(mvarFontObj) + " " + zzFSng(mvarFontSize) + " Tf " + zzFSng(mvarFontSize) + " TL");
+    zzAddData(std::string("1 0 0 -1 ") + zzFSng(mvarKUnit * (x + offset)) + " " + zzFScale(y) + " Tm");
     // The run's bytes are carried through the content buffer as characters of the same codes.
     zzAddData(prefix + "(" + qv::bytesAsText(zzToPdfStr(text)) + ") Tj" + suffix);
     zzAddData("ET");
@@ -215,9 +215,9 @@ void veDAD::zzDrawText(float x, float y, float width, const std::string& input, 
       zzAddData("q");
       SetColorLine(mvarColorText + ";" + mvarColorTextStencil);
       zzAddData(zzFSng(mvarFontSize / 16.0f) + " w ");
-      zzAddData("1 0 0 1 " + zzFSng(mvarKUnit * (x + offset)) + " " + zzFScale(y) + " cm");
+      zzAddData(std::string("1 0 0 1 ") + zzFSng(mvarKUnit * (x + offset)) + " " + zzFScale(y) + " cm");
       const std::string length = zzFScale(runWidth);
-      const auto line = [&](float v) { zzAddData("0 " + zzFSng(v) + " m " + length + " " + zzFSng(v) + " l S"); };
+      const auto line = [&](float v) { zzAddData(std::string("0 ") + zzFSng(v) + " m " + length + " " + zzFSng(v) + " l S"); };
       if ((mvarFontStyle & 4) != 0) line(mvarFontSize / 8.0f);
       if ((mvarFontStyle & 8) != 0) line(-0.8f * mvarFontSize);
       if ((mvarFontStyle & 16) != 0) line(-0.3f * mvarFontSize);
