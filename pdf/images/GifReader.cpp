@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstring>
-#include <optional>
 
 #include "base/NumberText.h"
 #include "pdf/images/ByteView.h"
@@ -200,7 +199,7 @@ RasterImage readGif(std::span<const std::uint8_t> file, std::int64_t frameNumber
     return image;
   }
 
-  std::optional<std::uint8_t> transparent;
+  int transparent = -1;  // from the graphic control extension before the next image
   std::int64_t imageCount = 0;
   bool decoded = false;
   while (complete && b.has(pos, 1)) {
@@ -212,8 +211,7 @@ RasterImage readGif(std::span<const std::uint8_t> file, std::int64_t frameNumber
       if (label == 0xF9) {
         std::vector<std::uint8_t> control;
         complete = readSubBlocks(b, pos, &control);
-        transparent.reset();
-        if (control.size() >= 4 && (control[0] & 1)) transparent = control[3];
+        transparent = control.size() >= 4 && (control[0] & 1) ? control[3] : -1;
       } else {
         complete = readSubBlocks(b, pos, nullptr);
       }
@@ -244,7 +242,7 @@ RasterImage readGif(std::span<const std::uint8_t> file, std::int64_t frameNumber
     std::vector<std::uint8_t> data;
     complete = readSubBlocks(b, pos, wanted ? &data : nullptr);
     if (!wanted) {
-      transparent.reset();
+      transparent = -1;
       continue;
     }
     if (table.empty()) {
@@ -260,8 +258,8 @@ RasterImage readGif(std::span<const std::uint8_t> file, std::int64_t frameNumber
     image.data.assign(static_cast<std::size_t>(screenHeight * ((screenWidth * depth + 7) / 8)), 0);
     CanvasWriter writer(image.data, screenWidth, screenHeight, depth, frame);
     decodeLzw(data, frame.minCodeSize, writer);
-    if (transparent && *transparent < (1 << depth))
-      image.mask = integerToText(*transparent) + " " + integerToText(*transparent) + " ";
+    if (transparent >= 0 && transparent < (1 << depth))
+      image.mask = integerToText(transparent) + " " + integerToText(transparent) + " ";
     decoded = true;
     break;  // images after the one asked for change nothing
   }

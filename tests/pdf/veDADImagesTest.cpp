@@ -30,6 +30,7 @@ class Writer : public veDAD {
   using veDAD::mvarLastSpaceRect;
   using veDAD::mvarPageHeight;
   using veDAD::mvarXREFCount;
+  using veDAD::zzAddData;
   using veDAD::zzBStringValue;
   using veDAD::zzObjEnd;
   using veDAD::zzObjInit;
@@ -347,7 +348,7 @@ TEST(veDADImages, DocumentJudgedByPoppler) {
     const std::uint8_t* topLeft = r.at(76, 76);
     const std::uint8_t* bottomRight = r.at(72 + 280, 72 + 138);
     const std::uint8_t* outside = r.at(72 + 296, 72 + 70);
-    if (f == mono || f == grey || f == cmyk) {
+    if (f == mono || f == grey) {
       EXPECT_NE(topLeft[0], bottomRight[0]);  // two-colour and grey pictures: just not turned
       continue;
     }
@@ -391,4 +392,50 @@ TEST(veDADImages, HostileFilesLeaveAValidDocument) {
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "q"), std::count(lines.begin(), lines.end(), "Q"));
   w.EndDoc();
   expectSound(pdf);
+}
+
+// Adobe's programs store CMYK JPEG data inverted and mark it with their segment: the renderer
+// shows it right only with the decode array the reader asks for.
+TEST(veDADImages, InvertedCmykNeedsItsDecodeArray) {
+  if (!imageToolsAvailable() || !pdfToolsAvailable()) GTEST_SKIP() << "tools missing";
+  TempDir dir;
+  const fs::path src = makeTestPicture(dir.path(), 80, 40), cmyk = dir / "cmyk.jpg";
+  ASSERT_TRUE(run("convert " + shellQuote(src.string()) + " -colorspace CMYK " + shellQuote(cmyk.string())));
+  const fs::path pdf = dir / "cmyk.pdf";
+  Writer w;
+  w.SetScale(1, 0);
+  w.BeginDoc(pdf.string());
+  w.BeginPage(0);
+  w.DrawImage(cmyk.string(), 1, 1, 4, 2);
+  w.BeginPage(0);
+  Bytes bytes = readBytes(cmyk), none;
+  const std::int64_t object = w.zzPutImage("JPG", bytes, none, 80, 40, 32, "/_IMG_2", "DeviceCMYK", "/DCTDecode ", "");
+  w.mvarIMGResource += "/_IMG_2 " + std::to_string(object) + " 0 R ";
+  w.zzAddData("q 288 0 0 -144 72 216 cm /_IMG_2 Do Q");
+  w.EndDoc();
+  expectSound(pdf);
+  for (int page : {1, 2}) {
+    const std::string p = std::to_string(page);
+    ASSERT_TRUE(run("pdftoppm -r 72 -f " + p + " -l " + p + " -singlefile " + shellQuote(pdf.string()) + " " +
+                    shellQuote((dir / ("page" + p)).string())));
+    const Raster r = readPpm(dir / ("page" + p + ".ppm"));
+    ASSERT_GT(r.width, 100);
+    const std::uint8_t* red = r.at(76, 76);
+    const bool looksRed = red[0] > 180 && red[1] < 90 && red[2] < 90;
+    EXPECT_EQ(looksRed, page == 1) << "page " << page << ": " << int(red[0]) << " " << int(red[1]) << " " << int(red[2]);
+  }
+}
+
+TEST(veDADImages, BitmapColourKeyBecomesAMask) {
+  if (!imageToolsAvailable()) GTEST_SKIP() << "image tools missing";
+  TempDir dir;
+  const Pictures pic(dir.path(), 20, 10);
+  const fs::path pdf = dir / "mask.pdf";
+  Writer w;
+  w.BeginDoc(pdf.string());
+  w.BeginPage(0);
+  w.DrawImage(pic.bmp.string(), 0, 0, 1, 0, 1, "#FF00FF");
+  w.EndDoc();
+  expectSound(pdf);
+  EXPECT_NE(readFile(pdf).find("/Mask [255 255 0 0 255 255 ]"), std::string::npos);
 }
