@@ -140,7 +140,12 @@ void Column::SetData(pugi::xml_node element) {
 
 void Column::SaveData(pugi::xml_node element) const {
   if (!element) throw NilObjectException("Column.SaveData was given no element");
-  for (const Field& f : kFields) XMLExtends::SetValue(element, f.tag, this->*f.member);
+  // The element is new, so every child is appended; an empty member is stored as one blank, as
+  // SetValue stores it, so that the child always holds text.
+  for (const Field& f : kFields) {
+    const std::string& value = this->*f.member;
+    XMLExtends::AddChildNode(element, f.tag, value.empty() ? std::string(" ") : value);
+  }
 }
 
 std::string Column::SetX1(const std::string& x) {

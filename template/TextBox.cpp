@@ -55,7 +55,8 @@ void TextBox::SetData(pugi::xml_node element) {
   const std::string itemFontSize = XMLExtends::GetAttrValue(element, "itemfontsize", "8");
   readFont(DescriptionFont, description, itemFontSize, "false");
   LineSpacing = XMLExtends::GetAttrValue(description, "LineSpacing", "");
-  if (qv::parseNumber(LineSpacing) == 0) LineSpacing = "4";
+  // Assigned from a string object: GCC 12 warns wrongly (-Wrestrict) on the short literal here.
+  if (qv::parseNumber(LineSpacing) == 0) LineSpacing = std::string("4");
   readFont(BoxFont, XMLExtends::GetChildWithTag(element, "boxfont", 0), "8", "false");
 
   Item.clear();

@@ -13,7 +13,8 @@ std::string clsTitleBlock::companyInfoPlaceholder() {
 
 void clsTitleBlock::SetData(pugi::xml_node element) {
   CompanyInfo = companyInfoPlaceholder();
-  FreeFormProjectInfo = "0";
+  // Assigned from a string object: GCC 12 warns wrongly (-Wrestrict) on the short literal here.
+  FreeFormProjectInfo = std::string("0");
   if (!element) return;
   // Each step stands alone: a damaged part of the element costs only the members it holds.
   try {

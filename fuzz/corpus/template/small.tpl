@@ -1,0 +1,1 @@
+<Template><key><sections><top x2="0"/><log><line/></log></sections><textbox/><symbollegend/></key><pageitems><a/></pageitems><headers><header/></headers></Template>
