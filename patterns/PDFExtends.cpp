@@ -1,0 +1,172 @@
+#include "patterns/PDFExtends.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <filesystem>
+#include <unistd.h>
+
+#include "base/AppState.h"
+#include "base/TextUtil.h"
+#include "model/MiscExtends.h"
+#include "pdf/vbRoutines.h"
+#include "pdf/veDAD.h"
+
+namespace PDFExtends {
+namespace {
+
+constexpr double kPi = 3.14159265359;
+
+float f(double v) { return static_cast<float>(v); }
+
+void line(veDAD& pdf, double x1, double y1, double x2, double y2) { pdf.DrawLine(f(x1), f(y1), f(x2), f(y2), 0); }
+
+std::filesystem::path scratchFile() {
+  static std::atomic<unsigned> counter{0};
+  return qv::temporaryFolder() /
+         ("fit_" + std::to_string(::getpid()) + "_" + std::to_string(counter.fetch_add(1)) + ".pdf");
+}
+
+}  // namespace
+
+void DrawArrow(veDAD& pdf, double x, double y, bool withHead) {
+  if (withHead) {
+    pdf.DrawPolyline({x, y, x + 0.06, y, x + 0.06, y + 0.1}, 0);
+    pdf.DrawPolyline({x + 0.04, y + 0.05, x + 0.06, y + 0.1, x + 0.08, y + 0.05}, 0);
+  } else {
+    line(pdf, x, y, x + 0.06, y);
+  }
+}
+
+void DrawArrowLine(veDAD& pdf, double x1, double y1, double x2, double y2, double headSize, int style) {
+  const double a = vbRoutines::ArcTangent(y2 - y1, x2 - x1);
+  const double length = std::sqrt((x1 - x2) * (x1 - x2) + (y1 - y2) * (y1 - y2));
+  pdf.BeginSpace(f(x2), f(y2), 1, 1, f(90 + (-a * 180 / kPi)));
+  line(pdf, 0, -headSize, 0, -length);
+  const std::string fill = pdf.GetColorFill();
+  pdf.SetColorFill("black");
+  pdf.DrawPolyline({0, 0, headSize / 2, -headSize, -headSize / 2, -headSize}, style);
+  pdf.EndSpace();
+  pdf.SetColorFill(fill);
+}
+
+void drawbracket(veDAD& pdf, double x, double yTop, double yBottom) {
+  const float w = 0.06666667f, k = 0.8f;
+  const float h = f(yBottom - yTop);
+  const float r = h / 4 < 0.1f ? h / 4 : 0.1f;
+  const float m = h / 2 - r;
+  const float X = f(x), T = f(yTop);
+  auto segment = [&](float fx, float fy, float cx, float cy, float tx, float ty) {
+    pdf.MoveTo(fx, fy);
+    pdf.DrawCurve(1, cx, cy, cx, cy, tx, ty, 0);
+  };
+  segment(X, T, X + w, T, X + w, T + r);
+  segment(X + w, T + r, X + w, T + r + k * m, X + 1.5f * w, T + r + m);
+  segment(X + 1.5f * w, T + r + m, X + w, T + r + m + (1 - k) * m, X + w, T + r + 2 * m);
+  segment(X + w, T + r + 2 * m, X + w, T + 2 * r + 2 * m, X, T + 2 * r + 2 * m);
+}
+
+void drawQueriedLine(veDAD& pdf, double x1, double y1, double x2, double y2, bool showQuery) {
+  const double dx = x2 - x1, dy = y2 - y1;
+  const double length = std::sqrt(dx * dx + dy * dy);
+  if (!(length > 0)) return;
+  const float ls = f(length / 0.75);
+  // The direction towards the second point, for any order of the points.
+  const double turn = -std::atan2(dy, dx) * 180 / kPi;
+  pdf.BeginSpace(f(x1), f(y1), 0.75f, 0.75f, f(turn));
+  const float step = 0.1f + 0.1f;
+  const double question = pdf.TextLength("?");
+  const double th = pdf.TextHeight();
+  for (float pos = 0; pos <= ls; pos += step) {
+    line(pdf, pos, 0, std::min<double>(ls, pos + 0.1), 0);
+    if (ls > pos + 0.1 + question && showQuery)
+      pdf.DrawTextBox(f(pos + 0.1), f(-th / 2), 0.1f, f(th), "?", 36, 1, 0, 255);
+  }
+  pdf.EndSpace();
+}
+
+void DrawScale(veDAD& pdf, double x, double y, double length, double height, const std::string& /*midLabel*/,
+               const std::string& endLabel, int segments, const std::string& caption, double angle) {
+  pdf.BeginSpace(f(x), f(y), 1, 1, f(angle));
+  const double x0 = -length / 2, y0 = -height / 2;
+  const double th = pdf.TextHeight();
+  pdf.DrawRect(f(x0), f(y0), f(length), f(height), 2, 0, 255);
+  if (segments > 0) {
+    const double b = length / segments;
+    for (int i = 0; i < segments; ++i)
+      pdf.DrawRect(f(x0 + i * b), f(i % 2 == 0 ? y0 : y0 + height / 2), f(b), f(height / 2), 4, 0, 255);
+  }
+  const double zero = pdf.TextLength("0");
+  pdf.DrawTaggedBox(f(x0 - zero / 2), f(y0 - th), f(zero), f(th), "0", 4, 1, 0, 255);
+  const double end = pdf.TextLength(endLabel);
+  pdf.DrawTaggedBox(f(x0 + length - end / 2), f(y0 - th), f(end), f(th), endLabel, 4, 1, 0, 255);
+  const double tw = TextWidth(pdf, caption);
+  pdf.DrawTaggedBox(f(x0 - tw), f(y0 + height), f(length + 2 * tw), f(th), caption, 4, 1, 0, 255);
+  pdf.EndSpace();
+}
+
+void drawTriangle(veDAD& pdf, double x, double y, double width, double height, double angle, int style) {
+  pdf.BeginSpace(f(x), f(y), 1, 1, f(angle));
+  pdf.DrawPolyline({0, -height / 2, width / 2, height / 2, -width / 2, height / 2}, style);
+  pdf.EndSpace();
+}
+
+void drawwater(veDAD& pdf, double x, double y, const std::string& waterType, const std::string& label, bool leftSide,
+               bool leader, double /*extraLength*/, double offset, double size, double lineWidth) {
+  const double d = leftSide ? -1 : 1;
+  const double o = d * offset, e = size, hw = d * e / 2, g = 2 * e / 5;
+  const auto width = pdf.GetLineWidth();
+  pdf.SetLineWidth(f(lineWidth));
+  if (leader) line(pdf, x, y, x + o + hw, y);
+  else line(pdf, x + o - hw, y, x + o + hw, y);
+  if (!label.empty()) {
+    if (leftSide) pdf.DrawText(f(x + o + hw - 0.025), f(y), label, 2);
+    else pdf.DrawText(f(x + o + hw + 0.025), f(y), label, 1);
+  }
+  for (int i = 1; i <= 2; ++i) {
+    const double c = (4.0 - i) / 3;
+    line(pdf, x + o - c * hw, y + i * g, x + o + c * hw, y + i * g);
+  }
+  pdf.SetColorFill(qv::toLowerCase(waterType) == "solid" ? "black" : "white");
+  pdf.DrawPolyline({x + o, y, x + o + hw, y - e, x + o - hw, y - e}, 6);
+  pdf.SetLineWidth(f(width));
+}
+
+double DrawTaggedBoxWithin(veDAD& pdf, double x, double y, double width, double height, const std::string& text,
+                           int align, int frameStyle, double radius, int sides) {
+  const std::string converted = MiscExtends::ReplaceAllLineEndings(text);
+  veDAD scratch;
+  scratch.BeginDoc(scratchFile().string());
+  scratch.SetFontSize(static_cast<float>(pdf.GetFontSize()));
+  double size = scratch.GetFontSize();
+  auto layout = [&] {
+    return scratch.DrawTaggedBox(f(x), f(y), f(width), f(height), converted, align, frameStyle, f(radius), sides);
+  };
+  std::string overflow = size > 0 ? layout() : std::string();
+  // The writer is never handed a size of zero or below: the fitting stops at the last step
+  // that is still above zero.
+  while (!overflow.empty() && size - 0.05 > 0) {
+    size -= 0.05;
+    scratch.SetFontSize(f(size));
+    overflow = layout();
+  }
+  scratch.AbortDoc();
+  if (size > 0) {
+    const double before = pdf.GetFontSize();
+    pdf.SetFontSize(f(size));
+    pdf.DrawTaggedBox(f(x), f(y), f(width), f(height), converted, align, frameStyle, f(radius), sides);
+    pdf.SetFontSize(f(before));
+  }
+  return size;
+}
+
+double TextWidth(veDAD& pdf, const std::string& text) {
+  if (text.empty()) return 0;
+  std::string lines = qv::replaceAll(text, std::string(1, '\x17'), "\n");
+  lines = qv::replaceAll(lines, "\r", "\n");
+  double widest = 0;
+  for (const std::string& part : qv::split(lines, "\n")) widest = std::max<double>(widest, pdf.TextLength(part));
+  return widest;
+}
+
+}  // namespace PDFExtends

@@ -1,0 +1,34 @@
+// Drawing operations the boring logs and fence sheets need beyond what the PDF writer offers:
+// boundary ticks, arrow lines, brackets, queried lines, scale bars, triangles, groundwater
+// symbols, and text boxes whose text shrinks until it fits. Each takes the writer first and
+// draws in its current unit, colours and line width.
+#pragma once
+
+#include <string>
+
+class veDAD;
+
+namespace PDFExtends {
+
+void DrawArrow(veDAD& pdf, double x, double y, bool withHead);
+void DrawArrowLine(veDAD& pdf, double x1, double y1, double x2, double y2, double headSize, int style);
+void drawbracket(veDAD& pdf, double x, double yTop, double yBottom);
+// A line between equal points has no direction and draws nothing.
+void drawQueriedLine(veDAD& pdf, double x1, double y1, double x2, double y2, bool showQuery);
+// midLabel is not drawn: the bar shows "0", the end label and the caption.
+void DrawScale(veDAD& pdf, double x, double y, double length, double height, const std::string& midLabel,
+               const std::string& endLabel, int segments, const std::string& caption, double angle);
+void drawTriangle(veDAD& pdf, double x, double y, double width, double height, double angle, int style);
+// extraLength does not change the drawing.
+void drawwater(veDAD& pdf, double x, double y, const std::string& waterType, const std::string& label, bool leftSide,
+               bool leader, double extraLength, double offset, double size, double lineWidth);
+
+// Draws the tagged text in the box at the largest size, from the writer's current one down in
+// steps of 0.05 point, at which it fits, and returns that size. The writer's size is put back.
+// A text that fits at no size above zero is drawn at the smallest positive step.
+double DrawTaggedBoxWithin(veDAD& pdf, double x, double y, double width, double height, const std::string& text,
+                           int align, int frameStyle, double radius, int sides);
+// The width of the widest line in the writer's current font.
+double TextWidth(veDAD& pdf, const std::string& text);
+
+}  // namespace PDFExtends

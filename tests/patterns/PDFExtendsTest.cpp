@@ -1,0 +1,109 @@
+#include <cmath>
+#include <regex>
+
+#include <gtest/gtest.h>
+
+#include "DrawingFixture.h"
+#include "patterns/PDFExtends.h"
+
+namespace {
+
+using qv::test::DrawingFixture;
+using qv::test::Rgb;
+
+class DrawingExtensions : public DrawingFixture {
+ protected:
+  // The font sizes of the page's text, as "Tf" operators set them.
+  std::vector<double> fontSizes() {
+    std::vector<double> sizes;
+    std::string file = bytes();
+    std::regex tf("/[A-Za-z0-9]+ ([-0-9.]+) Tf");
+    for (auto it = std::sregex_iterator(file.begin(), file.end(), tf); it != std::sregex_iterator(); ++it)
+      sizes.push_back(std::stod((*it)[1]));
+    return sizes;
+  }
+};
+
+TEST_F(DrawingExtensions, TextWidthIsTheWidestLine) {
+  pdf_->SetFont("Arial", 10, 0, 0);
+  const double wide = pdf_->TextLength("a much wider line");
+  EXPECT_EQ(PDFExtends::TextWidth(*pdf_, ""), 0);
+  for (const char* text : {"short\na much wider line\nmid", "short\ra much wider line\rmid",
+                           "short\r\na much wider line\r\nmid", "short\x17" "a much wider line\x17" "mid"})
+    EXPECT_FLOAT_EQ(PDFExtends::TextWidth(*pdf_, text), wide) << text;
+  // Tags are not read: they measure as the characters they are.
+  EXPECT_FLOAT_EQ(PDFExtends::TextWidth(*pdf_, "<b>word</b>"), pdf_->TextLength("word") + pdf_->TextLength("<b></b>"));
+  finish({});
+}
+
+TEST_F(DrawingExtensions, ShrinkToFitStepsDownAndNeverBelowZero) {
+  pdf_->SetFont("Arial", 10, 0, 0);
+  const std::string text = "Silty sand, fine to medium grained, brown, moist, medium dense";
+  // Fits as it is.
+  EXPECT_FLOAT_EQ(PDFExtends::DrawTaggedBoxWithin(*pdf_, 0.5, 0.5, 6, 1, text, 1, 1, 0, 255), 10);
+  EXPECT_FLOAT_EQ(pdf_->GetFontSize(), 10);
+  // Too long for one line of a narrow box: smaller, in steps of 0.05 point.
+  const double fitted = PDFExtends::DrawTaggedBoxWithin(*pdf_, 0.5, 2, 2.5, 0.2, text, 1, 1, 0, 255);
+  EXPECT_LT(fitted, 10);
+  EXPECT_GT(fitted, 0);
+  EXPECT_NEAR(std::remainder(10 - fitted, 0.05), 0, 1e-3);
+  EXPECT_FLOAT_EQ(pdf_->GetFontSize(), 10);
+  // A box of negative height (a layer whose bottom lies above its top) fits nothing: the size
+  // stops at the last step above zero.
+  const double none = PDFExtends::DrawTaggedBoxWithin(*pdf_, 0.5, 3, 2, -0.1, text, 1, 1, 0, 255);
+  EXPECT_GT(none, 0);
+  EXPECT_LE(none, 0.05 + 1e-6);
+  EXPECT_FLOAT_EQ(pdf_->GetFontSize(), 10);
+  // The scratch documents leave nothing behind.
+  for (const auto& entry : std::filesystem::directory_iterator(qv::appState().fTemporaryFolder))
+    ADD_FAILURE() << "left over: " << entry.path();
+  finish({});
+  for (double size : fontSizes()) EXPECT_GT(size, 0);
+}
+
+TEST_F(DrawingExtensions, TypedLineBreaksBecomeLines) {
+  pdf_->SetFont("Arial", 10, 0, 0);
+  PDFExtends::DrawTaggedBoxWithin(*pdf_, 0.5, 0.5, 5, 2, "first line  \\n  second line//third", 1, 1, 0, 255);
+  finish({});
+  if (!qv::test::pdfToolsAvailable()) return;
+  std::string text = qv::test::pdfToText(file_).output;
+  EXPECT_NE(text.find("first line\nsecond line\nthird"), std::string::npos) << text;
+}
+
+TEST_F(DrawingExtensions, SymbolsWithoutExtentDrawNothingAndWriteNoNaN) {
+  PDFExtends::drawQueriedLine(*pdf_, 1, 1, 1, 1, true);
+  PDFExtends::DrawArrowLine(*pdf_, 2, 2, 2, 2, 0.05, 4);
+  PDFExtends::DrawScale(*pdf_, 4, 4, 1, 0.1, "", "100", 0, "<b>Scale</b>", 0);
+  PDFExtends::drawbracket(*pdf_, 5, 5, 5);
+  finish({});
+  std::string file = bytes();
+  for (const char* bad : {"nan", "inf", "NaN"}) EXPECT_EQ(file.find(bad), std::string::npos) << bad;
+}
+
+TEST_F(DrawingExtensions, SymbolsLandWhereTheyShould) {
+  pdf_->SetLineWidth(0.01f);
+  PDFExtends::drawwater(*pdf_, 1, 1.5, "Solid", "", false, false, 0, 0, 0.4, 0.01);
+  PDFExtends::drawwater(*pdf_, 2.5, 1.5, "open", "", false, false, 0, 0, 0.4, 0.01);
+  // Either order of the points runs the dashes from the first point to the second.
+  PDFExtends::drawQueriedLine(*pdf_, 4, 1, 6, 1, false);
+  PDFExtends::drawQueriedLine(*pdf_, 6, 2, 4, 2, false);
+  PDFExtends::drawQueriedLine(*pdf_, 7, 0.5, 7, 2.5, false);
+  PDFExtends::DrawArrowLine(*pdf_, 1, 4, 3, 4, 0.2, 4);
+  PDFExtends::drawTriangle(*pdf_, 5, 4, 0.6, 0.6, 0, 6);
+  finish({});
+  auto page = render(100);
+  ASSERT_TRUE(page.ok()) << page.error();
+  // Solid: the inverted triangle above the level is black; open: white inside its outline.
+  EXPECT_TRUE(page.at(1, 1.25).isDark());
+  EXPECT_TRUE(page.at(2.5, 1.25).isWhite());
+  EXPECT_TRUE(page.at(2.5, 1.5).isDark() || page.at(2.5, 1.51).isDark());
+  // The first dash of each line starts at its first point.
+  EXPECT_TRUE(page.at(4.03, 1).isDark() || page.at(4.03, 1.01).isDark());
+  EXPECT_TRUE(page.at(5.97, 2).isDark() || page.at(5.97, 2.01).isDark());
+  EXPECT_TRUE(page.at(7, 0.53).isDark() || page.at(7.01, 0.53).isDark());
+  // The arrow's head sits on the end point, filled.
+  EXPECT_TRUE(page.at(2.9, 4).isDark());
+  EXPECT_TRUE(page.at(5, 4.1).isDark() || page.at(5, 4.1).isWhite());
+}
+
+}  // namespace
