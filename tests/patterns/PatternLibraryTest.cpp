@@ -5,6 +5,7 @@
 #include "LibraryFixture.h"
 #include "base/TextUtil.h"
 #include "model/XmlFile.h"
+#include "patterns/PatternLibraryCache.h"
 #include "patterns/clsPatternDefinitions.h"
 
 namespace {
@@ -215,6 +216,36 @@ TEST_F(PatternLibrary, FailedSaveLeavesTheFileAsItWas) {
   if (!guard.effective()) GTEST_SKIP() << "the folder cannot be made read-only here";
   EXPECT_THROW(lib.Save(), qv::FileWriteError);
   EXPECT_EQ(readFile(qv::appState().fMaterials), before);
+}
+
+}  // namespace
+
+
+namespace {
+
+std::vector<std::string> cachedIds(const pugi::xml_document& doc) {
+  std::vector<std::string> out;
+  for (pugi::xml_node n = doc.document_element().first_child(); n; n = n.next_sibling())
+    out.push_back(n.child("id").text().get());
+  return out;
+}
+
+// A print job reads each library once; the next job sees what was saved in between, and a
+// library that failed to load is read again at the next use.
+TEST_F(PatternLibrary, AJobCacheLoadsEachLibraryOnce) {
+  qv::PatternLibraryCache job;
+  auto first = cachedIds(job.library(false));
+  ASSERT_FALSE(first.empty());
+  writeFile(qv::appState().fMaterials, "<materials><material><id>Zz</id></material></materials>");
+  EXPECT_EQ(cachedIds(job.library(false)), first);
+  qv::PatternLibraryCache next;
+  EXPECT_EQ(cachedIds(next.library(false)).back(), "Zz");
+
+  writeFile(qv::appState().fSamplers, "<samplers>");
+  qv::PatternLibraryCache failing;
+  EXPECT_THROW(failing.library(true), qv::XmlReadError);
+  writeFile(qv::appState().fSamplers, emptyLibrary("samplers"));
+  EXPECT_FALSE(cachedIds(failing.library(true)).empty());
 }
 
 }  // namespace
