@@ -1,5 +1,8 @@
 #include "pdf/TextLayout.h"
 
+#include <algorithm>
+#include <unordered_map>
+
 #include "base/TextUtil.h"
 
 namespace qv {
@@ -9,17 +12,6 @@ std::string replaceEvery(std::string text, std::string_view from, std::string_vi
   std::string out;
   std::size_t start = 0;
   for (std::size_t hit; (hit = text.find(from, start)) != std::string::npos; start = hit + from.size()) {
-    out.append(text, start, hit - start);
-    out += to;
-  }
-  out.append(text, start, std::string::npos);
-  return out;
-}
-
-std::string replaceEveryIgnoreCase(const std::string& text, std::string_view from, std::string_view to) {
-  std::string out;
-  std::size_t start = 0;
-  for (std::size_t hit; (hit = findIgnoreCase(text, from, start)) != std::string::npos; start = hit + from.size()) {
     out.append(text, start, hit - start);
     out += to;
   }
@@ -113,13 +105,43 @@ WrapResult wrapTextBox(std::string_view input, const WrapSettings& s,
 std::string encodeMarkupTags(std::string_view input, const std::vector<FontTag>& tags, std::int64_t count) {
   std::string text = replaceEvery(std::string(input), "\r\n", "\r");
   text = replaceEvery(text, "\n", "\r");
+
+  // The first slot of each name, matched without regard to case; one pass over the text finds
+  // what replacing slot after slot would find.
+  std::unordered_map<std::string, std::size_t> slots;
+  std::size_t longest = 0;
   for (std::int64_t i = 0; i <= count && i < static_cast<std::int64_t>(tags.size()); ++i) {
-    const std::string& name = tags[static_cast<std::size_t>(i)].TagName;
-    const char index = static_cast<char>(i);
-    text = replaceEveryIgnoreCase(text, "<" + name + ">", std::string{kTagOpen, index});
-    text = replaceEveryIgnoreCase(text, "</" + name + ">", std::string{kTagClose, index});
+    const std::string name = toLowerCase(tags[static_cast<std::size_t>(i)].TagName);
+    slots.emplace(name, static_cast<std::size_t>(i));
+    longest = std::max(longest, name.size());
   }
-  return text;
+
+  std::string out;
+  out.reserve(text.size());
+  std::size_t close = 0;
+  for (std::size_t i = 0; i < text.size();) {
+    if (text[i] == '<') {
+      if (close <= i) close = text.find('>', i);
+      if (close == std::string::npos) {
+        out.append(text, i, std::string::npos);
+        break;
+      }
+      const bool closing = i + 1 < close && text[i + 1] == '/';
+      const std::size_t nameStart = i + (closing ? 2 : 1);
+      if (close - nameStart <= longest) {
+        const auto slot = slots.find(toLowerCase(std::string_view(text).substr(nameStart, close - nameStart)));
+        if (slot != slots.end()) {
+          out += closing ? kTagClose : kTagOpen;
+          out += static_cast<char>(slot->second);
+          i = close + 1;
+          continue;
+        }
+      }
+    }
+    out += text[i];
+    ++i;
+  }
+  return out;
 }
 
 const FontTag& TagStyleStack::open(const FontTag& tag, TaggedBoxFonts& fonts, bool withColour) {
