@@ -458,7 +458,21 @@ class veDAD {
   std::int64_t mvarImpPDFCount = 0, mvarImpFileNumber = 0, mvarImpCurrentPDF = 0;
 
   // ---- encoders and protection ----
+ public:
+  // Protects the document with the standard security handler: RC4 with a 40-bit key, or a
+  // 128-bit key when the flags hold 4096. Belongs after BeginDoc and before the first object
+  // to protect. The passwords themselves are never written anywhere.
+  void SetProtection(std::int64_t permissions, const std::string& ownerPassword, const std::string& userPassword);
+
  protected:
+  // The RC4 key of one object (0: the object begun last).
+  std::string zzFromId2Key(std::int64_t objectNumber);
+  // data[0..lastIndex] (all of it when lastIndex is 0) combined with the key's keystream; the
+  // schedule of the last key is kept, so one object's strings and stream schedule it once.
+  std::vector<std::uint8_t> zzToRC4(const std::string& key, const std::vector<std::uint8_t>& data,
+                                    std::int64_t lastIndex);
+  std::string mvarEncryptionKey;
+
   // Runs the encoder of one filter bit (1 run-length, 2 Flate, 4 LZW, 8 ASCII85, 16 ASCIIHex)
   // on data; false when the writer has no encoder for that bit, and then the stream is written
   // without it and its name stays out of /Filter.

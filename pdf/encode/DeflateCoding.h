@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "pdf/encode/Deflate_Type.h"
+#include "pdf/Deflate_Type.h"
 
 // Builds a Huffman code of at most `limit` bits for symbols 0..last from their weights.
 // Writes Length and Code of every symbol that gets a code; returns 0, or -1 (nothing written)

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "pdf/encode/Deflate_Type.h"
+#include "pdf/Deflate_Type.h"
 
 // Forgets every position of earlier streams and sets the chain limit (at least 2) for the
 // stream of `dataCount` bytes about to be compressed.

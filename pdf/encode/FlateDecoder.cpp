@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "pdf/encode/Deflate_Type.h"
+#include "pdf/Deflate_Type.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "pdf/encode/Deflate_Type.h"
+#include "pdf/Deflate_Type.h"
 
 // Fills the constant tables of the state (code-length order, length and distance bases and
 // their extra bits).
