@@ -160,7 +160,7 @@ TEST(veDADObjects, EntryTableGrowsInSteps) {
   }
 }
 
-TEST(veDADObjects, FilterBitsWithoutEncoderWriteNoFilter) {
+TEST(veDADObjects, FilterBitsNameTheirFiltersInDecodingOrder) {
   qv::test::TempDir dir;
   auto pdf = dir / "f.pdf";
   Writer w;
@@ -173,7 +173,8 @@ TEST(veDADObjects, FilterBitsWithoutEncoderWriteNoFilter) {
   w.zzObjEnd();
   w.EndDoc();
   std::string bytes = qv::test::readFile(pdf);
-  EXPECT_EQ(bytes.find("/Filter"), std::string::npos);
+  EXPECT_NE(bytes.find("/Filter [/ASCIIHexDecode /ASCII85Decode /LZWDecode /FlateDecode /RunLengthDecode ]"),
+            std::string::npos);
   EXPECT_TRUE(qv::test::checkPdfStructure(bytes).empty());
 }
 
