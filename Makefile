@@ -16,7 +16,8 @@ deps:
 	bash scripts/install-deps.sh
 
 run: deps
-	cmake -S . -B $(RELEASE) -G Ninja -DCMAKE_BUILD_TYPE=Release -DQV_TESTS=OFF
+	cmake -S . -B $(RELEASE) -G Ninja -DCMAKE_BUILD_TYPE=Release -DQV_TESTS=OFF \
+	  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
 	cmake --build $(RELEASE) -j $(JOBS)
 	@if [ -x $(RELEASE)/bin/Quorvix ]; then $(RELEASE)/bin/Quorvix; \
 	else echo "The desktop program is not built yet: the core libraries are built and tested with 'make test'."; fi
@@ -33,7 +34,8 @@ test: build-test
 	FUZZ_SECS=$(FUZZ_SECS) bash scripts/run-fuzzers.sh $(BUILD)
 
 bench: deps
-	cmake -S . -B $(RELEASE) -G Ninja -DCMAKE_BUILD_TYPE=Release -DQV_TESTS=OFF
+	cmake -S . -B $(RELEASE) -G Ninja -DCMAKE_BUILD_TYPE=Release -DQV_TESTS=OFF \
+	  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
 	cmake --build $(RELEASE) -j $(JOBS)
 	bash scripts/run-benchmarks.sh $(RELEASE)
 
