@@ -24,6 +24,10 @@ Bytes compress(Deflate_Type& state, const Bytes& input, std::int64_t level) {
 }
 
 Bytes bytesOf(const std::string& s) { return Bytes(s.begin(), s.end()); }
+Bytes operator+(Bytes a, const Bytes& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
 
 Bytes zlibInflate(const Bytes& stream, std::size_t expected) {
   Bytes out(expected + 1);
@@ -147,6 +151,48 @@ TEST(FlateEncoder, LevelsAboveTheTableCountAsTheTopLevel) {
   const Bytes top = compress(state, input, 5);
   for (std::int64_t level : {6, 9, 15, 255}) EXPECT_EQ(compress(state, input, level), top) << level;
   EXPECT_EQ(compress(state, input, -3), compress(state, input, 0));
+}
+
+}  // namespace
+
+namespace {
+
+// Filler without any repeated three-byte string: pairs (200 + i / 128, i % 128), up to 14000
+// bytes before the high byte would wrap.
+Bytes uniqueFiller(std::size_t n) {
+  Bytes out;
+  for (std::size_t i = 0; out.size() < n; ++i) {
+    out.push_back(static_cast<std::uint8_t>(200 + i / 128));
+    out.push_back(static_cast<std::uint8_t>(i % 128));
+  }
+  out.resize(n);
+  return out;
+}
+
+// Without any match the filler is cheapest stored; one match record makes the dynamic block
+// possible and smaller. So the block type tells whether the single match was taken.
+TEST(FlateEncoder, ThreeByteMatchesReachOnly4096Back) {
+  struct Case {
+    const char* name;
+    std::string head;
+    std::size_t filler;
+    std::string tail;
+    int blockType;
+  };
+  const Case cases[] = {
+      {"3 bytes, 4096 back", "XYZ", 4093, "XYZ!", 2},
+      {"3 bytes, 4097 back", "XYZ", 4094, "XYZ!", 0},
+      {"4 bytes, 4097 back", "XYZW", 4093, "XYZW!", 2},
+      {"4 bytes, 8000 back", "XYZW", 7996, "XYZW!", 2},
+  };
+  Deflate_Type state;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Bytes input = bytesOf(c.head) + uniqueFiller(c.filler) + bytesOf(c.tail);
+    const Bytes out = compress(state, input, 5);
+    EXPECT_EQ((out[2] >> 1) & 3, c.blockType);
+    EXPECT_EQ(zlibInflate(out, input.size()), input);
+  }
 }
 
 }  // namespace

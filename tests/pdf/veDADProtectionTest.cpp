@@ -174,3 +174,58 @@ TEST(veDADProtection, ANewDocumentIsUnprotectedAgain) {
 }
 
 }  // namespace
+
+namespace {
+
+class Writer : public veDAD {
+ public:
+  using veDAD::mvarRC4LastKey;
+  using veDAD::mvarSpecOptions;
+  using veDAD::zzFromId2Key;
+  using veDAD::zzObjEnd;
+  using veDAD::zzObjInit;
+  using veDAD::zzToRC4;
+};
+
+using Bytes = std::vector<std::uint8_t>;
+
+TEST(veDADRc4, KeptScheduleNeverChangesTheOutput) {
+  Writer w;
+  const Bytes data = {'P', 'l', 'a', 'i', 'n', 't', 'e', 'x', 't', '!'};
+  const Bytes a = w.zzToRC4("Key", data, 0);
+  const Bytes b = w.zzToRC4("other key", data, 0);
+  EXPECT_EQ(w.zzToRC4("Key", data, 0), a);  // A, B, A: scheduled afresh each time
+  EXPECT_NE(a, b);
+  EXPECT_EQ(w.zzToRC4("Key", a, 0), data);
+  EXPECT_EQ(w.zzToRC4("key", data, 0).size(), 10u);
+  EXPECT_NE(w.zzToRC4("key", data, 0), a);
+  EXPECT_EQ(w.zzToRC4("Key", data, 3), Bytes(a.begin(), a.begin() + 4));
+  EXPECT_EQ(w.zzToRC4("Key", Bytes{'P'}, 0), Bytes(a.begin(), a.begin() + 1));
+  EXPECT_TRUE(w.zzToRC4("Key", data, -1).empty());
+  EXPECT_THROW(w.zzToRC4("Key", data, 10), std::out_of_range);
+  // An empty key is scheduled, never mistaken for the empty cache.
+  const Bytes empty1 = w.zzToRC4("", data, 0);
+  w.zzToRC4("Key", data, 0);
+  EXPECT_EQ(w.zzToRC4("", data, 0), empty1);
+  EXPECT_NE(empty1, data);
+}
+
+TEST(veDADRc4, ObjectKeysFollowTheObjectBegunLast) {
+  TempDir dir;
+  Writer w;
+  w.BeginDoc((dir / "k.pdf").string());
+  w.SetProtection(0, "o", "u");
+  EXPECT_EQ(w.mvarSpecOptions, 0);  // revision 2 needs no newer reader
+  const std::int64_t n = w.zzObjInit(0);
+  EXPECT_EQ(w.zzFromId2Key(0), w.zzFromId2Key(n));
+  EXPECT_EQ(w.zzFromId2Key(0).size(), 10u);
+  EXPECT_EQ(w.zzFromId2Key(1), w.zzFromId2Key((1 << 24) + 1));
+  w.zzObjEnd();
+  w.SetProtection(4096, "o", "u");
+  EXPECT_EQ(w.zzFromId2Key(0).size(), 16u);
+  EXPECT_EQ(w.mvarSpecOptions, 1);
+  w.AbortDoc();
+  EXPECT_TRUE(w.mvarRC4LastKey.empty());
+}
+
+}  // namespace
