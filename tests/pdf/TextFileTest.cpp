@@ -109,6 +109,53 @@ TEST(TextFile, RunsAndBoxLinesStandWhereTheyWereSet) {
   EXPECT_NEAR(firsts[0]->yMax, firstBaseline + 10 * 0.207, 1);
 }
 
+TEST(TextFile, TaggedBoxLinesAreAlignedInTheirBox) {
+  if (!qv::test::pdfToolsAvailable()) GTEST_SKIP() << "poppler tools missing";
+  TempDir dir;
+  const auto pdf = dir / "tagged.pdf";
+  veDAD w;
+  w.BeginDoc(pdf.string());
+  w.BeginPage();
+  w.SetFont("Arial", 10, 0, 0);
+  const std::string words = "<b>Bold</b> words <i>in italic</i> and <12>bigger</12> ones set in a tagged box that wraps";
+  w.DrawTaggedBox(1, 1, 2.5f, 0, "RightStart " + words + " RightEnd", 2, 1, 0, 255);
+  w.DrawTaggedBox(1, 3, 2.5f, 0, "JustStart " + words + " JustEnd", 64, 1, 0, 255);
+  w.DrawTaggedBox(1, 5, 2.5f, 1, "Centred <b>middle</b>", 4 + 32, 0, 0, 255);
+  w.EndDoc();
+  expectSound(pdf);
+
+  const auto all = wordsOf(pdf);
+  const auto lineOf = [&](const Word* first) {
+    std::vector<Word> line;
+    for (const auto& word : all) {
+      if (first != nullptr && std::abs(word.yMax - first->yMax) < 1.5) line.push_back(word);
+    }
+    return line;
+  };
+  const auto extent = [](const std::vector<Word>& line) {
+    double l = 1e9, r = 0;
+    for (const auto& word : line) {
+      l = std::min(l, word.xMin);
+      r = std::max(r, word.xMax);
+    }
+    return std::pair{l, r};
+  };
+  // Right: every line ends at the box's right edge (3.5 inches).
+  EXPECT_NEAR(extent(lineOf(find(all, "RightStart"))).second, 252, 1);
+  EXPECT_NEAR(extent(lineOf(find(all, "RightEnd"))).second, 252, 1);
+  // Justified: a full line spans the box; the last one is flush left.
+  EXPECT_NEAR(extent(lineOf(find(all, "JustStart"))).first, 72, 1);
+  EXPECT_NEAR(extent(lineOf(find(all, "JustStart"))).second, 252, 1);
+  const auto lastLine = extent(lineOf(find(all, "JustEnd")));
+  EXPECT_LT(lastLine.second, 245);
+  // Centred both ways in a one-inch box.
+  const auto centred = extent(lineOf(find(all, "Centred")));
+  EXPECT_NEAR((centred.first + centred.second) / 2, 162, 1);
+  const Word* middle = find(all, "middle");
+  ASSERT_TRUE(middle);
+  EXPECT_NEAR(middle->yMax - 2.07 - 12.21 / 2 + 2.21, 5 * 72 + 36, 1.5);
+}
+
 TEST(TextFile, TypographicCharactersAndFontList) {
   if (!qv::test::pdfToolsAvailable()) GTEST_SKIP() << "poppler tools missing";
   TempDir dir;
