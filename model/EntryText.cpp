@@ -5,6 +5,7 @@
 namespace qv {
 
 std::string withPlatformLineEnds(std::string_view text) {
+  if (MiscExtends::LineEnd == "\n" && text.find('\r') == std::string_view::npos) return std::string(text);
   std::string out;
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size(); ++i) {

@@ -8,7 +8,7 @@
 namespace {
 
 void set(pugi::xml_node node, const char* name, const std::string& value) {
-  node.append_attribute(name).set_value(value.c_str());
+  node.append_attribute(name).set_value(value.data(), value.size());
 }
 
 template <typename T>

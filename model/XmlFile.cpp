@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <functional>
 #include <system_error>
 
 namespace qv {
@@ -61,7 +62,34 @@ std::string xmlText(pugi::xml_node node) {
   return std::move(w.out);
 }
 
-void writeFileReplacing(const std::filesystem::path& file, std::string_view bytes) {
+namespace {
+
+// Writes through a temporary file beside the target, then renames it over the target; the
+// produce callback hands its bytes to the sink it is given. On any failure the temporary file is
+// removed, the target is untouched and FileWriteError says why.
+class FdSink : public pugi::xml_writer {
+ public:
+  explicit FdSink(int fd) : fd_(fd) {}
+  void write(const void* data, std::size_t size) override {
+    const char* p = static_cast<const char*>(data);
+    while (size > 0 && error_ == 0) {
+      ssize_t n = ::write(fd_, p, size);
+      if (n < 0) {
+        if (errno != EINTR) error_ = errno;
+        continue;
+      }
+      p += n;
+      size -= static_cast<std::size_t>(n);
+    }
+  }
+  int error() const { return error_; }
+
+ private:
+  int fd_;
+  int error_ = 0;
+};
+
+void replaceFile(const std::filesystem::path& file, const std::function<void(FdSink&)>& produce) {
   auto fail = [&](const std::string& why) {
     throw FileWriteError("The file \"" + file.string() + "\" could not be saved: " + why);
   };
@@ -71,7 +99,7 @@ void writeFileReplacing(const std::filesystem::path& file, std::string_view byte
   if (fd < 0) fail(std::strerror(errno));
   std::filesystem::path temp = pattern;
   auto abandon = [&](const std::string& why) {
-    ::close(fd);
+    if (fd >= 0) ::close(fd);
     std::error_code ec;
     std::filesystem::remove(temp, ec);
     fail(why);
@@ -87,34 +115,30 @@ void writeFileReplacing(const std::filesystem::path& file, std::string_view byte
     mode = 0666 & ~mask;
   }
   ::fchmod(fd, mode);
-  const char* p = bytes.data();
-  std::size_t left = bytes.size();
-  while (left > 0) {
-    ssize_t n = ::write(fd, p, left);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      abandon(std::strerror(errno));
-    }
-    p += n;
-    left -= static_cast<std::size_t>(n);
+  FdSink sink(fd);
+  try {
+    produce(sink);
+  } catch (const std::exception& e) {
+    abandon(e.what());
   }
+  if (sink.error() != 0) abandon(std::strerror(sink.error()));
   if (::fsync(fd) != 0) abandon(std::strerror(errno));
-  if (::close(fd) != 0) {
-    std::error_code ec;
-    std::filesystem::remove(temp, ec);
-    fail(std::strerror(errno));
-  }
+  int closed = ::close(fd);
+  fd = -1;
+  if (closed != 0) abandon(std::strerror(errno));
   std::error_code ec;
   std::filesystem::rename(temp, file, ec);
-  if (ec) {
-    std::error_code ignored;
-    std::filesystem::remove(temp, ignored);
-    fail(ec.message());
-  }
+  if (ec) abandon(ec.message());
+}
+
+}  // namespace
+
+void writeFileReplacing(const std::filesystem::path& file, std::string_view bytes) {
+  replaceFile(file, [&](FdSink& sink) { sink.write(bytes.data(), bytes.size()); });
 }
 
 void saveXmlFile(const pugi::xml_document& doc, const std::filesystem::path& file) {
-  writeFileReplacing(file, xmlText(doc));
+  replaceFile(file, [&](FdSink& sink) { doc.save(sink, kIndent, kFormat, pugi::encoding_utf8); });
 }
 
 }  // namespace qv
