@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <stdexcept>
 #include <string>
 #include <unistd.h>
 
@@ -38,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   try {
     t.SaveTemplate();
-  } catch (const std::invalid_argument&) {
+  } catch (const qv::FileWriteError&) {
     // The parser takes some names that XML does not (bytes that are no UTF-8); the save
     // refuses them rather than write a file no other reader accepts.
     return 0;

@@ -5,6 +5,7 @@
 
 #include "base/NumberText.h"
 #include "base/TextUtil.h"
+#include "model/LogData.h"
 #include "model/MiscExtends.h"
 #include "model/NilObjectException.h"
 #include "model/XMLExtends.h"
@@ -123,6 +124,11 @@ ztColumnType Column::getColumnType(std::string_view name) {
       return static_cast<ztColumnType>(i);
   }
   return ztColumnType::None;
+}
+
+std::string Column::GetTitle() const {
+  if (!ld) throw NilObjectException("Column.GetTitle needs the log being drawn");
+  return qv::equalsIgnoreCase(ld->UnitsOut, "english") ? EnglishTitle : MetricTitle;
 }
 
 void Column::SetData(pugi::xml_node element) {

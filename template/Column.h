@@ -116,6 +116,10 @@ class Column {
   // Names and the older names of earlier templates, in any letter case; None for other texts.
   static ztColumnType getColumnType(std::string_view name);
 
+  // The printed title for the log being drawn (its output units decide). Throws
+  // NilObjectException when no log is attached.
+  std::string GetTitle() const;
+
   // Reads every stored member from a "column" element; throws NilObjectException for none.
   void SetData(pugi::xml_node element);
   // Appends the stored members to an empty "column" element; throws NilObjectException for none.

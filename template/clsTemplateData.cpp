@@ -9,6 +9,7 @@
 #include "model/MiscExtends.h"
 #include "model/XMLExtends.h"
 #include "model/XmlFile.h"
+#include "model/clsFileData.h"
 #include "template/TemplateEditors.h"
 #include "template/XmlName.h"
 
@@ -73,7 +74,7 @@ pugi::xml_node firstChildNamed(pugi::xml_node parent, const char* name) {
 
 }  // namespace
 
-clsTemplateData::clsTemplateData() = default;
+clsTemplateData::clsTemplateData() : fd(std::make_shared<clsFileData>()) {}
 
 clsTemplateData::~clsTemplateData() = default;
 
@@ -197,7 +198,7 @@ void clsTemplateData::checkNamesBeforeSave() const {
   if (Page.size() != 3 || !TitleBlock || !FencePage || !xml.document_element())
     throw std::logic_error("SaveTemplate needs a template that has been opened in full");
   auto refuse = [this](const std::string& what, const std::string& name) {
-    throw std::invalid_argument("The template \"" + File.filename().string() + "\" cannot be saved: the " + what +
+    throw qv::FileWriteError("The template \"" + File.filename().string() + "\" cannot be saved: the " + what +
                                 " \"" + name + "\" cannot be stored as an XML element name.");
   };
   for (const ::PageItem& item : *PageItem)

@@ -69,7 +69,9 @@ class clsTemplateData {
   void OpenTemplate(const std::filesystem::path& file, bool columnsOnly);
 
   // Writes the model into the document and the document over File, through a temporary file so
-  // that a failed save leaves the old template whole. Needs a full opening first.
+  // that a failed save leaves the old template whole. Throws qv::FileWriteError when the file
+  // cannot be written or a name of the model (a page item's type) cannot be an XML element name;
+  // the latter before anything is written. Needs a full opening first (std::logic_error).
   void SaveTemplate();
 
   // Show the Page Setup or Column Setup window on this template; true when the user confirmed.

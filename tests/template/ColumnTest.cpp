@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "model/LogData.h"
 #include "model/NilObjectException.h"
 #include "model/XMLExtends.h"
 #include "template/Column.h"
@@ -129,4 +130,18 @@ TEST(Column, SetX1PlacesTheRightEdgeOneWidthFurther) {
   c.Width = "1 inch";
   EXPECT_EQ(c.SetX1("0.5 in"), "1.5 in");
   EXPECT_EQ(c.x2, "1.5 in");
+}
+
+TEST(Column, TitleFollowsTheOutputUnitsOfTheLog) {
+  Column c;
+  c.EnglishTitle = "Depth (feet)";
+  c.MetricTitle = "Depth (meters)";
+  EXPECT_THROW(c.GetTitle(), NilObjectException);
+  LogData log;
+  c.ld = &log;
+  for (const auto& [units, title] : std::vector<std::pair<std::string, std::string>>{
+           {"English", "Depth (feet)"}, {"english", "Depth (feet)"}, {"metric", "Depth (meters)"}, {"", "Depth (meters)"}}) {
+    log.UnitsOut = units;
+    EXPECT_EQ(c.GetTitle(), title) << units;
+  }
 }

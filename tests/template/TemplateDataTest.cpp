@@ -4,6 +4,7 @@
 
 #include "support/TestSupport.h"
 #include "model/XMLExtends.h"
+#include "model/clsFileData.h"
 #include "model/XmlFile.h"
 #include "template/TemplateEditors.h"
 #include "template/clsTemplateData.h"
@@ -203,6 +204,25 @@ TEST(clsTemplateData, ColumnsOnlyOpeningReadsNothingElseAndOpeningTwiceDoublesNo
   EXPECT_EQ(t.Page[0].PageItem, t.PageItem);
 }
 
+TEST(clsTemplateData, ANewTemplateHoldsAnEmptyProjectAndNoModel) {
+  clsTemplateData t;
+  ASSERT_TRUE(t.fd);
+  EXPECT_EQ(t.fd->Logs.size(), 1u);
+  EXPECT_FALSE(t.xml.document_element());
+  EXPECT_TRUE(t.Column.empty());
+  EXPECT_TRUE(t.Page.empty());
+  EXPECT_FALSE(t.TitleBlock);
+  EXPECT_FALSE(t.FencePage);
+  EXPECT_EQ(t.BlowCountChartMargin, "0.05 in");
+  EXPECT_TRUE(t.printColor);
+  EXPECT_FALSE(t.printBackColor);
+  EXPECT_EQ(t.CenterColumns, "false");
+  EXPECT_EQ(t.ColumnsStartAt, "0 in");
+  EXPECT_TRUE(t.optionsPrintColor);
+  // Saving without a full opening is a caller's mistake, not a file problem.
+  EXPECT_THROW(t.SaveTemplate(), std::logic_error);
+}
+
 TEST(clsTemplateData, AnyRootAndAnEmptyRootGiveADefaultTemplate) {
   TempDir dir;
   writeFile(dir / "t.tpl", "<Other/>");
@@ -275,7 +295,7 @@ TEST(clsTemplateData, ANameTheXmlCannotHoldIsRefusedBeforeAnythingIsWritten) {
     try {
       t.SaveTemplate();
       ADD_FAILURE() << "saved a page item of type " << bad;
-    } catch (const std::invalid_argument& e) {
+    } catch (const qv::FileWriteError& e) {
       EXPECT_NE(std::string(e.what()).find("page item type"), std::string::npos) << e.what();
     }
     EXPECT_EQ(readFile(file), before);
@@ -284,7 +304,7 @@ TEST(clsTemplateData, ANameTheXmlCannotHoldIsRefusedBeforeAnythingIsWritten) {
   clsTemplateData t;
   t.OpenTemplate(file, false);
   t.Page[1].Section[0].Shape[0].Type = "two words";
-  EXPECT_THROW(t.SaveTemplate(), std::invalid_argument);
+  EXPECT_THROW(t.SaveTemplate(), qv::FileWriteError);
   (*t.PageItem)[1].Type = "caf\xC3\xA9";  // a name outside ASCII is a name all the same
   t.Page[1].Section[0].Shape[0].Type = "line";
   t.SaveTemplate();
