@@ -92,6 +92,32 @@ TEST(clsTemplateData, UnknownContentSurvivesASaveAndTheSecondSaveChangesNothing)
   EXPECT_EQ(readFile(file), first);
 }
 
+TEST(clsTemplateData, PythonsParserReadsTheSavedFileAsWeMeantIt) {
+  if (!qv::test::toolAvailable("python3")) GTEST_SKIP() << "python3 is not installed";
+  TempDir dir;
+  fs::path file = copyFixture(dir, "unknowns.tpl");
+  clsTemplateData t;
+  t.OpenTemplate(file, false);
+  t.SaveTemplate();
+  // An independent reader lists the root's elements, counts the comments and reads the blank.
+  const std::string script =
+      "import sys, xml.dom.minidom as m\n"
+      "d = m.parse(sys.argv[1])\n"
+      "r = d.documentElement\n"
+      "print(' '.join(n.tagName for n in r.childNodes if n.nodeType == n.ELEMENT_NODE))\n"
+      "print(sum(1 for n in d.getElementsByTagName('*') for c in n.childNodes if c.nodeType == c.COMMENT_NODE)"
+      " + sum(1 for c in d.childNodes if c.nodeType == c.COMMENT_NODE))\n"
+      "print(repr(r.getElementsByTagName('ScreenTitle')[0].firstChild.data))\n";
+  writeFile(dir / "check.py", script);
+  auto r = qv::test::runCommand("python3 " + qv::test::shellQuote((dir / "check.py").string()) + " " +
+                                qv::test::shellQuote(file.string()));
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_EQ(r.output,
+            "revision headers key firstpage titleblock extras remainingpages columns pageitems fence\n"
+            "4\n"
+            "' '\n");
+}
+
 TEST(clsTemplateData, OpeningReadsTheModel) {
   clsTemplateData t;
   t.OpenTemplate(fixture("unknowns.tpl"), false);
