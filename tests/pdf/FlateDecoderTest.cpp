@@ -41,6 +41,9 @@ TEST(FlateDecoder, HandMadeStreams) {
       {"copy across blocks", {0x00, 0x02, 0x00, 0xFD, 0xFF, 0x61, 0x62, 0x03, 0x42, 0x00}, FlateStatus::Ok, "ababa"},
       // Fixed block: literal a, then length 3 at distance 2 with only one byte out.
       {"distance before the start", {0x4B, 0x04, 0x42, 0x00}, FlateStatus::DistanceTooFar, "a"},
+      // Fixed block: a, symbol 286 (a copy of length 0) with distance symbol 30 and its 14
+      // extra bits, then b: the copy appends nothing, its bits are still read.
+      {"length symbol 286", {0x4B, 0x1C, 0x7B, 0xFF, 0x7F, 0x12, 0x00}, FlateStatus::Ok, "ab"},
       // Dynamic block whose first code-length symbol is the repeat code 16.
       {"repeat with nothing to repeat", {0x05, 0x00, 0x02, 0x24}, FlateStatus::BadCodeLengths, ""},
       // Dynamic block whose code-length code has only lengths of 1 for three symbols.
