@@ -32,16 +32,17 @@ struct Deflate_Type {
   std::int64_t pos = 0;
   std::vector<Flate_Codes> Tree;
 
-  // Match finder. Positions are indexed by their exact three-byte string (no collisions):
-  // Head maps the 24-bit string to its newest position, Older links each position to the
-  // previous one of the same string. Only the last 32768 positions can ever be reached, so
-  // Older is a ring of that size and memory does not grow with the input. Stored values are
-  // Base + position + 1; anything not above Base belongs to an earlier stream and reads as
-  // empty, which spares clearing the 16M-entry table for every stream.
+  // Match finder. Head maps a hash of the three-byte string at a position to the newest
+  // position in its bucket, Older links each position to the previous one of the bucket; the
+  // search skips positions of other strings, so each string still has exactly its own chain.
+  // Only the last 32768 positions can ever be reached, so Older is a ring of that size and
+  // memory does not grow with the input. Stored values are Base + position + 1; anything not
+  // above Base belongs to an earlier stream and reads as empty, which spares clearing the
+  // table for every stream.
   struct FreeDeleter {
     void operator()(std::uint32_t* p) const { std::free(p); }
   };
-  std::unique_ptr<std::uint32_t[], FreeDeleter> Head;  // 2^24 entries once used
+  std::unique_ptr<std::uint32_t[], FreeDeleter> Head;  // 2^16 buckets once used
   std::vector<std::uint32_t> Older;
   std::uint32_t Base = 0;
   // Where the last search stopped, so that a continued search goes on down the same chain.

@@ -7,7 +7,8 @@
 
 namespace {
 
-constexpr std::size_t kKeys = std::size_t{1} << 24;
+constexpr int kHashBits = 16;
+constexpr std::size_t kKeys = std::size_t{1} << kHashBits;
 constexpr std::uint32_t kRing = 32768;
 constexpr std::int64_t kMaxDistance = 32767;
 constexpr std::int64_t kMaxMatch = 258;
@@ -15,6 +16,7 @@ constexpr std::int64_t kMaxMatch = 258;
 inline std::uint32_t key3(const std::uint8_t* at) {
   return (std::uint32_t{at[0]} << 16) | (std::uint32_t{at[1]} << 8) | at[2];
 }
+inline std::uint32_t bucket(std::uint32_t key) { return (key * 2654435761u) >> (32 - kHashBits); }
 
 // Number of equal leading bytes of a and b, at most `limit`.
 inline std::int64_t commonPrefix(const std::uint8_t* a, const std::uint8_t* b, std::int64_t limit) {
@@ -37,8 +39,6 @@ void zzDeflate_ResetMatchFinder(Deflate_Type& state, std::int64_t maxChain, std:
   if (maxChain < 2) throw std::logic_error("match finder needs a chain of at least two");
   if (dataCount < 0 || dataCount > 0x40000000) throw std::length_error("stream too large to compress");
   if (!state.Head) {
-    // calloc hands out fresh zero pages without touching them, so a writer that compresses
-    // little pays little for the full table.
     state.Head.reset(static_cast<std::uint32_t*>(std::calloc(kKeys, sizeof(std::uint32_t))));
     if (!state.Head) throw std::bad_alloc();
     state.Older.assign(kRing, 0);
@@ -66,7 +66,7 @@ void zzDeflate_ResetMatchFinder(Deflate_Type& state, std::int64_t maxChain, std:
 // The hot paths index raw pointers: container accessors are templates whose unoptimised
 // copies from test code could otherwise be the ones the linker keeps.
 void zzDeflate_InsertSlot(Deflate_Type& state, const std::uint8_t* data, std::int64_t p) {
-  std::uint32_t* head = state.Head.get() + key3(data + p);
+  std::uint32_t* head = state.Head.get() + bucket(key3(data + p));
   state.Older.data()[static_cast<std::uint32_t>(p) & (kRing - 1)] = *head;
   *head = state.Base + static_cast<std::uint32_t>(p) + 1;
 }
@@ -79,8 +79,9 @@ void zzDeflate_FindMatch(Deflate_Type& state, const std::uint8_t* data, std::int
 void qv::findLongerMatch(Deflate_Type& state, const std::uint8_t* data, std::int64_t p, std::int64_t limit,
                          bool restart, std::int64_t toBeat) {
   state.MatchL = toBeat;
+  const std::uint32_t key = key3(data + p);
   if (restart) {
-    state.Cursor = state.Head.get()[key3(data + p)];
+    state.Cursor = state.Head.get()[bucket(key)];
     state.CursorLeft = state.MaxChain;
   }
   // A match never covers the last byte of the input.
@@ -90,6 +91,9 @@ void qv::findLongerMatch(Deflate_Type& state, const std::uint8_t* data, std::int
     const std::int64_t q = static_cast<std::int64_t>(state.Cursor - state.Base - 1);
     if (p - q > kMaxDistance) break;  // the chain runs newest first: the rest is farther still
     state.Cursor = older[static_cast<std::uint32_t>(q) & (kRing - 1)];
+    // A position of another string that shares the bucket is no candidate and does not count
+    // against the chain limit, so the search sees exactly the string's own newest positions.
+    if (key3(data + q) != key) continue;
     --state.CursorLeft;
     // Only a strictly longer candidate counts, so one that differs at the byte just past the
     // best length so far cannot win and needs no full comparison.
