@@ -235,7 +235,22 @@ TaggedLayout layoutTaggedText(std::string_view text, const std::vector<FontTag>&
     if (wordWidth > innerWidth) {
       out.result = split(openTags.substr(2), " ")[0] + restAfterLastLine();
     }
-    if (lineWidth + wordWidth > innerWidth || pos >= length || c == '\r') {
+    const bool tooWide = lineWidth + wordWidth > innerWidth;
+    if (tooWide || pos >= length || c == '\r') {
+      if (tooWide && pos >= length && c != '\r' && lastBreak > out.lines.back().end) {
+        // The text's last character made the line too wide: the line ends at its last blank as
+        // any other would, and the last word goes below it, if there is room for it.
+        out.lines.push_back(TaggedLine{lastBreak, lineWidth, lineHeight, lineDescent, blanks - 1});
+        wordWidth -= blankWidth;
+        out.accumulatedHeight += lineHeight;
+        lineWidth = 0;
+        lineHeight = 0;
+        blanks = 0;
+        if (out.accumulatedHeight + wordHeight > innerHeight) {
+          out.result = openTags.substr(2) + restAfterLastLine();
+          break;
+        }
+      }
       if (pos < length && c != '\r') --blanks;
       if (pos >= length) {
         lineWidth += wordWidth;

@@ -147,6 +147,30 @@ TEST(TaggedText, LayoutBreaksLinesAndMeasuresSpans) {
   EXPECT_FLOAT_EQ(layout.lines[1].descent, -0.4f);
 }
 
+TEST(TaggedText, TheLastCharacterCannotPushItsLinePastTheBox) {
+  FakeFonts fonts;
+  const auto tags = defaultTags();
+  // Eleven characters in a box of ten: the last word is set on a line of its own.
+  auto layout = qv::layoutTaggedText("aaaa bbbbbb", tags, baseLevel(), 1.0f, 10, 0, fonts);
+  ASSERT_EQ(layout.lines.size(), 3u);
+  EXPECT_EQ(layout.lines[1].end, 5);
+  EXPECT_NEAR(layout.lines[1].width, 0.4, 1e-5);
+  EXPECT_EQ(layout.lines[1].blanks, 0);
+  EXPECT_EQ(layout.lines[2].end, 11);
+  EXPECT_NEAR(layout.lines[2].width, 0.6, 1e-5);
+  EXPECT_FLOAT_EQ(layout.accumulatedHeight, 2);
+  EXPECT_EQ(layout.result, "");
+  // With no room below, that word is the result.
+  layout = qv::layoutTaggedText("aaaa bbbbbb", tags, baseLevel(), 1.0f, 1.5f, 0, fonts);
+  EXPECT_EQ(layout.lines.size(), 2u);
+  EXPECT_EQ(layout.result, "bbbbbb");
+  // The same text ending in a tag code breaks the same way.
+  const std::string tagged = qv::encodeMarkupTags("aaaa bbbbbb<b></b>", tags, 2);
+  layout = qv::layoutTaggedText(tagged, tags, baseLevel(), 1.0f, 10, 0, fonts);
+  ASSERT_EQ(layout.lines.size(), 3u);
+  EXPECT_EQ(layout.lines[1].end, 5);
+}
+
 TEST(TaggedText, OverflowReturnsTheRestWithItsOpenSpans) {
   FakeFonts fonts;
   const auto tags = defaultTags();
