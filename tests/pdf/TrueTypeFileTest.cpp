@@ -5,6 +5,8 @@
 #include "base/NumberText.h"
 #include "base/TextUtil.h"
 #include "pdf/fonts/TrueTypeFile.h"
+#include "pdf/veDAD.h"
+#include "support/PdfTools.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -107,4 +109,102 @@ TEST(TrueTypeFile, DamagedFilesAreRefused) {
     }
   }
   EXPECT_THROW(qv::readTrueTypeMetrics(broken, true), qv::TrueTypeError);
+}
+
+namespace {
+
+// Variants of a small font made with fontTools: style values, names in several languages, a
+// symbol font's character map.
+std::filesystem::path makeVariant(const qv::test::TempDir& dir, const std::string& name, const std::string& edit) {
+  const auto out = dir / (name + ".ttf");
+  const auto script = dir / (name + ".py");
+  qv::test::writeFile(script, "import sys\nfrom fontTools.ttLib import TTFont\n"
+                              "from fontTools.ttLib.tables._c_m_a_p import cmap_format_4\n"
+                              "f = TTFont(sys.argv[1])\n" + edit + "\nf.save(sys.argv[2])\n");
+  const auto result = qv::test::runCommand(python() + " " + qv::test::shellQuote(script.string()) + " " +
+                                           qv::test::shellQuote(std::string(QV_SOURCE_DIR) + "/fuzz/corpus/truetype/dejavu-subset.ttf") +
+                                           " " + qv::test::shellQuote(out.string()));
+  EXPECT_EQ(result.exitCode, 0) << result.output;
+  return out;
+}
+
+}  // namespace
+
+TEST(TrueTypeFile, StyleNameAndSymbolVariants) {
+  if (!haveFontTools()) GTEST_SKIP() << "fontTools missing";
+  qv::test::TempDir dir;
+  const auto base = qv::readTrueTypeMetrics(bytesOf(makeVariant(dir, "plain", "")), true);
+  EXPECT_EQ(base.name, "DejaVuSans");
+  EXPECT_EQ(base.widths['A'], 684);   // 1401 units of 2048
+  EXPECT_EQ(base.widths[0x80], 636);  // the euro at its WinAnsi code
+  EXPECT_EQ(base.widths['z'], base.missingWidth);
+  EXPECT_EQ(qv::readTrueTypeMetrics(bytesOf(makeVariant(dir, "plain", "")), false).widths[0x80], base.missingWidth);
+
+  const auto styled = qv::readTrueTypeMetrics(
+      bytesOf(makeVariant(dir, "styled", "f['OS/2'].usWeightClass = 501\nf['post'].italicAngle = -12.5\n"
+                                         "f['post'].isFixedPitch = 1")),
+      true);
+  EXPECT_EQ(styled.weight, 501);
+  EXPECT_FLOAT_EQ(styled.italicAngle, -12.5f);
+  EXPECT_TRUE(styled.fixedPitch);
+
+  // The first full name is taken whatever its language, a later English one replaces it.
+  const auto names = qv::readTrueTypeMetrics(
+      bytesOf(makeVariant(dir, "names", "n = f['name']\nn.names = []\n"
+                                        "n.setName('Police Plate', 4, 3, 1, 1036)\n"
+                                        "n.setName('Plain Sans Bold', 4, 3, 1, 1033)\n"
+                                        "n.setName('Second English', 4, 3, 1, 2057)\n"
+                                        "n.names.sort(key=lambda r: r.langID == 1033)")),
+      true);
+  EXPECT_EQ(names.name, "SecondEnglish");
+
+  // A symbol font maps 0xF020-0xF0FF onto the codes 0x20-0xFF and names itself in (3, 0) records.
+  const auto symbol = qv::readTrueTypeMetrics(
+      bytesOf(makeVariant(dir, "symbol",
+                          "t = cmap_format_4(4)\nt.platformID, t.platEncID, t.language = 3, 0, 0\n"
+                          "t.cmap = {0xF041: 'A', 0xF062: 'b'}\nf['cmap'].tables = [t]\n"
+                          "f['name'].setName('Sym Font', 4, 3, 0, 1033)")),
+      true);
+  EXPECT_TRUE(symbol.symbolic);
+  EXPECT_EQ(symbol.name, "SymFont");
+  EXPECT_EQ(symbol.widths['A'], 684);
+  EXPECT_EQ(symbol.widths['b'], base.widths['b']);
+  EXPECT_EQ(symbol.widths['c'], symbol.missingWidth);
+
+  // No Windows character map: every code takes the width of glyph 0.
+  const auto noMap = qv::readTrueTypeMetrics(
+      bytesOf(makeVariant(dir, "nomap", "f['cmap'].tables = [t for t in f['cmap'].tables if t.platformID != 3]")), true);
+  for (std::size_t code = 0; code < 256; ++code) EXPECT_EQ(noMap.widths[code], noMap.missingWidth);
+}
+
+TEST(TrueTypeFile, AddedFontDescriptorCarriesTheStyle) {
+  if (!haveFontTools()) GTEST_SKIP() << "fontTools missing";
+  qv::test::TempDir dir;
+  const auto styled = makeVariant(dir, "styled", "f['OS/2'].usWeightClass = 700\nf['post'].italicAngle = -12.5\n"
+                                                 "f['post'].isFixedPitch = 1");
+  const auto regular = makeVariant(dir, "regular", "f['OS/2'].usWeightClass = 500");
+  const auto pdf = dir / "styled.pdf";
+  veDAD w;
+  w.BeginDoc(pdf.string());
+  EXPECT_EQ(w.AddFont(styled.string(), "My Font", false, 0), "My Font");
+  EXPECT_EQ(w.AddFont(regular.string(), "", false, 1), "DejaVuSans");
+  w.EndDoc();
+  const std::string bytes = qv::test::readFile(pdf);
+  // Names go through the escaper; the style shows in the base font name and the flags.
+  const std::string font = qv::test::objectText(bytes, 5);
+  EXPECT_NE(font.find("/Name /My#20Font /BaseFont /DejaVuSans,BoldItalic"), std::string::npos) << font;
+  const std::string descriptor = qv::test::objectText(bytes, 6);
+  EXPECT_NE(descriptor.find("/Flags 97 "), std::string::npos) << descriptor;
+  EXPECT_NE(descriptor.find("/StemV 120 /ItalicAngle -12.5 "), std::string::npos) << descriptor;
+  const std::string plain = qv::test::objectText(bytes, 7);
+  EXPECT_NE(plain.find("/BaseFont /DejaVuSans /FirstChar"), std::string::npos) << plain;
+  EXPECT_NE(plain.find("MacRomanEncoding"), std::string::npos) << plain;
+  // Sixteen rows of sixteen widths.
+  const auto widths = plain.substr(plain.find("/Widths [") + 9);
+  EXPECT_EQ(std::count(widths.begin(), widths.begin() + static_cast<std::ptrdiff_t>(widths.find(']')), '\r'), 16);
+  EXPECT_NE(qv::test::objectText(bytes, 8).find("/StemV 70 /ItalicAngle 0 "), std::string::npos);
+  if (qv::test::pdfToolsAvailable()) {
+    const auto check = qv::test::qpdfCheck(pdf);
+    EXPECT_TRUE(check.ok) << check.output;
+  }
 }
