@@ -304,6 +304,13 @@ TEST(veDADText, TaggedBoxLaysOutAndWritesSpans) {
   EXPECT_EQ(w.GetFontStyle(), 0);
   EXPECT_EQ(w.aFONT[static_cast<std::size_t>(w.mvarFontIndex)].BaseFont, "Arial");
 
+  // "times" selects the serif family; "8" inside "h2" keeps h2's colour and boldness at 8 points.
+  w.clearPage();
+  w.DrawTaggedBox(1, 1, 6, 2, "<times>serif</times> <h2>a<8>small</8></h2>", 1, 1, 0, 255);
+  const std::string nested = joined(w.lines());
+  EXPECT_NE(nested.find("/TimesNewRoman 10 Tf 10 TL | 1 0 0 -1"), std::string::npos) << nested;
+  EXPECT_NE(nested.find("1 0 0 rg | BT | /Arial,Bold 8 Tf 8 TL"), std::string::npos) << nested;
+
   // A closing tag with nothing open is ignored in layout and drawing.
   w.clearPage();
   EXPECT_EQ(w.DrawTaggedBox(1, 1, 3, 1, "</b>ab</b></i> c", 1, 1, 0, 255), "");
