@@ -4,9 +4,16 @@
 #include <cstdint>
 #include <string>
 
+#include "base/Host.h"
 #include "model/LogData.h"
 #include "model/XmlFile.h"
 #include "model/clsFileData.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  // The sorts' reports would otherwise fill the log with one line per input.
+  qv::setSystemLogSink([](const std::string&) {});
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string text(reinterpret_cast<const char*>(data), size);
