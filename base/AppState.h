@@ -22,8 +22,8 @@ struct AppState {
   std::filesystem::path fRecent;
   std::filesystem::path fTemporaryFolder;
   std::string masterTemplateName = "mastertemplate.tpl";
-  // The four numbers of the program's version.
-  std::string fullVersion = "4.0.0.0";
+  // The four numbers of the program's version: major, minor, patch level, non-release number.
+  std::string fullVersion = "4.8.2.2";
 
   static constexpr double FeetToMeters = 0.3048;
   static constexpr double MetersToFeet = 3.2808399;

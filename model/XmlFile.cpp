@@ -16,6 +16,65 @@ std::string describe(const pugi::xml_parse_result& result) {
   return std::string(result.description()) + " (at byte " + std::to_string(result.offset) + ")";
 }
 
+// XML 1.0 has no way to hold control characters other than tab, line feed and carriage return,
+// not even as character references, so a file holding "&#1;" is rejected by strict readers. A
+// value pasted with such a character keeps its text with a blank in its place, the same repair
+// the program makes when it reads an old file holding vertical tabs. This filter sits between
+// the document and every sink, and holds back an unfinished "&#..." at the end of a chunk.
+class ControlCharacterFilter : public pugi::xml_writer {
+ public:
+  explicit ControlCharacterFilter(pugi::xml_writer& next) : next_(next) {}
+  ~ControlCharacterFilter() override = default;
+
+  void write(const void* data, std::size_t size) override {
+    pending_.append(static_cast<const char*>(data), size);
+    std::string out;
+    out.reserve(pending_.size());
+    std::size_t i = 0;
+    while (i < pending_.size()) {
+      if (pending_[i] != '&') {
+        out.push_back(pending_[i++]);
+        continue;
+      }
+      // A character reference is at most "&#NN;" for the characters pugixml escapes this way.
+      std::size_t end = pending_.find(';', i);
+      if (end == std::string::npos) {
+        if (pending_.size() - i < 6) break;  // may be completed by the next chunk
+        out.push_back(pending_[i++]);
+        continue;
+      }
+      std::string_view ref(pending_.data() + i, end - i + 1);
+      if (isForbiddenReference(ref)) {
+        out.push_back(' ');
+      } else {
+        out.append(ref);
+      }
+      i = end + 1;
+    }
+    pending_.erase(0, i);
+    if (!out.empty()) next_.write(out.data(), out.size());
+  }
+
+  void flush() {
+    if (!pending_.empty()) next_.write(pending_.data(), pending_.size());
+    pending_.clear();
+  }
+
+ private:
+  static bool isForbiddenReference(std::string_view ref) {
+    if (ref.size() < 4 || ref[1] != '#') return false;
+    int code = 0;
+    for (std::size_t k = 2; k + 1 < ref.size(); ++k) {
+      if (ref[k] < '0' || ref[k] > '9' || k > 4) return false;
+      code = code * 10 + (ref[k] - '0');
+    }
+    return code < 32 && code != 9 && code != 10 && code != 13;
+  }
+
+  pugi::xml_writer& next_;
+  std::string pending_;
+};
+
 class StringWriter : public pugi::xml_writer {
  public:
   std::string out;
@@ -52,13 +111,17 @@ void loadXmlText(pugi::xml_document& doc, std::string_view text, bool keepCommen
 
 std::string xmlText(const pugi::xml_document& doc) {
   StringWriter w;
-  doc.save(w, kIndent, kFormat, pugi::encoding_utf8);
+  ControlCharacterFilter filter(w);
+  doc.save(filter, kIndent, kFormat, pugi::encoding_utf8);
+  filter.flush();
   return std::move(w.out);
 }
 
 std::string xmlText(pugi::xml_node node) {
   StringWriter w;
-  node.print(w, kIndent, kFormat, pugi::encoding_utf8);
+  ControlCharacterFilter filter(w);
+  node.print(filter, kIndent, kFormat, pugi::encoding_utf8);
+  filter.flush();
   return std::move(w.out);
 }
 
@@ -138,7 +201,11 @@ void writeFileReplacing(const std::filesystem::path& file, std::string_view byte
 }
 
 void saveXmlFile(const pugi::xml_document& doc, const std::filesystem::path& file) {
-  replaceFile(file, [&](FdSink& sink) { doc.save(sink, kIndent, kFormat, pugi::encoding_utf8); });
+  replaceFile(file, [&](FdSink& sink) {
+    ControlCharacterFilter filter(sink);
+    doc.save(filter, kIndent, kFormat, pugi::encoding_utf8);
+    filter.flush();
+  });
 }
 
 }  // namespace qv
