@@ -135,6 +135,8 @@ void drawwater(veDAD& pdf, double x, double y, const std::string& waterType, con
 double DrawTaggedBoxWithin(veDAD& pdf, double x, double y, double width, double height, const std::string& text,
                            int align, int frameStyle, double radius, int sides) {
   const std::string converted = MiscExtends::ReplaceAllLineEndings(text);
+  // Text cannot be set at no size at all: nothing is laid out or drawn.
+  if (!(pdf.GetFontSize() > 0)) return pdf.GetFontSize();
   veDAD scratch;
   scratch.BeginDoc(scratchFile().string());
   scratch.SetFontSize(static_cast<float>(pdf.GetFontSize()));
@@ -142,7 +144,7 @@ double DrawTaggedBoxWithin(veDAD& pdf, double x, double y, double width, double 
   auto layout = [&] {
     return scratch.DrawTaggedBox(f(x), f(y), f(width), f(height), converted, align, frameStyle, f(radius), sides);
   };
-  std::string overflow = size > 0 ? layout() : std::string();
+  std::string overflow = layout();
   // The writer is never handed a size of zero or below: the fitting stops at the last step
   // that is still above zero.
   while (!overflow.empty() && size - 0.05 > 0) {
@@ -151,12 +153,10 @@ double DrawTaggedBoxWithin(veDAD& pdf, double x, double y, double width, double 
     overflow = layout();
   }
   scratch.AbortDoc();
-  if (size > 0) {
-    const double before = pdf.GetFontSize();
-    pdf.SetFontSize(f(size));
-    pdf.DrawTaggedBox(f(x), f(y), f(width), f(height), converted, align, frameStyle, f(radius), sides);
-    pdf.SetFontSize(f(before));
-  }
+  const double before = pdf.GetFontSize();
+  pdf.SetFontSize(f(size));
+  pdf.DrawTaggedBox(f(x), f(y), f(width), f(height), converted, align, frameStyle, f(radius), sides);
+  pdf.SetFontSize(f(before));
   return size;
 }
 

@@ -54,6 +54,10 @@ TEST_F(DrawingExtensions, ShrinkToFitStepsDownAndNeverBelowZero) {
   EXPECT_GT(none, 0);
   EXPECT_LE(none, 0.05 + 1e-6);
   EXPECT_FLOAT_EQ(pdf_->GetFontSize(), 10);
+  // A writer set to no size at all gets nothing to draw.
+  pdf_->SetFontSize(0);
+  EXPECT_EQ(PDFExtends::DrawTaggedBoxWithin(*pdf_, 0.5, 4, 2, 1, text, 1, 1, 0, 255), 0);
+  pdf_->SetFontSize(10);
   // The scratch documents leave nothing behind.
   for (const auto& entry : std::filesystem::directory_iterator(qv::appState().fTemporaryFolder))
     ADD_FAILURE() << "left over: " << entry.path();
