@@ -11,7 +11,7 @@
 #include "model/XmlFile.h"
 #include "model/clsFileData.h"
 #include "template/TemplateEditors.h"
-#include "template/XmlName.h"
+#include "base/XmlName.h"
 
 namespace {
 
