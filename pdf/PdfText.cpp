@@ -100,6 +100,12 @@ std::string toWinAnsi(std::string_view text) {
   return out;
 }
 
+char32_t winAnsiCodePoint(unsigned char byte) {
+  if (byte < 0x80 || byte >= 0xA0) return byte;
+  const char32_t cp = kCp1252High[byte - 0x80];
+  return cp == 0 ? byte : cp;
+}
+
 std::string bytesAsText(std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size() * 2);

@@ -18,6 +18,8 @@ std::string encodeUtf8(char32_t codePoint);
 // The C1 code points U+0080-U+009F map to the byte of the same value, so a byte string carried
 // as Latin-1 text (see bytesAsText) comes out unchanged.
 std::string toWinAnsi(std::string_view text);
+// The character a Windows-1252 byte stands for; the five unused bytes stand for themselves.
+char32_t winAnsiCodePoint(unsigned char byte);
 
 // Raw bytes carried inside writer text: each byte becomes the code point of the same value.
 // toWinAnsi turns it back into exactly these bytes.

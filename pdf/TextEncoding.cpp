@@ -2,14 +2,10 @@
 
 #include <array>
 
+#include "pdf/PdfText.h"
+
 namespace qv {
 namespace {
-
-// Characters of the codes 0x80 to 0x9F in Windows-1252; unassigned codes keep their own value.
-constexpr std::array<char32_t, 32> kWinAnsiHigh = {
-    0x20AC, 0x81,   0x201A, 0x192,  0x201E, 0x2026, 0x2020, 0x2021, 0x2C6,  0x2030, 0x160,
-    0x2039, 0x152,  0x8D,   0x17D,  0x8F,   0x90,   0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x2DC,  0x2122, 0x161,  0x203A, 0x153,  0x9D,   0x17E,  0x178};
 
 // Characters of the codes 0x80 to 0xFF in MacRoman.
 constexpr std::array<char32_t, 128> kMacRomanHigh = {
@@ -25,14 +21,6 @@ constexpr std::array<char32_t, 128> kMacRomanHigh = {
     0xCF,   0xCC,   0xD3,   0xD4,   0xF8FF, 0xD2,   0xDA,   0xDB,   0xD9,   0x131,  0x2C6,  0x2DC,
     0xAF,   0x2D8,  0x2D9,  0x2DA,  0xB8,   0x2DD,  0x2DB,  0x2C7};
 
-char winAnsiByte(char32_t c) {
-  if (c <= 0xFF) return static_cast<char>(c);
-  for (std::size_t i = 0; i < kWinAnsiHigh.size(); ++i) {
-    if (kWinAnsiHigh[i] == c) return static_cast<char>(0x80 + i);
-  }
-  return '?';
-}
-
 char macRomanByte(char32_t c) {
   if (c < 0x80) return static_cast<char>(c);
   for (std::size_t i = 0; i < kMacRomanHigh.size(); ++i) {
@@ -41,94 +29,23 @@ char macRomanByte(char32_t c) {
   return '?';
 }
 
-char32_t nextCodePoint(std::string_view text, std::size_t& pos) {
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-  const unsigned char lead = byte(pos);
-  std::size_t length = 0;
-  char32_t value = 0;
-  if (lead < 0x80) {
-    ++pos;
-    return lead;
-  }
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-    value = lead & 0x1F;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    value = lead & 0x0F;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    value = lead & 0x07;
-  }
-  if (length == 0 || pos + length > text.size()) {
-    ++pos;
-    return lead;
-  }
-  for (std::size_t i = 1; i < length; ++i) {
-    const unsigned char next = byte(pos + i);
-    if ((next & 0xC0) != 0x80) {
-      ++pos;
-      return lead;
-    }
-    value = (value << 6) | (next & 0x3F);
-  }
-  // Overlong forms, surrogates and values past U+10FFFF are not characters.
-  const char32_t minimum = length == 3 ? 0x800 : length == 4 ? 0x10000 : 0x80;
-  if (value < minimum || (value >= 0xD800 && value <= 0xDFFF) || value > 0x10FFFF) {
-    ++pos;
-    return lead;
-  }
-  pos += length;
-  return value;
-}
-
-void appendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
-
-std::string toWinAnsi(std::string_view utf8) {
-  std::string out;
-  out.reserve(utf8.size());
-  for (std::size_t pos = 0; pos < utf8.size();) out += winAnsiByte(nextCodePoint(utf8, pos));
-  return out;
-}
-
 std::string fromWinAnsi(std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size());
-  for (char b : bytes) {
-    const auto code = static_cast<unsigned char>(b);
-    appendUtf8(out, code >= 0x80 && code < 0xA0 ? kWinAnsiHigh[code - 0x80] : char32_t{code});
-  }
+  for (char b : bytes) out += encodeUtf8(winAnsiCodePoint(static_cast<unsigned char>(b)));
   return out;
 }
 
 std::string toMacRoman(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size());
-  for (std::size_t pos = 0; pos < utf8.size();) {
-    const std::size_t start = pos;
-    const char32_t c = nextCodePoint(utf8, pos);
-    // A stray byte is passed through as it is, as toWinAnsi does.
-    if (c >= 0x80 && c <= 0xFF && pos == start + 1) {
-      out += static_cast<char>(c);
-    } else {
-      out += macRomanByte(c);
-    }
+  std::size_t pos = 0;
+  for (char32_t c : decodeUtf8Lenient(utf8)) {
+    // A stray byte (one that starts no UTF-8 character) passes through as it is, as in WinAnsi.
+    const std::string encoded = encodeUtf8(c);
+    const bool stray = utf8.compare(pos, encoded.size(), encoded) != 0;
+    out += stray ? static_cast<char>(c) : macRomanByte(c);
+    pos += stray ? 1 : encoded.size();
   }
   return out;
 }
@@ -138,7 +55,7 @@ std::string fromMacRoman(std::string_view bytes) {
   out.reserve(bytes.size());
   for (char b : bytes) {
     const auto code = static_cast<unsigned char>(b);
-    appendUtf8(out, code >= 0x80 ? kMacRomanHigh[code - 0x80] : char32_t{code});
+    out += encodeUtf8(code >= 0x80 ? kMacRomanHigh[code - 0x80] : char32_t{code});
   }
   return out;
 }

@@ -3,14 +3,10 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "pdf/PdfText.h"
+
 namespace qv {
 namespace {
-
-// Characters of the codes 0x80 to 0x9F in Windows-1252.
-constexpr std::array<std::uint32_t, 32> kWinAnsiHigh = {
-    0x20AC, 0x81,   0x201A, 0x192,  0x201E, 0x2026, 0x2020, 0x2021, 0x2C6,  0x2030, 0x160,
-    0x2039, 0x152,  0x8D,   0x17D,  0x8F,   0x90,   0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x2DC,  0x2122, 0x161,  0x203A, 0x153,  0x9D,   0x17E,  0x178};
 
 // Rounds half away from zero.
 std::int64_t roundAway(double v) { return static_cast<std::int64_t>(v < 0 ? -std::floor(-v + 0.5) : std::floor(v + 0.5)); }
@@ -131,7 +127,7 @@ TrueTypeMetrics readTrueTypeMetrics(const std::vector<std::uint8_t>& data, bool 
         glyphs[code] = lookupFormat4(r, subtable, 0xF000 + code);
         if (glyphs[code] != 0) continue;
       } else if (winAnsi && code >= 0x80 && code < 0xA0) {
-        cp = kWinAnsiHigh[code - 0x80];
+        cp = static_cast<std::uint32_t>(winAnsiCodePoint(static_cast<unsigned char>(code)));
       }
       glyphs[code] = lookupFormat4(r, subtable, cp);
     }
