@@ -96,6 +96,7 @@ RectPath buildRectPath(float x, float y, float w, float h, std::int64_t style, f
     if (tl != 0) o.push_back(curve(x, y + r - k, x + r - k, y, x + r, y));
     // A partial frame is filled without its outline stroked; its sides are stroked below.
     out.outlineStyle = all ? style : (style | 1);
+    out.outlineEndsUnpainted = !all && (style & 4) == 0;
     if (all) return out;
   }
 

@@ -50,6 +50,9 @@ struct RectPath {
   bool hasOutline = false;
   std::vector<PathLine> outline;
   std::int64_t outlineStyle = -1;  // style handed to the painting operator after the outline
+  // A partial frame's outline is there to be filled; without a fill it must end unpainted ("n"),
+  // or the strokes of the chosen sides would stroke the whole outline with them.
+  bool outlineEndsUnpainted = false;
   bool hasPieces = false;
   std::vector<PathLine> pieces;
 };

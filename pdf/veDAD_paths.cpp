@@ -122,7 +122,8 @@ void veDAD::DrawRect(float x, float y, float width, float height, std::int64_t s
     };
     if (path.hasOutline) {
       zzAddData(text(path.outline));
-      zzPath(path.outlineStyle);
+      if (path.outlineEndsUnpainted) zzAddData((style & 0x80) ? "W n" : "n");
+      else zzPath(path.outlineStyle);
     }
     if (path.hasPieces) zzAddData(text(path.pieces));
   }

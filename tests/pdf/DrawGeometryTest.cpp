@@ -109,6 +109,7 @@ TEST(DrawGeometry, RectangleMasks) {
       {4, 0, 7, false, "m l l l l ", 5, "m lS m lS m lS "},
       {5, 0, 8, false, "m l l l l ", 5, "m lS "},
       {0, 0, 1 + 2, false, "", -1, "m lS m lS "},
+      {2, 0, 4, false, "m l l l l ", 3, "m lS "},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << "style " << c.style << " mask " << c.mask);
@@ -119,6 +120,10 @@ TEST(DrawGeometry, RectangleMasks) {
     EXPECT_EQ(p.hasPieces, c.pieces != nullptr);
     if (c.pieces) EXPECT_EQ(ops(p.pieces), c.pieces);
   }
+  // A partial frame's outline is only ever filled: unfilled, it must not be painted at all.
+  EXPECT_TRUE(qv::buildRectPath(1, 1, 2, 1, 2, 0, 4).outlineEndsUnpainted);
+  EXPECT_FALSE(qv::buildRectPath(1, 1, 2, 1, 5, 0, 4).outlineEndsUnpainted);
+  EXPECT_FALSE(qv::buildRectPath(1, 1, 2, 1, 2, 0.25f, 15).outlineEndsUnpainted);
 }
 
 TEST(DrawGeometry, RadiusIsLimitedToHalfTheShorterSide) {

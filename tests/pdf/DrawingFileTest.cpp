@@ -154,4 +154,29 @@ TEST(DrawingFile, EveryDrawingFamilyMakesAValidFile) {
   EXPECT_EQ(r.output.find("rror"), std::string::npos) << r.output;
 }
 
+TEST(DrawingFile, AFrameWithOnlyItsTopSideShowsOnlyTheTop) {
+  if (!toolsPresent()) GTEST_SKIP() << "qpdf or poppler-utils missing";
+  qv::test::TempDir dir;
+  const auto pdf = dir / "top.pdf";
+  {
+    veDAD w;
+    w.BeginDoc(pdf.string());
+    w.BeginPage(0);
+    w.SetLineWidth(0.04f);
+    w.DrawRect(1, 1, 2, 1, 2, 0, 4);
+    w.EndPage();
+    w.EndDoc();
+  }
+  expectQpdfClean(pdf);
+  auto r = runCommand("pdftoppm -r 72 " + shellQuote(pdf.string()) + " " + shellQuote((dir / "page").string()));
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  Image img = readPpm(qv::test::readFile(dir / "page-1.ppm"));
+  ASSERT_EQ(img.width, 612);
+  auto dark = [&](int x, int y) { return img.at(x, y)[0] < 128; };
+  EXPECT_TRUE(dark(144, 72)) << "top side";
+  EXPECT_FALSE(dark(144, 144)) << "bottom side";
+  EXPECT_FALSE(dark(72, 108)) << "left side";
+  EXPECT_FALSE(dark(216, 108)) << "right side";
+}
+
 }  // namespace

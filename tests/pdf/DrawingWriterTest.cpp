@@ -27,6 +27,7 @@ class Probe : public veDAD {
   using veDAD::mvarLineWidth;
   using veDAD::mvarPageHeight;
   using veDAD::aLAYER;
+  using veDAD::mvarLastSpaceRect;
   using veDAD::aSTATE;
   using veDAD::mvarBufferPattern;
   using veDAD::mvarColorFillEmpty;
@@ -292,6 +293,11 @@ TEST_F(DrawingWriter, RectanglePartialFrames) {
   EXPECT_EQ(w.take(), (Lines{"0 0 m", "72 0 l", "72 72 l", "0 72 l", "0 0 l", "", "f*", "72 72 m", "0 72 l S", ""}));
   w.DrawRect(0, 0, 1, 1, 0, 0, 0);
   EXPECT_EQ(w.take(), Lines{""});
+  // Without a fill the outline ends unpainted: only the chosen side is stroked.
+  w.DrawRect(0, 0, 1, 1, 2, 0, 4);
+  EXPECT_EQ(w.take(), (Lines{"0 0 m", "72 0 l", "72 72 l", "0 72 l", "0 0 l", "", "n", "0 0 m", "72 0 l S", ""}));
+  w.DrawRect(0, 0, 1, 1, 0x82, 0, 4);
+  EXPECT_EQ(w.take()[6], "W n");
   w.DrawRect(0, 0, 2, 1, 0, 0.5f, 52);
   EXPECT_EQ(w.take(), (Lines{"36 0 m", "108 0 l S", "108 0 m", "127.8 0 144 16.2 144 36 c S", "0 36 m",
                              "0 16.2 16.2 0 36 0 c S", ""}));
@@ -690,6 +696,27 @@ TEST_F(DrawingWriter, CircularTextStandsOnTheCircle) {
   auto start = characterOrigins(w.take());
   ASSERT_EQ(start.size(), 2u);
   EXPECT_GT(start[0].first, 216);  // starting at the top, running clockwise
+}
+
+TEST_F(DrawingWriter, ShapesRecordTheirAreaForLinks) {
+  using Rect = std::array<float, 4>;
+  const float H = w.mvarPageHeight;  // 792 on Letter
+  w.DrawLine(2, 1, 1, 3, 0);
+  EXPECT_EQ(w.mvarLastSpaceRect, (Rect{144, H - 72, 72, H - 216}));
+  w.DrawPolyline({1, 2, 3, 1, 2, 4}, 0);
+  EXPECT_EQ(w.mvarLastSpaceRect, (Rect{72, H - 288, 216, H - 72}));
+  w.DrawPolygon(2, 2, -1, 6, 0);
+  EXPECT_EQ(w.mvarLastSpaceRect, (Rect{72, H - 72, 216, H - 216}));
+  w.DrawRect(1, 1, 2, 1, 0, 0.5f, 255);
+  EXPECT_EQ(w.mvarLastSpaceRect, (Rect{72, H - 72, 216, H - 144}));
+  w.DrawEllipse(3, 3, 2, 1, 0);
+  EXPECT_EQ(w.mvarLastSpaceRect, (Rect{72, H - 144, 360, H - 288}));
+  w.DrawArc(3, 3, 1, 0, 90, 0.5f, false, 30, 0);
+  EXPECT_EQ(w.mvarLastSpaceRect, (Rect{144, H - 144, 288, H - 288}));
+  w.MoveTo(0, 0);
+  w.DrawLineTo(5, 5, 0);
+  w.DrawCurve(1, 1, 1, 2, 2, 3, 3, 0);
+  EXPECT_EQ(w.mvarLastSpaceRect, (Rect{144, H - 144, 288, H - 288}));  // unchanged
 }
 
 }  // namespace
