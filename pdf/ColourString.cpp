@@ -59,7 +59,9 @@ std::string resolvePlain(std::string_view text, std::string* stencil) {
     case '%': {
       double p = parseNumber(text.substr(1));
       std::int64_t n = vbRoutines::Int(255.0 * p / 100.0);
-      std::string g = twoHexDigits(255 - n);
+      // Only the low byte is kept, so the difference is taken in unsigned arithmetic, where a
+      // percentage beyond any sense cannot overflow.
+      std::string g = twoHexDigits(static_cast<std::int64_t>(255u - static_cast<std::uint64_t>(n)));
       return "#" + g + g + g;
     }
     case '@': {
