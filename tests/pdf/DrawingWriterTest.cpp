@@ -27,6 +27,8 @@ class Probe : public veDAD {
   using veDAD::mvarLineWidth;
   using veDAD::mvarPageHeight;
   using veDAD::aLAYER;
+  using veDAD::aOBJECT;
+  using veDAD::mvarNoteOnPage;
   using veDAD::mvarLastSpaceRect;
   using veDAD::aSTATE;
   using veDAD::mvarBufferPattern;
@@ -717,6 +719,29 @@ TEST_F(DrawingWriter, ShapesRecordTheirAreaForLinks) {
   w.DrawLineTo(5, 5, 0);
   w.DrawCurve(1, 1, 1, 2, 2, 3, 3, 0);
   EXPECT_EQ(w.mvarLastSpaceRect, (Rect{144, H - 144, 288, H - 288}));  // unchanged
+}
+
+TEST(DrawingObjects, NotesRecordedWithAnObjectJoinEveryPageItIsPlacedOn) {
+  qv::test::TempDir dir;
+  Probe w;
+  w.BeginDoc((dir / "n.pdf").string());
+  w.BeginObject("Stamp", 2);
+  w.aOBJECT[1].Note = "41 0 R ";  // as an annotation made while recording leaves it
+  w.EndObject();
+  w.BeginPage(0);
+  EXPECT_EQ(w.mvarNoteOnPage, "");  // page 1 is not even
+  w.mvarNoteOnPage.clear();
+  w.EndPage();
+  w.BeginPage(0);
+  EXPECT_EQ(w.mvarNoteOnPage, "41 0 R ");
+  w.mvarNoteOnPage.clear();  // no such annotation exists in this file
+  w.EndPage();
+  w.EndDoc();
+  // The next document reuses the record, but not its notes.
+  w.BeginDoc((dir / "m.pdf").string());
+  w.BeginObject("Fresh", 0);
+  EXPECT_EQ(w.aOBJECT[1].Note, "");
+  w.EndObject();
 }
 
 }  // namespace
