@@ -103,8 +103,22 @@ WrapResult wrapTextBox(std::string_view input, const WrapSettings& s,
 }
 
 std::string encodeMarkupTags(std::string_view input, const std::vector<FontTag>& tags, std::int64_t count) {
-  std::string text = replaceEvery(std::string(input), "\r\n", "\r");
-  text = replaceEvery(text, "\n", "\r");
+  // Every line end becomes CR. The character after a tag code is a slot number, not text: a
+  // returned rest passed in again keeps its spans (slot 10 would otherwise turn into slot 13).
+  std::string text;
+  text.reserve(input.size());
+  for (std::size_t i = 0; i < input.size(); ++i) {
+    const char c = input[i];
+    if ((c == kTagOpen || c == kTagClose) && i + 1 < input.size()) {
+      text += c;
+      text += input[++i];
+    } else if (c == '\r' && i + 1 < input.size() && input[i + 1] == '\n') {
+      text += '\r';
+      ++i;
+    } else {
+      text += c == '\n' ? '\r' : c;
+    }
+  }
 
   // The first slot of each name, matched without regard to case; one pass over the text finds
   // what replacing slot after slot would find.

@@ -120,6 +120,8 @@ TEST(TaggedText, TagsBecomeCodesWhateverTheirCase) {
   EXPECT_EQ(qv::encodeMarkupTags("<>a</>", tags, 2), std::string("\x01\0a\x02\0", 5));
   EXPECT_EQ(qv::encodeMarkupTags("<x>a\r\nb\nc", tags, 2), "<x>a\rb\rc");  // unknown names stay text
   EXPECT_EQ(qv::encodeMarkupTags("<BIG>", tags, 2), "\x01\x02");
+  // Slot numbers 10 and 13 after a code are not line ends.
+  EXPECT_EQ(qv::encodeMarkupTags("\x01\na\x02\n\r\nb\x01\r", tags, 2), "\x01\na\x02\n\rb\x01\r");
 }
 
 TEST(TaggedText, LayoutBreaksLinesAndMeasuresSpans) {

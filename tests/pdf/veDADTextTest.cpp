@@ -346,6 +346,12 @@ TEST(veDADText, TaggedBoxWithoutTagsAndOnAScratchWriter) {
   scratch.BeginDoc((dir / "scratch.pdf").string());
   // No page open: nothing is written, the result is the same.
   EXPECT_EQ(scratch.DrawTaggedBox(0, 0, 1, 0.2f, "<b>aaa bbb ccc ddd eee fff</b>", 1, 1, 0, 255), "\x01\x01" "ddd eee fff\x02\x01");
+  // The rest continues in the next box with its span open: bold, and closed by its own tag.
+  scratch.BeginPage();
+  EXPECT_EQ(scratch.DrawTaggedBox(0, 0, 3, 1, "\x01\x01" "ddd eee fff\x02\x01 plain", 1, 1, 0, 255), "");
+  const std::string continued = scratch.content();
+  EXPECT_NE(continued.find("/Arial,Bold 10 Tf"), std::string::npos) << continued;
+  EXPECT_LT(continued.find("(ddd eee fff) Tj"), continued.rfind("/Arial 10 Tf 10 TL")) << continued;
   scratch.SetTag("", "", 0, 0, "");
   EXPECT_EQ(scratch.DrawTaggedBox(0, 0, 3, 1, "<b>plain</b>", 1, 1, 0, 255), "");
   EXPECT_EQ(scratch.aFTAG.size(), 1u);
