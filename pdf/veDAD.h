@@ -407,6 +407,8 @@ class veDAD {
   std::int64_t mvarFontStyle = 0;
   std::int64_t mvarFontIndex = 0;
   std::string mvarFontObj;
+  // The resource name each entry of the font list is registered under, by the same index.
+  std::vector<std::string> mvarFontResourceNames;
   float mvarCharSpacing = 0, mvarWordSpacing = 0, mvarTextScaling = 100, mvarLineSpacing = 1;
   // Box settings, in points.
   float mvarTextIndentation = 0;

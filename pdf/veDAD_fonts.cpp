@@ -34,7 +34,12 @@ void veDAD::SetFont(const std::string& family, float size, std::int64_t style, s
   for (std::int64_t i = 1; i <= mvarFONTCount; ++i) {
     const FontDescriptor& f = aFONT[static_cast<std::size_t>(i)];
     if (f.FontAlias.size() == key.size() && f.FontAlias == key && f.Encoding == encoding) {
-      mvarFontObj = name;
+      // The name the font was registered under: a family or alias given again in other letters
+      // must not name a font resource that does not exist (PDF names are case-sensitive).
+      mvarFontObj = i < static_cast<std::int64_t>(mvarFontResourceNames.size()) &&
+                            !mvarFontResourceNames[static_cast<std::size_t>(i)].empty()
+                        ? mvarFontResourceNames[static_cast<std::size_t>(i)]
+                        : name;
       mvarFontIndex = i;
       return;
     }
@@ -107,6 +112,10 @@ void veDAD::zzFontZapfDingbats() { zzFillStandardFont(qv::StandardFamily::ZapfDi
 
 std::int64_t veDAD::zzPutFont(const std::string& name, std::vector<std::uint8_t>& fontData, std::int64_t length,
                               const std::string& descriptor) {
+  if (static_cast<std::int64_t>(mvarFontResourceNames.size()) <= mvarFONTCount) {
+    mvarFontResourceNames.resize(static_cast<std::size_t>(mvarFONTCount + 1));
+  }
+  mvarFontResourceNames[static_cast<std::size_t>(mvarFONTCount)] = name;
   const std::int64_t n = zzObjInit(0);
   // Names typed by a user ("Gill Sans (Light)") can hold characters a PDF name cannot.
   const std::string resourceName = qv::escapePdfName(name);

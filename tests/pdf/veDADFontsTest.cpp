@@ -63,6 +63,7 @@ TEST(veDADFonts, SelectionFindsOrAddsTheVariant) {
       {"Times", 1, 1, "MACTimesNewRoman,Bold", "TimesNewRoman,Bold", 8},
       {"Gill Sans (Light)", 1, 0, "GillSans(Light)", "Arial,Bold", 9},
       {"Gill Sans (Light)", 0, 0, "GillSans(Light)", "Arial,Bold", 9},
+      {"GILL SANS (light)", 0, 0, "GillSans(Light)", "Arial,Bold", 9},  // the registered name
       {"Arial", 0, 7, "Arial", "Arial", 1},  // any other encoding is the WinAnsi variant
   };
   for (const auto& c : cases) {
@@ -149,7 +150,7 @@ TEST(veDADFonts, AddedTrueTypeFontIsEmbeddedAndSelected) {
   EXPECT_EQ(e.FontAlias, "DEJAVUSANS");
   EXPECT_EQ(e.Height, 928 + 236);
   EXPECT_EQ(e.BaseLine, -236);
-  w.SetFont("DejaVu Sans", 12, 0, 0);
+  w.SetFont("dejavu sans", 12, 0, 0);
   EXPECT_EQ(w.mvarFontIndex, 2);
   EXPECT_EQ(w.mvarFontObj, "DejaVuSans");
   EXPECT_EQ(w.AddFont(kDejaVu.string(), "Plain", false, 0), "Plain");
