@@ -18,7 +18,8 @@ std::string veDAD::zzEncodeText(std::string_view text) const {
 }
 
 const FontDescriptor& veDAD::zzCurrentFont() const {
-  if (mvarFontIndex <= 0 || mvarFontIndex > mvarFONTCount || mvarFontIndex >= static_cast<std::int64_t>(aFONT.size())) {
+  // After AbortDoc the list's records stay and the index still names one, as it did before.
+  if (mvarFontIndex <= 0 || mvarFontIndex >= static_cast<std::int64_t>(aFONT.size())) {
     throw std::logic_error("veDAD: text needs a current font; BeginDoc selects one");
   }
   return aFONT[static_cast<std::size_t>(mvarFontIndex)];

@@ -213,11 +213,23 @@ TEST(veDADText, WriteTextKeepsSizeAndBaseline) {
   EXPECT_FLOAT_EQ(w.GetX(), 0);
   EXPECT_NEAR(w.GetY(), 2 + w.TextHeight(), 1e-5);
 
+  // Raised by half a line less the small size's descent; lowered by both sizes' descents.
   w.SetXY(1, 2);
   w.WriteText("x", 1, 50);
   EXPECT_FLOAT_EQ(w.mvarFontSize, 10);
   EXPECT_FLOAT_EQ(w.GetY(), 2);
   EXPECT_TRUE(hasLine(w.lines(), "/Arial 5 Tf 5 TL")) << joined(w.lines());
+  EXPECT_TRUE(hasLine(w.lines(), "1 0 0 -1 72 139 Tm")) << joined(w.lines());
+  const float afterRaised = w.GetX();
+  w.SetXY(1, 2);
+  w.WriteText("x", 2, 50);
+  EXPECT_TRUE(hasLine(w.lines(), "1 0 0 -1 72 147.315 Tm")) << joined(w.lines());
+  w.SetXY(1, 2);
+  w.WriteText("x", 0, 50);
+  EXPECT_TRUE(hasLine(w.lines(), "/Arial 10 Tf 10 TL")) << joined(w.lines());
+  w.SetXY(1, 2);
+  w.WriteText("x", 1, 50);
+  EXPECT_FLOAT_EQ(w.GetX(), afterRaised);
   w.SetFont("Arial", 0, 0, 0);
   EXPECT_NEAR(w.GetX(), 1 + w.width("x") / 2, 1e-5);
   w.DrawText(1, 1, "y", 1);
