@@ -118,7 +118,7 @@ void veDAD::zzDrawText(float x, float y, float width, const std::string& input, 
   const std::int64_t mode = flags & 455;
   std::string text = input;
 
-  // 1. Measure.
+  // Justified runs are measured without their blanks, which take up the spread.
   float measured = 0;
   float runWidth = 0;
   float blankWidth = 0;
@@ -150,10 +150,9 @@ void veDAD::zzDrawText(float x, float y, float width, const std::string& input, 
     }
     measured = runWidth = zzTextLength(text, mvarFontIndex, mvarFontSize);
   }
-  // 2.
   if (indent != 0) measured += indent;
 
-  // 3. Prefix, suffix and offset.
+  // The operators around the run that justify or fit it, and where it starts.
   std::string prefix, suffix;
   float offset = 0;
   bool writeRun = true;
@@ -188,16 +187,15 @@ void veDAD::zzDrawText(float x, float y, float width, const std::string& input, 
     default:
       break;
   }
-  // 4.
   if (indent != 0) offset += indent;
 
-  // 5. The run's rectangle, y upwards.
+  // The run's rectangle for a following link, y upwards.
   const float d = static_cast<float>(font.BaseLine) * mvarFontSize / 1000.0f;
   zzSetLinkRect(mvarKUnit * (x + offset), d + (mvarPageHeight - mvarKUnit * y), (x + offset + measured) * mvarKUnit,
                 d + mvarPageHeight + (TextHeight() * mvarLineSpacing - y) * mvarKUnit);
 
   if (writeRun) {
-    // 6. to 8. The text is filled in the text colour.
+    // The text is filled in the text colour.
     const std::string keptFill = mvarColorFill;
     const std::string keptFillStencil = mvarColorFillStencil;
     SetColorFill(mvarColorText + ";" + mvarColorTextStencil);
@@ -209,7 +207,7 @@ void veDAD::zzDrawText(float x, float y, float width, const std::string& input, 
     zzAddData("ET");
     SetColorFill(keptFill + ";" + keptFillStencil);
 
-    // 9. Lines under, over and through the run.
+    // Lines under, over and through the run.
     if ((mvarFontStyle & (4 | 8 | 16)) != 0) {
       const std::string keptLine = mvarColorLine;
       const std::string keptLineStencil = mvarColorLineStencil;
@@ -227,7 +225,6 @@ void veDAD::zzDrawText(float x, float y, float width, const std::string& input, 
     }
   }
 
-  // 10. The current position.
   if (newLine) {
     mvarCurrX = 0;
     mvarCurrY = mvarKUnit * y + mvarKUnit * TextHeight() * mvarLineSpacing;
@@ -235,7 +232,6 @@ void veDAD::zzDrawText(float x, float y, float width, const std::string& input, 
     mvarCurrX = mvarKUnit * (x + runWidth);
     mvarCurrY = mvarKUnit * y;
   }
-  // 11.
   if (scalingSet) mvarTextScaling = keptScaling;
 }
 
