@@ -34,4 +34,5 @@ TEST(TextEncoding, MacRomanVariant) {
   EXPECT_EQ(qv::toFontEncoding("Caf\xC3\xA9 \xE2\x80\x93", 1), "Caf\x8E \xD0");
   EXPECT_EQ(qv::toFontEncoding("Caf\xC3\xA9 \xE2\x80\x93", 0), "Caf\xE9 \x96");
   EXPECT_EQ(qv::toFontEncoding("\xE4\xB8\xAD", 1), "?");
+  EXPECT_EQ(qv::toFontEncoding("\xE2\x82\xAC \xC2\xA4", 1), "? \xDB");
 }

@@ -169,6 +169,8 @@ TEST(TextFile, TypographicCharactersAndFontList) {
   w.DrawTaggedBox(1, 2, 5, 1, "<i>" + line + "</i>", 1, 1, 0, 255);
   w.SetFont("Courier New", 12, 0, 0);
   w.DrawTextBox(1, 3, 5, 1, line, 1, 1, 0, 255);
+  w.SetFont("Arial", 12, 0, 1);
+  w.DrawText(1, 5, "Mac: Caf\xC3\xA9 \xE2\x80\x93 \xE2\x80\x9Cquoted\xE2\x80\x9D \xE2\x82\xAC", 1);
   w.SetFont("Gill Sans (Light)", 12, 0, 0);
   w.DrawText(1, 4, "Gill", 1);
   w.SetFont("Gill Sans (Light)", 12, 0, 0);
@@ -190,13 +192,16 @@ TEST(TextFile, TypographicCharactersAndFontList) {
     }
     return std::string();
   };
+  // MacRomanEncoding has no euro: it becomes "?".
+  EXPECT_NE(text.output.find("Mac: " + line.substr(0, line.size() - 5) + "?"), std::string::npos) << text.output;
+  EXPECT_NE(fonts.output.find("MacRoman"), std::string::npos) << fonts.output;
   for (const char* name : {"Arial", "TimesNewRoman,Bold", "TimesNewRoman,BoldItalic", "CourierNew", "Arial"}) {
     const std::string r = row(name);
     EXPECT_NE(r.find("Type 1"), std::string::npos) << fonts.output;
     EXPECT_NE(r.find("WinAnsi"), std::string::npos) << fonts.output;
   }
   // The family typed by a user is one font object, however often it is chosen.
-  EXPECT_EQ(std::count_if(rows.begin(), rows.end(), [](const std::string& r) { return r.find("Type 1") != std::string::npos; }), 5)
+  EXPECT_EQ(std::count_if(rows.begin(), rows.end(), [](const std::string& r) { return r.find("Type 1") != std::string::npos; }), 6)
       << fonts.output;
   EXPECT_NE(qv::test::readFile(pdf).find("/GillSans#28Light#29"), std::string::npos);
 }

@@ -323,6 +323,16 @@ TEST(veDADText, TaggedBoxLaysOutAndWritesSpans) {
   EXPECT_NE(nested.find("/TimesNewRoman 10 Tf 10 TL | 1 0 0 -1"), std::string::npos) << nested;
   EXPECT_NE(nested.find("1 0 0 rg | BT | /Arial,Bold 8 Tf 8 TL"), std::string::npos) << nested;
 
+  // A right-aligned first line ends at the inner right edge, indentation or not.
+  w.clearPage();
+  w.SetTextBoxStyle(-1, 0.5f, 0, 0, 0, 0, 0);
+  w.DrawTaggedBox(1, 1, 3, 1, "word", 2, 1, 0, 255);
+  w.SetTextBoxStyle(-1, 0, 0, 0, 0, 0, 0);
+  const float wordWidth = w.width("word");
+  const float xEnd = 72 * static_cast<float>((3.0f - (0.5f + wordWidth)) + (0.5f + 1.0f));
+  EXPECT_TRUE(hasLine(w.lines(), "1 0 0 -1 " + qv::formatPdfNumber(xEnd) + " " + qv::formatPdfNumber(72 * (1 + 0.138889f)) + " Tm"))
+      << joined(w.lines()) << " " << xEnd;
+
   // A closing tag with nothing open is ignored in layout and drawing.
   w.clearPage();
   EXPECT_EQ(w.DrawTaggedBox(1, 1, 3, 1, "</b>ab</b></i> c", 1, 1, 0, 255), "");
