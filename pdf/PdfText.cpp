@@ -147,6 +147,33 @@ std::string escapePdfString(std::string_view text) {
   return out;
 }
 
+std::string toPdfTextString(std::string_view text) {
+  bool plain = true;
+  for (char ch : text) {
+    unsigned char c = static_cast<unsigned char>(ch);
+    if ((c < 0x20 || c > 0x7E) && c != '\t' && c != '\r' && c != '\n') {
+      plain = false;
+      break;
+    }
+  }
+  if (plain) return std::string(text);
+  std::string out = "\xFE\xFF";
+  auto unit = [&out](char32_t u) {
+    out += static_cast<char>(u >> 8);
+    out += static_cast<char>(u & 0xFF);
+  };
+  for (char32_t cp : decodeUtf8Lenient(text)) {
+    if (cp < 0x10000) {
+      unit(cp);
+    } else {
+      cp -= 0x10000;
+      unit(0xD800 + (cp >> 10));
+      unit(0xDC00 + (cp & 0x3FF));
+    }
+  }
+  return out;
+}
+
 float roundPdfNumber(float value) {
   if (!std::isfinite(value)) return 0.0f;
   double x = value;

@@ -34,6 +34,13 @@ std::string escapePdfName(std::string_view name);
 // and LF written as \r and \n. Nothing else changes.
 std::string escapePdfString(std::string_view text);
 
+// The bytes of a PDF text string (a document property, or any string a reader shows as text).
+// Printable ASCII, tab, CR and LF mean the same in PDFDocEncoding and stay as they are; any other
+// text becomes the byte order mark FE FF and UTF-16BE, because readers take single bytes from
+// 0x80 up as PDFDocEncoding, which is not Windows-1252. Bytes that are not UTF-8 are read as
+// Latin-1.
+std::string toPdfTextString(std::string_view text);
+
 // The writer's number rounding: three decimals, halves away from zero, through single
 // precision, never negative zero; non-finite values give 0 and huge values are clamped to
 // the largest integer a PDF reader must accept.

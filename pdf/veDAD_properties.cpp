@@ -94,14 +94,17 @@ std::int64_t veDAD::zzPutMetadata() {
 
 std::int64_t veDAD::zzPutInfo() {
   std::int64_t number = zzObjInit(0);
+  // The string's bytes travel as Latin-1 text, which both the line writer and the encryption
+  // turn back into exactly those bytes.
+  auto text = [this](const std::string& value) { return zzFPDF(qv::bytesAsText(qv::toPdfTextString(value))); };
   std::string info = "<<" + vbCR;
-  info += "/Title " + zzFPDF(mvarDocTitle) + vbCR;
-  info += "/Author " + zzFPDF(mvarDocAuthor) + vbCR;
-  info += "/Creator " + zzFPDF(mvarDocCreator) + vbCR;
-  info += "/Producer " + zzFPDF(mvarDocProducer) + vbCR;
-  info += "/CreationDate " + zzFPDF(mvarDocCreationDate) + vbCR;
-  info += "/Subject " + zzFPDF(mvarDocSubject) + vbCR;
-  info += "/Keywords " + zzFPDF(mvarDocKeywords) + vbCR;
+  info += "/Title " + text(mvarDocTitle) + vbCR;
+  info += "/Author " + text(mvarDocAuthor) + vbCR;
+  info += "/Creator " + text(mvarDocCreator) + vbCR;
+  info += "/Producer " + text(mvarDocProducer) + vbCR;
+  info += "/CreationDate " + text(mvarDocCreationDate) + vbCR;
+  info += "/Subject " + text(mvarDocSubject) + vbCR;
+  info += "/Keywords " + text(mvarDocKeywords) + vbCR;
   info += ">>";
   zzWriteToFile(info);
   zzObjEnd();

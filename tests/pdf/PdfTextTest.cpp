@@ -76,6 +76,26 @@ TEST(PdfText, StringEscapesInTheirOrder) {
   EXPECT_EQ(qv::escapePdfString("plain text\t\xC3\xA9"), "plain text\t\xC3\xA9");
 }
 
+TEST(PdfText, TextStringsStayPlainOnlyWhenPdfDocEncodingReadsThemTheSame) {
+  struct Case {
+    std::string text, bytes;
+  };
+  using namespace std::string_literals;
+  const Case cases[] = {
+      {"", ""},
+      {"Boring B-1 (north) \\ ~", "Boring B-1 (north) \\ ~"},
+      {"a\tb\r\nc", "a\tb\r\nc"},
+      {"Log \xE2\x80\x93 B-1", "\xFE\xFF\0L\0o\0g\0 \x20\x13\0 \0B\0-\0\x31"s},
+      {"5 \xE2\x82\xAC", "\xFE\xFF\0\x35\0 \x20\xAC"s},
+      {"\xC3\x89", "\xFE\xFF\0\xC9"s},
+      {"\xE9", "\xFE\xFF\0\xE9"s},                         // not UTF-8: read as Latin-1
+      {"\xF0\x9D\x84\x9E", "\xFE\xFF\xD8\x34\xDD\x1E"s},  // beyond the BMP: a surrogate pair
+      {"a\x01", "\xFE\xFF\0a\0\x01"s},                    // control characters differ in PDFDocEncoding
+      {"\x7F", "\xFE\xFF\0\x7F"s},
+  };
+  for (const Case& c : cases) EXPECT_EQ(qv::toPdfTextString(c.text), c.bytes) << c.text;
+}
+
 TEST(PdfText, XmlTextEscapesAmpersandAndLessThanAndDropsWhatXmlCannotHold) {
   EXPECT_EQ(qv::escapeXmlText("A & B < C > D 'e' \"f\""), "A &amp; B &lt; C > D 'e' \"f\"");
   EXPECT_EQ(qv::escapeXmlText(std::string("a\x01" "b\tc\r\nd", 9)), "ab\tc\r\nd");

@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "pdf/PdfText.h"
 #include "support/PdfTools.h"
 #include "support/TestSupport.h"
 #include "pdf/veDAD.h"
@@ -305,7 +306,8 @@ TEST(veDADProperties, InfoDictionaryAndMetadataCarryTheSameProperties) {
   auto [root, info] = rootAndInfo(bytes);
   std::string infoText = qv::test::objectText(bytes, info);
   EXPECT_EQ(infoText, std::to_string(info) + " 0 obj\n<<\r/Title (Boring B-1 \\(north\\) \\\\ A&B <draft>\\nsecond line)\r" +
-                          "/Author (Ann \xC9ngineer)\r/Creator (Quorvix)\r/Producer (PDF Writer \xB7 Library)\r" +
+                          "/Author (" + qv::toPdfTextString("Ann \xC3\x89ngineer") + ")\r/Creator (Quorvix)\r/Producer (" +
+                          qv::toPdfTextString("PDF Writer \xC2\xB7 Library") + ")\r" +
                           "/CreationDate (" + w.mvarDocCreationDate + ")\r/Subject ()\r/Keywords (soil)\r>>\nendobj\n");
   std::string packet = w.zzCreate_XML();
   EXPECT_NE(packet.find("<pdf:Title>Boring B-1 (north) \\ A&amp;B &lt;draft>\nsecond line</pdf:Title>"), std::string::npos);
@@ -338,6 +340,49 @@ TEST(veDADProperties, InfoDictionaryAndMetadataCarryTheSameProperties) {
   auto lint = qv::test::runCommand("xmllint --noout " + qv::test::shellQuote(xml.string()) + " 2>&1");
   EXPECT_EQ(lint.exitCode, 0) << lint.output;
   EXPECT_NE(meta.output.find("A&amp;B &lt;draft>"), std::string::npos);
+}
+
+TEST(veDADProperties, InfoStringsReadBackAsTheirExactCharactersWithAndWithoutProtection) {
+  if (!qv::test::pdfToolsAvailable()) GTEST_SKIP() << "qpdf or poppler not installed";
+  // Windows-1252 and PDFDocEncoding differ at 0x80-0x9F (dashes, euro, quotes): those are the
+  // characters a boring log's title is most likely to carry.
+  const std::string title = "Log \xE2\x80\x93 B-1 \xE2\x80\x9Cnorth\xE2\x80\x9D (wet)";
+  const std::string subject = "5 \xE2\x82\xAC \xE2\x80\xA6 \xC2\xB5g/l \xE2\x89\xA5 2\xE2\x80\xB0";
+  const std::string author = "Ann \xC3\x89ngineer";
+  // U+0128, U+015C and U+010D hold the bytes "(", backslash and CR in UTF-16, which the escaper must catch.
+  const std::string creator = "\xE6\xBC\xA2\xE5\xAD\x97 \xF0\x9D\x84\x9E \xCE\xA9 \xC4\xA8\xC5\x9C\xC4\x8D";
+  const std::string producer = "Quorvix \\ (4.8)";
+  const std::string keywords = "soil; sand";
+  struct Case {
+    const char* name;
+    std::int64_t permissions;  // -1: no protection
+  };
+  for (const Case& c : {Case{"plain", -1}, Case{"revision 2", 4}, Case{"revision 3", 4096 | 4}}) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    auto pdf = dir / "info.pdf";
+    Writer w;
+    w.BeginDoc(pdf.string());
+    if (c.permissions >= 0) w.SetProtection(c.permissions, "Own3r", "us3r");
+    w.SetDocProperty(title, subject, author, creator, producer, keywords);
+    w.EndDoc();
+    std::string bytes = qv::test::readFile(pdf);
+    if (c.permissions >= 0) EXPECT_EQ(bytes.find(keywords), std::string::npos);
+    auto check = qv::test::runCommand("qpdf --check --password=us3r " + qv::test::shellQuote(pdf.string()) + " 2>&1");
+    EXPECT_EQ(check.exitCode, 0) << check.output;
+    EXPECT_EQ(check.output.find("arning"), std::string::npos) << check.output;
+    auto info = qv::test::pdfInfo(pdf, c.permissions >= 0 ? "-upw us3r" : "");
+    ASSERT_TRUE(info.ok) << info.output;
+    EXPECT_EQ(qv::test::pdfInfoField(info.output, "Title"), title);
+    EXPECT_EQ(qv::test::pdfInfoField(info.output, "Subject"), subject);
+    EXPECT_EQ(qv::test::pdfInfoField(info.output, "Author"), author);
+    EXPECT_EQ(qv::test::pdfInfoField(info.output, "Creator"), creator);
+    EXPECT_EQ(qv::test::pdfInfoField(info.output, "Producer"), producer);
+    EXPECT_EQ(qv::test::pdfInfoField(info.output, "Keywords"), keywords);
+    // The packet was UTF-8 all along and stays so.
+    auto meta = qv::test::pdfInfo(pdf, c.permissions >= 0 ? "-meta -upw us3r" : "-meta");
+    EXPECT_NE(meta.output.find("<pdf:Title>" + title + "</pdf:Title>"), std::string::npos) << meta.output;
+  }
 }
 
 TEST(veDADProperties, PacketOfEmptyValuesIs1266Bytes) {
