@@ -206,6 +206,8 @@ std::string veDAD::AddFont(const std::string& filePath, const std::string& alias
                                  " /Descent " + num(m.descent) + " /MaxWidth " + num(m.maxWidth) + " /AvgWidth " +
                                  num(m.avgWidth);
 
+  // The font's objects go into the file at once; without a document nothing is added.
+  if (!mvarFileBinaryStream) throw std::runtime_error("veDAD: no PDF document is open for writing.");
   const std::int64_t n = zzAddFontEntry();
   FontDescriptor& e = aFONT[static_cast<std::size_t>(n)];
   e.FontAlias = qv::toUpperCase(used);

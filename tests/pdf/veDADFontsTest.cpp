@@ -197,6 +197,9 @@ TEST(veDADFonts, DamagedOrMissingFontFilesChangeNothing) {
   }
   EXPECT_EQ(std::filesystem::file_size(dir / ".out.pdf.partial"), size);
   w.EndDoc();
+  // After the document has ended a good font cannot be added either, and nothing is counted.
+  EXPECT_THROW(w.AddFont(kDejaVu.string(), "", true, 0), std::runtime_error);
+  EXPECT_EQ(w.mvarFONTCount, 1);
 }
 
 TEST(veDADFonts, MarkupTagDefinitions) {
