@@ -231,6 +231,16 @@ void veDAD::BeginDoc(const std::string& fileName) {
 
 std::int64_t veDAD::BeginPage(std::int64_t pageNumber) {
   if (!mvarFileBinaryStream) throw std::runtime_error("veDAD.BeginPage: no document has been begun.");
+  // Pages skipped by a higher number are written empty at the end, and the page table grows to
+  // the number at once. Readers need not open a file of more than 8,388,607 objects and every
+  // page takes two, so a number past this one can only be a mistake, and would otherwise claim
+  // memory and file space without bound.
+  constexpr std::int64_t kLargestPageNumber = 8388607 / 2;
+  if (pageNumber > kLargestPageNumber) {
+    throw std::runtime_error("veDAD.BeginPage: page " + qv::integerToText(pageNumber) +
+                             " is beyond the highest page a PDF file can hold (" +
+                             qv::integerToText(kLargestPageNumber) + ").");
+  }
   if (mvarInPage) EndPage();
 
   auto upperBound = [this] { return static_cast<std::int64_t>(aPAGE.size()) - 1; };

@@ -1,6 +1,7 @@
 // Construction, AbortDoc, BeginDoc, BeginPage, EndPage, the finished file and the error record.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <system_error>
 
 #include "base/Host.h"
@@ -268,6 +269,36 @@ TEST(veDADLifecycle, PageNumbersAndTheirTable) {
   EXPECT_EQ(w.mvarPAGECount, 11);
   for (int i = 1; i <= 11; ++i) EXPECT_NE(w.aPAGE[i], 0) << i;
   EXPECT_TRUE(qv::test::checkPdfStructure(qv::test::readFile(dir / "p.pdf")).empty());
+}
+
+TEST(veDADLifecycle, PageNumbersNoFileCanHoldAreRefusedAndChangeNothing) {
+  TempDir dir;
+  auto pdf = dir / "far.pdf";
+  Writer w;
+  w.BeginDoc(pdf.string());
+  w.BeginPage(0);
+  w.BeginPage(2);
+  for (std::int64_t n : {std::int64_t{4194304}, std::int64_t{1000000000000}, std::numeric_limits<std::int64_t>::max()}) {
+    EXPECT_THROW(w.BeginPage(n), std::runtime_error) << n;
+    EXPECT_EQ(w.mvarPAGECount, 2);
+    EXPECT_EQ(w.GetPage(), 2);
+    EXPECT_EQ(w.aPAGE.size(), 11u);
+  }
+  // The open page stayed open and the document ends as if nothing had been asked.
+  w.zzAddData("0 0 10 10 re f");
+  w.EndDoc();
+  EXPECT_TRUE(qv::test::checkPdfStructure(qv::test::readFile(pdf)).empty());
+  if (qv::test::pdfToolsAvailable()) {
+    EXPECT_TRUE(qv::test::qpdfCheck(pdf).ok);
+    EXPECT_EQ(qv::test::pdfInfoField(qv::test::pdfInfo(pdf).output, "Pages"), "2");
+  }
+
+  // The highest page a file can hold is still taken, gap and all.
+  Writer far;
+  far.BeginDoc((dir / "highest.pdf").string());
+  EXPECT_EQ(far.BeginPage(4194303), 4194303);
+  EXPECT_EQ(far.mvarPAGECount, 4194303);
+  far.AbortDoc();
 }
 
 TEST(veDADLifecycle, BeginPageResetsTextStateButNotFontOrLineWidth) {
