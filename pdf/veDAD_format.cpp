@@ -19,7 +19,10 @@ std::string veDAD::zzToPdfStr(std::string_view s) const { return qv::escapePdfSt
 
 std::string veDAD::zzFPDF(std::string_view s) {
   if (!s.empty() && mvarEncryption) {
-    std::vector<std::uint8_t> bytes = vbRoutines::strConv(s, "vbFromUnicode");
+    // The same Windows-1252 bytes the unprotected file carries, so a protected document shows
+    // the same characters once it is opened.
+    const std::string plain = qv::toWinAnsi(s);
+    std::vector<std::uint8_t> bytes(plain.begin(), plain.end());
     zzEncryptBytes(bytes, 0);
     // Enciphered bytes travel as Latin-1 text, which the line writer turns back into the same bytes.
     return "(" + zzToPdfStr(qv::bytesAsText(vbRoutines::strConv(bytes, "vbUnicode"))) + ")";

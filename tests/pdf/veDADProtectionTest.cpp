@@ -173,6 +173,45 @@ TEST(veDADProtection, ANewDocumentIsUnprotectedAgain) {
   EXPECT_NE(qv::test::pdfToText(dir / "second.pdf").output.find(kLines[0]), std::string::npos);
 }
 
+// Strings written into a protected file must decrypt to the bytes an unprotected file carries:
+// a layer named with a dash and a euro sign reads the same either way.
+TEST(veDADProtection, ProtectedStringsDecryptToTheUnprotectedBytes) {
+  if (!qv::test::pdfToolsAvailable()) GTEST_SKIP() << "qpdf or poppler not installed";
+  TempDir dir;
+  auto write = [&](const std::string& name, bool protect) {
+    veDAD w;
+    w.BeginDoc((dir / name).string());
+    if (protect) w.SetProtection(0, "owner", "");
+    w.BeginPage();
+    w.BeginLayer("Café – 5 €", true, true);
+    w.SetFont("Arial", 12, 0, 0);
+    w.DrawText(1, 1, kLines[0], 1);
+    w.EndLayer();
+    w.EndPage();
+    w.EndDoc();
+  };
+  write("plain.pdf", false);
+  write("protected.pdf", true);
+  // Let qpdf lay both files out the same way, so their strings can be compared as written.
+  run("qpdf --qdf --object-streams=disable " + shellQuote((dir / "plain.pdf").string()) + " " +
+      shellQuote((dir / "plain-qdf.pdf").string()));
+  run("qpdf --qdf --object-streams=disable --decrypt " + shellQuote((dir / "protected.pdf").string()) + " " +
+      shellQuote((dir / "protected-qdf.pdf").string()));
+  auto layerName = [](const std::string& file) {
+    std::smatch m;
+    const std::regex name(R"(/Type /OCG[^]*?/Name (\([^)]*\)|<[0-9a-fA-F]*>))");
+    if (!std::regex_search(file, m, name)) {
+      // qpdf may write /Name before /Type.
+      const std::regex other(R"(/Name (\([^)]*\)|<[0-9a-fA-F]*>)[^]*?/Type /OCG)");
+      if (!std::regex_search(file, m, other)) return std::string("<none>");
+    }
+    return m[1].str();
+  };
+  const std::string plain = layerName(qv::test::readFile(dir / "plain-qdf.pdf"));
+  EXPECT_NE(plain, "<none>");
+  EXPECT_EQ(layerName(qv::test::readFile(dir / "protected-qdf.pdf")), plain);
+}
+
 }  // namespace
 
 namespace {
