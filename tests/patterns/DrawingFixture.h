@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "LibraryFixture.h"
-#include "PageRaster.h"
+#include "support/PageRaster.h"
 #include "patterns/HatchStencils.h"
 #include "pdf/veDAD.h"
 #include "support/PdfTools.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "LibraryFixture.h"
-#include "PageRaster.h"
+#include "support/PageRaster.h"
 #include "base/Host.h"
 #include "base/TextUtil.h"
 #include "patterns/HatchNameList.h"

@@ -2,10 +2,8 @@
 // structure, poppler renders the pages.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cctype>
-
 #include "pdf/veDAD.h"
+#include "support/PageRaster.h"
 #include "support/PdfTools.h"
 #include "support/TestSupport.h"
 
@@ -13,36 +11,6 @@ namespace {
 
 using qv::test::runCommand;
 using qv::test::shellQuote;
-
-struct Image {
-  int width = 0, height = 0;
-  std::string rgb;  // three bytes per pixel, rows top to bottom
-  std::array<int, 3> at(int x, int y) const {
-    std::size_t i = (static_cast<std::size_t>(y) * width + x) * 3;
-    return {static_cast<unsigned char>(rgb[i]), static_cast<unsigned char>(rgb[i + 1]),
-            static_cast<unsigned char>(rgb[i + 2])};
-  }
-};
-
-// Reads the binary PPM that pdftoppm writes (P6, maxval 255, no comments).
-Image readPpm(const std::string& bytes) {
-  Image img;
-  std::size_t pos = 0;
-  auto token = [&]() {
-    while (pos < bytes.size() && std::isspace(static_cast<unsigned char>(bytes[pos]))) ++pos;
-    std::size_t start = pos;
-    while (pos < bytes.size() && !std::isspace(static_cast<unsigned char>(bytes[pos]))) ++pos;
-    return bytes.substr(start, pos - start);
-  };
-  if (token() != "P6") return img;
-  img.width = std::stoi(token());
-  img.height = std::stoi(token());
-  if (token() != "255") return {};
-  ++pos;
-  img.rgb = bytes.substr(pos);
-  if (img.rgb.size() < static_cast<std::size_t>(img.width) * img.height * 3) return {};
-  return img;
-}
 
 bool toolsPresent() { return qv::test::pdfToolsAvailable(); }
 
@@ -73,30 +41,29 @@ TEST(DrawingFile, RedHatchFillsARectangleThroughATilingPattern) {
     w.EndDoc();
   }
   expectQpdfClean(pdf);
-  auto r = runCommand("pdftoppm -r 72 " + shellQuote(pdf.string()) + " " + shellQuote((dir / "page").string()));
-  ASSERT_EQ(r.exitCode, 0) << r.output;
-  Image img = readPpm(qv::test::readFile(dir / "page-1.ppm"));
-  ASSERT_EQ(img.width, 612);
-  ASSERT_EQ(img.height, 792);
+  qv::test::PageRaster img(pdf, 1, 72);
+  ASSERT_TRUE(img.ok()) << img.error();
+  ASSERT_EQ(img.width(), 612);
+  ASSERT_EQ(img.height(), 792);
 
   int red = 0, white = 0, other = 0;
   for (int y = 76; y < 212; ++y)
     for (int x = 76; x < 284; ++x) {
-      auto p = img.at(x, y);
-      if (p[0] > 200 && p[1] < 90 && p[2] < 90) ++red;
-      else if (p[0] > 240 && p[1] > 240 && p[2] > 240) ++white;
-      else if (p[2] > p[0]) ++other;
+      auto p = img.pixel(x, y);
+      if (p.r > 200 && p.g < 90 && p.b < 90) ++red;
+      else if (p.r > 240 && p.g > 240 && p.b > 240) ++white;
+      else if (p.b > p.r) ++other;
     }
   const int inside = (212 - 76) * (284 - 76);
   EXPECT_GT(red, inside / 20) << "the hatch lines are red";
   EXPECT_GT(white, inside / 3) << "a hatch, not a solid fill";
   EXPECT_EQ(other, 0) << "no blue: the cell's own colour was ignored";
 
-  for (int y = 0; y < img.height; y += 3)
-    for (int x = 0; x < img.width; x += 3) {
+  for (int y = 0; y < img.height(); y += 3)
+    for (int x = 0; x < img.width(); x += 3) {
       if (x >= 70 && x < 290 && y >= 70 && y < 218) continue;
-      auto p = img.at(x, y);
-      ASSERT_TRUE(p[0] > 240 && p[1] > 240 && p[2] > 240) << "paint outside the rectangle at " << x << "," << y;
+      auto p = img.pixel(x, y);
+      ASSERT_TRUE(p.r > 240 && p.g > 240 && p.b > 240) << "paint outside the rectangle at " << x << "," << y;
     }
 }
 
@@ -168,11 +135,10 @@ TEST(DrawingFile, AFrameWithOnlyItsTopSideShowsOnlyTheTop) {
     w.EndDoc();
   }
   expectQpdfClean(pdf);
-  auto r = runCommand("pdftoppm -r 72 " + shellQuote(pdf.string()) + " " + shellQuote((dir / "page").string()));
-  ASSERT_EQ(r.exitCode, 0) << r.output;
-  Image img = readPpm(qv::test::readFile(dir / "page-1.ppm"));
-  ASSERT_EQ(img.width, 612);
-  auto dark = [&](int x, int y) { return img.at(x, y)[0] < 128; };
+  qv::test::PageRaster img(pdf, 1, 72);
+  ASSERT_TRUE(img.ok()) << img.error();
+  ASSERT_EQ(img.width(), 612);
+  auto dark = [&](int x, int y) { return img.pixel(x, y).r < 128; };
   EXPECT_TRUE(dark(144, 72)) << "top side";
   EXPECT_FALSE(dark(144, 144)) << "bottom side";
   EXPECT_FALSE(dark(72, 108)) << "left side";

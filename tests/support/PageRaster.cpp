@@ -1,4 +1,4 @@
-#include "PageRaster.h"
+#include "support/PageRaster.h"
 
 #include <cstdlib>
 #include <sstream>
