@@ -172,6 +172,16 @@ class veDAD {
 
  protected:
   std::string mvarPageLabel;
+  // The labels as given, so the catalog can write their prefixes enciphered with its own object
+  // key: a string enciphered while another object was being written would not decrypt.
+  struct PageLabelEntry {
+    std::int64_t key = 0;
+    std::string style;
+    std::string prefix;
+    std::int64_t start = -1;
+  };
+  std::vector<PageLabelEntry> zzPageLabels;
+  std::string zzPageLabelText();
   std::string mvarPageTransition, mvarDocTransition;
   float mvarPageShowTime = 0, mvarDocShowTime = 0;
   std::int64_t mvarPageView = 0, mvarDocView = 0;

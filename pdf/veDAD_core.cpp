@@ -147,6 +147,7 @@ void veDAD::AbortDoc() {
   mvarIdObj = 0;
   mvarNoteOnPage.clear();
   mvarPageLabel.clear();
+  zzPageLabels.clear();
   mvarFontFamily.clear();
   mvarOnDocOpen.clear();
   mvarOnDocClose.clear();

@@ -144,7 +144,11 @@ std::int64_t veDAD::zzPutCatalog(std::int64_t outlines, std::int64_t metadata, s
   std::int64_t number = zzObjInit(0);
   std::string c = "<< /Type /Catalog" + vbCR + "/Pages 1 0 R";
   if (mvarBMCount > 1 && outlines != 0) c += vbCR + "/Outlines " + qv::integerToText(outlines) + " 0 R";
-  if (!mvarPageLabel.empty()) c += vbCR + "/PageLabels << /Nums [ " + mvarPageLabel + " ] >>";
+  if (!mvarPageLabel.empty()) {
+    // A protected document lays its labels out again now, while the catalog is the object being
+    // written, so that their prefixes are enciphered with the catalog's key.
+    c += vbCR + "/PageLabels << /Nums [ " + (mvarEncryption ? zzPageLabelText() : mvarPageLabel) + " ] >>";
+  }
   if (metadata != 0) c += vbCR + "/Metadata " + qv::integerToText(metadata) + " 0 R";
   if (destinations != 0) c += vbCR + "/Dests " + qv::integerToText(destinations) + " 0 R";
   if (!mvarDocFields.empty()) {

@@ -105,10 +105,22 @@ void veDAD::SetLabel(std::int64_t style, const std::string& prefix, std::int64_t
     case 16: text = " /S /a"; break;
     default: return;
   }
+  std::int64_t key = mvarInPage ? mvarCurPAGE - 1 : mvarCurPAGE;
+  zzPageLabels.push_back({key, text, prefix, start});
   if (!prefix.empty()) text += " /P " + zzFPDF(prefix);
   if (start != -1) text += " /St " + qv::integerToText(start);
-  std::int64_t key = mvarInPage ? mvarCurPAGE - 1 : mvarCurPAGE;
   mvarPageLabel += qv::integerToText(key) + " << " + text + " >> ";
+}
+
+std::string veDAD::zzPageLabelText() {
+  std::string out;
+  for (const PageLabelEntry& label : zzPageLabels) {
+    std::string text = label.style;
+    if (!label.prefix.empty()) text += " /P " + zzFPDF(label.prefix);
+    if (label.start != -1) text += " /St " + qv::integerToText(label.start);
+    out += qv::integerToText(label.key) + " << " + text + " >> ";
+  }
+  return out;
 }
 
 void veDAD::SetPageTransition(std::int64_t style, float showTime, float duration) {

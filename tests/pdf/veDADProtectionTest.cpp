@@ -212,6 +212,29 @@ TEST(veDADProtection, ProtectedStringsDecryptToTheUnprotectedBytes) {
   EXPECT_EQ(layerName(qv::test::readFile(dir / "protected-qdf.pdf")), plain);
 }
 
+// Page labels are written into the catalog at the end; a protected document must encipher their
+// prefixes with the catalog's key, or readers show garbage for them.
+TEST(veDADProtection, PageLabelPrefixesReadBackInProtectedDocuments) {
+  if (!qv::test::pdfToolsAvailable()) GTEST_SKIP() << "qpdf or poppler not installed";
+  TempDir dir;
+  for (bool protect : {false, true}) {
+    const auto pdf = dir / (protect ? "protected.pdf" : "plain.pdf");
+    veDAD w;
+    w.BeginDoc(pdf.string());
+    if (protect) w.SetProtection(0, "owner", "");
+    w.BeginPage();
+    w.SetLabel(1, "A-", 1);
+    w.EndPage();
+    w.BeginPage();
+    w.SetLabel(8, "App. ", -1);
+    w.EndPage();
+    w.EndDoc();
+    const std::string labels = run("qpdf --json --json-key=pagelabels " + shellQuote(pdf.string()));
+    EXPECT_NE(labels.find("\"/P\": \"u:A-\""), std::string::npos) << labels;
+    EXPECT_NE(labels.find("\"/P\": \"u:App. \""), std::string::npos) << labels;
+  }
+}
+
 }  // namespace
 
 namespace {
