@@ -1,13 +1,16 @@
 // Opens and saves a generated project of 1,000 logs (50 layers, 30 samples, 5 water levels and a
 // well each) and sets the time and peak memory beside what pugixml alone needs to parse and
-// write the same file. Each measurement runs in a child process of its own, so the peak memory
+// write the same file. An optional argument sets another number of logs (a small project is
+// quicker to profile under valgrind). Each measurement runs in a child process of its own, so the peak memory
 // of one does not hide in another's.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -113,7 +116,9 @@ Measure inChild(const std::function<void()>& work) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  int logs = 1000;
+  if (argc > 1) logs = std::max(1, std::atoi(argv[1]));
   fs::path folder = fs::temp_directory_path() / ("qv-bench-datafile-" + std::to_string(getpid()));
   fs::create_directories(folder);
   qv::appState().fTemporaryFolder = folder;
@@ -122,7 +127,7 @@ int main() {
   Measure make = inChild([&] {
     clsFileData project;
     project.Logs.clear();
-    for (int n = 0; n < 1000; ++n) project.Logs.push_back(generatedLog(n));
+    for (int n = 0; n < logs; ++n) project.Logs.push_back(generatedLog(n));
     project.Save(folder / "generated.qv4");
     // What the reader fills in for empty values is then in the file, so a second save must match.
     clsFileData normal;
@@ -161,8 +166,8 @@ int main() {
                 return d;
               }());
 
-  std::printf("data file: %.1f MB, 1000 logs x (50 layers, 30 samples, 5 water levels, a well)\n",
-              static_cast<double>(fs::file_size(file)) / 1e6);
+  std::printf("data file: %.1f MB, %d logs x (50 layers, 30 samples, 5 water levels, a well)\n",
+              static_cast<double>(fs::file_size(file)) / 1e6, logs);
   std::printf("generate and save:          %7.3f s   peak %7ld KiB\n", make.seconds, make.peakKiB);
   std::printf("pugixml parse + write:      %7.3f s   peak %7ld KiB\n", bare.seconds, bare.peakKiB);
   std::printf("clsFileData Open + Save:    %7.3f s   peak %7ld KiB\n", ours.seconds, ours.peakKiB);
