@@ -27,32 +27,15 @@ class ControlCharacterFilter : public pugi::xml_writer {
   ~ControlCharacterFilter() override = default;
 
   void write(const void* data, std::size_t size) override {
-    pending_.append(static_cast<const char*>(data), size);
-    std::string out;
-    out.reserve(pending_.size());
-    std::size_t i = 0;
-    while (i < pending_.size()) {
-      if (pending_[i] != '&') {
-        out.push_back(pending_[i++]);
-        continue;
-      }
-      // A character reference is at most "&#NN;" for the characters pugixml escapes this way.
-      std::size_t end = pending_.find(';', i);
-      if (end == std::string::npos) {
-        if (pending_.size() - i < 6) break;  // may be completed by the next chunk
-        out.push_back(pending_[i++]);
-        continue;
-      }
-      std::string_view ref(pending_.data() + i, end - i + 1);
-      if (isForbiddenReference(ref)) {
-        out.push_back(' ');
-      } else {
-        out.append(ref);
-      }
-      i = end + 1;
+    // Most chunks hold no forbidden reference and nothing is held back from the one before:
+    // they go through as they came, without being copied.
+    if (pending_.empty()) {
+      std::string_view in(static_cast<const char*>(data), size);
+      pending_.assign(in.substr(pass(in)));
+    } else {
+      pending_.append(static_cast<const char*>(data), size);
+      pending_.erase(0, pass(pending_));
     }
-    pending_.erase(0, i);
-    if (!out.empty()) next_.write(out.data(), out.size());
   }
 
   void flush() {
@@ -61,6 +44,43 @@ class ControlCharacterFilter : public pugi::xml_writer {
   }
 
  private:
+  // Hands the filtered bytes of in to the next sink in one write and returns how many bytes of
+  // in it used; the rest is an unfinished "&#..." to be completed by the next chunk.
+  std::size_t pass(std::string_view in) {
+    std::size_t i = 0, copied = 0;
+    bool changed = false;
+    while (i < in.size()) {
+      const void* amp = std::memchr(in.data() + i, '&', in.size() - i);
+      if (!amp) {
+        i = in.size();
+        break;
+      }
+      i = static_cast<std::size_t>(static_cast<const char*>(amp) - in.data());
+      // A character reference is at most "&#NN;" for the characters pugixml escapes this way.
+      std::size_t end = in.find(';', i);
+      if (end == std::string_view::npos) {
+        if (in.size() - i < 6) break;  // may be completed by the next chunk
+        ++i;
+        continue;
+      }
+      if (isForbiddenReference(in.substr(i, end - i + 1))) {
+        if (!changed) out_.clear();
+        out_.append(in.data() + copied, i - copied);
+        out_.push_back(' ');
+        copied = end + 1;
+        changed = true;
+      }
+      i = end + 1;
+    }
+    if (!changed) {
+      if (i > 0) next_.write(in.data(), i);
+    } else {
+      out_.append(in.data() + copied, i - copied);
+      next_.write(out_.data(), out_.size());
+    }
+    return i;
+  }
+
   static bool isForbiddenReference(std::string_view ref) {
     if (ref.size() < 4 || ref[1] != '#') return false;
     int code = 0;
@@ -73,6 +93,7 @@ class ControlCharacterFilter : public pugi::xml_writer {
 
   pugi::xml_writer& next_;
   std::string pending_;
+  std::string out_;
 };
 
 class StringWriter : public pugi::xml_writer {
