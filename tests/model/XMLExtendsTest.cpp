@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "base/TextUtil.h"
 #include "model/AttributeSnapshot.h"
 #include "model/XMLExtends.h"
 #include "model/XmlFile.h"
@@ -132,4 +133,26 @@ TEST(XMLExtends, AttributeSnapshotAnswersAsGetAttrValue) {
   for (const char* name : {"version", "Label", "EMPTY", "a", "missing", "CAFÉ", "café", "Lab1", "lab10", "lab", ""})
     EXPECT_EQ(snapshot.get(name, "d"), GetAttrValue(r, name, "d")) << name;
   EXPECT_THROW(qv::AttributeSnapshot{pugi::xml_node()}, NilObjectException);
+}
+
+// The name matcher takes shortcuts (same bytes, first and last letters); each must agree with
+// the folding comparison, including a letter right after the lead byte of a Latin-1 letter,
+// which folding leaves as it is.
+TEST(XMLExtends, NameMatchingAgreesWithTheFoldingComparison) {
+  const struct {
+    const char* name;
+    const char* wanted;
+    bool matches;
+  } cases[] = {
+      {"Lab1", "Lab1", true},      {"LAB1", "lab1", true},       {"Lab1", "Lab2", false},
+      {"Lab1", "lab10", false},    {"Top", "TOp", true},         {"Top", "Tip", false},
+      {"Café", "CAFÉ", true},      {"cafÉ", "café", true},       {"Caf\xC3" "A", "caf\xC3" "a", false},
+      {"\xC3" "A", "\xC3" "A", true}, {"x\xC3", "X\xC3", true},  {"", "", true},
+      {"a", "A", true},            {"a", "b", false},
+  };
+  for (const auto& c : cases) {
+    std::string_view name(c.name);
+    EXPECT_EQ(qv::xmlNameMatches(name.data(), name.size(), c.wanted), c.matches) << c.name << " / " << c.wanted;
+    EXPECT_EQ(qv::equalsIgnoreCase(name, c.wanted), c.matches) << c.name << " / " << c.wanted;
+  }
 }
