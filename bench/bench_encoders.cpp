@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "pdf/encode/FlateEncoder.h"
@@ -59,8 +60,11 @@ void run(const char* name, const Bytes& input) {
 
 }  // namespace
 
-int main() {
-  const std::size_t n = 10u << 20;
+// An optional argument gives the size of each input in megabytes: a smaller one keeps a run
+// under a profiler short.
+int main(int argc, char** argv) {
+  const long megabytes = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 10;
+  const std::size_t n = static_cast<std::size_t>(megabytes > 0 ? megabytes : 10) << 20;
   run("mix", qv::test::sampleMix(n));
   run("binary", qv::test::sampleBinary(n));
   return 0;
