@@ -78,33 +78,48 @@ void zzDeflate_FindMatch(Deflate_Type& state, const std::uint8_t* data, std::int
 
 void qv::findLongerMatch(Deflate_Type& state, const std::uint8_t* data, std::int64_t p, std::int64_t limit,
                          bool restart, std::int64_t toBeat) {
-  state.MatchL = toBeat;
   const std::uint32_t key = key3(data + p);
-  if (restart) {
-    state.Cursor = state.Head.get()[bucket(key)];
-    state.CursorLeft = state.MaxChain;
-  }
+  // The walk runs on locals and stores them once at the end: the ring and the state could
+  // alias as far as the compiler knows, and storing the cursor through the state on every
+  // step put a store-to-load round trip on the chain's critical path.
+  std::uint32_t cursor = restart ? state.Head.get()[bucket(key)] : state.Cursor;
+  std::int64_t left = restart ? state.MaxChain : state.CursorLeft;
+  std::int64_t best = toBeat;
+  std::int64_t bestAt = state.MatchP;
+  const std::uint32_t base = state.Base;
   // A match never covers the last byte of the input.
   const std::int64_t longest = state.DataCount - 1 - p < kMaxMatch ? state.DataCount - 1 - p : kMaxMatch;
   const std::uint32_t* older = state.Older.data();
-  while (state.CursorLeft > 0 && state.Cursor > state.Base) {
-    const std::int64_t q = static_cast<std::int64_t>(state.Cursor - state.Base - 1);
+  const std::uint8_t* const here = data + p;
+  while (left > 0 && cursor > base) {
+    const std::int64_t q = static_cast<std::int64_t>(cursor - base - 1);
     if (p - q > kMaxDistance) break;  // the chain runs newest first: the rest is farther still
-    state.Cursor = older[static_cast<std::uint32_t>(q) & (kRing - 1)];
+    cursor = older[static_cast<std::uint32_t>(q) & (kRing - 1)];
+    const std::uint8_t* const there = data + q;
     // A position of another string that shares the bucket is no candidate and does not count
     // against the chain limit, so the search sees exactly the string's own newest positions.
-    if (key3(data + q) != key) continue;
-    --state.CursorLeft;
+    if (key3(there) != key) continue;
+    --left;
     // Only a strictly longer candidate counts, so one that differs at the byte just past the
-    // best length so far cannot win and needs no full comparison.
-    const std::int64_t best = state.MatchL;
-    if (best >= longest || (best >= 3 && data[q + best] != data[p + best])) continue;
-    std::int64_t n = longest;
-    if (longest > 3) n = 3 + commonPrefix(data + q + 3, data + p + 3, longest - 3);
-    if (n > state.MatchL) {
-      state.MatchL = n;
-      state.MatchP = q;
+    // best length so far, or at the byte before it, cannot win and needs no full comparison.
+    if (best >= longest) continue;
+    if (best >= 3) {
+      std::uint16_t x;
+      std::uint16_t y;
+      std::memcpy(&x, there + best - 1, 2);
+      std::memcpy(&y, here + best - 1, 2);
+      if (x != y) continue;
     }
-    if (state.MatchL >= limit) break;
+    std::int64_t n = longest;
+    if (longest > 3) n = 3 + commonPrefix(there + 3, here + 3, longest - 3);
+    if (n > best) {
+      best = n;
+      bestAt = q;
+    }
+    if (best >= limit) break;
   }
+  state.Cursor = cursor;
+  state.CursorLeft = left;
+  state.MatchL = best;
+  state.MatchP = bestAt;
 }
