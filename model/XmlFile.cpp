@@ -153,9 +153,28 @@ namespace {
 // removed, the target is untouched and FileWriteError says why.
 class FdSink : public pugi::xml_writer {
  public:
-  explicit FdSink(int fd) : fd_(fd) {}
+  explicit FdSink(int fd) : fd_(fd) { buffer_.reserve(kBufferSize); }
   void write(const void* data, std::size_t size) override {
-    const char* p = static_cast<const char*>(data);
+    // The XML writer hands over a few kilobytes at a time: gathered first, they take far fewer
+    // system calls.
+    if (buffer_.size() + size > kBufferSize) flush();
+    if (size >= kBufferSize) {
+      writeOut(static_cast<const char*>(data), size);
+    } else {
+      buffer_.append(static_cast<const char*>(data), size);
+    }
+  }
+  void flush() {
+    writeOut(buffer_.data(), buffer_.size());
+    buffer_.clear();
+  }
+  int error() const { return error_; }
+
+ private:
+  static constexpr std::size_t kBufferSize = 1 << 20;
+
+  void writeOut(const char* p, std::size_t size) {
+    std::size_t total = size;
     while (size > 0 && error_ == 0) {
       ssize_t n = ::write(fd_, p, size);
       if (n < 0) {
@@ -165,12 +184,17 @@ class FdSink : public pugi::xml_writer {
       p += n;
       size -= static_cast<std::size_t>(n);
     }
+    if (error_ != 0 || total == 0) return;
+    // Starts writing what is written so far to the disk while the rest is produced, so the
+    // fsync at the end has less to wait for. Only a hint: the fsync still says whether it worked.
+    ::sync_file_range(fd_, static_cast<off_t>(written_), static_cast<off_t>(total), SYNC_FILE_RANGE_WRITE);
+    written_ += total;
   }
-  int error() const { return error_; }
 
- private:
   int fd_;
   int error_ = 0;
+  std::size_t written_ = 0;
+  std::string buffer_;
 };
 
 void replaceFile(const std::filesystem::path& file, const std::function<void(FdSink&)>& produce) {
@@ -202,6 +226,7 @@ void replaceFile(const std::filesystem::path& file, const std::function<void(FdS
   FdSink sink(fd);
   try {
     produce(sink);
+    sink.flush();
   } catch (const std::exception& e) {
     abandon(e.what());
   }
