@@ -28,20 +28,33 @@ bool xmlNameMatches(const char* name, std::size_t length, std::string_view wante
   return equalsIgnoreCase(std::string_view(name, length), wanted);
 }
 
+namespace {
+
+// A first byte is never the second byte of a Latin-1 letter, so only ASCII letters fold there.
+unsigned char foldedFirst(const char* name, std::size_t length) {
+  if (length == 0) return 0;
+  unsigned char c = static_cast<unsigned char>(name[0]);
+  return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c + 32) : c;
+}
+
+}  // namespace
+
 AttributeSnapshot::AttributeSnapshot(pugi::xml_node node) {
   if (!node) throw NilObjectException("GetAttrValue was given no node");
   // Enough for every entry element the program writes, so the list is allocated once.
   entries_.reserve(24);
   for (pugi::xml_attribute a = node.first_attribute(); a; a = a.next_attribute()) {
     const char* name = a.name();
-    entries_.push_back({name, std::strlen(name), a.value()});
+    std::size_t length = std::strlen(name);
+    entries_.push_back({name, length, a.value(), foldedFirst(name, length)});
   }
 }
 
 std::string AttributeSnapshot::get(std::string_view name, std::string_view defaultValue) const {
+  const unsigned char first = foldedFirst(name.data(), name.size());
   for (const Entry& e : entries_) {
-    // Most names are ruled out by their length alone, without a call.
-    if (e.length != name.size() || !xmlNameMatches(e.name, e.length, name)) continue;
+    // Most names are ruled out by their length or first letter, without a call.
+    if (e.length != name.size() || e.first != first || !xmlNameMatches(e.name, e.length, name)) continue;
     return *e.value ? std::string(e.value) : std::string(defaultValue);
   }
   return std::string(defaultValue);

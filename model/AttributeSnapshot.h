@@ -27,6 +27,8 @@ class AttributeSnapshot {
     const char* name;
     std::size_t length;
     const char* value;
+    // The first byte as folding leaves it: two names whose first bytes differ here never match.
+    unsigned char first;
   };
   std::vector<Entry> entries_;
 };

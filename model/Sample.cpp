@@ -1,6 +1,5 @@
 #include "model/Sample.h"
 
-#include "base/NumberText.h"
 #include "model/EntryText.h"
 #include "model/AttributeSnapshot.h"
 #include "model/XMLExtends.h"
@@ -16,8 +15,10 @@ void Sample::setData(pugi::xml_node node) {
   Length = attributes.get("Length");
   BlowCount = attributes.get("Blows");
   Consistency = attributes.get("Consistency");
+  static_assert(kCustomColumns == 7, "one name for each custom column");
+  static const char* const kLabNames[kCustomColumns] = {"Lab1", "Lab2", "Lab3", "Lab4", "Lab5", "Lab6", "Lab7"};
   CustomColumn.clear();
-  for (int n = 1; n <= kCustomColumns; ++n) CustomColumn.push_back(attributes.get("Lab" + qv::integerToText(n)));
+  for (const char* name : kLabNames) CustomColumn.push_back(attributes.get(name));
   Remarks = qv::withPlatformLineEnds(attributes.get("Remarks"));
   Position = attributes.get("Style");
   VerticalPosition = attributes.get("VerticalPosition", Length.empty() ? "top" : "middle");
