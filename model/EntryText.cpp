@@ -4,8 +4,8 @@
 
 namespace qv {
 
-std::string withPlatformLineEnds(std::string_view text) {
-  if (MiscExtends::LineEnd == "\n" && text.find('\r') == std::string_view::npos) return std::string(text);
+std::string withPlatformLineEnds(std::string text) {
+  if (MiscExtends::LineEnd == "\n" && text.find('\r') == std::string::npos) return text;
   std::string out;
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size(); ++i) {

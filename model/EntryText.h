@@ -6,7 +6,8 @@
 
 namespace qv {
 
-// CR LF, lone CR and LF all become the program's line end.
-std::string withPlatformLineEnds(std::string_view text);
+// CR LF, lone CR and LF all become the program's line end. Taken by value: a text that needs no
+// change, the usual case, is handed back without a copy.
+std::string withPlatformLineEnds(std::string text);
 
 }  // namespace qv
