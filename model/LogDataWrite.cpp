@@ -19,6 +19,28 @@ const T& entry(const std::shared_ptr<T>& p, const char* list) {
 
 void yield() { qv::dialogs().yieldToEventLoop(); }
 
+// The attribute names of a layer and of a sample element, in the order they are written.
+constexpr char kEntryTemplates[] =
+    "<Data Top=\"\" Type=\"\" Bottom=\"\" Soil_Type=\"\" Consistency=\"\" Description=\"\" FontSize=\"\" "
+    "ColorOverride=\"\" BackColorOverride=\"\" Shrink=\"\" ShowOnDepthColumn=\"\" ShowOnElevationColumn=\"\"/>"
+    "<Data Top=\"\" Type=\"\" Number=\"\" Length=\"\" Blows=\"\" Consistency=\"\" Lab1=\"\" Lab2=\"\" Lab3=\"\" "
+    "Lab4=\"\" Lab5=\"\" Lab6=\"\" Lab7=\"\" Remarks=\"\" Style=\"\" Offset=\"\" VerticalPosition=\"\" FontSize=\"\"/>";
+
+// Fills the attributes of an element copied from a template, in order.
+class AttributeFiller {
+ public:
+  explicit AttributeFiller(pugi::xml_node node) : next_(node.first_attribute()) {}
+  AttributeFiller& operator<<(const std::string& value) {
+    if (!next_) throw NilObjectException("an entry template has too few attributes");
+    next_.set_value(value.data(), value.size());
+    next_ = next_.next_attribute();
+    return *this;
+  }
+
+ private:
+  pugi::xml_attribute next_;
+};
+
 }  // namespace
 
 pugi::xml_document LogData::GetData() const {
@@ -34,6 +56,14 @@ pugi::xml_node LogData::AppendDataTo(pugi::xml_node parent) const {
     set(ds, "FontSizeOverride", "8");
     set(ds, "PrintedOffset", PrintedOffset);
     set(ds, "FirstTick", FirstTick);
+
+    // Layers and samples are copied from template elements parsed into this document: the
+    // copies share the template's attribute names instead of each allocating its own.
+    pugi::xml_node templates = ds.append_child("Templates");
+    if (!templates.append_buffer(kEntryTemplates, sizeof kEntryTemplates - 1, pugi::parse_default))
+      throw NilObjectException("the entry templates could not be read");
+    const pugi::xml_node layerTemplate = templates.first_child();
+    const pugi::xml_node sampleTemplate = layerTemplate.next_sibling();
 
     pugi::xml_node n = ds.append_child("Template");
     set(n, "Name", TemplateName);
@@ -70,19 +100,9 @@ pugi::xml_node LogData::AppendDataTo(pugi::xml_node parent) const {
     pugi::xml_node layers = ds.append_child("Soil_Layers");
     for (const auto& p : Layers) {
       const Layer& l = entry(p, "Soil_Layers");
-      pugi::xml_node d = layers.append_child("Data");
-      set(d, "Top", l.Top);
-      set(d, "Type", l.Boundary);
-      set(d, "Bottom", l.Bottom);
-      set(d, "Soil_Type", l.SoilType);
-      set(d, "Consistency", l.Consistency);
-      set(d, "Description", l.Description);
-      set(d, "FontSize", l.FontSize);
-      set(d, "ColorOverride", l.ColorOverride);
-      set(d, "BackColorOverride", l.BackColorOverride);
-      set(d, "Shrink", l.Shrink);
-      set(d, "ShowOnDepthColumn", l.ShowOnDepthColumn);
-      set(d, "ShowOnElevationColumn", l.ShowOnElevationColumn);
+      AttributeFiller(layers.append_copy(layerTemplate))
+          << l.Top << l.Boundary << l.Bottom << l.SoilType << l.Consistency << l.Description << l.FontSize
+          << l.ColorOverride << l.BackColorOverride << l.Shrink << l.ShowOnDepthColumn << l.ShowOnElevationColumn;
       yield();
     }
 
@@ -99,20 +119,11 @@ pugi::xml_node LogData::AppendDataTo(pugi::xml_node parent) const {
     pugi::xml_node samples = ds.append_child("Samples");
     for (const auto& p : Samples) {
       const Sample& s = entry(p, "Samples");
-      pugi::xml_node d = samples.append_child("Data");
-      set(d, "Top", s.Top);
-      set(d, "Type", s.SampleType);
-      set(d, "Number", s.Label);
-      set(d, "Length", s.Length);
-      set(d, "Blows", s.BlowCount);
-      set(d, "Consistency", s.Consistency);
-      for (int k = 1; k <= Sample::kCustomColumns; ++k)
-        set(d, ("Lab" + qv::integerToText(k)).c_str(), s.CustomColumn.at(static_cast<std::size_t>(k - 1)));
-      set(d, "Remarks", s.Remarks);
-      set(d, "Style", s.Position);
-      set(d, "Offset", s.Offset);
-      set(d, "VerticalPosition", s.VerticalPosition);
-      set(d, "FontSize", s.FontSize);
+      static_assert(Sample::kCustomColumns == 7, "the sample template names seven lab columns");
+      AttributeFiller fill(samples.append_copy(sampleTemplate));
+      fill << s.Top << s.SampleType << s.Label << s.Length << s.BlowCount << s.Consistency;
+      for (int k = 0; k < Sample::kCustomColumns; ++k) fill << s.CustomColumn.at(static_cast<std::size_t>(k));
+      fill << s.Remarks << s.Position << s.Offset << s.VerticalPosition << s.FontSize;
       yield();
     }
 
@@ -181,6 +192,7 @@ pugi::xml_node LogData::AppendDataTo(pugi::xml_node parent) const {
       ++number;
       yield();
     }
+    ds.remove_child(templates);
   } catch (...) {
     // A half-built element never reaches a file or another log.
     parent.remove_child(ds);

@@ -97,6 +97,83 @@ TEST(DatasetWriter, SampleCarriesSevenLabValuesInOrder) {
                                              "VerticalPosition", "FontSize"}));
 }
 
+// Every layer and sample element carries each of its values under its own name, in a fixed
+// order, however many entries there are.
+TEST(DatasetWriter, LayersAndSamplesCarryEachValueUnderItsName) {
+  LogData log;
+  log.Layers.clear();
+  log.Samples.clear();
+  for (int n = 0; n < 2; ++n) {
+    std::string k = std::to_string(n);
+    auto l = std::make_shared<Layer>();
+    l->Top = "t" + k;
+    l->Boundary = "b" + k;
+    l->Bottom = "";
+    l->SoilType = "st" + k;
+    l->Consistency = "c" + k;
+    l->Description = "d&<\"" + k;
+    l->FontSize = "f" + k;
+    l->ColorOverride = "co" + k;
+    l->BackColorOverride = "bc" + k;
+    l->Shrink = "s" + k;
+    l->ShowOnDepthColumn = "sd" + k;
+    l->ShowOnElevationColumn = "se" + k;
+    log.Layers.push_back(l);
+    auto s = std::make_shared<Sample>();
+    s->Constructor();
+    s->Top = "t" + k;
+    s->SampleType = "ty" + k;
+    s->Label = "n" + k;
+    s->Length = "";
+    s->BlowCount = "bl" + k;
+    s->Consistency = "c" + k;
+    for (int c = 0; c < Sample::kCustomColumns; ++c) s->CustomColumn[static_cast<std::size_t>(c)] = "lab" + std::to_string(c + 1) + k;
+    s->Remarks = "r" + k;
+    s->Position = "p" + k;
+    s->Offset = "o" + k;
+    s->VerticalPosition = "v" + k;
+    s->FontSize = "f" + k;
+    log.Samples.push_back(s);
+  }
+  using Pairs = std::vector<std::pair<std::string, std::string>>;
+  auto pairs = [](pugi::xml_node d) {
+    Pairs out;
+    for (pugi::xml_attribute a : d.attributes()) out.emplace_back(a.name(), a.value());
+    return out;
+  };
+  pugi::xml_document doc = log.GetData();
+  pugi::xml_node ds = doc.document_element();
+  std::vector<std::string> sections;
+  for (pugi::xml_node child : ds.children()) sections.push_back(child.name());
+  EXPECT_EQ(sections, (std::vector<std::string>{"Template", "Units", "Coords", "Units", "Figure", "FreeFormProjectInfo",
+                                                "Coords", "Header", "HeaderChecks", "Soil_Layers", "Water", "Samples",
+                                                "Recoveries", "Images", "Well_Completion"}));
+  int n = 0;
+  for (pugi::xml_node d : ds.child("Soil_Layers").children()) {
+    std::string k = std::to_string(n++);
+    EXPECT_STREQ(d.name(), "Data");
+    EXPECT_EQ(pairs(d), (Pairs{{"Top", "t" + k}, {"Type", "b" + k}, {"Bottom", ""}, {"Soil_Type", "st" + k},
+                               {"Consistency", "c" + k}, {"Description", "d&<\"" + k}, {"FontSize", "f" + k},
+                               {"ColorOverride", "co" + k}, {"BackColorOverride", "bc" + k}, {"Shrink", "s" + k},
+                               {"ShowOnDepthColumn", "sd" + k}, {"ShowOnElevationColumn", "se" + k}}));
+  }
+  EXPECT_EQ(n, 2);
+  n = 0;
+  for (pugi::xml_node d : ds.child("Samples").children()) {
+    std::string k = std::to_string(n++);
+    EXPECT_STREQ(d.name(), "Data");
+    Pairs expected{{"Top", "t" + k}, {"Type", "ty" + k}, {"Number", "n" + k}, {"Length", ""}, {"Blows", "bl" + k},
+                   {"Consistency", "c" + k}};
+    for (int c = 1; c <= Sample::kCustomColumns; ++c)
+      expected.emplace_back("Lab" + std::to_string(c), "lab" + std::to_string(c) + k);
+    for (const Pairs::value_type& p : Pairs{{"Remarks", "r"}, {"Style", "p"}, {"Offset", "o"}, {"VerticalPosition", "v"},
+                                            {"FontSize", "f"}})
+      expected.emplace_back(p.first, p.second + k);
+    EXPECT_EQ(pairs(d), expected);
+  }
+  EXPECT_EQ(n, 2);
+}
+
 TEST(DatasetWriter, BrokenEntryFailsWithoutAHalfElement) {
   LogData log;
   auto s = std::make_shared<Sample>();
