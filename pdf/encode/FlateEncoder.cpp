@@ -1,6 +1,7 @@
 #include "pdf/encode/FlateEncoder.h"
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 #include "pdf/encode/DeflateCoding.h"
@@ -219,13 +220,20 @@ void zzDeflate_WriteBlocks(Deflate_Type& s, const std::uint8_t* input, const std
     const std::int64_t* const lext = s.Lext.data();
     const std::int64_t* const dists = s.Dist.data();
     const std::int64_t* const dext = s.Dext.data();
+    // Bits gather in the 64-bit accumulator and leave four bytes at a time, lowest first, which
+    // are the bytes the byte-at-a-time writer gives. Below 32 pending bits a value of up to 31
+    // bits always fits (the longest is 15).
     auto put = [&](std::int64_t value, std::int64_t bits) {
       acc |= static_cast<std::uint64_t>(value) << count;
       count += static_cast<int>(bits);
-      while (count >= 8) {
-        out[at++] = static_cast<std::uint8_t>(acc & 255);
-        acc >>= 8;
-        count -= 8;
+      if (count >= 32) {
+        const std::uint32_t word = static_cast<std::uint32_t>(acc);
+        const std::uint8_t four[4] = {static_cast<std::uint8_t>(word), static_cast<std::uint8_t>(word >> 8),
+                                      static_cast<std::uint8_t>(word >> 16), static_cast<std::uint8_t>(word >> 24)};
+        std::memcpy(out + at, four, 4);
+        at += 4;
+        acc >>= 32;
+        count -= 32;
       }
     };
     std::size_t i = 0;
@@ -256,6 +264,11 @@ void zzDeflate_WriteBlocks(Deflate_Type& s, const std::uint8_t* input, const std
         put(d - dists[dc], dext[dc]);
         i += 4;
       }
+    }
+    while (count >= 8) {
+      out[at++] = static_cast<std::uint8_t>(acc & 255);
+      acc >>= 8;
+      count -= 8;
     }
     s.CurVal = static_cast<std::int64_t>(acc);
     s.CBP = count;
