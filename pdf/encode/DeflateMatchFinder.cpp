@@ -7,16 +7,14 @@
 
 namespace {
 
-constexpr int kHashBits = 16;
+constexpr int kHashBits = kDeflateHashBits;
 constexpr std::size_t kKeys = std::size_t{1} << kHashBits;
-constexpr std::uint32_t kRing = 32768;
+constexpr std::uint32_t kRing = kDeflateRing;
 constexpr std::int64_t kMaxDistance = 32767;
 constexpr std::int64_t kMaxMatch = 258;
 
-inline std::uint32_t key3(const std::uint8_t* at) {
-  return (std::uint32_t{at[0]} << 16) | (std::uint32_t{at[1]} << 8) | at[2];
-}
-inline std::uint32_t bucket(std::uint32_t key) { return (key * 2654435761u) >> (32 - kHashBits); }
+inline std::uint32_t key3(const std::uint8_t* at) { return qv::deflateKey(at); }
+inline std::uint32_t bucket(std::uint32_t key) { return qv::deflateBucket(key); }
 
 // Number of equal leading bytes of a and b, at most `limit`.
 inline std::int64_t commonPrefix(const std::uint8_t* a, const std::uint8_t* b, std::int64_t limit) {
@@ -66,9 +64,7 @@ void zzDeflate_ResetMatchFinder(Deflate_Type& state, std::int64_t maxChain, std:
 // The hot paths index raw pointers: container accessors are templates whose unoptimised
 // copies from test code could otherwise be the ones the linker keeps.
 void zzDeflate_InsertSlot(Deflate_Type& state, const std::uint8_t* data, std::int64_t p) {
-  std::uint32_t* head = state.Head.get() + bucket(key3(data + p));
-  state.Older.data()[static_cast<std::uint32_t>(p) & (kRing - 1)] = *head;
-  *head = state.Base + static_cast<std::uint32_t>(p) + 1;
+  qv::insertSlot(state, data, p);
 }
 
 void zzDeflate_FindMatch(Deflate_Type& state, const std::uint8_t* data, std::int64_t p, std::int64_t limit,

@@ -323,7 +323,7 @@ void zzToFlateDecode(Deflate_Type& s, std::vector<std::uint8_t>& data, std::int6
       runAt = symAt;
       sym[symAt++] = 0;
     }
-    if (insert) zzDeflate_InsertSlot(s, in, at);
+    if (insert) qv::insertSlot(s, in, at);
     const std::uint8_t b = in[at];
     sym[symAt++] = b;
     ++lf[b];
@@ -377,7 +377,7 @@ void zzToFlateDecode(Deflate_Type& s, std::vector<std::uint8_t>& data, std::int6
       ++df[distanceCode(d)];
       ++lf[257 + lengthCode(m)];
       while (m > 0) {
-        zzDeflate_InsertSlot(s, in, p);
+        qv::insertSlot(s, in, p);
         if (p + 3 == n) {
           p += m;
           break;
