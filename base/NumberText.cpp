@@ -87,6 +87,9 @@ std::int64_t parseInteger(std::string_view text) {
 
 std::string numberToText(double value) {
   if (!std::isfinite(value) || value == 0) return "0";
+  // A whole number of at most 15 digits keeps all its digits under the rounding below, so it is
+  // written as the integer it is; depths and counts mostly are.
+  if (std::fabs(value) < 1e15 && value == std::trunc(value)) return integerToText(static_cast<std::int64_t>(value));
   // Round to 15 significant digits first, then lay the digits out without an exponent.
   char buf[64];
   auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 14);

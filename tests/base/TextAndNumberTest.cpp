@@ -53,6 +53,8 @@ TEST(NumberText, WritingIsShortAndNeverUsesExponentOrNegativeZero) {
   const std::pair<double, const char*> cases[] = {
       {2.5, "2.5"},     {3, "3"},        {0.1 + 0.2, "0.3"}, {-0.0, "0"},     {1e20, "100000000000000000000"},
       {1.5e-7, "0.00000015"}, {-12.75, "-12.75"}, {NAN, "0"}, {INFINITY, "0"}, {123456789.123456789, "123456789.123457"},
+      {-7, "-7"},       {999999999999999.0, "999999999999999"}, {-999999999999999.0, "-999999999999999"},
+      {1e15, "1000000000000000"}, {1234567890123456.0, "1234567890123460"},
   };
   for (const auto& [value, text] : cases) EXPECT_EQ(numberToText(value), text) << value;
   EXPECT_EQ(formatFixed(2.675, 2), "2.68");
