@@ -181,6 +181,7 @@ class veDAD {
     std::int64_t start = -1;
   };
   std::vector<PageLabelEntry> zzPageLabels;
+  std::string zzPageLabelText(const PageLabelEntry& label);
   std::string zzPageLabelText();
   std::string mvarPageTransition, mvarDocTransition;
   float mvarPageShowTime = 0, mvarDocShowTime = 0;

@@ -107,19 +107,19 @@ void veDAD::SetLabel(std::int64_t style, const std::string& prefix, std::int64_t
   }
   std::int64_t key = mvarInPage ? mvarCurPAGE - 1 : mvarCurPAGE;
   zzPageLabels.push_back({key, text, prefix, start});
-  if (!prefix.empty()) text += " /P " + zzFPDF(prefix);
-  if (start != -1) text += " /St " + qv::integerToText(start);
-  mvarPageLabel += qv::integerToText(key) + " << " + text + " >> ";
+  mvarPageLabel += zzPageLabelText(zzPageLabels.back());
+}
+
+std::string veDAD::zzPageLabelText(const PageLabelEntry& label) {
+  std::string text = label.style;
+  if (!label.prefix.empty()) text += " /P " + zzFPDF(label.prefix);
+  if (label.start != -1) text += " /St " + qv::integerToText(label.start);
+  return qv::integerToText(label.key) + " << " + text + " >> ";
 }
 
 std::string veDAD::zzPageLabelText() {
   std::string out;
-  for (const PageLabelEntry& label : zzPageLabels) {
-    std::string text = label.style;
-    if (!label.prefix.empty()) text += " /P " + zzFPDF(label.prefix);
-    if (label.start != -1) text += " /St " + qv::integerToText(label.start);
-    out += qv::integerToText(label.key) + " << " + text + " >> ";
-  }
+  for (const PageLabelEntry& label : zzPageLabels) out += zzPageLabelText(label);
   return out;
 }
 
