@@ -9,6 +9,9 @@ packages=(
   python3 libxml2-utils qpdf poppler-utils zlib1g-dev locales
   fonts-dejavu-core python3-fonttools
   imagemagick netpbm libjpeg-turbo-progs giflib-tools
+  mupdf-tools ghostscript zbar-tools
+  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libssl-dev openssl
+  xvfb xauth x11-apps
 )
 
 missing=()

@@ -127,4 +127,31 @@ class Column {
 
   // Places the left edge at x (a length) and returns the right edge, x plus Width, in inches.
   std::string SetX1(const std::string& x);
+
+  // Printing. These members are defined by the printing layer (print/), which is the only
+  // caller; the template model itself never draws.
+  //
+  // Draws this column of one log on one page (frame, title, depth ticks, then the renderers in
+  // the order layers, samples, recoveries, pictures, water, well) and returns the column's own
+  // list of hatch names used.
+  std::vector<std::string>& Print(veDAD& pdf, const std::string& xOffset, const std::string& y0,
+                                  const std::string& y1, const std::string& y2, double top,
+                                  double bottom, LogData& log, double sectionLeft,
+                                  double sectionRight, double xScale, Column* wellLogColumn,
+                                  Column* remarksColumn, std::vector<std::string>& materialList,
+                                  std::vector<std::string>& samplerList, bool printColor,
+                                  bool printBackColor);
+  // A depth text of the log (input units; subUnit: inches or centimetres) in output main units.
+  double ConvertDepth(const std::string& text, bool subUnit) const;
+  // The page y in inches of a depth in output units on the current page.
+  double ConvertToPaperUnits(double depth) const;
+
+  void PrintLayers(const std::string& xOffset, std::vector<std::string>& materialList,
+                   bool printColor, bool printBackColor);
+  void PrintImages(const std::string& xOffset);
+  void PrintSamples(const std::string& xOffset, std::vector<std::string>& samplerList);
+  void PrintRecoveries(const std::string& xOffset);
+  void PrintWater(const std::string& xOffset);
+  void PrintWell(const std::string& xOffset, Column* wellLogColumn, Column* remarksColumn,
+                 std::vector<std::string>& materialList);
 };
