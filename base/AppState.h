@@ -31,8 +31,11 @@ struct AppState {
 
 AppState& appState();
 
-// Makes sure the temporary folder exists ("quorvix_temp" in the system's temporary folder when
-// none is set yet) and returns it. Throws std::runtime_error when it cannot be created.
+// Makes sure of the private temporary folder and returns it: "quorvix_temp-<user id>" in the
+// system's temporary folder when none is set yet, created with mode 0700. A folder under that
+// name that is not this user's alone (another owner, a link, rights for others) is refused and a
+// fresh private folder is made beside it and kept from then on. Files go into it through
+// newTemporaryFile (SafeFiles.h). Throws std::runtime_error when no private folder can be made.
 std::filesystem::path temporaryFolder();
 
 }  // namespace qv
