@@ -1000,5 +1000,29 @@ Your City, State  00000
     <footer x1="0.5 in" y1="10.75 in" label="" separator="of" width="5 in" align="left" enabled="1" filename="" rotate="0" font="Arial, 5, Regular" showonpage0="false" showonpage1="true" showonpage2="true" />
     <logo x1="1.2 in" y1="0.78 in" label="" separator="of" width="1.2 in" align="left" enabled="0" filename="logo.jpg" rotate="0" font="Arial, 6, Regular" showonpage0="true" showonpage1="true" showonpage2="true" />
   </pageitems>
-  <fence />
+  <fence copiedtemplatevalues="false" ignorecoordinates="false" ignoreelevation="false" fenceunits="english" printcolor="true">
+    <page x1="0.5 in" y1="1 in" x2="10.5 in" y2="8 in" papersizedesign="LetterR" papersizeoutput="LetterR" />
+    <section ew1="0" ew2="100" ns1="0" ns2="100" />
+    <scales x1="1.5 in" y1="1.5 in" x2="8 in" y2="4.5 in" horizontalmin="0" horizontalscale="480" horizontallength="6.5 in" horizontalfirstlabel="0" horizontalstep="20" horizontalgrid="0" verticalmax="0" verticalscale="480" verticallength="3 in" verticalfirstlabel="0" verticalstep="20" verticalgrid="0" printscalehorizontal="0" printscalevertical="0" axisdatafontsize="6" axislabelfontsize="8" />
+    <material x1="1 in" x2="8.5 in" y1="5 in" y2="8 in" printmaterial="false" automaterials="False" />
+    <plan x1="8.5 in" x2="10.5 in" y1="1 in" y2="2.5 in" printsiteplan="false" printscale="false" />
+    <fencekey x1="8.5 in" x2="10.5 in" y1="2.5 in" y2="4 in" printfencekey="false" />
+    <titles printtitleblock="true" x1="8.5 in" x2="10.5 in" y2="8 in">
+      <company height="0.5 in" print="true"></company>
+      <title height="0.5 in" print="true"></title>
+      <subtitle height="0.5 in" print="true"></subtitle>
+      <projecttitle height="0.15 in" print="true"></projecttitle>
+      <figuretitle print="true"></figuretitle>
+      <project height="0.35 in" print="true"></project>
+      <figure></figure>
+    </titles>
+    <data logwidth="0.2 in" datawidth="0.225 in" logtitleoffset="0.2 in" datatitleoffset="0.15 in" datafontsize="4 pt" logbackcolor="white" titlerotation="">
+      <printleft index="0" print="" title="" />
+      <printleft index="1" print="" title="" />
+      <printleft index="2" print="" title="" />
+      <printright index="0" print="" title="" />
+      <printright index="1" print="" title="" />
+      <printright index="2" print="" title="" />
+    </data>
+  </fence>
 </Template>
