@@ -1,7 +1,316 @@
-// Samples, recoveries, groundwater and the well in one column on one page.
+// The samples of a log in one column on one page: sample-type symbols, sample IDs, blow counts as
+// values and as a graph, consistency, laboratory values, remarks and sample boundary lines.
+#include <algorithm>
+#include <cmath>
+
+#include "base/Dialogs.h"
+#include "base/NumberText.h"
+#include "base/TextUtil.h"
+#include "model/EntryText.h"
+#include "model/LogData.h"
+#include "model/MiscExtends.h"
+#include "model/NilObjectException.h"
+#include "model/Sample.h"
+#include "model/XMLExtends.h"
+#include "patterns/HatchPrinter.h"
+#include "patterns/PDFExtends.h"
+#include "pdf/veDAD.h"
+#include "print/ColumnSampleGraph.h"
 #include "template/Column.h"
 
-void Column::PrintSamples(const std::string&, std::vector<std::string>&) {}
-void Column::PrintRecoveries(const std::string&) {}
-void Column::PrintWater(const std::string&) {}
-void Column::PrintWell(const std::string&, Column*, Column*, std::vector<std::string>&) {}
+namespace qv {
+
+double blowValue(std::string_view blowCount) {
+  const double v = parseNumber(blowCount);
+  return std::isfinite(v) ? v : 0;
+}
+
+double BlowScale::offset(double value) const {
+  if (!spansRange()) return graphWidth / 2;
+  return (value - smallest) * scale;
+}
+
+BlowScale blowScaleFor(const std::vector<std::shared_ptr<Sample>>& samples, double columnWidth,
+                       double chartMargin) {
+  BlowScale s;
+  for (const auto& sample : samples) {
+    const double v = blowValue(sample->BlowCount);
+    if (v == 0) continue;
+    s.smallest = std::min(s.smallest, v);
+    s.largest = std::max(s.largest, v);
+  }
+  s.graphWidth = columnWidth - 2 * chartMargin;
+  if (s.spansRange()) s.scale = s.graphWidth / (s.largest - s.smallest);
+  return s;
+}
+
+}  // namespace qv
+
+namespace {
+
+using MiscExtends::ConvertUnits;
+
+float f(double v) { return static_cast<float>(v); }
+
+// A text box is drawn only when it has an extent: the writer reads a width or height of zero
+// as "to the page's edge", which would spread a sample's text over the page.
+void taggedBox(veDAD& pdf, double x, double y, double width, double height, const std::string& text,
+               int align, bool shrink) {
+  if (!(width > 0) || !(height > 0)) return;
+  if (shrink) PDFExtends::DrawTaggedBoxWithin(pdf, x, y, width, height, text, align, 1, 0, 255);
+  else pdf.DrawTaggedBox(f(x), f(y), f(width), f(height), text, align, 1, 0, 255);
+}
+
+int verticalCode(const std::string& verticalPosition) {
+  const std::string v = qv::toLowerCase(verticalPosition);
+  if (v == "top") return 8;
+  if (v == "bottom") return 16;
+  return 32;
+}
+
+int countLines(const std::string& text) {
+  return static_cast<int>(qv::split(text, MiscExtends::LineEnd).size());
+}
+
+// Where one sample stands on the page, worked out the same way by both passes.
+struct Placement {
+  double top = 0;       // depth of the top, raised to the page's top when it straddles it
+  double bottom = 0;    // depth of the bottom, lowered to the page's bottom when drawn
+  bool onPage = false;  // the page's window holds the (raised) top
+  double lineHeight = 0;
+  double topY = 0, bottomY = 0;
+  double boxHeight = 0;
+  double unadjustedOffset = 0;
+  double offset = 0;
+  int code = 32;
+  double textTop() const { return topY + offset; }
+  int align() const { return code + 4; }
+};
+
+}  // namespace
+
+namespace {
+
+// The parts of the renderer that every branch reads.
+struct SampleColumn {
+  SampleColumn(Column& column, veDAD& writer) : c(column), pdf(writer) {}
+  Column& c;
+  veDAD& pdf;
+  double textInset = 0;
+  double left = 0, width = 0, right = 0;
+  double fontPoints = 0;
+  double pageScale = 0;  // inches of page per depth unit
+  qv::BlowScale blows;
+
+  // Places sample s; with finishPlacement the page positions and the text box are worked out
+  // (the font size is then the column's), otherwise only the depths and whether it is drawn.
+  Placement place(const Sample& s, bool finishPlacement) const {
+    Placement p;
+    p.top = c.ConvertDepth(s.Top, false);
+    p.bottom = p.top + c.ConvertDepth(s.Length, true);
+    if (c.topDepth > p.top && p.bottom > c.topDepth) p.top = c.topDepth;
+    p.onPage = c.topDepth <= p.top && p.top < c.bottomDepth;
+    if (!finishPlacement) return p;
+    p.bottom = std::min(p.bottom, c.bottomDepth);
+    pdf.SetFontSize(f(fontPoints));
+    p.lineHeight = pdf.TextHeight();
+    p.topY = c.ConvertToPaperUnits(p.top);
+    p.bottomY = c.ConvertToPaperUnits(p.bottom);
+    p.boxHeight = p.bottomY - p.topY;
+    p.code = verticalCode(s.VerticalPosition);
+    p.unadjustedOffset = qv::parseNumber(s.Offset) * pageScale;
+    p.offset = p.unadjustedOffset;
+    // A one-line text stays readable, centred on a sample too short to hold it.
+    if (p.boxHeight < p.lineHeight) {
+      p.offset -= (p.lineHeight - p.boxHeight) / 2;
+      p.boxHeight = p.lineHeight;
+    }
+    return p;
+  }
+
+  double graphX(double value) const { return left + c.chartMargin + blows.offset(value); }
+};
+
+// Blow counts as a graph's lines or as written values.
+void printBlowCounts(SampleColumn& col, const std::vector<std::shared_ptr<Sample>>& samples, std::size_t index,
+                     const Placement& p, double previousValue, double previousY) {
+  Column& c = col.c;
+  veDAD& pdf = col.pdf;
+  const Sample& s = *samples[index];
+  if (MiscExtends::BoolVal(c.ShowBlowGraph)) {
+    const double value = qv::blowValue(s.BlowCount);
+    if (!(previousValue > 0) || value == 0) return;
+    const double pageTopY = c.ConvertToPaperUnits(c.topDepth);
+    const double pageBottomY = c.ConvertToPaperUnits(c.bottomDepth);
+    const double x = col.graphX(value), y = (p.topY + p.bottomY) / 2;
+    // A previous point on an earlier page: the line starts where it crosses the page's top.
+    double t = 0;
+    if (pageTopY > previousY && previousY != y) t = (previousY - pageTopY) / (previousY - y);
+    const double previousOffset = col.blows.offset(previousValue);
+    const double currentOffset = col.blows.offset(value);
+    const double startOffset = currentOffset + (previousOffset - currentOffset) * (1 - t);
+    pdf.DrawLine(f(col.left + startOffset + c.chartMargin), f(std::max(previousY, pageTopY)), f(x), f(y), 0);
+
+    // A next point on a later page: the line runs on to where it crosses the page's bottom.
+    if (index + 1 >= samples.size()) return;
+    const Sample& next = *samples[index + 1];
+    const double nextTop = c.ConvertDepth(next.Top, false);
+    const double nextValue = qv::blowValue(next.BlowCount);
+    if (!(nextTop >= c.bottomDepth) || next.BlowCount.empty() || nextValue == 0) return;
+    const double top = c.ConvertDepth(s.Top, false), length = c.ConvertDepth(s.Length, true);
+    const double nextLength = c.ConvertDepth(next.Length, true);
+    const double middle = top + length / 2;
+    const double divisor = (nextTop + nextLength) - (top + length);
+    // Two samples ending at the same depth give no slope to follow: the line goes straight down.
+    const double u = divisor != 0 ? (c.bottomDepth - middle) / divisor : 0;
+    double crossing = currentOffset + (nextValue - value) * u * col.blows.scale;
+    if (!std::isfinite(crossing)) crossing = currentOffset;
+    pdf.DrawLine(f(x), f(y), f(col.left + crossing + c.chartMargin), f(pageBottomY), 0);
+    return;
+  }
+  if (!MiscExtends::BoolVal(c.ShowBlowValue)) return;
+  std::string text = qv::replaceAll(s.BlowCount, "\\n", MiscExtends::LineEnd);
+  text = qv::replaceAll(text, "\\\\", MiscExtends::LineEnd);
+  text = qv::replaceAll(text, "//", MiscExtends::LineEnd);
+  const double lineHeight = pdf.TextHeight();
+  const double excess = std::max(0.0, lineHeight * countLines(text) * 1.05 - p.boxHeight);
+  const double shift = p.code == 32 ? excess / 2 : p.code == 16 ? excess : 0;
+  taggedBox(pdf, col.left, p.textTop() - shift, col.width, p.boxHeight + excess, text, p.align(), false);
+}
+
+void printSampleType(SampleColumn& col, const Sample& s, const Placement& p,
+                     std::vector<std::string>& samplerList) {
+  HatchPrinter printer(col.pdf, false);
+  if (s.SampleType.empty()) return;
+  samplerList.push_back(s.SampleType);
+  double left = col.left, right = col.right;
+  const std::string position = qv::toLowerCase(s.Position);
+  if (position == "left") right = col.right - col.width / 2;
+  else if (position == "right") left = col.left + col.width / 2;
+  printer.HatchLayer(left, p.topY, right, p.bottomY, s.SampleType, false, false, true, "white", "white", false,
+                     false, false);
+  col.pdf.DrawRect(f(left), f(p.topY), f(right - left), f(p.bottomY - p.topY), 2, 0, 255);
+  col.c.hatchList.insert(col.c.hatchList.end(), printer.hatchList.begin(), printer.hatchList.end());
+}
+
+void printRemarks(SampleColumn& col, const Sample& s, const Placement& p) {
+  veDAD& pdf = col.pdf;
+  const double saved = pdf.GetFontSize();
+  if (!s.FontSize.empty() && !qv::equalsIgnoreCase(s.FontSize, "default")) {
+    // A size that is no positive number keeps the column's.
+    const double size = ConvertUnits(s.FontSize, MiscExtends::Points);
+    if (size > 0 && std::isfinite(size)) pdf.SetFontSize(f(size));
+  }
+  const std::string remarks = qv::withPlatformLineEnds(s.Remarks);
+  const double lineHeight = pdf.TextHeight();
+  const double minimum = std::max((countLines(remarks) + 1) * lineHeight, ConvertUnits("0.2 in", MiscExtends::Inches));
+  // The box reaches down to the bottom of the paper in use.
+  const double pageHeight = pdf.GetPageHeight(false);
+  const double boxHeight = std::max(pageHeight - p.textTop(), minimum);
+  const double left = col.left + col.textInset;
+  const double width = col.width - 2 * col.textInset;
+  const std::string position = qv::toLowerCase(s.VerticalPosition);
+  bool draw = true;
+  double top = 0;
+  if (position == "top") top = p.topY;
+  else if (position == "middle") top = (p.topY + p.bottomY) / 2 + p.unadjustedOffset - boxHeight / 2;
+  else if (position == "bottom") top = p.bottomY - boxHeight;
+  else draw = false;
+  if (draw && width > 0) pdf.DrawTaggedBox(f(left), f(top), f(width), f(boxHeight), s.Remarks, p.code, 1, 0, 255);
+  pdf.SetFontSize(f(saved));
+}
+
+void printCustomColumn(SampleColumn& col, const std::string& typeName, const Sample& s, const Placement& p) {
+  const char last = typeName.empty() ? ' ' : typeName.back();
+  const int number = last >= '0' && last <= '9' ? last - '0' : 0;
+  if (number < 1 || number > 7 || static_cast<std::size_t>(number) > s.CustomColumn.size()) return;
+  taggedBox(col.pdf, col.left, p.textTop(), col.width, p.boxHeight, s.CustomColumn[number - 1], p.align(), false);
+}
+
+// The values written over the graph, after every line of it is on the page.
+void printBlowValuesOverGraph(SampleColumn& col, const std::vector<std::shared_ptr<Sample>>& samples) {
+  Column& c = col.c;
+  veDAD& pdf = col.pdf;
+  for (const auto& sample : samples) {
+    const Sample& s = *sample;
+    const Placement p = col.place(s, true);
+    double lineTop = p.textTop();
+    if (p.code == 16) lineTop = p.bottomY + p.offset - p.lineHeight;
+    else if (p.code == 32) lineTop = (p.topY + p.bottomY) / 2 + p.offset - p.lineHeight / 2;
+    if (p.onPage && MiscExtends::BoolVal(c.ShowBlowGraph) && MiscExtends::BoolVal(c.ShowBlowValue)) {
+      const double value = qv::blowValue(s.BlowCount);
+      if (value != 0) {
+        const double x = col.graphX(value);
+        const double boxLeft = std::max(x - col.width / 2, col.left + c.chartMargin);
+        const double boxRight = std::min(col.left + col.width - c.chartMargin, boxLeft + col.width - c.chartMargin);
+        pdf.SetColorFill("white");
+        pdf.SetColorLine("white");
+        pdf.DrawRect(f(boxLeft), f(lineTop), f(boxRight - boxLeft), pdf.TextHeight(), 4, 0, 255);
+        pdf.SetColorLine("black");
+        taggedBox(pdf, x - col.width / 2, p.textTop(), col.width, p.boxHeight, s.BlowCount, p.align(), false);
+      } else if (!s.BlowCount.empty()) {
+        taggedBox(pdf, col.left, p.textTop(), col.width, p.boxHeight, s.BlowCount, p.align(), false);
+      }
+    }
+    qv::dialogs().yieldToEventLoop();
+  }
+}
+
+}  // namespace
+
+void Column::PrintSamples(const std::string& xOffset, std::vector<std::string>& samplerList) {
+  if (!ld) throw NilObjectException("Column.PrintSamples needs the log being drawn");
+  if (!pdf) throw NilObjectException("Column.PrintSamples needs the writer being drawn on");
+  SampleColumn col(*this, *pdf);
+  col.textInset = 1.1 * ConvertUnits("0.1 in", MiscExtends::Inches);
+  col.left = ConvertUnits(x1, MiscExtends::Inches) + ConvertUnits(xOffset, MiscExtends::Inches);
+  col.width = ConvertUnits(Width, MiscExtends::Inches);
+  col.right = col.left + col.width;
+  col.fontPoints = ConvertUnits(FontSize, MiscExtends::Points);
+  col.pageScale = (ConvertUnits(y2, MiscExtends::Inches) - ConvertUnits(y1, MiscExtends::Inches)) /
+                  (bottomDepth - topDepth);
+  const std::vector<std::shared_ptr<Sample>>& samples = ld->Samples;
+  col.blows = qv::blowScaleFor(samples, col.width, chartMargin);
+  const std::string typeName = qv::toLowerCase(getColumnType());
+  const bool boundaries = XMLExtends::ToBoolean(PrintBoundarySample);
+  const bool shrink = XMLExtends::ToBoolean(ShrinkText);
+
+  double previousValue = -1, previousY = 0;
+  for (std::size_t i = 0; i < samples.size(); ++i) {
+    const Sample& s = *samples[i];
+    Placement p = col.place(s, false);
+    if (p.onPage) {
+      const double saved = pdf->GetFontSize();
+      p = col.place(s, true);
+      if (typeName == "blow counts") {
+        printBlowCounts(col, samples, i, p, previousValue, previousY);
+      } else if (typeName == "consistency") {
+        taggedBox(*pdf, col.left + col.textInset / 2, p.textTop(), col.width - col.textInset, p.boxHeight,
+                  s.Consistency, p.align(), shrink);
+      } else if (typeName == "sample id") {
+        taggedBox(*pdf, col.left, p.textTop(), col.width, p.boxHeight, s.Label, p.align(), shrink);
+      } else if (typeName == "sample type") {
+        printSampleType(col, s, p, samplerList);
+      } else if (typeName == "remarks") {
+        printRemarks(col, s, p);
+      }
+      if (typeName.compare(0, 10, "custom col") == 0) printCustomColumn(col, typeName, s, p);
+      if (boundaries) {
+        pdf->DrawLine(f(col.left), f(p.topY), f(col.right), f(p.topY), 0);
+        pdf->DrawLine(f(col.left), f(p.bottomY), f(col.right), f(p.bottomY), 0);
+      }
+      pdf->SetFontSize(f(saved));
+    }
+    // The graph's previous point, kept also for samples on other pages so that a line can
+    // cross the page's edge; a sample with only a label breaks the line.
+    if (!s.BlowCount.empty()) {
+      previousValue = qv::blowValue(s.BlowCount);
+      previousY = (ConvertToPaperUnits(p.top) + ConvertToPaperUnits(p.bottom)) / 2;
+    } else if (!s.Label.empty()) {
+      previousValue = -1;
+      previousY = -1;
+    }
+    qv::dialogs().yieldToEventLoop();
+  }
+  printBlowValuesOverGraph(col, samples);
+}

@@ -1,0 +1,296 @@
+// The monitoring well of a log in its well-log column on one page: backfill, pipes with their
+// casings, screens and end caps, the well's labels in the section's remarks column with arrows
+// into the drawing, and the well box and protector of the first pipe.
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "base/Dialogs.h"
+#include "base/NumberText.h"
+#include "base/TextUtil.h"
+#include "model/EntryText.h"
+#include "model/LogData.h"
+#include "model/MiscExtends.h"
+#include "model/NilObjectException.h"
+#include "model/XMLExtends.h"
+#include "patterns/HatchPrinter.h"
+#include "patterns/PDFExtends.h"
+#include "pdf/veDAD.h"
+#include "print/WellLayout.h"
+#include "template/Column.h"
+
+namespace {
+
+using MiscExtends::ConvertUnits;
+
+float f(double v) { return static_cast<float>(v); }
+
+double inches(const std::string& length) { return ConvertUnits(length, MiscExtends::Inches); }
+
+// What the well's drawing shares between its steps on one page.
+struct WellPage {
+  WellPage(Column& column, veDAD& writer) : c(column), pdf(writer) {}
+  Column& c;
+  veDAD& pdf;
+  double left = 0, width = 0, right = 0;
+  double textInset = 0;
+  double backfillBottomY = 0;  // bottom of the last backfill interval drawn on the page; 0 for none
+  qv::WellPipeLayout layout;
+};
+
+void printBackfill(WellPage& w, std::vector<std::string>& materialList) {
+  Column& c = w.c;
+  const auto& backfill = c.ld->Well.Backfill;
+  const bool boundary = MiscExtends::BoolVal(c.PrintBoundary);
+  for (std::size_t i = 0; i < backfill.size(); ++i) {
+    const ::Backfill& entry = *backfill[i];
+    double top = c.ConvertDepth(entry.Top, false);
+    double bottom = c.ConvertDepth(entry.Bottom, false);
+    if (top < c.topDepth && c.topDepth < bottom) top = c.topDepth;
+    const bool onPage = c.topDepth <= top && top <= c.bottomDepth;
+    bottom = std::min(bottom, c.bottomDepth);
+    // An interval of no height between others is passed over; the intervals after it still
+    // have their turn. The last one still marks its depth with the boundary line.
+    const bool last = i + 1 == backfill.size();
+    if (onPage && (bottom != top || last)) {
+      const double topY = c.ConvertToPaperUnits(top), bottomY = c.ConvertToPaperUnits(bottom);
+      w.backfillBottomY = bottomY;
+      HatchPrinter printer(w.pdf, false);
+      if (!entry.Material.empty()) {
+        materialList.push_back(entry.Material);
+        printer.HatchLayer(w.left, topY, w.right, bottomY, entry.Material, false, false, false, "white", "white",
+                           false, false, false);
+      }
+      if (boundary) w.pdf.DrawLine(f(w.left), f(bottomY), f(w.right), f(bottomY), 0);
+      c.hatchList.insert(c.hatchList.end(), printer.hatchList.begin(), printer.hatchList.end());
+    }
+    qv::dialogs().yieldToEventLoop();
+  }
+}
+
+void printPipes(WellPage& w) {
+  Column& c = w.c;
+  const auto& pipes = c.ld->Well.Pipes;
+  const double ground = c.ld->GetElevation("");
+  for (std::size_t n = pipes.size(); n-- > 0;) {
+    const Pipe& pipe = *pipes[n];
+    if (!MiscExtends::BoolVal(pipe.Enabled)) {
+      qv::dialogs().yieldToEventLoop();
+      continue;
+    }
+    const double casingTop = c.ConvertDepth(qv::numberToText(pipe.GetTop(ground)), false);
+    const double casingBottom = c.ConvertDepth(qv::numberToText(pipe.GetBottom()), false);
+    HatchPrinter printer(w.pdf, false);
+    w.pdf.SetColorFill("white");
+    const double left = w.layout.left[n], right = w.layout.right[n];
+    if (casingTop < c.bottomDepth && casingBottom > c.topDepth) {
+      // On the page that shows the ground surface the casing stands up from its own top.
+      double top = casingTop;
+      if (c.topDepth > 0 && top < c.topDepth) top = c.topDepth;
+      const double bottom = std::min(casingBottom, c.bottomDepth);
+      const bool annulus = n + 1 == pipes.size() && MiscExtends::BoolVal(pipe.DoubleCased);
+      const bool endCap = bottom == casingBottom && pipe.EndCap == "1";
+      qv::drawWellCasing(w.pdf, printer, left, right, c.ConvertToPaperUnits(top), c.ConvertToPaperUnits(bottom),
+                         annulus, endCap);
+    }
+    for (const auto& screen : pipe.SlottedIntervals) {
+      double top = c.ConvertDepth(screen->Top, false);
+      double bottom = c.ConvertDepth(screen->Bottom, false);
+      if (top < c.bottomDepth && bottom > c.topDepth) {
+        top = std::max(top, c.topDepth);
+        bottom = std::min(bottom, c.bottomDepth);
+        qv::drawWellScreen(printer, left, right, c.ConvertToPaperUnits(top), c.ConvertToPaperUnits(bottom));
+      }
+      qv::dialogs().yieldToEventLoop();
+    }
+    qv::dialogs().yieldToEventLoop();
+  }
+}
+
+// The page's horizontal scale: the frame has scaled this column's width for the page and kept
+// the template's own width in origWidth.
+double pageXScale(const Column& c) {
+  if (c.origWidth.empty()) return 1;
+  const double original = inches(c.origWidth);
+  const double scaled = inches(c.Width);
+  if (!(original > 0) || !std::isfinite(scaled / original)) return 1;
+  return scaled / original;
+}
+
+// Where a label's arrow ends, by its pointer; nothing for a pointer that names no place or a
+// pipe that does not stand in the column.
+std::optional<double> arrowTarget(const WellPage& w, const std::string& pointsTo) {
+  const std::string pointer = qv::toLowerCase(pointsTo);
+  const qv::WellPipeLayout& layout = w.layout;
+  double minLeft = 0, maxRight = 0;
+  const bool anyPlaced = layout.placedExtent(minLeft, maxRight);
+  if (pointer.compare(0, 4, "pipe") == 0) {
+    const std::vector<std::string> words = qv::split(pointer, " ");
+    const double number = words.size() > 1 ? qv::parseNumber(words[1]) : 0;
+    const double entry = std::trunc(number - 1);
+    if (!(entry >= 0) || entry >= static_cast<double>(layout.left.size())) return std::nullopt;
+    const auto i = static_cast<std::size_t>(entry);
+    if (!layout.isPlaced(i)) return std::nullopt;
+    // Half the pipe as laid out, so that the arrow meets the middle of a pipe that was
+    // narrowed to fit or sized as a share of the column.
+    if (qv::endsWithIgnoreCase(pointer, "(side)")) return layout.right[i];
+    return layout.right[i] - layout.pipeWidth / 2;
+  }
+  if (pointer == "left pipe") {
+    if (!layout.isPlaced(0)) return std::nullopt;
+    return (layout.left[0] + layout.right[0]) / 2;
+  }
+  if (pointer == "right pipe") {
+    if (!anyPlaced) return std::nullopt;
+    return maxRight - layout.pipeWidth / 2;
+  }
+  if (pointer == "left fill") {
+    if (!layout.isPlaced(0)) return std::nullopt;
+    return (w.left + layout.left[0]) / 2;
+  }
+  if (pointer == "center") return (w.left + w.right) / 2;
+  if (pointer == "right fill") {
+    if (!anyPlaced) return std::nullopt;
+    return (maxRight + w.right) / 2;
+  }
+  if (pointer == "right edge") return w.right;
+  return std::nullopt;
+}
+
+void printLabels(WellPage& w, const std::string& xOffset, const Column* remarks) {
+  if (!remarks) return;
+  Column& c = w.c;
+  veDAD& pdf = w.pdf;
+  // The remarks column stands where this page's scale puts it, as the well column does.
+  const double scale = pageXScale(c);
+  const double remarksX = inches(remarks->x1) * scale;
+  const double remarksWidth = inches(remarks->Width) * scale;
+  const double remarksLeft = remarksX + inches(xOffset);
+  const double remarksRight = remarksLeft + remarksWidth;
+  const bool onLeft = remarksX < inches(c.x1);
+  // A remarks column without a usable size leaves the labels at the size in force.
+  double labelSize = ConvertUnits(remarks->FontSize, MiscExtends::Points);
+  if (!(labelSize > 0) || !std::isfinite(labelSize)) labelSize = pdf.GetFontSize();
+  pdf.SetFontSize(f(labelSize));
+  for (const auto& entry : c.ld->Well.Labels) {
+    const WellLabel& label = *entry;
+    const double depth = c.ConvertDepth(label.Top, false);
+    // Labels above the ground surface show on the page whose window starts at the surface.
+    const bool inWindow = depth >= c.topDepth || (depth < 0 && c.topDepth == 0);
+    if (label.Label.empty() || depth > c.bottomDepth || !inWindow) {
+      qv::dialogs().yieldToEventLoop();
+      continue;
+    }
+    const double lineWidth = pdf.GetLineWidth();
+    const double y = c.ConvertToPaperUnits(depth);
+    if (!qv::equalsIgnoreCase(label.FontSize, "default")) {
+      const double size = ConvertUnits(label.FontSize, MiscExtends::Points);
+      if (size > 0 && std::isfinite(size)) pdf.SetFontSize(f(size));
+    }
+    const auto lines = qv::split(qv::withPlatformLineEnds(label.Label), MiscExtends::LineEnd).size();
+    const double h = pdf.TextHeight();
+    const double boxHeight =
+        std::max({(static_cast<double>(lines) + 1) * h, inches("0.2 in"), w.backfillBottomY - y});
+    const double boxWidth = remarksWidth - 2 * w.textInset;
+    if (boxWidth > 0)
+      pdf.DrawTaggedBox(f(remarksLeft + w.textInset), f(y - h / 2), f(boxWidth), f(boxHeight), label.Label,
+                        onLeft ? 2 : 9, 1, 0, 255);
+    const double start = onLeft ? remarksRight - w.textInset : remarksLeft + w.textInset;
+    const std::optional<double> target = arrowTarget(w, label.PointsTo);
+    if (target && *target != start) PDFExtends::DrawArrowLine(pdf, start, y, *target, y, 0.05, 4);
+    pdf.SetFontSize(f(labelSize));
+    pdf.SetLineWidth(f(lineWidth));
+    qv::dialogs().yieldToEventLoop();
+  }
+}
+
+void printWellBox(WellPage& w) {
+  Column& c = w.c;
+  veDAD& pdf = w.pdf;
+  const auto& pipes = c.ld->Well.Pipes;
+  if (pipes.empty()) return;
+  const Pipe& first = *pipes[0];
+  const double boxTop = qv::parseNumber(first.WellBoxTop);
+  const double boxBottom = qv::parseNumber(first.WellBoxBottom);
+  const bool firstPage = c.topDepth - qv::parseNumber(c.ld->PrintedOffset) == 0;
+  if (!XMLExtends::ToBoolean(first.WellBox) || !(boxTop < c.bottomDepth) ||
+      !(boxTop + boxBottom > c.topDepth || firstPage))
+    return;
+  // The box stands around the pipes; a first pipe that was not placed has nothing to stand
+  // around.
+  const qv::WellPipeLayout& layout = w.layout;
+  double minLeft = 0, maxRight = 0;
+  if (!layout.isPlaced(0) || !layout.placedExtent(minLeft, maxRight)) return;
+  const double wall = layout.pipeGap / 2;
+  double boxLeft = 0, boxRight = 0;
+  if (MiscExtends::BoolVal(first.DoubleCased)) {
+    boxLeft = minLeft - wall;
+    boxRight = maxRight;
+  } else {
+    boxLeft = layout.left[0] - layout.pipeGap;
+    boxRight = maxRight + wall;
+  }
+  const double topY = c.topDepth > 0 ? c.ConvertToPaperUnits(c.topDepth)
+                                     : c.ConvertToPaperUnits(c.ConvertDepth(first.WellBoxTop, false));
+  const double bottomY = c.ConvertToPaperUnits(std::min(c.ConvertDepth(first.WellBoxBottom, false), c.bottomDepth));
+  const double height = topY - bottomY;
+  if (height == 0) return;
+  const double span = boxRight - boxLeft + wall;
+  pdf.SetColorFill("white");
+  pdf.SetColorLine("white");
+  pdf.DrawRect(f(boxLeft - 0.01), f(bottomY - 0.01), f(wall + 0.02), f(height + 0.02), 4, 0, 255);
+  pdf.DrawRect(f(boxRight - 0.01), f(bottomY - 0.01), f(wall + 0.02), f(height + 0.02), 4, 0, 255);
+  pdf.DrawRect(f(boxLeft - 0.01), f(topY - 0.01), f(span + 0.02), f(wall + 0.02), 4, 0, 255);
+  pdf.SetColorLine("black");
+  pdf.SetColorFill("black");
+  pdf.DrawRect(f(boxLeft), f(bottomY), f(wall), f(height), 4, 0, 255);
+  pdf.DrawRect(f(boxRight), f(bottomY), f(wall), f(height), 4, 0, 255);
+  pdf.DrawRect(f(boxLeft), f(topY), f(span), f(wall), 4, 0, 255);
+  pdf.SetColorFill("");
+}
+
+void printProtector(WellPage& w) {
+  Column& c = w.c;
+  veDAD& pdf = w.pdf;
+  const auto& pipes = c.ld->Well.Pipes;
+  if (pipes.empty()) return;
+  const double height = qv::parseNumber(pipes[0]->ProtectorHeight);
+  // The protector stands above the ground surface, so only the page that shows the surface
+  // has room for it, as for the stick-ups and the labels above ground.
+  if (!(height > 0) || c.topDepth > 0) return;
+  const double topY = c.ConvertToPaperUnits(c.ConvertDepth(qv::numberToText(-height), false));
+  const double bottomY = c.ConvertToPaperUnits(0);
+  const double gap = w.layout.pipeGap;
+  pdf.SetColorFill("downright_thick;black");
+  pdf.DrawRect(f(w.left), f(topY), f(gap), f(bottomY - topY), 4, 0, 255);
+  pdf.DrawRect(f(w.right - gap), f(topY), f(gap), f(bottomY - topY), 4, 0, 255);
+  pdf.SetColorFill("");
+}
+
+}  // namespace
+
+void Column::PrintWell(const std::string& xOffset, Column* /*wellLogColumn*/, Column* remarksColumn,
+                       std::vector<std::string>& materialList) {
+  const double left = inches(x1) + inches(xOffset);
+  const double width = inches(Width);
+  if (qv::toLowerCase(getColumnType()) != "well log") return;
+  if (!ld) throw NilObjectException("Column.PrintWell needs the log being drawn");
+  if (!pdf) throw NilObjectException("Column.PrintWell needs the writer being drawn on");
+  WellPage w(*this, *pdf);
+  w.left = left;
+  w.width = width;
+  w.right = left + width;
+  w.textInset = 1.1 * inches("0.1 in");
+  const double savedFontSize = pdf->GetFontSize();
+
+  printBackfill(w, materialList);
+  w.layout = qv::layoutWellPipes(ld->Well.Pipes, w.left, w.width, qv::wellPipeWidth(PipeWidth, w.width));
+  printPipes(w);
+  printLabels(w, xOffset, remarksColumn);
+  printWellBox(w);
+  printProtector(w);
+
+  // The casings, screens and protector fill with these hatches: the print job writes them once.
+  for (const char* name : {"xhatch_thin", "horizontal_thin", "downright_thick"}) hatchList.emplace_back(name);
+  pdf->SetFontSize(static_cast<float>(savedFontSize));
+}
