@@ -1,5 +1,177 @@
-// The soil layers and the pictures of a log in one column on one page.
+// The soil layers of a log in one column on one page: one pass over the layers, each placed on
+// the page and drawn by the case of the column's type, then its boundary line; the description
+// column is closed at its foot.
+#include <algorithm>
+#include <cctype>
+#include <string_view>
+
+#include "base/Dialogs.h"
+#include "base/NumberText.h"
+#include "base/TextUtil.h"
+#include "model/LogData.h"
+#include "model/MiscExtends.h"
+#include "model/NilObjectException.h"
+#include "patterns/PDFExtends.h"
+#include "pdf/veDAD.h"
+#include "print/ColumnLayerVisit.h"
 #include "template/Column.h"
 
-void Column::PrintLayers(const std::string&, std::vector<std::string>&, bool, bool) {}
-void Column::PrintImages(const std::string&) {}
+namespace qv::print {
+
+bool LayerVisit::isLast() const { return i + 1 == log.Layers.size(); }
+
+double LayerVisit::ownTop() const { return column.ConvertDepth(layer->Top, false); }
+
+}  // namespace qv::print
+
+namespace {
+
+using qv::print::inches;
+using qv::print::LayerVisit;
+
+float f(double value) { return static_cast<float>(value); }
+
+// Whether the text starts with a number (blanks, a sign and a point allowed before its digits).
+bool hasLeadingNumber(std::string_view text) {
+  std::size_t k = 0;
+  while (k < text.size() && (text[k] == ' ' || text[k] == '\t')) ++k;
+  if (k < text.size() && (text[k] == '+' || text[k] == '-')) ++k;
+  if (k < text.size() && text[k] == '.') ++k;
+  return k < text.size() && std::isdigit(static_cast<unsigned char>(text[k]));
+}
+
+// The first characters of a boundary text, lower-cased, by which its kind is told.
+std::string boundaryKey(const std::string& boundary, std::size_t length = 4) {
+  return qv::toLowerCase(std::string_view(boundary).substr(0, length));
+}
+
+// A line that leaves the column's edges at yEdge and crosses the column at yCross, joined by
+// short slanted segments; one straight line where the two heights agree.
+template <class Segment>
+void jogLine(const LayerVisit& v, double yEdge, double yCross, Segment segment) {
+  const double d = inches("0.1 in");
+  segment(v.xL, yEdge, v.xL + d, yCross);
+  segment(v.xL + d, yCross, v.xR - d, yCross);
+  segment(v.xR - d, yCross, v.xR, yEdge);
+}
+
+void solidJog(const LayerVisit& v, double yEdge, double yCross) {
+  jogLine(v, yEdge, yCross,
+          [&](double x1, double y1, double x2, double y2) { v.pdf.DrawLine(f(x1), f(y1), f(x2), f(y2), 0); });
+}
+
+// The mark of the contact at the layer's top, then the lowest point reached is carried on.
+void drawBoundary(LayerVisit& v) {
+  const std::string& boundary = v.layer->Boundary;
+  const std::string key = boundaryKey(boundary);
+  if (v.columnTypeName == "material description") {
+    const bool beginsHere = v.ownTop() == v.layerTop;
+    if (beginsHere || MiscExtends::BoolVal(v.column.AutoContinueLayers)) {
+      if (key == "know" || key == "bott") {
+        solidJog(v, v.yTop, v.yText);
+      } else if (key == "quer") {
+        jogLine(v, v.yTop, v.yText, [&](double x1, double y1, double x2, double y2) {
+          PDFExtends::drawQueriedLine(v.pdf, x1, y1, x2, y2, true);
+        });
+      } else if (key == "infe") {
+        v.pdf.SetDash("Dash", 1);
+        solidJog(v, v.yTop, v.yText);
+        v.pdf.SetDash("", 0);
+      } else if (key == "thin" || key == "brac") {
+        PDFExtends::drawbracket(v.pdf, v.xL, v.yTop, v.yBottom);
+      } else if (key == "mino") {
+        PDFExtends::DrawArrow(v.pdf, v.xL, v.yTop, true);
+      } else if (key == "tick") {
+        const bool continued = v.layerTop == v.column.topDepth && !beginsHere;
+        if (!continued) v.pdf.DrawLine(f(v.xL), f(v.yTop), f(v.xL + inches("0.1 in")), f(v.yTop), 0);
+      }
+    }
+  } else if (MiscExtends::BoolVal(v.column.PrintBoundary) && key != "tick" &&
+             boundaryKey(boundary, 8) != "no bound" && qv::toLowerCase(boundary) != "blank") {
+    solidJog(v, v.yTop, v.yText);
+    if (key == "thin" || key == "quer") solidJog(v, v.yBottom, std::max(v.yBottom, v.yTextEnd));
+  }
+  v.column.LastBottomDepth = std::max(v.yBottom, v.yTextEnd);
+  v.pdf.SetFontSize(f(v.savedFontSize));
+}
+
+// The foot of the description column: a jog from the bottom corners to the height y.
+void closingLines(const LayerVisit& v, double y) {
+  solidJog(v, v.column.ConvertToPaperUnits(v.column.bottomDepth), y);
+}
+
+}  // namespace
+
+void Column::PrintLayers(const std::string& xOffset, std::vector<std::string>& materialList, bool printColor,
+                         bool printBackColor) {
+  if (!pdf || !ld) throw NilObjectException("Column.PrintLayers needs the page and the log being drawn");
+  LayerVisit v{*this, *pdf, *ld, materialList, printColor, printBackColor};
+  v.textInset = 1.1 * inches("0.1 in");
+  v.xL = inches(x1) + inches(xOffset);
+  v.xR = v.xL + inches(Width);
+  v.yTextEnd = 0;
+  LastBottomDepth = 0;
+  const bool descriptionColumn = qv::equalsIgnoreCase(getColumnType(), "material description");
+
+  for (std::size_t i = 0; i < ld->Layers.size(); ++i) {
+    const Layer& layer = *ld->Layers[i];
+    v.i = i;
+    v.layer = &layer;
+    const bool last = v.isLast();
+    // A last layer without a top depth is the blank one the log window keeps at the end of the
+    // list (or the placeholder of a log printed blank): the log ends before it. A last layer
+    // at depth 0 is a real layer, the only one of its log.
+    if (last && !hasLeadingNumber(layer.Top)) return;
+    if (!layer.Top.empty()) {
+      v.layerTop = ConvertDepth(layer.Top, false);
+      v.layerBottom = ConvertDepth(layer.Bottom, false);
+      if (v.layerBottom == 0) v.layerBottom = last ? v.layerTop : ConvertDepth(ld->Layers[i + 1]->Top, false);
+      if (topDepth > v.layerTop && v.layerBottom > topDepth) v.layerTop = topDepth;
+
+      const bool onPage =
+          v.layerTop >= topDepth &&
+          (v.layerTop < bottomDepth ||
+           (v.layerTop == bottomDepth &&
+            (qv::startsWithIgnoreCase(layer.Boundary, "bott") || qv::startsWithIgnoreCase(layer.Boundary, "blank"))));
+      if (!onPage && v.layerTop > bottomDepth) {
+        if (descriptionColumn) {
+          // The page ends before the log does: close the column where its layers ended.
+          if (LastBottomDepth == 0) LastBottomDepth = ConvertToPaperUnits(bottomDepth);
+          closingLines(v, LastBottomDepth);
+        }
+        return;
+      }
+      if (onPage) {
+        v.savedFontSize = pdf->GetFontSize();
+        v.columnTypeName = qv::toLowerCase(getColumnType());
+        v.layerBottom = std::min(v.layerBottom, bottomDepth);
+        if (v.layerBottom != v.layerTop || last) {
+          v.yTop = ConvertToPaperUnits(v.layerTop);
+          if (i == 0) LastBottomDepth = v.yTop;
+          v.yText = std::max(LastBottomDepth, v.yTop);
+          v.yBottom = ConvertToPaperUnits(v.layerBottom);
+          pdf->SetFontSize(f(qv::print::points(FontSize)));
+          if (!qv::equalsIgnoreCase(layer.FontSize, "default") && qv::parseNumberStrict(layer.FontSize))
+            pdf->SetFontSize(f(qv::print::points(layer.FontSize)));
+
+          const std::string& type = v.columnTypeName;
+          if (type == "depth" || type == "depth2" || type == "elevation" || type == "elevation2")
+            qv::print::drawDepthLabels(v);
+          else if (type == "material type")
+            qv::print::drawMaterialType(v);
+          else if (type == "material graphic symbol")
+            qv::print::drawGraphicSymbol(v);
+          else if (type == "material description")
+            qv::print::drawDescription(v);
+          else if (type == "consistency")
+            qv::print::drawConsistency(v);
+          drawBoundary(v);
+        }
+        // After the log's last layer the description column is closed below its text.
+        if (descriptionColumn && v.isLast())
+          closingLines(v, std::max(ConvertToPaperUnits(bottomDepth), LastBottomDepth));
+      }
+    }
+    qv::dialogs().yieldToEventLoop();
+  }
+}

@@ -1,27 +1,202 @@
 // Column frame, title and depth ticks, and the two depth conversions every renderer uses.
-// (Until the column renderers are complete, a column only records its page state.)
+#include <cmath>
+#include <cstdint>
+
+#include "base/Dialogs.h"
+#include "base/NumberText.h"
+#include "base/TextUtil.h"
+#include "model/LogData.h"
+#include "model/MiscExtends.h"
+#include "model/NilObjectException.h"
+#include "pdf/veDAD.h"
+#include "print/ColumnLayerVisit.h"
 #include "template/Column.h"
 
-#include "model/LogData.h"
-#include "pdf/veDAD.h"
+namespace {
+
+constexpr double kFeetPerMetre = 3.2808399;
+// A page whose depth range holds more tick steps than this is drawn without ticks: a scale that
+// fine is unreadable anyway, and a step of almost nothing must not keep the job busy for ever.
+constexpr int kMaxTicksPerPage = 10000;
+// The title stands this far above the top of the depth scale.
+constexpr double kTitleGap = 0.075;
+
+using qv::print::inches;
+using qv::print::points;
+
+float f(double value) { return static_cast<float>(value); }
+bool flag(const std::string& text) { return MiscExtends::BoolVal(text); }
+
+// Puts the template's own x1 and Width back however the drawing ends, so that a failed page
+// cannot leave the column scaled for the next page (which would scale it once more).
+class RestoreColumnPlace {
+ public:
+  explicit RestoreColumnPlace(Column& column) : column_(column), x1_(column.x1), width_(column.Width) {}
+  ~RestoreColumnPlace() {
+    column_.x1 = x1_;
+    column_.Width = width_;
+  }
+  RestoreColumnPlace(const RestoreColumnPlace&) = delete;
+  RestoreColumnPlace& operator=(const RestoreColumnPlace&) = delete;
+
+ private:
+  Column& column_;
+  std::string x1_;
+  std::string width_;
+};
+
+}  // namespace
+
+namespace qv::print {
+
+double inches(const std::string& length) { return MiscExtends::ConvertUnits(length, MiscExtends::Inches); }
+double points(const std::string& length) { return MiscExtends::ConvertUnits(length, MiscExtends::Points); }
+
+double depthFactor(const LogData& log, bool subUnit) {
+  const bool english = qv::equalsIgnoreCase(log.UnitsIn, "english");
+  if (qv::equalsIgnoreCase(log.UnitsIn, log.UnitsOut)) {
+    if (!subUnit) return 1;
+    return english ? 1.0 / 12 : 0.01;
+  }
+  if (english) return subUnit ? 1.0 / (12 * kFeetPerMetre) : 1.0 / kFeetPerMetre;
+  return subUnit ? kFeetPerMetre / 100 : kFeetPerMetre;
+}
+
+double outputElevation(const LogData& log) {
+  const double elevation = log.GetElevation("");
+  if (elevation == LogData::kNoElevation) return elevation;
+  return elevation * depthFactor(log, false);
+}
+
+}  // namespace qv::print
+
+double Column::ConvertDepth(const std::string& text, bool subUnit) const {
+  if (!ld) throw NilObjectException("Column.ConvertDepth needs the log being drawn");
+  return qv::parseNumber(text) * qv::print::depthFactor(*ld, subUnit);
+}
+
+double Column::ConvertToPaperUnits(double depth) const {
+  const double top = inches(y1);
+  // A page without a depth range has no scale; everything on it lies at its top.
+  if (bottomDepth == topDepth) return top;
+  return top + (depth - topDepth) * (inches(y2) - top) / (bottomDepth - topDepth);
+}
 
 std::vector<std::string>& Column::Print(veDAD& pdfDoc, const std::string& xOffset,
                                         const std::string& y0Text, const std::string& y1Text,
                                         const std::string& y2Text, double top, double bottom,
-                                        LogData& log, double /*sectionLeft*/,
-                                        double /*sectionRight*/, double /*xScale*/,
-                                        Column* wellLogColumn, Column* remarksColumn,
+                                        LogData& log, double sectionLeft, double sectionRight,
+                                        double xScale, Column* wellLogColumn,
+                                        Column* remarksColumn,
                                         std::vector<std::string>& materialList,
                                         std::vector<std::string>& samplerList, bool printColor,
                                         bool printBackColor) {
-  pdf = &pdfDoc;
+  RestoreColumnPlace restore(*this);
+  x1 = qv::numberToText(inches(x1) * xScale) + " in";
+  Width = qv::numberToText(inches(Width) * xScale) + " in";
+  const double xL = inches(x1) + inches(xOffset);
+  const double xR = xL + inches(Width);
+
   ld = &log;
   y0 = y0Text;
   y1 = y1Text;
   y2 = y2Text;
-  topDepth = top;
-  bottomDepth = bottom;
+  pdf = &pdfDoc;
+  // Every page reports the hatches its own drawing used, once: the caller collects them page
+  // by page, so names of earlier pages must not come back with every later one.
+  hatchList.clear();
+
+  // The printed offset is entered in the log's input units, like every depth of the log.
+  const double offset = qv::parseNumber(log.PrintedOffset) * qv::print::depthFactor(log, false);
+  topDepth = top - offset;
+  bottomDepth = bottom - offset;
+
+  const double lineWidthOnEntry = pdfDoc.GetLineWidth();
+  const double yHeader = inches(y0);
+  const double yScaleTop = inches(y1);
+  const double yScaleBottom = inches(y2);
+  const std::string typeName = qv::toLowerCase(getColumnType());
+
+  // Frame lines.
+  if (flag(DrawLeft)) {
+    pdfDoc.SetLineWidth(f(inches(LineWidthLeft)));
+    pdfDoc.DrawLine(f(xL), f(yScaleTop), f(xL), f(yScaleBottom), 0);
+  }
+  if (flag(DrawRight)) {
+    pdfDoc.SetLineWidth(f(inches(LineWidthRight)));
+    pdfDoc.DrawLine(f(xR), f(yScaleTop), f(xR), f(yScaleBottom), 0);
+  }
+  if (flag(DrawTop)) {
+    pdfDoc.SetLineWidth(f(inches(LineWidthTop)));
+    pdfDoc.DrawLine(f(xL), f(yScaleTop), f(xR), f(yScaleTop), 0);
+    // The description column is closed at its foot by the layers' closing lines instead.
+    if (typeName != "material description")
+      pdfDoc.DrawLine(f(xL), f(yScaleBottom), f(xR), f(yScaleBottom), 0);
+  }
+
+  // Title.
+  pdfDoc.SetLineWidth(f(inches(LineWidth)));
+  pdfDoc.SetFontSize(f(points(FontSizeTitle)));
+  const std::string title = GetTitle();
+  if (flag(RotateText)) {
+    pdfDoc.BeginSpace(f(xL), f(yScaleTop - kTitleGap), 1, 1, 90);
+    const std::int64_t align = qv::parseNumber(Justify) == 1 ? 36 : 32;
+    pdfDoc.DrawTaggedBox(0, 0, f(std::fabs(yHeader - yScaleTop)), f(inches(Width)), title, align, 1, 0, 255);
+    pdfDoc.EndSpace();
+  } else {
+    pdfDoc.BeginSpace(f(xL), f(yHeader), 1, 1, 0);
+    pdfDoc.DrawTaggedBox(0, 0, f(inches(Width)), f(yScaleTop - yHeader - kTitleGap), title, 20, 1, 0, 255);
+    pdfDoc.EndSpace();
+  }
+
+  // The section's box draws its own sides; the header area gets only the inner column lines.
+  if (xL != sectionLeft) {
+    pdfDoc.SetLineWidth(f(inches(LineWidthLeft)));
+    pdfDoc.DrawLine(f(xL), f(yHeader), f(xL), f(yScaleTop), 0);
+  }
+  if (xR != sectionRight) {
+    pdfDoc.SetLineWidth(f(inches(LineWidthRight)));
+    pdfDoc.DrawLine(f(xR), f(yHeader), f(xR), f(yScaleTop), 0);
+  }
+
+  pdfDoc.SetLineWidth(f(inches(LineWidth)));
+  pdfDoc.SetFontSize(f(points(FontSize)));
+
   if (bottomDepth != topDepth) {
+    // Depth ticks.
+    const double range = bottomDepth - topDepth;
+    const double s = (yScaleBottom - yScaleTop) / range;
+    const double sign = std::round(range / std::fabs(range));
+    const double interval = qv::parseNumber(TickInterval);
+    const double step = sign * interval / qv::parseNumber(MinorTicksPerMajor);
+    // A step that is zero, not a number or infinite would never reach the page's last depth.
+    const bool ticks = std::isfinite(step) && step != 0 && std::fabs(range / step) <= kMaxTicksPerPage;
+    const double firstTick = qv::parseNumber(log.FirstTick);
+    const bool elevationColumn = typeName == "elevation" || typeName == "elevation2";
+    const double elevation = elevationColumn ? qv::print::outputElevation(log) : 0;
+    const double labelGap = inches("0.05 in") / 3;
+    const double width = inches(Width);
+    double d = topDepth;
+    for (int n = 0; ticks && n <= kMaxTicksPerPage && (step >= 0 ? d <= bottomDepth : d >= bottomDepth); ++n) {
+      const double y = yScaleTop + (d - topDepth) * s;
+      const double q = (d - firstTick) / interval;
+      const bool major = std::fabs(q - std::round(q)) < 0.02;
+      const double length = major ? 0.1 : 0.05;
+      std::string label = MiscExtends::FormatNumber(d);
+      if (elevationColumn)
+        label = elevation == LogData::kNoElevation ? std::string() : MiscExtends::FormatNumber(elevation - d);
+      if (flag(DrawLeftTicksLeft)) pdfDoc.DrawLine(f(xL), f(y), f(xL - length), f(y), 0);
+      if (flag(DrawLeftTicksRight)) pdfDoc.DrawLine(f(xL), f(y), f(xL + length), f(y), 0);
+      if (flag(DrawLeftLabels) && major)
+        pdfDoc.DrawTextBox(f(xL + length + labelGap), f(y - s / 2), f(width), f(s), label, 33, 1, 0, 255);
+      if (flag(DrawRightTicksLeft)) pdfDoc.DrawLine(f(xR), f(y), f(xR - length), f(y), 0);
+      if (flag(DrawRightTicksRight)) pdfDoc.DrawLine(f(xR), f(y), f(xR + length), f(y), 0);
+      if (flag(DrawRightLabels) && major)
+        pdfDoc.DrawTextBox(f(xL), f(y - s / 2), f(width - length - labelGap), f(s), label, 34, 1, 0, 255);
+      qv::dialogs().yieldToEventLoop();
+      d += step;
+    }
+
     PrintLayers(xOffset, materialList, printColor, printBackColor);
     PrintSamples(xOffset, samplerList);
     PrintRecoveries(xOffset);
@@ -29,8 +204,7 @@ std::vector<std::string>& Column::Print(veDAD& pdfDoc, const std::string& xOffse
     PrintWater(xOffset);
     PrintWell(xOffset, wellLogColumn, remarksColumn, materialList);
   }
+
+  pdfDoc.SetLineWidth(f(lineWidthOnEntry));
   return hatchList;
 }
-
-double Column::ConvertDepth(const std::string&, bool) const { return 0; }
-double Column::ConvertToPaperUnits(double) const { return 0; }

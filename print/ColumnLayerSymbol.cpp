@@ -1,0 +1,78 @@
+// The material graphic symbol of a layer: its material's hatch across the column, with gaps
+// between layers and layers without a material filled from the layer above.
+#include <algorithm>
+
+#include "base/Dialogs.h"
+#include "base/TextUtil.h"
+#include "model/LogData.h"
+#include "model/MiscExtends.h"
+#include "patterns/HatchPrinter.h"
+#include "pdf/veDAD.h"
+#include "print/ColumnLayerVisit.h"
+#include "template/Column.h"
+
+namespace qv::print {
+
+namespace {
+
+// A contact that runs across the column; only such a layer lends its material to those below.
+bool fullBoundary(const Layer& layer) {
+  const std::string key = qv::toLowerCase(std::string_view(layer.Boundary).substr(0, 4));
+  return key == "know" || key == "quer" || key == "infe" || key == "mino";
+}
+
+// The nearest layer above layer i with a full boundary and a material of its own.
+const Layer* sourceLayer(const LogData& log, std::size_t i) {
+  for (std::size_t k = i; k-- > 0;) {
+    const Layer& above = *log.Layers[k];
+    if (fullBoundary(above) && !above.SoilType.empty()) return &above;
+    qv::dialogs().yieldToEventLoop();
+  }
+  return nullptr;
+}
+
+void fillFrom(HatchPrinter& printer, const LayerVisit& v, const Layer& source, double yTop, double yBottom) {
+  printer.HatchLayer(v.xL, yTop, v.xR, yBottom, source.SoilType, false, false, false,
+                     v.printColor ? source.ColorOverride : "black",
+                     v.printBackColor ? source.BackColorOverride : "white", false, false, false);
+}
+
+}  // namespace
+
+void drawGraphicSymbol(LayerVisit& v) {
+  const Layer& layer = *v.layer;
+  const Column& column = v.column;
+  HatchPrinter printer(v.pdf, false);
+  printer.printColor = v.printColor;
+  printer.printBackColor = v.printBackColor;
+
+  if (v.i > 0) {
+    const Layer& previous = *v.log.Layers[v.i - 1];
+    if (column.ConvertDepth(previous.Bottom, false) != 0 && previous.Bottom != layer.Top) {
+      // The gap starts where the layer above ended, but never above the top of this page's
+      // column: a layer that ended on an earlier page must not paint over the titles.
+      const double yGap = std::max(column.ConvertToPaperUnits(column.ConvertDepth(previous.Bottom, false)),
+                                   column.ConvertToPaperUnits(column.topDepth));
+      if (yGap < v.yBottom) {
+        if (const Layer* source = sourceLayer(v.log, v.i)) fillFrom(printer, v, *source, yGap, v.yBottom);
+      }
+    }
+  }
+
+  if (!layer.SoilType.empty()) {
+    v.materialList.push_back(layer.SoilType);
+    printer.HatchLayer(v.xL, v.yTop, v.xR, v.yBottom, layer.SoilType, false, false, false,
+                       v.printColor ? layer.ColorOverride : "black", v.printColor ? layer.BackColorOverride : "white",
+                       false, false, false);
+  } else if (const Layer* source = sourceLayer(v.log, v.i)) {
+    fillFrom(printer, v, *source, v.yTop, v.yBottom);
+  }
+
+  for (const std::string& name : printer.hatchList) {
+    if (!MiscExtends::Contains(v.column.hatchList, name)) v.column.hatchList.push_back(name);
+    qv::dialogs().yieldToEventLoop();
+  }
+  v.yTextEnd = 0;
+}
+
+}  // namespace qv::print

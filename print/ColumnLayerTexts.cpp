@@ -1,0 +1,141 @@
+// The texts a layer writes into its columns: boundary depths and elevations beside the depth
+// scale, the material type, the description and the consistency.
+#include <algorithm>
+#include <cmath>
+
+#include "base/Dialogs.h"
+#include "base/NumberText.h"
+#include "base/TextUtil.h"
+#include "model/LogData.h"
+#include "model/MiscExtends.h"
+#include "model/XMLExtends.h"
+#include "patterns/PDFExtends.h"
+#include "pdf/veDAD.h"
+#include "print/ColumnLayerVisit.h"
+#include "template/Column.h"
+
+namespace qv::print {
+
+namespace {
+
+float f(double value) { return static_cast<float>(value); }
+
+// A boundary label: whole numbers without a point, others with at most two decimals.
+std::string labelText(double value) {
+  std::string text = qv::formatFixed(value, 2);
+  while (!text.empty() && text.back() == '0') text.pop_back();
+  if (!text.empty() && text.back() == '.') text.pop_back();
+  return text == "-0" ? "0" : text;
+}
+
+// A text box with markup, shrunk to fit when asked; the writer's position ends below the text.
+void layerTextBox(veDAD& pdf, bool shrink, double x, double y, double w, double h, const std::string& text,
+                  int align) {
+  if (shrink)
+    PDFExtends::DrawTaggedBoxWithin(pdf, x, y, w, h, text, align, 1, 0, 255);
+  else
+    pdf.DrawTaggedBox(f(x), f(y), f(w), f(h), text, align, 1, 0, 255);
+}
+
+}  // namespace
+
+void drawDepthLabels(LayerVisit& v) {
+  const Layer& layer = *v.layer;
+  const Column& column = v.column;
+  const std::string kind = v.columnTypeName.substr(0, 5);
+  const bool depthColumn = kind == "depth";
+  if (!((depthColumn && XMLExtends::ToBoolean(layer.ShowOnDepthColumn)) ||
+        (kind == "eleva" && XMLExtends::ToBoolean(layer.ShowOnElevationColumn))))
+    return;
+
+  const double firstTick = qv::parseNumber(v.log.FirstTick);
+  const double interval = qv::parseNumber(column.TickInterval);
+  const bool thin = qv::startsWithIgnoreCase(layer.Boundary, "thin");
+  const double elevation = depthColumn ? 0 : outputElevation(v.log);
+  for (int k = 1; k <= 2; ++k) {
+    const std::string& text = k == 1 ? layer.Top : layer.Bottom;
+    const double depth = column.ConvertDepth(text, false);
+    // Boundaries on the major-tick grid are labelled by the scale itself. Without a usable
+    // interval the scale draws no ticks, so no boundary lies on its grid.
+    bool onGrid = false;
+    if (std::isfinite(interval) && interval != 0) {
+      const double n = std::floor((depth - firstTick) / interval);
+      onGrid = std::isfinite(n) && (depth - firstTick) - interval * n == 0;
+    }
+    // A thin layer without a bottom depth ends at the next layer's top; that depth is labelled
+    // as the next layer's own top where that layer asks for it.
+    const bool noBottom = k == 2 && !(depth != 0);
+    const bool skip = onGrid || (k == 2 && (!thin || noBottom)) || depth > column.bottomDepth ||
+                      depth < column.topDepth;
+    if (!skip) {
+      const double g = inches("0.1 in");
+      const double e = inches("0.05 in") / 3;
+      const double h = (inches(column.y2) - inches(column.y1)) / (column.bottomDepth - column.topDepth);
+      const double y = k == 1 ? v.yTop : v.yBottom;
+      const double w = inches(column.Width);
+      std::string label = labelText(depth);
+      if (!depthColumn) label = elevation == LogData::kNoElevation ? std::string() : labelText(elevation - depth);
+      if (MiscExtends::BoolVal(column.DrawLeftTicksLeft)) v.pdf.DrawLine(f(v.xL), f(y), f(v.xL - g), f(y), 0);
+      if (MiscExtends::BoolVal(column.DrawLeftTicksRight)) v.pdf.DrawLine(f(v.xL), f(y), f(v.xL + g), f(y), 0);
+      if (MiscExtends::BoolVal(column.DrawLeftLabels))
+        v.pdf.DrawTextBox(f(v.xL + g + e), f(y - h / 2), f(w), f(h), label, 33, 1, 0, 255);
+      if (MiscExtends::BoolVal(column.DrawRightTicksLeft)) v.pdf.DrawLine(f(v.xR), f(y), f(v.xR - g), f(y), 0);
+      if (MiscExtends::BoolVal(column.DrawRightTicksRight)) v.pdf.DrawLine(f(v.xR), f(y), f(v.xR + g), f(y), 0);
+      if (MiscExtends::BoolVal(column.DrawRightLabels))
+        v.pdf.DrawTextBox(f(v.xL), f(y - h / 2), f(w - g - e), f(h), label, 34, 1, 0, 255);
+    }
+    qv::dialogs().yieldToEventLoop();
+  }
+}
+
+void drawMaterialType(LayerVisit& v) {
+  if (!v.layer->inUSCS()) return;
+  const double h = std::max(v.yBottom - v.yTop, inches("0.2 in"));
+  v.pdf.DrawTaggedBox(f(v.xL), f(v.yText), f(inches(v.column.Width)), f(h), v.layer->SoilType, 4, 1, 0, 255);
+  v.yTextEnd = v.pdf.GetY() + inches("0.05 in");
+}
+
+void drawDescription(LayerVisit& v) {
+  const Layer& layer = *v.layer;
+  const Column& column = v.column;
+  const bool beginsHere = v.ownTop() == v.layerTop;
+  if (!beginsHere && !MiscExtends::BoolVal(column.AutoContinueLayers)) return;
+
+  const std::string key = qv::toLowerCase(std::string_view(layer.Boundary).substr(0, 4));
+  const double queriedOffset = key == "quer" ? inches("0.05 in") / 2 : 0;
+  const bool shrink = XMLExtends::ToBoolean(column.ShrinkText) || XMLExtends::ToBoolean(layer.Shrink);
+  const double columnBottom = column.ConvertToPaperUnits(column.bottomDepth);
+  const double x = v.xL + v.textInset;
+  const double w = inches(column.Width) - 2 * v.textInset;
+  const double height = v.yBottom - v.yTop;
+  const double minimum = inches("0.2 in");
+
+  if (key == "thin" || key == "brac") {
+    // A thin layer's text is centred on the layer in a box at least an inch high.
+    const double inch = inches("1 in");
+    const double raise = inch > height ? (inch - height) / 2 : 0;
+    if (shrink)
+      layerTextBox(v.pdf, true, x, v.yTop, w, height, layer.Description, 32);
+    else
+      layerTextBox(v.pdf, false, x, v.yTop - raise, w, inch, layer.Description, 32);
+  } else if (key == "tick") {
+    const bool continued = v.layerTop == column.topDepth && !beginsHere;
+    const std::string& text = continued ? std::string() : layer.Description;
+    const double y = v.yText - v.pdf.TextHeight() / 2;
+    const double h = shrink ? columnBottom - v.yTop : std::max(columnBottom - v.yTop, minimum);
+    layerTextBox(v.pdf, shrink, x, y, w, h, text, 9);
+  } else {
+    const double h = shrink ? height : std::max(columnBottom - v.yTop, minimum);
+    layerTextBox(v.pdf, shrink, x, v.yText + queriedOffset, w, h, layer.Description, 9);
+  }
+  v.yTextEnd = v.pdf.GetY() + (layer.Description.empty() ? 0 : inches("0.05 in"));
+}
+
+void drawConsistency(LayerVisit& v) {
+  const Column& column = v.column;
+  layerTextBox(v.pdf, XMLExtends::ToBoolean(column.ShrinkText), v.xL + v.textInset / 2, v.yTop,
+               inches(column.Width) - v.textInset, v.yBottom - v.yTop, v.layer->Consistency, 4);
+  v.yTextEnd = v.pdf.GetY();
+}
+
+}  // namespace qv::print

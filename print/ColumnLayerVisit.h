@@ -1,0 +1,70 @@
+// What the layer renderer of a column hands to the drawing of each layer: the column's edges,
+// the layer's place on the page and the text position carried from layer to layer. One visit
+// object serves a whole pass over the layers of one column on one page.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+class Column;
+class Layer;
+class LogData;
+class veDAD;
+
+namespace qv::print {
+
+// The factor that turns a depth entered in the log's input units into its output main unit
+// (subUnit: a depth entered in inches or centimetres).
+double depthFactor(const LogData& log, bool subUnit);
+// The log's ground elevation in its output units; LogData::kNoElevation when none is given.
+double outputElevation(const LogData& log);
+
+// A length text in inches, and in points.
+double inches(const std::string& length);
+double points(const std::string& length);
+
+struct LayerVisit {
+  LayerVisit(Column& column, veDAD& pdf, LogData& log, std::vector<std::string>& materialList, bool printColor,
+             bool printBackColor)
+      : column(column), pdf(pdf), log(log), materialList(materialList), printColor(printColor),
+        printBackColor(printBackColor) {}
+
+  Column& column;
+  veDAD& pdf;
+  LogData& log;
+  std::vector<std::string>& materialList;
+  bool printColor = false;
+  bool printBackColor = false;
+
+  // Per pass.
+  double xL = 0;
+  double xR = 0;
+  double textInset = 0;
+  double yTextEnd = 0;  // where the text last written for a layer ended; 0 before any
+
+  // Per layer.
+  std::size_t i = 0;
+  const Layer* layer = nullptr;
+  std::string columnTypeName;  // lower case
+  double layerTop = 0;
+  double layerBottom = 0;
+  double savedFontSize = 0;
+  double yTop = 0;
+  double yText = 0;
+  double yBottom = 0;
+
+  // Whether the layer is the last of the log.
+  bool isLast() const;
+  // The layer's own top depth in output units (layerTop differs when it began above the page).
+  double ownTop() const;
+};
+
+// The cases of the column types, one per kind of layer column.
+void drawDepthLabels(LayerVisit& visit);
+void drawMaterialType(LayerVisit& visit);
+void drawGraphicSymbol(LayerVisit& visit);
+void drawDescription(LayerVisit& visit);
+void drawConsistency(LayerVisit& visit);
+
+}  // namespace qv::print

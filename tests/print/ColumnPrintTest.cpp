@@ -1,0 +1,253 @@
+// A template column's frame, title and depth scale on a page, and the depth conversions every
+// column renderer places its entries with.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "ColumnPageFixture.h"
+
+namespace qv::test {
+namespace {
+
+constexpr double kFeetPerMetre = 3.2808399;
+
+TEST(ColumnDepths, ConvertDepthFollowsTheLogsUnits) {
+  struct Case {
+    const char* in;
+    const char* out;
+    const char* text;
+    bool subUnit;
+    double expected;
+  };
+  const Case cases[] = {
+      {"english", "english", "10", false, 10},
+      {"english", "ENGLISH", "18", true, 1.5},
+      {"metric", "metric", "4.5", false, 4.5},
+      {"metric", "Metric", "150", true, 1.5},
+      {"english", "metric", "10", false, 10 / kFeetPerMetre},
+      {"english", "metric", "12", true, 12 / (12 * kFeetPerMetre)},
+      {"metric", "english", "3", false, 3 * kFeetPerMetre},
+      {"metric", "english", "100", true, kFeetPerMetre},
+      {"english", "english", "", false, 0},
+      {"english", "english", "deep", false, 0},
+      {"english", "english", "12.5 ft", false, 12.5},
+  };
+  for (const Case& c : cases) {
+    LogData log;
+    log.UnitsIn = c.in;
+    log.UnitsOut = c.out;
+    Column column;
+    column.ld = &log;
+    EXPECT_DOUBLE_EQ(column.ConvertDepth(c.text, c.subUnit), c.expected)
+        << c.in << " to " << c.out << ": " << c.text << (c.subUnit ? " (sub-unit)" : "");
+  }
+}
+
+TEST(ColumnDepths, PaperPositionsAreLinearAndNotClipped) {
+  Column column;
+  column.y1 = "1.5 in";
+  column.y2 = "9.5 in";
+  column.topDepth = 10;
+  column.bottomDepth = 50;
+  EXPECT_DOUBLE_EQ(column.ConvertToPaperUnits(10), 1.5);
+  EXPECT_DOUBLE_EQ(column.ConvertToPaperUnits(50), 9.5);
+  EXPECT_DOUBLE_EQ(column.ConvertToPaperUnits(30), 5.5);
+  EXPECT_DOUBLE_EQ(column.ConvertToPaperUnits(5), 0.5);
+  EXPECT_DOUBLE_EQ(column.ConvertToPaperUnits(60), 11.5);
+  column.bottomDepth = 10;  // no depth range: everything at the top, never a division by zero
+  EXPECT_DOUBLE_EQ(column.ConvertToPaperUnits(20), 1.5);
+}
+
+using ColumnFrame = ColumnPage;
+
+TEST_F(ColumnFrame, MajorTicksAreLabelledAtTheirDepths) {
+  Column depth = column(ztColumnType::Depth, 0, 0.5);
+  depth.TickInterval = "6";
+  depth.MinorTicksPerMajor = "5";
+  depth.DrawLeftTicksRight = "1";
+  depth.DrawLeftLabels = "1";
+  print(depth, 0, 30);
+  finish();
+
+  std::vector<PlacedWord> all = words();
+  for (int d : {6, 12, 18, 24, 30}) {
+    std::vector<PlacedWord> label = wordsNamed(all, std::to_string(d));
+    ASSERT_EQ(label.size(), 1u) << d;
+    EXPECT_NEAR(label[0].yMid(), yOf(d, 0, 30), 0.06) << d;
+    EXPECT_NEAR(label[0].xMin, 0.5 + 0.1 + 0.05 / 3, 0.03) << d;
+  }
+  // Minor ticks carry no labels.
+  EXPECT_TRUE(wordsNamed(all, "1.2").empty());
+  EXPECT_TRUE(wordsNamed(all, "7.2").empty());
+
+  PageRaster page = render(1, 200);
+  ASSERT_TRUE(page.ok()) << page.error();
+  auto dark = [](const Rgb& p) { return !p.isWhite(); };
+  // A major tick reaches 0.1 in into the column, a minor one 0.05 in.
+  const double yMajor = yOf(12, 0, 30);
+  const double yMinor = yOf(13.2, 0, 30);
+  EXPECT_GT(page.count(0.575, yMajor - 0.02, 0.59, yMajor + 0.02, dark), 0);
+  EXPECT_EQ(page.count(0.575, yMinor - 0.02, 0.59, yMinor + 0.02, dark), 0);
+  EXPECT_GT(page.count(0.51, yMinor - 0.02, 0.54, yMinor + 0.02, dark), 0);
+}
+
+TEST_F(ColumnFrame, ElevationColumnsLabelTheScaleAsElevations) {
+  log_.Header[LogData::kElevationHeader] = "100.5";
+  Column elevation = column(ztColumnType::Elevation, 0, 0.6);
+  elevation.TickInterval = "2";
+  elevation.MinorTicksPerMajor = "1";
+  elevation.DrawRightLabels = "1";
+  print(elevation, 0, 10);
+
+  // Entered in metres, printed in feet: the elevation is converted before the depth is taken off.
+  nextPage();
+  log_.UnitsIn = "metric";
+  log_.UnitsOut = "english";
+  log_.Header[LogData::kElevationHeader] = "30";
+  print(elevation, 0, 10);
+
+  // Without a ground elevation the ticks stand without labels.
+  nextPage();
+  log_.Header[LogData::kElevationHeader] = "";
+  print(elevation, 0, 10);
+  finish();
+
+  std::vector<PlacedWord> first = words(1);
+  ASSERT_EQ(wordsNamed(first, "98.5").size(), 1u);
+  EXPECT_NEAR(wordsNamed(first, "98.5")[0].yMid(), yOf(2, 0, 10), 0.06);
+  EXPECT_EQ(wordsNamed(first, "90.5").size(), 1u);
+  std::vector<PlacedWord> second = words(2);
+  // 30 m is 98.43 ft; 4 ft below it is 94.43.
+  EXPECT_EQ(wordsNamed(second, "94.43").size(), 1u);
+  EXPECT_TRUE(words(3).empty());
+}
+
+TEST_F(ColumnFrame, AStepThatCannotAdvanceDrawsNoTicks) {
+  struct Case {
+    const char* interval;
+    const char* minor;
+  };
+  const Case cases[] = {{"0", "5"}, {"", "5"}, {"none", "5"}, {"5", "0"}, {"0", "0"}, {"0.0000000001", "1"}};
+  for (const Case& c : cases) {
+    Column depth = column(ztColumnType::Depth, 0, 0.5);
+    depth.TickInterval = c.interval;
+    depth.MinorTicksPerMajor = c.minor;
+    depth.DrawLeftTicksRight = "1";
+    depth.DrawLeftLabels = "1";
+    print(depth, 0, 30);
+    nextPage();
+  }
+  finish();
+  for (std::size_t p = 1; p <= std::size(cases); ++p) {
+    PageRaster page = render(static_cast<int>(p), 100);
+    ASSERT_TRUE(page.ok()) << page.error();
+    EXPECT_EQ(page.count(0.5, kTop, 1.0, kBottom, [](const Rgb& px) { return !px.isWhite(); }), 0)
+        << "interval " << cases[p - 1].interval << ", minor ticks " << cases[p - 1].minor;
+  }
+}
+
+TEST_F(ColumnFrame, PrintedOffsetShiftsTheScaleInOutputUnits) {
+  Column depth = column(ztColumnType::Depth, 0, 0.5);
+  depth.TickInterval = "5";
+  depth.MinorTicksPerMajor = "1";
+  depth.DrawLeftLabels = "1";
+  log_.PrintedOffset = "5";
+  print(depth, 0, 30);
+  EXPECT_DOUBLE_EQ(depth.topDepth, -5);
+  EXPECT_DOUBLE_EQ(depth.bottomDepth, 25);
+
+  nextPage();
+  log_.UnitsIn = "metric";
+  log_.UnitsOut = "english";
+  log_.PrintedOffset = "3";
+  print(depth, 0, 30);
+  EXPECT_DOUBLE_EQ(depth.topDepth, -3 * kFeetPerMetre);
+  EXPECT_DOUBLE_EQ(depth.bottomDepth, 30 - 3 * kFeetPerMetre);
+  finish();
+
+  std::vector<PlacedWord> first = words(1);
+  ASSERT_EQ(wordsNamed(first, "-5").size(), 1u);
+  EXPECT_NEAR(wordsNamed(first, "-5")[0].yMid(), kTop, 0.06);
+  ASSERT_EQ(wordsNamed(first, "25").size(), 1u);
+  EXPECT_NEAR(wordsNamed(first, "25")[0].yMid(), kBottom, 0.06);
+}
+
+TEST_F(ColumnFrame, FrameLinesTitleAndPlaceAreRestored) {
+  Column description = column(ztColumnType::MaterialDescription, 1, 2);
+  description.DrawTop = "1";
+  description.DrawLeft = "1";
+  description.DrawRight = "1";
+  description.RotateText = "0";
+  description.EnglishTitle = "DESCRIPTION";
+  description.LineWidthTop = "0.02 in";
+  description.LineWidthLeft = "0.02 in";
+  description.LineWidthRight = "0.02 in";
+  const std::string x1 = description.x1;
+  const std::string width = description.Width;
+  pdf_->SetLineWidth(0.003f);
+  print(description, 0, 30, 1.5);
+  EXPECT_EQ(description.x1, x1);
+  EXPECT_EQ(description.Width, width);
+  EXPECT_NEAR(pdf_->GetLineWidth(), 0.003, 1e-6);
+
+  nextPage();
+  // A column on the section's left edge leaves that side of its header to the section's box.
+  Column symbol = column(ztColumnType::MaterialGraphicSymbol, 0, 1);
+  symbol.DrawTop = "1";
+  symbol.LineWidthLeft = "0.02 in";
+  symbol.LineWidthRight = "0.02 in";
+  symbol.LineWidthTop = "0.02 in";
+  symbol.EnglishTitle = "GRAPHIC";
+  symbol.RotateText = "1";
+  symbol.Justify = "1";
+  print(symbol, 0, 30);
+  finish();
+
+  // Scaled by 1.5: the column runs from 0.5 + 1.5 = 2 in to 2 + 3 = 5 in.
+  std::vector<PlacedWord> first = words(1);
+  ASSERT_EQ(wordsNamed(first, "DESCRIPTION").size(), 1u);
+  const PlacedWord title = wordsNamed(first, "DESCRIPTION")[0];
+  EXPECT_NEAR(title.xMid(), 3.5, 0.05);
+  EXPECT_LT(title.yMax, kTop - 0.05);
+  EXPECT_GT(title.yMin, 1.0);
+
+  PageRaster page = render(1, 200);
+  ASSERT_TRUE(page.ok()) << page.error();
+  auto dark = [](const Rgb& p) { return p.isDark(); };
+  EXPECT_GT(page.count(2.5, kTop - 0.02, 4.5, kTop + 0.02, dark), 0) << "top line";
+  EXPECT_EQ(page.count(2.5, kBottom - 0.05, 4.5, kBottom + 0.05, dark), 0) << "no bottom line";
+  EXPECT_GT(page.count(1.98, 3, 2.02, 8, dark), 0) << "left line";
+  EXPECT_GT(page.count(4.98, 3, 5.02, 8, dark), 0) << "right line";
+  EXPECT_GT(page.count(1.98, 1.05, 2.02, 1.4, dark), 0) << "header side line";
+
+  PageRaster second = render(2, 200);
+  ASSERT_TRUE(second.ok()) << second.error();
+  EXPECT_GT(second.count(0.6, kBottom - 0.02, 1.4, kBottom + 0.02, dark), 0) << "bottom line";
+  EXPECT_EQ(second.count(0.48, 1.05, 0.52, 1.4, dark), 0) << "no header line on the section's edge";
+  EXPECT_GT(second.count(1.48, 1.05, 1.52, 1.4, dark), 0) << "header line inside the section";
+  // The turned title reads upwards, centred in the header beside the column.
+  EXPECT_GT(second.count(0.5, 1.0, 1.5, 1.45, dark), 0);
+  EXPECT_FALSE(wordsNamed(words(2), "GRAPHIC").empty());
+}
+
+TEST_F(ColumnFrame, APageWithoutDepthRangeDrawsNeitherTicksNorLayers) {
+  addLayer("0", "10", "Known (---)", "SP", "Sand");
+  Column description = column(ztColumnType::MaterialDescription, 1, 2);
+  description.DrawLeftTicksRight = "1";
+  description.DrawLeftLabels = "1";
+  description.TickInterval = "1";
+  description.MinorTicksPerMajor = "1";
+  description.DrawLeft = "1";
+  print(description, 10, 10);
+  finish();
+  EXPECT_TRUE(words().empty());
+  PageRaster page = render(1, 100);
+  ASSERT_TRUE(page.ok()) << page.error();
+  EXPECT_GT(page.count(1.48, 3, 1.52, 8, [](const Rgb& p) { return p.isDark(); }), 0) << "frame line";
+  EXPECT_EQ(page.count(1.55, kTop, 3.4, kBottom, [](const Rgb& p) { return !p.isWhite(); }), 0);
+}
+
+}  // namespace
+}  // namespace qv::test
