@@ -25,10 +25,12 @@
 #include "pdf/FontDescriptor.h"
 #include "pdf/FontTag.h"
 #include "pdf/GraphicState.h"
+#include "pdf/ImportFileReader.h"
 #include "pdf/ImageDescriptor.h"
 #include "pdf/LayerDescriptor.h"
 #include "pdf/LinkDescriptor.h"
 #include "pdf/ObjDescriptor.h"
+#include "pdf/pdfFileDescriptor.h"
 #include "pdf/fonts/StandardFontMetrics.h"
 #include "pdf/images/RasterImage.h"
 
@@ -467,7 +469,55 @@ class veDAD {
   std::string mvarIMGResource;
 
   // ---- page import ----
+ public:
+  // Reads an existing PDF file (once per document) and makes it the current imported file.
+  // Returns its page count: 0 for a missing, encrypted or unreadable file, which also has no
+  // current entry afterwards; the reason is in the error record.
+  std::int64_t GetInfo(const std::string& FileName);
+  std::int64_t GetInfo(const std::string& FileName, std::string& Title, std::string& Subject, std::string& Author,
+                       bool& Encrypted);
+  // Places page pageNumber of the PDF file at path in the box (x, y, width, height), in user
+  // units with y downward; a side of 0 follows from the page's proportions. The page is copied
+  // into the document as a form once and drawn again by name. A page that cannot be placed
+  // changes nothing and is noted in the error record.
+  void ImportPage(const std::string& path, std::int64_t pageNumber, float x, float y, float width, float height);
+
  protected:
+  // The reading buffer and its scanner.
+  void zzPrsInitBuffer(const std::string& text);
+  void zzPrsSkipDummy();
+  bool zzPrsSeekToken(std::string_view key, std::int64_t start);
+  std::string zzPrsReadValue(bool resolve);
+  double zzPrsReadNum();
+  std::int64_t zzPrsReadRef();
+  void zzPrsReadRefArray(std::vector<std::int64_t>& list);
+  std::string zzPrsRecurseValue(const std::string& dictionary, std::string_view key);
+  void zzPrsToArray(const std::string& text, std::vector<std::int64_t>& list);
+  // The file's structure: cross-reference sections, objects, page tree.
+  bool zzPrsReadXREF(std::int64_t sectionOffset, std::int64_t& rootObj, std::int64_t& infoObj);
+  void zzPrsReadObj(std::int64_t number, std::string& text, bool& stream, std::vector<std::uint8_t>& bytes,
+                    std::string& filter);
+  std::string zzPrsReadParam(std::int64_t number);
+  std::string zzPrsReadRecurseRef();
+  void zzPrsReadPagesTree(std::int64_t node);
+  // Copies every object the text refers to into the output and renumbers the references.
+  void zzPrsUpdateRef(std::string& text);
+
+  // One object as found in the file (ImportObject) and the copier's state, in veDAD_import*.cpp.
+  struct ImportObject;
+  struct ImportCopy;
+  bool zzPrsFindObj(std::int64_t number, bool wantStream, ImportObject& object);
+  std::int64_t zzPrsCopyObject(std::int64_t number, ImportCopy& copy, int depth);
+  void zzPrsUpdateRef(std::string& text, ImportCopy& copy, int depth);
+  void zzPrsWriteCopy(std::int64_t number, std::int64_t outputNumber, ImportCopy& copy, int depth);
+  pdfFileDescriptor& zzImpCurrent();
+  std::string zzImpEncipherStrings(const std::string& text, std::int64_t objectNumber);
+  void zzImpRefuse(const std::string& reason);
+
+  std::vector<pdfFileDescriptor> aPDFFILE;
+  std::unique_ptr<qv::ImportFileReader> mvarImpFileBinaryStream;
+  std::string CodeBuffer;
+  std::int64_t CodeCursor = 1;
   std::int64_t mvarImpPDFCount = 0, mvarImpFileNumber = 0, mvarImpCurrentPDF = 0;
 
   // ---- encoders and protection ----

@@ -143,6 +143,8 @@ void veDAD::AbortDoc() {
   mvarErrNumber = 0;
   mvarALCount = mvarXREFCount = mvarOBCount = mvarBMCount = 0;
   mvarImpPDFCount = mvarImpFileNumber = mvarImpCurrentPDF = 0;
+  aPDFFILE.clear();
+  mvarImpFileBinaryStream.reset();
   mvarIMGCount = mvarGSCount = mvarLINKCount = mvarLAYERCount = 0;
   mvarIdObj = 0;
   mvarNoteOnPage.clear();
