@@ -97,7 +97,7 @@ void clsTemplateData::OpenTemplate(const std::filesystem::path& file, bool colum
   xml = std::move(loaded);
   pugi::xml_node root = xml.document_element();
 
-  FencePage = std::make_unique<clsFencePage>(fd.get(), XMLExtends::GetChildWithTag(root, "fence", 0));
+  FencePage = qv::buildFenceSheet(fd.get(), XMLExtends::GetChildWithTag(root, "fence", 0));
 
   Column.clear();
   pugi::xml_node columns = XMLExtends::GetChildWithTag(root, "columns", 0);

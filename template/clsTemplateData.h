@@ -16,7 +16,7 @@
 #include "template/Header.h"
 #include "template/PageItem.h"
 #include "template/TemplatePage.h"
-#include "template/clsFencePage.h"
+#include "template/FenceSheet.h"
 #include "template/clsTitleBlock.h"
 
 class clsFileData;
@@ -32,7 +32,7 @@ class clsTemplateData {
   pugi::xml_document xml;
   std::filesystem::path File;
   std::shared_ptr<clsFileData> fd;
-  std::unique_ptr<clsFencePage> FencePage;
+  std::unique_ptr<qv::FenceSheet> FencePage;
   std::vector<::Column> Column;
   std::vector<std::string> Displayed;
   std::string BlowCountChartMargin = "0.05 in";

@@ -1,0 +1,515 @@
+#include "fence/clsFencePage.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <mutex>
+#include <random>
+#include <stdexcept>
+#include <system_error>
+
+#include "base/AppState.h"
+#include "base/Dialogs.h"
+#include "base/Host.h"
+#include "base/NumberText.h"
+#include "base/SafeFiles.h"
+#include "base/TextUtil.h"
+#include "fence/clsFenceLog.h"
+#include "model/LogData.h"
+#include "model/MiscExtends.h"
+#include "model/XMLExtends.h"
+#include "model/clsFileData.h"
+#include "patterns/HatchStencils.h"
+#include "patterns/PDFExtends.h"
+#include "patterns/PatternLibraryCache.h"
+#include "patterns/clsPatternDefinitions.h"
+#include "pdf/vbRoutines.h"
+#include "pdf/veDAD.h"
+#include "template/Item.h"
+#include "template/TextBox.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265359;
+// Where the construction's message asks users to report a failure.
+constexpr const char* kSupportAddress = "support@tarnwick.example";
+
+double inches(const std::string& length) { return MiscExtends::ConvertUnits(length, MiscExtends::Inches); }
+float f(double v) { return static_cast<float>(v); }
+void yield() { qv::dialogs().yieldToEventLoop(); }
+bool flag(const std::string& text) { return XMLExtends::ToBoolean(text); }
+
+std::mt19937& fileNumbers() {
+  static std::mt19937 generator(std::random_device{}());
+  return generator;
+}
+
+std::string fileName(std::int64_t n) { return "quorvixf" + qv::integerToText(n) + ".pdf"; }
+
+// Sorts without regard to case and keeps each name once.
+void sortUnique(std::vector<std::string>& names) {
+  std::stable_sort(names.begin(), names.end(), qv::lessIgnoreCase);
+  names.erase(std::unique(names.begin(), names.end(),
+                          [](const std::string& a, const std::string& b) { return qv::equalsIgnoreCase(a, b); }),
+              names.end());
+}
+
+std::string lengthText(double inchesValue) { return qv::numberToText(inchesValue) + " in"; }
+
+}  // namespace
+
+void clsFencePage::seedFileNumbers(std::uint32_t seed) { fileNumbers().seed(seed); }
+
+clsFencePage::clsFencePage(clsFileData* project, pugi::xml_node fence) {
+  int failures = 0;
+  auto step = [&failures](int value, auto&& body) {
+    try {
+      body();
+    } catch (const std::exception&) {
+      failures += value;
+    }
+  };
+  step(1, [&] {
+    if (!project) throw std::invalid_argument("no project");
+    fdata = project;
+  });
+  step(2, [&] {
+    if (!project) throw std::invalid_argument("no project");
+    logs.clear();
+    for (const auto& log : project->Logs) {
+      logs.push_back(log);
+      yield();
+    }
+  });
+  try {
+    chooseOutputFile();
+  } catch (const std::exception&) {
+    failures += 4;
+    // The shared temporary folder is open to every user: the file is created there new, never
+    // through a name or a link someone else left, and kept until the sheet is written onto it.
+    const std::filesystem::path shared = qv::specialFolder(qv::SpecialFolder::Temporary);
+    std::int64_t n = std::uniform_int_distribution<std::int64_t>(0, 99)(fileNumbers());
+    for (int attempt = 0;; ++attempt, ++n) {
+      const int fd = qv::createNewFile(shared / fileName(n));
+      if (fd >= 0) {
+        ::close(fd);
+        prnFile = shared / fileName(n);
+        claimedShared_ = true;
+        break;
+      }
+      if (errno != EEXIST || attempt > 10000)
+        throw std::runtime_error("Cannot create the fence diagram's file in " + shared.string() + ": " +
+                                 qv::systemReason(errno));
+    }
+  }
+  step(8, [&] {
+    pdf = std::make_unique<veDAD>();
+    pdf->SetScale(1, 1);
+  });
+  step(16, [&] {
+    if (!project) throw std::invalid_argument("no project");
+    FenceOpitionsOverride = &project->FenceOptions;
+  });
+  step(32, [&] {
+    FenceOptions = clsFenceOptions(fence);
+    FenceOptionsDefault = clsFenceOptions(fence);
+  });
+  step(64, [&] {
+    if (!project) throw std::invalid_argument("no project");
+    FenceOptions.MergeFenceOptions(project->FenceOptions, true);
+  });
+  step(128, [&] {
+    SetDesignPaperSizes();
+    SetOutputPaperSizes();
+  });
+  step(256, [&] { Border = Shape(FenceOptions.PageX1, FenceOptions.PageY1, FenceOptions.PageX2, FenceOptions.PageY2,
+                                 "roundrect", "0 in"); });
+  step(512, [&] {
+    FenceLog = std::make_unique<clsFenceLog>(logs, FenceOptions);
+    FenceLog->DefaultFontSize = 7;
+  });
+  if (failures > 0) {
+    qv::dialogs().showMessage(std::string("Please report the following to Tarnwick Software (") + kSupportAddress +
+                              "). Error caught in clsFencePage.Constructor: " + qv::integerToText(failures) + "\n" +
+                              "Please save your data and restart Quorvix to help prevent data loss.");
+  }
+}
+
+clsFencePage::~clsFencePage() {
+  // A claimed file in the shared folder that was never written is not left behind.
+  if (claimedShared_) {
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(prnFile, ec) && std::filesystem::file_size(prnFile, ec) == 0)
+      std::filesystem::remove(prnFile, ec);
+  }
+}
+
+void clsFencePage::chooseOutputFile() {
+  const std::filesystem::path folder = qv::temporaryFolder();
+  std::int64_t n = std::uniform_int_distribution<std::int64_t>(0, 99)(fileNumbers());
+  std::error_code ec;
+  std::filesystem::remove(folder / fileName(n), ec);  // a stale sheet of that number
+  while (std::filesystem::exists(folder / fileName(n), ec) || std::filesystem::is_symlink(folder / fileName(n), ec)) {
+    ++n;
+    yield();
+  }
+  // The folder must take the file: try it now, so an unusable folder is known before drawing.
+  const int fd = qv::createNewFile(folder / fileName(n));
+  if (fd < 0) throw std::system_error(errno, std::generic_category(), "cannot create a file in " + folder.string());
+  ::close(fd);
+  std::filesystem::remove(folder / fileName(n), ec);
+  prnFile = folder / fileName(n);
+}
+
+int clsFencePage::ConvertToPDFPaperSize(const std::string& paperName) {
+  const std::string name = qv::toLowerCase(paperName);
+  if (name == "letter") return 8;
+  if (name == "letterr") return 9;
+  if (name == "tabloid" || name == "ledger") return 10;
+  if (name == "tabloidr" || name == "ledgerr") return 11;
+  if (name == "legal") return 12;
+  if (name == "legalr") return 13;
+  if (name == "a4") return 0;
+  if (name == "a4r") return 1;
+  if (name == "a5") return 2;
+  if (name == "a5r") return 3;
+  return 8;
+}
+
+std::vector<double> clsFencePage::ArrayToDouble(const std::vector<std::string>* texts) {
+  std::vector<double> numbers;
+  if (!texts) return numbers;
+  for (const std::string& t : *texts) {
+    numbers.push_back(qv::parseNumber(t));
+    yield();
+  }
+  return numbers;
+}
+
+std::pair<double, double> clsFencePage::measurePaper(const std::string& paperName) {
+  veDAD scratch;
+  scratch.SetPaperSize(ConvertToPDFPaperSize(paperName), 0, 0);
+  scratch.SetScale(1, 1);
+  const double height = scratch.GetPageHeight(false);
+  const double width = scratch.GetPageWidth(false);
+  return {width, height};
+}
+
+void clsFencePage::SetDesignPaperSizes() {
+  std::tie(PageWidthDesign, PageHeightDesign) = measurePaper(FenceOptions.PaperSizeDesign);
+}
+
+void clsFencePage::SetOutputPaperSizes() {
+  std::tie(PageWidthOutput, PageHeightOutput) = measurePaper(FenceOptions.PaperSizeOutput);
+}
+
+double clsFencePage::xScaleOfPapers() {
+  SetDesignPaperSizes();
+  SetOutputPaperSizes();
+  return PageWidthOutput / PageWidthDesign;
+}
+
+double clsFencePage::yScaleOfPapers() {
+  SetDesignPaperSizes();
+  SetOutputPaperSizes();
+  return PageHeightOutput / PageHeightDesign;
+}
+
+void clsFencePage::SetFileData(clsFileData& project) {
+  fdata = &project;
+  logs.clear();
+  for (const auto& log : project.Logs) logs.push_back(log);
+}
+
+void clsFencePage::SetData(clsFileData& project) {
+  fdata = &project;
+  FenceOpitionsOverride = &project.FenceOptions;
+  chooseOutputFile();
+  SetFileData(project);
+  pdf = std::make_unique<veDAD>();
+  pdf->SetScale(1, 1);
+  SetDesignPaperSizes();
+  SetOutputPaperSizes();
+  Border = Shape(FenceOptions.PageX1, FenceOptions.PageY1, FenceOptions.PageX2, FenceOptions.PageY2, "roundrect",
+                 "0 in");
+}
+
+void clsFencePage::Print(bool color, bool backColor) {
+  if (!pdf || !FenceLog) throw std::logic_error("the fence sheet was not built");
+  printColor = color;
+  printBackColor = backColor;
+  FenceLog->printColor = color;
+  FenceLog->printBackColor = backColor;
+  // One set of libraries for the whole sheet: every hatch printer and the key share it.
+  libraries_ = std::make_shared<qv::PatternLibraryCache>();
+  FenceLog->libraries = libraries_;
+  try {
+    printSheet();
+  } catch (...) {
+    // Nothing half-written stays behind and nothing is handed to the viewer.
+    pdf->AbortDoc();
+    std::error_code ec;
+    if (claimedShared_) std::filesystem::remove(prnFile, ec);
+    throw;
+  }
+  pdf->OpenDoc();
+}
+
+void clsFencePage::printSheet() {
+  pdf->BeginDoc(prnFile.string());
+  SetDesignPaperSizes();
+  SetOutputPaperSizes();
+  xScale = PageWidthOutput / PageWidthDesign;
+  yScale = PageHeightOutput / PageHeightDesign;
+  pdf->SetPaperSize(ConvertToPDFPaperSize(FenceOptions.PaperSizeOutput), 0, 0);
+  pdf->BeginPage(0);
+  pdf->SetFont("Arial", 7, 0, 0);
+  pdf->SetLineWidth(f(inches("0.0075 in")));
+  if (Border) {
+    pdf->DrawRect(f(inches(Border->x1) * xScale), f(inches(Border->y1) * yScale),
+                  f((inches(Border->x2) - inches(Border->x1)) * xScale),
+                  f((inches(Border->y2) - inches(Border->y1)) * yScale), 2, f(inches(Border->ray)), 255);
+  }
+  if (flag(FenceOptions.PrintSitePlan) && !FenceOptions.IgnoreCoordinates) PrintSitePlan();
+  if (flag(FenceOptions.PrintTitleBlock)) PrintTitleBlock();
+  materiallist = FenceLog->Print(*pdf, 0, 0, xScale, yScale);
+  sortUnique(materiallist);
+  if (flag(FenceOptions.PrintMaterial)) {
+    PrintMaterialKey(lengthText(inches(FenceOptions.MaterialX1) * xScale),
+                     lengthText(inches(FenceOptions.MaterialY1) * yScale),
+                     lengthText(inches(FenceOptions.MaterialX2) * xScale),
+                     lengthText(inches(FenceOptions.MaterialY2) * yScale));
+  }
+  pdf->EndPage();
+  for (const std::string& name : FenceLog->hatchlist) {
+    hatchList.push_back(name);
+    yield();
+  }
+  sortUnique(hatchList);
+  readStencils();
+  pdf->EndDoc();
+}
+
+void clsFencePage::readStencils() { qv::writeHatchStencils(*pdf, hatchList, false); }
+
+void clsFencePage::PrintSitePlan() {
+  veDAD& writer = *pdf;
+  const clsFenceOptions& o = FenceOptions;
+  const double x1 = inches(o.PlanX1) * xScale;
+  const double x2 = inches(o.PlanX2) * xScale;
+  const double y1 = inches(o.PlanY1) * yScale;
+  const double y2 = inches(o.PlanY2) * yScale;
+  const double w = x2 - x1;
+  const double h = y2 - y1;
+  writer.DrawRect(f(x1), f(y1), f(w), f(h), 2, 0, 255);
+
+  const double ns0 = qv::parseNumber(o.NS[0]), ns1 = qv::parseNumber(o.NS[1]);
+  const double ew0 = qv::parseNumber(o.EW[0]), ew1 = qv::parseNumber(o.EW[1]);
+  double minN = std::min(ns0, ns1), maxN = std::max(ns0, ns1);
+  double minE = std::min(ew0, ew1), maxE = std::max(ew0, ew1);
+  for (const auto& log : logs) {
+    if (MiscExtends::BoolVal(log->OnPlan)) {
+      const double n = qv::parseNumber(log->CoordN), e = qv::parseNumber(log->CoordE);
+      minN = std::min(minN, n);
+      maxN = std::max(maxN, n);
+      minE = std::min(minE, e);
+      maxE = std::max(maxE, e);
+    }
+    yield();
+  }
+  const double th = writer.TextHeight();
+  const double hStrip = h - 2 * th - 0.1;
+  const double s = 1.25 * std::max((maxE - minE) / w, (maxN - minN) / hStrip);
+  // Every point in one place, or a box with no room left, gives no usable scale: the plan keeps
+  // its box and draws nothing that would need one.
+  if (!std::isfinite(s) || s <= 0 || w <= 0 || hStrip <= 0) return;
+
+  PDFExtends::DrawScale(writer, (x1 + x2) / 2, y2 - 0.05 - th, 1.0, 0.1, "", qv::numberToText(std::round(s)), 2,
+                        "Approx. Plan Scale", 0);
+  const double w2 = w / 1.25;
+  const double h2 = hStrip / 1.25;
+  const double left = x1 + (w - w2) / 2;
+  const double top = y1 + (hStrip - h2) / 2;
+  const double bottom = top + h2;
+  auto placeX = [&](double e) { return left + (e - minE) / s; };
+  auto placeY = [&](double n) { return bottom - (n - minN) / s; };
+
+  const double length = std::sqrt((ew1 - ew0) * (ew1 - ew0) + (ns1 - ns0) * (ns1 - ns0));
+  const double angle = vbRoutines::ArcTangent(ns1 - ns0, ew1 - ew0) * 180 / kPi;
+  const double tick = inches("0.15 in");
+  writer.BeginSpace(f(placeX(ew0)), f(placeY(ns0)), 1, 1, f(angle));
+  writer.DrawLine(0, 0, f(length / s), 0, 0);
+  writer.DrawLine(0, 0, 0, f(-tick), 0);
+  PDFExtends::drawTriangle(writer, 0, -tick, 0.05, 0.05, 0, 4);
+  writer.DrawLine(f(length / s), 0, f(length / s), f(-tick), 0);
+  PDFExtends::drawTriangle(writer, length / s, -tick, 0.05, 0.05, 0, 4);
+  writer.EndSpace();
+
+  const double r = inches("0.025 in");
+  for (const auto& log : logs) {
+    if (MiscExtends::BoolVal(log->OnPlan)) {
+      const double px = placeX(qv::parseNumber(log->CoordE));
+      const double py = placeY(qv::parseNumber(log->CoordN));
+      writer.DrawCircle(f(px), f(py), f(r), 4);
+      const double saved = writer.GetFontSize();
+      writer.DrawTaggedBox(f(px + r), f(py - r), writer.TextLength(log->Label), writer.TextHeight(), log->Label, 9, 1,
+                           0, 255);
+      writer.SetFontSize(f(saved));
+    }
+    yield();
+  }
+}
+
+double clsFencePage::PrintTitleBlock() {
+  veDAD& writer = *pdf;
+  const clsFenceOptions& o = FenceOptions;
+  const double left = inches(o.TitleBlockX1) * xScale;
+  const double width = inches(o.TitleBlockX2) * xScale - left;
+  double y = inches(o.TitleBlockY2) * yScale;
+  auto box = [&](double x, double top, double w, double h, const std::string& text, int align) {
+    writer.DrawTaggedBox(f(x), f(top), f(w), f(h), text, align, 2, 0, 255);
+  };
+  const bool project = flag(o.PrintProject);
+  const bool figure = flag(o.PrintFigure);
+  const double hV = inches(o.ProjectHeight);
+  const double hC = inches(o.ProjectTitleHeight);
+  if (project && figure) {
+    y -= hV;
+    box(left, y, width / 2, hV, o.Project, 36);
+    box(left + width / 2, y, width / 2, hV, o.Figure, 36);
+    y -= hC;
+    box(left, y, width / 2, hC, o.ProjectTitle, 36);
+    box(left + width / 2, y, width / 2, hC, o.FigureTitle, 36);
+  } else if (project || figure) {
+    box(left, y - hV, width, hV, project ? o.Project : o.Figure, 4);
+    y = y - hV - hC;
+    box(left, y, width, hC, project ? o.ProjectTitle : o.FigureTitle, 36);
+  }
+  struct Row {
+    const std::string& print;
+    const std::string& height;
+    const std::string& text;
+  };
+  for (const Row& row : {Row{o.PrintSubtitle, o.SubtitleHeight, o.SubTitle}, Row{o.PrintTitle, o.TitleHeight, o.Title},
+                         Row{o.PrintCompany, o.CompanyHeight, o.Company}}) {
+    if (!flag(row.print)) continue;
+    const double h = inches(row.height);
+    y -= h;
+    box(left, y, width, h, row.text, 36);
+  }
+  return y;
+}
+
+void clsFencePage::PrintFenceKey() {
+  veDAD& writer = *pdf;
+  const clsFenceOptions& o = FenceOptions;
+  const double x1 = inches(o.FenceKeyX1) * xScale, x2 = inches(o.FenceKeyX2) * xScale;
+  const double y1 = inches(o.FenceKeyY1) * yScale, y2 = inches(o.FenceKeyY2) * yScale;
+  const double w = x2 - x1, h = y2 - y1;
+  const double xb = (x1 + x2) / 2 - 0.1;
+  const double yb = y1 + 0.2;
+  writer.DrawRect(f(x1), f(y1), f(w), f(h), 2, 0, 255);
+  writer.DrawTaggedBox(f(x1), f(y1), f(w), f(h), "Legend", 20, 1, 0, 255);
+  const double t = writer.TextHeight();
+  writer.DrawTaggedBox(f(x1), f(yb - t - 0.02), f(w), f(t), "Log", 4, 1, 0, 255);
+  writer.SetColorFill("lightgrey");
+  writer.DrawRect(f(xb), f(yb), 0.2f, f(y2 - t - 0.1 - yb), 4, 0, 255);
+  writer.SetColorFill("");
+  writer.SetFontSize(4);
+  for (std::size_t i = 0; i < o.PrintLeft.size(); ++i) {
+    writer.DrawTaggedBox(f(xb - static_cast<double>(i + 1) * 0.2), f(yb), 0.2f, 0.5f, o.PrintLeft[i], 36, 1, 0, 255);
+    yield();
+  }
+  for (std::size_t j = 0; j < o.PrintRight.size(); ++j) {
+    writer.DrawTaggedBox(f(xb + 0.2 + static_cast<double>(j) * 0.2), f(yb), 0.2f, 0.5f, o.PrintRight[j], 36, 1, 0,
+                         255);
+    yield();
+  }
+}
+
+void clsFencePage::PrintMaterialKey(const std::string& kx1, const std::string& ky1, const std::string& kx2,
+                                    const std::string& ky2) {
+  veDAD& writer = *pdf;
+  const double W = inches(kx2) - inches(kx1);
+  const double H = inches(ky2) - inches(ky1);
+  TextBox key;
+  key.Title = "MATERIAL GRAPHIC SYMBOLS";
+  key.TitleFont.fontsize = "8";
+  key.BoxFont.fontsize = "6";
+  key.x1 = kx1;
+  key.y1 = ky1;
+  key.Width = lengthText(W);
+
+  clsPatternDefinitions library(clsPatternDefinitions::material);
+  if (libraries_)
+    library.Import(libraries_->library(false), false);
+  else
+    library.Load();
+  for (const auto& pattern : library.Pattern) {
+    ::Item entry;
+    entry.Symbol = pattern->ID;
+    entry.Description = pattern->Description;
+    entry.SymbolType = "uscs";
+    const bool wanted = FenceOptions.AutoMaterials ? MiscExtends::Contains(materiallist, pattern->ID)
+                                                   : MiscExtends::BoolVal(pattern->OnKey);
+    if (wanted) key.Item.push_back(std::move(entry));
+    yield();
+  }
+
+  const MaterialKeyLayout layout = layoutMaterialKey(key.Item.size(), H, writer.TextHeight());
+  key.LabelFont.fontsize = layout.fontSize;
+  key.DescriptionFont.fontsize = layout.fontSize;
+  key.SBoxWidth = lengthText(layout.swatchWidth);
+  key.SBoxHeight = lengthText(layout.swatchHeight);
+  key.NumCols = qv::integerToText(layout.columns);
+  key.ItemsPerCol = qv::integerToText(layout.rows);
+  key.printColor = FenceOptions.printColor;
+  key.printBackColor = printBackColor;
+  // The key box is laid out; it is drawn once the template's key boxes can print.
+  writer.SetColorFill("black");
+  for (const std::string& name : key.HatchList) {
+    hatchList.push_back(name);
+    yield();
+  }
+}
+
+clsFencePage::MaterialKeyLayout clsFencePage::layoutMaterialKey(std::size_t entries, double height,
+                                                                double textHeight) {
+  struct Rung {
+    std::size_t upTo;
+    const char* font;
+    double swatch;
+    int columns;
+    int plannedRows;
+  };
+  static constexpr Rung kLadder[] = {
+      {9, "8", 0.3, 2, 4}, {12, "8", 0.25, 2, 6}, {21, "7", 0.175, 3, 7}, {30, "6", 0.125, 4, 9}, {SIZE_MAX, "5", 0.1, 4, 12}};
+  const Rung& rung =
+      *std::find_if(std::begin(kLadder), std::end(kLadder), [entries](const Rung& r) { return entries <= r.upTo; });
+  MaterialKeyLayout layout;
+  layout.fontSize = rung.font;
+  layout.swatchWidth = rung.swatch;
+  layout.columns = rung.columns;
+  // One row gap of 0.05 in between the planned rows.
+  const double reserve = (rung.plannedRows - 1) * 0.05;
+  layout.swatchHeight = std::min(rung.swatch, (height - reserve) / rung.plannedRows);
+  layout.rows = (static_cast<std::int64_t>(entries) + rung.columns - 1) / rung.columns;
+  if (layout.rows > 0) {
+    const double k = static_cast<double>(layout.rows);
+    const double fit = (height - 2 * textHeight - 0.05 * k) / k;
+    if (layout.swatchHeight > fit) layout.swatchHeight = fit;
+  }
+  return layout;
+}
+
+namespace qv {
+namespace {
+std::unique_ptr<FenceSheet> buildSheet(clsFileData* project, pugi::xml_node fence) {
+  return std::make_unique<clsFencePage>(project, fence);
+}
+}  // namespace
+
+void installFenceSheets() { setFenceSheetBuilder(buildSheet); }
+}  // namespace qv

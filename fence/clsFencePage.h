@@ -1,0 +1,101 @@
+// One fence sheet: a cross-section through several borings of a project, written as a one-page
+// PDF of its own with its border, site plan, title block, section plot and material key, and
+// the tiling patterns of the hatches it used. A template builds a new sheet every time it is
+// opened; installFenceSheets() makes the template build these.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <pugixml.hpp>
+
+#include "template/FenceSheet.h"
+#include "template/Shape.h"
+
+class LogData;
+class clsFenceLog;
+class clsFileData;
+class veDAD;
+namespace qv {
+class PatternLibraryCache;
+}
+
+class clsFencePage : public qv::FenceSheet {
+ public:
+  // Builds the sheet for the project from the template's "fence" element (either may be none).
+  // A failing step is reported with the others in one message; the sheet keeps what was built.
+  clsFencePage(clsFileData* project, pugi::xml_node fence);
+  ~clsFencePage() override;
+
+  // The PDF writer's paper code for a paper name; Letter portrait for a name it does not know.
+  static int ConvertToPDFPaperSize(const std::string& paperName);
+  // The leading number of each text; an empty list for none.
+  static std::vector<double> ArrayToDouble(const std::vector<std::string>* texts);
+
+  // Writes the sheet into prnFile and opens it in the viewer. A failure discards the document
+  // (no file is left) and is raised; the viewer is then not called.
+  void Print(bool printColor, bool printBackColor) override;
+  void PrintFenceKey();
+  // The key of the materials in the box given by four lengths on the output page.
+  void PrintMaterialKey(const std::string& x1, const std::string& y1, const std::string& x2, const std::string& y2);
+  void PrintSitePlan();
+  // Draws the title block and returns the page y of its top edge.
+  double PrintTitleBlock();
+  void SetData(clsFileData& project);
+  void SetDesignPaperSizes();
+  void SetFileData(clsFileData& project) override;
+  void SetOutputPaperSizes();
+  // The factors from the design paper to the output paper, measured afresh.
+  double xScaleOfPapers();
+  double yScaleOfPapers();
+
+  // How the material key sets out n entries in a box H inches high, the writer's line height
+  // being textHeight: text size, swatch size, columns and rows.
+  struct MaterialKeyLayout {
+    std::string fontSize;
+    double swatchWidth = 0;
+    double swatchHeight = 0;
+    int columns = 0;
+    std::int64_t rows = 0;
+  };
+  static MaterialKeyLayout layoutMaterialKey(std::size_t entries, double height, double textHeight);
+
+  // Makes the file numbers that sheets draw repeatable (tests); they are random otherwise.
+  static void seedFileNumbers(std::uint32_t seed);
+
+  clsFileData* fdata = nullptr;
+  std::vector<std::shared_ptr<LogData>> logs;
+  // The project's own settings (the project's object, not a copy).
+  clsFenceOptions* FenceOpitionsOverride = nullptr;
+  std::filesystem::path prnFile;
+  std::unique_ptr<veDAD> pdf;
+  std::optional<Shape> Border;
+  std::unique_ptr<clsFenceLog> FenceLog;
+  double PageWidthDesign = 0, PageHeightDesign = 0;
+  double PageWidthOutput = 0, PageHeightOutput = 0;
+  double xScale = 1, yScale = 1;
+  bool printColor = false;
+  bool printBackColor = false;
+  std::vector<std::string> materiallist;
+  std::vector<std::string> hatchList;
+
+ private:
+  void chooseOutputFile();
+  void printSheet();
+  void readStencils();
+  // The paper's width and height in inches.
+  static std::pair<double, double> measurePaper(const std::string& paperName);
+
+  std::shared_ptr<qv::PatternLibraryCache> libraries_;
+  // The file claimed in the shared temporary folder, removed again when nothing is written.
+  bool claimedShared_ = false;
+};
+
+namespace qv {
+// Makes every template opened from now on build full fence sheets.
+void installFenceSheets();
+}  // namespace qv

@@ -1,0 +1,121 @@
+// A small site for the fence tests: borings with coordinates, elevations, layers, samples, a
+// well and water, the libraries and temporary folder in a fresh folder, scripted dialogs and a
+// viewer that records what it was asked to open.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "base/AppState.h"
+#include "base/Host.h"
+#include "fence/clsFencePage.h"
+#include "model/LogData.h"
+#include "model/clsFileData.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestSupport.h"
+
+namespace qv::test {
+
+struct LayerSpec {
+  const char* top;
+  const char* bottom;
+  const char* material;
+  const char* boundary = "Known";
+};
+
+inline std::shared_ptr<LogData> makeBoring(const std::string& label, const std::string& east, const std::string& north,
+                                           const std::string& elevation, const std::vector<LayerSpec>& layers) {
+  auto log = std::make_shared<LogData>();
+  log->Label = label;
+  log->CoordE = east;
+  log->CoordN = north;
+  log->Header.resize(LogData::kHeaderCount);
+  log->Header[LogData::kElevationHeader] = elevation;
+  for (const LayerSpec& spec : layers) {
+    auto layer = std::make_shared<Layer>();
+    layer->Top = spec.top;
+    layer->Bottom = spec.bottom;
+    layer->SoilType = spec.material;
+    layer->Boundary = spec.boundary;
+    log->Layers.push_back(layer);
+  }
+  return log;
+}
+
+inline void addSample(LogData& log, const std::string& top, const std::string& length, const std::string& id,
+                      const std::string& blows) {
+  auto s = std::make_shared<Sample>();
+  s->Top = top;
+  s->Length = length;
+  s->Label = id;
+  s->BlowCount = blows;
+  s->CustomColumn[0] = "MC " + id;
+  log.Samples.push_back(s);
+}
+
+inline void addWater(LogData& log, const std::string& depth, const std::string& type) {
+  auto w = std::make_shared<::Water>();
+  w->Depth = depth;
+  w->WaterType = type;
+  log.Water.push_back(w);
+}
+
+// Two pipes side by side, each with a screen, in sand pack under a bentonite seal.
+inline void addTwoPipeWell(LogData& log) {
+  for (const auto& [top, bottom, material] :
+       std::vector<std::tuple<const char*, const char*, const char*>>{{"0", "4", "CL"}, {"4", "20", "SP"}}) {
+    auto b = std::make_shared<::Backfill>();
+    b->Top = top;
+    b->Bottom = bottom;
+    b->Material = material;
+    log.Well.Backfill.push_back(b);
+  }
+  for (const char* depth : {"18", "14"}) {
+    auto p = std::make_shared<Pipe>();
+    p->Enabled = "1";
+    p->CasingDepth = depth;
+    p->StickupHeight = "2";
+    auto screen = std::make_shared<SlottedInterval>();
+    screen->Top = std::to_string(std::stoi(depth) - 6);
+    screen->Bottom = depth;
+    p->SlottedIntervals.push_back(screen);
+    log.Well.Pipes.push_back(p);
+  }
+}
+
+class FenceFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    saved_ = appState();
+    appState().fResources = dir_.path();
+    appState().fMaterials = dir_ / "materials.xml";
+    appState().fSamplers = dir_ / "samplers.xml";
+    appState().fHatch = dir_ / "hatch.xml";
+    appState().fTemporaryFolder = dir_ / "quorvix_temp";
+    writeFile(appState().fMaterials, "<materials/>\n");
+    writeFile(appState().fSamplers, "<samplers/>\n");
+    writeFile(appState().fHatch, "<hatchpatterns/>\n");
+    setViewerOpener([this](const std::filesystem::path& file) { opened.push_back(file); });
+    setSystemLogSink([this](const std::string& line) { logLines.push_back(line); });
+    clsFencePage::seedFileNumbers(42);
+  }
+  void TearDown() override {
+    setViewerOpener(nullptr);
+    setSystemLogSink(nullptr);
+    appState() = saved_;
+  }
+
+  TempDir dir_;
+  ScriptedDialogs dialogs;
+  std::vector<std::filesystem::path> opened;
+  std::vector<std::string> logLines;
+
+ private:
+  AppState saved_;
+};
+
+}  // namespace qv::test
