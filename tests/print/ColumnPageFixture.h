@@ -3,6 +3,7 @@
 // texts and pixels of the finished file read back through poppler.
 #pragma once
 
+#include <cstdlib>
 #include <memory>
 #include <regex>
 #include <string>
@@ -65,6 +66,7 @@ class ColumnPage : public LibraryFixture {
     LibraryFixture::SetUp();
     appState().fTemporaryFolder = dir_ / "temp";
     std::filesystem::create_directories(appState().fTemporaryFolder);
+    std::filesystem::permissions(appState().fTemporaryFolder, std::filesystem::perms::owner_all);
     installMaterialLibrarySource();
     file_ = dir_ / "log.pdf";
     pdf_ = std::make_unique<veDAD>();
@@ -124,6 +126,12 @@ class ColumnPage : public LibraryFixture {
     pdf_->EndPage();
     writeHatchStencils(*pdf_, hatches_, false);
     pdf_->EndDoc();
+    // QV_KEEP_PAGES names a folder where the finished pages are kept to be looked at.
+    if (const char* keep = std::getenv("QV_KEEP_PAGES")) {
+      const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+      std::filesystem::copy_file(file_, std::filesystem::path(keep) / (std::string(test->name()) + ".pdf"),
+                                 std::filesystem::copy_options::overwrite_existing);
+    }
     if (pdfToolsAvailable()) {
       ToolResult check = qpdfCheck(file_);
       EXPECT_TRUE(check.ok) << check.output;

@@ -1,0 +1,369 @@
+// The soil layers of a log in its columns: which layers a page shows and where, the material
+// symbols with their gaps, the descriptions with their boundary lines and closing lines, the
+// boundary depths beside the scale, the material types and the consistencies.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "ColumnPageFixture.h"
+
+namespace qv::test {
+namespace {
+
+using ColumnLayers = ColumnPage;
+
+auto inked = [](const Rgb& p) { return !p.isWhite(); };
+auto dark = [](const Rgb& p) { return p.isDark(); };
+
+// The share of a horizontal band's pixels that are dark: near 1 for a solid line, about half
+// for a dashed one, 0 where no line runs.
+double lineShare(const PageRaster& page, double x1, double x2, double y, int dpi) {
+  const double half = 1.5 / dpi;
+  int columns = static_cast<int>((x2 - x1) * dpi);
+  int hits = 0;
+  for (int k = 0; k < columns; ++k) {
+    const double x = x1 + (k + 0.5) / dpi;
+    if (page.count(x, y - half, x + 1.0 / dpi, y + half + 1.0 / dpi, dark) > 0) ++hits;
+  }
+  return columns > 0 ? static_cast<double>(hits) / columns : 0;
+}
+
+TEST_F(ColumnLayers, WhichLayersAPageShows) {
+  struct Case {
+    const char* name;
+    std::vector<std::vector<std::string>> layers;  // top, bottom, material
+    std::vector<std::string> listed;               // materials the page records
+    double filledTo;                               // depth down to which the column is filled
+  };
+  const std::vector<Case> cases = {
+      {"the only layer starts at 0", {{"0", "10", "SP"}}, {"SP"}, 10},
+      {"a last layer without a top ends the log", {{"0", "5", "SP"}, {"5", "12", "CL"}, {"", "", "GW"}}, {"SP", "CL"}, 12},
+      {"a layer without a bottom ends at the next top", {{"0", "", "SP"}, {"8", "14", "CL"}}, {"SP", "CL"}, 14},
+      {"a layer without a top between others is passed over",
+       {{"0", "6", "SP"}, {"", "9", "GW"}, {"6", "9", "CL"}},
+       {"SP", "CL"},
+       9},
+  };
+  for (const Case& c : cases) {
+    log_.Layers.clear();
+    materials_.clear();
+    for (const auto& l : c.layers) addLayer(l[0], l[1], "Known (---)", l[2]);
+    Column symbol = column(ztColumnType::MaterialGraphicSymbol, 1, 1);
+    print(symbol, 0, 20);
+    EXPECT_EQ(materials_, c.listed) << c.name;
+    nextPage();
+  }
+  finish();
+  for (std::size_t p = 0; p < cases.size(); ++p) {
+    PageRaster page = render(static_cast<int>(p + 1));
+    ASSERT_TRUE(page.ok()) << page.error();
+    const double yEnd = yOf(cases[p].filledTo, 0, 20);
+    EXPECT_GT(page.count(1.55, kTop + 0.05, 2.45, yEnd - 0.05, inked), 0) << cases[p].name;
+    EXPECT_EQ(page.count(1.55, yEnd + 0.05, 2.45, kBottom - 0.02, inked), 0) << cases[p].name;
+  }
+}
+
+TEST_F(ColumnLayers, SymbolGapsTakeTheMaterialAboveButNeverReachAboveTheColumn) {
+  // A gap from 5 to 15, the layer above ending on the page before.
+  addLayer("0", "5", "Known (---)", "SP");
+  addLayer("15", "25", "Known (---)", "CL");
+  Column symbol = column(ztColumnType::MaterialGraphicSymbol, 1, 1);
+  symbol.EnglishTitle = "";
+  print(symbol, 10, 30);
+  nextPage();
+  // A lens does not lend its material; the known layer above it does.
+  log_.Layers.clear();
+  materials_.clear();
+  addLayer("0", "4", "Known (---)", "SP");
+  addLayer("4", "6", "Thin Layer (Bracketed)", "CL");
+  addLayer("6", "12", "Known (---)", "");
+  addLayer("12", "16", "No Boundary", "");
+  print(symbol, 0, 20);
+  EXPECT_EQ(materials_, (std::vector<std::string>{"SP", "CL"}));
+  finish();
+
+  PageRaster first = render(1);
+  ASSERT_TRUE(first.ok()) << first.error();
+  EXPECT_EQ(first.count(1.55, 0.5, 2.45, kTop - 0.02, inked), 0) << "nothing above the column";
+  EXPECT_GT(first.count(1.55, kTop + 0.05, 2.45, yOf(15, 10, 30) - 0.05, inked), 0) << "the gap is filled";
+  EXPECT_EQ(first.count(1.55, yOf(25, 10, 30) + 0.05, 2.45, kBottom - 0.02, inked), 0);
+
+  PageRaster second = render(2);
+  ASSERT_TRUE(second.ok()) << second.error();
+  EXPECT_GT(second.count(1.55, yOf(6, 0, 20) + 0.05, 2.45, yOf(12, 0, 20) - 0.05, inked), 0) << "inherits sand";
+  EXPECT_GT(second.count(1.55, yOf(12, 0, 20) + 0.05, 2.45, yOf(16, 0, 20) - 0.05, inked), 0)
+      << "a layer below one without its own material inherits past it";
+}
+
+TEST_F(ColumnLayers, EachPageReportsItsOwnHatchesOnce) {
+  addLayer("0", "4", "Known (---)", "SP");
+  addLayer("4", "10", "Known (---)", "SP");
+  addLayer("10", "20", "Known (---)", "CL");
+  Column symbol = column(ztColumnType::MaterialGraphicSymbol, 1, 1);
+  std::vector<std::string> first = symbol.Print(*pdf_, "0.5 in", "1 in", "1.5 in", "9.5 in", 0, 10, log_, kOffset,
+                                                8.0, 1, nullptr, nullptr, materials_, samplers_, true, false);
+  EXPECT_EQ(first, std::vector<std::string>{"sand"});
+  nextPage();
+  std::vector<std::string> second = symbol.Print(*pdf_, "0.5 in", "1 in", "1.5 in", "9.5 in", 10, 20, log_, kOffset,
+                                                 8.0, 1, nullptr, nullptr, materials_, samplers_, true, false);
+  EXPECT_EQ(second, std::vector<std::string>{"clay"});
+  // Every layer drawn records its material, on every page it reaches.
+  EXPECT_EQ(materials_, (std::vector<std::string>{"SP", "SP", "CL"}));
+  hatches_ = {"sand", "clay"};
+  finish();
+}
+
+TEST_F(ColumnLayers, DescriptionsStandBesideTheirLayersWithTheirBoundaries) {
+  struct Row {
+    const char* top;
+    const char* boundary;
+    const char* text;
+  };
+  const Row rows[] = {
+      {"0", "Known (---)", "Alpha"},        {"4", "Inferred (- -)", "Bravo"},
+      {"8", "Queried (-- ? --)", "Charlie"}, {"12", "Thin Layer (Bracketed)", "Delta"},
+      {"13", "none", "Echo"},               {"16", "No Boundary", "Foxtrot"},
+      {"20", "Minor Change (Arrow)", "Golf"}, {"24", "Bottom of Boring (---)", "Hotel"},
+  };
+  for (const Row& r : rows) addLayer(r.top, "", r.boundary, "", r.text);
+  log_.Layers[3]->Bottom = "13";
+  Column description = column(ztColumnType::MaterialDescription, 1, 2);
+  print(description, 0, 30);
+  finish();
+
+  std::vector<PlacedWord> all = words();
+  for (const Row& r : rows) ASSERT_EQ(wordsNamed(all, r.text).size(), 1u) << r.text;
+  auto at = [&](const char* text) { return wordsNamed(all, text)[0]; };
+  EXPECT_NEAR(at("Alpha").xMin, 1.5 + 0.11, 0.02);
+  EXPECT_NEAR(at("Alpha").yMin, yOf(0, 0, 30), 0.04);
+  EXPECT_NEAR(at("Bravo").yMin, yOf(4, 0, 30), 0.04);
+  EXPECT_NEAR(at("Charlie").yMin, yOf(8, 0, 30) + 0.025, 0.04);
+  // The thin layer's text is centred on the layer.
+  EXPECT_NEAR(at("Delta").yMid(), yOf(12.5, 0, 30), 0.04);
+  EXPECT_NEAR(at("Hotel").yMin, yOf(24, 0, 30), 0.04);
+  EXPECT_FALSE(wordsNamed(all, "?").empty()) << "the queried contact carries question marks";
+
+  const int dpi = 200;
+  PageRaster page = render(1, dpi);
+  ASSERT_TRUE(page.ok()) << page.error();
+  // Probe the right half of the column, which the short texts leave empty.
+  auto share = [&](double depth) { return lineShare(page, 2.6, 3.35, yOf(depth, 0, 30), dpi); };
+  EXPECT_GT(share(0), 0.9) << "known";
+  EXPECT_GT(share(4), 0.3) << "inferred";
+  EXPECT_LT(share(4), 0.75) << "inferred is dashed";
+  EXPECT_GT(share(8), 0.2) << "queried";
+  EXPECT_LT(share(8), 0.8) << "queried is broken";
+  EXPECT_LT(share(12), 0.05) << "a thin layer is bracketed, not lined";
+  EXPECT_LT(share(13), 0.05) << "none";
+  EXPECT_LT(share(16), 0.05) << "no boundary";
+  EXPECT_LT(share(20), 0.05) << "minor change";
+  EXPECT_GT(share(24), 0.9) << "bottom of boring";
+  EXPECT_GT(lineShare(page, 1.6, 3.4, kBottom, dpi), 0.9) << "closing line after the last layer";
+  // The bracket stands at the column's left edge over the thin layer; the arrow at the minor change.
+  EXPECT_GT(page.count(1.52, yOf(12, 0, 30), 1.6, yOf(13, 0, 30), dark), 0);
+  EXPECT_GT(page.count(1.52, yOf(20, 0, 30), 1.58, yOf(20, 0, 30) + 0.1, dark), 0);
+}
+
+TEST_F(ColumnLayers, TextRunningPastTheNextTopPushesItsDescriptionAndJogsItsLine) {
+  addLayer("0", "1", "Known (---)", "", "one two three four five six seven eight nine ten eleven twelve");
+  addLayer("1", "10", "Known (---)", "", "Second");
+  Column description = column(ztColumnType::MaterialDescription, 1, 1);
+  description.FontSize = "10";
+  print(description, 0, 30);
+  finish();
+
+  std::vector<PlacedWord> all = words();
+  ASSERT_EQ(wordsNamed(all, "twelve").size(), 1u);
+  ASSERT_EQ(wordsNamed(all, "Second").size(), 1u);
+  const double yTop = yOf(1, 0, 30);
+  const PlacedWord second = wordsNamed(all, "Second")[0];
+  EXPECT_GT(wordsNamed(all, "twelve")[0].yMax, yTop + 0.1) << "the first text runs past the next top";
+  EXPECT_NEAR(second.yMin, wordsNamed(all, "twelve")[0].yMax + 0.05, 0.06);
+
+  const int dpi = 200;
+  PageRaster page = render(1, dpi);
+  ASSERT_TRUE(page.ok()) << page.error();
+  // The line crosses the column just above the pushed text and reaches the edges at the top.
+  const double yCross = second.yMin - 0.01;
+  int crossing = 0;
+  for (double y = yCross - 0.04; y <= yCross + 0.01; y += 0.005)
+    crossing = std::max(crossing, static_cast<int>(100 * lineShare(page, 1.65, 2.35, y, dpi)));
+  EXPECT_GT(crossing, 80);
+  EXPECT_GT(page.count(1.5, yTop - 0.01, 1.53, yTop + 0.03, dark), 0) << "left end at the layer's top";
+  EXPECT_GT(page.count(2.47, yTop - 0.01, 2.5, yTop + 0.03, dark), 0) << "right end at the layer's top";
+}
+
+TEST_F(ColumnLayers, LayersCrossingAPageBreak) {
+  addLayer("0", "5", "Known (---)", "SP", "Alpha");
+  addLayer("5", "12", "Known (---)", "CL", "Bravo");
+  addLayer("12", "", "Bottom of Boring (---)", "", "End");
+  for (const char* autoContinue : {"0", "1"}) {
+    Column description = column(ztColumnType::MaterialDescription, 1, 2);
+    description.AutoContinueLayers = autoContinue;
+    Column symbol = column(ztColumnType::MaterialGraphicSymbol, 3, 1);
+    print(description, 0, 10);
+    print(symbol, 0, 10);
+    nextPage();
+    print(description, 10, 20);
+    print(symbol, 10, 20);
+    nextPage();
+  }
+  finish();
+
+  for (int p : {1, 3}) {
+    std::vector<PlacedWord> first = words(p);
+    EXPECT_EQ(wordsNamed(first, "Alpha").size(), 1u);
+    EXPECT_EQ(wordsNamed(first, "Bravo").size(), 1u);
+    EXPECT_TRUE(wordsNamed(first, "End").empty());
+    PageRaster page = render(p, 200);
+    ASSERT_TRUE(page.ok()) << page.error();
+    EXPECT_GT(lineShare(page, 1.6, 3.4, kBottom, 200), 0.9) << "the page's foot is closed";
+    EXPECT_GT(page.count(3.55, kBottom - 0.3, 4.45, kBottom - 0.05, inked), 0) << "clay reaches the foot";
+  }
+  // The continued layer's description is repeated only where the column asks for it.
+  EXPECT_TRUE(wordsNamed(words(2), "Bravo").empty());
+  ASSERT_EQ(wordsNamed(words(4), "Bravo").size(), 1u);
+  EXPECT_NEAR(wordsNamed(words(4), "Bravo")[0].yMin, kTop, 0.04);
+  for (int p : {2, 4}) {
+    std::vector<PlacedWord> second = words(p);
+    ASSERT_EQ(wordsNamed(second, "End").size(), 1u);
+    EXPECT_NEAR(wordsNamed(second, "End")[0].yMin, yOf(12, 10, 20), 0.04);
+    PageRaster page = render(p, 200);
+    ASSERT_TRUE(page.ok()) << page.error();
+    EXPECT_GT(page.count(3.55, kTop + 0.05, 4.45, yOf(12, 10, 20) - 0.05, inked), 0) << "clay from the top";
+    EXPECT_EQ(page.count(3.55, yOf(12, 10, 20) + 0.05, 4.45, kBottom - 0.05, inked), 0);
+    EXPECT_GT(lineShare(page, 2.6, 3.4, yOf(12, 10, 20), 200), 0.9) << "bottom of boring";
+  }
+}
+
+TEST_F(ColumnLayers, BoundaryDepthsAreLabelledOffTheTickGrid) {
+  struct Case {
+    const char* unitsOut;
+    const char* top;
+    ztColumnType type;
+    const char* expected;  // the label; empty: the boundary is not labelled by the layer
+  };
+  log_.Header[LogData::kElevationHeader] = "100";
+  const Case cases[] = {
+      {"english", "10", ztColumnType::Depth, ""},         {"english", "25", ztColumnType::Depth2, ""},
+      {"english", "12.5", ztColumnType::Depth, "12.5"},   {"english", "7", ztColumnType::Depth, "7"},
+      {"english", "3.333", ztColumnType::Depth, "3.33"},  {"english", "12.5", ztColumnType::Elevation, "87.5"},
+      {"english", "20", ztColumnType::Elevation2, ""},    {"metric", "10", ztColumnType::Depth, "3.05"},
+  };
+  for (const Case& c : cases) {
+    log_.Layers.clear();
+    log_.UnitsOut = c.unitsOut;
+    Layer& layer = addLayer(c.top, "", "Known (---)");
+    layer.ShowOnDepthColumn = "true";
+    layer.ShowOnElevationColumn = "1";
+    Column scale = column(c.type, 0, 0.6);
+    scale.TickInterval = "5";
+    scale.MinorTicksPerMajor = "1";
+    scale.DrawRightLabels = "1";
+    scale.DrawRightTicksLeft = "1";
+    print(scale, 0, 30);
+    nextPage();
+  }
+  // Not asked for in this kind of column; a thin layer's bottom; no usable interval.
+  log_.Layers.clear();
+  log_.UnitsOut = "english";
+  Layer& depthOnly = addLayer("12.5", "14", "Known (---)");
+  depthOnly.ShowOnDepthColumn = "true";
+  Layer& thin = addLayer("16.5", "17.5", "Thin Layer (Bracketed)");
+  thin.ShowOnDepthColumn = "true";
+  Column elevation = column(ztColumnType::Elevation, 0, 0.6);
+  elevation.DrawRightLabels = "1";
+  Column depth = column(ztColumnType::Depth, 2, 0.6);
+  depth.DrawRightLabels = "1";
+  depth.TickInterval = "0";
+  print(elevation, 0, 30);
+  print(depth, 0, 30);
+  finish();
+
+  for (std::size_t p = 0; p < std::size(cases); ++p) {
+    std::vector<PlacedWord> page = words(static_cast<int>(p + 1));
+    const Case& c = cases[p];
+    const double depthOut = std::string(c.unitsOut) == "metric" ? 10 / 3.2808399 : std::stod(c.top);
+    int nearTop = 0;
+    for (const PlacedWord& w : page)
+      if (std::abs(w.yMid() - yOf(depthOut, 0, 30)) < 0.05 && w.text == c.expected)
+        ++nearTop;
+    if (*c.expected) {
+      EXPECT_EQ(nearTop, 1) << c.top << " in " << Column::getColumnType(c.type);
+      EXPECT_NEAR(wordsNamed(page, c.expected)[0].xMax, 0.5 + 0.6 - 0.1 - 0.05 / 3, 0.03);
+    } else {
+      // On the grid only the scale's own label stands there.
+      const std::string label = std::string(c.type == ztColumnType::Depth || c.type == ztColumnType::Depth2
+                                                ? c.top
+                                                : std::to_string(100 - std::stoi(c.top)));
+      EXPECT_EQ(wordsNamed(page, label).size(), 1u) << c.top << " in " << Column::getColumnType(c.type);
+    }
+  }
+  std::vector<PlacedWord> last = words(static_cast<int>(std::size(cases) + 1));
+  EXPECT_TRUE(wordsNamed(last, "87.5").empty());
+  EXPECT_EQ(wordsNamed(last, "12.5").size(), 1u);
+  EXPECT_EQ(wordsNamed(last, "16.5").size(), 1u);
+  EXPECT_EQ(wordsNamed(last, "17.5").size(), 1u) << "a thin layer's bottom is labelled";
+  EXPECT_TRUE(wordsNamed(last, "14").empty()) << "another layer's bottom is not";
+}
+
+TEST_F(ColumnLayers, MaterialTypesOfUscsSoilsAndConsistencies) {
+  addLayer("0", "5", "Known (---)", "SP").Consistency = "Loose";
+  addLayer("5", "10", "Known (---)", "Sand").Consistency = "Dense";
+  addLayer("10", "15", "Known (---)", "XYZ").Consistency = "Stiff";
+  Column type = column(ztColumnType::MaterialType, 1, 1);
+  Column consistency = column(ztColumnType::Consistency, 2, 1);
+  print(type, 0, 30);
+  print(consistency, 0, 30);
+  finish();
+
+  std::vector<PlacedWord> all = words();
+  ASSERT_EQ(wordsNamed(all, "SP").size(), 1u);
+  EXPECT_NEAR(wordsNamed(all, "SP")[0].xMid(), 2.0, 0.03) << "centred in the column";
+  EXPECT_NEAR(wordsNamed(all, "SP")[0].yMin, yOf(0, 0, 30), 0.04);
+  EXPECT_TRUE(wordsNamed(all, "Sand").empty()) << "not a USCS soil";
+  ASSERT_EQ(wordsNamed(all, "XYZ").size(), 1u) << "not in the library";
+  EXPECT_NEAR(wordsNamed(all, "XYZ")[0].yMin, yOf(10, 0, 30), 0.04);
+  for (const char* word : {"Loose", "Dense", "Stiff"}) {
+    ASSERT_EQ(wordsNamed(all, word).size(), 1u) << word;
+    EXPECT_NEAR(wordsNamed(all, word)[0].xMid(), 3.0, 0.03) << word;
+  }
+  EXPECT_NEAR(wordsNamed(all, "Dense")[0].yMin, yOf(5, 0, 30), 0.04);
+}
+
+TEST_F(ColumnLayers, MetricLogsPrintInFeet) {
+  log_.UnitsIn = "metric";
+  log_.UnitsOut = "english";
+  addLayer("0", "3", "Known (---)", "SP", "Alpha");
+  addLayer("3", "", "Bottom of Boring (---)", "", "Bravo");
+  Column description = column(ztColumnType::MaterialDescription, 1, 2);
+  Column symbol = column(ztColumnType::MaterialGraphicSymbol, 3, 1);
+  print(description, 0, 20);
+  print(symbol, 0, 20);
+  finish();
+  const double yEnd = yOf(3 * 3.2808399, 0, 20);
+  ASSERT_EQ(wordsNamed(words(), "Bravo").size(), 1u);
+  EXPECT_NEAR(wordsNamed(words(), "Bravo")[0].yMin, yEnd, 0.04);
+  PageRaster page = render(1, 200);
+  ASSERT_TRUE(page.ok()) << page.error();
+  EXPECT_GT(page.count(3.55, yEnd - 0.15, 4.45, yEnd - 0.05, inked), 0);
+  EXPECT_EQ(page.count(3.55, yEnd + 0.05, 4.45, yEnd + 0.3, inked), 0);
+  EXPECT_GT(lineShare(page, 2.6, 3.4, yEnd, 200), 0.9);
+}
+
+TEST_F(ColumnLayers, ShrinkingIntoALayerWithoutHeightEnds) {
+  Layer& layer = addLayer("5", "", "Thin Layer (Bracketed)", "", "A text that cannot fit into no height at all");
+  layer.Shrink = "true";
+  Column consistency = column(ztColumnType::Consistency, 3, 1);
+  consistency.ShrinkText = "1";
+  layer.Consistency = "Very stiff";
+  Column description = column(ztColumnType::MaterialDescription, 1, 2);
+  print(description, 0, 30);
+  print(consistency, 0, 30);
+  EXPECT_GT(pdf_->GetFontSize(), 0);
+  finish();
+}
+
+}  // namespace
+}  // namespace qv::test
