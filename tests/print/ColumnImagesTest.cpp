@@ -1,0 +1,139 @@
+// The pictures of a log in their columns: fitted between their depths and the column's insets,
+// aligned, and left out without harm when their file is missing or cannot be read.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "ColumnPageFixture.h"
+
+namespace qv::test {
+namespace {
+
+// A 24-bit Windows bitmap of one colour.
+std::string solidBmp(int width, int height, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+  const int rowBytes = (width * 3 + 3) / 4 * 4;
+  const std::uint32_t imageSize = static_cast<std::uint32_t>(rowBytes * height);
+  std::string file;
+  auto u16 = [&](std::uint32_t v) {
+    file += static_cast<char>(v & 0xFF);
+    file += static_cast<char>((v >> 8) & 0xFF);
+  };
+  auto u32 = [&](std::uint32_t v) {
+    u16(v & 0xFFFF);
+    u16(v >> 16);
+  };
+  file += "BM";
+  u32(54 + imageSize);
+  u32(0);
+  u32(54);
+  u32(40);
+  u32(static_cast<std::uint32_t>(width));
+  u32(static_cast<std::uint32_t>(height));
+  u16(1);
+  u16(24);
+  u32(0);
+  u32(imageSize);
+  u32(2835);
+  u32(2835);
+  u32(0);
+  u32(0);
+  for (int y = 0; y < height; ++y) {
+    std::string row;
+    for (int x = 0; x < width; ++x) row += {static_cast<char>(b), static_cast<char>(g), static_cast<char>(r)};
+    row.resize(static_cast<std::size_t>(rowBytes), '\0');
+    file += row;
+  }
+  return file;
+}
+
+class ColumnImages : public ColumnPage {
+ protected:
+  void addPicture(const std::filesystem::path& file, const std::string& top, const std::string& length,
+                  const std::string& columnName, const std::string& align) {
+    auto image = std::make_shared<Image>();
+    image->Filename = file.string();
+    image->Top = top;
+    image->Length = length;
+    image->Column = columnName;
+    image->Align = align;
+    log_.Images.push_back(image);
+  }
+  // The remarks column from 1.5 in to 3 in; pictures stand between 1.61 in and 2.89 in.
+  Column remarks() { return column(ztColumnType::Remarks, 1, 1.5); }
+};
+
+auto red = [](const Rgb& p) { return p.r > 200 && p.g < 60 && p.b < 60; };
+auto blue = [](const Rgb& p) { return p.b > 200 && p.r < 60 && p.g < 60; };
+auto inked = [](const Rgb& p) { return !p.isWhite(); };
+
+TEST_F(ColumnImages, JpegAndBmpPicturesLandInTheirBoxes) {
+  const std::filesystem::path bmp = dir_ / "core.bmp";
+  writeFile(bmp, solidBmp(300, 200, 230, 0, 0));
+  const std::filesystem::path jpeg = dir_ / "photo.JPG";
+  if (!toolAvailable("convert")) GTEST_SKIP() << "ImageMagick is needed to make a JPEG picture";
+  ASSERT_EQ(runCommand("convert -size 300x200 xc:#0000F0 " + shellQuote(jpeg.string())).exitCode, 0);
+
+  // 2 ft on a scale of 0.2 in per foot: 0.4 in high, so 0.6 in wide, centred between the insets.
+  addPicture(bmp, "4", "2", "Remarks", "Center");
+  // 3 ft: 0.6 in high and 0.9 in wide, against the right inset.
+  addPicture(jpeg, "20", "3", "remarks", "right");
+  // 20 ft: 4 in high would be 6 in wide; the column's 1.28 in between its insets decide.
+  addPicture(jpeg, "25", "20", "Remarks", "left");
+  // Another column's picture and one starting above the page are not drawn here.
+  addPicture(bmp, "10", "2", "Well Log", "left");
+  addPicture(bmp, "-1", "5", "Remarks", "left");
+  Column column = remarks();
+  print(column, 0, 40);
+  finish();
+
+  PageRaster page = render(1, 100);
+  ASSERT_TRUE(page.ok()) << page.error();
+  const double y4 = yOf(4, 0, 40);
+  EXPECT_GT(page.count(1.97, y4 + 0.02, 2.53, y4 + 0.38, red), 0.95 * 56 * 36);
+  EXPECT_EQ(page.count(1.62, y4 + 0.02, 1.93, y4 + 0.38, inked), 0);
+  EXPECT_EQ(page.count(2.57, y4 + 0.02, 2.88, y4 + 0.38, inked), 0);
+  EXPECT_EQ(page.count(1.97, y4 + 0.42, 2.53, y4 + 0.6, inked), 0) << "nothing below the interval";
+
+  const double y20 = yOf(20, 0, 40);
+  EXPECT_GT(page.count(2.01, y20 + 0.02, 2.87, y20 + 0.58, blue), 0.9 * 86 * 56);
+  EXPECT_EQ(page.count(1.62, y20 + 0.02, 1.97, y20 + 0.58, inked), 0);
+
+  const double y25 = yOf(25, 0, 40);
+  EXPECT_GT(page.count(1.63, y25 + 0.02, 2.87, y25 + 0.83, blue), 0.9 * 124 * 81);
+  EXPECT_EQ(page.count(1.63, y25 + 0.87, 2.87, y25 + 1.2, inked), 0) << "the width decides the height";
+
+  EXPECT_EQ(page.count(1.55, kTop, 2.95, y4 - 0.02, inked), 0) << "the picture from above the page";
+  EXPECT_EQ(page.count(1.55, yOf(10, 0, 40) + 0.02, 2.95, y20 - 0.05, inked), 0) << "the well's picture";
+}
+
+TEST_F(ColumnImages, APictureThatCannotBeReadLeavesItsBoxEmpty) {
+  const std::filesystem::path broken = dir_ / "broken.jpg";
+  writeFile(broken, std::string("\xFF\xD8\xFF\xE0") + " this is no picture");
+  const std::filesystem::path bmp = dir_ / "fine.bmp";
+  writeFile(bmp, solidBmp(40, 40, 230, 0, 0));
+  const std::filesystem::path truncated = dir_ / "short.bmp";
+  writeFile(truncated, solidBmp(40, 40, 230, 0, 0).substr(0, 70));
+  addPicture(broken, "2", "4", "Remarks", "left");
+  addPicture(dir_ / "moved away.bmp", "8", "4", "Remarks", "left");
+  addPicture(truncated, "14", "4", "Remarks", "left");
+  addPicture(dir_.path(), "18", "4", "Remarks", "left");
+  addPicture(bmp, "22", "0", "Remarks", "left");
+  // The job goes on with the next picture.
+  addPicture(bmp, "30", "4", "Remarks", "left");
+  // Starting on the page's last depth, a picture hangs below the column.
+  addPicture(bmp, "40", "4", "Remarks", "left");
+  Column column = remarks();
+  print(column, 0, 40);
+  finish();
+
+  PageRaster page = render(1, 100);
+  ASSERT_TRUE(page.ok()) << page.error();
+  EXPECT_EQ(page.count(1.55, kTop + 0.02, 2.95, yOf(30, 0, 40) - 0.02, inked), 0);
+  EXPECT_GT(page.count(1.62, yOf(30, 0, 40) + 0.02, 2.4, yOf(34, 0, 40) - 0.02, red), 0);
+  EXPECT_GT(page.count(1.62, kBottom + 0.02, 2.4, kBottom + 0.78, red), 0);
+}
+
+}  // namespace
+}  // namespace qv::test
