@@ -43,6 +43,13 @@ class Dialogs {
   virtual std::optional<std::filesystem::path> chooseFolder(const FileRequest& request) = 0;
   virtual std::optional<std::filesystem::path> chooseOpenFile(const FileRequest& request) = 0;
   virtual std::optional<std::filesystem::path> chooseSaveFile(const FileRequest& request) = 0;
+  // A modal one-line input box with OK and Cancel, showing prompt with defaultAnswer selected;
+  // the answer, or nothing when the user cancelled.
+  virtual std::optional<std::string> askText(const std::string& title, const std::string& prompt,
+                                             const std::string& defaultAnswer) {
+    (void)title, (void)prompt, (void)defaultAnswer;
+    return std::nullopt;
+  }
   // Lets the event loop run once during a long loop.
   virtual void yieldToEventLoop() {}
 };

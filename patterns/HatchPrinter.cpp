@@ -64,7 +64,8 @@ pugi::xml_document byNameDocument(const std::string& name) {
 
 }  // namespace
 
-HatchPrinter::HatchPrinter(veDAD& writer, bool /*unused*/) : pdf(&writer) {}
+HatchPrinter::HatchPrinter(veDAD& writer, bool /*unused*/)
+    : pdf(&writer), libraries(qv::PatternLibraryCache::current()) {}
 
 std::string HatchPrinter::CvtColorVB2Web(std::string_view colorText) {
   if (!colorText.empty() && colorText[0] == '&')

@@ -26,7 +26,8 @@ class HatchPrinter {
   bool printBackColor = false;
   // Draw layers in their colours; otherwise every layer in black.
   bool printColor = true;
-  // The print job's libraries; without one every HatchLayer call loads the library it needs.
+  // The print job's libraries (the current job's when one runs); without one every HatchLayer call
+  // loads the library it needs.
   std::shared_ptr<qv::PatternLibraryCache> libraries;
 
   // The flag has no effect; the colour fields keep their initial values.

@@ -18,6 +18,23 @@ class PatternLibraryCache {
   // failed load is tried again at the next call.
   const pugi::xml_document& library(bool sampler);
 
+  // The cache of the print job in progress, or none. A hatch printer made while a job runs
+  // takes it, so the renderers of every page share the job's one loading of each library.
+  static std::shared_ptr<PatternLibraryCache> current();
+
+  // Makes a cache the current one for the life of the scope (a print job), then puts the
+  // previous one back.
+  class JobScope {
+   public:
+    explicit JobScope(std::shared_ptr<PatternLibraryCache> cache);
+    ~JobScope();
+    JobScope(const JobScope&) = delete;
+    JobScope& operator=(const JobScope&) = delete;
+
+   private:
+    std::shared_ptr<PatternLibraryCache> previous_;
+  };
+
  private:
   std::unique_ptr<pugi::xml_document> materials_;
   std::unique_ptr<pugi::xml_document> samplers_;

@@ -5,6 +5,7 @@
 
 #include "base/NumberText.h"
 #include "patterns/HatchStencils.h"
+#include "patterns/KeyBox.h"
 #include "patterns/LibrarySheet.h"
 #include "patterns/PatternLibraryCache.h"
 
@@ -17,21 +18,22 @@ void clsPrintHatchPatterns::Print(const std::vector<std::string>& names) {
   pdf->BeginPage(0);
   pdf->SetLineWidth(0.0025f);
   const double count = static_cast<double>(names.size());
-  qv::SwatchBox box;
+  qv::KeyBox box;
   box.Title = "Available Hatch Patterns";
-  box.titleSize = 8;
-  box.descriptionSize = 8;
-  box.width = pdf->GetPageWidth(false) - 0.5;
-  box.x1 = 0.5;
-  box.y1 = 0.5;
-  box.numCols = 4;
-  box.swatchWidth = 0.2;
+  box.TitleFontSize = "8";
+  box.BoxFontSize = "8";
+  box.DescriptionFontSize = "8";
+  box.Width = qv::numberToText(pdf->GetPageWidth(false) - 0.5) + " in";
+  box.x1 = "0.5 in";
+  box.y1 = "0.5 in";
+  box.NumCols = "4";
+  box.SBoxWidth = "0.2 in";
   // An empty list has no rows to share the page: its swatch height does not matter.
-  box.swatchHeight = count > 0 ? (pdf->GetPageHeight(false) - 2) * 4 / count : 0.2;
-  box.itemsPerCol = qv::numberToText(std::max(10.0, std::ceil(count / 4)));
+  box.SBoxHeight = qv::numberToText(count > 0 ? (pdf->GetPageHeight(false) - 2) * 4 / count : 0.2) + " in";
+  box.ItemsPerCol = qv::numberToText(std::max(10.0, std::ceil(count / 4)));
   box.printColor = true;
-  for (const std::string& name : names) box.items.push_back({"", name, name, "hatch"});
-  auto used = qv::drawSwatchBox(*pdf, box, std::make_shared<qv::PatternLibraryCache>());
+  for (const std::string& name : names) box.Item.push_back({"", "", name, name, "hatch"});
+  auto used = qv::drawKeyBox(*pdf, box, "Arial", std::make_shared<qv::PatternLibraryCache>()).hatchList;
   hatchlist.insert(hatchlist.end(), used.begin(), used.end());
   pdf->EndPage();
   Print_Close();

@@ -4,6 +4,7 @@
 
 #include "base/NumberText.h"
 #include "patterns/HatchStencils.h"
+#include "patterns/KeyBox.h"
 #include "patterns/LibrarySheet.h"
 #include "patterns/PatternLibraryCache.h"
 #include "patterns/clsPatternDefinitions.h"
@@ -16,25 +17,26 @@ void clsPrintPatterns::Print() {
   Print_Initialize();
   pdf->BeginPage(0);
   pdf->SetLineWidth(0.0025f);
-  qv::SwatchBox box;
+  qv::KeyBox box;
   box.Title = "Materials";
-  box.titleSize = 8;
-  box.width = pdf->GetPageWidth(false) - 0.5;
-  box.x1 = 0.5;
-  box.y1 = 0.5;
+  box.TitleFontSize = "8";
+  box.BoxFontSize = "8";
+  box.Width = qv::numberToText(pdf->GetPageWidth(false) - 0.5) + " in";
+  box.x1 = "0.5 in";
+  box.y1 = "0.5 in";
   clsPatternDefinitions lib(clsPatternDefinitions::material);
   lib.Load();
-  for (const auto& entry : lib.Pattern) box.items.push_back({entry->ID, "", entry->ID, "uscs"});
-  const std::size_t m = box.items.size();
+  for (const auto& entry : lib.Pattern) box.Item.push_back({"", entry->ID, "", entry->ID, "uscs"});
+  const std::size_t m = box.Item.size();
   const qv::MaterialSheetSizes size = qv::materialSheetSizes(m);
-  box.descriptionSize = size.descriptionSize;
-  box.swatchWidth = size.swatchWidth;
-  box.swatchHeight = size.swatchHeight;
-  box.numCols = size.numCols;
-  box.itemsPerCol = qv::numberToText(std::ceil(static_cast<double>(m) / size.numCols));
+  box.DescriptionFontSize = qv::numberToText(size.descriptionSize);
+  box.SBoxWidth = qv::numberToText(size.swatchWidth) + " in";
+  box.SBoxHeight = qv::numberToText(size.swatchHeight) + " in";
+  box.NumCols = qv::integerToText(size.numCols);
+  box.ItemsPerCol = qv::numberToText(std::ceil(static_cast<double>(m) / size.numCols));
   box.printColor = true;
   // The sheet's swatches share one loading of the library they list.
-  auto used = qv::drawSwatchBox(*pdf, box, std::make_shared<qv::PatternLibraryCache>());
+  auto used = qv::drawKeyBox(*pdf, box, "Arial", std::make_shared<qv::PatternLibraryCache>()).hatchList;
   hatchlist.insert(hatchlist.end(), used.begin(), used.end());
   pdf->EndPage();
   Print_Close();

@@ -6,6 +6,8 @@
 
 #include <pugixml.hpp>
 
+class veDAD;
+
 class Header {
  public:
   std::string align = "left";
@@ -29,6 +31,11 @@ class Header {
 
   // The writer's alignment code: 4 centred, 2 right, 1 left (also for any other word).
   int GetAlignment() const;
+
+  // Draws the field's label and value with its box at origin + (x1, y1) * scale and returns
+  // the size at which a left-aligned value was set (0 otherwise). Defined by print/.
+  double Print(veDAD& pdf, double originX, double originY, double scaleX, double scaleY, const std::string& value,
+               const std::string& units);
 
   // Reads the field from a "header" element.
   void readFrom(pugi::xml_node element);

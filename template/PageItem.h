@@ -7,6 +7,8 @@
 
 #include <pugixml.hpp>
 
+class veDAD;
+
 class PageItem {
  public:
   std::string Alignment = "left";
@@ -27,6 +29,10 @@ class PageItem {
 
   // The writer's alignment code: 1 left, 2 right, 4 centred (also for any other word).
   int Align() const;
+
+  // Draws the item on the begun page (nothing when it is not enabled). Defined by print/.
+  void Print(veDAD& pdf, double xScale, double yScale, int pageNumber, int pageCount, const std::string& figureText,
+             const std::string& footerText) const;
 
   // Reads the item from its element, whose tag is the item's type.
   void readFrom(pugi::xml_node element);

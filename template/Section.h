@@ -11,6 +11,12 @@
 #include "template/Column.h"
 #include "template/Shape.h"
 
+class Header;
+class LogData;
+class TextBox;
+class clsTitleBlock;
+class veDAD;
+
 class Section {
  public:
   std::string columnDescriptionsTitle = "COLUMN DESCRIPTIONS";
@@ -51,6 +57,18 @@ class Section {
   // A new element named Name holding the section and its divider lines, the root of the
   // returned document; the caller copies it into the template.
   pugi::xml_document GetXML() const;
+
+  // Draws the section on the begun page: box, divider lines, header fields, the displayed
+  // columns over the page's depth range and, on the key page's log section, the key. Returns
+  // the names of the hatches used, in order, duplicates kept. The section's own fields are left
+  // as they were. Defined by the printing layer (print/).
+  std::vector<std::string> Print(veDAD& pdf, int pageNumber, const std::vector<double>& logAmounts, LogData& log,
+                                 std::vector<::Column>& columns, const std::vector<std::string>& displayed,
+                                 std::vector<::Header>* headers, const std::string& fontName,
+                                 std::vector<TextBox>* textBoxes, clsTitleBlock* titleBlock, double xScale,
+                                 double yScale, bool autoMaterials, bool autoSamplers,
+                                 std::vector<std::string>& materialList, std::vector<std::string>& samplerList,
+                                 bool printColor, bool printBackColor);
 
   // Reads the section from its element (NilObjectException for none). clearShapes empties the
   // divider lines first; without it only lines not yet listed are added. keyTitles, when given,

@@ -4,6 +4,8 @@
 
 #include <string>
 
+class veDAD;
+
 class Shape {
  public:
   std::string Name;
@@ -18,4 +20,8 @@ class Shape {
   Shape() = default;
   explicit Shape(std::string type);
   Shape(std::string x1, std::string y1, std::string x2, std::string y2, std::string type, std::string ray);
+
+  // Draws the line or frame with its points mapped as x * xScale + xOffset, y * yScale + yOffset
+  // (inches), in the writer's current line width. Defined by the printing layer (print/).
+  void Print(veDAD& pdf, double xOffset, double yOffset, double xScale, double yScale) const;
 };

@@ -3,7 +3,9 @@
 // ticks, its three sections, its key boxes and legends, and the template's page furniture.
 #pragma once
 
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,11 @@
 #include "template/Section.h"
 #include "template/SymbolLegend.h"
 #include "template/TextBox.h"
+
+class Header;
+class LogData;
+class clsTitleBlock;
+class veDAD;
 
 class TemplatePage {
  public:
@@ -44,6 +51,18 @@ class TemplatePage {
   // Output paper width (height) over design paper width (height).
   double xScale();
   double yScale();
+
+  // Draws one page of a log (pageNumber 1, 2, ...) or the key page (0) on the begun page of pdf:
+  // paper size, sections, page furniture, company box. Returns the names of the hatches used,
+  // in order, duplicates kept. Defined by the printing layer (print/).
+  std::vector<std::string> Print(veDAD& pdf, int pageNumber, int pageCount, const std::vector<double>& logAmounts,
+                                 LogData& log, std::vector<::Column>& columns,
+                                 const std::vector<std::string>& displayed, std::vector<::Header>* headers,
+                                 clsTitleBlock* titleBlock, const std::optional<std::filesystem::path>& dataFile,
+                                 const std::optional<std::filesystem::path>& templateFile, bool blankLog,
+                                 std::vector<std::string>& materials, std::vector<std::string>& samplers,
+                                 bool printColor, bool printBackColor, const std::string& keyFigureNumber,
+                                 const std::string& keyTitle);
 
   // Fills the page from its element (NilObjectException for none). The page index (0 key
   // page, 1 first page, 2 remaining pages) decides only whether the top section gets the key

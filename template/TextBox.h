@@ -10,6 +10,8 @@
 
 #include "template/Item.h"
 
+class veDAD;
+
 class TextBox {
  public:
   struct FontStruc {
@@ -42,6 +44,11 @@ class TextBox {
 
   // The text wrapped in "<b>" and then "<u>" markup as the font asks.
   static std::string FormatString(std::string_view text, const FontStruc& font);
+
+  // Draws the key box on the begun page at position (a length text replacing y1; empty keeps
+  // y1) in the family fontName; fills HatchList with the hatches its swatches used and returns
+  // the lowest point reached as a length text ("3.25 in"). Defined by print/.
+  std::string Print(veDAD& pdf, const std::string& position, const std::string& fontName);
 
   // Fills the box from a "textbox" element (NilObjectException for none); missing font
   // children are created empty in the element.

@@ -10,6 +10,7 @@
 #include "model/XMLExtends.h"
 #include "model/XmlFile.h"
 #include "model/clsFileData.h"
+#include "pdf/veDAD.h"
 #include "template/TemplateEditors.h"
 #include "base/XmlName.h"
 

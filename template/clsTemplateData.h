@@ -21,6 +21,9 @@
 
 class clsFileData;
 class veDAD;
+namespace qv {
+class PatternLibraryCache;
+}
 
 class clsTemplateData {
  public:
@@ -47,7 +50,7 @@ class clsTemplateData {
   std::string ColumnsStartAt = "0 in";
 
   // State of a running print job, owned by the printing.
-  veDAD* pdf = nullptr;
+  std::unique_ptr<veDAD> pdf;
   std::filesystem::path prnFile;
   std::vector<std::string> hatchList;
   std::vector<std::string> MaterialList;
@@ -57,6 +60,11 @@ class clsTemplateData {
   std::string optionsKeyTitle;
   std::string optionsKeyFigureNumber;
   bool optionsPrintColor = true;
+  // The libraries every fill of the job looks entries up in, loaded once per job.
+  std::shared_ptr<qv::PatternLibraryCache> libraries;
+  // What the job did differently from what was asked, one sentence each (a log printed on one
+  // page because the template's page amounts cannot hold it, say).
+  std::vector<std::string> printNotes;
 
   // One number per text, read the program's locale-independent way.
   static std::vector<double> ArrayToDouble(const std::vector<std::string>& texts);
@@ -85,6 +93,22 @@ class clsTemplateData {
 
   // Places the displayed columns side by side from "0 in", in display order.
   void layoutDisplayedColumns();
+
+  // Printing. Defined by the printing layer (print/); the template model itself never draws.
+  //
+  // Begins the job's document: in outputFile, or in a new dated file of the temporary folder.
+  // appendFile is not used (nothing is ever appended).
+  void Print_Initialize(const std::optional<std::filesystem::path>& appendFile,
+                        const std::optional<std::filesystem::path>& outputFile);
+  // Adds the pages of log logIndex of fd (or, with keyPage, the key page drawn with that log).
+  // The second number is not read.
+  void Print(int logIndex, int unused, bool keyPage);
+  // Writes every hatch the pages used once, ends the document and, unless the job was cancelled
+  // or printed to a file the user chose, opens it in the viewer.
+  void Print_Close(bool directToFile);
+  // Drops the unfinished document of a job that failed, so nothing half-written is left behind.
+  void Print_Abort() noexcept;
+  void readStencils();
 
  private:
   void readHeaders(pugi::xml_node root);

@@ -6,6 +6,8 @@
 
 #include <pugixml.hpp>
 
+class veDAD;
+
 class clsTitleBlock {
  public:
   std::string NumPanels = "2";
@@ -28,6 +30,10 @@ class clsTitleBlock {
   // Reads the block from its "titleblock" element; with no element the block keeps the
   // placeholder and its other new values. Never fails on the element's content.
   void SetData(pugi::xml_node element);
+
+  // Draws the company box, when shown, mapped as x * xScale + xOffset, y * yScale + yOffset.
+  // Defined by the printing layer (print/).
+  void Print(veDAD& pdf, double xOffset, double yOffset, double xScale, double yScale) const;
 
   // Replaces every child of the "titleblock" element with the block's three children.
   void writeTo(pugi::xml_node element) const;

@@ -9,6 +9,7 @@
 #include "base/TextUtil.h"
 #include "patterns/HatchNameList.h"
 #include "patterns/LibrarySheet.h"
+#include "patterns/KeyBox.h"
 #include "patterns/clsPatternDefinitions.h"
 #include "patterns/clsPrintHatchPatterns.h"
 #include "patterns/clsPrintPatterns.h"

@@ -29,8 +29,26 @@ std::optional<std::filesystem::path> ScriptedDialogs::nextFile() {
   return p;
 }
 
-std::optional<std::filesystem::path> ScriptedDialogs::chooseFolder(const FileRequest&) { return nextFile(); }
-std::optional<std::filesystem::path> ScriptedDialogs::chooseOpenFile(const FileRequest&) { return nextFile(); }
-std::optional<std::filesystem::path> ScriptedDialogs::chooseSaveFile(const FileRequest&) { return nextFile(); }
+std::optional<std::filesystem::path> ScriptedDialogs::chooseFolder(const FileRequest& r) {
+  fileRequests.push_back(r);
+  return nextFile();
+}
+std::optional<std::filesystem::path> ScriptedDialogs::chooseOpenFile(const FileRequest& r) {
+  fileRequests.push_back(r);
+  return nextFile();
+}
+std::optional<std::filesystem::path> ScriptedDialogs::chooseSaveFile(const FileRequest& r) {
+  fileRequests.push_back(r);
+  return nextFile();
+}
+
+std::optional<std::string> ScriptedDialogs::askText(const std::string& title, const std::string& prompt,
+                                                    const std::string& defaultAnswer) {
+  textPrompts.push_back(title + "|" + prompt + "|" + defaultAnswer);
+  if (texts_.empty()) return std::nullopt;
+  auto answer = texts_.front();
+  texts_.pop_front();
+  return answer;
+}
 
 }  // namespace qv::test

@@ -20,9 +20,13 @@ class ScriptedDialogs : public Dialogs {
   void answer(const std::string& caption) { answers_.push_back(caption); }
   void answerFolder(std::filesystem::path p) { files_.push_back(std::move(p)); }
   void answerFile(std::filesystem::path p) { files_.push_back(std::move(p)); }
+  // The next input box's answer; nothing presses Cancel (as does an empty script).
+  void answerText(std::optional<std::string> text) { texts_.push_back(std::move(text)); }
 
   std::vector<std::string> messages;            // every showMessage text, in order
   std::vector<DialogRequest> questions;         // every ask, in order
+  std::vector<FileRequest> fileRequests;        // every file chooser shown, in order
+  std::vector<std::string> textPrompts;         // every input box's title + "|" + prompt + "|" + default
   int yields = 0;
 
   void showMessage(const std::string& text) override;
@@ -30,12 +34,15 @@ class ScriptedDialogs : public Dialogs {
   std::optional<std::filesystem::path> chooseFolder(const FileRequest& request) override;
   std::optional<std::filesystem::path> chooseOpenFile(const FileRequest& request) override;
   std::optional<std::filesystem::path> chooseSaveFile(const FileRequest& request) override;
+  std::optional<std::string> askText(const std::string& title, const std::string& prompt,
+                                     const std::string& defaultAnswer) override;
   void yieldToEventLoop() override { ++yields; }
 
  private:
   std::optional<std::filesystem::path> nextFile();
   std::deque<std::string> answers_;
   std::deque<std::filesystem::path> files_;
+  std::deque<std::optional<std::string>> texts_;
 };
 
 }  // namespace qv::test

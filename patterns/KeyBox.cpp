@@ -1,0 +1,133 @@
+#include "patterns/KeyBox.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/Dialogs.h"
+#include "base/NumberText.h"
+#include "base/TextUtil.h"
+#include "model/MiscExtends.h"
+#include "patterns/HatchPrinter.h"
+#include "patterns/PDFExtends.h"
+#include "pdf/veDAD.h"
+
+namespace qv {
+namespace {
+
+float f(double v) { return static_cast<float>(v); }
+double inches(const std::string& length) { return MiscExtends::ConvertUnits(length, 1); }
+
+// A column count as the box gives it: the whole part of a number, else 1.
+int columnCount(const std::string& numCols) {
+  if (numCols.empty()) return 1;
+  const auto n = parseNumberStrict(numCols);
+  if (!n) return 1;
+  return static_cast<int>(std::clamp(std::trunc(*n), -1e6, 1e6));
+}
+
+void drawSymbol(veDAD& pdf, const std::string& symbol, double x, double y, double sw, double sh) {
+  const double mid = y + sh / 2;
+  if (equalsIgnoreCase(symbol, "openwater")) {
+    PDFExtends::drawwater(pdf, x, mid, "open", "", false, true, sw / 2, 0.15, 0.05, 0.001);
+  } else if (equalsIgnoreCase(symbol, "filledwater")) {
+    PDFExtends::drawwater(pdf, x, mid, "solid", "", false, true, sw / 2, 0.15, 0.05, 0.001);
+  } else if (equalsIgnoreCase(symbol, "minorchange")) {
+    PDFExtends::DrawArrow(pdf, x, mid, true);
+  } else if (equalsIgnoreCase(symbol, "inferred")) {
+    PDFExtends::drawQueriedLine(pdf, x, mid, x + sw, mid, false);
+  } else if (equalsIgnoreCase(symbol, "queried")) {
+    PDFExtends::drawQueriedLine(pdf, x, mid, x + sw, mid, true);
+  }
+}
+
+}  // namespace
+
+std::vector<std::pair<int, int>> keyColumns(int itemCount, int numCols, const std::string& itemsPerCol) {
+  std::vector<std::pair<int, int>> columns;
+  if (numCols < 1) return columns;
+  const int last = itemCount - 1;
+  int p;
+  if (auto perCol = parseNumberStrict(itemsPerCol))
+    p = static_cast<int>(std::clamp(std::trunc(std::min<double>(*perCol, last)), -1e6, 1e6));
+  else
+    p = static_cast<int>(std::lround(static_cast<double>(last) / numCols + 0.49));
+  if (p == 0) p = 1;
+  for (int c = 1; c <= numCols; ++c) {
+    const long long s = static_cast<long long>(c - 1) * p;
+    long long e = s + p - 1;
+    if (s < 0 || e < 0) break;
+    if (e > last || c == numCols) e = last;
+    columns.emplace_back(static_cast<int>(std::min<long long>(s, itemCount)), static_cast<int>(e));
+  }
+  return columns;
+}
+
+KeyBoxResult drawKeyBox(veDAD& pdf, const KeyBox& box, const std::string& fontName,
+                        const std::shared_ptr<PatternLibraryCache>& libraries) {
+  KeyBoxResult result;
+  const double fontSize = pdf.GetFontSize();
+  const int n = columnCount(box.NumCols);
+  const double x1 = inches(box.x1), y1 = inches(box.y1);
+
+  pdf.SetColorFill("white");
+  pdf.SetFont(fontName, f(parseNumber(box.TitleFontSize)), 5, 0);
+  pdf.DrawText(f(x1 + 0.1), f(y1 + pdf.TextHeight() + 0.1), box.Title, 1);
+
+  // A box without columns has nothing to share its width with: its title alone is drawn.
+  const double w = n > 0 ? inches(box.Width) / n : 0;
+  const double x0 = x1 + 0.1;
+  const double y0 = pdf.GetY() + 0.1;
+  result.bottom = y0;
+  const double sw = inches(box.SBoxWidth), sh = inches(box.SBoxHeight);
+
+  const auto columns = keyColumns(static_cast<int>(box.Item.size()), n, box.ItemsPerCol);
+  for (std::size_t c = 0; c < columns.size(); ++c) {
+    const auto [s, e] = columns[c];
+    const double x = x0 + static_cast<double>(c) * w;
+    double y = y0;
+    for (int i = s; i <= e; ++i) {
+      const KeyBoxEntry& item = box.Item[static_cast<std::size_t>(i)];
+      pdf.SetFont(fontName, f(parseNumber(box.BoxFontSize)), 1, 0);
+      const double h = pdf.TextHeight();
+      double b = 0;
+      if (!item.BoxedText.empty()) {
+        b = std::max(pdf.TextLength("88"), pdf.TextLength(item.BoxedText));
+        pdf.DrawTaggedBox(f(x), f(y), f(b), f(h), item.BoxedText, 36, 0, 0, 15);
+      }
+      const std::string text = item.Label.empty() ? item.Description : item.Label + ": " + item.Description;
+      pdf.SetFont(fontName, f(parseNumber(box.DescriptionFontSize)), 0, 0);
+      const bool other = equalsIgnoreCase(item.SymbolType, "other");
+      if (sh > 0) {
+        if (other) {
+          drawSymbol(pdf, item.Symbol, x + b, y, sw, sh);
+        } else {
+          if (!item.Symbol.empty()) {
+            HatchPrinter printer(pdf, false);
+            printer.printColor = box.printColor;
+            printer.printBackColor = box.printBackColor;
+            if (libraries) printer.libraries = libraries;
+            const bool hatchName = equalsIgnoreCase(item.SymbolType, "hatch");
+            const bool material = equalsIgnoreCase(item.SymbolType, "uscs");
+            const auto& names = printer.HatchLayer(x + b, y, x + b + sw, y + sh, item.Symbol, false, true,
+                                                   !material && !hatchName, box.printColor ? "white" : "black",
+                                                   "white", false, false, hatchName);
+            result.hatchList.insert(result.hatchList.end(), names.begin(), names.end());
+          }
+          pdf.DrawRect(f(x + b), f(y), f(sw), f(sh), 2, 0, 255);
+        }
+        pdf.DrawTextBox(f(x + b + sw + 0.05), f(y - 0.1), f(w - (b + sw + 0.05)), f(sh + 0.2), text, 32, 1, 0, 255);
+        y += sh + 0.025;
+      } else {
+        pdf.DrawTextBox(f(x + 1.5 * b), f(y), f(w - 1.5 * b - 0.02), 10, text, 8, 1, 0, 255);
+        y = pdf.GetY();
+      }
+      result.bottom = std::max(result.bottom, y);
+      dialogs().yieldToEventLoop();
+    }
+    dialogs().yieldToEventLoop();
+  }
+  pdf.SetFont(fontName, f(fontSize), 0, 0);
+  return result;
+}
+
+}  // namespace qv

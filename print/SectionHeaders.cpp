@@ -1,0 +1,90 @@
+// The header fields of the title block ("top") and the header block ("headers").
+#include <cmath>
+
+#include "base/Dialogs.h"
+#include "base/NumberText.h"
+#include "base/TextUtil.h"
+#include "model/LogData.h"
+#include "model/MiscExtends.h"
+#include "model/XMLExtends.h"
+#include "patterns/PDFExtends.h"
+#include "pdf/veDAD.h"
+#include "print/PrintUnits.h"
+#include "print/SectionStretches.h"
+#include "template/Header.h"
+#include "template/Section.h"
+#include "template/clsTitleBlock.h"
+
+namespace qv::print {
+namespace {
+
+int lineCount(const std::string& text) {
+  const std::string converted = MiscExtends::ReplaceAllLineEndings(text);
+  int lines = 1;
+  for (char c : converted)
+    if (c == '\n') ++lines;
+  return lines;
+}
+
+// The log's value of field n; a field that addresses no value of the log shows nothing.
+std::string headerValue(const LogData& log, long long n) {
+  if (n < 1 || static_cast<std::size_t>(n - 1) >= log.Header.size()) return {};
+  return log.Header[static_cast<std::size_t>(n - 1)];
+}
+
+}  // namespace
+
+void printHeaderFields(veDAD& pdf, const Section& section, const SectionFrame& frame, int pageNumber, LogData& log,
+                       std::vector<Header>* headers, const clsTitleBlock* titleBlock) {
+  int first = 0, last = -1;
+  if (equalsIgnoreCase(section.Name, "top")) {
+    if (titleBlock && MiscExtends::BoolVal(titleBlock->FreeFormProjectInfo)) {
+      PDFExtends::DrawTaggedBoxWithin(pdf, frame.x1 + frame.shiftX + 0.05, frame.y1 + frame.shiftY,
+                                      frame.x2 - frame.x1, frame.y2 - frame.y1, log.FreeFormProjectInfo, 32, 1, 0,
+                                      255);
+      first = last = 4;
+    } else {
+      first = 1;
+      last = 4;
+    }
+  } else if (equalsIgnoreCase(section.Name, "headers")) {
+    first = 5;
+    last = 18;
+  }
+  if (!headers || first > last) return;
+
+  double lastValueSize = 0;
+  for (Header& h : *headers) {
+    const double number = parseNumber(h.ScreenCaptionIndex);
+    const long long n = std::isfinite(number) ? static_cast<long long>(std::trunc(number)) : 0;
+    if (n < first || n > last) continue;
+    if (pageNumber == 0 && n == 4) {
+      const std::string english = h.EnglishLabel, metric = h.MetricLabel, height = h.Height;
+      h.EnglishLabel = h.MetricLabel = section.keyTitle;
+      const int lines = lineCount(section.keyTitle);
+      if (lines > 1) h.Height = lengthText(inches(h.Height) * lines);
+      h.Print(pdf, frame.originX, frame.originY, frame.scaleX, frame.scaleY, "", log.UnitsOut);
+      h.EnglishLabel = english;
+      h.MetricLabel = metric;
+      h.Height = height;
+    } else if (n == 16 && XMLExtends::ToBoolean(log.AutoDepth)) {
+      const std::string caption = equalsIgnoreCase(log.UnitsIn, "english") ? "feet bgs" : "meters bgs";
+      h.Print(pdf, frame.originX, frame.originY, frame.scaleX, frame.scaleY,
+              numberToText(log.GetMaxDepth()) + " " + caption, log.UnitsOut);
+    } else if (n == 13 && XMLExtends::ToBoolean(log.AutoSampler)) {
+      h.Print(pdf, frame.originX, frame.originY, frame.scaleX, frame.scaleY, log.GetAllSamplers(), log.UnitsOut);
+    } else {
+      const std::string valueSize = h.ValueFontSize;
+      // Consecutive title-block values are set at one size: a value of field 2 or 3 whose size
+      // is the template's plain 10 follows the size the value before it was set at.
+      if ((n == 2 || n == 3) && lastValueSize > 0 && h.ValueFontSize == "10")
+        h.ValueFontSize = numberToText(lastValueSize);
+      lastValueSize = h.Print(pdf, frame.originX, frame.originY, frame.scaleX, frame.scaleY, headerValue(log, n),
+                              log.UnitsOut);
+      h.ValueFontSize = valueSize;
+    }
+    dialogs().yieldToEventLoop();
+  }
+}
+
+}  // namespace qv::print

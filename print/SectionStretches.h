@@ -1,0 +1,41 @@
+// The stretches of a section's printing that work on the geometry its frame worked out: the
+// header fields of the title and header blocks, and the key of the key page. Internal to the
+// printing layer.
+#pragma once
+
+#include <string>
+#include <vector>
+
+class Column;
+class Header;
+class LogData;
+class Section;
+class TextBox;
+class clsTitleBlock;
+class veDAD;
+
+namespace qv::print {
+
+// A section's box on the output paper and the place and scale of its content, kept as numbers
+// for the length of one call: the template's own texts are never rewritten, so printing the
+// same section on every page of a job cannot drift.
+struct SectionFrame {
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // the box, horizontal values scaled
+  double originX = 0, originY = 0;        // where the content's (0, 0) lies on the page
+  double scaleX = 1, scaleY = 1;          // the content's scale
+  double shiftX = 0, shiftY = 0;          // how far the box moved from where it was read
+  double xScale = 1;                      // the page's horizontal scale
+};
+
+void printHeaderFields(veDAD& pdf, const Section& section, const SectionFrame& frame, int pageNumber,
+                       LogData& log, std::vector<Header>* headers, const clsTitleBlock* titleBlock);
+
+// The key of the key page's log section; appends the hatches of the material and sampler boxes.
+void printKey(veDAD& pdf, const Section& section, const SectionFrame& frame, LogData& log,
+              std::vector<Column>& columns, const std::vector<std::string>& displayed,
+              const std::string& fontName, std::vector<TextBox>* textBoxes, bool autoMaterials,
+              bool autoSamplers, const std::vector<std::string>& materialList,
+              const std::vector<std::string>& samplerList, bool printColor, bool printBackColor,
+              std::vector<std::string>& hatchNames);
+
+}  // namespace qv::print

@@ -1,0 +1,171 @@
+// The print driver of a template: the job's document from its opening to its closing, and the
+// pages of each log and of the key page.
+#include "template/clsTemplateData.h"
+
+#include <algorithm>
+#include <cmath>
+#include <system_error>
+
+#include "base/AppState.h"
+#include "base/Dialogs.h"
+#include "base/Host.h"
+#include "base/NumberText.h"
+#include "base/TextUtil.h"
+#include "model/LogData.h"
+#include "model/MiscExtends.h"
+#include "model/clsFileData.h"
+#include "patterns/HatchStencils.h"
+#include "patterns/MaterialLibrarySource.h"
+#include "patterns/PatternLibraryCache.h"
+#include "pdf/veDAD.h"
+#include "print/JobFiles.h"
+#include "print/PrintUnits.h"
+
+namespace {
+
+void removeNeighbouringDuplicates(std::vector<std::string>& list) {
+  for (std::size_t i = list.size(); i-- > 1;)
+    if (qv::equalsIgnoreCase(list[i], list[i - 1])) list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+}
+
+bool fileExists(const std::filesystem::path& file) {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(file, ec);
+}
+
+}  // namespace
+
+void clsTemplateData::Print_Initialize(const std::optional<std::filesystem::path>& /*appendFile*/,
+                                       const std::optional<std::filesystem::path>& outputFile) {
+  prnFile = outputFile ? *outputFile : qv::print::chooseJobFile("quorvix");
+  libraries = std::make_shared<qv::PatternLibraryCache>();
+  qv::installMaterialLibrarySource();
+  pdf = std::make_unique<veDAD>();
+  pdf->BeginDoc(prnFile.string());
+
+  // A logo the pages cannot show is said once; the pages are complete without it.
+  if (PageItem)
+    for (const ::PageItem& item : *PageItem) {
+      if (!qv::equalsIgnoreCase(item.Type, "logo") || !MiscExtends::BoolVal(item.Enabled)) continue;
+      const std::filesystem::path full(item.Filename);
+      if (item.Filename.empty() || (!(full.is_absolute() && fileExists(full)) &&
+                                    !fileExists(qv::appState().fResources / item.Filename)))
+        printNotes.push_back("The logo picture \"" + item.Filename + "\" was not found; the pages are printed without it.");
+    }
+}
+
+void clsTemplateData::Print(int logIndex, int /*unused*/, bool keyPage) {
+  Cancelled = false;
+  blankLogs = false;
+  if (!pdf) throw std::logic_error("Print needs a begun document (Print_Initialize)");
+  if (!fd || logIndex < 0 || static_cast<std::size_t>(logIndex) >= fd->Logs.size()) {
+    printNotes.push_back("There is no log " + std::to_string(logIndex + 1) + " in the project to print.");
+    return;
+  }
+  qv::PatternLibraryCache::JobScope jobLibraries(libraries);
+
+  std::vector<double> logAmounts(3, 0.0);
+  for (std::size_t k = 0; k < 3 && k < Page.size(); ++k) logAmounts[k] = qv::parseNumber(Page[k].LogAmount);
+
+  LogData& log = *fd->Logs[static_cast<std::size_t>(logIndex)];
+  log.SortLayers();
+  log.SortSamples();
+  log.SortWellBackfill();
+
+  if (!keyPage)
+    for (const auto& image : log.Images)
+      if (!image->Filename.empty() && !fileExists(image->Filename))
+        printNotes.push_back("The picture \"" + image->Filename + "\" of log " + log.Label +
+                             " was not found; the log is printed without it.");
+
+  // How deep the log is printed, in output units: down to its deepest top or bottom (a last
+  // layer's bottom included), shifted by the printed offset.
+  double depth = qv::print::maxDepthOut(log) + qv::print::printedOffsetOut(log);
+
+  // The placeholder layer of a blank log and the placeholder of its boring number exist only
+  // while its pages are drawn, whatever happens while they are.
+  struct BlankPlaceholder {
+    LogData* log = nullptr;
+    ~BlankPlaceholder() {
+      if (!log) return;
+      if (!log->Layers.empty()) log->Layers.pop_back();
+      if (log->Header.size() > 3 && log->Header[3] == "_____") log->Header[3].clear();
+    }
+  } placeholder;
+
+  if (log.Layers.empty() || depth == 0) {
+    blankLogs = true;
+    const auto answer = qv::dialogs().askText("Input in log units", "How much log to print for log " + log.Label + "?", "30");
+    const auto typed = answer ? qv::parseNumberStrict(*answer) : std::nullopt;
+    if (!typed || !std::isfinite(*typed)) {
+      Cancelled = true;
+      return;
+    }
+    auto blank = std::make_shared<Layer>();
+    blank->Top = *answer;
+    blank->Boundary = "blank";
+    log.Layers.push_back(blank);
+    placeholder.log = &log;
+    depth = *typed;
+    if (log.Header.size() > 3 && log.Header[3].empty()) log.Header[3] = "_____";
+  }
+
+  // Page 1 shows the depths from the key page's amount on, so a log reaches below page 1 only
+  // past both amounts.
+  const double firstBottom = logAmounts[0] + logAmounts[1];
+  int pageCount = 1;
+  if (depth > firstBottom) {
+    if (logAmounts[2] > 0) {
+      pageCount = 1 + static_cast<int>(std::min(std::ceil((depth - firstBottom) / logAmounts[2]), 1e6));
+    } else {
+      printNotes.push_back("Log " + log.Label +
+                           " was printed on one page: the template's remaining pages hold no depth of log.");
+    }
+  }
+
+  const std::optional<std::filesystem::path> dataFile = fd->File;
+  const std::optional<std::filesystem::path> templateFile =
+      File.empty() ? std::nullopt : std::optional<std::filesystem::path>(File);
+  const int firstPage = keyPage ? 0 : 1, lastPage = keyPage ? 0 : pageCount;
+  for (int pageNumber = firstPage; pageNumber <= lastPage; ++pageNumber) {
+    pdf->BeginPage(0);
+    if (pageNumber == 0) {
+      removeNeighbouringDuplicates(MaterialList);
+      removeNeighbouringDuplicates(SamplerList);
+    }
+    const double chartMargin = qv::print::inches(BlowCountChartMargin);
+    for (::Column& column : Column) column.chartMargin = chartMargin;
+    TemplatePage& page = Page.at(static_cast<std::size_t>(std::min(pageNumber, 2)));
+    const auto names =
+        page.Print(*pdf, pageNumber, keyPage ? 0 : pageCount, logAmounts, log, Column, Displayed, &Headers,
+                   TitleBlock.get(), dataFile, templateFile, blankLogs, MaterialList, SamplerList, printColor,
+                   printBackColor, optionsKeyFigureNumber, optionsKeyTitle);
+    // The job keeps each name once, whatever its spelling: the pattern is written once.
+    for (const std::string& name : names)
+      if (std::none_of(hatchList.begin(), hatchList.end(),
+                       [&](const std::string& held) { return qv::equalsIgnoreCase(held, name); }))
+        hatchList.push_back(name);
+    pdf->EndPage();
+  }
+}
+
+void clsTemplateData::Print_Close(bool directToFile) {
+  std::stable_sort(hatchList.begin(), hatchList.end(), qv::CaseInsensitiveLess());
+  removeNeighbouringDuplicates(hatchList);
+  readStencils();
+  pdf->EndDoc();
+  if (!Cancelled && !directToFile) pdf->OpenDoc();
+}
+
+void clsTemplateData::Print_Abort() noexcept {
+  try {
+    if (pdf) pdf->AbortDoc();
+  } catch (...) {
+    // Dropping an unfinished document must not hide the failure that ended the job.
+  }
+}
+
+void clsTemplateData::readStencils() {
+  std::vector<std::string> names = hatchList;
+  qv::writeHatchStencils(*pdf, names, false);
+}

@@ -1,0 +1,86 @@
+#include "print/noThreadPrint.h"
+
+#include <algorithm>
+#include <exception>
+#include <stdexcept>
+
+#include "base/Dialogs.h"
+#include "model/clsFileData.h"
+#include "template/clsTemplateData.h"
+
+namespace qv {
+namespace {
+
+FenceSheetPrinter& fenceSheetPrinter() {
+  static FenceSheetPrinter printer;
+  return printer;
+}
+
+}  // namespace
+
+void setFenceSheetPrinter(FenceSheetPrinter printer) { fenceSheetPrinter() = std::move(printer); }
+
+}  // namespace qv
+
+void noThreadPrint::Run() {
+  if (!TemplateData) throw std::logic_error("noThreadPrint needs a template object");
+  if (!FileData) throw std::logic_error("noThreadPrint needs a project");
+  if (lastIndex < 1) lastIndex = firstIndex;
+  clsTemplateData& t = *TemplateData;
+  try {
+    t.fd = FileData;
+    t.OpenTemplate(tf, false);
+    t.printColor = printColor;
+    t.printBackColor = printBackColor;
+
+    if (PrintType == 1) {
+      const auto& printer = qv::fenceSheetPrinter();
+      if (!printer) throw std::logic_error("No fence sheet printer is installed");
+      printer(*t.FencePage, *FileData);
+      return;
+    }
+
+    std::optional<std::filesystem::path> output;
+    if (directToFile) {
+      qv::FileRequest request;
+      request.title = "Save PDF";
+      request.suggestedName = "QuorvixOutput.pdf";
+      request.extensions = {"pdf"};
+      output = qv::dialogs().chooseSaveFile(request);
+      // A cancelled save dialog ends the job: nothing is asked and nothing is written.
+      if (!output) return;
+    }
+
+    // A range beyond the project prints the logs it holds.
+    const int count = static_cast<int>(FileData->Logs.size());
+    const int first = std::max(firstIndex, 0);
+    const int last = std::min(lastIndex, count - 1);
+    if (first > last) Notes.push_back("The project holds no log in the range asked for; nothing was printed.");
+    if (first > last) return;
+
+    t.Print_Initialize(std::nullopt, output);
+    for (int i = first; i <= last; ++i) {
+      t.Print(i, i == first ? 0 : 1, false);
+      qv::dialogs().yieldToEventLoop();
+    }
+    if (!t.blankLogs && printKey) {
+      t.optionsKeyFigureNumber = optionsKeyFigureNumber;
+      t.optionsKeyTitle = optionsKeyTitle;
+      t.Print(first, 0, true);
+    }
+    t.Print_Close(directToFile);
+    OutputFile = t.prnFile;
+  } catch (const std::exception& e) {
+    t.Print_Abort();
+    Failed = true;
+    Notes.insert(Notes.end(), t.printNotes.begin(), t.printNotes.end());
+    qv::dialogs().showMessage(std::string("The logs could not be printed. ") + e.what());
+    return;
+  }
+  Notes.insert(Notes.end(), t.printNotes.begin(), t.printNotes.end());
+  if (!Notes.empty()) {
+    std::string text;
+    for (const std::string& note : Notes) text += (text.empty() ? "" : "\n") + note;
+    qv::dialogs().showMessage(text);
+  }
+}

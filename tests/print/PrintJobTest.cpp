@@ -1,0 +1,113 @@
+// The print job: logs through the master template into one document in the temporary folder or
+// a chosen file, the key page, the viewer, and what a cancelled or failed job leaves behind.
+#include <regex>
+
+#include "PrintFixture.h"
+#include "support/PdfTools.h"
+
+namespace qv::test {
+namespace {
+
+int pageCount(const std::filesystem::path& pdf) {
+  return std::stoi(pdfInfoField(pdfInfo(pdf).output, "Pages"));
+}
+
+class PrintJobTest : public PrintFixture {};
+
+TEST_F(PrintJobTest, SampleProjectPrintsEveryLogAndTheKeyIntoTheTemporaryFolder) {
+  if (!pdfToolsAvailable()) GTEST_SKIP() << "qpdf and poppler are needed";
+  auto project = sampleProject();
+  auto j = job(project, 0, static_cast<int>(project->Logs.size()) - 1);
+  j->Run();
+  ASSERT_FALSE(j->Failed) << (dialogs_.messages.empty() ? "" : dialogs_.messages.back());
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0], j->OutputFile);
+  EXPECT_EQ(opened[0].parent_path(), dir_ / "tmp");
+  EXPECT_TRUE(std::regex_match(opened[0].filename().string(), std::regex(R"(quorvix_\d{8}_\d{6}(_\d+)?\.pdf)")));
+  const auto check = qpdfCheck(opened[0]);
+  EXPECT_TRUE(check.ok) << check.output;
+  // 0/35/40 amounts: B-1 41.5 ft, B-2 45 ft and MW-1 40 ft take two pages; B-3 12.5 m, B-4
+  // 26.5 ft printed in metres (8.08 m) and MW-2 9 m one each; then the key page.
+  EXPECT_EQ(pageCount(opened[0]), 10);
+  const std::string text = pdfToText(opened[0]).output;
+  for (const char* expected : {"LOG OF BORING", "B-1", "MW-2", "Riverside Commerce Park", "Sheet 1 of 2",
+                               "Sheet 2 of 2", "COLUMN DESCRIPTIONS", "MATERIAL GRAPHIC SYMBOLS"})
+    EXPECT_NE(text.find(expected), std::string::npos) << expected;
+  EXPECT_EQ(pdfFiles(dir_ / "tmp").size(), 1u);
+  // Kept beside the test program for a person to look at.
+  std::filesystem::copy_file(opened[0], "print-sample-master.pdf", std::filesystem::copy_options::overwrite_existing);
+}
+
+TEST_F(PrintJobTest, ChosenFileIsWrittenAndNotOpened) {
+  if (!pdfToolsAvailable()) GTEST_SKIP() << "qpdf and poppler are needed";
+  dialogs_.answerFile(dir_ / "out.pdf");
+  auto j = job(sampleProject(), 2, 0);
+  j->directToFile = true;
+  j->Run();
+  ASSERT_FALSE(j->Failed);
+  ASSERT_EQ(dialogs_.fileRequests.size(), 1u);
+  EXPECT_EQ(dialogs_.fileRequests[0].suggestedName, "QuorvixOutput.pdf");
+  EXPECT_TRUE(opened.empty());
+  EXPECT_TRUE(qpdfCheck(dir_ / "out.pdf").ok);
+  EXPECT_EQ(pageCount(dir_ / "out.pdf"), 2);  // B-3 and the key page
+  EXPECT_TRUE(pdfFiles(dir_ / "tmp").empty());
+}
+
+TEST_F(PrintJobTest, CancelledSaveDialogEndsTheJobWithoutAnyFile) {
+  auto project = sampleProject();
+  project->Logs[0]->Layers.clear();  // would ask for a depth
+  auto j = job(project, 0, 1);
+  j->directToFile = true;
+  j->Run();
+  EXPECT_TRUE(dialogs_.textPrompts.empty());
+  EXPECT_TRUE(opened.empty());
+  EXPECT_TRUE(pdfFiles(dir_ / "tmp").empty());
+  EXPECT_TRUE(pdfFiles(dir_.path()).empty());
+}
+
+TEST_F(PrintJobTest, RangeBeyondTheProjectPrintsWhatItHolds) {
+  if (!pdfToolsAvailable()) GTEST_SKIP() << "qpdf and poppler are needed";
+  auto j = job(sampleProject(), 5, 40);
+  j->printKey = false;
+  j->Run();
+  ASSERT_FALSE(j->Failed);
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(pageCount(opened[0]), 1);  // MW-2 alone
+
+  auto none = job(sampleProject(), 9, 12);
+  none->Run();
+  EXPECT_FALSE(none->Failed);
+  EXPECT_EQ(opened.size(), 1u);
+  ASSERT_EQ(none->Notes.size(), 1u);
+}
+
+TEST_F(PrintJobTest, BrokenTemplateGivesAMessageAndLeavesNoDocument) {
+  writeFile(dir_ / "broken.tpl", "<Template><columns>");
+  auto project = sampleProject();
+  const std::string before = readFile(dir_ / "tutoriallog.qv4");
+  auto j = job(project, 0, 0, dir_ / "broken.tpl");
+  j->Run();
+  EXPECT_TRUE(j->Failed);
+  ASSERT_EQ(dialogs_.messages.size(), 1u);
+  EXPECT_EQ(dialogs_.messages[0].rfind("The logs could not be printed.", 0), 0u) << dialogs_.messages[0];
+  EXPECT_TRUE(opened.empty());
+  EXPECT_TRUE(pdfFiles(dir_ / "tmp").empty());
+  EXPECT_EQ(readFile(dir_ / "tutoriallog.qv4"), before);
+}
+
+TEST_F(PrintJobTest, ReadOnlyOutputFolderGivesAMessageAndLeavesNoDocument) {
+  std::filesystem::create_directories(dir_ / "locked");
+  ReadOnlyGuard guard(dir_ / "locked");
+  if (!guard.effective()) GTEST_SKIP() << "cannot make a folder read-only here";
+  dialogs_.answerFile(dir_ / "locked" / "out.pdf");
+  auto j = job(sampleProject(), 0, 0);
+  j->directToFile = true;
+  j->Run();
+  EXPECT_TRUE(j->Failed);
+  ASSERT_FALSE(dialogs_.messages.empty());
+  EXPECT_EQ(dialogs_.messages.back().rfind("The logs could not be printed.", 0), 0u);
+  EXPECT_TRUE(pdfFiles(dir_ / "locked").empty());
+}
+
+}  // namespace
+}  // namespace qv::test
