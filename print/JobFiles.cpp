@@ -1,9 +1,13 @@
 #include "print/JobFiles.h"
 
+#include <cerrno>
 #include <system_error>
+
+#include <unistd.h>
 
 #include "base/AppState.h"
 #include "base/Host.h"
+#include "base/SafeFiles.h"
 #include "model/MiscExtends.h"
 
 namespace qv::print {
@@ -15,21 +19,34 @@ std::filesystem::path dated(const std::filesystem::path& folder, const std::stri
   return folder / (name + ".pdf");
 }
 
+// Claims the first free dated name in folder by creating the file new, never through a name or
+// link someone else planted; the writer then puts the finished document onto it.
+std::filesystem::path claim(const std::filesystem::path& folder, const std::string& stem, bool replaceOwnOld) {
+  for (int n = 0; n < 10000; ++n) {
+    const std::filesystem::path file = dated(folder, stem, n);
+    if (n == 0 && replaceOwnOld) {
+      std::error_code ignored;
+      std::filesystem::remove(file, ignored);
+    }
+    const int fd = createNewFile(file);
+    if (fd >= 0) {
+      ::close(fd);
+      return file;
+    }
+    if (errno != EEXIST) throw std::system_error(errno, std::generic_category(), "Cannot create " + file.string());
+  }
+  throw std::runtime_error("No free name for the PDF file in " + folder.string());
+}
+
 }  // namespace
 
 std::filesystem::path chooseJobFile(const std::string& stem) {
   try {
-    const std::filesystem::path folder = temporaryFolder();
-    std::filesystem::path file = dated(folder, stem, 0);
-    std::error_code ignored;
-    std::filesystem::remove(file, ignored);
-    for (int n = 1; std::filesystem::exists(file); ++n) file = dated(folder, stem, n);
-    return file;
+    // The temporary folder is the program's own: an earlier document of the same second is
+    // replaced there, never on the Desktop.
+    return claim(temporaryFolder(), stem, true);
   } catch (const std::exception&) {
-    const std::filesystem::path desktop = specialFolder(SpecialFolder::Desktop);
-    std::filesystem::path file = dated(desktop, stem, 0);
-    for (int n = 1; std::filesystem::exists(file); ++n) file = dated(desktop, stem, n);
-    return file;
+    return claim(specialFolder(SpecialFolder::Desktop), stem, false);
   }
 }
 

@@ -26,6 +26,7 @@ class PrintFixture : public ::testing::Test {
     saved_ = appState();
     std::filesystem::create_directories(dir_ / "resources");
     std::filesystem::create_directories(dir_ / "tmp");
+    std::filesystem::permissions(dir_ / "tmp", std::filesystem::perms::owner_all);
     appState().fResources = dir_ / "resources";
     appState().fMaterials = dir_ / "resources" / "materials.xml";
     appState().fSamplers = dir_ / "resources" / "samplers.xml";
