@@ -6,21 +6,8 @@
 
 #include "base/Dialogs.h"
 #include "model/clsFileData.h"
+#include "template/FenceSheet.h"
 #include "template/clsTemplateData.h"
-
-namespace qv {
-namespace {
-
-FenceSheetPrinter& fenceSheetPrinter() {
-  static FenceSheetPrinter printer;
-  return printer;
-}
-
-}  // namespace
-
-void setFenceSheetPrinter(FenceSheetPrinter printer) { fenceSheetPrinter() = std::move(printer); }
-
-}  // namespace qv
 
 void noThreadPrint::Run() {
   if (!TemplateData) throw std::logic_error("noThreadPrint needs a template object");
@@ -33,10 +20,11 @@ void noThreadPrint::Run() {
     t.printColor = printColor;
     t.printBackColor = printBackColor;
 
+    if (!t.FencePage) throw std::logic_error("The template has no fence sheet");
+    t.FencePage->SetFileData(*FileData);
     if (PrintType == 1) {
-      const auto& printer = qv::fenceSheetPrinter();
-      if (!printer) throw std::logic_error("No fence sheet printer is installed");
-      printer(*t.FencePage, *FileData);
+      // The fence sheet prints in the colours of the project's fence settings, not the job's.
+      t.FencePage->Print(FileData->FenceOptions.printColor, FileData->FenceOptions.printBackColor);
       return;
     }
 

@@ -4,12 +4,10 @@
 #pragma once
 
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-class clsFencePage;
 class clsFileData;
 class clsTemplateData;
 
@@ -41,13 +39,3 @@ class noThreadPrint {
   // no unfinished document is left behind and the project is as it was.
   void Run();
 };
-
-namespace qv {
-
-// The fence sheet's own print, which the fence layer installs: the sheet takes the project and
-// writes and opens its own document, in the colours of the project's fence settings (not the
-// job's). Until one is installed a fence job fails with a message.
-using FenceSheetPrinter = std::function<void(clsFencePage& page, clsFileData& project)>;
-void setFenceSheetPrinter(FenceSheetPrinter printer);
-
-}  // namespace qv
