@@ -259,7 +259,10 @@ bool veDAD::zzPrsFindObj(std::int64_t number, bool wantStream, ImportObject& obj
     if (lower(at(CodeCursor)) == 'r') {
       object.lengthEnd = static_cast<std::size_t>(CodeCursor);
       const std::int64_t lengthObject = length >= 1 && length < 9.0e18 ? static_cast<std::int64_t>(length) : 0;
-      length = lengthObject == number ? 0 : qv::parseNumber(zzPrsReadParam(lengthObject));
+      const std::string value = lengthObject == number ? std::string() : zzPrsReadParam(lengthObject);
+      std::size_t first = 0;
+      while (first < value.size() && isWhite(static_cast<unsigned char>(value[first]))) ++first;
+      length = qv::parseNumber(std::string_view(value).substr(first));
     }
   }
   if (afterNumber == numberPosition) {

@@ -86,12 +86,12 @@ std::vector<Word> wordsOnPage(const fs::path& pdf, int page) {
 
 ObjectCounts countObjects(const fs::path& pdf) {
   // One object per line of the JSON's object list is enough to count by type.
-  const CommandResult r = runCommand("qpdf --json --json-key=objects " + shellQuote(pdf.string()) +
+  // Version 1 of qpdf's JSON lists each object, a stream by its dictionary.
+  const CommandResult r = runCommand("qpdf --json=1 --json-key=objects " + shellQuote(pdf.string()) +
                                      " | python3 -c 'import json,sys\n"
                                      "o=json.load(sys.stdin)[\"objects\"]\n"
                                      "v=[x for k,x in o.items() if k!=\"trailer\"]\n"
-                                     "d=[x.get(\"value\",x.get(\"stream\",{}).get(\"dict\")) for x in v]\n"
-                                     "d=[x for x in d if isinstance(x,dict)]\n"
+                                     "d=[x for x in v if isinstance(x,dict)]\n"
                                      "print(sum(1 for x in d if x.get(\"/Subtype\")==\"/Form\"),"
                                      "sum(1 for x in d if x.get(\"/Type\")==\"/Font\"),len(v))'");
   ObjectCounts c;
@@ -146,8 +146,8 @@ ToolSources::ToolSources(const fs::path& dir) {
   w.DrawText(72, 92, "Hello Import", 1);
   w.SetColorFill("#0000FF");
   w.DrawRect(72, 620, 200, 100, 2);
-  w.SetPaperSize(255, 300, 400);
   w.BeginPage(0);
+  w.SetPaperSize(255, 300, 400);
   w.SetFont("Times", 20, 0, 0);
   w.DrawText(20, 50, "Second page", 1);
   w.EndDoc();
