@@ -1,0 +1,5 @@
+#include "ui/controls/ZtLabel.h"
+
+ZtLabel::ZtLabel(QWidget* parent) : QLabel(parent) {}
+
+ZtLabel::ZtLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {}

@@ -1,0 +1,109 @@
+#include "ui/controls/ituneslist.h"
+
+#include <QPainter>
+
+ituneslist::ituneslist(QWidget* parent) : FwListBox(parent) {
+  QFont listFont = font();
+  listFont.setPointSize(14);
+  listFont.setBold(true);
+  setFont(listFont);
+  setHasHeading(false);
+}
+
+void ituneslist::addValue(const std::string& value) {
+  values.push_back(value);
+  ShowPlaces();
+}
+
+void ituneslist::Clear() {
+  values.clear();
+  ShowPlaces();
+}
+
+void ituneslist::HidePlaces() {
+  DeleteAllRows();
+  AddRow(mainTitle);
+}
+
+void ituneslist::ShowPlaces() {
+  int remembered = ListIndex();
+  DeleteAllRows();
+  AddRow(mainTitle);
+  for (const std::string& value : values) AddRow(value);
+  if (remembered > 0 && remembered <= LastIndex()) {
+    setListIndex(remembered);
+  } else if (RowCount() > 1) {
+    // Nothing, the title, or a row that no longer exists was selected: the first entry.
+    setListIndex(1);
+  }
+  setColumnAlignmentOffset(0, 15);
+}
+
+void ituneslist::SelectGradient(QPainter& g, int width, int height) {
+  struct Rgb {
+    int r, g, b;
+  };
+  bool lively = isActiveWindow() && isEnabled();
+  Rgb top = lively ? Rgb{80, 171, 233} : Rgb{168, 168, 168};
+  Rgb bottom = lively ? Rgb{0, 117, 215} : Rgb{121, 121, 121};
+  Rgb edge = lively ? Rgb{15, 145, 224} : Rgb{145, 145, 145};
+  const double H = height;
+  auto channel = [&](int b, int t, int y) {
+    return static_cast<int>(b * (y / H) + t * ((H - y) / H));
+  };
+  g.save();
+  g.setRenderHint(QPainter::Antialiasing, false);
+  for (int y = 0; y <= height; ++y) {
+    g.setPen(QColor(channel(bottom.r, top.r, y), channel(bottom.g, top.g, y), channel(bottom.b, top.b, y)));
+    g.drawLine(0, y, width, y);
+  }
+  g.setPen(QColor(edge.r, edge.g, edge.b));
+  g.drawLine(0, 0, width, 0);
+  g.restore();
+}
+
+bool ituneslist::CellBackgroundPaint(QPainter& g, int row, int, const QRect& cell) {
+  if (row == 0) {
+    g.fillRect(QRect(0, 0, cell.width(), cell.height()), QColor(214, 221, 229));
+  } else if (row < RowCount() && Selected(row)) {
+    SelectGradient(g, cell.width(), cell.height());
+  }
+  return true;
+}
+
+bool ituneslist::CellClick(int row, int column, int x, int y) {
+  if (!isEnabled()) return true;
+  return events.CellClick ? events.CellClick(row, column, x, y) : false;
+}
+
+bool ituneslist::CellTextPaint(QPainter& g, int row, int, int, int, const QRect&) {
+  if (row == 0) {
+    QFont bold = g.font();
+    bold.setBold(true);
+    g.setFont(bold);
+    g.setPen(QColor(60, 60, 60));
+  }
+  return false;
+}
+
+void ituneslist::DoubleClick() {
+  if (!isEnabled()) return;
+  if (RowCount() > 0 && Selected(0) && ShowList) {
+    HidePlaces();
+    ShowList = false;
+  } else if (!ShowList) {
+    ShowPlaces();
+    ShowList = true;
+  }
+}
+
+bool ituneslist::MouseDown(int x, int y) {
+  if (!isEnabled()) return true;
+  int row = RowFromXY(x, y);
+  if (row == 0) return true;
+  if (row == -1) return false;
+  PreviousRow = ListIndex();
+  setListIndex(row);
+  viewport()->update();
+  return false;
+}
