@@ -35,7 +35,8 @@ TEST_F(PrintJobTest, SampleProjectPrintsEveryLogAndTheKeyIntoTheTemporaryFolder)
     EXPECT_NE(text.find(expected), std::string::npos) << expected;
   EXPECT_EQ(pdfFiles(dir_ / "tmp").size(), 1u);
   // Kept beside the test program for a person to look at.
-  std::filesystem::copy_file(opened[0], "print-sample-master.pdf", std::filesystem::copy_options::overwrite_existing);
+  std::filesystem::copy_file(opened[0], std::filesystem::path(QV_RESOURCES_DIR).parent_path() / "print-sample-master.pdf",
+                             std::filesystem::copy_options::overwrite_existing);
 }
 
 TEST_F(PrintJobTest, ChosenFileIsWrittenAndNotOpened) {

@@ -1,0 +1,159 @@
+// The pages of a log: how many the template's amounts and the log's depth give, in which units,
+// what a page below the log's end shows, and the depth question of a log without layers.
+#include <cmath>
+
+#include "PrintFixture.h"
+#include "model/LogData.h"
+#include "support/PdfTools.h"
+
+namespace qv::test {
+namespace {
+
+class LogPagesTest : public PrintFixture {
+ protected:
+  static std::shared_ptr<clsFileData> project(const std::string& unitsIn, const std::string& unitsOut,
+                                              const std::string& top, const std::string& bottom,
+                                              const std::string& offset = "") {
+    auto p = std::make_shared<clsFileData>();
+    p->Logs.clear();
+    auto log = std::make_shared<LogData>();
+    log->Label = "B-7";
+    log->UnitsIn = unitsIn;
+    log->UnitsOut = unitsOut;
+    log->PrintedOffset = offset;
+    log->Layers.clear();
+    for (const auto& [t, b] : {std::pair<std::string, std::string>{"0", "2"}, {top, bottom}}) {
+      auto layer = std::make_shared<Layer>();
+      layer->Top = t;
+      layer->Bottom = b;
+      layer->SoilType = "CL";
+      log->Layers.push_back(layer);
+    }
+    p->Logs.push_back(log);
+    return p;
+  }
+
+  // Prints log 0 with the given key, first and remaining amounts; the template object is kept
+  // for what the job noted.
+  std::filesystem::path print(std::shared_ptr<clsFileData> p, const std::vector<std::string>& amounts) {
+    t = std::make_unique<clsTemplateData>();
+    t->fd = std::move(p);
+    t->OpenTemplate(masterTemplate(), false);
+    for (std::size_t k = 0; k < 3; ++k) t->Page[k].LogAmount = amounts[k];
+    const std::filesystem::path out = dir_ / "log.pdf";
+    t->Print_Initialize(std::nullopt, out);
+    t->Print(0, 0, false);
+    t->Print_Close(true);
+    return out;
+  }
+
+  static int pages(const std::filesystem::path& pdf) {
+    return std::stoi(pdfInfoField(pdfInfo(pdf).output, "Pages"));
+  }
+
+  std::unique_ptr<clsTemplateData> t;
+};
+
+TEST_F(LogPagesTest, PageCountFollowsTheAmountsTheDeepestBottomAndTheUnits) {
+  if (!pdfToolsAvailable()) GTEST_SKIP() << "poppler is needed";
+  const struct {
+    const char* in;
+    const char* out;
+    const char* top;
+    const char* bottom;
+    const char* offset;
+    std::vector<std::string> amounts;
+    int pages;
+  } cases[] = {
+      {"english", "english", "20", "30", "", {"0", "30", "40"}, 1},
+      {"english", "english", "20", "30.01", "", {"0", "30", "40"}, 2},  // a last layer's bottom counts
+      {"english", "english", "20", "70", "", {"0", "30", "40"}, 2},
+      {"english", "english", "20", "70.01", "", {"0", "30", "40"}, 3},
+      {"english", "english", "20", "", "", {"0", "0", "40"}, 2},      // no first page depth: 1 + 1
+      {"english", "english", "20", "41", "", {"0", "abc", "40"}, 3},   // a first amount that is no number is 0
+      {"metric", "english", "5", "10", "", {"0", "30", "40"}, 2},      // 32.8 ft
+      {"english", "metric", "90", "100", "", {"0", "30", "40"}, 2},    // 30.48 m
+      {"english", "metric", "90", "98", "", {"0", "30", "40"}, 1},     // 29.87 m
+      {"english", "english", "20", "34", "", {"5", "30", "40"}, 1},    // page 1 shows 5 to 35
+      {"english", "english", "20", "36", "", {"5", "30", "40"}, 2},    // the key amount is counted
+      {"english", "english", "20", "25", "10", {"0", "30", "40"}, 2},  // shifted down by the offset
+      {"metric", "english", "5", "8", "1", {"0", "30", "40"}, 1},      // 8 m + 1 m = 29.5 ft
+      {"metric", "english", "5", "8.5", "1", {"0", "30", "40"}, 2},    // 9.5 m = 31.2 ft
+  };
+  for (const auto& c : cases) {
+    const auto out = print(project(c.in, c.out, c.top, c.bottom, c.offset), c.amounts);
+    EXPECT_EQ(pages(out), c.pages) << c.in << " -> " << c.out << ", bottom " << c.bottom << ", offset " << c.offset
+                                   << ", amounts " << c.amounts[0] << "/" << c.amounts[1] << "/" << c.amounts[2];
+  }
+}
+
+TEST_F(LogPagesTest, RemainingAmountOfZeroPrintsOnePageAndSaysSo) {
+  if (!pdfToolsAvailable()) GTEST_SKIP() << "poppler is needed";
+  for (const char* remaining : {"0", "-5"}) {
+    const auto out = print(project("english", "english", "20", "90"), {"0", "30", remaining});
+    EXPECT_EQ(pages(out), 1) << remaining;
+    ASSERT_EQ(t->printNotes.size(), 1u);
+    EXPECT_NE(t->printNotes[0].find("B-7"), std::string::npos);
+  }
+}
+
+TEST_F(LogPagesTest, LaterPagesAreDrawnWhenInputAndOutputUnitsDiffer) {
+  if (!pdfToolsAvailable()) GTEST_SKIP() << "poppler is needed";
+  // 20 m is 65.6 ft: page 2 (30 to 70 ft) holds log.
+  const auto out = print(project("metric", "english", "15", "20"), {"0", "30", "40"});
+  ASSERT_EQ(pages(out), 2);
+  EXPECT_NE(pdfToText(out, 2).output.find("LOG OF BORING"), std::string::npos);
+}
+
+TEST_F(LogPagesTest, BlankLogAsksForADepthAndKeepsTheProjectAsItWas) {
+  if (!pdfToolsAvailable()) GTEST_SKIP() << "poppler is needed";
+  auto p = project("english", "english", "0", "");
+  p->Logs[0]->Layers.clear();
+  dialogs_.answerText("75");
+  const auto out = print(p, {"0", "30", "40"});
+  ASSERT_EQ(dialogs_.textPrompts.size(), 1u);
+  EXPECT_EQ(dialogs_.textPrompts[0], "Input in log units|How much log to print for log B-7?|30");
+  EXPECT_EQ(pages(out), 3);
+  EXPECT_TRUE(t->blankLogs);
+  EXPECT_FALSE(t->Cancelled);
+  EXPECT_NE(pdfToText(out, 1).output.find("_____"), std::string::npos);
+  EXPECT_TRUE(p->Logs[0]->Layers.empty());
+  EXPECT_EQ(p->Logs[0]->Header[3], "");
+}
+
+TEST_F(LogPagesTest, CancelledOrNonNumericDepthPrintsNothingForTheLog) {
+  for (std::optional<std::string> answer : {std::optional<std::string>(), std::optional<std::string>("abc")}) {
+    auto p = project("english", "english", "0", "");
+    p->Logs[0]->Layers.clear();
+    p->Logs[0]->Header[3] = "_____";
+    dialogs_.answerText(answer);
+    t = std::make_unique<clsTemplateData>();
+    t->fd = p;
+    t->OpenTemplate(masterTemplate(), false);
+    t->Print_Initialize(std::nullopt, dir_ / "blank.pdf");
+    t->Print(0, 0, false);
+    EXPECT_TRUE(t->Cancelled);
+    EXPECT_TRUE(t->blankLogs);
+    EXPECT_TRUE(p->Logs[0]->Layers.empty());
+    EXPECT_EQ(p->Logs[0]->Header[3], "_____");
+    t->Print_Close(false);
+    EXPECT_TRUE(opened.empty());
+  }
+}
+
+TEST_F(LogPagesTest, LastBlankLogGetsNoKeyPage) {
+  if (!pdfToolsAvailable()) GTEST_SKIP() << "poppler is needed";
+  auto p = sampleProject();
+  p->Logs[1]->Layers.clear();
+  p->Logs[1]->Header[15].clear();
+  dialogs_.answerText("25");
+  auto j = job(p, 0, 1);
+  j->Run();
+  ASSERT_FALSE(j->Failed);
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(pages(opened[0]), 3);  // B-1 on two pages, the blank B-2 on one, no key
+  EXPECT_EQ(pdfToText(opened[0]).output.find("COLUMN DESCRIPTIONS"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace qv::test

@@ -1,0 +1,118 @@
+// What a reader finds where on a printed page: the title block, every header field's value
+// beside its label, and the page furniture, located by pdftotext's word boxes.
+#include <regex>
+
+#include "PrintFixture.h"
+#include "support/PdfTools.h"
+
+namespace qv::test {
+namespace {
+
+struct Word {
+  std::string text;
+  double x1, y1, x2, y2;  // points from the top-left corner
+};
+
+std::vector<Word> words(const std::filesystem::path& pdf, int page) {
+  const auto r = runCommand("pdftotext -bbox -f " + std::to_string(page) + " -l " + std::to_string(page) + " " +
+                            shellQuote(pdf.string()) + " -");
+  std::vector<Word> result;
+  static const std::regex word(
+      R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)</word>)re");
+  for (auto it = std::sregex_iterator(r.output.begin(), r.output.end(), word); it != std::sregex_iterator(); ++it)
+    result.push_back({(*it)[5], std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]), std::stod((*it)[4])});
+  return result;
+}
+
+const Word* find(const std::vector<Word>& ws, const std::string& text, std::size_t nth = 0) {
+  for (const Word& w : ws)
+    if (w.text == text && nth-- == 0) return &w;
+  return nullptr;
+}
+
+class PageTextTest : public PrintFixture {
+ protected:
+  std::filesystem::path printFirstLog() {
+    auto j = job(sampleProject(), 0, 0);
+    j->printKey = false;
+    j->Run();
+    EXPECT_FALSE(j->Failed);
+    return j->OutputFile;
+  }
+};
+
+TEST_F(PageTextTest, HeaderValuesStandBesideTheirLabels) {
+  if (!pdfToolsAvailable()) GTEST_SKIP() << "poppler is needed";
+  const auto ws = words(printFirstLog(), 1);
+  ASSERT_FALSE(ws.empty());
+  // The first word of each label, then the first word of the log's value for that field: the
+  // value is the first word right of the label's end (its word ending in ":") on the label's line.
+  const std::pair<const char*, const char*> fields[] = {
+      {"Project:", "Riverside"},  {"Project", "24-1187"},   {"Location:", "1450"},      {"Date", "03/11/2024"},
+      {"Company:", "Delta"},       {"Driller:", "R."},       {"Logged", "K."},           {"Hole", "8"},
+      {"Ground", "24.8"},         {"Hammer", "140"},        {"Sampling", "SPT"},        {"Groundwater:", "Encountered"},
+      {"Coordinates:", "N"},      {"Total", "41.5"},        {"Checked", "J."},
+  };
+  auto onLine = [](const Word& a, const Word& b) { return std::abs((a.y1 + a.y2) / 2 - (b.y1 + b.y2) / 2) < 4; };
+  for (const auto& [label, value] : fields) {
+    const Word* l = find(ws, label);
+    ASSERT_TRUE(l) << label;
+    // Walk right along the line to the word that ends the label.
+    const Word* end = l;
+    while (end->text.back() != ':') {
+      const Word* next = nullptr;
+      for (const Word& w : ws)
+        if (onLine(w, *end) && w.x1 > end->x2 && (!next || w.x1 < next->x1)) next = &w;
+      ASSERT_TRUE(next) << label;
+      end = next;
+    }
+    const Word* best = nullptr;
+    for (const Word& w : ws)
+      if (onLine(w, *end) && w.x1 > end->x2 && (!best || w.x1 < best->x1)) best = &w;
+    ASSERT_TRUE(best) << label;
+    EXPECT_EQ(best->text, value) << label;
+    EXPECT_LT(best->x1 - end->x2, 8) << label;
+  }
+}
+
+TEST_F(PageTextTest, TitleBlockAndFurnitureStandWhereTheTemplatePutsThem) {
+  if (!pdfToolsAvailable()) GTEST_SKIP() << "poppler is needed";
+  const auto ws = words(printFirstLog(), 1);
+  // "LOG OF BORING" and the boring number, centred in the 1.35 in box at 6.6 in.
+  const Word* log = find(ws, "LOG");
+  const Word* boring = find(ws, "BORING");
+  const Word* number = find(ws, "B-1");
+  ASSERT_TRUE(log && boring && number);
+  const double boxMiddle = (6.6 + 1.35 / 2) * 72;
+  EXPECT_NEAR((log->x1 + boring->x2) / 2, boxMiddle, 2);
+  EXPECT_NEAR((number->x1 + number->x2) / 2, boxMiddle, 2);
+  EXPECT_GT(number->y1, log->y2 - 1);
+  EXPECT_LT(number->y2, 1.15 * 72);
+
+  // Sheet number right-aligned at 7.95 in, figure centred at 4.25 in, footer from 0.5 in; all
+  // on the foot line of the page.
+  const Word* sheet = find(ws, "Sheet");
+  ASSERT_TRUE(sheet);
+  const Word* of = find(ws, "of");
+  ASSERT_TRUE(of);
+  const Word* two = nullptr;
+  for (const Word& w : ws)
+    if (w.text == "2" && std::abs(w.y1 - sheet->y1) < 1) two = &w;
+  ASSERT_TRUE(two);
+  EXPECT_NEAR(two->x2, 7.95 * 72, 1.5);
+  const Word* figure = find(ws, "Figure");
+  const Word* a1 = find(ws, "A-1");
+  ASSERT_TRUE(figure && a1);
+  EXPECT_NEAR((figure->x1 + a1->x2) / 2, 4.25 * 72, 1.5);
+  EXPECT_NEAR(sheet->y2, 10.6 * 72, 2);
+  const Word* footer = nullptr;
+  for (const Word& w : ws)
+    if (w.text.find("tutoriallog.qv4") != std::string::npos) footer = &w;
+  ASSERT_TRUE(footer);
+  EXPECT_NEAR(footer->x1, 0.5 * 72, 1);
+  EXPECT_NEAR(footer->y2, 10.75 * 72, 2);
+  EXPECT_NE(footer->text.find("[mastertemplate.tpl]"), std::string::npos) << footer->text;
+}
+
+}  // namespace
+}  // namespace qv::test
