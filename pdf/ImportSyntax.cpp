@@ -157,7 +157,7 @@ std::vector<ReferenceSpan> findReferences(std::string_view text) {
       text, [&](std::size_t, std::size_t, const std::string&) { numbers = 0; },
       [&](std::size_t begin, std::size_t end) {
         const std::string_view token = text.substr(begin, end - begin);
-        if (token == "R" && numbers == 2) {
+        if ((token == "R" || token == "r") && numbers == 2) {
           if (first.value > 0) found.push_back({first.begin, end, first.value});
           numbers = 0;
         } else if (isUnsignedInteger(token)) {

@@ -22,8 +22,8 @@ struct ReferenceSpan {
   std::int64_t number = 0;
 };
 
-// Every "n g R" of the text outside strings and comments, whatever the generation and the white
-// space between the parts, in the order they stand.
+// Every "n g R" (or "n g r") of the text outside strings and comments, whatever the generation
+// and the white space between the parts, in the order they stand.
 std::vector<ReferenceSpan> findReferences(std::string_view text);
 
 // The bytes a literal string stands for; text starts just behind its "(", and end receives the

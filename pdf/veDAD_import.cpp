@@ -394,6 +394,15 @@ void veDAD::ImportPage(const std::string& path, std::int64_t pageNumber, float x
     } else if (streams == 1) {
       ImportObject part;
       if (zzPrsFindObj(contents[1], true, part) && part.streamRead) {
+        // The one stream is copied still compressed; one that does not inflate whole would be
+        // a damaged stream in the document, and the page would show nothing of it anyway.
+        if (part.haveFilter && isFlateFilter(part.filter) &&
+            (part.bytes.size() < 2 ||
+             !zzFromFlateDecode(part.bytes.data() + 2, part.bytes.size() - 2, kMaxInflated).ok())) {
+          zzImpRefuse("The content of page " + qv::integerToText(pageNumber) + " of the PDF file " + quoted(path) +
+                      " is damaged.");
+          return;
+        }
         haveData = true;
         data.assign(part.bytes.begin(), part.bytes.end());
         if (part.haveFilter) filter = trimmed(part.filter);
