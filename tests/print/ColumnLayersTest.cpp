@@ -365,5 +365,54 @@ TEST_F(ColumnLayers, ShrinkingIntoALayerWithoutHeightEnds) {
   finish();
 }
 
+TEST_F(ColumnLayers, OtherColumnsLineTheirLayersWhenAsked) {
+  struct Case {
+    const char* boundary;
+    const char* printBoundary;
+    bool top;
+    bool bottom;
+  };
+  const Case cases[] = {
+      {"Known (---)", "1", true, false},       {"Thin Layer (Bracketed)", "1", true, true},
+      {"Queried (-- ? --)", "true", true, true}, {"Inferred (- -)", "1", true, false},
+      {"Tick at Left (no line)", "1", false, false}, {"No Boundary", "1", false, false},
+      {"", "1", true, false},                  {"Known (---)", "0", false, false},
+  };
+  for (const Case& c : cases) {
+    log_.Layers.clear();
+    addLayer("0", "10", c.boundary, "", "Text");
+    Column remarks = column(ztColumnType::Remarks, 1, 1);
+    remarks.PrintBoundary = c.printBoundary;
+    print(remarks, 0, 20);
+    nextPage();
+  }
+  finish();
+  for (std::size_t p = 0; p < std::size(cases); ++p) {
+    const Case& c = cases[p];
+    PageRaster page = render(static_cast<int>(p + 1), 100);
+    ASSERT_TRUE(page.ok()) << page.error();
+    EXPECT_EQ(lineShare(page, 1.6, 2.4, kTop, 100) > 0.9, c.top) << c.boundary << " " << c.printBoundary;
+    EXPECT_EQ(lineShare(page, 1.6, 2.4, yOf(10, 0, 20), 100) > 0.9, c.bottom) << c.boundary;
+    EXPECT_TRUE(words(static_cast<int>(p + 1)).empty()) << "a remarks column writes no layer text";
+  }
+}
+
+TEST_F(ColumnLayers, ALayerMayGiveItsTextsTheirOwnSize) {
+  addLayer("0", "5", "Known (---)", "", "Small").FontSize = "Default";
+  addLayer("5", "10", "Known (---)", "", "Large").FontSize = "16";
+  addLayer("10", "15", "Known (---)", "", "Plain").FontSize = "big";
+  Column description = column(ztColumnType::MaterialDescription, 1, 2);
+  description.FontSize = "6 pt";
+  pdf_->SetFontSize(9);
+  print(description, 0, 30);
+  EXPECT_NEAR(pdf_->GetFontSize(), 6, 1e-6) << "the column's size stays in force after the layers";
+  finish();
+  std::vector<PlacedWord> all = words();
+  for (const char* word : {"Small", "Large", "Plain"}) ASSERT_EQ(wordsNamed(all, word).size(), 1u) << word;
+  auto height = [&](const char* word) { return wordsNamed(all, word)[0].yMax - wordsNamed(all, word)[0].yMin; };
+  EXPECT_NEAR(height("Large") / height("Small"), 16.0 / 6, 0.2);
+  EXPECT_NEAR(height("Plain"), height("Small"), 0.005);
+}
+
 }  // namespace
 }  // namespace qv::test
