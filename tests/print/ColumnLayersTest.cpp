@@ -239,20 +239,29 @@ TEST_F(ColumnLayers, LayersCrossingAPageBreak) {
 
 TEST_F(ColumnLayers, BoundaryDepthsAreLabelledOffTheTickGrid) {
   struct Case {
+    const char* unitsIn;
     const char* unitsOut;
     const char* top;
     ztColumnType type;
     const char* expected;  // the label; empty: the boundary is not labelled by the layer
+    double depthOut;       // the boundary's depth in output units
+  };
+  const Case cases[] = {
+      {"english", "english", "10", ztColumnType::Depth, "", 10},
+      {"english", "english", "25", ztColumnType::Depth2, "", 25},
+      {"english", "english", "12.5", ztColumnType::Depth, "12.5", 12.5},
+      {"english", "english", "7", ztColumnType::Depth, "7", 7},
+      {"english", "english", "3.333", ztColumnType::Depth, "3.33", 3.333},
+      {"english", "english", "12.5", ztColumnType::Elevation, "87.5", 12.5},
+      {"english", "english", "20", ztColumnType::Elevation2, "", 20},
+      {"english", "metric", "10", ztColumnType::Depth, "3.05", 10 / 3.2808399},
+      // 100 m above ground, 2 m down: 328.08 ft less 6.56 ft.
+      {"metric", "english", "2", ztColumnType::Elevation, "321.52", 2 * 3.2808399},
   };
   log_.Header[LogData::kElevationHeader] = "100";
-  const Case cases[] = {
-      {"english", "10", ztColumnType::Depth, ""},         {"english", "25", ztColumnType::Depth2, ""},
-      {"english", "12.5", ztColumnType::Depth, "12.5"},   {"english", "7", ztColumnType::Depth, "7"},
-      {"english", "3.333", ztColumnType::Depth, "3.33"},  {"english", "12.5", ztColumnType::Elevation, "87.5"},
-      {"english", "20", ztColumnType::Elevation2, ""},    {"metric", "10", ztColumnType::Depth, "3.05"},
-  };
   for (const Case& c : cases) {
     log_.Layers.clear();
+    log_.UnitsIn = c.unitsIn;
     log_.UnitsOut = c.unitsOut;
     Layer& layer = addLayer(c.top, "", "Known (---)");
     layer.ShowOnDepthColumn = "true";
@@ -267,6 +276,7 @@ TEST_F(ColumnLayers, BoundaryDepthsAreLabelledOffTheTickGrid) {
   }
   // Not asked for in this kind of column; a thin layer's bottom; no usable interval.
   log_.Layers.clear();
+  log_.UnitsIn = "english";
   log_.UnitsOut = "english";
   Layer& depthOnly = addLayer("12.5", "14", "Known (---)");
   depthOnly.ShowOnDepthColumn = "true";
@@ -284,10 +294,9 @@ TEST_F(ColumnLayers, BoundaryDepthsAreLabelledOffTheTickGrid) {
   for (std::size_t p = 0; p < std::size(cases); ++p) {
     std::vector<PlacedWord> page = words(static_cast<int>(p + 1));
     const Case& c = cases[p];
-    const double depthOut = std::string(c.unitsOut) == "metric" ? 10 / 3.2808399 : std::stod(c.top);
     int nearTop = 0;
     for (const PlacedWord& w : page)
-      if (std::abs(w.yMid() - yOf(depthOut, 0, 30)) < 0.05 && w.text == c.expected)
+      if (std::abs(w.yMid() - yOf(c.depthOut, 0, 30)) < 0.05 && w.text == c.expected)
         ++nearTop;
     if (*c.expected) {
       EXPECT_EQ(nearTop, 1) << c.top << " in " << Column::getColumnType(c.type);
