@@ -377,16 +377,19 @@ void veDAD::ImportPage(const std::string& path, std::int64_t pageNumber, float x
         if (!part.haveFilter) {
           piece.assign(part.bytes.begin(), part.bytes.end());
         } else if (isFlateFilter(part.filter) && part.bytes.size() >= 2) {
-          // A stream that does not inflate whole, or inflates past the bound, adds nothing:
-          // half a content stream would draw something the page never showed.
-          qv::FlateDecodeResult r = zzFromFlateDecode(part.bytes.data() + 2, part.bytes.size() - 2, kMaxInflated);
+          // A stream that does not inflate whole adds nothing: half a content stream would draw
+          // something the page never showed. The joined content has one bound, and the stream
+          // that would pass it ends the joining, so no list of streams costs more than it.
+          qv::FlateDecodeResult r =
+              zzFromFlateDecode(part.bytes.data() + 2, part.bytes.size() - 2, kMaxInflated - data.size());
+          if (r.status == qv::FlateStatus::OutputTooLarge) break;
           if (!r.ok()) continue;
           piece = std::move(r.bytes);
         } else {
           // Bytes under a filter the writer cannot undo would be read as operators.
           continue;
         }
-        if (data.size() + piece.size() > kMaxInflated) continue;
+        if (data.size() + piece.size() + 1 > kMaxInflated) break;
         // The pieces meet at a token boundary only if something separates them.
         if (!data.empty() && !piece.empty()) data += '\n';
         data += piece;
