@@ -1,0 +1,157 @@
+// Prints a project of many logs (50 layers, 30 samples, groundwater and a well each) through the
+// master template and reports time, peak memory and file size; then draws the same number of
+// lines, rectangles, curves and text runs straight into a PDF of as many pages, as the anchor the
+// printing is measured against. Run with a smaller count to see that memory does not grow with
+// the number of logs: bench_print 25, bench_print 100.
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <regex>
+#include <sstream>
+#include <string>
+
+#include "base/AppState.h"
+#include "base/Host.h"
+#include "model/LogData.h"
+#include "model/clsFileData.h"
+#include "pdf/veDAD.h"
+#include "template/clsTemplateData.h"
+
+namespace {
+
+const char* kMaterials[] = {"Fill", "CL", "ML", "SM", "SP", "SW", "GP", "CH", "SC", "GW-GM", "Sandstone", "Shale"};
+
+std::shared_ptr<clsFileData> project(int logs) {
+  auto p = std::make_shared<clsFileData>();
+  p->Logs.clear();
+  for (int n = 0; n < logs; ++n) {
+    auto log = std::make_shared<LogData>();
+    log->Label = "B-" + std::to_string(n + 1);
+    log->Header[0] = "Benchmark Project";
+    log->Header[3] = log->Label;
+    log->Header[16] = std::to_string(100 + n % 17);
+    log->Layers.clear();
+    for (int i = 0; i < 50; ++i) {
+      auto layer = std::make_shared<Layer>();
+      layer->Top = std::to_string(i * 2);
+      layer->Bottom = std::to_string(i * 2 + 2);
+      layer->SoilType = kMaterials[(i + n) % 12];
+      layer->Consistency = "Medium dense";
+      layer->Description = "<b>LAYER " + std::to_string(i + 1) + "</b>: brown, moist, fine to medium grained";
+      log->Layers.push_back(layer);
+    }
+    for (int i = 0; i < 30; ++i) {
+      auto s = std::make_shared<Sample>();
+      s->Top = std::to_string(i * 3 + 1);
+      s->Length = "18";
+      s->SampleType = i % 5 == 4 ? "ST" : "SS";
+      s->Label = "S-" + std::to_string(i + 1);
+      s->BlowCount = i % 7 == 6 ? "50/5" : std::to_string(5 + (i * 7) % 40);
+      s->CustomColumn.assign(7, "");
+      s->CustomColumn[0] = std::to_string(10 + i % 20);
+      log->Samples.push_back(s);
+    }
+    auto w = std::make_shared<Water>();
+    w->Depth = "15";
+    w->Text = "ATD";
+    log->Water.push_back(w);
+    p->Logs.push_back(log);
+  }
+  return p;
+}
+
+long peakKilobytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
+
+int count(const std::string& text, const std::regex& r) {
+  return static_cast<int>(std::distance(std::sregex_iterator(text.begin(), text.end(), r), std::sregex_iterator()));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int logs = argc > 1 ? std::atoi(argv[1]) : 100;
+  const auto dir = std::filesystem::temp_directory_path() / "quorvix_bench_print";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir / "tmp");
+  std::filesystem::permissions(dir / "tmp", std::filesystem::perms::owner_all);
+  qv::appState().fResources = dir;
+  qv::appState().fTemporaryFolder = dir / "tmp";
+  for (const auto& [file, root] : {std::pair<const char*, const char*>{"materials.xml", "materials"},
+                                   {"samplers.xml", "samplers"},
+                                   {"hatch.xml", "hatchpatterns"}})
+    std::ofstream(dir / file) << "<?xml version=\"1.0\"?>\n<" << root << "/>\n";
+  qv::appState().fMaterials = dir / "materials.xml";
+  qv::appState().fSamplers = dir / "samplers.xml";
+  qv::appState().fHatch = dir / "hatch.xml";
+
+  auto p = project(logs);
+  const long before = peakKilobytes();
+  const auto out = dir / "print.pdf";
+  auto start = std::chrono::steady_clock::now();
+  {
+    clsTemplateData t;
+    t.fd = p;
+    t.OpenTemplate(qv::builtInResourcesFolder() / "mastertemplate.tpl", false);
+    t.Print_Initialize(std::nullopt, out);
+    for (int i = 0; i < logs; ++i) t.Print(i, i == 0 ? 0 : 1, false);
+    t.Print(0, 0, true);
+    t.Print_Close(true);
+  }
+  const double printSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const long printPeak = peakKilobytes();
+  const auto printBytes = std::filesystem::file_size(out);
+
+  // What the print wrote, counted from its (unencoded) content.
+  std::ifstream in(out, std::ios::binary);
+  std::stringstream buffer;
+  buffer << in.rdbuf();
+  const std::string bytes = buffer.str();
+  const int pages = count(bytes, std::regex("/Type /Page\\b"));
+  const int lines = count(bytes, std::regex(" l\\r?\\n"));
+  const int rects = count(bytes, std::regex(" re\\r?\\n"));
+  const int curves = count(bytes, std::regex(" c\\r?\\n"));
+  const int texts = count(bytes, std::regex("\\) Tj"));
+
+  // The anchor: the same primitives drawn straight into a document of as many pages.
+  const auto raw = dir / "raw.pdf";
+  start = std::chrono::steady_clock::now();
+  {
+    veDAD pdf;
+    pdf.BeginDoc(raw.string());
+    pdf.SetFont("Arial", 8, 0, 0);
+    for (int page = 0; page < pages; ++page) {
+      pdf.BeginPage(0);
+      for (int i = page * lines / pages; i < (page + 1) * lines / pages; ++i) {
+        const float y = 1.0f + static_cast<float>(i % 900) / 100.0f;
+        pdf.DrawLine(0.5f, y, 8.0f, y, 0);
+      }
+      for (int i = page * rects / pages; i < (page + 1) * rects / pages; ++i) {
+        const float y = 1.0f + static_cast<float>(i % 900) / 100.0f;
+        pdf.DrawRect(1.0f, y, 0.3f, 0.1f, 2, 0, 255);
+      }
+      for (int i = page * (curves / 4) / pages; i < (page + 1) * (curves / 4) / pages; ++i)
+        pdf.DrawCircle(2.0f, 1.0f + static_cast<float>(i % 900) / 100.0f, 0.03f, 0);
+      for (int i = page * texts / pages; i < (page + 1) * texts / pages; ++i)
+        pdf.DrawText(3.0f, 1.0f + static_cast<float>(i % 900) / 100.0f, "brown, moist, fine to medium grained", 1);
+    }
+    pdf.EndDoc();
+  }
+  const double rawSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+
+  std::printf("print: %d logs, %d pages, %.2f s, peak %.1f MB (%.1f MB before printing), %.1f MB file\n", logs, pages,
+              printSeconds, printPeak / 1024.0, before / 1024.0, static_cast<double>(printBytes) / 1e6);
+  std::printf("       %d lines, %d rectangles, %d curve segments, %d text runs\n", lines, rects, curves, texts);
+  std::printf("raw drawing of the same primitives: %.2f s, %.1f MB file; print / raw = %.1f\n", rawSeconds,
+              static_cast<double>(std::filesystem::file_size(raw)) / 1e6, printSeconds / rawSeconds);
+  std::filesystem::remove_all(dir);
+  return 0;
+}

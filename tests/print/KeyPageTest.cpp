@@ -1,0 +1,111 @@
+// The key page: column markers over the columns (also on stretched paper), the column
+// descriptions, and the material and sampler keys listing what the logs used when the template
+// asks for that, everything when it does not.
+#include <functional>
+#include <regex>
+
+#include "PrintFixture.h"
+#include "base/TextUtil.h"
+#include "print/PrintUnits.h"
+#include "support/PdfTools.h"
+
+namespace qv::test {
+namespace {
+
+class KeyPageTest : public PrintFixture {
+ protected:
+  // A copy of the master template with the key page's settings changed by edit.
+  std::filesystem::path templateWith(const std::function<void(clsTemplateData&)>& edit) {
+    const auto tpl = dir_ / "key.tpl";
+    std::filesystem::copy_file(masterTemplate(), tpl, std::filesystem::copy_options::overwrite_existing);
+    clsTemplateData t;
+    t.OpenTemplate(tpl, false);
+    edit(t);
+    t.SaveTemplate();
+    return tpl;
+  }
+
+  std::string keyText(const std::filesystem::path& tpl, int first, int last) {
+    auto j = job(sampleProject(), first, last, tpl);
+    j->Run();
+    EXPECT_FALSE(j->Failed);
+    const int pages = std::stoi(pdfInfoField(pdfInfo(j->OutputFile).output, "Pages"));
+    return runCommand("pdftotext -layout -f " + std::to_string(pages) + " -l " + std::to_string(pages) + " " +
+                      shellQuote(j->OutputFile.string()) + " -")
+        .output;
+  }
+};
+
+TEST_F(KeyPageTest, AutomaticKeysListWhatThePrintedLogsUsed) {
+  if (!pdfToolsAvailable()) GTEST_SKIP() << "poppler is needed";
+  const auto tpl = templateWith([](clsTemplateData& t) {
+    t.Page[0].AutoMaterials = true;
+    t.Page[0].AutoSamplers = true;
+  });
+  // B-2 alone: topsoil, CL-ML, SM, SC, GC, shale, sandstone, siltstone; SS, ST, Core and Grab.
+  const std::string text = keyText(tpl, 1, 1);
+  for (const char* listed : {"Rock core", "Grab or bulk sample", "Shale"})
+    EXPECT_NE(text.find(listed), std::string::npos) << listed;
+  for (const char* unlisted : {"Ring-lined", "Limestone", "Peat"})
+    EXPECT_EQ(text.find(unlisted), std::string::npos) << unlisted << " in\n" << text;
+  // The other symbols are always there.
+  EXPECT_NE(text.find("Queried contact between strata"), std::string::npos);
+
+  const std::string all = keyText(masterTemplate(), 1, 1);
+  for (const char* listed : {"Ring-lined", "No recovery", "Limestone", "Rock core"})
+    EXPECT_NE(all.find(listed), std::string::npos) << listed;
+}
+
+TEST_F(KeyPageTest, KeyTitleAndFigureComeFromTheJob) {
+  if (!pdfToolsAvailable()) GTEST_SKIP() << "poppler is needed";
+  auto j = job(sampleProject(), 0, 0);
+  j->optionsKeyTitle = "Legend";
+  j->optionsKeyFigureNumber = "A-0";
+  j->Run();
+  ASSERT_FALSE(j->Failed);
+  const std::string key = pdfToText(j->OutputFile, 3).output;
+  EXPECT_NE(key.find("Legend"), std::string::npos);
+  EXPECT_NE(key.find("Figure A-0"), std::string::npos);
+  EXPECT_NE(key.find("Sheet 1 of 1"), std::string::npos);
+  EXPECT_NE(pdfToText(j->OutputFile, 1).output.find("Figure A-1"), std::string::npos);
+}
+
+TEST_F(KeyPageTest, ColumnMarkersStandOverTheirColumnsOnStretchedPaper) {
+  if (!pdfToolsAvailable()) GTEST_SKIP() << "poppler is needed";
+  const auto tpl = templateWith([](clsTemplateData& t) {
+    for (auto& page : t.Page) page.PaperSizeOutput("tabloid");
+  });
+  clsTemplateData t;
+  t.OpenTemplate(tpl, false);
+  const double xScale = t.Page[0].xScale();
+  ASSERT_NEAR(xScale, 792.0 / 612.0, 1e-6);
+  const Section* log = nullptr;
+  for (const auto& s : t.Page[0].Section)
+    if (equalsIgnoreCase(s.Name, "log")) log = &s;
+  ASSERT_TRUE(log);
+
+  auto j = job(sampleProject(), 2, 2, tpl);
+  j->Run();
+  ASSERT_FALSE(j->Failed);
+  const auto r = runCommand("pdftotext -bbox -f 2 -l 2 " + shellQuote(j->OutputFile.string()) + " -");
+  const double markerY = (print::inches(log->y1) + print::inches(log->ColumnTop)) * 72;
+  int i = 0;
+  for (const std::string& type : t.Displayed) {
+    const Column* c = Section::GetColumn(&t.Column, type);
+    if (!c) continue;
+    ++i;
+    const double middle = (print::inches(log->x1) + (print::inches(c->x1) + print::inches(c->Width) / 2)) * xScale * 72;
+    const std::regex word(R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">)re" +
+                          std::to_string(i) + "</word>");
+    bool found = false;
+    for (auto it = std::sregex_iterator(r.output.begin(), r.output.end(), word); it != std::sregex_iterator(); ++it) {
+      const double x = (std::stod((*it)[1]) + std::stod((*it)[3])) / 2, y = std::stod((*it)[2]);
+      if (std::abs(y - markerY) < 6 && std::abs(x - middle) < 2) found = true;
+    }
+    EXPECT_TRUE(found) << "marker " << i << " of " << type << " not at x " << middle;
+  }
+  EXPECT_GT(i, 5);
+}
+
+}  // namespace
+}  // namespace qv::test
