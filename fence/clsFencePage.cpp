@@ -258,6 +258,7 @@ void clsFencePage::Print(bool color, bool backColor) {
 }
 
 void clsFencePage::printSheet() {
+  const qv::PatternLibraryCache::JobScope jobLibraries(libraries_);
   pdf->BeginDoc(prnFile.string());
   SetDesignPaperSizes();
   SetOutputPaperSizes();
@@ -267,11 +268,7 @@ void clsFencePage::printSheet() {
   pdf->BeginPage(0);
   pdf->SetFont("Arial", 7, 0, 0);
   pdf->SetLineWidth(f(inches("0.0075 in")));
-  if (Border) {
-    pdf->DrawRect(f(inches(Border->x1) * xScale), f(inches(Border->y1) * yScale),
-                  f((inches(Border->x2) - inches(Border->x1)) * xScale),
-                  f((inches(Border->y2) - inches(Border->y1)) * yScale), 2, f(inches(Border->ray)), 255);
-  }
+  if (Border) Border->Print(*pdf, 0, 0, xScale, yScale);
   if (flag(FenceOptions.PrintSitePlan) && !FenceOptions.IgnoreCoordinates) PrintSitePlan();
   if (flag(FenceOptions.PrintTitleBlock)) PrintTitleBlock();
   materiallist = FenceLog->Print(*pdf, 0, 0, xScale, yScale);
@@ -467,7 +464,7 @@ void clsFencePage::PrintMaterialKey(const std::string& kx1, const std::string& k
   key.ItemsPerCol = qv::integerToText(layout.rows);
   key.printColor = FenceOptions.printColor;
   key.printBackColor = printBackColor;
-  // The key box is laid out; it is drawn once the template's key boxes can print.
+  key.Print(writer, ky1, "Arial");
   writer.SetColorFill("black");
   for (const std::string& name : key.HatchList) {
     hatchList.push_back(name);

@@ -30,6 +30,9 @@ struct LayerSpec {
 inline std::shared_ptr<LogData> makeBoring(const std::string& label, const std::string& east, const std::string& north,
                                            const std::string& elevation, const std::vector<LayerSpec>& layers) {
   auto log = std::make_shared<LogData>();
+  log->Layers.clear();
+  log->Samples.clear();
+  log->Water.clear();
   log->Label = label;
   log->CoordE = east;
   log->CoordN = north;
