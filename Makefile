@@ -1,5 +1,5 @@
 # The two commands of the README:
-#   make run   installs the packages, builds the program and starts it
+#   make run   installs the packages, builds the release program and starts bin/Quorvix
 #   make test  installs the packages, builds everything with the sanitizers and runs every test
 JOBS      ?= $(shell nproc)
 BUILD     ?= build/debug
@@ -19,8 +19,7 @@ run: deps
 	cmake -S . -B $(RELEASE) -G Ninja -DCMAKE_BUILD_TYPE=Release -DQV_TESTS=OFF \
 	  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
 	cmake --build $(RELEASE) -j $(JOBS)
-	@if [ -x $(RELEASE)/bin/Quorvix ]; then $(RELEASE)/bin/Quorvix; \
-	else echo "The desktop program is not built yet: the core libraries are built and tested with 'make test'."; fi
+	$(RELEASE)/bin/Quorvix
 
 build-test: deps
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug \

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace qv {
 
@@ -20,8 +21,11 @@ struct AppState {
   std::filesystem::path fHatch;
   std::filesystem::path fQuickfill;
   std::filesystem::path fRecent;
+  std::filesystem::path fHelpIndex;
   std::filesystem::path fTemporaryFolder;
-  std::string masterTemplateName = "mastertemplate.tpl";
+  // File names of the master templates in the templates folder, which the template commands
+  // refuse to edit; filled by the start-up.
+  std::vector<std::string> masterTemplateName;
   // The four numbers of the program's version: major, minor, patch level, non-release number.
   std::string fullVersion = "4.8.2.2";
 

@@ -7,10 +7,17 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
+// A test program whose code needs the program's own application object (a QApplication subclass)
+// defines this to make it; the others get a plain QApplication.
+QApplication* qvCreateTestApplication(int& argc, char** argv) __attribute__((weak));
+
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
+  std::unique_ptr<QApplication> app(qvCreateTestApplication ? qvCreateTestApplication(argc, argv)
+                                                            : new QApplication(argc, argv));
   QApplication::setStyle(QStyleFactory::create("Fusion"));
   QApplication::setPalette(QApplication::style()->standardPalette());
   return RUN_ALL_TESTS();

@@ -1,0 +1,77 @@
+#include "app/QtDialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace qv {
+namespace {
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+std::optional<std::filesystem::path> pathOf(const QString& chosen) {
+  if (chosen.isEmpty()) return std::nullopt;
+  return std::filesystem::path(chosen.toStdString());
+}
+
+}  // namespace
+
+QString nameFilterFor(const std::vector<std::string>& extensions) {
+  if (extensions.empty()) return {};
+  QStringList patterns;
+  for (const std::string& e : extensions) patterns << QStringLiteral("*.") + q(e);
+  return patterns.join(' ');
+}
+
+void QtDialogs::showMessage(const std::string& text) {
+  QMessageBox box(QApplication::activeWindow());
+  box.setText(q(text));
+  box.setIcon(QMessageBox::NoIcon);
+  box.exec();
+}
+
+DialogButton QtDialogs::ask(const DialogRequest& request) {
+  QMessageBox box(QApplication::activeWindow());
+  if (!request.title.empty()) box.setWindowTitle(q(request.title));
+  box.setText(q(request.message));
+  box.setInformativeText(q(request.explanation));
+  switch (request.icon) {
+    case 0: box.setIcon(QMessageBox::Information); break;
+    case 1: box.setIcon(QMessageBox::Warning); break;
+    case 2: box.setIcon(QMessageBox::Critical); break;
+    case 3: box.setIcon(QMessageBox::Question); break;
+    default: break;
+  }
+  QPushButton* action = box.addButton(q(request.actionCaption.empty() ? "OK" : request.actionCaption), QMessageBox::AcceptRole);
+  QPushButton* alternate = request.alternateCaption.empty() ? nullptr
+                                                             : box.addButton(q(request.alternateCaption), QMessageBox::DestructiveRole);
+  QPushButton* cancel = request.cancelCaption.empty() ? nullptr : box.addButton(q(request.cancelCaption), QMessageBox::RejectRole);
+  box.setDefaultButton(action);
+  if (cancel) box.setEscapeButton(cancel);
+  box.exec();
+  if (box.clickedButton() == action) return DialogButton::Action;
+  if (alternate && box.clickedButton() == alternate) return DialogButton::Alternate;
+  return DialogButton::Cancel;
+}
+
+std::optional<std::filesystem::path> QtDialogs::chooseFolder(const FileRequest& request) {
+  return pathOf(QFileDialog::getExistingDirectory(QApplication::activeWindow(), q(request.title),
+                                                  q(request.initialFolder.string())));
+}
+
+std::optional<std::filesystem::path> QtDialogs::chooseOpenFile(const FileRequest& request) {
+  return pathOf(QFileDialog::getOpenFileName(QApplication::activeWindow(), q(request.title),
+                                             q(request.initialFolder.string()), nameFilterFor(request.extensions)));
+}
+
+std::optional<std::filesystem::path> QtDialogs::chooseSaveFile(const FileRequest& request) {
+  std::filesystem::path start = request.initialFolder;
+  if (!request.suggestedName.empty()) start /= request.suggestedName;
+  return pathOf(QFileDialog::getSaveFileName(QApplication::activeWindow(), q(request.title), q(start.string()),
+                                             nameFilterFor(request.extensions)));
+}
+
+void QtDialogs::yieldToEventLoop() { QCoreApplication::processEvents(); }
+
+}  // namespace qv

@@ -1,0 +1,24 @@
+// The dialogs interface on Qt: message boxes with the program's sentences and named buttons, and
+// the platform's file and folder choosers filtered by the extensions a caller asks for.
+#pragma once
+
+#include <QString>
+
+#include "base/Dialogs.h"
+
+namespace qv {
+
+class QtDialogs : public Dialogs {
+ public:
+  void showMessage(const std::string& text) override;
+  DialogButton ask(const DialogRequest& request) override;
+  std::optional<std::filesystem::path> chooseFolder(const FileRequest& request) override;
+  std::optional<std::filesystem::path> chooseOpenFile(const FileRequest& request) override;
+  std::optional<std::filesystem::path> chooseSaveFile(const FileRequest& request) override;
+  void yieldToEventLoop() override;
+};
+
+// The name filter a file dialog shows for these extensions ("*.qv4 *.qvx"); empty for any file.
+QString nameFilterFor(const std::vector<std::string>& extensions);
+
+}  // namespace qv

@@ -1,0 +1,17 @@
+// The help viewer: a resizable window titled "Help" whose page view shows the user's guide.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+class QTextBrowser;
+
+class frmHTMLHelp : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit frmHTMLHelp(QWidget* parent = nullptr);
+  QTextBrowser* HTMLViewer1 = nullptr;
+  // Loads a web address or a local file path into the view.
+  void Display(const QString& url);
+};

@@ -1,0 +1,24 @@
+// Quorvix: the file types are registered, the application object is created with its menus and
+// handlers, and once the event loop runs the open event settles the folders; a file named on the
+// command line opens as a document, else a new project opens in a log window.
+#include <QTimer>
+
+#include <filesystem>
+#include <vector>
+
+#include "app/App.h"
+#include "app/FileTypes.h"
+
+int main(int argc, char** argv) {
+  qv::registerFileTypes();
+  App app(argc, argv);
+  app.Startup();
+  std::vector<std::filesystem::path> documents;
+  for (int i = 1; i < argc; ++i) documents.emplace_back(argv[i]);
+  QTimer::singleShot(0, &app, [&app, documents] {
+    app.Open();
+    if (documents.empty()) app.NewDocument();
+    for (const auto& file : documents) app.OpenDocument(file);
+  });
+  return app.exec();
+}

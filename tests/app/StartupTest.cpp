@@ -1,0 +1,174 @@
+// Start-up on an empty home folder: the support folder, the preferences, the library files, the
+// master templates and their variants, the temporary folder, and the preferences' edge cases.
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "AppTestSupport.h"
+#include "app/SupportFolders.h"
+#include "base/AppState.h"
+
+namespace fs = std::filesystem;
+
+namespace qv::test {
+namespace {
+
+class Startup : public AppFixture {
+ protected:
+  fs::path support() const { return home.path() / "quorvix"; }
+  void writePrefs(const std::string& directories, const std::string& backup = "") {
+    fs::create_directories(support());
+    writeFile(support() / "preferences.xml", "<?xml version=\"1.0\"?><preferences>" + backup + "<directories>" +
+                                                 directories + "</directories></preferences>");
+  }
+};
+
+TEST_F(Startup, FirstStartMakesTheSupportFolderWithItsDefaultFiles) {
+  app().SetupFolders();
+  const AppState& s = appState();
+  EXPECT_EQ(s.fAppData, support());
+  EXPECT_EQ(readFile(support() / "preferences.xml"),
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?><preferences><backup><value>true</value><interval>30</interval>"
+            "</backup><directories><usedefaults>true</usedefaults></directories></preferences>");
+  EXPECT_EQ(readFile(support() / "resources" / "materials.xml"),
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?><materials></materials>");
+  EXPECT_EQ(readFile(support() / "resources" / "samplers.xml"),
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?><samplers></samplers>");
+  EXPECT_EQ(readFile(support() / "resources" / "hatch.xml"),
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?><hatchpatterns></hatchpatterns>");
+  EXPECT_FALSE(fs::exists(support() / "resources" / "quickfill.xml"));
+  EXPECT_FALSE(fs::exists(support() / "resources" / "recent.xml"));
+  EXPECT_TRUE(fs::is_directory(support() / "backups"));
+  for (const char* name : {"(master 0 lab).tpl", "(master 2 lab).tpl", "(master 4 lab).tpl",
+                           "(master well 2 lab).tpl", "(master field).tpl"})
+    EXPECT_TRUE(fs::is_regular_file(support() / "templates" / name)) << name;
+  EXPECT_EQ(s.masterTemplateName.size(), 5u);
+  EXPECT_TRUE(fs::is_directory(s.fTemporaryFolder));
+  EXPECT_EQ(s.fData, home.path() / "Documents");
+  EXPECT_EQ(s.fRecent, support() / "resources" / "recent.xml");
+  EXPECT_EQ(s.fHelpIndex.filename(), "helpdocs");
+  EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(Startup, SupportFolderIsTheFirstCandidateHoldingPreferences) {
+  fs::path appData = home.path() / ".local" / "share" / "quorvix";
+  fs::create_directories(appData);
+  writePrefs("<usedefaults>true</usedefaults>");
+  // Without preferences the application-data folder is passed over.
+  app().SetupFolders();
+  EXPECT_EQ(appState().fAppData, support());
+  writeFile(appData / "preferences.xml", readFile(support() / "preferences.xml"));
+  app().SetupFolders();
+  EXPECT_EQ(appState().fAppData, appData);
+}
+
+struct PrefsCase {
+  const char* name;
+  std::string directories;  // "$" stands for the home folder
+  std::vector<std::string> messages;
+  const char* templatesUnderHome;  // where fTemplates ends, relative to the home folder
+};
+
+TEST_F(Startup, FolderPreferencesAsTheCasesSay) {
+  const std::string bad = "There was an error setting the ";
+  const std::vector<PrefsCase> cases = {
+      {"defaults in capitals", "<usedefaults>TRUE</usedefaults><templatedirectory>$/elsewhere</templatedirectory>", {},
+       "quorvix/templates"},
+      {"defaults as 1", "<usedefaults>1</usedefaults><templatedirectory>$/elsewhere</templatedirectory>", {},
+       "quorvix/templates"},
+      {"paths used", "<usedefaults>no</usedefaults><templatedirectory>$/elsewhere/t</templatedirectory>", {},
+       "elsewhere/t"},
+      {"no paths", "<usedefaults>false</usedefaults>", {}, "quorvix/templates"},
+      {"a file as templates folder", "<usedefaults>0</usedefaults><templatedirectory>$/afile</templatedirectory>",
+       {bad + "templates directory. The default value will be used."}, "quorvix/templates"},
+      {"bad resources and data",
+       "<usedefaults>false</usedefaults><resourcedirectory>$/afile</resourcedirectory><datadirectory>$/afile</"
+       "datadirectory>",
+       {bad + "resources directory. The default value will be used.", bad + "data directory. The default value will be used."},
+       "quorvix/templates"},
+  };
+  for (const PrefsCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    dialogs.messages.clear();
+    fs::remove_all(home.path() / "elsewhere");
+    writeFile(home.path() / "afile", "x");
+    std::string dirs = c.directories;
+    for (auto at = dirs.find('$'); at != std::string::npos; at = dirs.find('$')) dirs.replace(at, 1, home.path().string());
+    writePrefs(dirs);
+    app().SetupFolders();
+    EXPECT_EQ(dialogs.messages, c.messages);
+    EXPECT_EQ(appState().fTemplates, home.path() / c.templatesUnderHome);
+    EXPECT_TRUE(fs::is_regular_file(appState().fTemplates / "(master field).tpl"));
+  }
+}
+
+TEST_F(Startup, PreferencesWithoutDirectoriesAreLeftAsTheyAre) {
+  fs::create_directories(support());
+  const std::string prefs = "<?xml version=\"1.0\"?><preferences><backup><value>false</value></backup></preferences>";
+  writeFile(support() / "preferences.xml", prefs);
+  app().SetupFolders();
+  EXPECT_TRUE(dialogs.messages.empty());
+  EXPECT_EQ(appState().fTemplates, support() / "templates");
+  EXPECT_EQ(readFile(support() / "preferences.xml"), prefs);
+}
+
+TEST_F(Startup, AnUnreadablePreferencesFileIsKeptAsideAndTheDefaultUsed) {
+  fs::create_directories(support());
+  writeFile(support() / "preferences.xml", "<preferences><backup>");
+  app().SetupFolders();
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_NE(dialogs.messages[0].find("could not be read"), std::string::npos);
+  EXPECT_EQ(readFile(support() / "preferences.xml"), defaultPreferencesText());
+  int kept = 0;
+  for (const auto& e : fs::directory_iterator(support()))
+    if (e.path().filename().string().rfind("preferences (unreadable", 0) == 0) {
+      ++kept;
+      EXPECT_EQ(readFile(e.path()), "<preferences><backup>");
+    }
+  EXPECT_EQ(kept, 1);
+}
+
+TEST_F(Startup, UserFilesStayAndMastersAreRewritten) {
+  app().SetupFolders();
+  const std::string materials = "<?xml version=\"1.0\"?><materials><pattern ID=\"MINE\"/></materials>";
+  writeFile(appState().fMaterials, materials);
+  const fs::path master2 = appState().fTemplates / "(master 2 lab).tpl";
+  const std::string original = readFile(master2);
+  writeFile(master2, "edited");
+  writeFile(appState().fTemplates / "(master).tpl", "old");
+  app().SetupFolders();
+  EXPECT_EQ(readFile(appState().fMaterials), materials);
+  EXPECT_EQ(readFile(master2), original);
+  EXPECT_FALSE(fs::exists(appState().fTemplates / "(master).tpl"));
+}
+
+TEST_F(Startup, SecondStartWritesTheSameMasterFiles) {
+  app().SetupFolders();
+  std::vector<std::string> first;
+  for (const std::string& name : appState().masterTemplateName) first.push_back(readFile(appState().fTemplates / name));
+  app().SetupFolders();
+  ASSERT_EQ(appState().masterTemplateName.size(), 5u);
+  for (std::size_t i = 0; i < first.size(); ++i)
+    EXPECT_EQ(readFile(appState().fTemplates / appState().masterTemplateName[i]), first[i]) << i;
+}
+
+TEST_F(Startup, BackupPeriodFromThePreferences) {
+  struct Case {
+    const char* value;
+    const char* interval;
+    std::optional<long long> period;
+  };
+  const Case cases[] = {{"False", "30", std::nullopt}, {"true", "30", 1800000}, {"true", "0.5", 30000},
+                        {"TRUE", "1.5", 90000},       {"true", "0", std::nullopt}, {"1", "-5", std::nullopt},
+                        {"true", "", std::nullopt}};
+  fs::create_directories(support());
+  for (const Case& c : cases) {
+    writeFile(support() / "preferences.xml", std::string("<preferences><backup><value>") + c.value + "</value><interval>" +
+                                                 c.interval + "</interval></backup></preferences>");
+    EXPECT_EQ(backupPeriod(support() / "preferences.xml"), c.period) << c.value << " " << c.interval;
+  }
+}
+
+}  // namespace
+}  // namespace qv::test
