@@ -210,7 +210,7 @@ bool App::UnhandledException(std::exception_ptr error, std::vector<std::string> 
 
 void App::EnableMenuItems() {
   MenuBar1& bar = MenuBar1::instance();
-  frmLog* front = qobject_cast<frmLog*>(QApplication::activeWindow());
+  frmLog* front = frontLogWindow();
   static const QStringList platformItems = {"EditUndo", "EditCut", "EditCopy", "EditPaste", "EditClear",
                                             "EditSelectAll", "FileQuit"};
   for (QAction* a : bar.items()) {
@@ -339,11 +339,18 @@ bool App::MenuItemChosen(const QString& name) {
     requestQuit();
     return true;
   }
-  if (auto* front = qobject_cast<frmLog*>(QApplication::activeWindow()))
+  if (frmLog* front = frontLogWindow())
     if (front->handlesMenuItem(name)) return front->runMenuItem(name);
   auto it = handlers_.find(name);
   if (it == handlers_.end()) return false;
   return it->second();
+}
+
+// The frontmost window when it is a log window. While the program is not the active application
+// no window is active; the log window activated last is then the one in front.
+frmLog* App::frontLogWindow() const {
+  if (QWidget* front = QApplication::activeWindow()) return qobject_cast<frmLog*>(front);
+  return ActiveWindow.data();
 }
 
 template <typename F>

@@ -99,6 +99,7 @@ class App : public QApplication {
 
   // The open log windows, in the application's window order.
   std::vector<frmLog*> logWindows() const;
+  frmLog* frontLogWindow() const;
 
   // ---- platform services, replaceable by tests and by the windows built later ----
   std::function<frmLog*()> newLogWindow;

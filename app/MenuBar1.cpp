@@ -35,7 +35,9 @@ QAction* MenuBar1::add(QMenu* menu, const char* name, const char* text, const ch
   a->setProperty("autoEnabled", autoEnable);
   a->setEnabled(autoEnable);
   QString itemName = a->objectName();
-  connect(a, &QAction::triggered, this, [this, itemName] {
+  connect(a, &QAction::triggered, this, [this, a, itemName] {
+    // A check mark changes only through the item's handler, never by the click itself.
+    if (a->isCheckable()) a->setChecked(!a->isChecked());
     if (chosen) chosen(itemName);
   });
   return a;

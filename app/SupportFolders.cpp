@@ -245,17 +245,16 @@ void SetupFolders(AppState& state) {
 }
 
 void ResetTemporaryFolder(AppState& state) {
+  // The system's temporary folder first (the base layer's private folder there), then a private
+  // "quorvix_temp" on the Desktop, then in Documents.
   const SpecialFolder places[] = {SpecialFolder::Temporary, SpecialFolder::Desktop, SpecialFolder::Documents};
   for (SpecialFolder place : places) {
-    state.fTemporaryFolder = specialFolder(place) / "quorvix_temp";
-    std::error_code ec;
-    fs::create_directories(state.fTemporaryFolder, ec);
-    if (isFolder(state.fTemporaryFolder)) break;
-  }
-  // The base layer's helper makes the folder private (or settles a fresh one) when it can.
-  try {
-    temporaryFolder();
-  } catch (const std::exception&) {
+    state.fTemporaryFolder = place == SpecialFolder::Temporary ? fs::path() : specialFolder(place) / "quorvix_temp";
+    try {
+      temporaryFolder();
+      return;
+    } catch (const std::exception&) {
+    }
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QPointer>
 #include <QWidget>
 
 #include <cstdlib>
@@ -67,11 +68,13 @@ void AppFixture::TearDown() {
 }
 
 void AppFixture::closeLogWindows() {
+  std::vector<QPointer<frmLog>> logs;
   for (QWidget* w : QApplication::topLevelWidgets())
-    if (auto* log = qobject_cast<frmLog*>(w)) {
+    if (auto* log = qobject_cast<frmLog*>(w)) logs.emplace_back(log);
+  for (QPointer<frmLog>& log : logs)
+    if (log) {
       log->contentsChanged = false;
-      log->close();
-      delete log;
+      delete log.data();
     }
   QCoreApplication::processEvents();
 }

@@ -1,6 +1,8 @@
 #include "ui/logwindow/frmLog.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -31,6 +33,9 @@
 #include "model/clsFileData.h"
 #include "model/XmlFile.h"
 #include "template/clsTemplateData.h"
+#include "app/frmPrintDialog.h"
+#include "patterns/PatternLibraryCache.h"
+#include "print/noThreadPrint.h"
 
 namespace fs = std::filesystem;
 
@@ -320,9 +325,56 @@ bool frmLog::FileSaveAs(std::optional<fs::path> file) {
   return FileSave();
 }
 
-// Printing, the fence, exports and new logs belong to the full log window; until it lands they
-// end as a cancelled command does.
-void frmLog::FilePrint(bool, bool, bool) { setPanel(QStringLiteral("Status"), QStringLiteral("Ready")); }
+void frmLog::FilePrint(bool all, bool options, bool toFile) {
+  struct Ready {
+    frmLog* w;
+    ~Ready() { w->setPanel(QStringLiteral("Status"), QStringLiteral("Ready")); }
+  } ready{this};
+  std::string name = selectedTemplate();
+  if (!fd || fd->Logs.empty() || name.empty()) return;
+  int n = std::clamp(currentLog(), 0, static_cast<int>(fd->Logs.size()) - 1);
+  fd->Logs[n]->SortLayers();
+  fd->Logs[n]->SortSamples();
+  fd->Logs[n]->SortWellBackfill();
+
+  noThreadPrint job;
+  job.FileData = fd;
+  job.tf = qv::appState().fTemplates / name;
+  job.directToFile = toFile;
+  job.firstIndex = all ? 0 : n;
+  job.lastIndex = all ? static_cast<int>(fd->Logs.size()) - 1 : n;
+  {
+    clsTemplateData tpl;
+    tpl.OpenTemplate(job.tf, false);
+    job.printColor = tpl.printColor;
+    job.printBackColor = tpl.printBackColor;
+    if (options) {
+      frmPrintDialog dialog(this);
+      dialog.cbPrintKey->setChecked(true);
+      dialog.cbColor->setChecked(tpl.printColor);
+      dialog.cbBackColor->setChecked(tpl.printBackColor);
+      if (!tpl.Page.empty()) {
+        dialog.tfKeyTitle->setText(QString::fromStdString(tpl.Page[0].KeyTitle));
+        dialog.tfKeyFigureNumber->setText(QString::fromStdString(tpl.Page[0].Figure));
+      }
+      dialog.exec();
+      if (dialog.cancelled) return;
+      job.printKey = dialog.printKey;
+      job.optionsKeyTitle = dialog.tfKeyTitle->text().toStdString();
+      job.optionsKeyFigureNumber = dialog.tfKeyFigureNumber->text().toStdString();
+      job.printColor = dialog.printColor;
+      job.printBackColor = dialog.cbBackColor->isChecked();
+    }
+  }
+  if (App* a = App::instance()) a->ResetTemporaryFolder();
+  job.TemplateData = std::make_shared<clsTemplateData>();
+  // Each job reads the libraries afresh, so a library saved since the last print shows.
+  job.TemplateData->libraries = std::make_shared<qv::PatternLibraryCache>();
+  job.Run();
+}
+
+// The fence, exports and new logs belong to the full log window; until it lands they end as a
+// cancelled command does.
 void frmLog::FilePrintFence() { setPanel(QStringLiteral("Status"), QStringLiteral("Ready")); }
 void frmLog::ExportLogs(const std::string&) {}
 void frmLog::InsertLog(bool) {}

@@ -1,0 +1,71 @@
+#include "app/frmInputBox.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextCursor>
+
+frmInputBox::frmInputBox(QWidget* parent) : QDialog(parent) {
+  setWindowTitle(QStringLiteral("Untitled"));
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  resize(392, 170);
+  setMinimumSize(64, 64);
+  stPrompt = new QLabel(QStringLiteral("Please Input Data"), this);
+  stPrompt->setGeometry(12, 8, 360, 25);
+  taResponse = new QPlainTextEdit(this);
+  taResponse->setGeometry(12, 44, 368, 82);
+  taResponse->setTabChangesFocus(true);
+  pbCancel = new QPushButton(QStringLiteral("Cancel"), this);
+  pbCancel->setGeometry(208, 138, 80, 25);
+  pbCancel->setAutoDefault(false);
+  pbOK = new QPushButton(QStringLiteral("OK"), this);
+  pbOK->setGeometry(300, 138, 80, 25);
+  pbOK->setAutoDefault(false);
+  connect(pbOK, &QPushButton::clicked, this, &frmInputBox::pbOK_Action);
+  connect(pbCancel, &QPushButton::clicked, this, &frmInputBox::pbCancel_Action);
+}
+
+std::string frmInputBox::GetString(const std::string& prompt, const std::string& defaultText, const std::string& title,
+                                   bool multiLine, bool allowCancel) {
+  if (!multiLine) {
+    taResponse->setLineWrapMode(QPlainTextEdit::NoWrap);
+    taResponse->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    taResponse->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    taResponse->resize(taResponse->width(), 25);
+  }
+  if (!prompt.empty()) {
+    stPrompt->setText(QString::fromStdString(prompt));
+    stPrompt->show();
+    taResponse->move(taResponse->x(), stPrompt->y() + stPrompt->height());
+  } else {
+    stPrompt->hide();
+    taResponse->move(taResponse->x(), stPrompt->y());
+  }
+  pbOK->move(pbOK->x(), taResponse->y() + taResponse->height() + 10);
+  pbCancel->move(pbCancel->x(), pbOK->y());
+  pbCancel->setVisible(allowCancel);
+  pbCancel->setEnabled(allowCancel);
+  resize(width(), pbOK->y() + pbOK->height() + 10);
+  taResponse->setPlainText(QString::fromStdString(defaultText));
+  setWindowTitle(QString::fromStdString(title));
+  taResponse->selectAll();
+  pbOK->setFocus();
+  exec();
+  return taResponse->toPlainText().toStdString();
+}
+
+void frmInputBox::pbOK_Action() {
+  Cancelled = false;
+  hide();
+  done(QDialog::Accepted);
+}
+
+void frmInputBox::pbCancel_Action() {
+  Cancelled = true;
+  hide();
+  done(QDialog::Rejected);
+}
+
+void frmInputBox::reject() {
+  if (pbCancel->isEnabled()) pbCancel_Action();
+}

@@ -1,0 +1,32 @@
+// The one-question dialog: a prompt, an answer field with a default text, OK and (when allowed)
+// Cancel. GetString lays the window out for the question and returns the answer.
+#pragma once
+
+#include <QDialog>
+#include <string>
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+class frmInputBox : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit frmInputBox(QWidget* parent = nullptr);
+
+  bool Cancelled = false;
+  QLabel* stPrompt = nullptr;
+  QPlainTextEdit* taResponse = nullptr;
+  QPushButton* pbCancel = nullptr;
+  QPushButton* pbOK = nullptr;
+
+  std::string GetString(const std::string& prompt, const std::string& defaultText, const std::string& title,
+                        bool multiLine, bool allowCancel);
+  void pbOK_Action();
+  void pbCancel_Action();
+
+ protected:
+  // Escape presses Cancel only while Cancel is offered.
+  void reject() override;
+};
