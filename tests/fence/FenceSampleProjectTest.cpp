@@ -1,0 +1,196 @@
+// The sample project's fence diagram, printed the way the log window prints it: the print job
+// opens the master template, which builds the sheet, and the sheet writes and opens its page.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <regex>
+
+#include "base/NumberText.h"
+#include "fence/FenceFixture.h"
+#include "fence/clsFenceLog.h"
+#include "base/TextUtil.h"
+#include "model/MiscExtends.h"
+#include "print/noThreadPrint.h"
+#include "support/PageRaster.h"
+#include "support/PdfTools.h"
+#include "template/clsTemplateData.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Word {
+  std::string text;
+  double xMin, yMin, xMax, yMax;
+};
+
+std::vector<Word> wordsOf(const fs::path& pdf) {
+  auto r = qv::test::runCommand("pdftotext -bbox " + qv::test::shellQuote(pdf.string()) + " -");
+  std::vector<Word> words;
+  std::regex word(R"re(<word xMin="([-0-9.]+)" yMin="([-0-9.]+)" xMax="([-0-9.]+)" yMax="([-0-9.]+)">([^<]*)</word>)re");
+  for (std::sregex_iterator it(r.output.begin(), r.output.end(), word), end; it != end; ++it) {
+    const auto& m = *it;
+    words.push_back({m[5].str(), std::stod(m[1]) / 72, std::stod(m[2]) / 72, std::stod(m[3]) / 72, std::stod(m[4]) / 72});
+  }
+  return words;
+}
+
+const Word* find(const std::vector<Word>& words, const std::string& text) {
+  for (const Word& w : words)
+    if (w.text == text) return &w;
+  return nullptr;
+}
+
+std::string python(const std::string& script, const fs::path& file) {
+  auto r = qv::test::runCommand("python3 -c " + qv::test::shellQuote(script) + " " + qv::test::shellQuote(file.string()));
+  return r.exitCode == 0 ? qv::trim(r.output) : "error: " + r.output;
+}
+
+}  // namespace
+
+class FenceSampleProject : public qv::test::FenceFixture {
+ protected:
+  void SetUp() override {
+    FenceFixture::SetUp();
+    qv::installFenceSheets();
+    fs::copy_file(fs::path(QV_RESOURCES_DIR) / "mastertemplate.tpl", dir_ / "master.tpl");
+    project = std::make_shared<clsFileData>();
+    project->Open(qv::test::readFile(fs::path(QV_RESOURCES_DIR) / "tutoriallog.txt"));
+  }
+  void TearDown() override {
+    qv::setFenceSheetBuilder(nullptr);
+    FenceFixture::TearDown();
+  }
+
+  // Runs a fence job and returns the file the viewer was handed.
+  fs::path runFenceJob() {
+    noThreadPrint job;
+    job.FileData = project;
+    job.TemplateData = std::make_shared<clsTemplateData>();
+    job.tf = dir_ / "master.tpl";
+    job.PrintType = 1;
+    opened.clear();
+    job.Run();
+    EXPECT_FALSE(job.Failed) << (dialogs.messages.empty() ? "" : dialogs.messages.back());
+    EXPECT_EQ(opened.size(), 1u);
+    return opened.empty() ? fs::path() : opened[0];
+  }
+
+  std::shared_ptr<clsFileData> project;
+};
+
+TEST_F(FenceSampleProject, HoldsBoringsAFenceAndItsSettings) {
+  int onFence = 0, withWell = 0, withWater = 0;
+  for (const auto& log : project->Logs) {
+    if (!MiscExtends::BoolVal(log->OnFence)) continue;
+    ++onFence;
+    EXPECT_NE(log->GetElevation(""), -1234) << log->Label;
+    EXPECT_FALSE(log->CoordE.empty()) << log->Label;
+    EXPECT_FALSE(log->Layers.empty()) << log->Label;
+    for (const auto& p : log->Well.Pipes)
+      if (MiscExtends::BoolVal(p->Enabled)) ++withWell;
+    if (!log->Water.empty()) ++withWater;
+  }
+  EXPECT_GE(onFence, 5);
+  EXPECT_GE(withWell, 2);
+  EXPECT_GE(withWater, 2);
+  const clsFenceOptions& o = project->FenceOptions;
+  EXPECT_TRUE(MiscExtends::BoolVal(o.PrintSitePlan));
+  EXPECT_TRUE(MiscExtends::BoolVal(o.PrintMaterial));
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_FALSE(qv::trim(o.PrintLeft[i]).empty()) << i;
+    EXPECT_FALSE(qv::trim(o.PrintRight[i]).empty()) << i;
+  }
+}
+
+TEST_F(FenceSampleProject, PrintsOnLetterAndDesignedOnLetterOutputOnTabloid) {
+  if (!qv::test::pdfToolsAvailable()) GTEST_SKIP() << "qpdf and poppler are not installed";
+  const fs::path renders = qv::executableFolder().parent_path() / "fence_renders";
+  fs::create_directories(renders);
+  for (const char* output : {"LetterR", "TabloidR"}) {
+    SCOPED_TRACE(output);
+    project->FenceOptions.PaperSizeDesign = "LetterR";
+    project->FenceOptions.PaperSizeOutput = output;
+    const fs::path pdf = runFenceJob();
+    ASSERT_TRUE(fs::exists(pdf));
+    auto check = qv::test::qpdfCheck(pdf);
+    EXPECT_TRUE(check.ok) << check.output;
+    EXPECT_EQ(qv::test::pdfInfoField(qv::test::pdfInfo(pdf).output, "Pages"), "1");
+    const std::string stem = std::string("tutorial_") + output;
+    fs::copy_file(pdf, renders / (stem + ".pdf"), fs::copy_options::overwrite_existing);
+    qv::test::renderPage(pdf, 1, renders / (stem + ".png"), 100);
+
+    // Where the sheet must put its texts, from the settings (design paper LetterR).
+    const clsFenceOptions& o = project->FenceOptions;
+    const double xs = std::string(output) == "TabloidR" ? 17.0 / 11 : 1;
+    const double ys = std::string(output) == "TabloidR" ? 11 / 8.5 : 1;
+    clsFenceOptions options = o;
+    clsFenceLog section(project->Logs, options);
+    const double plotLeft = MiscExtends::ConvertUnits(o.FenceX1, MiscExtends::Inches) * xs;
+    const double plotWidth = MiscExtends::ConvertUnits(o.HorizontalLength(), MiscExtends::Inches) * xs;
+    const double xScale = plotWidth / static_cast<double>(section.xMax - section.xMin);
+    const auto words = wordsOf(pdf);
+    int titled = 0;
+    for (const auto& log : project->Logs) {
+      if (!MiscExtends::BoolVal(log->OnFence)) continue;
+      const double d = section.distanceAlong(qv::parseNumber(log->CoordE), qv::parseNumber(log->CoordN));
+      const double L = std::hypot(section.SectionX2 - section.SectionX1, section.SectionY2 - section.SectionY1);
+      if (!(d > 0 && d < L)) continue;
+      // The title is the word of that text over the plot (the site plan names the boring too).
+      const Word* w = nullptr;
+      for (const Word& candidate : words)
+        if (candidate.text == log->Label && candidate.yMax < 4.5 * ys && candidate.xMax < plotLeft + plotWidth + 0.2) {
+          w = &candidate;
+          break;
+        }
+      ASSERT_TRUE(w) << log->Label;
+      EXPECT_NEAR((w->xMin + w->xMax) / 2, plotLeft + (d - qv::parseNumber(o.HorizontalMin)) * xScale, 1.0 / 72)
+          << log->Label;
+      ++titled;
+    }
+    EXPECT_GE(titled, 5);
+
+    // Axis labels and titles.
+    for (const char* text : {"Distance", "Elevation", "Approx.", "MATERIAL", "GRAPHIC", "SYMBOLS"})
+      EXPECT_TRUE(find(words, text)) << text;
+    const Word* top = find(words, qv::integerToText(section.yMax).c_str());
+    ASSERT_TRUE(top);
+    EXPECT_NEAR((top->yMin + top->yMax) / 2, 1.5 * ys, 0.03);
+    EXPECT_LT(top->xMax, plotLeft);
+    // The title block's texts inside its column.
+    for (const std::string& text : {std::string("Northfork"), std::string("Riverside"), std::string("Building")}) {
+      const Word* w = find(words, text);
+      ASSERT_TRUE(w) << text;
+      EXPECT_GT(w->xMin, 8.5 * xs);
+      EXPECT_LT(w->xMax, 10.5 * xs);
+      EXPECT_LT(w->yMax, 8 * ys);
+    }
+
+    // Pixels: key swatches below the section and plan dots.
+    qv::test::PageRaster page(pdf, 1, 100);
+    ASSERT_TRUE(page.ok()) << page.error();
+    const Word* heading = find(words, "MATERIAL");
+    ASSERT_TRUE(heading);
+    EXPECT_GT(page.count(heading->xMin, heading->yMax + 0.05, heading->xMin + 0.35, heading->yMax + 0.6,
+                         [](const qv::test::Rgb& p) { return !p.isWhite(); }),
+              50);
+  }
+}
+
+TEST_F(FenceSampleProject, FenceIsTheLastChildOfDocumentAndTemplate) {
+  if (!qv::test::toolAvailable("python3")) GTEST_SKIP() << "python3 is not installed";
+  project->Save(dir_ / "site.qv4");
+  clsTemplateData tpl;
+  tpl.OpenTemplate(dir_ / "master.tpl", false);
+  tpl.FencePage->FenceOptionsDefault.Title = "Template default";
+  tpl.SaveTemplate();
+  const std::string script =
+      "import sys, xml.etree.ElementTree as ET\n"
+      "root = ET.parse(sys.argv[1]).getroot()\n"
+      "print(root.tag, list(root)[-1].tag, sum(1 for c in root if c.tag == 'fence'))\n";
+  EXPECT_EQ(python(script, dir_ / "site.qv4"), "Document fence 1");
+  EXPECT_EQ(python(script, dir_ / "master.tpl"), "Template fence 1");
+  clsTemplateData again;
+  again.OpenTemplate(dir_ / "master.tpl", false);
+  EXPECT_EQ(again.FencePage->FenceOptionsDefault.Title, "Template default");
+}
