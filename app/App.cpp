@@ -41,6 +41,8 @@
 #include "patterns/clsPatternDefinitions.h"
 #include "patterns/clsPrintHatchPatterns.h"
 #include "patterns/clsPrintPatterns.h"
+#include "ui/controls/ControlServices.h"
+#include "ui/controls/OpenRecentMenuItem.h"
 #include "ui/logwindow/frmLog.h"
 
 namespace fs = std::filesystem;
@@ -103,6 +105,10 @@ void App::Startup() {
   bar.chosen = [this](const QString& name) { MenuItemChosen(name); };
   bar.aboutToShow = [this] { EnableMenuItems(); };
   bindHandlers();
+  ControlServices::findMenuBarItem = [](const std::string& name) {
+    return MenuBar1::instance().item(QString::fromStdString(name));
+  };
+  ControlServices::openFile = [this](const fs::path& file) { OpenFile(file); };
   connect(this, &QApplication::focusWindowChanged, this, [this] { EnableMenuItems(); });
   connect(this, &QCoreApplication::aboutToQuit, this, [this] { Close(); });
 }
@@ -295,10 +301,13 @@ void App::ConstructOpenRecents() {
   }
   for (const std::string& entry : list) {
     if (entry.empty()) continue;
-    fs::path item(entry);
-    QAction* a = recents->addAction(q(item.string()));
-    a->setObjectName(QStringLiteral("OpenRecentMenuItem"));
-    connect(a, &QAction::triggered, this, [this, item] { OpenFile(item); });
+    try {
+      auto* a = new OpenRecentMenuItem(std::make_shared<const fs::path>(entry), recents);
+      a->setObjectName(QStringLiteral("OpenRecentMenuItem"));
+      recents->addAction(a);
+    } catch (const std::exception&) {
+      // An entry that gives no item is skipped; it stays in the file.
+    }
   }
   if (ActiveWindow) ActiveWindow->ToolbarRecents();
 }
@@ -349,7 +358,8 @@ bool App::MenuItemChosen(const QString& name) {
 // The frontmost window when it is a log window. While the program is not the active application
 // no window is active; the log window activated last is then the one in front.
 frmLog* App::frontLogWindow() const {
-  if (QWidget* front = QApplication::activeWindow()) return qobject_cast<frmLog*>(front);
+  QWidget* front = QApplication::activeWindow();
+  if (front && front->isVisible()) return qobject_cast<frmLog*>(front);
   return ActiveWindow.data();
 }
 

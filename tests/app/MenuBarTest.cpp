@@ -66,7 +66,10 @@ class Menus : public AppFixture {
     auto* w = new RecordingLog();
     w->FileNew();
     w->show();
+    w->activateWindow();
     QApplication::setActiveWindow(w);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+    EXPECT_EQ(QApplication::activeWindow(), w) << (QApplication::activeWindow() ? QApplication::activeWindow()->metaObject()->className() : "none");
     w->Activate();
     w->calls.clear();
     return w;

@@ -1,0 +1,250 @@
+// The small dialogs by clicks and keys: font selector, input box, multi-line editor, print
+// options, preferences and the About window, each grabbed to a PNG under the build folder.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+#include "AppTestSupport.h"
+#include "app/FileTypes.h"
+#include "app/FontText.h"
+#include "app/QtDialogs.h"
+#include "app/frmFont.h"
+#include "app/frmInputBox.h"
+#include "app/frmMultilineEdit.h"
+#include "app/frmPreferences.h"
+#include "app/frmPrintDialog.h"
+#include "app/frmSplashScreen.h"
+#include "base/AppState.h"
+
+namespace fs = std::filesystem;
+
+namespace qv::test {
+namespace {
+
+// Runs f on the modal dialog once it is up.
+void whenModal(std::function<void(QWidget*)> f) {
+  QTimer::singleShot(0, [f] {
+    QWidget* w = QApplication::activeModalWidget();
+    if (!w) {
+      whenModal(f);
+      return;
+    }
+    f(w);
+  });
+}
+
+TEST(FontTexts, ReadAndWrittenAsTheSelectorDoes) {
+  struct Case {
+    const char* in;
+    const char* out;
+  };
+  const Case cases[] = {{"Times, 12, BoldItalic", "Times, 12, BoldItalic"},
+                        {" courier ,9, UNDERLINE", "courier, 9, Underline"},
+                        {"Arial, 8, Regular", "Arial, 8, Regular"},
+                        {"Arial, 8, ItalicBold", "Arial, 8, Regular"},
+                        {"Times", "Arial, 8, Regular"},
+                        {"Times, 12, BoldItalicUnderline, extra", "Times, 12, BoldItalicUnderline"}};
+  for (const Case& c : cases) EXPECT_EQ(fontText(parseFontText(c.in)), c.out) << c.in;
+}
+
+TEST(FileTypeFilters, OfferExactlyTheirExtensions) {
+  EXPECT_EQ(filterExtensions(QuorvixDataFileType::All), (std::vector<std::string>{"qv4", "qvx"}));
+  EXPECT_EQ(filterExtensions(QuorvixTemplateFileType::All), std::vector<std::string>{"tpl"});
+  EXPECT_EQ(filterExtensions(QuorvixTemplateFileType::TPL().Name), std::vector<std::string>{"tpl"});
+  EXPECT_EQ(filterExtensions(SupportedImages::All),
+            (std::vector<std::string>{"jfif", "jpe", "jpeg", "jpg", "bmp", "dib"}));
+  EXPECT_EQ(filterExtensions(ExportFileType::All), std::vector<std::string>{"pdf"});
+  EXPECT_EQ(std::string(ExportFileType::All), "application/pdf");
+  EXPECT_EQ(&QuorvixDataFileType::Current(), &QuorvixDataFileType::Current());
+  EXPECT_EQ(QuorvixDataFileType::Old().Name, "Quorvix 4 Data File");
+  EXPECT_EQ(QuorvixTemplateFileType::Template().MacCreator, "QVX");
+  EXPECT_EQ(ExportFileType::Pdf().UTI, "com.adobe.pdf");
+  EXPECT_EQ(nameFilterFor(filterExtensions(QuorvixDataFileType::All)), "*.qv4 *.qvx");
+}
+
+TEST(FontSelector, ShowsAFontTextAndReturnsTheChoice) {
+  frmFont w;
+  w.SetFont(" courier ,9, UNDERLINE");
+  EXPECT_EQ(w.cbFont->currentText(), "Courier");
+  EXPECT_EQ(w.comboFontSize->currentText(), "9");
+  EXPECT_FALSE(w.cbBold->isChecked());
+  EXPECT_TRUE(w.cbUnderline->isChecked());
+  EXPECT_EQ(w.comboFontSize->count(), 15);
+  w.show();
+  QTest::mouseClick(w.cbBold, Qt::LeftButton, {}, QPoint(8, 10));
+  w.grab().save("frmFont.png");
+  QTest::mouseClick(w.pbOK, Qt::LeftButton);
+  EXPECT_EQ(w.returnFont, "Courier, 9, BoldUnderline");
+  frmFont v;
+  v.SetFont("Arial, 20, Regular");
+  EXPECT_EQ(v.comboFontSize->currentText(), "4");
+  v.comboFontSize->setEditText("");
+  v.pbOK_Action();
+  EXPECT_EQ(v.returnFont, "Arial, , Regular");
+}
+
+TEST(InputBox, LaysItselfOutForTheQuestion) {
+  frmInputBox w;
+  whenModal([](QWidget* d) {
+    auto* box = static_cast<frmInputBox*>(d);
+    EXPECT_EQ(box->taResponse->y(), 33);
+    EXPECT_EQ(box->taResponse->height(), 25);
+    EXPECT_EQ(box->pbOK->y(), 68);
+    EXPECT_EQ(box->height(), 68 + box->pbOK->height() + 10);
+    EXPECT_EQ(box->taResponse->textCursor().selectedText(), "30");
+    EXPECT_EQ(box->focusWidget(), box->pbOK);
+    box->grab().save("frmInputBox.png");
+    box->taResponse->setPlainText("12");
+    QTest::mouseClick(box->pbCancel, Qt::LeftButton);
+  });
+  EXPECT_EQ(w.GetString("How much log to print for log B-1?", "30", "Input in log units", false, true), "12");
+  EXPECT_TRUE(w.Cancelled);
+  EXPECT_EQ(w.windowTitle(), "Input in log units");
+
+  frmInputBox v;
+  whenModal([](QWidget* d) {
+    auto* box = static_cast<frmInputBox*>(d);
+    EXPECT_FALSE(box->stPrompt->isVisible());
+    EXPECT_EQ(box->taResponse->y(), 8);
+    EXPECT_EQ(box->taResponse->height(), 82);
+    EXPECT_FALSE(box->pbCancel->isVisible());
+    QTest::keyClick(box, Qt::Key_Escape);  // does nothing without Cancel
+    EXPECT_TRUE(box->isVisible());
+    QTest::mouseClick(box->pbOK, Qt::LeftButton);
+  });
+  EXPECT_EQ(v.GetString("", "", "New Hatch Pattern", true, false), "");
+  EXPECT_FALSE(v.Cancelled);
+}
+
+TEST(MultilineEditor, HandsBackTheStoredForm) {
+  struct Case {
+    const char* in;
+    const char* shown;
+    const char* out;
+  };
+  const Case cases[] = {{"one\\\\two", "one\ntwo", "one\\\\two"},
+                        {"one//two", "one\ntwo", "one\\\\two"},
+                        {"  padded  \\\\ line ", "padded\nline", "padded\\\\line"},
+                        {"", "", ""}};
+  for (const Case& c : cases) {
+    frmMultilineEdit w;
+    whenModal([&c](QWidget* d) {
+      auto* e = static_cast<frmMultilineEdit*>(d);
+      EXPECT_EQ(e->taEditor->toPlainText().toStdString(), c.shown);
+      QTest::mouseClick(e->pbDone, Qt::LeftButton);
+    });
+    EXPECT_EQ(w.EditText(c.in), c.out) << c.in;
+  }
+  frmMultilineEdit w;
+  whenModal([](QWidget* d) {
+    auto* e = static_cast<frmMultilineEdit*>(d);
+    e->taEditor->setFocus();
+    e->taEditor->moveCursor(QTextCursor::End);
+    QTest::keyClick(e->taEditor, Qt::Key_Return);
+    QTest::keyClicks(e->taEditor, "b");
+    e->grab().save("frmMultilineEdit.png");
+    QTest::mouseClick(e->pbDone, Qt::LeftButton);
+  });
+  EXPECT_EQ(w.EditText("a"), "a\\\\b");
+}
+
+TEST(PrintOptions, PrintCancelAndEscape) {
+  frmPrintDialog w;
+  EXPECT_FALSE(w.cbPrintLog->isEnabled());
+  whenModal([](QWidget* d) {
+    auto* p = static_cast<frmPrintDialog*>(d);
+    QTest::mouseClick(p->cbPrintKey, Qt::LeftButton);
+    QTest::mouseClick(p->cbColor, Qt::LeftButton);
+    p->grab().save("frmPrintDialog.png");
+    QTest::mouseClick(p->pbPrint, Qt::LeftButton);
+  });
+  w.exec();
+  EXPECT_FALSE(w.cancelled);
+  EXPECT_FALSE(w.printKey);
+  EXPECT_FALSE(w.printColor);
+  frmPrintDialog v;
+  whenModal([](QWidget* d) { QTest::keyClick(d, Qt::Key_Escape); });
+  v.exec();
+  EXPECT_TRUE(v.cancelled);
+}
+
+class Preferences : public AppFixture {};
+
+TEST_F(Preferences, OpensWithTheDefaultsAndOkWritesAFilePythonReads) {
+  app().SetupFolders();
+  frmPreferences w;
+  EXPECT_TRUE(w.cbBackup->isChecked());
+  EXPECT_EQ(w.txtInterval->text(), "30");
+  EXPECT_TRUE(w.cbDirectoryDefaults->isChecked());
+  EXPECT_FALSE(w.txtTemplatesDirectory->isEnabled());
+  EXPECT_TRUE(w.txtBackupDirectory->isEnabled());
+  EXPECT_EQ(w.txtTemplatesDirectory->text().toStdString(), appState().fTemplates.string());
+  EXPECT_EQ(w.txtBackupDirectory->text().toStdString(), (appState().fAppData / "backups").string());
+  w.show();
+  QTest::mouseClick(w.cbBackup, Qt::LeftButton);
+  EXPECT_FALSE(w.txtInterval->isVisible());
+  w.TabPanel1->setCurrentIndex(0);
+  QTest::mouseClick(w.cbDirectoryDefaults, Qt::LeftButton);
+  EXPECT_TRUE(w.txtTemplatesDirectory->isEnabled());
+  const fs::path other = home / "my templates";
+  w.txtTemplatesDirectory->setText(QString::fromStdString(other.string()));
+  w.grab().save("frmPreferences.png");
+  QTest::mouseClick(w.pbSave, Qt::LeftButton);
+  auto r = runCommand("python3 -c \"import sys,xml.etree.ElementTree as E; r=E.parse(sys.argv[1]).getroot(); "
+                      "print(r.tag, r.find('backup/value').text, r.find('backup/interval').text, "
+                      "r.find('directories/usedefaults').text, r.find('directories/templatedirectory').text)\" " +
+                      shellQuote(appState().fPreferences.string()));
+  EXPECT_EQ(r.output, "preferences False 30 False " + other.string() + "\n");
+  // The folders apply at once: the masters are written into the new folder.
+  EXPECT_EQ(appState().fTemplates, other);
+  EXPECT_TRUE(fs::exists(other / "(master field).tpl"));
+}
+
+TEST_F(Preferences, CancelledChooserFallsBackAndABackupFolderChosenIsUsed) {
+  app().SetupFolders();
+  frmPreferences w;
+  w.pbDataDirectory_Action();  // no answer: cancelled
+  EXPECT_EQ(w.txtDataDirectory->text().toStdString(), (home.path() / "Documents" / "QuorvixData").string());
+  EXPECT_TRUE(fs::is_directory(home.path() / "Documents" / "QuorvixData"));
+  dialogs.answerFolder(home / "saved here");
+  fs::create_directories(home / "saved here");
+  w.pbBackupDirectory_Action();
+  w.pbSave_Action();
+  EXPECT_EQ(appState().fBackups, home / "saved here");
+}
+
+TEST_F(Preferences, FlagsReadAsTheProgramReadsThem) {
+  app().SetupFolders();
+  for (auto [text, checked] : std::vector<std::pair<std::string, bool>>{{"1", true}, {"TrUe", true}, {"yes", false}, {"0", false}}) {
+    writeFile(appState().fPreferences, "<preferences><backup><value>" + text + "</value></backup><directories><usedefaults>" +
+                                           text + "</usedefaults></directories></preferences>");
+    frmPreferences w;
+    EXPECT_EQ(w.cbBackup->isChecked(), checked) << text;
+    EXPECT_EQ(w.cbDirectoryDefaults->isChecked(), checked) << text;
+  }
+}
+
+TEST(About, ShowsTheVersionAndAnimates) {
+  frmSplashScreen w;
+  EXPECT_EQ(w.stVersion->text().left(18), "Version 4.8.2.2 (o");
+  EXPECT_TRUE(w.taWarranty->toPlainText().contains("\n(compiler "));
+  EXPECT_EQ(w.animationNumber, 0);
+  for (int i = 0; i < 7; ++i) w.timerAnimation_Action();
+  EXPECT_EQ(w.animationNumber, 1);
+  EXPECT_FALSE(w.canvasAnimated->pixmap().isNull());
+  w.grab().save("frmSplashScreen.png");
+}
+
+}  // namespace
+}  // namespace qv::test

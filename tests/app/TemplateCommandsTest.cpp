@@ -1,0 +1,239 @@
+// The log window's template list and the template commands: filling, clicking, new, copy, delete,
+// the editing commands that refuse master templates, and installing a template.
+#include <QListWidget>
+#include <QMenu>
+
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+#include "AppTestSupport.h"
+#include "app/SupportFolders.h"
+#include "base/AppState.h"
+#include "model/LogData.h"
+#include "model/clsFileData.h"
+#include "template/TemplateEditors.h"
+#include "template/clsTemplateData.h"
+#include "ui/logwindow/frmLog.h"
+
+namespace fs = std::filesystem;
+
+namespace qv::test {
+namespace {
+
+class CountingEditors : public TemplateEditors {
+ public:
+  int pages = 0, columns = 0;
+  bool editPage(clsTemplateData&) override { return ++pages, true; }
+  bool editColumns(clsTemplateData& t) override {
+    ++columns;
+    t.Column.front().Width = "0.5 in";
+    return true;
+  }
+};
+
+class Templates : public AppFixture {
+ protected:
+  void SetUp() override {
+    AppFixture::SetUp();
+    app().SetupFolders();
+    setTemplateEditors(&editors);
+  }
+  void TearDown() override {
+    setTemplateEditors(nullptr);
+    AppFixture::TearDown();
+  }
+  frmLog* window() {
+    auto* w = new frmLog();
+    w->FileNew();
+    w->show();
+    w->Activate();
+    return w;
+  }
+  std::vector<std::string> entries(frmLog* w) {
+    std::vector<std::string> out;
+    for (int r = 1; r < w->lbTemplates->count(); ++r) out.push_back(w->lbTemplates->item(r)->text().toStdString());
+    return out;
+  }
+  int row(frmLog* w, const std::string& name) {
+    for (int r = 1; r < w->lbTemplates->count(); ++r)
+      if (w->lbTemplates->item(r)->text().toStdString() == name) return r;
+    return -1;
+  }
+  fs::path tpl(const std::string& name) { return appState().fTemplates / name; }
+  CountingEditors editors;
+};
+
+TEST_F(Templates, OnlyTemplateFilesAreListedAndTheFirstSelected) {
+  fs::path only = home / "only";
+  fs::create_directories(only);
+  appState().fTemplates = only;
+  for (const char* name : {"b.tpl", "A.TPL", "c.tpl.bak", "notes.txt"}) writeFile(only / name, masterTemplateText());
+  frmLog* w = window();
+  auto listed = entries(w);
+  std::sort(listed.begin(), listed.end());
+  EXPECT_EQ(listed, (std::vector<std::string>{"A.TPL", "b.tpl"}));
+  EXPECT_EQ(w->selectedTemplateRow(), 1);
+  w->selectTemplateRow(2);
+  w->FillTemplates();
+  EXPECT_EQ(w->selectedTemplateRow(), 1);
+}
+
+TEST_F(Templates, AnEmptyFolderLeavesTheTitleOnlyAndCommandsTouchNothing) {
+  fs::path none = home / "none";
+  fs::create_directories(none);
+  appState().fTemplates = none;
+  frmLog* w = window();
+  EXPECT_EQ(w->lbTemplates->count(), 1);
+  EXPECT_EQ(w->selectedTemplate(), "");
+  w->ToolsEditColumns();
+  w->ToolsCopyTemplate();
+  w->ToolsDeleteTemplate();
+  EXPECT_TRUE(dialogs.messages.empty());
+  EXPECT_TRUE(dialogs.questions.empty());
+  EXPECT_TRUE(fs::is_empty(none));
+}
+
+TEST_F(Templates, AClickStoresTheNameInLowerCaseAndCodeSelectionDoesNot) {
+  writeFile(tpl("MyField.tpl"), masterTemplateText());
+  frmLog* w = window();
+  w->selectTemplateRow(row(w, "MyField.tpl"));
+  EXPECT_EQ(w->fd->Logs[0]->TemplateName, "");
+  w->lbTemplates_CellClick(row(w, "MyField.tpl"), 0, 0, 0);
+  EXPECT_EQ(w->fd->Logs[0]->TemplateName, "myfield.tpl");
+  EXPECT_TRUE(w->lbLogs->isEnabled());
+  // An unreadable template leaves the log list usable.
+  writeFile(tpl("broken.tpl"), "<Template");
+  w->FillTemplates();
+  w->selectTemplateRow(row(w, "broken.tpl"));
+  EXPECT_THROW(w->lbTemplates_CellClick(row(w, "broken.tpl"), 0, 0, 0), std::exception);
+  EXPECT_TRUE(w->lbLogs->isEnabled());
+}
+
+TEST_F(Templates, ContextMenuHasItsSevenItems) {
+  frmLog* w = window();
+  QMenu* menu = w->lbTemplates_ConstructContextualMenu();
+  std::vector<QString> captions;
+  for (QAction* a : menu->actions()) captions.push_back(a->isSeparator() ? QStringLiteral("-") : a->text());
+  EXPECT_EQ(captions, (std::vector<QString>{"Edit Columns", "Edit Page Settings", "Edit Fence Settings", "-",
+                                            "New Template", "Copy Template", "Delete Template"}));
+  delete menu;
+}
+
+TEST_F(Templates, EditingAMasterIsRefusedAndItsFileUntouched) {
+  frmLog* w = window();
+  const int r = row(w, "(master field).tpl");
+  const std::string before = readFile(tpl("(master field).tpl"));
+  for (const char* caption : {"Edit Columns", "Edit Page Settings", "Edit Fence Settings"}) {
+    w->selectTemplateRow(r);
+    w->lbTemplates_ContextualMenuAction(caption);
+    EXPECT_EQ(w->selectedTemplateRow(), r);
+  }
+  EXPECT_EQ(dialogs.messages, std::vector<std::string>(3, "Please copy the master template file before editing."));
+  EXPECT_EQ(readFile(tpl("(master field).tpl")), before);
+  EXPECT_EQ(editors.columns + editors.pages, 0);
+}
+
+TEST_F(Templates, ACopyCanBeEditedAndIsSavedInPlace) {
+  frmLog* w = window();
+  w->selectTemplateRow(row(w, "(master 2 lab).tpl"));
+  dialogs.answerFile(tpl("mine.tpl"));
+  w->ToolsCopyTemplate();
+  EXPECT_EQ(w->selectedTemplate(), "mine.tpl");
+  EXPECT_EQ(readFile(tpl("mine.tpl")), readFile(tpl("(master 2 lab).tpl")));
+  const int r = w->selectedTemplateRow();
+  w->ToolsEditColumns();
+  EXPECT_EQ(editors.columns, 1);
+  EXPECT_EQ(w->selectedTemplateRow(), r);
+  clsTemplateData t;
+  t.OpenTemplate(tpl("mine.tpl"), false);
+  EXPECT_EQ(t.Column.front().Width, "0.5 in");
+  // The fence settings dialog is not there yet: nothing is saved.
+  const std::string saved = readFile(tpl("mine.tpl"));
+  w->ToolsEditFence();
+  EXPECT_EQ(readFile(tpl("mine.tpl")), saved);
+}
+
+TEST_F(Templates, CopyOntoAnExistingNameIsRefused) {
+  frmLog* w = window();
+  w->selectTemplateRow(row(w, "(master 2 lab).tpl"));
+  writeFile(tpl("taken.tpl"), "mine");
+  dialogs.answerFile(tpl("taken.tpl"));
+  w->ToolsCopyTemplate();
+  EXPECT_EQ(dialogs.messages, std::vector<std::string>{"This template already exists.  Please choose a different name."});
+  EXPECT_EQ(readFile(tpl("taken.tpl")), "mine");
+}
+
+TEST_F(Templates, NewWritesTheMasterTextAndSelectsIt) {
+  frmLog* w = window();
+  dialogs.answerFile(tpl("fresh.tpl"));
+  w->ToolsNewTemplate();
+  EXPECT_EQ(readFile(tpl("fresh.tpl")), masterTemplateText());
+  EXPECT_EQ(w->selectedTemplate(), "fresh.tpl");
+  // Into another folder: written there, the first entry stays selected.
+  dialogs.answerFile(home / "outside.tpl");
+  w->ToolsNewTemplate();
+  EXPECT_TRUE(fs::exists(home / "outside.tpl"));
+  EXPECT_EQ(w->selectedTemplateRow(), 1);
+  // Cancelled: nothing.
+  w->ToolsNewTemplate();
+}
+
+TEST_F(Templates, DeleteAsksNamingTheFileAndEveryWindowRefills) {
+  frmLog* a = window();
+  frmLog* b = window();
+  a->selectTemplateRow(row(a, "(master field).tpl"));
+  dialogs.answer("Cancel");
+  a->ToolsDeleteTemplate();
+  EXPECT_TRUE(fs::exists(tpl("(master field).tpl")));
+  ASSERT_EQ(dialogs.questions.size(), 1u);
+  EXPECT_EQ(dialogs.questions[0].message,
+            "You are about to permanently delete template (master field).tpl. Do you want to continue?");
+  EXPECT_EQ(dialogs.questions[0].actionCaption, "Delete Template (master field).tpl");
+  dialogs.answer("Delete Template (master field).tpl");
+  a->ToolsDeleteTemplate();
+  EXPECT_FALSE(fs::exists(tpl("(master field).tpl")));
+  EXPECT_EQ(row(b, "(master field).tpl"), -1);
+  EXPECT_EQ(a->selectedTemplateRow(), 1);
+  // The next start writes it again.
+  app().SetupFolders();
+  EXPECT_TRUE(fs::exists(tpl("(master field).tpl")));
+}
+
+TEST_F(Templates, InstallCopiesANewNameAndRefusesATakenOne) {
+  frmLog* w = window();
+  writeFile(home / "elsewhere.tpl", "x");
+  writeFile(home / "(master field).tpl", "y");
+  dialogs.answerFile(home / "elsewhere.tpl");
+  app().ToolsInstallTemplate(std::nullopt);
+  EXPECT_EQ(readFile(tpl("elsewhere.tpl")), "x");
+  EXPECT_NE(row(w, "elsewhere.tpl"), -1);
+  const std::string master = readFile(tpl("(master field).tpl"));
+  app().ToolsInstallTemplate(home / "(master field).tpl");
+  EXPECT_EQ(dialogs.messages,
+            std::vector<std::string>{"That template name already exists in the templates directory. Please copy manually."});
+  EXPECT_EQ(readFile(tpl("(master field).tpl")), master);
+}
+
+TEST_F(Templates, AReadOnlyTemplatesFolderGivesAMessageAndKeepsItsFiles) {
+  const std::string before = readFile(tpl("(master 0 lab).tpl"));
+  ReadOnlyGuard guard(appState().fTemplates);
+  if (!guard.effective()) GTEST_SKIP() << "cannot make the folder read-only here";
+  app().SetupFolders();
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_NE(dialogs.messages[0].find("master templates could not be written"), std::string::npos);
+  EXPECT_EQ(readFile(tpl("(master 0 lab).tpl")), before);
+}
+
+TEST_F(Templates, AMissingBuiltInMasterIsReportedAndTheFilesKept) {
+  const std::string before = readFile(tpl("(master 4 lab).tpl"));
+  setMasterTemplateSource(home / "no-such-master.tpl");
+  app().SetupFolders();
+  setMasterTemplateSource({});
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_NE(dialogs.messages[0].find("built-in master template could not be read"), std::string::npos);
+  EXPECT_EQ(readFile(tpl("(master 4 lab).tpl")), before);
+}
+
+}  // namespace
+}  // namespace qv::test
