@@ -142,6 +142,9 @@ TEST(veDADImportBadInput, EachEndsCleanly) {
          s.more = {streamBody("", kBlue)};
          return s.build();
        }, 1, true, ""},
+      {"no resources anywhere", [](const fs::path&) { Source s; s.page = replaced(s.page, "/Resources 4 0 R", ""); return s.build(); },
+       1, true, ""},
+      {"resources that are no dictionary", [](const fs::path&) { Source s; s.resources = "null"; return s.build(); }, 1, true, ""},
       {"degenerate MediaBox", [](const fs::path&) { Source s; s.page = replaced(s.page, "[0 0 100 100]", "[0 0 0 100]"); return s.build(); },
        1, false, "no usable media box"},
       {"MediaBox of huge numbers", [](const fs::path&) { Source s; s.page = replaced(s.page, "[0 0 100 100]", "[0 0 1" + std::string(60, '0') + " 100]"); return s.build(); },

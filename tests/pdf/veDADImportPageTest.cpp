@@ -94,6 +94,7 @@ TEST(veDADImportPage, WorkedPlacementExamples) {
   expectSound(dir / "out.pdf");
   const std::string bytes = readFile(dir / "out.pdf");
   EXPECT_NE(bytes.find("   /BBox [0 0 612 792 ]"), std::string::npos);
+  EXPECT_EQ(bytes.substr(0, 8), "%PDF-1.4");  // the version the source needs
 }
 
 TEST(veDADImportPage, CopiedObjectsAreNumberedDepthFirst) {
@@ -247,6 +248,18 @@ TEST(veDADImportPage, ContentsInEveryForm) {
       {"an array, one stream compressed", "[4 0 R 5 0 R]", {streamBody("/Filter /FlateDecode", zlibCompress(a)), streamBody("", b)}},
       {"a reference to an array", "6 0 R", {streamBody("", a), streamBody("/Filter [/FlateDecode]", zlibCompress(b)), "[4 0 R 5 0 R]"}},
       {"one compressed stream", "4 0 R", {streamBody("/Filter /FlateDecode", zlibCompress(a + "\n" + b))}},
+      {"one stream with a predictor", "4 0 R",
+       {streamBody("/Filter /FlateDecode /DecodeParms << /Predictor 12 /Columns 7 >>", zlibCompress([&] {
+          // PNG "Up" rows: each byte less the one above it, which only the decode parameters undo.
+          const std::string text = a + "\n" + b + std::string(7 - (a.size() + 1 + b.size()) % 7, ' ');
+          std::string rows;
+          for (std::size_t r = 0; r < text.size(); r += 7) {
+            rows += '\x02';
+            for (std::size_t i = 0; i < 7; ++i)
+              rows += static_cast<char>(text[r + i] - (r >= 7 ? text[r - 7 + i] : 0));
+          }
+          return rows;
+        }()))}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
