@@ -10,6 +10,7 @@
 #include "model/MiscExtends.h"
 #include "model/XMLExtends.h"
 #include "patterns/PDFExtends.h"
+#include "patterns/PatternLibraryCache.h"
 #include "pdf/veDAD.h"
 #include "print/ColumnLayerVisit.h"
 #include "template/Column.h"
@@ -35,6 +36,19 @@ void layerTextBox(veDAD& pdf, bool shrink, double x, double y, double w, double 
     PDFExtends::DrawTaggedBoxWithin(pdf, x, y, w, h, text, align, 1, 0, 255);
   else
     pdf.DrawTaggedBox(f(x), f(y), f(w), f(h), text, align, 1, 0, 255);
+}
+
+// Whether the layer's material is a USCS soil, as Layer::inUSCS answers it. A print job holds
+// the material library loaded once; asking the layer would read the library's files again for
+// every layer of every page.
+bool isUscsSoil(const Layer& layer) {
+  const std::shared_ptr<qv::PatternLibraryCache> libraries = qv::PatternLibraryCache::current();
+  if (!libraries) return layer.inUSCS();
+  for (pugi::xml_node entry : libraries->library(false).document_element().children()) {
+    if (qv::equalsIgnoreCase(entry.child("id").text().as_string(), layer.SoilType))
+      return XMLExtends::ToBoolean(entry.child("inuscs").text().as_string());
+  }
+  return true;
 }
 
 }  // namespace
@@ -89,7 +103,7 @@ void drawDepthLabels(LayerVisit& v) {
 }
 
 void drawMaterialType(LayerVisit& v) {
-  if (!v.layer->inUSCS()) return;
+  if (!isUscsSoil(*v.layer)) return;
   const double h = std::max(v.yBottom - v.yTop, inches("0.2 in"));
   v.pdf.DrawTaggedBox(f(v.xL), f(v.yText), f(inches(v.column.Width)), f(h), v.layer->SoilType, 4, 1, 0, 255);
   v.yTextEnd = v.pdf.GetY() + inches("0.05 in");

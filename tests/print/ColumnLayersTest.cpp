@@ -325,8 +325,17 @@ TEST_F(ColumnLayers, MaterialTypesOfUscsSoilsAndConsistencies) {
   Column consistency = column(ztColumnType::Consistency, 2, 1);
   print(type, 0, 30);
   print(consistency, 0, 30);
+  // A print job's libraries give the same answers.
+  nextPage();
+  {
+    PatternLibraryCache::JobScope job(std::make_shared<PatternLibraryCache>());
+    print(type, 0, 30);
+  }
   finish();
 
+  std::vector<std::string> second;
+  for (const PlacedWord& w : words(2)) second.push_back(w.text);
+  EXPECT_EQ(second, (std::vector<std::string>{"SP", "XYZ"}));
   std::vector<PlacedWord> all = words();
   ASSERT_EQ(wordsNamed(all, "SP").size(), 1u);
   EXPECT_NEAR(wordsNamed(all, "SP")[0].xMid(), 2.0, 0.03) << "centred in the column";

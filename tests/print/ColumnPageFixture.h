@@ -16,6 +16,7 @@
 #include "patterns/HatchStencils.h"
 #include "patterns/LibraryFixture.h"
 #include "patterns/MaterialLibrarySource.h"
+#include "patterns/PatternLibraryCache.h"
 #include "pdf/veDAD.h"
 #include "support/PageRaster.h"
 #include "support/PdfTools.h"
