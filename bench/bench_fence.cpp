@@ -1,0 +1,159 @@
+// Prints a fence diagram through many borings (20 layers, 10 samples, a two-pipe well and water
+// each) and then the same borings as log pages through the master template, and reports the
+// time, peak memory and file size of each. The fence draws a fraction of what the log pages draw
+// and should take well under half their time. Count the library loads from outside:
+//   strace -f -e trace=openat bench_fence 2>&1 | grep -c materials
+// Usage: bench_fence [borings]
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "base/AppState.h"
+#include "base/Host.h"
+#include "fence/clsFencePage.h"
+#include "model/LogData.h"
+#include "model/clsFileData.h"
+#include "template/clsTemplateData.h"
+
+namespace {
+
+const char* kMaterials[] = {"CL", "ML", "SM", "SP", "SW", "GP", "CH", "SC", "GW", "GC"};
+
+std::shared_ptr<clsFileData> project(int borings) {
+  auto p = std::make_shared<clsFileData>();
+  p->Logs.clear();
+  for (int n = 0; n < borings; ++n) {
+    auto log = std::make_shared<LogData>();
+    log->Label = "B-" + std::to_string(n + 1);
+    log->Header[0] = "Benchmark Project";
+    log->Header[3] = log->Label;
+    log->Header[LogData::kElevationHeader] = std::to_string(100 - n % 9);
+    log->CoordE = std::to_string(10 + n * 20);
+    log->CoordN = std::to_string((n * 37) % 50);
+    log->Layers.clear();
+    for (int i = 0; i < 20; ++i) {
+      auto layer = std::make_shared<Layer>();
+      layer->Top = std::to_string(i * 2);
+      layer->Bottom = std::to_string(i * 2 + 2);
+      layer->SoilType = kMaterials[(i + n) % 10];
+      layer->Description = "brown, moist, fine to medium grained";
+      log->Layers.push_back(layer);
+    }
+    for (int i = 0; i < 10; ++i) {
+      auto s = std::make_shared<Sample>();
+      s->Top = std::to_string(i * 4 + 1);
+      s->Length = "18";
+      s->SampleType = "SS";
+      s->Label = "S-" + std::to_string(i + 1);
+      s->BlowCount = std::to_string(5 + (i * 7) % 40);
+      s->CustomColumn[0] = std::to_string(10 + i);
+      log->Samples.push_back(s);
+    }
+    auto w = std::make_shared<Water>();
+    w->Depth = "15";
+    log->Water.push_back(w);
+    for (const char* material : {"CL", "SP"}) {
+      auto b = std::make_shared<Backfill>();
+      b->Top = material[0] == 'C' ? "0" : "5";
+      b->Bottom = material[0] == 'C' ? "5" : "30";
+      b->Material = material;
+      log->Well.Backfill.push_back(b);
+    }
+    for (const char* depth : {"30", "20"}) {
+      auto pipe = std::make_shared<Pipe>();
+      pipe->Enabled = "1";
+      pipe->CasingDepth = depth;
+      pipe->StickupHeight = "2";
+      auto screen = std::make_shared<SlottedInterval>();
+      screen->Top = std::to_string(std::atoi(depth) - 10);
+      screen->Bottom = depth;
+      pipe->SlottedIntervals.push_back(screen);
+      log->Well.Pipes.push_back(pipe);
+    }
+    p->Logs.push_back(log);
+  }
+  clsFenceOptions& o = p->FenceOptions;
+  o.EW = {"0", std::to_string(borings * 20 + 20)};
+  o.NS = {"0", "0"};
+  o.HorizontalScale = std::to_string(12 * (borings * 20 + 20) / 6.5);
+  o.HorizontalStep = "100";
+  o.VerticalMax = "110";
+  o.VerticalScale = "240";
+  o.VerticalStep = "10";
+  o.PrintSitePlan = "true";
+  o.PrintMaterial = "true";
+  o.AutoMaterials = true;
+  o.PrintLeft = {"USCS", "Sample ID", "Blows (Graph)"};
+  o.PrintRight = {"Blows (Value)", "Well", "Water"};
+  return p;
+}
+
+long peakKilobytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
+
+double seconds(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int borings = argc > 1 ? std::atoi(argv[1]) : 50;
+  const auto dir = std::filesystem::temp_directory_path() / "quorvix_bench_fence";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir / "tmp");
+  std::filesystem::permissions(dir / "tmp", std::filesystem::perms::owner_all);
+  qv::appState().fResources = dir;
+  qv::appState().fTemporaryFolder = dir / "tmp";
+  for (const auto& [file, root] : {std::pair<const char*, const char*>{"materials.xml", "materials"},
+                                   {"samplers.xml", "samplers"},
+                                   {"hatch.xml", "hatchpatterns"}})
+    std::ofstream(dir / file) << "<?xml version=\"1.0\"?>\n<" << root << "/>\n";
+  qv::appState().fMaterials = dir / "materials.xml";
+  qv::appState().fSamplers = dir / "samplers.xml";
+  qv::appState().fHatch = dir / "hatch.xml";
+  std::filesystem::path fenceFile;
+  qv::setViewerOpener([&fenceFile](const std::filesystem::path& file) { fenceFile = file; });
+
+  auto p = project(borings);
+  const long before = peakKilobytes();
+  auto start = std::chrono::steady_clock::now();
+  {
+    clsFencePage sheet(p.get(), pugi::xml_node());
+    sheet.SetFileData(*p);
+    sheet.Print(true, false);
+  }
+  const double fenceSeconds = seconds(start);
+  const long fencePeak = peakKilobytes();
+  const auto fenceBytes = std::filesystem::file_size(fenceFile);
+
+  const auto out = dir / "logs.pdf";
+  start = std::chrono::steady_clock::now();
+  {
+    clsTemplateData t;
+    t.fd = p;
+    t.OpenTemplate(qv::builtInResourcesFolder() / "mastertemplate.tpl", false);
+    t.Print_Initialize(std::nullopt, out);
+    for (int i = 0; i < borings; ++i) t.Print(i, i == 0 ? 0 : 1, false);
+    t.Print_Close(true);
+  }
+  const double logSeconds = seconds(start);
+  const long logPeak = peakKilobytes();
+
+  std::printf("fence: %d borings on one sheet, %.3f s, peak %.1f MB (%.1f MB before), %.1f KB file\n", borings,
+              fenceSeconds, fencePeak / 1024.0, before / 1024.0, static_cast<double>(fenceBytes) / 1e3);
+  std::printf("log pages of the same borings: %.3f s, peak %.1f MB, %.1f KB file\n", logSeconds, logPeak / 1024.0,
+              static_cast<double>(std::filesystem::file_size(out)) / 1e3);
+  std::printf("fence / log pages = %.2f\n", fenceSeconds / logSeconds);
+  std::filesystem::remove_all(dir);
+  return 0;
+}
