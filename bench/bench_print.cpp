@@ -4,6 +4,7 @@
 // printing is measured against. Run with a smaller count to see that memory does not grow with
 // the number of logs: bench_print 25, bench_print 100.
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -79,7 +80,7 @@ int count(const std::string& text, const std::regex& r) {
 
 int main(int argc, char** argv) {
   const int logs = argc > 1 ? std::atoi(argv[1]) : 100;
-  const auto dir = std::filesystem::temp_directory_path() / "quorvix_bench_print";
+  const auto dir = std::filesystem::temp_directory_path() / ("quorvix_bench_print_" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir / "tmp");
   std::filesystem::permissions(dir / "tmp", std::filesystem::perms::owner_all);
@@ -116,9 +117,9 @@ int main(int argc, char** argv) {
   buffer << in.rdbuf();
   const std::string bytes = buffer.str();
   const int pages = count(bytes, std::regex("/Type /Page\\b"));
-  const int lines = count(bytes, std::regex(" l\\r?\\n"));
-  const int rects = count(bytes, std::regex(" re\\r?\\n"));
-  const int curves = count(bytes, std::regex(" c\\r?\\n"));
+  const int lines = count(bytes, std::regex(" l[\\r\\n]"));
+  const int rects = count(bytes, std::regex(" re[\\r\\n]"));
+  const int curves = count(bytes, std::regex(" c[\\r\\n]"));
   const int texts = count(bytes, std::regex("\\) Tj"));
 
   // The anchor: the same primitives drawn straight into a document of as many pages.
