@@ -139,6 +139,22 @@ TEST(ituneslist, TitleBandAndSelectionGradient) {
   EXPECT_EQ(image.pixelColor(selected.right() - 3, selected.top() + y).rgb(),
             QColor(expected(0, 80, y), expected(117, 171, y), expected(215, 233, y)).rgb());
 
+  // With another window in front: the grey bar, and blue again when the window comes back.
+  {
+    QWidget other;
+    other.resize(100, 100);
+    qv::test::showActive(&other);
+    ASSERT_FALSE(w.list->isActiveWindow());
+    w.list->repaint();
+    image = w.list->viewport()->grab().toImage();
+    EXPECT_EQ(image.pixelColor(selected.right() - 3, selected.top()).rgb(), QColor(0x91, 0x91, 0x91).rgb());
+    qv::test::saveGrab(&w.window, "ituneslist_inactive");
+  }
+  qv::test::showActive(&w.window);
+  w.list->repaint();
+  image = w.list->viewport()->grab().toImage();
+  EXPECT_EQ(image.pixelColor(selected.right() - 3, selected.top()).rgb(), QColor(0x0F, 0x91, 0xE0).rgb());
+
   // Disabled (as the window sets it while it works): the grey bar.
   w.list->setEnabled(false);
   w.list->repaint();
