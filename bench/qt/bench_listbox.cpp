@@ -122,6 +122,9 @@ void report(const char* what, double ours, double theirs, int operations) {
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  // A first small round loads fonts and styles, so that neither list pays for them below.
+  runZtListBox(200);
+  runTableWidget(200);
   for (int rows : {1000, 10000}) {
     Times ours = runZtListBox(rows);
     Times theirs = runTableWidget(rows);
