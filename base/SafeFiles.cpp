@@ -87,6 +87,50 @@ NewFile createUniqueFile(const std::filesystem::path& folder, std::string_view p
   throwSystem(EEXIST, "cannot create a file in \"" + folder.string() + "\"");
 }
 
+void copyToNewFile(const std::filesystem::path& from, const std::filesystem::path& to) {
+  int in = ::open(from.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (in < 0) throwSystem(errno, "reading \"" + from.string() + "\"");
+  struct stat st {};
+  if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
+    int error = S_ISREG(st.st_mode) ? errno : EINVAL;
+    ::close(in);
+    throwSystem(error, "reading \"" + from.string() + "\"");
+  }
+  int out = createNewFile(to);
+  if (out < 0) {
+    int error = errno;
+    ::close(in);
+    throwSystem(error, "creating \"" + to.string() + "\"");
+  }
+  int error = 0;
+  std::string buffer(1 << 20, '\0');
+  for (;;) {
+    ssize_t n = ::read(in, buffer.data(), buffer.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      error = errno;
+      break;
+    }
+    if (n == 0) break;
+    for (ssize_t done = 0; done < n && error == 0;) {
+      ssize_t w = ::write(out, buffer.data() + done, static_cast<std::size_t>(n - done));
+      if (w < 0 && errno == EINTR) continue;
+      if (w <= 0) error = w < 0 ? errno : EIO;
+      else done += w;
+    }
+    if (error != 0) break;
+  }
+  if (error == 0 && ::fchmod(out, st.st_mode & 07777) != 0) error = errno;
+  if (error == 0 && ::fsync(out) != 0) error = errno;
+  if (::close(out) != 0 && error == 0) error = errno;
+  ::close(in);
+  if (error != 0) {
+    // The copy is ours (it was created new): a partial one never stays behind.
+    ::unlink(to.c_str());
+    throwSystem(error, "copying \"" + from.string() + "\" to \"" + to.string() + "\"");
+  }
+}
+
 bool ensurePrivateFolder(const std::filesystem::path& folder) {
   std::error_code ec;
   if (!folder.parent_path().empty()) std::filesystem::create_directories(folder.parent_path(), ec);
@@ -253,7 +297,8 @@ void ReplacingFile::removeStaleWorkingFiles() const {
 
 // ---- reading ----
 
-std::string readRegularFile(const std::filesystem::path& file, std::uintmax_t maxBytes) {
+std::size_t readRegularFileInto(const std::filesystem::path& file, std::uintmax_t maxBytes,
+                                const std::function<char*(std::size_t)>& allocate) {
   const std::string quoted = "\"" + file.string() + "\"";
   // Not blocking on open: a FIFO would otherwise wait for a writer that never comes.
   int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
@@ -273,24 +318,16 @@ std::string readRegularFile(const std::filesystem::path& file, std::uintmax_t ma
   if (S_ISDIR(st.st_mode)) throw FileReadError(quoted + " is a folder, not a file.", 0);
   if (!S_ISREG(st.st_mode))
     throw FileReadError(quoted + " is not a regular file (it may be a pipe or a device), so it cannot be read.", 0);
-  if (static_cast<std::uintmax_t>(st.st_size) > maxBytes)
-    throw FileReadError("The file " + quoted + " is too large to be read (" + std::to_string(st.st_size) + " bytes).", 0);
+  const std::uintmax_t size = static_cast<std::uintmax_t>(st.st_size);
+  if (size > maxBytes || size > SIZE_MAX / 2)
+    throw FileReadError("The file " + quoted + " is too large to be read (" + std::to_string(size) + " bytes).", 0);
 
-  std::string bytes;
-  bytes.resize(static_cast<std::size_t>(st.st_size));
+  // The size the file had when it was opened is what is read: a file that grows meanwhile is read
+  // as it was, one that shrinks as far as it goes.
+  char* into = allocate(static_cast<std::size_t>(size));
   std::size_t have = 0;
-  for (;;) {
-    if (have == bytes.size()) {
-      // The file grew while it was read: go on, within the bound.
-      if (bytes.size() >= maxBytes) break;
-      char probe;
-      ssize_t n = ::read(fd, &probe, 1);
-      if (n <= 0) break;
-      bytes.resize(std::min<std::uintmax_t>(maxBytes, bytes.size() * 2 + 4096));
-      bytes[have++] = probe;
-      continue;
-    }
-    ssize_t n = ::read(fd, bytes.data() + have, bytes.size() - have);
+  while (have < size) {
+    ssize_t n = ::read(fd, into + have, static_cast<std::size_t>(size) - have);
     if (n < 0) {
       if (errno == EINTR) continue;
       int error = errno;
@@ -299,7 +336,16 @@ std::string readRegularFile(const std::filesystem::path& file, std::uintmax_t ma
     if (n == 0) break;
     have += static_cast<std::size_t>(n);
   }
-  bytes.resize(have);
+  return have;
+}
+
+std::string readRegularFile(const std::filesystem::path& file, std::uintmax_t maxBytes) {
+  std::string bytes;
+  std::size_t n = readRegularFileInto(file, maxBytes, [&](std::size_t size) {
+    bytes.resize(size);
+    return bytes.data();
+  });
+  bytes.resize(n);
   return bytes;
 }
 

@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -32,6 +33,11 @@ NewFile createUniqueFile(const std::filesystem::path& folder, std::string_view p
 // Creates exactly this file, new (mode 0600, never through a link). Returns the open descriptor,
 // or -1 with errno set; EEXIST says the name is taken.
 int createNewFile(const std::filesystem::path& file);
+
+// Copies a regular file to a new name, created exclusively (an existing name is never replaced),
+// with the source's mode, synced. On failure the partial copy is removed and std::system_error
+// says why; a name that is taken gives EEXIST.
+void copyToNewFile(const std::filesystem::path& from, const std::filesystem::path& to);
 
 // Makes sure of the private temporary folder and creates a new, empty file in it exclusively,
 // named prefix + six random letters and digits + suffix; returns its path, closed. The name is the
@@ -114,5 +120,10 @@ class FileReadError : public std::runtime_error {
 // could block forever or never end) and a file larger than maxBytes, before reading anything.
 // The message names the file and says why.
 std::string readRegularFile(const std::filesystem::path& file, std::uintmax_t maxBytes = UINTMAX_MAX);
+
+// The same, into memory the caller provides: allocate is called once with the file's size (it may
+// throw); returns how many bytes were read into it.
+std::size_t readRegularFileInto(const std::filesystem::path& file, std::uintmax_t maxBytes,
+                                const std::function<char*(std::size_t)>& allocate);
 
 }  // namespace qv

@@ -2,12 +2,12 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <functional>
+#include <new>
 #include <system_error>
+
+#include "base/SafeFiles.h"
 
 namespace qv {
 namespace {
@@ -109,17 +109,67 @@ constexpr unsigned int kFormat = pugi::format_default;
 
 unsigned int xmlParseOptions() { return pugi::parse_default | pugi::parse_ws_pcdata_single; }
 
+namespace {
+
+// Files of the program are a few levels deep. A document nested far deeper is refused when it is
+// read: kept whole and saved indented, its size would grow with the square of its depth.
+constexpr int kDeepestNesting = 512;
+
+bool nestedTooDeeply(const pugi::xml_document& doc) {
+  int depth = 0;
+  pugi::xml_node node = doc.first_child();
+  while (node) {
+    if (node.first_child()) {
+      node = node.first_child();
+      if (++depth > kDeepestNesting) return true;
+      continue;
+    }
+    while (node && !node.next_sibling()) {
+      node = node.parent();
+      --depth;
+    }
+    if (node) node = node.next_sibling();
+  }
+  return false;
+}
+
+const std::string kTooDeep =
+    "elements are nested more than " + std::to_string(kDeepestNesting) + " deep, which no file of the program is";
+
+}  // namespace
+
 void loadXmlFile(pugi::xml_document& doc, const std::filesystem::path& file, bool keepComments) {
   doc.reset();
+  // Read whole into memory the document then owns and parses in place, as pugixml's own file
+  // loading does; anything but a regular file is refused (a FIFO would block forever).
+  char* buffer = nullptr;
+  std::size_t size = 0;
+  try {
+    size = readRegularFileInto(file, UINTMAX_MAX, [&](std::size_t n) {
+      buffer = static_cast<char*>(pugi::get_memory_allocation_function()(n > 0 ? n : 1));
+      if (!buffer) throw std::bad_alloc();
+      return buffer;
+    });
+  } catch (const FileReadError& e) {
+    if (buffer) pugi::get_memory_deallocation_function()(buffer);
+    if (e.errorNumber() == ENOENT || e.errorNumber() == EACCES || e.errorNumber() == ENOTDIR)
+      throw XmlReadError("The file \"" + file.string() + "\" does not exist or cannot be opened.");
+    throw XmlReadError(e.what());
+  } catch (const std::bad_alloc&) {
+    if (buffer) pugi::get_memory_deallocation_function()(buffer);
+    throw XmlReadError("The file \"" + file.string() + "\" could not be read: it does not fit in memory.");
+  }
   pugi::xml_parse_result result =
-      doc.load_file(file.c_str(), xmlParseOptions() | (keepComments ? pugi::parse_comments : 0u));
-  if (result.status == pugi::status_file_not_found)
-    throw XmlReadError("The file \"" + file.string() + "\" does not exist or cannot be opened.");
+      doc.load_buffer_inplace_own(buffer, size, xmlParseOptions() | (keepComments ? pugi::parse_comments : 0u));
   if (result.status == pugi::status_io_error || result.status == pugi::status_out_of_memory)
     throw XmlReadError("The file \"" + file.string() + "\" could not be read.");
   if (!result)
     throw XmlReadError("The file \"" + file.string() + "\" is not a readable XML file: " + describe(result));
   if (!doc.document_element()) throw XmlReadError("The file \"" + file.string() + "\" holds no XML element.");
+  if (nestedTooDeeply(doc)) {
+    doc.reset();
+    throw XmlReadError("The file \"" + file.string() + "\" is not a readable XML file: " + kTooDeep + ".");
+  }
 }
 
 void loadXmlText(pugi::xml_document& doc, std::string_view text, bool keepComments) {
@@ -128,6 +178,10 @@ void loadXmlText(pugi::xml_document& doc, std::string_view text, bool keepCommen
       doc.load_buffer(text.data(), text.size(), xmlParseOptions() | (keepComments ? pugi::parse_comments : 0u));
   if (!result) throw XmlReadError("The text is not readable XML: " + describe(result));
   if (!doc.document_element()) throw XmlReadError("The text holds no XML element.");
+  if (nestedTooDeeply(doc)) {
+    doc.reset();
+    throw XmlReadError("The text is not readable XML: " + kTooDeep + ".");
+  }
 }
 
 std::string xmlText(const pugi::xml_document& doc) {
@@ -148,106 +202,39 @@ std::string xmlText(pugi::xml_node node) {
 
 namespace {
 
-// Writes through a temporary file beside the target, then renames it over the target; the
-// produce callback hands its bytes to the sink it is given. On any failure the temporary file is
-// removed, the target is untouched and FileWriteError says why.
-class FdSink : public pugi::xml_writer {
+// Writes through a working file beside the target (ReplacingFile), renamed onto the target once it
+// is whole and synced; the produce callback hands its bytes to the sink it is given. On any
+// failure the working file is removed, the target is untouched and FileWriteError says why.
+class ReplacingSink : public pugi::xml_writer {
  public:
-  explicit FdSink(int fd) : fd_(fd) { buffer_.reserve(kBufferSize); }
-  void write(const void* data, std::size_t size) override {
-    // The XML writer hands over a few kilobytes at a time: gathered first, they take far fewer
-    // system calls.
-    if (buffer_.size() + size > kBufferSize) flush();
-    if (size >= kBufferSize) {
-      writeOut(static_cast<const char*>(data), size);
-    } else {
-      buffer_.append(static_cast<const char*>(data), size);
-    }
-  }
-  void flush() {
-    writeOut(buffer_.data(), buffer_.size());
-    buffer_.clear();
-  }
-  int error() const { return error_; }
+  explicit ReplacingSink(ReplacingFile& out) : out_(out) {}
+  void write(const void* data, std::size_t size) override { out_.write(static_cast<const char*>(data), size); }
 
  private:
-  static constexpr std::size_t kBufferSize = 1 << 20;
-
-  void writeOut(const char* p, std::size_t size) {
-    std::size_t total = size;
-    while (size > 0 && error_ == 0) {
-      ssize_t n = ::write(fd_, p, size);
-      if (n < 0) {
-        if (errno != EINTR) error_ = errno;
-        continue;
-      }
-      p += n;
-      size -= static_cast<std::size_t>(n);
-    }
-    if (error_ != 0 || total == 0) return;
-    // Starts writing what is written so far to the disk while the rest is produced, so the
-    // fsync at the end has less to wait for. Only a hint: the fsync still says whether it worked.
-    ::sync_file_range(fd_, static_cast<off_t>(written_), static_cast<off_t>(total), SYNC_FILE_RANGE_WRITE);
-    written_ += total;
-  }
-
-  int fd_;
-  int error_ = 0;
-  std::size_t written_ = 0;
-  std::string buffer_;
+  ReplacingFile& out_;
 };
 
-void replaceFile(const std::filesystem::path& file, const std::function<void(FdSink&)>& produce) {
-  auto fail = [&](const std::string& why) {
-    throw FileWriteError("The file \"" + file.string() + "\" could not be saved: " + why);
-  };
-  std::filesystem::path folder = file.parent_path().empty() ? std::filesystem::path(".") : file.parent_path();
-  std::string pattern = (folder / ("." + file.filename().string() + ".XXXXXX")).string();
-  int fd = ::mkstemp(pattern.data());
-  if (fd < 0) fail(std::strerror(errno));
-  std::filesystem::path temp = pattern;
-  auto abandon = [&](const std::string& why) {
-    if (fd >= 0) ::close(fd);
-    std::error_code ec;
-    std::filesystem::remove(temp, ec);
-    fail(why);
-  };
-  // Keep the permissions of the file being replaced; a new file gets the usual ones.
-  struct stat st {};
-  mode_t mode;
-  if (::stat(file.c_str(), &st) == 0) {
-    mode = st.st_mode & 07777;
-  } else {
-    mode_t mask = ::umask(0);
-    ::umask(mask);
-    mode = 0666 & ~mask;
-  }
-  ::fchmod(fd, mode);
-  FdSink sink(fd);
+void replaceFile(const std::filesystem::path& file, const std::function<void(pugi::xml_writer&)>& produce) {
   try {
+    ReplacingFile out(file);
+    ReplacingSink sink(out);
     produce(sink);
-    sink.flush();
+    out.commit();
+  } catch (const std::system_error& e) {
+    throw FileWriteError("The file \"" + file.string() + "\" could not be saved: " + systemReason(e.code().value()));
   } catch (const std::exception& e) {
-    abandon(e.what());
+    throw FileWriteError("The file \"" + file.string() + "\" could not be saved: " + e.what());
   }
-  if (sink.error() != 0) abandon(std::strerror(sink.error()));
-  if (::fsync(fd) != 0) abandon(std::strerror(errno));
-  int closed = ::close(fd);
-  fd = -1;
-  if (closed != 0) abandon(std::strerror(errno));
-  std::error_code ec;
-  std::filesystem::rename(temp, file, ec);
-  if (ec) abandon(ec.message());
 }
 
 }  // namespace
 
 void writeFileReplacing(const std::filesystem::path& file, std::string_view bytes) {
-  replaceFile(file, [&](FdSink& sink) { sink.write(bytes.data(), bytes.size()); });
+  replaceFile(file, [&](pugi::xml_writer& sink) { sink.write(bytes.data(), bytes.size()); });
 }
 
 void saveXmlFile(const pugi::xml_document& doc, const std::filesystem::path& file) {
-  replaceFile(file, [&](FdSink& sink) {
+  replaceFile(file, [&](pugi::xml_writer& sink) {
     ControlCharacterFilter filter(sink);
     doc.save(filter, kIndent, kFormat, pugi::encoding_utf8);
     filter.flush();

@@ -1,6 +1,6 @@
 // Parsing and saving XML documents the same way everywhere: one set of parse options (so an
 // element holding only a blank keeps it), UTF-8 output with two-blank indentation, and saving
-// through a temporary file in the same folder so a failed save never replaces a good file.
+// through a working file in the same folder so a failed save never replaces a good file.
 #pragma once
 
 #include <filesystem>
@@ -27,8 +27,9 @@ class FileWriteError : public std::runtime_error {
 
 unsigned int xmlParseOptions();
 
-// Replaces the document's content. Throws XmlReadError when the file cannot be read or is not
-// well-formed XML with a root element. keepComments keeps comments as nodes, for files that are
+// Replaces the document's content. Throws XmlReadError when the file cannot be read, is not a
+// regular file (a folder, a FIFO, a device), is not well-formed XML with a root element, or nests
+// its elements far deeper than any file of the program does. keepComments keeps comments as nodes, for files that are
 // rewritten in place and must keep what their authors wrote (page templates).
 void loadXmlFile(pugi::xml_document& doc, const std::filesystem::path& file, bool keepComments = false);
 void loadXmlText(pugi::xml_document& doc, std::string_view text, bool keepComments = false);
@@ -37,8 +38,10 @@ void loadXmlText(pugi::xml_document& doc, std::string_view text, bool keepCommen
 std::string xmlText(const pugi::xml_document& doc);
 std::string xmlText(pugi::xml_node node);
 
-// Writes the document to a temporary file beside the target and renames it over the target.
-// Throws FileWriteError; the target is then untouched.
+// Writes the document to a working file beside the target and renames it onto the target once it
+// is synced (ReplacingFile: a link has the file it points at replaced; the replaced file's mode is
+// kept; working files a killed save left are removed). Throws FileWriteError with the system's
+// reason; the target is then untouched.
 void saveXmlFile(const pugi::xml_document& doc, const std::filesystem::path& file);
 
 // Writes bytes the same safe way.

@@ -8,6 +8,7 @@
 #include "base/Dialogs.h"
 #include "base/Host.h"
 #include "base/NumberText.h"
+#include "base/SafeFiles.h"
 #include "base/TextUtil.h"
 #include "model/DataFileError.h"
 #include "model/XMLExtends.h"
@@ -32,10 +33,13 @@ int clsFileData::LogCompare(const LogData& first, const LogData& second) {
   return qv::compareIgnoreCase(first.Label, second.Label) > 0 ? 1 : -1;
 }
 
+// The names are worked out without throwing: a name too long for the folder is simply not taken
+// yet, and creating or renaming to it then fails with the system's reason.
 fs::path clsFileData::oldVersionName(const fs::path& file) {
   std::string name = file.filename().string();
   fs::path candidate = file.parent_path() / (name + ".old");
-  for (std::int64_t counter = 1; fs::exists(candidate); ++counter)
+  std::error_code ec;
+  for (std::int64_t counter = 1; fs::exists(fs::symlink_status(candidate, ec)); ++counter)
     candidate = file.parent_path() / (name + "." + qv::integerToText(counter) + ".old");
   return candidate;
 }
@@ -44,7 +48,8 @@ fs::path clsFileData::currentName(const fs::path& file) {
   std::string name = file.filename().string();
   std::string base = name.substr(0, name.size() >= 4 ? name.size() - 4 : 0);
   fs::path candidate = file.parent_path() / (base + kCurrentExtension);
-  for (std::int64_t counter = 1; fs::exists(candidate); ++counter)
+  std::error_code ec;
+  for (std::int64_t counter = 1; fs::exists(fs::symlink_status(candidate, ec)); ++counter)
     candidate = file.parent_path() / (base + qv::integerToText(counter) + kCurrentExtension);
   return candidate;
 }
@@ -57,14 +62,15 @@ void clsFileData::Open(const fs::path& file) {
   pugi::xml_node root = doc.document_element();
 
   std::string version = XMLExtends::GetAttrValue(root, "Version", "n/a");
-  fs::path keepOld = oldVersionName(file);
-  fs::path newName = currentName(file);
   std::string name = file.filename().string();
 
   bool convert = version == "n/a" || qv::parseNumber(version) < 4;
   bool rename = !convert && qv::toLowerCase(name.size() >= 4 ? name.substr(name.size() - 4) : name) ==
                                 qv::toLowerCase(kOldExtension);
   bool mustSave = false;
+  // Worked out only when a question needs them.
+  fs::path keepOld = convert ? oldVersionName(file) : fs::path();
+  fs::path newName = convert || rename ? currentName(file) : fs::path();
 
   auto renameFile = [&] {
     std::error_code ec;
@@ -90,11 +96,14 @@ void clsFileData::Open(const fs::path& file) {
       return;
     }
     // Without a copy of the old version the conversion would overwrite the only one.
-    std::error_code ec;
-    fs::copy_file(file, keepOld, fs::copy_options::none, ec);
-    if (ec)
+    // A copy that fails half-way is removed: no partial ".old" stays behind.
+    try {
+      qv::copyToNewFile(file, keepOld);
+    } catch (const std::system_error& e) {
       throw DataFileError("The file \"" + name + "\" was not converted: its old version could not be kept as \"" +
-                          keepOld.filename().string() + "\" (" + ec.message() + "). The file was left as it was.");
+                          keepOld.filename().string() + "\" (" + qv::systemReason(e.code().value()) +
+                          "). The file was left as it was.");
+    }
     try {
       renameFile();
     } catch (...) {

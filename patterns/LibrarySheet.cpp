@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <system_error>
+#include <unistd.h>
 
 #include "base/AppState.h"
 #include "base/Dialogs.h"
 #include "base/Host.h"
 #include "base/NumberText.h"
+#include "base/SafeFiles.h"
 #include "base/TextUtil.h"
 #include "model/MiscExtends.h"
 #include "patterns/HatchPrinter.h"
@@ -16,14 +18,23 @@
 namespace qv {
 namespace {
 
+// A file left under the name the clock gives now is removed (a link itself, never what it points
+// at), and the sheet's name is then created at once, exclusively: a name taken meanwhile is passed
+// over for the next number, never written through.
 std::filesystem::path sheetFileIn(const std::filesystem::path& folder) {
-  const std::string stem = "quorvix_hatch";
-  std::filesystem::path file = folder / (stem + "_" + MiscExtends::GetDateString(true, true) + ".pdf");
+  const std::string stem = "quorvix_hatch_" + MiscExtends::GetDateString(true, true);
   std::error_code ignored;
-  std::filesystem::remove(file, ignored);
-  for (int n = 1; std::filesystem::exists(file); ++n)
-    file = folder / (stem + "_" + MiscExtends::GetDateString(true, true) + "_" + std::to_string(n) + ".pdf");
-  return file;
+  std::filesystem::remove(folder / (stem + ".pdf"), ignored);
+  for (int n = 0; n < 10000; ++n) {
+    std::filesystem::path file = folder / (stem + (n == 0 ? std::string() : "_" + std::to_string(n)) + ".pdf");
+    int fd = createNewFile(file);
+    if (fd >= 0) {
+      ::close(fd);
+      return file;
+    }
+    if (errno != EEXIST) throw std::system_error(errno, std::generic_category(), "cannot create " + file.string());
+  }
+  throw std::system_error(EEXIST, std::generic_category(), "cannot create a sheet file in " + folder.string());
 }
 
 }  // namespace

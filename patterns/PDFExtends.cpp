@@ -1,12 +1,10 @@
 #include "patterns/PDFExtends.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <filesystem>
-#include <unistd.h>
 
-#include "base/AppState.h"
+#include "base/SafeFiles.h"
 #include "base/TextUtil.h"
 #include "model/MiscExtends.h"
 #include "pdf/vbRoutines.h"
@@ -21,11 +19,15 @@ float f(double v) { return static_cast<float>(v); }
 
 void line(veDAD& pdf, double x1, double y1, double x2, double y2) { pdf.DrawLine(f(x1), f(y1), f(x2), f(y2), 0); }
 
-std::filesystem::path scratchFile() {
-  static std::atomic<unsigned> counter{0};
-  return qv::temporaryFolder() /
-         ("fit_" + std::to_string(::getpid()) + "_" + std::to_string(counter.fetch_add(1)) + ".pdf");
-}
+// The scratch document's name is taken in the private temporary folder (nobody can foresee it
+// or plant anything there) and given back when the fitting is done.
+struct ScratchFile {
+  std::filesystem::path path = qv::newTemporaryFile("fit_", ".pdf");
+  ~ScratchFile() {
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);
+  }
+};
 
 }  // namespace
 
@@ -137,8 +139,9 @@ double DrawTaggedBoxWithin(veDAD& pdf, double x, double y, double width, double 
   const std::string converted = MiscExtends::ReplaceAllLineEndings(text);
   // Text cannot be set at no size at all: nothing is laid out or drawn.
   if (!(pdf.GetFontSize() > 0)) return pdf.GetFontSize();
+  ScratchFile file;
   veDAD scratch;
-  scratch.BeginDoc(scratchFile().string());
+  scratch.BeginDoc(file.path.string());
   scratch.SetFontSize(static_cast<float>(pdf.GetFontSize()));
   double size = scratch.GetFontSize();
   auto layout = [&] {

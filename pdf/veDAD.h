@@ -14,8 +14,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
+#include "base/SafeFiles.h"
 #include "pdf/BookmarkDescriptor.h"
 #include "pdf/BufferString.h"
 #include "pdf/DrawGeometry.h"
@@ -107,13 +109,13 @@ class veDAD {
   // Grows a 1-based list for its count n by the memory-level rule; returns the new upper bound,
   // or the current one when no growth is needed.
   std::int64_t zzGrownUpperBound(std::int64_t count, std::int64_t upperBound) const;
-  void zzCloseOutput(bool keep);
+  void zzCloseOutput();
 
   std::string mvarFileName;
   std::filesystem::path mvarFileFolderItem;
-  std::unique_ptr<std::fstream> mvarFileBinaryStream;
-  // The file being written: beside the output file, renamed onto it when EndDoc completes.
-  std::filesystem::path partialFile;
+  // The file being written: a working file of its own beside the output file, created
+  // exclusively and renamed onto it when EndDoc completes.
+  std::unique_ptr<qv::ReplacingFile> mvarFileBinaryStream;
   std::int64_t mvarFileSize = 0;
   std::int64_t mvarFileNumber = 0;
   std::int64_t mvarXREFCount = 0;
@@ -222,7 +224,13 @@ class veDAD {
   std::string ErrSource() const;
 
  protected:
-  void zzError(const std::string& source, const std::string& detail);
+  // Records a failure: number is the system's error number when the system gave the reason, and
+  // -1 for a problem of a file's own content.
+  void zzError(const std::string& source, const std::string& detail, std::int64_t number = -1);
+  static std::int64_t zzErrorNumber(const std::exception& e);
+  // A write to the output file failed: the document is given up (the file at its name stays as
+  // it was), the failure is recorded, and the caller gets the system's reason.
+  [[noreturn]] void zzWriteFailed(const std::system_error& e, const std::string& source = "WriteToFile");
 
   ErrorType err;
   std::string mvarErrDescription;

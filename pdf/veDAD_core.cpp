@@ -1,7 +1,6 @@
 // The writer's life: construction, AbortDoc, BeginDoc, BeginPage and EndPage.
 #include <chrono>
 #include <ctime>
-#include <random>
 #include <stdexcept>
 #include <system_error>
 
@@ -60,21 +59,18 @@ veDAD::veDAD() {
 
 veDAD::~veDAD() {
   // A writer dropped in the middle of a document leaves no half-written file behind.
-  zzCloseOutput(false);
+  zzCloseOutput();
 }
 
 std::string veDAD::Version() const { return "3.0"; }
 
-void veDAD::zzCloseOutput(bool keep) {
+void veDAD::zzCloseOutput() {
+  // A stream still open here belongs to an unfinished document: EndDoc commits and drops its
+  // stream before anything else could close it.
   if (mvarFileBinaryStream) {
-    mvarFileBinaryStream->close();
+    mvarFileBinaryStream->abandon();
     mvarFileBinaryStream.reset();
   }
-  if (!keep && !partialFile.empty()) {
-    std::error_code ec;
-    std::filesystem::remove(partialFile, ec);
-  }
-  partialFile.clear();
 }
 
 std::string veDAD::zzCreationDate() const {
@@ -100,7 +96,7 @@ std::int64_t veDAD::zzGrownUpperBound(std::int64_t count, std::int64_t upperBoun
 void veDAD::AbortDoc() {
   std::string date = zzCreationDate();
   // Only an unfinished document has an open stream; a finished file is never deleted.
-  zzCloseOutput(false);
+  zzCloseOutput();
 
   mvarEncryption = false;
   mvarRC4LastKey.clear();
@@ -180,25 +176,24 @@ void veDAD::AbortDoc() {
 }
 
 void veDAD::BeginDoc(const std::string& fileName) {
-  std::tm t = localNow();
   AbortDoc();
 
-  std::mt19937 random(std::random_device{}());
-  int digit = static_cast<int>(std::uniform_int_distribution<int>(0, 9)(random));
-  std::string digits = qv::integerToText(t.tm_mday) + qv::integerToText(t.tm_hour) + qv::integerToText(t.tm_min) +
-                       qv::integerToText(t.tm_sec) + qv::integerToText(digit);
+  // A new document starts with no failure recorded.
+  err = ErrorType{};
+  mvarErrNumber = 0;
+  mvarErrSource.clear();
+  mvarErrDescription.clear();
 
   std::string name = fileName;
   if (name.empty()) {
-    // The made-up name goes into the program's temporary folder, never the working folder.
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::uint64_t value = static_cast<std::uint64_t>(qv::parseInteger(digits));
-    std::string hex;
-    do {
-      hex.insert(hex.begin(), kHex[value % 16]);
-      value /= 16;
-    } while (value != 0);
-    name = (qv::temporaryFolder() / ("~" + hex + ".pdf")).string();
+    // A made-up name goes into the program's private temporary folder, never the working
+    // folder, and is created there at once so that nobody else can take it meanwhile.
+    try {
+      name = qv::newTemporaryFile("~", ".pdf").string();
+    } catch (const std::exception& e) {
+      zzError("BeginDoc", e.what(), zzErrorNumber(e));
+      throw std::runtime_error(std::string("Cannot write the PDF file: ") + e.what());
+    }
   }
 
   mvarFileName = name;
@@ -210,16 +205,16 @@ void veDAD::BeginDoc(const std::string& fileName) {
     throw std::runtime_error("Cannot write the PDF file \"" + name + "\": the folder \"" + folder.string() +
                              "\" does not exist.");
   }
-  // The document is written beside its final name and renamed onto it by EndDoc, so an
-  // unfinished or failed document never stands where a good file is expected.
-  std::filesystem::path partial = folder / ("." + mvarFileFolderItem.filename().string() + ".partial");
-  auto stream = std::make_unique<std::fstream>(partial, std::ios::out | std::ios::binary | std::ios::trunc);
-  if (!stream->is_open()) {
+  // The document is written to a working file of its own beside its final name and renamed
+  // onto it by EndDoc, so an unfinished or failed document never stands where a good file is
+  // expected, and two documents written to one name at once never mix.
+  try {
+    mvarFileBinaryStream = std::make_unique<qv::ReplacingFile>(mvarFileFolderItem);
+  } catch (const std::system_error& e) {
+    zzError("BeginDoc", name, e.code().value());
     throw std::runtime_error("Cannot write the PDF file \"" + name + "\": the folder \"" + folder.string() +
-                             "\" cannot be written to.");
+                             "\" cannot be written to (" + qv::systemReason(e.code().value()) + ").");
   }
-  mvarFileBinaryStream = std::move(stream);
-  partialFile = partial;
   mvarFileNumber = 1;
 
   zzWriteToFile(std::string("%PDF-1.3") + vbLF + "% " + kProducer + " rel. " + Version());

@@ -30,12 +30,30 @@ std::int64_t veDAD::FileSize() const { return mvarFileSize; }
 
 std::filesystem::path veDAD::GetFileNameAsFolderItem() const { return std::filesystem::path(mvarFileName); }
 
-void veDAD::zzError(const std::string& source, const std::string& detail) {
+void veDAD::zzError(const std::string& source, const std::string& detail, std::int64_t number) {
+  err.Number = number;
   err.Source = "veDAD." + source;
   if (!detail.empty()) err.Description += " - " + detail;
   mvarErrNumber = err.Number;
   mvarErrSource = err.Source;
   mvarErrDescription = err.Description;
+}
+
+std::int64_t veDAD::zzErrorNumber(const std::exception& e) {
+  if (const auto* system = dynamic_cast<const std::system_error*>(&e)) return system->code().value();
+  if (const auto* read = dynamic_cast<const qv::FileReadError*>(&e); read && read->errorNumber() != 0)
+    return read->errorNumber();
+  return -1;
+}
+
+void veDAD::zzWriteFailed(const std::system_error& e, const std::string& source) {
+  const std::string name = mvarFileName;
+  zzCloseOutput();
+  mvarFileNumber = 0;
+  mvarFileSize = 0;
+  zzError(source, name, e.code().value());
+  throw std::runtime_error("veDAD: writing the PDF file \"" + name + "\" failed: " + qv::systemReason(e.code().value()) +
+                           ".");
 }
 
 std::string veDAD::ErrDescription() const { return mvarErrDescription; }

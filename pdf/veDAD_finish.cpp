@@ -276,29 +276,23 @@ void veDAD::EndDoc() {
   std::int64_t info = zzPutInfo();
   zzPutXrefAndTrailer(info, catalog, encryption);
 
-  std::fstream& out = *mvarFileBinaryStream;
-  if (mvarSpecOptions != 0) {
-    // One digit only: a two-digit minor version would run into the next line.
-    std::int64_t minor = std::min<std::int64_t>(3 + mvarSpecOptions, 7);
-    std::streampos end = out.tellp();
-    out.seekp(0);
-    zzWriteToFile("%PDF-1." + qv::integerToText(minor));
-    out.seekp(end);
+  qv::ReplacingFile& out = *mvarFileBinaryStream;
+  try {
+    if (mvarSpecOptions != 0) {
+      // One digit only: a two-digit minor version would run into the next line.
+      std::int64_t minor = std::min<std::int64_t>(3 + mvarSpecOptions, 7);
+      std::int64_t end = out.tellp();
+      out.seekp(0);
+      zzWriteToFile("%PDF-1." + qv::integerToText(minor));
+      out.seekp(end);
+    }
+    mvarFileSize = out.tellp();
+    // Synced, renamed onto its name and the folder synced: the name holds the whole document
+    // or the file that was there before.
+    out.commit();
+  } catch (const std::system_error& e) {
+    zzWriteFailed(e, "EndDoc");
   }
-  out.flush();
-  if (!out) throw std::runtime_error("veDAD: writing the PDF file \"" + mvarFileName + "\" failed.");
-  mvarFileSize = static_cast<std::int64_t>(out.tellp());
-  out.close();
   mvarFileBinaryStream.reset();
   mvarFileNumber = 0;
-
-  std::error_code ec;
-  std::filesystem::rename(partialFile, mvarFileFolderItem, ec);
-  if (ec) {
-    std::filesystem::remove(partialFile, ec);
-    partialFile.clear();
-    mvarFileSize = 0;
-    throw std::runtime_error("Cannot write the PDF file \"" + mvarFileName + "\": it could not be put in place.");
-  }
-  partialFile.clear();
 }

@@ -58,10 +58,12 @@ void veDAD::zzWriteBytesToFile(std::string_view bytes) {
   if (!mvarFileBinaryStream || !mvarFileBinaryStream->is_open()) {
     throw std::runtime_error("veDAD: no PDF document is open for writing.");
   }
-  std::fstream& out = *mvarFileBinaryStream;
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  out.put('\n');
-  if (!out) throw std::runtime_error("veDAD: writing the PDF file \"" + mvarFileName + "\" failed.");
+  try {
+    mvarFileBinaryStream->write(bytes.data(), bytes.size());
+    mvarFileBinaryStream->put('\n');
+  } catch (const std::system_error& e) {
+    zzWriteFailed(e);
+  }
 }
 
 std::int64_t veDAD::zzObjInit(std::int64_t number) {

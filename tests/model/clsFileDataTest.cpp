@@ -3,8 +3,14 @@
 #include <algorithm>
 #include <map>
 
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "SampleProject.h"
 #include "base/AppState.h"
+#include "base/SafeFiles.h"
 #include "model/DataFileError.h"
 #include "model/XmlFile.h"
 #include "model/clsFileData.h"
@@ -340,4 +346,164 @@ TEST(FileDataLogs, CompareSortAndSwap) {
   EXPECT_THROW(data.Swap(4, 0), std::out_of_range);
   EXPECT_THROW(data.Swap(0, 4), std::out_of_range);
   EXPECT_EQ(data.Logs.size(), 4u);
+}
+
+// ---- hostile files, names and leftovers ----
+
+namespace {
+
+// Runs a call that must not block: the process is ended (and the test fails) if it does.
+template <typename Call>
+void withinSeconds(unsigned seconds, Call call) {
+  ::alarm(seconds);
+  call();
+  ::alarm(0);
+}
+
+}  // namespace
+
+TEST_F(FileDataTest, AFifoOrAFolderIsRefusedWithoutWaiting) {
+  const fs::path odd = tmp.path() / "odd";
+  fs::create_directories(odd / "folder.qv4");
+  ASSERT_EQ(::mkfifo((odd / "pipe.qv4").c_str(), 0600), 0);
+  for (const char* name : {"pipe.qv4", "folder.qv4"}) {
+    clsFileData data;
+    withinSeconds(20, [&] {
+      try {
+        data.Open(odd / name);
+        ADD_FAILURE() << name << " was read";
+      } catch (const qv::XmlReadError& e) {
+        EXPECT_NE(std::string(e.what()).find(name), std::string::npos) << e.what();
+        const std::string what = e.what();
+        EXPECT_TRUE(what.find("not a regular file") != std::string::npos ||
+                    what.find("is a folder") != std::string::npos)
+            << what;
+      }
+    });
+    EXPECT_TRUE(data.Logs.empty());
+  }
+}
+
+// Kept content nested far deeper than any file of the program would be saved with its
+// indentation growing with its depth (a 4 MB file became 80 GB): such a file is refused on
+// reading with a clear message and left as it was.
+TEST_F(FileDataTest, ContentNestedFarTooDeepIsRefusedOnReading) {
+  const int depth = 200000;
+  std::string nested;
+  nested.reserve(depth * 7 + 100);
+  for (int i = 0; i < depth; ++i) nested += "<a>";
+  for (int i = 0; i < depth; ++i) nested += "</a>";
+  const std::string bytes = "<Document Title=\"Quorvix\" Version=\"4\"><Dataset Label=\"B-1\"/><fence>" + nested +
+                            "</fence></Document>";
+  writeFile(folder / "deep.qv4", bytes);
+  clsFileData data;
+  try {
+    data.Open(folder / "deep.qv4");
+    ADD_FAILURE() << "read";
+  } catch (const qv::XmlReadError& e) {
+    EXPECT_NE(std::string(e.what()).find("nested more than"), std::string::npos) << e.what();
+  }
+  EXPECT_THROW(data.Open(bytes), qv::XmlReadError);
+  EXPECT_EQ(snapshot(folder), (std::map<std::string, std::string>{{"deep.qv4", bytes}}));
+
+  // Nesting within the bound is read, and saved in a size that stays near the input's.
+  std::string fine;
+  for (int i = 0; i < 400; ++i) fine += "<a>";
+  for (int i = 0; i < 400; ++i) fine += "</a>";
+  writeFile(folder / "fine.qv4",
+            "<Document Title=\"Quorvix\" Version=\"4\"><Dataset Label=\"B-1\"/><fence>" + fine + "</fence></Document>");
+  clsFileData ok;
+  ok.Open(folder / "fine.qv4");
+  ok.Save(folder / "fine.qv4");
+  EXPECT_LT(fs::file_size(folder / "fine.qv4"), 1u << 20);
+}
+
+// Names up to the longest the folder takes open and save; a ".old" name that would be too long
+// gives a clear error before anything changes.
+TEST_F(FileDataTest, LongestNamesOpenAndSave) {
+  const std::string stem(251, 'n');
+  const fs::path current = folder / (stem + ".qv4");
+  writeFile(current, project("4"));
+  clsFileData data;
+  data.Open(current);
+  EXPECT_TRUE(dialogs.questions.empty());
+  ASSERT_EQ(data.Logs.size(), 1u);
+  data.Logs[0]->Label = "saved";
+  data.Save(current);
+  EXPECT_NE(readFile(current).find("saved"), std::string::npos);
+  EXPECT_EQ(snapshot(folder).size(), 1u);
+
+  const fs::path old = folder / (stem + ".qvx");
+  const std::string original = project("3");
+  writeFile(old, original);
+  fs::remove(current);
+  dialogs.answer("Convert File");
+  clsFileData converted;
+  try {
+    converted.Open(old);
+    ADD_FAILURE() << "converted without a copy of the old version";
+  } catch (const DataFileError& e) {
+    EXPECT_NE(std::string(e.what()).find("left as it was"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(snapshot(folder), (std::map<std::string, std::string>{{old.filename().string(), original}}));
+}
+
+// A copy to ".old" that fails half-way (here at a file size limit, as on a full disk) leaves no
+// partial copy behind.
+TEST_F(FileDataTest, AFailedCopyToOldLeavesNoPartialCopy) {
+  std::string datasets;
+  for (int i = 0; i < 3000; ++i) datasets += "<Dataset Label=\"B-" + std::to_string(i) + "\"/>";
+  const std::string original = project("3", datasets);
+  ASSERT_GT(original.size(), 64u * 1024);
+  writeFile(folder / "big.qvx", original);
+  dialogs.answer("Convert File");
+  struct rlimit saved {};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+  auto savedHandler = ::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit small = saved;
+  small.rlim_cur = 16 * 1024;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  std::string message;
+  clsFileData data;
+  try {
+    data.Open(folder / "big.qvx");
+  } catch (const DataFileError& e) {
+    message = e.what();
+  }
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  ::signal(SIGXFSZ, savedHandler);
+  EXPECT_NE(message.find("big.qvx.old"), std::string::npos) << message;
+  EXPECT_NE(message.find(qv::systemReason(EFBIG)), std::string::npos) << message;
+  EXPECT_EQ(snapshot(folder), (std::map<std::string, std::string>{{"big.qvx", original}}));
+}
+
+// Working files left by a killed save are removed by the next good save of the same file; other
+// files stay.
+TEST_F(FileDataTest, TheNextSaveRemovesWorkingFilesAKilledSaveLeft) {
+  const fs::path target = folder / "p.qv4";
+  const std::string prefix = qv::ReplacingFile::workingPrefix(target);
+  writeFile(folder / (prefix + "abc123"), "<Document Title=\"Quor");
+  writeFile(folder / (prefix + "XYZ789"), "");
+  writeFile(folder / ".p.qv4.kept", "not ours");
+  writeFile(folder / "other.qv4", "another project");
+  clsFileData data;
+  data.Save(target);
+  auto files = snapshot(folder);
+  EXPECT_EQ(files.size(), 3u);
+  EXPECT_TRUE(files.count("p.qv4") && files.count(".p.qv4.kept") && files.count("other.qv4"));
+}
+
+// Saving through a link writes the file the link points at; the link stays a link.
+TEST_F(FileDataTest, SavingThroughALinkWritesTheLinkedFile) {
+  fs::create_directories(tmp.path() / "shared");
+  const fs::path real = tmp.path() / "shared" / "site.qv4";
+  writeFile(real, project("4"));
+  fs::create_symlink(real, folder / "site.qv4");
+  clsFileData data;
+  data.Open(folder / "site.qv4");
+  data.Logs[0]->Label = "through the link";
+  data.Save(folder / "site.qv4");
+  EXPECT_TRUE(fs::is_symlink(folder / "site.qv4"));
+  EXPECT_NE(readFile(real).find("through the link"), std::string::npos);
+  EXPECT_EQ(fs::read_symlink(folder / "site.qv4"), real);
 }

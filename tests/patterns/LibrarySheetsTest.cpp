@@ -5,7 +5,9 @@
 
 #include "LibraryFixture.h"
 #include "support/PageRaster.h"
+#include "base/AppState.h"
 #include "base/Host.h"
+#include "model/MiscExtends.h"
 #include "base/TextUtil.h"
 #include "patterns/HatchNameList.h"
 #include "patterns/LibrarySheet.h"
@@ -172,7 +174,31 @@ TEST_F(LibrarySheets, ASheetFileLeftFromTheSameSecondIsReplacedAndAMissingFolder
   auto stale = qv::chooseSheetFile();
   qv::test::writeFile(stale, "stale");
   auto chosen = qv::chooseSheetFile();
-  if (chosen.filename() == stale.filename()) EXPECT_FALSE(std::filesystem::exists(stale));
+  if (chosen.filename() == stale.filename()) EXPECT_EQ(readFile(chosen), "");
+}
+
+// Links planted under the names the sheets take are never written through: the file they point
+// at stays as it was.
+TEST_F(LibrarySheets, APlantedLinkIsNeverWrittenThrough) {
+  const auto victim = dir_ / "victim";
+  qv::test::writeFile(victim, "secret");
+  // The sheet's names for the next few seconds, numbered or not.
+  std::filesystem::create_directories(qv::temporaryFolder());
+  const auto first = qv::chooseSheetFile();
+  std::filesystem::remove(first);
+  const std::string stem = first.stem().string().substr(0, std::string("quorvix_hatch_").size());
+  for (int s = 0; s < 5; ++s) {
+    std::string now = MiscExtends::GetDateString(true, true);
+    for (const std::string& suffix : {std::string(), std::string("_1"), std::string("_2")}) {
+      std::error_code ignored;
+      std::filesystem::create_symlink(victim, qv::temporaryFolder() / (stem + now + suffix + ".pdf"), ignored);
+    }
+    clsPrintHatchPatterns sheet;
+    sheet.Print({"solid"});
+    EXPECT_FALSE(std::filesystem::is_symlink(sheet.prnFile));
+    checkFile(sheet.prnFile);
+  }
+  EXPECT_EQ(readFile(victim), "secret");
 }
 
 TEST_F(LibrarySheets, AnUnreadableMaterialLibraryStopsTheSheet) {

@@ -1,11 +1,15 @@
 #include <set>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include "LibraryFixture.h"
 #include "base/TextUtil.h"
 #include "model/XmlFile.h"
 #include "patterns/PatternLibraryCache.h"
+#include "patterns/clsHatchDefinitions.h"
 #include "patterns/clsPatternDefinitions.h"
 
 namespace {
@@ -205,6 +209,25 @@ TEST_F(PatternLibrary, UnreadableUserFileKeepsThePreviousEntries) {
     EXPECT_NE(std::string(e.what()).find("samplers.xml"), std::string::npos) << e.what();
   }
   EXPECT_EQ(lib.GetArray(), before);
+}
+
+// A FIFO in place of a user library would block the program for ever: it is refused at once and
+// the entries stay.
+TEST_F(PatternLibrary, AFifoInPlaceOfALibraryIsRefusedWithoutWaiting) {
+  clsHatchDefinitions hatches;
+  hatches.Load();
+  const auto before = hatches.Pattern.size();
+  std::filesystem::remove(qv::appState().fHatch);
+  ASSERT_EQ(::mkfifo(qv::appState().fHatch.c_str(), 0600), 0);
+  ::alarm(20);  // ends the test program if the load blocks
+  try {
+    hatches.Load();
+    ADD_FAILURE() << "a FIFO was read as a library";
+  } catch (const qv::XmlReadError& e) {
+    EXPECT_NE(std::string(e.what()).find("not a regular file"), std::string::npos) << e.what();
+  }
+  ::alarm(0);
+  EXPECT_EQ(hatches.Pattern.size(), before);
 }
 
 TEST_F(PatternLibrary, FailedSaveLeavesTheFileAsItWas) {

@@ -16,6 +16,7 @@ class Writer : public veDAD {
  public:
   using veDAD::aFONT;
   using veDAD::aFTAG;
+  using veDAD::mvarFileBinaryStream;
   using veDAD::mvarFNTResource;
   using veDAD::mvarFONTCount;
   using veDAD::mvarFontIndex;
@@ -188,14 +189,18 @@ TEST(veDADFonts, DamagedOrMissingFontFilesChangeNothing) {
   qv::test::writeFile(dir / "text.ttf", "not a font at all");
   Writer w;
   w.BeginDoc((dir / "out.pdf").string());
-  const auto size = std::filesystem::file_size(dir / ".out.pdf.partial");
+  w.mvarFileBinaryStream->flush();
+  const auto working = w.mvarFileBinaryStream->workingFile();
+  const auto size = std::filesystem::file_size(working);
+  EXPECT_GT(size, 0u);
   for (const auto& file : {dir / "cut.ttf", dir / "text.ttf", dir / "missing.ttf", dir.path()}) {
     EXPECT_EQ(w.AddFont(file.string(), "Broken", true, 0), "") << file;
     EXPECT_EQ(w.mvarFONTCount, 1);
     EXPECT_EQ(w.mvarFNTResource, "/Arial 4 0 R ");
     EXPECT_EQ(w.mvarXREFCount, 4);
   }
-  EXPECT_EQ(std::filesystem::file_size(dir / ".out.pdf.partial"), size);
+  w.mvarFileBinaryStream->flush();
+  EXPECT_EQ(std::filesystem::file_size(working), size);
   w.EndDoc();
   // After the document has ended a good font cannot be added either, and nothing is counted.
   EXPECT_THROW(w.AddFont(kDejaVu.string(), "", true, 0), std::runtime_error);

@@ -51,7 +51,8 @@ class Writer : public veDAD {
 
 std::string partialBytes(Writer& w, const fs::path& finalName) {
   w.mvarFileBinaryStream->flush();
-  return readFile(finalName.parent_path() / ("." + finalName.filename().string() + ".partial"));
+  EXPECT_EQ(w.mvarFileBinaryStream->target(), finalName);
+  return readFile(w.mvarFileBinaryStream->workingFile());
 }
 
 void expectSound(const fs::path& pdf) {

@@ -4,6 +4,7 @@
 #include <limits>
 #include <system_error>
 
+#include "base/AppState.h"
 #include "base/Host.h"
 #include "support/PdfTools.h"
 #include "support/ScriptedDialogs.h"
@@ -30,6 +31,7 @@ class Writer : public veDAD {
   using veDAD::mvarDocProducer;
   using veDAD::mvarDocTitle;
   using veDAD::mvarFieldsCount;
+  using veDAD::mvarFileBinaryStream;
   using veDAD::mvarFileName;
   using veDAD::mvarFNTResource;
   using veDAD::mvarFontFamily;
@@ -56,7 +58,7 @@ class Writer : public veDAD {
   using veDAD::zzError;
 };
 
-// Files in a folder other than the hidden ".partial" working files.
+// The names of the files in a folder, sorted.
 std::vector<std::string> visibleFiles(const std::filesystem::path& folder) {
   std::vector<std::string> names;
   for (const auto& e : std::filesystem::directory_iterator(folder)) names.push_back(e.path().filename().string());
@@ -121,7 +123,8 @@ TEST(veDADLifecycle, BeginDocStartsOnLetterInInchesWithArialAsObjectFour) {
   EXPECT_EQ(w.mvarXREFCount, 4);
   EXPECT_EQ(w.mvarFNTResource, "/Arial 4 0 R ");
   EXPECT_EQ(w.aXREF[4], "0000000041 00000 n\r");
-  EXPECT_TRUE(visibleFiles(dir.path()) == std::vector<std::string>{".doc.pdf.partial"});
+  EXPECT_EQ(visibleFiles(dir.path()),
+            std::vector<std::string>{w.mvarFileBinaryStream->workingFile().filename().string()});
   w.EndDoc();
 
   std::string bytes = qv::test::readFile(pdf);
@@ -161,7 +164,8 @@ TEST(veDADLifecycle, EmptyNameGoesToTheTemporaryFolder) {
   std::filesystem::path made = w.mvarFileName;
   EXPECT_EQ(made.filename().string().front(), '~');
   EXPECT_EQ(made.extension(), ".pdf");
-  EXPECT_EQ(made.filename().string().find_first_not_of("~0123456789ABCDEF.pdf"), std::string::npos);
+  EXPECT_EQ(made.parent_path(), qv::temporaryFolder());
+  EXPECT_EQ(made.filename().string().size(), 11u);
   w.EndDoc();
   EXPECT_TRUE(std::filesystem::exists(made));
   std::filesystem::remove(made);
@@ -177,7 +181,8 @@ TEST(veDADLifecycle, ExistingFileIsReplacedOnlyWhenTheDocumentIsComplete) {
   EXPECT_EQ(qv::test::readFile(pdf), "the old file");
   // A second BeginDoc discards the unfinished document and starts over.
   w.BeginDoc(pdf.string());
-  EXPECT_EQ(visibleFiles(dir.path()), (std::vector<std::string>{".old.pdf.partial", "old.pdf"}));
+  EXPECT_EQ(visibleFiles(dir.path()),
+            (std::vector<std::string>{w.mvarFileBinaryStream->workingFile().filename().string(), "old.pdf"}));
   w.AbortDoc();
   EXPECT_EQ(visibleFiles(dir.path()), std::vector<std::string>{"old.pdf"});
   EXPECT_EQ(qv::test::readFile(pdf), "the old file");
@@ -475,18 +480,22 @@ TEST(veDADFinishedFile, OpenDocHandsTheFileToTheViewerOrTellsTheUser) {
   EXPECT_EQ(w.GetFileNameAsFolderItem(), pdf);
 }
 
-TEST(veDADFinishedFile, ErrorRecordAccumulatesDetails) {
+// A failure sets the number with the source, so a caller can tell that something went wrong; a
+// new document starts with none recorded.
+TEST(veDADFinishedFile, ErrorRecordAccumulatesDetailsUntilANewDocument) {
   Writer w;
   w.zzError("DrawImage", "");
   EXPECT_EQ(w.ErrSource(), "veDAD.DrawImage");
   EXPECT_EQ(w.ErrDescription(), "");
+  EXPECT_EQ(w.ErrNumber(), -1);
   w.zzError("DrawImage", "A");
-  w.zzError("DrawImage", "B");
+  w.zzError("DrawImage", "B", ENOENT);
   EXPECT_EQ(w.ErrDescription(), " - A - B");
-  EXPECT_EQ(w.ErrNumber(), 0);
+  EXPECT_EQ(w.ErrNumber(), ENOENT);
   TempDir dir;
   w.BeginDoc((dir / "e.pdf").string());
-  EXPECT_EQ(w.ErrDescription(), " - A - B");
-  EXPECT_EQ(w.ErrSource(), "veDAD.DrawImage");
+  EXPECT_EQ(w.ErrNumber(), 0);
+  EXPECT_EQ(w.ErrSource(), "");
+  EXPECT_EQ(w.ErrDescription(), "");
   w.AbortDoc();
 }

@@ -43,9 +43,10 @@ class Writer : public veDAD {
   using veDAD::zzWriteToFile;
 };
 
-// The file as written so far: the writer keeps it beside its final name until EndDoc.
-std::string partialBytes(const std::filesystem::path& finalName) {
-  return qv::test::readFile(finalName.parent_path() / ("." + finalName.filename().string() + ".partial"));
+// The file as written so far: the writer keeps it in a working file beside its final name until
+// EndDoc.
+std::string partialBytes(const qv::ReplacingFile& out) {
+  return qv::test::readFile(out.workingFile());
 }
 
 }  // namespace
@@ -128,7 +129,7 @@ TEST(veDADObjects, LinesAndObjectsInTheFile) {
   w.zzObjEnd();
   w.mvarFileBinaryStream->flush();
 
-  std::string bytes = partialBytes(pdf);
+  std::string bytes = partialBytes(*w.mvarFileBinaryStream);
   std::size_t at = bytes.find("endobj \xE9\n");
   ASSERT_NE(at, std::string::npos);
   std::string entry5 = w.aXREF[5];

@@ -2,6 +2,9 @@
 
 #include <filesystem>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "support/TestSupport.h"
 #include "model/XMLExtends.h"
 #include "model/clsFileData.h"
@@ -418,4 +421,21 @@ TEST(clsTemplateData, EditorsReportTheAnswerAndColumnsAreLaidOutAgain) {
 TEST(clsTemplateData, ArrayToDoubleReadsNumbersWithoutTheLocale) {
   EXPECT_EQ(clsTemplateData::ArrayToDouble({"1.5", "abc", "-2 in", ""}), (std::vector<double>{1.5, 0, -2, 0}));
   EXPECT_FALSE(clsTemplateData::RemoveDuplicates({"a", "a"}).has_value());
+}
+
+// A FIFO named as a template would block the program for ever: it is refused at once, with the
+// model as it was.
+TEST(clsTemplateData, AFifoIsRefusedWithoutWaiting) {
+  TempDir dir;
+  ASSERT_EQ(::mkfifo((dir / "pipe.tpl").c_str(), 0600), 0);
+  clsTemplateData t;
+  ::alarm(20);  // ends the test program if the open blocks
+  try {
+    t.OpenTemplate(dir / "pipe.tpl", false);
+    ADD_FAILURE() << "a FIFO was read as a template";
+  } catch (const qv::XmlReadError& e) {
+    EXPECT_NE(std::string(e.what()).find("not a regular file"), std::string::npos) << e.what();
+  }
+  ::alarm(0);
+  EXPECT_TRUE(t.Column.empty());
 }
