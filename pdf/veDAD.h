@@ -468,7 +468,8 @@ class veDAD {
   void zzParseEps(const std::string& fileName, float x, float y, float w, float h);
   // Writes a decoded picture as picture mvarIMGCount and completes its registry entry; a file
   // without a picture writes and registers nothing.
-  void zzRegisterImage(const std::string& kind, qv::RasterImage& image, const std::string& filter);
+  void zzRegisterImage(const std::string& kind, qv::RasterImage& image, const std::string& filter,
+                       const std::string& fileName);
   // The whole file at fileName, or false (with the error record told) when it cannot be read.
   bool zzReadPictureFile(const std::string& fileName, std::vector<std::uint8_t>& bytes);
 

@@ -1,6 +1,8 @@
 // Pictures: the image registry and placing operator, the image object writer, and the glue
 // between the writer and the picture readers and converters of pdf/images.
 #include <cctype>
+#include <cerrno>
+#include <sys/stat.h>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -8,6 +10,7 @@
 #include <system_error>
 
 #include "base/NumberText.h"
+#include "base/SafeFiles.h"
 #include "base/TextUtil.h"
 #include "pdf/images/BmpReader.h"
 #include "pdf/images/EpsConverter.h"
@@ -36,8 +39,15 @@ class veDAD::PictureSink : public qv::PictureContent {
 
 void veDAD::DrawImage(const std::string& fileName, float x, float y, float w, float h, std::int64_t frame,
                       const std::string& maskColor, bool centred) {
-  std::error_code error;
-  if (fileName.empty() || !std::filesystem::is_regular_file(std::filesystem::path(fileName), error) || error) return;
+  if (fileName.empty()) return;
+  // A picture that cannot be read is left out and the document goes on; the error record says
+  // which one, so the caller can tell the user.
+  struct stat st {};
+  const int statError = ::stat(fileName.c_str(), &st) == 0 ? 0 : errno;
+  if (statError != 0 || !S_ISREG(st.st_mode)) {
+    zzError("DrawImage", fileName, statError != 0 ? statError : S_ISDIR(st.st_mode) ? EISDIR : -1);
+    return;
+  }
 
   const qv::PictureKind kind = qv::pictureKind(fileName);
   if (kind == qv::PictureKind::eps) {
@@ -155,16 +165,25 @@ std::int64_t veDAD::zzPutImage(const std::string& kind, std::vector<std::uint8_t
 }
 
 bool veDAD::zzReadPictureFile(const std::string& fileName, std::vector<std::uint8_t>& bytes) {
-  std::ifstream in(std::filesystem::path(fileName), std::ios::binary);
-  if (in) bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  if (!in && !in.eof()) {
-    zzError("DrawImage", fileName);
+  // Read whole in one call; anything but a regular file is refused before it is read.
+  try {
+    const std::size_t n = qv::readRegularFileInto(fileName, UINTMAX_MAX, [&](std::size_t size) {
+      bytes.resize(size);
+      return reinterpret_cast<char*>(bytes.data());
+    });
+    bytes.resize(n);
+  } catch (const std::exception& e) {
+    bytes = {};
+    zzError("DrawImage", fileName, zzErrorNumber(e));
     return false;
   }
   return true;
 }
 
-void veDAD::zzRegisterImage(const std::string& kind, qv::RasterImage& image, const std::string& filter) {
+void veDAD::zzRegisterImage(const std::string& kind, qv::RasterImage& image, const std::string& filter,
+                            const std::string& fileName) {
+  // A reader's problem is recorded also when it still found a picture (one cut short).
+  if (!image.problem.empty() || !image.found) zzError("DrawImage", fileName);
   if (!image.found) return;
   const std::string name = "/_IMG_" + integerToText(mvarIMGCount);
   const std::int64_t number = zzPutImage(kind, image.data, image.palette, image.width, image.height, image.bits,
@@ -180,7 +199,7 @@ void veDAD::zzParseJPG(const std::string& fileName) {
   if (!zzReadPictureFile(fileName, bytes)) return;
   qv::RasterImage image = qv::readJpeg(bytes);
   bytes = {};
-  zzRegisterImage("JPG", image, "/DCTDecode ");
+  zzRegisterImage("JPG", image, "/DCTDecode ", fileName);
 }
 
 void veDAD::zzParseBMP(const std::string& fileName, const std::string& maskColor) {
@@ -202,11 +221,7 @@ void veDAD::zzParseBMP(const std::string& fileName, const std::string& maskColor
   }
   qv::RasterImage image = qv::readBmp(bytes, key);
   bytes = {};
-  if (!image.found) {
-    zzError("DrawImage", fileName);
-    return;
-  }
-  zzRegisterImage("BMP", image, "");
+  zzRegisterImage("BMP", image, "", fileName);
 }
 
 void veDAD::zzParseGIF(const std::string& fileName, std::int64_t frame) {
@@ -214,7 +229,7 @@ void veDAD::zzParseGIF(const std::string& fileName, std::int64_t frame) {
   if (!zzReadPictureFile(fileName, bytes)) return;
   qv::RasterImage image = qv::readGif(bytes, frame);
   bytes = {};
-  zzRegisterImage("GIF", image, "");
+  zzRegisterImage("GIF", image, "", fileName);
 }
 
 void veDAD::zzParseTGA(const std::string& fileName) {
@@ -222,7 +237,7 @@ void veDAD::zzParseTGA(const std::string& fileName) {
   if (!zzReadPictureFile(fileName, bytes)) return;
   qv::RasterImage image = qv::readTga(bytes);
   bytes = {};
-  zzRegisterImage("TGA", image, "");
+  zzRegisterImage("TGA", image, "", fileName);
 }
 
 void veDAD::zzParseWMF(const std::string& fileName, float x, float y, float w, float h) {

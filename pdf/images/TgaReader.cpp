@@ -35,28 +35,47 @@ RasterImage readTga(std::span<const std::uint8_t> file, const RasterLimits& limi
     image.problem = "picture too large";
     return image;
   }
-  image.found = true;
-  image.width = width;
-  image.height = height;
-  image.bits = depth;
-  image.data.assign(static_cast<std::size_t>(3 * width * height), 0);
-  if (depth != 24 && depth != 32) return image;
-
-  const int pixelBytes = depth / 8;
+  if (depth != 15 && depth != 16 && depth != 24 && depth != 32) {
+    image.problem = "a Targa depth of " + integerToText(depth) + " bits, which is not read";
+    return image;
+  }
+  const int pixelBytes = (depth + 7) / 8;
   // Only a 32-bit pixel has room for the alpha bits the descriptor's low nibble declares.
   const bool alpha = depth == 32 && (descriptor & 0x0F) != 0;
   // A colour map in a true-colour file is only there for other programs; the pixels follow it.
   std::size_t pos = 18 + idLength + (mapType == 1 ? std::size_t{mapLength} * ((mapEntryBits + 7) / 8) : 0);
   const std::size_t total = static_cast<std::size_t>(width * height);
+  // A header can declare any size in a few bytes: the file must hold the pixels it declares (or,
+  // run-length encoded, the fewest packets that could hold them) before the picture is allocated.
+  const std::size_t available = file.size() > pos ? file.size() - pos : 0;
+  const std::size_t needed = type == 2 ? total * static_cast<std::size_t>(pixelBytes)
+                                       : (total + 127) / 128 * static_cast<std::size_t>(1 + pixelBytes);
+  if (available < needed) {
+    image.problem = "the file holds fewer pixels than its header declares";
+    return image;
+  }
+  image.found = true;
+  image.width = width;
+  image.height = height;
+  image.bits = depth;
+  image.data.assign(3 * total, 0);
   std::size_t done = 0;
   auto readPixel = [&](std::uint8_t rgb[3]) {
     if (!b.has(pos, pixelBytes)) {
       pos = file.size();
       return false;
     }
-    rgb[0] = file[pos + 2];
-    rgb[1] = file[pos + 1];
-    rgb[2] = file[pos];
+    if (pixelBytes == 2) {
+      // Five bits a channel, red highest; the top bit is an attribute, not colour. Each channel
+      // is scaled to the full byte range as ImageMagick reads it (31 is 255).
+      const unsigned v = file[pos] | (file[pos + 1] << 8);
+      const unsigned channels[3] = {(v >> 10) & 31, (v >> 5) & 31, v & 31};
+      for (int c = 0; c < 3; ++c) rgb[c] = static_cast<std::uint8_t>(channels[c] * 255 / 31);
+    } else {
+      rgb[0] = file[pos + 2];
+      rgb[1] = file[pos + 1];
+      rgb[2] = file[pos];
+    }
     if (alpha && file[pos + 3] == 0) {
       image.mask.clear();
       for (int c = 0; c < 3; ++c) image.mask += integerToText(rgb[c]) + " " + integerToText(rgb[c]) + " ";

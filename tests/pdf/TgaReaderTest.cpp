@@ -58,6 +58,19 @@ TEST(TgaReader, DecodesLikeImageMagick) {
     EXPECT_EQ(image.problem, "");
   }
 
+  // A 16-bit picture made by hand: every channel value, as ImageMagick reads them.
+  Bytes sixteen = header(2, 32, 3, 16, 0);
+  for (unsigned row = 0; row < 3; ++row)
+    for (unsigned v = 0; v < 32; ++v) {
+      const unsigned value = row == 0 ? v << 10 : row == 1 ? v << 5 : v | 0x8000;
+      sixteen.push_back(static_cast<std::uint8_t>(value));
+      sixteen.push_back(static_cast<std::uint8_t>(value >> 8));
+    }
+  writeBytes(dir / "sixteen.tga", sixteen);
+  const RasterImage decoded = readTga(sixteen);
+  ASSERT_TRUE(decoded.found) << decoded.problem;
+  EXPECT_EQ(rgbTopDown(decoded), magickRgb(dir / "sixteen.tga"));
+
   // netpbm's file stored top row first, the origin bit set, decodes to the same picture.
   Bytes file = readBytes(dir / "netpbm-plain.tga");
   const std::size_t start = 18 + file[0], row = 3 * 37;
@@ -96,8 +109,10 @@ TEST(TgaReader, PixelsAndPackets) {
        {30, 20, 10, 30, 20, 10, 30, 20, 10, 3, 2, 1}, ""},
       {"raw packet 1", join({header(10, 2, 1, 24, 0), {1}, px1, px2}), {30, 20, 10, 3, 2, 1}, ""},
       {"run past the end is cut", join({header(10, 2, 1, 24, 0), {255}, px1}), {30, 20, 10, 30, 20, 10}, ""},
-      {"pixel data ends early", join({header(2, 2, 1, 24, 0), px1, {5}}), {30, 20, 10, 0, 0, 0}, ""},
-      {"16 bits give black", join({header(2, 2, 1, 16, 0), {1, 2, 3, 4}}), {0, 0, 0, 0, 0, 0}, ""},
+      // Five bits a channel, red highest, scaled to the byte: 31 is 255, 16 is 131, 1 is 8.
+      {"16 bits", join({header(2, 3, 1, 16, 0), {0x00, 0x7C}, {0xE0, 0x03}, {0x3E, 0xC0}}),
+       {255, 0, 0, 0, 255, 0, 131, 8, 246}, ""},
+      {"15 bits, run-length", join({header(10, 2, 1, 15, 0), {129}, {0x1F, 0x00}}), {0, 0, 255, 0, 0, 255}, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -105,7 +120,14 @@ TEST(TgaReader, PixelsAndPackets) {
     ASSERT_TRUE(image.found) << image.problem;
     EXPECT_EQ(image.data, c.data);
     EXPECT_EQ(image.mask, c.mask);
+    EXPECT_EQ(image.problem, "");
   }
+
+  // Run-length data that ends early leaves the rest black, and says so.
+  const RasterImage cut = readTga(join({header(10, 3, 1, 24, 0), {129}, px1}));
+  ASSERT_TRUE(cut.found);
+  EXPECT_EQ(cut.data, (Bytes{30, 20, 10, 30, 20, 10, 0, 0, 0}));
+  EXPECT_NE(cut.problem, "");
 
   // Run headers of 255 and raw headers of 127 both cover 128 pixels.
   Bytes raw = {127};
@@ -129,6 +151,13 @@ TEST(TgaReader, NoPicture) {
       {"height 0", header(10, 4, 0, 24, 0)},
       {"huge", header(2, 65535, 65535, 24, 0)},
       {"header cut short", Bytes(17, 2)},
+      // A header alone once gave a picture of its declared size, 200 MB of black.
+      {"header alone", header(2, 4096, 4096, 24, 0)},
+      {"header alone, run-length", header(10, 4096, 4096, 32, 0)},
+      {"uncompressed pixels cut short", join({header(2, 2, 1, 24, 0), {1, 2, 3, 4, 5}})},
+      {"too few packets for the pixels", join({header(10, 200, 1, 24, 0), {255, 1, 2, 3}})},
+      {"depth 8", join({header(2, 1, 1, 8, 0), {0}})},
+      {"depth 0", join({header(2, 4096, 4096, 0, 0), Bytes(64, 0)})},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -4,6 +4,9 @@
 
 #include <fstream>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "ImageTestSupport.h"
 #include "base/TextUtil.h"
 #include "pdf/veDAD.h"
@@ -439,4 +442,45 @@ TEST(veDADImages, BitmapColourKeyBecomesAMask) {
   w.EndDoc();
   expectSound(pdf);
   EXPECT_NE(readFile(pdf).find("/Mask [255 255 0 0 255 255 ]"), std::string::npos);
+}
+
+// A picture that cannot be read is left out without stopping the document, and the error record
+// names it, with the system's number where the system gave the reason.
+TEST(veDADImages, APictureLeftOutIsRecordedInTheErrorState) {
+  TempDir dir;
+  fs::create_directory(dir / "folder.jpg");
+  writeFile(dir / "empty.bmp", "");
+  ASSERT_EQ(::mkfifo((dir / "pipe.gif").c_str(), 0600), 0);
+  // 2 × 1 pixels declared, one given: too short for the pixels it declares.
+  writeBytes(dir / "cut.tga", {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 1, 0, 24, 0, 1, 2, 3});
+  // Run-length data ending after one of three pixels: placed, the rest black, and noted.
+  writeBytes(dir / "short.tga", {0, 0, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3, 0, 1, 0, 24, 0, 128, 1, 2, 3});
+  writeFile(dir / "text.jpg", "not a picture at all");
+  struct Case {
+    const char* name;
+    std::int64_t number;
+    bool placed;
+  } cases[] = {
+      {"missing.tga", ENOENT, false}, {"folder.jpg", EISDIR, false}, {"empty.bmp", -1, false},
+      {"pipe.gif", -1, false},        {"cut.tga", -1, false},        {"short.tga", -1, true},
+      {"text.jpg", -1, false},
+  };
+  Writer w;
+  const fs::path pdf = dir / "out.pdf";
+  w.BeginDoc(pdf.string());
+  w.BeginPage(0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string file = (dir / c.name).string();
+    const std::string before = w.ErrDescription();
+    ::alarm(20);  // ends the test program if a read blocks
+    const Lines added = w.added([&] { w.DrawImage(file, 1, 1, 1, 1); });
+    ::alarm(0);
+    EXPECT_EQ(added.empty(), !c.placed);
+    EXPECT_EQ(w.ErrSource(), "veDAD.DrawImage");
+    EXPECT_EQ(w.ErrNumber(), c.number);
+    EXPECT_EQ(w.ErrDescription(), before + " - " + file);
+  }
+  w.EndDoc();
+  expectSound(pdf);
 }
