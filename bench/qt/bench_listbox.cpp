@@ -63,6 +63,9 @@ Times runZtListBox(int rows) {
       QTest::keyClick(list.ActiveCell(), Qt::Key_X);
     }
   });
+  // The last editor closes (Escape) before the rows change, as the table widget's have.
+  if (list.ActiveCell()) QTest::keyClick(list.ActiveCell(), Qt::Key_Escape);
+  QApplication::processEvents();
   t.insertDelete = secondsOf([&] {
     for (int i = 0; i < 100; ++i) list.InsertRow(rows / 2, std::string());
     for (int i = 0; i < 100; ++i) list.RemoveRow(rows / 2);
@@ -103,6 +106,7 @@ Times runTableWidget(int rows) {
       table.closePersistentEditor(item);
     }
   });
+  QApplication::processEvents();
   t.insertDelete = secondsOf([&] {
     for (int i = 0; i < 100; ++i) table.insertRow(rows / 2);
     for (int i = 0; i < 100; ++i) table.removeRow(rows / 2);
