@@ -32,6 +32,7 @@
 #include "app/frmSplashScreen.h"
 #include "base/Dialogs.h"
 #include "base/Host.h"
+#include "fence/clsFencePage.h"
 #include "base/TextUtil.h"
 #include "model/MiscExtends.h"
 #include "model/NilObjectException.h"
@@ -95,6 +96,8 @@ void App::Startup() {
   qv::appState().fullVersion = "4.8.2.2";
   qv::registerFileTypes();
   qv::setDialogs(&qtDialogs());
+  // Templates opened from now on build fence sheets that can print.
+  qv::installFenceSheets();
   qv::setViewerOpener([](const fs::path& file) { QDesktopServices::openUrl(QUrl::fromLocalFile(q(file.string()))); });
   qv::setSystemLogSink([](const std::string& line) {
     openlog("Quorvix", LOG_PID, LOG_USER);
