@@ -150,13 +150,24 @@ std::vector<PathLine> ellipsePath(float x, float y, float rx, float ry) {
   };
 }
 
+bool arcDrawable(float startAngle, float endAngle, std::int64_t step) {
+  if (step == 0 || !std::isfinite(startAngle) || !std::isfinite(endAngle)) return false;
+  const double span = step > 0 ? static_cast<double>(endAngle) - startAngle : static_cast<double>(startAngle) - endAngle;
+  return span / std::fabs(static_cast<double>(step)) < static_cast<double>(kMostFigurePoints) - 1;
+}
+
+bool polygonDrawable(std::int64_t sides) {
+  return sides != 0 && sides >= -static_cast<std::int64_t>(kMostFigurePoints) &&
+         sides <= static_cast<std::int64_t>(kMostFigurePoints);
+}
+
 std::vector<std::array<float, 2>> arcPoints(float x, float y, float r, float startAngle,
                                             float endAngle, float yScale, std::int64_t step) {
   std::vector<std::array<float, 2>> pts;
-  if (step == 0) return pts;
+  if (!arcDrawable(startAngle, endAngle, step)) return pts;
   const float ry = r * yScale;
   float angle = startAngle;
-  while (step >= 0 ? angle <= endAngle : angle >= endAngle) {
+  while ((step >= 0 ? angle <= endAngle : angle >= endAngle) && pts.size() < kMostFigurePoints) {
     const auto a = static_cast<float>(angle * kDegreesToRadians);
     const auto dx = static_cast<float>(r * std::cos(static_cast<double>(a)));
     const auto dy = static_cast<float>(ry * std::sin(static_cast<double>(a)));
@@ -170,13 +181,13 @@ std::vector<std::array<float, 2>> arcPoints(float x, float y, float r, float sta
 
 std::vector<std::array<float, 2>> polygonVertices(float x, float y, float radius, std::int64_t sides) {
   std::vector<std::array<float, 2>> pts;
-  if (sides == 0) return pts;
+  if (!polygonDrawable(sides)) return pts;
   const float R = std::fabs(radius);
   const auto step = static_cast<float>(360.0 / static_cast<double>(sides));
   const float s = step > 0 ? 1.0f : (step < 0 ? -1.0f : 0.0f);
   pts.push_back({x + s * R, y});
   float angle = step;
-  while (std::fabs(angle) < 360.0f) {
+  while (std::fabs(angle) < 360.0f && pts.size() < kMostFigurePoints) {
     const double a = static_cast<double>(angle) * kDegreesToRadians;
     pts.push_back({static_cast<float>(x + static_cast<double>(s) * R * std::cos(a)),
                    static_cast<float>(y + static_cast<double>(R) * std::sin(a))});

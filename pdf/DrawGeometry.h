@@ -66,6 +66,15 @@ std::vector<PathLine> ellipsePath(float x, float y, float rx, float ry);
 // The points of an arc, one every `step` degrees from the start angle while not beyond the
 // end angle. Empty for a step of 0, and it stops where adding the step no longer moves the
 // angle, so it always ends.
+// The most points one arc or polygon is drawn with; a figure that would need more (a huge angle
+// range, an absurd number of sides) is refused.
+constexpr std::size_t kMostFigurePoints = 100000;
+
+// Whether an arc can be drawn: finite angles, a step, and at most kMostFigurePoints points.
+bool arcDrawable(float startAngle, float endAngle, std::int64_t step);
+// Whether a polygon can be drawn: some sides, and at most kMostFigurePoints of them.
+bool polygonDrawable(std::int64_t sides);
+
 std::vector<std::array<float, 2>> arcPoints(float x, float y, float r, float startAngle,
                                             float endAngle, float yScale, std::int64_t step);
 

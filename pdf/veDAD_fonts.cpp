@@ -174,10 +174,19 @@ std::string veDAD::AddFont(const std::string& filePath, const std::string& alias
   const std::filesystem::path file(filePath);
   std::error_code ec;
   if (!std::filesystem::is_regular_file(file, ec)) return "";
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw std::runtime_error("Cannot read the font file \"" + filePath + "\".");
-  std::vector<std::uint8_t> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) throw std::runtime_error("Cannot read the font file \"" + filePath + "\".");
+  // No real font comes near this size; a larger file is refused before it is read.
+  constexpr std::uintmax_t kLargestFont = 64u << 20;
+  std::vector<std::uint8_t> data;
+  try {
+    const std::size_t n = qv::readRegularFileInto(file, kLargestFont, [&](std::size_t size) {
+      data.resize(size);
+      return reinterpret_cast<char*>(data.data());
+    });
+    data.resize(n);
+  } catch (const qv::FileReadError& e) {
+    if (e.errorNumber() == 0) return "";  // not a font file we would read: no change
+    throw std::runtime_error("Cannot read the font file \"" + filePath + "\".");
+  }
 
   // Everything is read and checked before the writer changes: a damaged file adds nothing.
   qv::TrueTypeMetrics m;

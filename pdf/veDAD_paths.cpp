@@ -151,8 +151,9 @@ void veDAD::DrawCircle(float x, float y, float r, std::int64_t style) { DrawElli
 
 void veDAD::DrawArc(float x, float y, float r, float startAngle, float endAngle, float yScale, bool pie,
                     std::int64_t step, std::int64_t style) {
-  // A step of 0 would never reach the end angle: nothing is drawn.
-  if (step == 0) return;
+  // A step of 0 would never reach the end angle, and an infinite or huge angle range would take
+  // millions of points: nothing is drawn.
+  if (!qv::arcDrawable(startAngle, endAngle, step)) return;
   zzAddData(zzFScale(x) + " " + zzFScale(y) + " m");
   if (style & 4) pie = true;
   auto pts = qv::arcPoints(x, y, r, startAngle, endAngle, yScale, step);

@@ -20,6 +20,18 @@ void veDAD::BeginTiling(const std::string& name, float x1, float y1, float x2, f
 }
 
 void veDAD::EndTiling() {
+  // Only an open pattern ends: without one there is no dictionary to write, and a pattern that
+  // has ended is not written a second time.
+  if (!mvarInPattern) return;
+  // A name already written keeps its first pattern: one name, one object in the resources.
+  const std::string entry = "/" + qv::escapePdfName(mvarShadingName) + " ";
+  const std::size_t at = mvarSHResource.find(entry);
+  if (mvarShadingName.empty() || (at != std::string::npos && (at == 0 || mvarSHResource[at - 1] == '\r'))) {
+    zzBStringInit(mvarBufferPattern);
+    mvarInPattern = false;
+    mvarInStencil = false;
+    return;
+  }
   const std::string text = zzBStringValue(mvarBufferPattern);
   // Converted as page content is, so that text drawn into it reads in the fonts' encoding.
   const std::string winAnsi = qv::toWinAnsi(text);
