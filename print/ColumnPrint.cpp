@@ -92,6 +92,10 @@ std::vector<std::string>& Column::Print(veDAD& pdfDoc, const std::string& xOffse
                                         std::vector<std::string>& samplerList, bool printColor,
                                         bool printBackColor) {
   RestoreColumnPlace restore(*this);
+  // The template's own place, for a renderer that sets things in another column of the page
+  // by the same scale (the well's labels in the remarks column).
+  origX1 = x1;
+  origWidth = Width;
   x1 = qv::numberToText(inches(x1) * xScale) + " in";
   Width = qv::numberToText(inches(Width) * xScale) + " in";
   const double xL = inches(x1) + inches(xOffset);

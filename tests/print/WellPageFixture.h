@@ -7,12 +7,14 @@
 
 #include <filesystem>
 #include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "base/NumberText.h"
+#include "base/TextUtil.h"
 #include "model/LogData.h"
 #include "patterns/HatchStencils.h"
 #include "patterns/LibraryFixture.h"
@@ -70,11 +72,59 @@ class WellPageFixture : public LibraryFixture {
     }
   }
   PageRaster render(int page = 1, int dpi = 100) const { return PageRaster(file_, page, dpi); }
+
+  // Ends the page and begins the next one, with the font and line width of the first.
+  void nextPage() {
+    pdf_->EndPage();
+    pdf_->BeginPage(0);
+    pdf_->SetFont("Arial", 6, 0, 0);
+    pdf_->SetLineWidth(0.0175f);
+  }
+
+  // One word of pdftotext -bbox, its box in page inches.
+  struct Word {
+    std::string text;
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    double cx() const { return (x1 + x2) / 2; }
+    double cy() const { return (y1 + y2) / 2; }
+  };
+  std::vector<Word> words(int page = 1) const;
+  // The words of the page whose text is exactly text.
+  std::vector<Word> find(const std::string& text, int page = 1) const;
   std::string bytes() const { return readFile(file_); }
 
   std::filesystem::path file_;
   std::unique_ptr<veDAD> pdf_;
   std::shared_ptr<LogData> log_;
 };
+
+inline std::vector<WellPageFixture::Word> WellPageFixture::words(int page) const {
+  std::vector<Word> found;
+  CommandResult r = runCommand("pdftotext -bbox -f " + std::to_string(page) + " -l " + std::to_string(page) + " " +
+                               shellQuote(file_.string()) + " - 2>/dev/null");
+  static const std::regex word(
+      R"re(<word xMin="([-0-9.]+)" yMin="([-0-9.]+)" xMax="([-0-9.]+)" yMax="([-0-9.]+)">([^<]*)</word>)re");
+  for (auto it = std::sregex_iterator(r.output.begin(), r.output.end(), word); it != std::sregex_iterator(); ++it) {
+    Word w;
+    w.x1 = qv::parseNumber((*it)[1].str()) / 72;
+    w.y1 = qv::parseNumber((*it)[2].str()) / 72;
+    w.x2 = qv::parseNumber((*it)[3].str()) / 72;
+    w.y2 = qv::parseNumber((*it)[4].str()) / 72;
+    w.text = (*it)[5];
+    w.text = qv::replaceAll(w.text, "&lt;", "<");
+    w.text = qv::replaceAll(w.text, "&gt;", ">");
+    w.text = qv::replaceAll(w.text, "&quot;", "\"");
+    w.text = qv::replaceAll(w.text, "&amp;", "&");
+    found.push_back(w);
+  }
+  return found;
+}
+
+inline std::vector<WellPageFixture::Word> WellPageFixture::find(const std::string& text, int page) const {
+  std::vector<Word> all = words(page), matching;
+  for (const Word& w : all)
+    if (w.text == text) matching.push_back(w);
+  return matching;
+}
 
 }  // namespace qv::test

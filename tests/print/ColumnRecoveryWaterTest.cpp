@@ -1,0 +1,161 @@
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "WellPageFixture.h"
+#include "model/Recovery.h"
+#include "model/Water.h"
+
+namespace {
+
+using qv::test::Rgb;
+
+bool notWhite(const Rgb& c) { return !c.isWhite(); }
+
+class RecoveryWaterPrinting : public qv::test::WellPageFixture {
+ protected:
+  void addRun(const std::string& length, const std::string& text) {
+    auto r = std::make_shared<Recovery>();
+    r->Length = length;
+    r->Recovery = text;
+    log_->Recoveries.push_back(r);
+  }
+  void addLevel(const std::string& depth, const std::string& type, const std::string& text) {
+    auto w = std::make_shared<Water>();
+    w->Depth = depth;
+    w->WaterType = type;
+    w->Text = text;
+    log_->Water.push_back(w);
+  }
+  static int inkIn(const qv::test::PageRaster& page, double x1, double y1, double x2, double y2) {
+    return page.count(x1, y1, x2, y2, notWhite);
+  }
+};
+
+TEST_F(RecoveryWaterPrinting, RecoveryRunsStackFromTheSurfaceAcrossPageBreaks) {
+  addRun("5", "R1");
+  addRun("5", "R2");
+  addRun("10", "R3");
+  Column column;
+  column.ColumnType = "20";
+  // Pages 0 to 8 ft and 8 to 16 ft, from y 1 to y 9: one inch a foot.
+  place(column, 1, 1, 0, 8, 1, 9);
+  column.PrintRecoveries("0 in");
+  nextPage();
+  place(column, 1, 1, 8, 16, 1, 9);
+  column.PrintRecoveries("0 in");
+  // A column of another type draws nothing.
+  nextPage();
+  column.ColumnType = "3";
+  column.PrintRecoveries("0 in");
+  finish({});
+
+  const struct {
+    const char* text;
+    int page;
+    double cy;
+  } cases[] = {{"R1", 1, 3.5}, {"R2", 1, 7.5}, {"R2", 2, 2.0}, {"R3", 2, 6.0}};
+  for (const auto& c : cases) {
+    auto w = find(c.text, c.page);
+    ASSERT_EQ(w.size(), 1u) << c.text << " page " << c.page;
+    EXPECT_NEAR(w[0].cx(), 1.5, 0.03) << c.text;
+    EXPECT_NEAR(w[0].cy(), c.cy, 0.03) << c.text << " page " << c.page;
+  }
+  EXPECT_TRUE(find("R3", 1).empty());
+  EXPECT_TRUE(find("R1", 2).empty());
+  EXPECT_TRUE(words(3).empty());
+  // Closing lines at 5 ft and at the page bottom on page one, at 10 ft and the bottom on two.
+  auto one = render(1, 100), two = render(2, 100);
+  EXPECT_GT(inkIn(one, 1.1, 5.97, 1.9, 6.03), 40);
+  EXPECT_GT(inkIn(one, 1.1, 8.97, 1.9, 9.03), 40);
+  EXPECT_EQ(inkIn(one, 1.1, 4.5, 1.3, 5.5), 0);
+  EXPECT_GT(inkIn(two, 1.1, 2.97, 1.9, 3.03), 40);
+  EXPECT_GT(inkIn(two, 1.1, 8.97, 1.9, 9.03), 40);
+  EXPECT_EQ(inkIn(render(3, 100), 0, 0, 8.5, 11), 0);
+}
+
+TEST_F(RecoveryWaterPrinting, MetricRunsPrintedInFeetAndLongTextsShrinkIntoTheirRun) {
+  log_->UnitsIn = "metric";
+  log_->UnitsOut = "english";
+  addRun("1.5", "M1");                                            // 0 to 4.92 ft
+  addRun("0.1", "a long recovery text that must shrink to fit");  // 0.33 ft
+  Column column;
+  column.ColumnType = "20";
+  place(column, 1, 1, 0, 9);
+  column.PrintRecoveries("0 in");
+  finish({});
+  auto m = find("M1");
+  ASSERT_EQ(m.size(), 1u);
+  EXPECT_NEAR(m[0].cy(), 1 + 1.5 * 3.2808399 / 2, 0.03);
+  auto page = render(1, 100);
+  EXPECT_GT(inkIn(page, 1.1, 1 + 4.9213 - 0.03, 1.9, 1 + 4.9213 + 0.03), 40);
+  // Every word of the long text is printed, smaller, inside its run.
+  auto all = words();
+  EXPECT_EQ(all.size(), 1u + 9u);
+  for (const auto& w : all) {
+    if (w.text == "M1") continue;
+    EXPECT_GT(w.y1, 5.92 - 0.02) << w.text;
+    EXPECT_LT(w.y2, 6.25 + 0.02) << w.text;
+    EXPECT_LT(w.y2 - w.y1, 0.08) << w.text;
+  }
+}
+
+TEST_F(RecoveryWaterPrinting, WaterLevelsShowSolidOrOpenAtTheChosenEdgeWithTheirNotes) {
+  addLevel("2", "Solid", "ATD");
+  addLevel("4", "open", "24HR");
+  addLevel("9", "", "EDGE");  // on the break: both pages
+  addLevel("9.05", "solid", "BELOW");
+  Column left;
+  left.ShowWater = "1";
+  left.ShowWaterText = "true";
+  left.WaterSide = "0";
+  left.WaterOffset = "0.25 in";
+  left.WaterSize = "0.1 in";
+  left.WaterLineWidth = "0.01 in";
+  Column right = left;
+  right.WaterSide = "1";
+  right.ShowWaterText = "0";
+  Column off = left;
+  off.ShowWater = "false";
+  place(left, 1, 1, 0, 9);
+  place(right, 3, 1, 0, 9);
+  place(off, 5, 1, 0, 9);
+  for (Column* c : {&left, &right, &off}) c->PrintWater("0 in");
+  EXPECT_NEAR(pdf_->GetFontSize(), 6, 1e-6);
+  EXPECT_NEAR(pdf_->GetLineWidth(), 0.0175, 1e-6);
+  nextPage();
+  place(left, 1, 1, 9, 18);
+  left.PrintWater("0 in");
+  finish({});
+
+  // Notes beside the left column's symbols, 0.025 in past the triangle; none at the right.
+  const struct {
+    const char* text;
+    int page;
+    double y;
+  } cases[] = {{"ATD", 1, 3}, {"24HR", 1, 5}, {"EDGE", 1, 10}, {"EDGE", 2, 1}};
+  for (const auto& c : cases) {
+    auto w = find(c.text, c.page);
+    ASSERT_EQ(w.size(), 1u) << c.text;
+    EXPECT_NEAR(w[0].x1, 1 + 0.25 + 0.05 + 0.025, 0.02) << c.text;
+    EXPECT_NEAR(w[0].y2, c.y, 0.06) << c.text;
+  }
+  EXPECT_TRUE(find("BELOW", 1).empty());
+  EXPECT_EQ(find("BELOW", 2).size(), 1u);
+  EXPECT_EQ(words(1).size(), 3u);
+
+  auto page = render(1, 200);
+  // The solid triangle is filled, the open one is not; both stand 0.25 in in from their edge.
+  EXPECT_TRUE(page.at(1.25, 2.94).isDark());
+  EXPECT_TRUE(page.at(1.25, 4.94).isWhite());
+  EXPECT_TRUE(page.at(3.75, 2.94).isDark());
+  EXPECT_TRUE(page.at(3.75, 4.94).isWhite());
+  // Level lines run from the edge into the column; the column without water shows nothing.
+  EXPECT_GT(inkIn(page, 1.02, 2.99, 1.2, 3.01), 5);
+  EXPECT_GT(inkIn(page, 3.8, 2.99, 3.98, 3.01), 5);
+  EXPECT_EQ(inkIn(page, 4.5, 1, 6.5, 10.5), 0);
+}
+
+}  // namespace

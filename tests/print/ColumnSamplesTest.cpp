@@ -1,0 +1,438 @@
+#include <cmath>
+#include <memory>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "WellPageFixture.h"
+#include "model/Sample.h"
+#include "print/ColumnSampleGraph.h"
+
+namespace {
+
+using qv::test::Rgb;
+
+std::shared_ptr<Sample> sample(const std::string& top, const std::string& length, const std::string& label,
+                               const std::string& blows = "", const std::string& vertical = "middle") {
+  auto s = std::make_shared<Sample>();
+  s->Top = top;
+  s->Length = length;
+  s->Label = label;
+  s->BlowCount = blows;
+  s->VerticalPosition = vertical;
+  return s;
+}
+
+bool notWhite(const Rgb& c) { return !c.isWhite(); }
+
+TEST(BlowScale, SpansTheLogsNonZeroValues) {
+  const struct {
+    std::vector<const char*> blows;
+    double smallest, largest;
+  } cases[] = {
+      {{"12", "0", "", "R"}, 12, 12},
+      {{"5", "50/4", "100"}, 5, 100},
+      {{"5-7-9", "-3", "WOH"}, -3, 5},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::shared_ptr<Sample>> samples;
+    for (const char* b : c.blows) samples.push_back(sample("0", "", "", b));
+    qv::BlowScale s = qv::blowScaleFor(samples, 1, 0.05);
+    EXPECT_EQ(s.smallest, c.smallest) << c.blows[0];
+    EXPECT_EQ(s.largest, c.largest) << c.blows[0];
+  }
+  // Values 4 to 22 across a column 1 in wide with 0.05 in margins: 0.05 in per blow.
+  std::vector<std::shared_ptr<Sample>> samples{sample("0", "", "", "4"), sample("0", "", "", "10"),
+                                               sample("0", "", "", "22")};
+  qv::BlowScale s = qv::blowScaleFor(samples, 1, 0.05);
+  EXPECT_NEAR(s.scale, 0.05, 1e-12);
+  EXPECT_NEAR(s.offset(10), 0.3, 1e-12);
+  EXPECT_NEAR(s.offset(22), 0.9, 1e-12);
+}
+
+TEST(BlowScale, OneValueOrNoneStandsInTheMiddleWithoutDividingByZero) {
+  for (std::vector<const char*> blows : {std::vector<const char*>{"12"}, {"7", "7", "R"}, {}, {"", "0"}}) {
+    std::vector<std::shared_ptr<Sample>> samples;
+    for (const char* b : blows) samples.push_back(sample("0", "", "", b));
+    qv::BlowScale s = qv::blowScaleFor(samples, 1.2, 0.1);
+    EXPECT_FALSE(s.spansRange());
+    EXPECT_EQ(s.scale, 0);
+    EXPECT_NEAR(s.offset(12), 0.5, 1e-12);
+    EXPECT_NEAR(s.offset(7), 0.5, 1e-12);
+  }
+}
+
+class SampleColumnPrinting : public qv::test::WellPageFixture {
+ protected:
+  void SetUp() override {
+    WellPageFixture::SetUp();
+    column_.chartMargin = 0.05;
+  }
+  // The column from x 1 to 2; depths 0 to 9 on page one and 9 to 18 on page two, one inch a
+  // foot from y 1.
+  void printPage(double top, double bottom) {
+    place(column_, 1, 1, top, bottom);
+    column_.PrintSamples("0 in", samplers_);
+  }
+  // Whether the writer drew something other than white in a small box around (x, y).
+  static bool inkNear(const qv::test::PageRaster& page, double x, double y, double r = 0.02) {
+    return page.count(x - r, y - r, x + r, y + r, notWhite) > 0;
+  }
+  // No number that is not finite may reach a content stream.
+  void expectFiniteContent() {
+    if (!qv::test::toolAvailable("qpdf")) return;
+    const auto plain = dir_ / "plain.pdf";
+    qv::test::runCommand("qpdf --stream-data=uncompress --object-streams=disable " +
+                         qv::test::shellQuote(file_.string()) + " " + qv::test::shellQuote(plain.string()));
+    const std::string text = qv::toLowerCase(qv::test::readFile(plain));
+    static const std::regex notFinite(R"([\s\[][-+]?(nan|inf))");
+    EXPECT_FALSE(std::regex_search(text, notFinite));
+  }
+
+  Column column_;
+  std::vector<std::string> samplers_;
+};
+
+TEST_F(SampleColumnPrinting, SampleIdsStandLevelWithTheSamplesOfTheirPage) {
+  column_.ColumnType = "3";
+  log_->Samples = {
+      sample("2", "12", "A"),             // 2 to 3 ft: centred at y 3.5
+      sample("4", "12", "B", "", "Top"),  // hangs from y 5
+      sample("6", "12", "C", "", "BOTTOM"),  // stands on y 8
+      sample("8", "12", "F"),             // ends exactly at the page break: page one only
+      sample("8.5", "12", "D"),           // crosses the break: on both pages
+      sample("9", "12", "E"),             // starts at the break: page two only
+      sample("3.5", "", "G"),             // no length: one line high, centred on y 4.5
+      sample("0", "12", "H"),             // shifted down half a foot by its offset
+  };
+  log_->Samples.back()->Offset = "0.5";
+  printPage(0, 9);
+  nextPage();
+  printPage(9, 18);
+  EXPECT_TRUE(samplers_.empty());
+  finish({});
+
+  const struct {
+    const char* label;
+    int page;
+    double cy;  // NAN: the edge named below
+    double top, bottom;
+  } cases[] = {
+      {"A", 1, 3.5, NAN, NAN},  {"B", 1, NAN, 5, NAN},  {"C", 1, NAN, NAN, 8},   {"F", 1, 9.5, NAN, NAN},
+      {"D", 1, 9.75, NAN, NAN}, {"D", 2, 1.25, NAN, NAN}, {"E", 2, 1.5, NAN, NAN}, {"G", 1, 4.5, NAN, NAN},
+      {"H", 1, 2.0, NAN, NAN},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.label) + " page " + std::to_string(c.page));
+    auto found = find(c.label, c.page);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_NEAR(found[0].cx(), 1.5, 0.02);
+    if (!std::isnan(c.cy)) EXPECT_NEAR(found[0].cy(), c.cy, 0.03);
+    if (!std::isnan(c.top)) EXPECT_NEAR(found[0].y1, c.top, 0.03);
+    if (!std::isnan(c.bottom)) EXPECT_NEAR(found[0].y2, c.bottom, 0.03);
+  }
+  EXPECT_TRUE(find("F", 2).empty());
+  EXPECT_TRUE(find("E", 1).empty());
+}
+
+TEST_F(SampleColumnPrinting, ShrinkingBreaksTextsAtTheMarkersAndConsistencyKeepsItsInset) {
+  const struct {
+    const char* type;
+    const char* shrink;
+    std::vector<const char*> words;
+  } cases[] = {
+      {"3", "true", {"A1", "B2"}},  // sample ID, shrunk: the marker is a line end
+      {"3", "0", {"A1//B2"}},       // printed as written
+      {"5", "TRUE", {"A1", "B2"}},  // consistency
+      {"5", "yes", {"A1//B2"}},
+  };
+  for (const auto& c : cases) {
+    Column column;
+    column.ColumnType = c.type;
+    column.ShrinkText = c.shrink;
+    log_->Samples = {sample("2", "12", "A1//B2")};
+    log_->Samples[0]->Consistency = "A1//B2";
+    place(column, 1, 1, 0, 9);
+    column.PrintSamples("0 in", samplers_);
+    nextPage();
+  }
+  finish({});
+  int page = 1;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.type) + " " + c.shrink);
+    auto all = words(page++);
+    ASSERT_EQ(all.size(), c.words.size());
+    for (std::size_t i = 0; i < all.size(); ++i) {
+      EXPECT_EQ(all[i].text, c.words[i]);
+      EXPECT_NEAR(all[i].cx(), 1.5, 0.03);
+    }
+    if (all.size() == 2) EXPECT_GT(all[1].y1, all[0].y1 + 0.05);
+  }
+}
+
+TEST_F(SampleColumnPrinting, CustomColumnsShowTheirLaboratoryValueAndBoundaryLinesMarkTheSample) {
+  auto s = sample("2", "12", "S-1");
+  for (int i = 0; i < 7; ++i) s->CustomColumn[i] = "LAB" + std::to_string(i + 1);
+  log_->Samples = {s};
+  const struct {
+    const char* type;
+    const char* word;  // empty: no text
+  } cases[] = {{"11", "LAB1"}, {"17", "LAB7"}, {"1", ""}, {"6", ""}};
+  for (const auto& c : cases) {
+    Column column;
+    column.ColumnType = c.type;
+    column.ShrinkText = "true";  // never consulted by a custom column
+    column.PrintBoundarySample = "1";
+    place(column, 1, 1, 0, 9);
+    column.PrintSamples("0 in", samplers_);
+    nextPage();
+  }
+  finish({});
+  int page = 1;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.type);
+    auto all = words(page);
+    if (*c.word) {
+      ASSERT_EQ(all.size(), 1u);
+      EXPECT_EQ(all[0].text, c.word);
+      EXPECT_NEAR(all[0].cy(), 3.5, 0.03);
+    } else {
+      EXPECT_TRUE(all.empty());
+    }
+    auto raster = render(page++, 100);
+    ASSERT_TRUE(raster.ok());
+    // Lines across the column at the sample's top (y 3) and bottom (y 4), nothing between.
+    EXPECT_TRUE(inkNear(raster, 1.1, 3.0));
+    EXPECT_TRUE(inkNear(raster, 1.9, 4.0));
+    EXPECT_FALSE(inkNear(raster, 1.1, 3.5, 0.05));
+    EXPECT_FALSE(inkNear(raster, 2.2, 3.0));
+  }
+}
+
+TEST_F(SampleColumnPrinting, SamplerSymbolsFillTheirSampleAndReportSamplersAndHatches) {
+  qv::test::writeFile(qv::appState().fSamplers,
+                      "<samplers><sampler source=\"new\"><id>Sandy</id><hatch><type>sand</type>"
+                      "<location>full</location><color>&amp;h000000</color></hatch></sampler></samplers>");
+  column_.ColumnType = "2";
+  log_->Samples = {sample("1", "12", ""), sample("2", "12", ""), sample("3", "12", ""), sample("4", "12", ""),
+                   sample("5", "12", ""), sample("6", "12", ""), sample("7", "12", "")};
+  const char* types[] = {"ST", "ST", "ST", "", "SS", "Sandy", "sandy"};
+  const char* positions[] = {"Normal", "LEFT", "right", "", "", "", ""};
+  for (std::size_t i = 0; i < log_->Samples.size(); ++i) {
+    log_->Samples[i]->SampleType = types[i];
+    log_->Samples[i]->Position = positions[i];
+  }
+  printPage(0, 9);
+  EXPECT_EQ(samplers_, (std::vector<std::string>{"ST", "ST", "ST", "SS", "Sandy", "sandy"}));
+  EXPECT_EQ(column_.hatchList, (std::vector<std::string>{"sand", "sand"}));
+  finish(column_.hatchList);
+
+  auto page = render(1, 100);
+  ASSERT_TRUE(page.ok());
+  auto dark = [&](double x, double y) { return page.at(x, y).isDark(); };
+  // ST is solid black: whole width, left half, right half.
+  EXPECT_TRUE(dark(1.2, 2.5));
+  EXPECT_TRUE(dark(1.8, 2.5));
+  EXPECT_TRUE(dark(1.2, 3.5));
+  EXPECT_FALSE(dark(1.8, 3.5));
+  EXPECT_FALSE(dark(1.2, 4.5));
+  EXPECT_TRUE(dark(1.8, 4.5));
+  // No sampler, no outline.
+  EXPECT_FALSE(inkNear(page, 1.5, 5.5, 0.45));
+  // SS fills the left half of its rectangle and is outlined.
+  EXPECT_TRUE(dark(1.25, 6.5));
+  EXPECT_FALSE(dark(1.75, 6.5));
+  EXPECT_TRUE(inkNear(page, 1.75, 7.0));
+  EXPECT_TRUE(inkNear(page, 2.0, 6.5));
+}
+
+TEST_F(SampleColumnPrinting, BlowGraphJoinsPointsAcrossPagesAndBreaksAtTextsAndLabels) {
+  column_.ColumnType = "4";
+  column_.ShowBlowGraph = "1";
+  column_.ShowBlowValue = "0";
+  // Values 4 to 22: 0.05 in a blow from x 1.05.
+  log_->Samples = {
+      sample("1", "12", "", "4"),   // (1.05, 2.5)
+      sample("3", "12", "", "10"),  // (1.35, 4.5)
+      sample("5", "12", "", "R"),   // no point: breaks the line
+      sample("6", "12", "", "18"),  // (1.75, 7.5), no line into it
+      sample("7", "12", "", "22"),  // (1.95, 8.5)
+      sample("12", "12", "", "16"),  // page two: (1.65, 4.5)
+  };
+  printPage(0, 9);
+  nextPage();
+  printPage(9, 18);
+  finish({});
+  expectFiniteContent();
+  auto one = render(1, 200), two = render(2, 200);
+  ASSERT_TRUE(one.ok());
+  EXPECT_TRUE(inkNear(one, 1.2, 3.5));     // 4 to 10
+  EXPECT_FALSE(inkNear(one, 1.55, 6.0));   // 10 to 18 passes the R: broken
+  EXPECT_TRUE(inkNear(one, 1.85, 8.0));    // 18 to 22
+  // On to the page's bottom, aimed at the 16 on the next page: it crosses y 10 at x 1.86.
+  EXPECT_TRUE(inkNear(one, 1.905, 9.25));
+  EXPECT_TRUE(inkNear(one, 1.862, 9.97, 0.015));
+  EXPECT_FALSE(inkNear(one, 1.5, 9.9));
+  // The next page starts the line where the previous one left it.
+  EXPECT_TRUE(inkNear(two, 1.86, 1.03, 0.015));
+  EXPECT_TRUE(inkNear(two, 1.755, 2.75));
+  EXPECT_FALSE(inkNear(two, 1.3, 2.75));
+}
+
+TEST_F(SampleColumnPrinting, OneBlowValueStandsMidGraphAndEqualBottomsContinueStraightDown) {
+  column_.ColumnType = "4";
+  column_.ShowBlowGraph = "1";
+  column_.ShowBlowValue = "1";
+  // All values equal: the points stand in the middle, joined by a vertical line.
+  log_->Samples = {sample("1", "12", "", "12"), sample("3", "12", "", "12")};
+  printPage(0, 9);
+  nextPage();
+  // A single sample: its value is written in the middle.
+  log_->Samples = {sample("1", "12", "", "12")};
+  printPage(0, 9);
+  nextPage();
+  // Two samples ending at the same depth below the page: no slope, the line goes straight down.
+  log_->Samples = {sample("1", "12", "", "4"), sample("7", "36", "", "10"), sample("10", "", "", "20")};
+  column_.ShowBlowValue = "0";
+  printPage(0, 9);
+  finish({});
+  expectFiniteContent();
+
+  auto first = render(1, 200);
+  EXPECT_TRUE(inkNear(first, 1.5, 3.0));
+  EXPECT_TRUE(inkNear(first, 1.5, 4.0));
+  EXPECT_FALSE(inkNear(first, 1.3, 3.5));
+  for (int page : {1, 2}) {
+    auto values = find("12", page);
+    ASSERT_FALSE(values.empty()) << page;
+    EXPECT_NEAR(values[0].cx(), 1.5, 0.03) << page;
+    EXPECT_NEAR(values[0].cy(), 2.5, 0.03) << page;
+  }
+  // The 10 sits mid-way down its part of the page (y 8 to 10): x 1.05 + 6 x 0.9 / 16.
+  auto third = render(3, 200);
+  const double x = 1.05 + 6 * 0.9 / 16;
+  EXPECT_TRUE(inkNear(third, x, 9.5));
+  EXPECT_TRUE(inkNear(third, x, 9.97, 0.015));
+  EXPECT_FALSE(inkNear(third, x + 0.15, 9.9));
+}
+
+TEST_F(SampleColumnPrinting, BlowValuesAreWrittenAsTextOrOverTheGraphOnAWhiteBacking) {
+  // Values only: the count as written, markers turned into lines, centred in the column.
+  column_.ColumnType = "4";
+  log_->Samples = {sample("1", "12", "", "50/5"), sample("4", "", "", "5\\\\7//9")};
+  printPage(0, 9);
+  nextPage();
+  // Both: values at their graph points over a white box, on a black ground that shows it.
+  pdf_->SetColorFill("black");
+  pdf_->DrawRect(0.5f, 1, 2, 9, 5, 0, 255);
+  column_.ShowBlowGraph = "true";
+  log_->Samples = {sample("1", "12", "", "5"), sample("3", "12", "", "15"), sample("5", "12", "", "25"),
+                   sample("7", "12", "", "R")};
+  printPage(0, 9);
+  finish({});
+
+  auto value = find("50/5", 1);
+  ASSERT_EQ(value.size(), 1u);
+  EXPECT_NEAR(value[0].cx(), 1.5, 0.03);
+  EXPECT_NEAR(value[0].cy(), 2.5, 0.03);
+  // Three lines centred on the short sample's depth (y 5).
+  auto five = find("5", 1), seven = find("7", 1), nine = find("9", 1);
+  ASSERT_EQ(five.size(), 1u);
+  ASSERT_EQ(seven.size(), 1u);
+  ASSERT_EQ(nine.size(), 1u);
+  EXPECT_NEAR(seven[0].cy(), 5.0, 0.03);
+  EXPECT_LT(five[0].cy(), seven[0].cy() - 0.05);
+  EXPECT_GT(nine[0].cy(), seven[0].cy() + 0.05);
+
+  // Values 5 to 25 over 0.9 in: 5 at x 1.05, 15 at 1.5, 25 at 1.95; R across the column.
+  const struct {
+    const char* text;
+    double cx, cy;
+  } cases[] = {{"5", 1.05, 2.5}, {"15", 1.5, 4.5}, {"25", 1.95, 6.5}, {"R", 1.5, 8.5}};
+  for (const auto& c : cases) {
+    auto w = find(c.text, 2);
+    ASSERT_EQ(w.size(), 1u) << c.text;
+    EXPECT_NEAR(w[0].cx(), c.cx, 0.03) << c.text;
+    EXPECT_NEAR(w[0].cy(), c.cy, 0.03) << c.text;
+  }
+  auto page = render(2, 100);
+  // The 15's backing runs from 1.05 to 1.95 on its line; the margins stay black.
+  EXPECT_TRUE(page.at(1.15, 4.5).isWhite());
+  EXPECT_TRUE(page.at(1.85, 4.5).isWhite());
+  EXPECT_TRUE(page.at(1.02, 4.5).isDark());
+  EXPECT_TRUE(page.at(1.98, 4.5).isDark());
+  EXPECT_TRUE(page.at(1.5, 4.3).isDark());
+  // The 25's backing starts half a column left of its point; R has none.
+  EXPECT_TRUE(page.at(1.5, 6.5).isWhite());
+  EXPECT_TRUE(page.at(1.4, 6.5).isDark());
+  EXPECT_TRUE(page.at(1.2, 8.5).isDark());
+}
+
+TEST_F(SampleColumnPrinting, RemarksTakeTheirPlaceSizeAndReachToThePagesBottom) {
+  column_.ColumnType = "10";
+  column_.FontSize = "6 pt";
+  auto top = sample("1", "12", "", "", "top");
+  top->Remarks = "TOPWORD";
+  auto bottom = sample("3", "12", "", "", "Bottom");
+  bottom->Remarks = "BOTTOMWORD";
+  auto middle = sample("5", "12", "", "", "MIDDLE");
+  middle->Remarks = "MIDWORD";
+  middle->Offset = "0.25";
+  auto none = sample("6", "12", "", "", "");
+  none->Remarks = "NOWHERE";
+  log_->Samples = {top, bottom, middle, none};
+  const char* sizes[] = {"12", "Default", "", "-2"};
+  for (std::size_t i = 0; i < 4; ++i) log_->Samples[i]->FontSize = sizes[i];
+  printPage(0, 9);
+  EXPECT_NEAR(pdf_->GetFontSize(), 6, 1e-6);
+  finish({});
+
+  auto t = find("TOPWORD"), b = find("BOTTOMWORD"), m = find("MIDWORD");
+  ASSERT_EQ(t.size(), 1u);
+  ASSERT_EQ(b.size(), 1u);
+  ASSERT_EQ(m.size(), 1u);
+  EXPECT_TRUE(find("NOWHERE").empty());
+  // Left-aligned 0.11 in inside the column.
+  EXPECT_NEAR(t[0].x1, 1.11, 0.02);
+  EXPECT_NEAR(b[0].x1, 1.11, 0.02);
+  EXPECT_NEAR(t[0].y1, 2.0, 0.06);
+  EXPECT_NEAR(b[0].y2, 5.0, 0.06);
+  EXPECT_NEAR(m[0].cy(), 6.75, 0.03);
+  // 12 pt against the column's 6 pt; a size of no use keeps the column's.
+  EXPECT_NEAR((t[0].y2 - t[0].y1) / (m[0].y2 - m[0].y1), 2, 0.15);
+  EXPECT_NEAR((b[0].y2 - b[0].y1) / (m[0].y2 - m[0].y1), 1, 0.1);
+}
+
+TEST_F(SampleColumnPrinting, ATopRemarkRunsDownToTheBottomOfThePaperInUse) {
+  // A long remark that wraps into twelve lines (1.22 in) in a narrow column.
+  std::string text;
+  for (int i = 1; i <= 12; ++i) text += "W" + std::to_string(i) + " ";
+  auto s = sample("9.2", "12", "", "", "top");
+  s->Remarks = text;
+  log_->Samples = {s};
+  column_.ColumnType = "10";
+  // Letter, from y 10.2: cut at the bottom edge of the paper, 0.8 in lower.
+  place(column_, 1, 0.4, 0, 12, 1, 13);
+  column_.PrintSamples("0 in", samplers_);
+  // Legal, from y 11.5: below 11 in, yet the whole remark fits above the edge at 14 in.
+  pdf_->EndPage();
+  pdf_->SetPaperSize(255, 8.5f, 14);
+  pdf_->BeginPage(0);
+  pdf_->SetFont("Arial", 6, 0, 0);
+  log_->Samples[0]->Top = "10.5";
+  column_.PrintSamples("0 in", samplers_);
+  finish({});
+  auto letter = words(1), legal = words(2);
+  EXPECT_GT(letter.size(), 5u);
+  EXPECT_LT(letter.size(), 9u);
+  for (const auto& w : letter) EXPECT_LT(w.y2, 11.01);
+  EXPECT_EQ(legal.size(), 12u);
+  for (const auto& w : legal) {
+    EXPECT_GT(w.y1, 11.49);
+    EXPECT_LT(w.y2, 14);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,306 @@
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "WellPageFixture.h"
+#include "model/Backfill.h"
+#include "model/Pipe.h"
+#include "model/WellLabel.h"
+
+namespace {
+
+using qv::test::Rgb;
+
+bool notWhite(const Rgb& c) { return !c.isWhite(); }
+
+// A user material that fills solid black, so that what covers it shows on a rendering.
+const char* kBlackMaterial =
+    "<materials><material source=\"new\"><id>Grout</id><hatch><type>solid</type><location>full</location>"
+    "<color>&amp;h000000</color></hatch></material></materials>";
+
+class WellPrinting : public qv::test::WellPageFixture {
+ protected:
+  void SetUp() override {
+    WellPageFixture::SetUp();
+    qv::test::writeFile(qv::appState().fMaterials, kBlackMaterial);
+    well_.ColumnType = "9";
+    well_.PipeWidth = "0.2 in";
+  }
+  void addBackfill(const std::string& top, const std::string& bottom, const std::string& material) {
+    auto b = std::make_shared<Backfill>();
+    b->Top = top;
+    b->Bottom = bottom;
+    b->Material = material;
+    log_->Well.Backfill.push_back(b);
+  }
+  std::shared_ptr<Pipe> addPipe(const std::string& enabled, const std::string& depth) {
+    auto p = std::make_shared<Pipe>();
+    p->Enabled = enabled;
+    p->CasingDepth = depth;
+    log_->Well.Pipes.push_back(p);
+    return p;
+  }
+  static void addScreen(Pipe& p, const std::string& top, const std::string& bottom) {
+    auto s = std::make_shared<SlottedInterval>();
+    s->Top = top;
+    s->Bottom = bottom;
+    p.SlottedIntervals.push_back(s);
+  }
+  void addLabel(const std::string& top, const std::string& text, const std::string& pointsTo,
+                const std::string& size = "Default") {
+    auto l = std::make_shared<WellLabel>();
+    l->Top = top;
+    l->Label = text;
+    l->PointsTo = pointsTo;
+    l->FontSize = size;
+    log_->Well.Labels.push_back(l);
+  }
+  // The well column from x 1, w wide, for the depths top to bottom drawn from y1 at one inch a
+  // foot.
+  void printWell(double top, double bottom, double y1, double w = 2, Column* remarks = nullptr) {
+    place(well_, 1, w, top, bottom, y1, y1 + (bottom - top));
+    well_.PrintWell("0 in", &well_, remarks, materials_);
+  }
+  static int inkIn(const qv::test::PageRaster& page, double x1, double y1, double x2, double y2) {
+    return page.count(x1, y1, x2, y2, notWhite);
+  }
+
+  Column well_;
+  std::vector<std::string> materials_;
+};
+
+TEST_F(WellPrinting, BackfillFillsItsPartOfEachPageAndSkipsIntervalsOfNoHeight) {
+  well_.PrintBoundary = "1";
+  addBackfill("0", "2", "Sand");
+  addBackfill("2", "2", "Grout");  // no height: passed over, not the end of the backfill
+  addBackfill("2", "4", "");       // no material: only its boundary line
+  addBackfill("5", "10", "Grout");
+  printWell(0, 8, 1, 1);
+  EXPECT_EQ(materials_, (std::vector<std::string>{"Sand", "Grout"}));
+  EXPECT_EQ(well_.hatchList,
+            (std::vector<std::string>{"sand", "xhatch_thin", "horizontal_thin", "downright_thick"}));
+  nextPage();
+  printWell(8, 16, 1, 1);
+  EXPECT_EQ(materials_, (std::vector<std::string>{"Sand", "Grout", "Grout"}));
+  // Other columns draw no well.
+  nextPage();
+  Column depth;
+  depth.ColumnType = "1";
+  place(depth, 1, 1, 0, 8);
+  const std::size_t before = depth.hatchList.size();
+  depth.PrintWell("0 in", &depth, nullptr, materials_);
+  EXPECT_EQ(depth.hatchList.size(), before);
+  EXPECT_EQ(materials_.size(), 3u);
+  finish(well_.hatchList);
+
+  auto one = render(1, 100), two = render(2, 100);
+  EXPECT_TRUE(one.at(1.5, 7.5).isDark());          // 5 to 8 ft, cut at the page
+  EXPECT_TRUE(one.at(1.5, 5.5).isWhite());         // 4 to 5 ft: nothing
+  EXPECT_GT(inkIn(one, 1.1, 4.97, 1.9, 5.03), 30);  // the line at 4 ft
+  EXPECT_GT(inkIn(one, 1.1, 1.2, 1.9, 2.8), 50);    // the sand hatch
+  EXPECT_TRUE(two.at(1.5, 2.0).isDark());          // 8 to 10 ft on the next page
+  EXPECT_TRUE(two.at(1.5, 3.5).isWhite());
+  EXPECT_EQ(inkIn(render(3, 100), 0, 0, 8.5, 11), 0);
+}
+
+TEST_F(WellPrinting, CasingsStandFromTheirTopsWithScreensAndEndCapsWhereTheyEnd) {
+  addBackfill("0", "11", "Grout");
+  auto first = addPipe("1", "20");
+  first->StickupHeight = "2.5";
+  addScreen(*first, "10", "15");
+  auto second = addPipe("true", "12");
+  second->EndCap = "0";
+  // A casing elevation on a log without a ground elevation: the stick-up decides.
+  second->TopElevation = "100";
+  second->StickupHeight = "1";
+  // Pipes 0.2 in wide from x 1.75 and 2.05. Page one shows 0 to 8 ft from y 3.
+  printWell(0, 8, 3);
+  nextPage();
+  printWell(8, 16, 1);
+  nextPage();
+  printWell(16, 24, 1);
+  finish(well_.hatchList);
+
+  auto one = render(1, 200), two = render(2, 200), three = render(3, 200);
+  // Page one: inside the tubes white over the black backfill, walls up to their tops.
+  EXPECT_TRUE(one.at(1.85, 6).isWhite());
+  EXPECT_TRUE(one.at(2.15, 6).isWhite());
+  EXPECT_TRUE(one.at(1.6, 6).isDark());
+  EXPECT_GT(inkIn(one, 1.73, 0.8, 1.77, 1.0), 0);   // stick-up of 2.5 ft: up to y 0.5
+  EXPECT_EQ(inkIn(one, 1.73, 0.2, 1.77, 0.45), 0);
+  EXPECT_GT(inkIn(one, 2.03, 2.2, 2.07, 2.4), 0);   // stick-up of 1 ft: up to y 2
+  EXPECT_EQ(inkIn(one, 2.03, 1.6, 2.07, 1.9), 0);
+  // Page two: the screen from 10 to 15 ft (y 3 to 8) hatched; the second pipe ends at 12 ft
+  // (y 5) without a cap.
+  EXPECT_GT(inkIn(two, 1.78, 4, 1.92, 6), 20);
+  EXPECT_EQ(inkIn(two, 1.78, 1.5, 1.92, 2.5), 0);
+  EXPECT_TRUE(two.at(2.15, 2.5).isWhite());
+  EXPECT_TRUE(two.at(2.3, 2.5).isDark());
+  EXPECT_GT(inkIn(two, 2.03, 4.5, 2.07, 4.9), 0);
+  EXPECT_EQ(inkIn(two, 2.03, 5.1, 2.07, 5.5), 0);
+  EXPECT_EQ(inkIn(two, 2.08, 4.97, 2.22, 5.03), 0);
+  // Page three: the first pipe closed by its cap at 20 ft (y 5).
+  EXPECT_GT(inkIn(three, 1.78, 4.97, 1.92, 5.03), 0);
+  EXPECT_EQ(inkIn(three, 1.78, 4.3, 1.92, 4.9), 0);
+  EXPECT_EQ(inkIn(three, 1.5, 5.1, 2.5, 6), 0);
+}
+
+TEST_F(WellPrinting, ADoubleCasedWellIsCrossHatchedBetweenItsCasings) {
+  for (const char* outer : {"true", "false"}) {
+    log_->Well.Pipes.clear();
+    auto inner = addPipe("1", "6");
+    inner->DoubleCased = "1";
+    auto casing = addPipe("1", "6");
+    casing->DoubleCased = outer;
+    printWell(0, 8, 1);
+    nextPage();
+  }
+  finish(well_.hatchList);
+  for (int page : {1, 2}) {
+    auto r = render(page, 200);
+    // Inner pipe 1.9 to 2.1, outer casing 1.1 to 2.9.
+    EXPECT_TRUE(r.at(2.0, 4).isWhite()) << page;
+    EXPECT_GT(inkIn(r, 1.08, 4, 1.12, 4.5), 0) << page;  // the outer wall
+    const int between = inkIn(r, 1.3, 3, 1.8, 5);
+    if (page == 1) EXPECT_GT(between, 100);
+    else EXPECT_EQ(between, 0);
+  }
+}
+
+TEST_F(WellPrinting, LabelsStandInTheRemarksColumnWithArrowsIntoTheWell) {
+  addPipe("1", "20");
+  addPipe("0", "20");  // not installed: nothing points at it
+  addPipe("1", "20");
+  // Pipes 1 and 3 from x 1.75 and 2.05; the remarks column to the right, from x 4.
+  addLabel("-1", "TOPCAP", "PIPE 1 (side)");
+  addLabel("2", "MIDDLE", "pipe 3");
+  addLabel("3", "EDGE", "right edge");
+  addLabel("4", "NOPIPE", "pipe 2");
+  addLabel("5", "UNKNOWN", "somewhere");
+  addLabel("6", "", "center");
+  addLabel("7", "BIG", "left fill", "12");
+  addLabel("7.5", "SMALLEST", "", "0");
+  Column remarks;
+  remarks.x1 = "4 in";
+  remarks.Width = "1.5 in";
+  remarks.FontSize = "6 pt";
+  printWell(0, 8, 2, 2, &remarks);
+  EXPECT_NEAR(pdf_->GetFontSize(), 6, 1e-6);
+  nextPage();
+  printWell(8, 16, 1, 2, &remarks);
+  finish(well_.hatchList);
+
+  auto one = words(1);
+  ASSERT_EQ(one.size(), 7u);
+  for (const auto& w : one) EXPECT_NEAR(w.x1, 4.11, 0.02) << w.text;
+  EXPECT_TRUE(words(2).empty());
+  auto top = find("TOPCAP");
+  ASSERT_EQ(top.size(), 1u);
+  EXPECT_NEAR(top[0].cy(), 1.0, 0.03);  // above the log body, at -1 ft
+  auto big = find("BIG"), small = find("SMALLEST");
+  ASSERT_EQ(big.size(), 1u);
+  ASSERT_EQ(small.size(), 1u);
+  EXPECT_NEAR((big[0].y2 - big[0].y1) / (small[0].y2 - small[0].y1), 2, 0.15);
+
+  auto r = render(1, 200);
+  auto arrow = [&](double depth, double x1, double x2) { return inkIn(r, x1, 2 + depth - 0.01, x2, 2 + depth + 0.01); };
+  EXPECT_GT(arrow(-1, 2.0, 4.05), 300);  // to the right wall of pipe 1 at x 1.95
+  EXPECT_EQ(arrow(-1, 1.5, 1.9), 0);
+  EXPECT_GT(arrow(2, 2.2, 4.05), 300);   // to the middle of pipe 3 at x 2.15
+  EXPECT_EQ(arrow(2, 1.5, 1.7), 0);
+  EXPECT_GT(arrow(3, 3.05, 4.05), 150);  // to the well column's right edge at x 3
+  EXPECT_EQ(arrow(4, 3.05, 4.05), 0);    // pipe 2 is not installed
+  EXPECT_EQ(arrow(5, 3.05, 4.05), 0);
+  EXPECT_EQ(arrow(6, 2.3, 4.05), 0);    // no text, no arrow
+  EXPECT_GT(arrow(7, 1.45, 4.05), 500);  // half way from the column's left edge to pipe 1
+  EXPECT_EQ(arrow(7, 1.1, 1.3), 0);
+}
+
+TEST_F(WellPrinting, LabelsFollowThePagesScaleAndSideAndKeepAUsableSize) {
+  addPipe("1", "20");
+  addLabel("2", "LEFTSIDE", "left pipe");
+  // The remarks column left of the well, its size no length: the labels keep the size in force.
+  Column left;
+  left.x1 = "0.2 in";
+  left.Width = "0.7 in";
+  left.FontSize = "default";
+  printWell(0, 8, 1, 2, &left);
+  nextPage();
+  // A page drawn at half scale: the frame halves the well column's place and width, and the
+  // labels move with the remarks column: from x 3 (6 in x 0.5), 1 in wide.
+  Column right;
+  right.x1 = "6 in";
+  right.Width = "2 in";
+  right.FontSize = "6 pt";
+  well_.x1 = "2 in";
+  well_.Width = "4 in";
+  std::vector<std::string> samplers;
+  well_.Print(*pdf_, "0 in", "0.5 in", "1 in", "9 in", 0, 8, *log_, 0, 8.5, 0.5, &well_, &right, materials_,
+              samplers, false, false);
+  EXPECT_EQ(well_.x1, "2 in");
+  finish(well_.hatchList);
+
+  auto l = find("LEFTSIDE", 1);
+  ASSERT_EQ(l.size(), 1u);
+  EXPECT_NEAR(l[0].x2, 0.79, 0.02);
+  EXPECT_GT(l[0].y2 - l[0].y1, 0.05);
+  auto r1 = render(1, 200);
+  EXPECT_GT(inkIn(r1, 0.85, 2.99, 1.8, 3.01), 100);  // from 0.79 to the middle of the pipe
+  auto s = find("LEFTSIDE", 2);
+  ASSERT_EQ(s.size(), 1u);
+  EXPECT_NEAR(s[0].x1, 3.11, 0.02);
+  auto r2 = render(2, 200);
+  EXPECT_GT(inkIn(r2, 2.0, 2.99, 3.05, 3.01), 100);
+  EXPECT_EQ(inkIn(r2, 3.7, 2.99, 6.05, 3.01), 0);
+}
+
+TEST_F(WellPrinting, WellBoxAndProtectorStandAtTheSurfaceOfTheirPipe) {
+  auto p = addPipe("1", "20");
+  p->WellBox = "true";
+  p->WellBoxTop = "-0.5";
+  p->WellBoxBottom = "1.0";
+  p->ProtectorHeight = "3";
+  // One pipe from x 1.9 to 2.1: box walls 1.8 to 1.85 and 2.15 to 2.2, lid 1.8 to 2.2.
+  printWell(0, 6, 4);
+  nextPage();
+  // A page starting below the surface: the protector (-3 to 0 ft) would land on it at y -1 to
+  // 2, but only the page that shows the surface carries it; the box is not on this page either.
+  printWell(2, 8, 4);
+  nextPage();
+  // A first pipe that is not installed has no box.
+  p->Enabled = "0";
+  p->ProtectorHeight = "0";
+  auto second = addPipe("1", "20");
+  printWell(0, 6, 4);
+  nextPage();
+  // A well without pipes: nothing, and no failure.
+  log_->Well.Pipes.clear();
+  well_.hatchList.clear();
+  const double size = pdf_->GetFontSize();
+  printWell(0, 6, 4);
+  EXPECT_EQ(well_.hatchList, (std::vector<std::string>{"xhatch_thin", "horizontal_thin", "downright_thick"}));
+  EXPECT_EQ(pdf_->GetFontSize(), size);
+  finish(well_.hatchList);
+
+  auto one = render(1, 200);
+  EXPECT_TRUE(one.at(1.825, 4.5).isDark());
+  EXPECT_TRUE(one.at(2.175, 4.5).isDark());
+  EXPECT_TRUE(one.at(2.0, 3.52).isDark());
+  EXPECT_TRUE(one.at(1.7, 4.5).isWhite());
+  EXPECT_TRUE(one.at(1.87, 4.5).isWhite());
+  // Protector strips 0.1 in wide at both sides of the column, from y 1 to y 4.
+  EXPECT_GT(inkIn(one, 1.02, 2, 1.08, 3), 50);
+  EXPECT_GT(inkIn(one, 2.92, 2, 2.98, 3), 50);
+  EXPECT_EQ(inkIn(one, 1.2, 2, 1.7, 3), 0);
+  auto two = render(2, 200);
+  EXPECT_EQ(inkIn(two, 0.9, 0, 3.1, 2.5), 0);
+  EXPECT_EQ(inkIn(two, 1.7, 3.5, 1.88, 5.5), 0);
+  auto three = render(3, 200);
+  EXPECT_EQ(inkIn(three, 2.12, 3.4, 2.25, 5.5), 0);
+  EXPECT_EQ(inkIn(three, 1.7, 3.4, 1.88, 3.6), 0);
+  EXPECT_EQ(inkIn(render(4, 100), 0, 0, 8.5, 11), 0);
+}
+
+}  // namespace
