@@ -388,7 +388,14 @@ TEST(ZtListBoxFocus, LosingTheFocusDeselectsButPopupsAndTheEditorDoNot) {
   whenPopup([](QMenu* menu) { dismiss(menu); });
   h.list->ShowMenu(1, 2);
   EXPECT_EQ(h.list->ListIndex(), 1);
+  // Only a real move of the focus away from the list deselects.
+  ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }, 5000));
+  // The offscreen platform does not hand activation back to the window a menu came from.
+  qv::test::showActive(&h.window);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&h.window, 5000));
+  EXPECT_EQ(h.list->ListIndex(), 1);
   h.after->setFocus();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return h.list->ListIndex() == -1; }, 5000));
   EXPECT_EQ(h.list->ListIndex(), -1);
 }
 
