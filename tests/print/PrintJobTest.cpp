@@ -34,6 +34,20 @@ TEST_F(PrintJobTest, SampleProjectPrintsEveryLogAndTheKeyIntoTheTemporaryFolder)
                                "Sheet 2 of 2", "COLUMN DESCRIPTIONS", "MATERIAL GRAPHIC SYMBOLS"})
     EXPECT_NE(text.find(expected), std::string::npos) << expected;
   EXPECT_EQ(pdfFiles(dir_ / "tmp").size(), 1u);
+  // MuPDF and Ghostscript render every page without a word of complaint (this mutool build
+  // says once that it has no colour management, which is about itself, not the file).
+  if (toolAvailable("mutool")) {
+    auto r = runCommand("mutool draw -q -r 20 -o " + shellQuote((dir_ / "m%d.png").string()) + " " +
+                        shellQuote(opened[0].string()) + " 2>&1");
+    std::string said = std::regex_replace(r.output, std::regex("warning: ICC support is not available\\n?"), "");
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(said, "");
+  }
+  if (toolAvailable("gs")) {
+    auto r = runCommand("gs -q -dNOPAUSE -dBATCH -sDEVICE=nullpage " + shellQuote(opened[0].string()) + " 2>&1");
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.output, "");
+  }
   // Kept beside the test program for a person to look at.
   std::filesystem::copy_file(opened[0], std::filesystem::path(QV_RESOURCES_DIR).parent_path() / "print-sample-master.pdf",
                              std::filesystem::copy_options::overwrite_existing);
