@@ -575,4 +575,26 @@ class veDAD {
   std::int64_t mvarLINKCount = 0;
   std::string mvarOnDocOpen, mvarOnDocClose, mvarOnDocSave, mvarOnDocSaved, mvarOnDocPrint, mvarOnDocPrinted;
   std::string mvarGlobalScript;
+
+  // ---- barcodes ----
+ public:
+  // Draws a barcode into the open content: type 0 EAN-13, 1 Code 39, 2 Interleaved 2 of 5,
+  // 4 POSTNET, 8 Code 128, 16 EAN-8. x is the left edge of the leading quiet zone and y the
+  // top of the bars; height holds the bars and, with showText, the readable line's allowance
+  // (0: the symbology's default). Returns the width drawn, quiet zones included, in user units;
+  // 0 for an unknown type or data the symbology cannot carry.
+  float DrawBarCode(std::int64_t barcodeType, const std::string& data, float x, float y, bool showText,
+                    float magnification, float height, bool addCheck);
+
+ protected:
+  float zzDrawCode128(const std::string& data, float x, float y, bool showText, float magnification, float height);
+  float zzDrawCODE39(const std::string& data, float x, float y, bool showText, float magnification, float height,
+                     bool addCheck);
+  float zzDrawEAN13(const std::string& data, float x, float y, bool showText, float magnification, float height);
+  float zzDrawEAN8(const std::string& data, float x, float y, bool showText, float magnification, float height);
+  float zzDrawI25(const std::string& data, float x, float y, bool showText, float magnification, float height,
+                  bool addCheck);
+  float zzDrawPOSTNET(const std::string& data, float x, float y, bool showText, float magnification);
+  // One dark module or bar as a filled rectangle, in user units.
+  void zzBarRect(float left, float top, float width, float height);
 };
