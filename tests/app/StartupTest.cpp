@@ -172,3 +172,43 @@ TEST_F(Startup, BackupPeriodFromThePreferences) {
 
 }  // namespace
 }  // namespace qv::test
+
+namespace qv::test {
+namespace {
+
+// Python's XML parser reads each master: the displayed columns in order and their total width.
+TEST_F(Startup, VariantsShowTheirColumnsAndKeepTheTotalWidth) {
+  app().SetupFolders();
+  const char* script = R"PY(
+import sys, xml.etree.ElementTree as E
+names = {0:'Elevation',1:'Depth',2:'Sample Type',3:'Sample ID',4:'Blow Counts',5:'Consistency',6:'Material Type',
+         7:'Material Graphic Symbol',8:'Material Description',9:'Well Log',10:'Remarks',18:'Elevation2',19:'Depth2',
+         20:'Recovery',21:'Blow Graph'}
+for n in range(11, 18): names[n] = 'Custom Column %d' % (n - 10)
+for path in sys.argv[1:]:
+    root = E.parse(path).getroot()
+    width = {}
+    for c in root.iter('column'):
+        t = c.find('columntype')
+        if t is None: continue
+        w = c.find('Width').text.split()
+        width.setdefault(names.get(int(t.text), '?'), float(w[0]) / (2.54 if w[1] == 'cm' else 1))
+    shown = [d.text for d in root.iter('displaycolumn')]
+    print('%.4f' % sum(width[s] for s in shown), '|'.join(s.replace('Custom Column ', 'C').replace('Material ', 'M.') for s in shown))
+)PY";
+  std::string files;
+  for (const std::string& name : appState().masterTemplateName) files += " " + shellQuote((appState().fTemplates / name).string());
+  writeFile(home / "variants.py", script);
+  auto r = runCommand("python3 " + shellQuote((home / "variants.py").string()) + files);
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  const std::string base = "Depth|Sample Type|Sample ID|Blow Counts|Recovery";
+  EXPECT_EQ(r.output,
+            "7.5000 Elevation|" + base + "|M.Type|M.Graphic Symbol|M.Description|Consistency|Remarks\n"
+            "7.5000 Elevation|" + base + "|M.Type|M.Graphic Symbol|M.Description|C1|C2|Consistency|Remarks\n"
+            "7.5000 Elevation|" + base + "|M.Type|M.Graphic Symbol|M.Description|C1|C2|C3|C4|Consistency|Remarks\n"
+            "7.5000 Elevation|" + base + "|M.Type|M.Graphic Symbol|M.Description|C1|C2|Consistency|Well Log|Remarks\n"
+            "7.5000 " + base + "|M.Description|C1|Consistency|Remarks\n");
+}
+
+}  // namespace
+}  // namespace qv::test
