@@ -166,7 +166,9 @@ TEST(DrawGeometry, DegenerateArcsAndPolygonsEnd) {
   EXPECT_TRUE(qv::arcPoints(0, 0, 1, 0, 90, 1, 0).empty());
   EXPECT_TRUE(qv::polygonVertices(0, 0, 1, 0).empty());
   // A step lost in the angle's precision must not loop for ever.
-  EXPECT_EQ(qv::arcPoints(0, 0, 1, 1.0e9f, 2.0e9f, 1, 1).size(), 1u);
+  EXPECT_EQ(qv::arcPoints(0, 0, 1, 1.0e9f, 1.0e9f + 50000.0f, 1, 1).size(), 1u);
+  // A range that would need more points than one figure may have draws nothing.
+  EXPECT_TRUE(qv::arcPoints(0, 0, 1, 1.0e9f, 2.0e9f, 1, 1).empty());
 }
 
 TEST(DrawGeometry, PolygonVertices) {
