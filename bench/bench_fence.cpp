@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "BenchSupport.h"
 #include "base/AppState.h"
 #include "base/Host.h"
 #include "fence/clsFencePage.h"
@@ -94,33 +95,14 @@ std::shared_ptr<clsFileData> project(int borings) {
   return p;
 }
 
-long peakKilobytes() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_maxrss;
-}
-
-double seconds(std::chrono::steady_clock::time_point start) {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
+using qv::bench::peakKilobytes;
+using qv::bench::seconds;
 
 }  // namespace
 
 int main(int argc, char** argv) {
   const int borings = argc > 1 ? std::atoi(argv[1]) : 50;
-  const auto dir = std::filesystem::temp_directory_path() / "quorvix_bench_fence";
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir / "tmp");
-  std::filesystem::permissions(dir / "tmp", std::filesystem::perms::owner_all);
-  qv::appState().fResources = dir;
-  qv::appState().fTemporaryFolder = dir / "tmp";
-  for (const auto& [file, root] : {std::pair<const char*, const char*>{"materials.xml", "materials"},
-                                   {"samplers.xml", "samplers"},
-                                   {"hatch.xml", "hatchpatterns"}})
-    std::ofstream(dir / file) << "<?xml version=\"1.0\"?>\n<" << root << "/>\n";
-  qv::appState().fMaterials = dir / "materials.xml";
-  qv::appState().fSamplers = dir / "samplers.xml";
-  qv::appState().fHatch = dir / "hatch.xml";
+  const auto dir = qv::bench::scratchSupportFolder("quorvix_bench_fence");
   std::filesystem::path fenceFile;
   qv::setViewerOpener([&fenceFile](const std::filesystem::path& file) { fenceFile = file; });
 

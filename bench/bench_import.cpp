@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchSupport.h"
 #include "base/NumberText.h"
 #include "pdf/veDAD.h"
 
@@ -23,25 +24,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Measure {
-  double seconds = 0;
-  long peakKiB = 0;
-  bool ok = false;
-};
-
-Measure inChild(const std::function<int()>& work) {
-  const auto start = std::chrono::steady_clock::now();
-  const pid_t pid = fork();
-  if (pid == 0) _exit(work());
-  int status = 0;
-  rusage usage{};
-  wait4(pid, &status, 0, &usage);
-  Measure m;
-  m.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  m.peakKiB = usage.ru_maxrss;
-  m.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-  return m;
-}
+using qv::bench::inChild;
+using qv::bench::Measure;
 
 // The best of five runs: the figure least disturbed by the other work on the machine.
 Measure best(const std::function<int()>& work) {

@@ -16,6 +16,7 @@
 #include <sstream>
 #include <string>
 
+#include "BenchSupport.h"
 #include "base/AppState.h"
 #include "base/Host.h"
 #include "model/LogData.h"
@@ -66,11 +67,7 @@ std::shared_ptr<clsFileData> project(int logs) {
   return p;
 }
 
-long peakKilobytes() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_maxrss;
-}
+using qv::bench::peakKilobytes;
 
 int count(const std::string& text, const std::regex& r) {
   return static_cast<int>(std::distance(std::sregex_iterator(text.begin(), text.end(), r), std::sregex_iterator()));
@@ -80,19 +77,7 @@ int count(const std::string& text, const std::regex& r) {
 
 int main(int argc, char** argv) {
   const int logs = argc > 1 ? std::atoi(argv[1]) : 100;
-  const auto dir = std::filesystem::temp_directory_path() / ("quorvix_bench_print_" + std::to_string(::getpid()));
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir / "tmp");
-  std::filesystem::permissions(dir / "tmp", std::filesystem::perms::owner_all);
-  qv::appState().fResources = dir;
-  qv::appState().fTemporaryFolder = dir / "tmp";
-  for (const auto& [file, root] : {std::pair<const char*, const char*>{"materials.xml", "materials"},
-                                   {"samplers.xml", "samplers"},
-                                   {"hatch.xml", "hatchpatterns"}})
-    std::ofstream(dir / file) << "<?xml version=\"1.0\"?>\n<" << root << "/>\n";
-  qv::appState().fMaterials = dir / "materials.xml";
-  qv::appState().fSamplers = dir / "samplers.xml";
-  qv::appState().fHatch = dir / "hatch.xml";
+  const auto dir = qv::bench::scratchSupportFolder("quorvix_bench_print");
 
   auto p = project(logs);
   const long before = peakKilobytes();

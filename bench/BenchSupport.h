@@ -1,0 +1,72 @@
+// What several benchmarks share: timing a piece of work in a child process with its peak memory,
+// the process's own peak memory, and a scratch support folder with empty user libraries.
+#pragma once
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "base/AppState.h"
+
+namespace qv::bench {
+
+struct Measure {
+  double seconds = 0;
+  long peakKiB = 0;
+  bool ok = false;
+};
+
+// Runs the work in a child process, so its peak memory is its own.
+inline Measure inChild(const std::function<int()>& work) {
+  const auto start = std::chrono::steady_clock::now();
+  const pid_t pid = fork();
+  if (pid == 0) _exit(work());
+  int status = 0;
+  rusage usage{};
+  wait4(pid, &status, 0, &usage);
+  Measure m;
+  m.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  m.peakKiB = usage.ru_maxrss;
+  m.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  return m;
+}
+
+inline long peakKilobytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
+
+inline double seconds(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// A fresh folder of this process under the system's temporary folder, made the program's
+// resources folder, with a private temporary folder and empty user libraries, so only the
+// built-in libraries are drawn from. Returns the folder; the caller removes it.
+inline std::filesystem::path scratchSupportFolder(const std::string& name) {
+  const auto dir =
+      std::filesystem::temp_directory_path() / (name + "_" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir / "tmp");
+  std::filesystem::permissions(dir / "tmp", std::filesystem::perms::owner_all);
+  qv::appState().fResources = dir;
+  qv::appState().fTemporaryFolder = dir / "tmp";
+  for (const auto& [file, root] : {std::pair<const char*, const char*>{"materials.xml", "materials"},
+                                   {"samplers.xml", "samplers"},
+                                   {"hatch.xml", "hatchpatterns"}})
+    std::ofstream(dir / file) << "<?xml version=\"1.0\"?>\n<" << root << "/>\n";
+  qv::appState().fMaterials = dir / "materials.xml";
+  qv::appState().fSamplers = dir / "samplers.xml";
+  qv::appState().fHatch = dir / "hatch.xml";
+  return dir;
+}
+
+}  // namespace qv::bench
