@@ -1,0 +1,147 @@
+#include "ui/logwindow/DataLists.h"
+
+#include <QHeaderView>
+
+#include "ui/controls/ZtListBox.h"
+#include "ui/logwindow/LogDataRows.h"
+
+namespace qv::lists {
+namespace {
+
+constexpr int kStretch = -1;
+
+// Columns with headings and widths; a width of kStretch takes what the others leave.
+void columns(ZtListBox& list, const std::vector<std::string>& headings, const std::vector<int>& widths,
+             bool userResizes) {
+  list.setColumnCount(static_cast<int>(headings.size()));
+  list.setHasHeading(true);
+  QHeaderView* header = list.horizontalHeader();
+  for (int c = 0; c < static_cast<int>(headings.size()); ++c) {
+    list.setHeading(c, headings[static_cast<std::size_t>(c)]);
+    int width = c < static_cast<int>(widths.size()) ? widths[static_cast<std::size_t>(c)] : kStretch;
+    if (width == kStretch) {
+      header->setSectionResizeMode(c, QHeaderView::Stretch);
+    } else {
+      header->setSectionResizeMode(c, userResizes ? QHeaderView::Interactive : QHeaderView::Fixed);
+      list.setWidthActual(c, width);
+    }
+  }
+}
+
+void rows(ZtListBox& list, int height, unsigned tint, int directionOnEnter) {
+  list.verticalHeader()->setDefaultSectionSize(height);
+  list.verticalHeader()->setMinimumSectionSize(1);
+  list.MyRowHeight = height;
+  list.AlternateRowColors = tint != 0;
+  list.AlternateRowColor = QColor::fromRgb(tint);
+  list.AutoAddRows = true;
+  list.DirectionOnEnter = directionOnEnter;
+  list.setShowGrid(true);
+}
+
+MenuList::TextArray items(std::vector<std::string> texts) {
+  return std::make_shared<std::vector<std::string>>(std::move(texts));
+}
+
+void blankRows(ZtListBox& list, int count) {
+  for (int i = 0; i < count; ++i) list.AddRow(std::string());
+}
+
+}  // namespace
+
+void prepareLayers(ZtListBox& list) {
+  columns(list, {"Top", "Boundary Type", "Bottom", "Soil Type", "Consistency", "Description", "Font Size", "Color", "BackColor"},
+          {45, 125, 60, 80, 100, kStretch, 60, 60, 60}, true);
+  rows(list, 40, kDataTint, 0);
+  list.setColumnType(7, ZtListBox::TypeColor);
+}
+
+void prepareSamples(ZtListBox& list) {
+  std::vector<std::string> headings = {"Top", "Sample Type", "Label", "Length", "Blow Count", "Consistency"};
+  for (int n = 1; n <= 7; ++n) headings.push_back("Lab" + std::to_string(n));
+  headings.push_back("Remarks");
+  columns(list, headings, std::vector<int>(headings.size(), 0), true);
+  rows(list, 40, kDataTint, 1);
+  list.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  list.FitAllColumns();
+}
+
+void prepareWater(ZtListBox& list) {
+  columns(list, {"Depth", "Symbol Type", "Text"}, {100, 100, kStretch}, false);
+  rows(list, 25, kDataTint, 1);
+  list.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  list.setColumnType(0, FwListBox::TypeEditable);
+  list.setColumnType(1, ZtListBox::TypePopup);
+  list.setColumnType(2, FwListBox::TypeEditable);
+  list.MyMenuContents.assign(2, nullptr);
+  list.MyMenuContents[1] = std::make_shared<MenuList>();
+  list.MyMenuContents[1]->SetList(items({"open", "solid"}));
+}
+
+void prepareImages(ZtListBox& list) {
+  columns(list, {"Top", "Column", "Justify", "Scaled Length", "Image"}, {45, 100, 60, 100, kStretch}, true);
+  rows(list, 25, kDataTint, 1);
+  list.setColumnType(1, ZtListBox::TypePopup);
+  list.SetMenuList(1, items(qv::rows::imageColumnItems()));
+  list.setColumnType(2, ZtListBox::TypePopup);
+  list.SetMenuList(2, items({"left", "center", "right"}));
+  list.setColumnType(4, ZtListBox::TypeButton);
+}
+
+void prepareRecoveries(ZtListBox& list) {
+  columns(list, {"Distance", "Recovery"}, {100, kStretch}, false);
+  rows(list, 25, kRecoveryTint, 1);
+  list.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+void preparePipe(ZtListBox& list) {
+  list.setColumnCount(2);
+  list.setHasHeading(false);
+  rows(list, 25, 0, 1);
+  list.AutoAddRows = false;
+  list.FirstColumnIsHeader = true;
+  list.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  list.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // "60%,*": the caption column takes three fifths of the list's width.
+  list.horizontalHeader()->setSectionResizeMode(0, QHeaderView::Interactive);
+  list.horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+  list.setWidthActual(0, std::max(list.width() * 3 / 5, 60));
+  list.DeleteAllRows();
+  for (const std::string& caption : qv::rows::pipeCaptions()) list.AddRow(caption);
+  list.setColumnType(1, FwListBox::TypeEditable);
+  for (int row = 0; row < qv::rows::kPipeRows; ++row)
+    if (qv::rows::isPipeCheckRow(row)) list.setCellType(row, 1, FwListBox::TypeCheckbox);
+}
+
+void prepareSlotted(ZtListBox& list) {
+  columns(list, {"Top", "Bottom"}, {kStretch, kStretch}, false);
+  rows(list, 25, 0, 1);
+}
+
+void prepareBackfill(ZtListBox& list) {
+  columns(list, {"Top", "Bottom", "Material"}, {75, 75, kStretch}, false);
+  rows(list, 25, 0, 1);
+  list.setColumnType(0, FwListBox::TypeEditable);
+  list.setColumnType(1, FwListBox::TypeEditable);
+  list.setColumnType(2, ZtListBox::TypePopup);
+  blankRows(list, 31);
+}
+
+void prepareLabels(ZtListBox& list, int pipeCount) {
+  columns(list, {"Top", "Points To", "Label", "Fontsize"}, {kStretch, kStretch, kStretch, kStretch}, false);
+  rows(list, 25, 0, 1);
+  list.setColumnType(1, ZtListBox::TypePopup);
+  list.SetMenuList(1, items(qv::rows::pointsToItems(pipeCount)));
+  blankRows(list, 31);
+}
+
+void setMaterialChoices(ZtListBox& backfill, const std::vector<std::string>& sortedIds) {
+  backfill.MyMenuContents.resize(3);
+  for (auto& entry : backfill.MyMenuContents)
+    if (!entry) entry = std::make_shared<MenuList>();
+  auto list = std::make_shared<MenuList>();
+  list->SetList(items(sortedIds));
+  backfill.MyMenuContents[2] = list;
+}
+
+}  // namespace qv::lists
