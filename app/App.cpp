@@ -44,6 +44,7 @@
 #include "patterns/clsPrintPatterns.h"
 #include "ui/controls/ControlServices.h"
 #include "ui/controls/OpenRecentMenuItem.h"
+#include "ui/editors/frmFence.h"
 #include "ui/logwindow/frmLog.h"
 
 namespace fs = std::filesystem;
@@ -104,6 +105,10 @@ void App::Startup() {
     syslog(LOG_ERR, "%s", line.c_str());
   });
   qv::installMaterialLibrarySource();
+  frmLog::fenceDialog() = [](clsFileData& project, clsTemplateData& tmpl) {
+    frmFence window;
+    return window.Display(project, tmpl, false);
+  };
   MenuBar1& bar = MenuBar1::instance();
   bar.chosen = [this](const QString& name) { MenuItemChosen(name); };
   bar.aboutToShow = [this] { EnableMenuItems(); };

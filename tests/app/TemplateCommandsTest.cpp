@@ -148,10 +148,22 @@ TEST_F(Templates, ACopyCanBeEditedAndIsSavedInPlace) {
   clsTemplateData t;
   t.OpenTemplate(tpl("mine.tpl"), false);
   EXPECT_EQ(t.Column.front().Width, "0.5 in");
-  // The fence settings dialog is not there yet: nothing is saved.
+  // The fence settings dialog cancelled: nothing is saved; confirmed: the template is saved.
   const std::string saved = readFile(tpl("mine.tpl"));
+  int shown = 0;
+  bool confirm = false;
+  frmLog::fenceDialog() = [&](clsFileData&, clsTemplateData& t) {
+    ++shown;
+    if (confirm) t.FencePage->FenceOptionsDefault.Title = "Edited title";
+    return confirm;
+  };
   w->ToolsEditFence();
   EXPECT_EQ(readFile(tpl("mine.tpl")), saved);
+  confirm = true;
+  w->ToolsEditFence();
+  EXPECT_EQ(shown, 2);
+  EXPECT_NE(readFile(tpl("mine.tpl")).find("Edited title"), std::string::npos);
+  frmLog::fenceDialog() = nullptr;
 }
 
 TEST_F(Templates, CopyOntoAnExistingNameIsRefused) {
