@@ -1,5 +1,5 @@
-// Prints a project of many logs (50 layers, 30 samples, groundwater and a well each) through the
-// master template and reports time, peak memory and file size; then draws the same number of
+// Prints a project of many logs (50 layers, 30 samples, recoveries, groundwater and a well of two
+// pipes each) through the master template with its well column shown and reports time, peak memory and file size; then draws the same number of
 // lines, rectangles, curves and text runs straight into a PDF of as many pages, as the anchor the
 // printing is measured against. Run with a smaller count to see that memory does not grow with
 // the number of logs: bench_print 25, bench_print 100.
@@ -22,6 +22,7 @@
 #include "model/LogData.h"
 #include "model/clsFileData.h"
 #include "pdf/veDAD.h"
+#include "template/Column.h"
 #include "template/clsTemplateData.h"
 
 namespace {
@@ -62,6 +63,40 @@ std::shared_ptr<clsFileData> project(int logs) {
     w->Depth = "15";
     w->Text = "ATD";
     log->Water.push_back(w);
+    for (int i = 0; i < 10; ++i) {
+      auto run = std::make_shared<Recovery>();
+      run->Length = "10";
+      run->Recovery = std::to_string(60 + (i * 11) % 40) + "%";
+      log->Recoveries.push_back(run);
+    }
+    const char* fills[] = {"Concrete", "CL", "SP", "CL", "SP"};
+    for (int i = 0; i < 5; ++i) {
+      auto b = std::make_shared<Backfill>();
+      b->Top = std::to_string(i * 20);
+      b->Bottom = std::to_string(i * 20 + 20);
+      b->Material = fills[i];
+      log->Well.Backfill.push_back(b);
+    }
+    log->Well.Pipes.clear();
+    for (int i = 0; i < 2; ++i) {
+      auto pipe = std::make_shared<Pipe>();
+      pipe->Enabled = "1";
+      pipe->CasingDepth = std::to_string(40 + 40 * i);
+      pipe->StickupHeight = "2.5";
+      pipe->ProtectorHeight = "3";
+      auto slots = std::make_shared<SlottedInterval>();
+      slots->Top = std::to_string(25 + 40 * i);
+      slots->Bottom = pipe->CasingDepth;
+      pipe->SlottedIntervals.push_back(slots);
+      log->Well.Pipes.push_back(pipe);
+    }
+    for (int i = 0; i < 3; ++i) {
+      auto label = std::make_shared<WellLabel>();
+      label->Top = std::to_string(10 + 30 * i);
+      label->PointsTo = label->Top;
+      label->Label = "Label " + std::to_string(i + 1);
+      log->Well.Labels.push_back(label);
+    }
     p->Logs.push_back(log);
   }
   return p;
@@ -87,6 +122,14 @@ int main(int argc, char** argv) {
     clsTemplateData t;
     t.fd = p;
     t.OpenTemplate(qv::builtInResourcesFolder() / "mastertemplate.tpl", false);
+    // The well column is shown before the remarks, as in the program's well template.
+    for (Column& c : t.Column)
+      if (c.ColumnType == "9") c.Visible = "true";
+    for (auto it = t.Displayed.begin(); it != t.Displayed.end(); ++it)
+      if (*it == "Remarks") {
+        t.Displayed.insert(it, "Well Log");
+        break;
+      }
     t.Print_Initialize(std::nullopt, out);
     for (int i = 0; i < logs; ++i) t.Print(i, i == 0 ? 0 : 1, false);
     t.Print(0, 0, true);

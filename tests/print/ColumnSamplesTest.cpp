@@ -436,3 +436,57 @@ TEST_F(SampleColumnPrinting, ATopRemarkRunsDownToTheBottomOfThePaperInUse) {
 }
 
 }  // namespace
+
+namespace {
+
+// A log without samples draws nothing in any column that shows samples, and the page stays sound.
+TEST_F(SampleColumnPrinting, ALogWithoutSamplesLeavesEverySampleColumnBlank) {
+  for (const char* type : {"2", "3", "4", "5", "10", "11", "17", "21"}) {
+    SCOPED_TRACE(type);
+    column_.ColumnType = type;
+    printPage(0, 9);
+  }
+  EXPECT_TRUE(samplers_.empty());
+  finish({});
+  expectFiniteContent();
+  EXPECT_TRUE(words().empty());
+  const qv::test::PageRaster page = render(1, 50);
+  EXPECT_EQ(page.count(1.0, 1.0, 2.0, 10.0, notWhite), 0);
+}
+
+// Sample depths are read in the log's input units (lengths in inches or centimetres) and drawn
+// in its output units: an ID stands at the middle of its sample whatever the pair of systems.
+TEST_F(SampleColumnPrinting, SampleIdsFollowTheInputAndOutputUnits) {
+  const struct {
+    const char* in;
+    const char* out;
+    const char* top;
+    const char* length;
+    double middle;  // in output units
+  } cases[] = {
+      {"english", "english", "2", "12", 2.5},
+      {"metric", "metric", "2", "45", 2.225},
+      {"english", "metric", "6.5616798", "18", 2.0 + 0.4572 / 2},
+      {"metric", "english", "2", "30", (2.0 + 0.15) / 0.3048},
+  };
+  column_.ColumnType = "3";
+  int page = 0;
+  for (const auto& c : cases) {
+    if (page++ > 0) nextPage();
+    log_->UnitsIn = c.in;
+    log_->UnitsOut = c.out;
+    log_->Samples = {sample(c.top, c.length, "S" + std::to_string(page))};
+    printPage(0, 9);
+  }
+  finish({});
+  page = 0;
+  for (const auto& c : cases) {
+    ++page;
+    SCOPED_TRACE(std::string(c.in) + " in, " + c.out + " out");
+    auto found = find("S" + std::to_string(page), page);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_NEAR(found[0].cy(), yOf(c.middle, 0, 9), 0.03);
+  }
+}
+
+}  // namespace
