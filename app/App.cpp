@@ -44,6 +44,7 @@
 #include "patterns/clsPrintPatterns.h"
 #include "ui/controls/ControlServices.h"
 #include "ui/controls/OpenRecentMenuItem.h"
+#include "ui/editors/TemplateEditorWindows.h"
 #include "ui/editors/frmFence.h"
 #include "ui/logwindow/frmLog.h"
 
@@ -99,6 +100,9 @@ void App::Startup() {
   qv::setDialogs(&qtDialogs());
   // Templates opened from now on build fence sheets that can print.
   qv::installFenceSheets();
+  // Page Setup and Column Setup open their windows.
+  static qv::TemplateEditorWindows templateEditorWindows;
+  qv::setTemplateEditors(&templateEditorWindows);
   qv::setViewerOpener([](const fs::path& file) { QDesktopServices::openUrl(QUrl::fromLocalFile(q(file.string()))); });
   qv::setSystemLogSink([](const std::string& line) {
     openlog("Quorvix", LOG_PID, LOG_USER);

@@ -101,6 +101,14 @@ const StyleLayout kStyleLayouts[5] = {
     {2.4, 2.4, 2.4, 2.4, 4.8, 0, 2.4, true},
 };
 
+// A key entry made from a row. Its symbol kind is the one the template reader gives an entry
+// without one, so that the saved file reads back as it was written.
+::Item newKeyItem() {
+  ::Item item;
+  item.SymbolType = "other";
+  return item;
+}
+
 }  // namespace
 
 frmEditPage::frmEditPage(QWidget* parent) : QDialog(parent) {
@@ -301,7 +309,7 @@ QWidget* frmEditPage::buildCompanyTab() {
   PushButton2 = new QPushButton(QStringLiteral("(use default)"));
   right->addWidget(PushButton2, 0, Qt::AlignLeft);
   checkFreeFormProjectInfo =
-      new QCheckBox(QStringLiteral("Project Information is freeform (unchecked uses standard 3-line input)"));
+      new QCheckBox(QStringLiteral("Project Information is freeform\n(unchecked uses standard 3-line input)"));
   right->addWidget(checkFreeFormProjectInfo);
   right->addStretch();
   outer->addLayout(right, 2);
@@ -774,7 +782,7 @@ void frmEditPage::SaveValues() {
       for (int row = 0; row < gridKeyNotes->ListCount(); ++row) {
         const std::string note = gridKeyNotes->Cell(row, 0);
         if (note.empty()) continue;
-        ::Item item;
+        ::Item item = newKeyItem();
         item.Description = note;
         item.Label = qv::integerToText(row + 1);
         box.Item.push_back(std::move(item));
@@ -785,7 +793,7 @@ void frmEditPage::SaveValues() {
       for (int row = 0; row < gridKeyAbbreviations->ListCount(); ++row) {
         const std::string label = gridKeyAbbreviations->Cell(row, 0);
         if (label.empty()) continue;
-        ::Item item;
+        ::Item item = newKeyItem();
         item.Label = label;
         item.Description = gridKeyAbbreviations->Cell(row, 1);
         box.Item.push_back(std::move(item));
