@@ -46,6 +46,8 @@
 #include "ui/controls/OpenRecentMenuItem.h"
 #include "ui/editors/TemplateEditorWindows.h"
 #include "ui/editors/frmFence.h"
+#include "ui/editors/frmHatchEditor.h"
+#include "ui/editors/frmPatternManager.h"
 #include "ui/logwindow/frmLog.h"
 
 namespace fs = std::filesystem;
@@ -112,6 +114,14 @@ void App::Startup() {
   frmLog::fenceDialog() = [](clsFileData& project, clsTemplateData& tmpl) {
     frmFence window;
     return window.Display(project, tmpl, false);
+  };
+  patternManager = [](clsPatternDefinitions& library, const std::vector<std::string>& hatches, int type) {
+    frmPatternManager window;
+    window.Display(library, hatches, type);
+  };
+  hatchEditor = [] {
+    frmHatchEditor window;
+    if (window.Constructor()) window.exec();
   };
   MenuBar1& bar = MenuBar1::instance();
   bar.chosen = [this](const QString& name) { MenuItemChosen(name); };
@@ -500,21 +510,38 @@ void App::FillAllTemplates() {
 
 std::vector<std::string> App::LoadHatchList() { return qv::loadHatchList(); }
 
+namespace {
+
+// The library and the hatch names a manager opens on; nothing (after telling the user why) when a
+// library file cannot be read, so that no manager opens on it and no file is saved over it.
+bool loadForManager(clsPatternDefinitions& lib, std::vector<std::string>& hatches) {
+  try {
+    lib.Load();
+    hatches = qv::loadHatchList();
+    return true;
+  } catch (const qv::XmlReadError& e) {
+    qv::dialogs().showMessage(e.what());
+    return false;
+  }
+}
+
+}  // namespace
+
+// The manager saves the library itself before it closes, so that a save that fails can keep it
+// open with the user's edits.
 void App::ToolsEditMaterials() {
   clsPatternDefinitions lib(clsPatternDefinitions::material);
-  lib.Load();
-  std::vector<std::string> hatches = LoadHatchList();
+  std::vector<std::string> hatches;
+  if (!loadForManager(lib, hatches)) return;
   if (patternManager) patternManager(lib, hatches, 0);
-  lib.Save();
   if (ActiveWindow) ActiveWindow->UpdateWellMaterials();
 }
 
 void App::ToolsEditSamplers() {
   clsPatternDefinitions lib(clsPatternDefinitions::sampler);
-  lib.Load();
-  std::vector<std::string> hatches = LoadHatchList();
+  std::vector<std::string> hatches;
+  if (!loadForManager(lib, hatches)) return;
   if (patternManager) patternManager(lib, hatches, 1);
-  lib.Save();
 }
 
 void App::ToolsEditHatchDefinitions() {

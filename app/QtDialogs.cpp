@@ -1,5 +1,7 @@
 #include "app/QtDialogs.h"
 
+#include "app/frmInputBox.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -73,5 +75,14 @@ std::optional<std::filesystem::path> QtDialogs::chooseSaveFile(const FileRequest
 }
 
 void QtDialogs::yieldToEventLoop() { QCoreApplication::processEvents(); }
+
+// The program's one-question input box, with its Cancel button.
+std::optional<std::string> QtDialogs::askText(const std::string& title, const std::string& prompt,
+                                              const std::string& defaultAnswer) {
+  frmInputBox box;
+  std::string answer = box.GetString(prompt, defaultAnswer, title, false, true);
+  if (box.Cancelled) return std::nullopt;
+  return answer;
+}
 
 }  // namespace qv

@@ -15,6 +15,8 @@ class QtDialogs : public Dialogs {
   std::optional<std::filesystem::path> chooseFolder(const FileRequest& request) override;
   std::optional<std::filesystem::path> chooseOpenFile(const FileRequest& request) override;
   std::optional<std::filesystem::path> chooseSaveFile(const FileRequest& request) override;
+  std::optional<std::string> askText(const std::string& title, const std::string& prompt,
+                                     const std::string& defaultAnswer) override;
   void yieldToEventLoop() override;
 };
 

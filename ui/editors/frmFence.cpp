@@ -135,7 +135,7 @@ void frmFence::buildCoordinates(QWidget* page) {
   lbLogs->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   lbLogs->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   lbLogs->verticalHeader()->setDefaultSectionSize(22);
-  const int widths[] = {100, 80, 80, 55, 55};
+  const int widths[] = {88, 72, 72, 70, 70};
   for (int c = 0; c < 5; ++c) lbLogs->setColumnWidth(c, widths[c]);
   // One row per log: the table offers no row commands.
   lbLogs->events.ConstructContextualMenu = [](QMenu*, int, int) { return true; };
@@ -186,6 +186,14 @@ void frmFence::buildPrintedData(QWidget* page) {
     taRight[i] = at(new ZtTextField(page), pageOrigin, rightX[i], 126, 80, 22);
     pmLeft[i] = at(new QComboBox(page), pageOrigin, leftX[i], 295, 80, 22);
     pmRight[i] = at(new QComboBox(page), pageOrigin, rightX[i], 295, 80, 22);
+    // The longest choices ("Blows (Graph)", "Custom Col 7") must read whole in a column's width.
+    for (QComboBox* box : {pmLeft[i], pmRight[i]}) {
+      QFont small = box->font();
+      small.setPointSizeF(small.pointSizeF() * 0.75);
+      box->setFont(small);
+      box->setStyleSheet(QStringLiteral("QComboBox { padding-left: 2px; padding-right: 2px; } "
+                                        "QComboBox::drop-down { width: 12px; }"));
+    }
   }
   ztArrow1 = at(new ztArrow(page), pageOrigin, 365, 126, 10, 109);
   tfLogTitleOffset = at(new QLineEdit(QStringLiteral("0.2 in"), page), pageOrigin, 380, 168, 60, 22);
@@ -292,7 +300,7 @@ void frmFence::buildAxisOptions(QWidget* page) {
   taVerticalScale = field("480", 124, 163);
   stVerticalScaleEx = label("(1:480 = 40 scale)", 70, 187, 124, Qt::AlignRight | Qt::AlignVCenter);
   cbVerticalScale = at(new QCheckBox(QStringLiteral("Vertical Scale Bar"), page), pageOrigin, 50, 215, 150, 20);
-  stBottomElev = label("(max, calculated)", 20, 255, 100, Qt::AlignRight | Qt::AlignVCenter);
+  stBottomElev = label("(max, calculated)", 104, 306, 120, Qt::AlignLeft | Qt::AlignVCenter);
   taBottomElev = field("", 124, 282);
   taBottomElev->setText(QString());
   taBottomElev->setEnabled(false);

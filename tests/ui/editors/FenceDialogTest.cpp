@@ -272,3 +272,20 @@ TEST_F(FenceDialog, TemplateSaveWritesTheDefaultsAndCancelWritesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FenceDialog, EveryTabOfBothModesIsGrabbed) {
+  for (bool printMode : {true, false}) {
+    frmFence w;
+    w.Setup(*project, tmpl, printMode);
+    w.show();
+    for (int i = 0; i < w.TabPanel1->count(); ++i) {
+      w.TabPanel1->setCurrentIndex(i);
+      qv::test::saveEditorGrab(&w, QStringLiteral("fence-%1-%2").arg(printMode ? "print" : "template").arg(i));
+    }
+    w.pbCancel_Action();
+  }
+}
+
+}  // namespace
