@@ -560,14 +560,56 @@ class veDAD {
   std::int64_t mvarRC4KeyLength = 0;
   std::string mvarFileID;
 
-  // ---- outlines and annotations ----
+  // ---- outlines, destinations, links, notes and scripts ----
  public:
-  void AddBookmark(const std::string& title, std::int64_t page, std::int64_t level, const std::string& destination,
-                   const std::string& color, std::int64_t style);
+  // Records a named destination "/_REF_" + name on the current page; a "ref:" link leads to it.
+  // fitMode 0 FitB, 1 FitV, 2 FitH, 4 FitR, 8 XYZ; positions in user units from the top-left
+  // corner (0 for left or top: the current position); zoom in percent. Any other mode records
+  // nothing and is noted in the error record.
+  void DefineRef(const std::string& refName, std::int64_t fitMode, float left, float top, float width, float height,
+                 float zoom);
+  // Adds an outline entry and returns "@" + its number ("" when refused). depth -1 goes one
+  // level deeper than the last entry, 0 stays at its level, 1 and up is that level (at most one
+  // deeper). kind 0, 1, 2, 4, 8 are the fit modes with target "left;top;width/zoom;height" in
+  // user units; kind 16 runs the target's "http:", "https:", "mailto:", "file:" or "script:"
+  // action. style 1 bold, 2 italic.
+  std::string AddBookmark(const std::string& title, std::int64_t depth, std::int64_t kind, const std::string& target,
+                          const std::string& colorText, std::int64_t style);
+  // Makes the area of the last drawing operation a link. target: "http:", "https:",
+  // "mailto:", "file:", "script:", "layer:ON(a,b)OFF(c)TOGGLE(d)", "ref:" + name,
+  // "page:" + number or +n, -n, #FIRST, #PREV, #NEXT, #LAST, or "bookmark:" + what AddBookmark
+  // returned. highlight 0 none, 1 invert, 2 outline, 4 push. A target that leads nowhere is
+  // not written and is noted in the error record.
+  void LinkTo(const std::string& target, std::int64_t borderWidth, std::int64_t highlight, std::int64_t fitMode,
+              float left, float top, float width, float height, float zoom);
+  // A free-text note in the box, in the current font size, line colour (text), fill colour
+  // and line width. align 2 right, 4 centred; borderStyle 0 solid, 1 dashed, 2 beveled,
+  // 4 inset, 8 underlined.
+  void AddNoteBox(const std::string& noteText, float x, float y, float width, float height, std::int64_t align,
+                  std::int64_t borderStyle, float dashOn, float dashOff, std::int64_t flags);
+  // A text note (icon codes below 64), stamp (64 to 1048576) or file attachment (512,
+  // 2097152, 4194304, 8388608); for an attachment noteText is "path|description". A file
+  // that cannot be read attaches nothing and is noted in the error record.
+  void AddPlaceHolder(const std::string& noteText, std::int64_t icon, float x, float y, float width, float height,
+                      std::int64_t flags);
+  // Scripts of the open page (1 open, 2 close) or of the document (4 open, 8 close, 16 print,
+  // 32 save, 64 printed, 128 saved, 256 document-level script).
+  void OnDocEvent(std::int64_t eventCode, const std::string& script, bool replace);
 
  protected:
   std::int64_t zzPutBookMark();
   std::int64_t zzPutScript(const std::string& script);
+  // Completes, writes and lists one annotation. With fileData the annotation carries that
+  // file, named after target's last separator, as an embedded file.
+  void zzPutNote(std::string& dictionary, const std::string& contents, const std::string& title,
+                 const std::string& appearance, const std::string& target, std::vector<std::uint8_t>* fileData);
+  // A string a reader shows as text (titles, names, contents, values): plain when it can be,
+  // else UTF-16BE with its byte order mark, enciphered for the object being written.
+  std::string zzFPDFText(std::string_view text);
+  // The view after a destination's page reference, or "" for an unknown fit mode.
+  std::string zzViewText(std::int64_t fitMode, float x, float y, float width, float height, float zoom) const;
+  void zzAddDestinationRecord(const std::string& resName, std::int64_t page, const std::string& relative,
+                              const std::string& view);
 
   std::vector<BookmarkDescriptor> aBOOKMARK;
   std::int64_t mvarBMCount = 0;
@@ -575,6 +617,28 @@ class veDAD {
   std::int64_t mvarLINKCount = 0;
   std::string mvarOnDocOpen, mvarOnDocClose, mvarOnDocSave, mvarOnDocSaved, mvarOnDocPrint, mvarOnDocPrinted;
   std::string mvarGlobalScript;
+
+  // ---- form fields ----
+ public:
+  // A form field on the open page: type 1 text, 2 check box, 4 list box, 8 combo box, 16 radio
+  // button, 32 push button, 64 signature. content is the value, the "|"-separated options, "true"
+  // for a checked button or a push button's caption; extra the text's maximum length, the
+  // 1-based default option or a push button's script. Written when the page ends.
+  void AddField(const std::string& fieldName, std::int64_t typeCode, float x, float y, float width, float height,
+                const std::string& content, const std::string& extra, const std::string& hint, std::int64_t flags);
+  // An unsigned signature field on the open page.
+  void AddDigitalKey(const std::string& fieldName, float x, float y, float width, float height,
+                     const std::string& content, const std::string& extra, const std::string& hint,
+                     std::int64_t flags);
+  // A script for an event of the open page's fields named fieldName or below it ("name."):
+  // 1 activate, 2 press, 4 enter, 8 leave, 16 focus, 32 keystroke, 64 validate, 128 calculate,
+  // 256 format.
+  void OnFieldEvent(std::int64_t eventCode, const std::string& fieldName, const std::string& script);
+
+ protected:
+  FieldDescriptor& zzNewField();
+  // Writes the open page's fields as widget objects naming the page object that follows them.
+  void zzPutPageFields();
 
   // ---- barcodes ----
  public:

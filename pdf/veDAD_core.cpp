@@ -302,53 +302,7 @@ void veDAD::EndPage() {
   if (!mvarOnPageIn.empty()) openScript = zzPutScript(mvarOnPageIn);
   if (!mvarOnPageOut.empty()) closeScript = zzPutScript(mvarOnPageOut);
 
-  if (mvarFieldsCount > 0) {
-    std::int64_t pageObject = mvarXREFCount + mvarFieldsCount + 1;
-    for (std::int64_t i = 1; i <= mvarFieldsCount && i < static_cast<std::int64_t>(mvarPageFields.size()); ++i) {
-      FieldDescriptor& f = mvarPageFields[static_cast<std::size_t>(i)];
-      std::int64_t w = zzObjInit(0);
-      std::string s = " /DA " + zzFPDF(f.DA) + " /T " + zzFPDF(f.Name);
-      if (!f.Tooltip.empty()) s += " /TU " + zzFPDF(f.Tooltip);
-      switch (f.FieldType) {
-        case 1: {
-          std::string v = zzFPDF(f.Value);
-          s += " /MK <<" + f.MK + ">> " + vbCR + " /V " + v + " /DV " + v + " ";
-          break;
-        }
-        case 2:
-        case 16:
-        case 32:
-          s += " /MK << /CA " + zzFPDF(f.Caption) + " " + f.MK + ">> ";
-          break;
-        case 4:
-        case 8: {
-          std::vector<std::string> options;
-          zzSplit(f.Value, options, "|");
-          s += " /MK <<" + f.MK + ">> /Opt [ ";
-          for (const std::string& o : options) s += zzFPDF(o);
-          s += " ] ";
-          // A default beyond the options names none rather than reading past the list.
-          if (f.DV > 0 && f.DV <= static_cast<std::int64_t>(options.size())) {
-            std::string v = zzFPDF(options[static_cast<std::size_t>(f.DV - 1)]);
-            s += " /DV " + v + " /V " + v;
-          }
-          break;
-        }
-        default:
-          break;
-      }
-      if (!f.ActionAA.empty()) {
-        s += " /AA << " + f.ActionAA + " >> ";
-        if (f.Formula) mvarDocFormula += qv::integerToText(w) + " 0 R ";
-      }
-      if (!f.ActionA.empty()) s += f.ActionA;
-      f.Param += s;
-      zzWriteToFile(f.Param + " /P " + qv::integerToText(pageObject) + " 0 R >>");
-      mvarDocFields += qv::integerToText(w) + " 0 R ";
-      zzObjEnd();
-      if (!mvarInObject) mvarNoteOnPage += qv::integerToText(w) + " 0 R ";
-    }
-  }
+  zzPutPageFields();
 
   std::int64_t n = zzObjInit(0);
   if (mvarCurPAGE >= static_cast<std::int64_t>(aPAGE.size())) aPAGE.resize(static_cast<std::size_t>(mvarCurPAGE + 1), 0);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 #include <system_error>
+#include <unordered_map>
 
 #include "base/Dialogs.h"
 #include "base/NumberText.h"
@@ -49,7 +50,7 @@ std::int64_t veDAD::zzPutLayers() {
   for (std::int64_t i = 1; i <= mvarLAYERCount && i < static_cast<std::int64_t>(aLAYER.size()); ++i) {
     LayerDescriptor& layer = aLAYER[static_cast<std::size_t>(i)];
     std::int64_t number = zzObjInit(0);
-    zzWriteToFile("<</Type /OCG /Name " + zzFPDF(layer.Name));
+    zzWriteToFile("<</Type /OCG /Name " + zzFPDFText(layer.Name));
     if (qv::equalsIgnoreCase(layer.Name, "SCREEN")) {
       zzWriteToFile("/Usage <</Print <</PrintState /OFF>> /View <</ViewState /ON>>>>");
       endDocLayers.screen = number;
@@ -87,6 +88,9 @@ std::string veDAD::zzLayerConfiguration() const {
 
 std::int64_t veDAD::zzPutDestinations() {
   if (mvarLINKCount == 0) return 0;
+  std::unordered_map<std::string, std::int64_t> lastDefinition;
+  for (std::int64_t i = 1; i <= mvarLINKCount && i < static_cast<std::int64_t>(aLINK.size()); ++i)
+    lastDefinition[aLINK[static_cast<std::size_t>(i)].ResName] = i;
   std::int64_t number = zzObjInit(0);
   zzWriteToFile("<<");
   for (std::int64_t i = 1; i <= mvarLINKCount && i < static_cast<std::int64_t>(aLINK.size()); ++i) {
@@ -107,6 +111,9 @@ std::int64_t veDAD::zzPutDestinations() {
     if (link.Page == -1) link.Page = mvarPAGECount;
     if (link.Page < 1) link.Page = 1;
     if (link.Page > mvarPAGECount) link.Page = mvarPAGECount;
+    // A name defined more than once is written once, for its last definition, which is the one
+    // readers would follow: a dictionary may not hold a key twice.
+    if (lastDefinition[link.ResName] != i) continue;
     zzWriteToFile(link.ResName + " [" + qv::integerToText(aPAGE[static_cast<std::size_t>(link.Page)]) + " 0 R " +
                   link.Destination + "] ");
     qv::dialogs().yieldToEventLoop();
@@ -170,7 +177,7 @@ std::int64_t veDAD::zzPutCatalog(std::int64_t outlines, std::int64_t metadata, s
   if (!aa.empty()) zzWriteToFile(vbLF + "/AA <<" + aa + ">> ");
 
   if (mvarLAYERCount > 0) {
-    zzWriteToFile(zzLayerConfiguration() + "/Order [" + zzFPDF(mvarDocTitle) + " " + endDocLayers.listed + "]>>  >>" +
+    zzWriteToFile(zzLayerConfiguration() + "/Order [" + zzFPDFText(mvarDocTitle) + " " + endDocLayers.listed + "]>>  >>" +
                   vbLF);
   }
 
@@ -252,8 +259,9 @@ void veDAD::EndDoc() {
   if (!mvarGlobalScript.empty()) {
     std::int64_t global = zzPutScript(mvarGlobalScript);
     nameDictionary = zzObjInit(0);
-    zzWriteToFile("<< /JavaScript << /Names [ (globalscript) << /S /JavaScript /JS " + qv::integerToText(global) +
-                  " 0 R >> ] >> >>");
+    // The name is a string of this object like any other, enciphered with its key.
+    zzWriteToFile("<< /JavaScript << /Names [ " + zzFPDF("globalscript") + " << /S /JavaScript /JS " +
+                  qv::integerToText(global) + " 0 R >> ] >> >>");
     zzObjEnd();
   }
 

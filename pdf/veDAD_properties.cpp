@@ -96,7 +96,7 @@ std::int64_t veDAD::zzPutInfo() {
   std::int64_t number = zzObjInit(0);
   // The string's bytes travel as Latin-1 text, which both the line writer and the encryption
   // turn back into exactly those bytes.
-  auto text = [this](const std::string& value) { return zzFPDF(qv::bytesAsText(qv::toPdfTextString(value))); };
+  auto text = [this](const std::string& value) { return zzFPDFText(value); };
   std::string info = "<<" + vbCR;
   info += "/Title " + text(mvarDocTitle) + vbCR;
   info += "/Author " + text(mvarDocAuthor) + vbCR;

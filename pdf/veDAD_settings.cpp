@@ -112,7 +112,7 @@ void veDAD::SetLabel(std::int64_t style, const std::string& prefix, std::int64_t
 
 std::string veDAD::zzPageLabelText(const PageLabelEntry& label) {
   std::string text = label.style;
-  if (!label.prefix.empty()) text += " /P " + zzFPDF(label.prefix);
+  if (!label.prefix.empty()) text += " /P " + zzFPDFText(label.prefix);
   if (label.start != -1) text += " /St " + qv::integerToText(label.start);
   return qv::integerToText(label.key) + " << " + text + " >> ";
 }

@@ -221,7 +221,8 @@ TEST(veDADPresentation, SwappingPagesMovesLinksAndOutlineEntries) {
   w.mvarLINKCount = 1;
   w.aLINK.resize(11);
   w.aLINK[1].Page = 1;
-  w.AddBookmark("second", 2, 1, "", "", 0);
+  w.AddBookmark("second", 1, 0, "", "", 0);
+  w.aBOOKMARK[2].Page = 2;
   std::int64_t first = w.aPAGE[1], second = w.aPAGE[2];
   w.SwapPages(1, 2);
   EXPECT_EQ(w.aPAGE[1], second);
