@@ -97,6 +97,8 @@ void veDAD::zzPutNote(std::string& dictionary, const std::string& contents, cons
   if (mvarInObject && mvarOBCount > 0 && mvarOBCount < static_cast<std::int64_t>(aOBJECT.size())) {
     aOBJECT[static_cast<std::size_t>(mvarOBCount)].Note += reference;
   } else {
+    // Outside a page the annotation stays in the file but no page shows it: the caller is told.
+    if (!mvarInPage) zzError("Annotations", "an annotation was added while no page was open; no page shows it");
     mvarNoteOnPage += reference;
   }
 }

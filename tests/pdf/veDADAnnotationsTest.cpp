@@ -84,6 +84,10 @@ TEST(veDADNotes, IconKindsAndNames) {
     objects.push_back(w.mvarXREFCount + 1);
     w.AddPlaceHolder("note", c.icon, 72, 72, 100, 50, 4);
   }
+  w.EndPage();
+  EXPECT_EQ(w.ErrDescription(), "");
+  w.AddPlaceHolder("between pages", 0, 72, 72, 0, 0, 4);
+  EXPECT_NE(w.ErrDescription().find("no page shows it"), std::string::npos);
   w.EndDoc();
   expectSound(dir / "i.pdf");
   const std::string bytes = qv::test::readFile(dir / "i.pdf");

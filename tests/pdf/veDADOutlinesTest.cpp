@@ -374,6 +374,10 @@ TEST(veDADLinks, ImmediateTargetsWriteTheirActions) {
   w.LinkTo("script:app.alert('B-1');", 0, 0, 0, 0, 0, 0, 0, 0);
   const std::int64_t layers = w.mvarXREFCount + 1;
   w.LinkTo("layer:ON(geology, B)OFF(it's)TOGGLE(\\x", 0, 0, 0, 0, 0, 0, 0, 0);
+  // A script target with no script still makes a complete, empty script object.
+  const std::int64_t empty = w.mvarXREFCount + 1;
+  w.LinkTo("script:", 0, 0, 0, 0, 0, 0, 0, 0);
+  w.AddBookmark("empty script", 1, 16, "SCRIPT:", "", 0);
   w.EndDoc();
   expectSound(pdf);
 
@@ -385,6 +389,8 @@ TEST(veDADLinks, ImmediateTargetsWriteTheirActions) {
   EXPECT_NE(bytes.find("/A << /Type /Action /S /GoToR /F (B-2 log.pdf) /D [-1 /XYZ 0 0 0] >> "), std::string::npos);
   EXPECT_NE(bytes.find("/A << /S /JavaScript /JS " + std::to_string(script) + " 0 R >> >>"), std::string::npos);
   EXPECT_NE(qv::test::objectText(bytes, script).find("app.alert('B-1');"), std::string::npos);
+  EXPECT_NE(qv::test::objectText(bytes, empty).find("<<\n/Length 0 >>\rstream\nendstream\n"), std::string::npos)
+      << qv::test::objectText(bytes, empty);
   const std::string layerScript = qv::test::objectText(bytes, layers);
   EXPECT_NE(layerScript.find("var ocgArray = this.getOCGs();for (var i=0; i < ocgArray.length; i++) {\r"
                              "if (ocgArray[i].name.toUpperCase() == 'geology'.toUpperCase()) { ocgArray[i].state = true; };\r"
