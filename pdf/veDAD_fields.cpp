@@ -107,7 +107,8 @@ void veDAD::AddField(const std::string& fieldName, std::int64_t typeCode, float 
         f.Caption = "l";
       }
       d += " /FT /Btn /Ff " + numberText(fieldFlags);
-      d += qv::equalsIgnoreCase(content, "true") ? " /V /S#EC /DV /S#EC " : " ";
+      // A button asked for on shows on: readers draw the state the widget's /AS names.
+      d += qv::equalsIgnoreCase(content, "true") ? " /V /S#EC /DV /S#EC /AS /S#EC " : " ";
       break;
     }
     case 8:
