@@ -137,12 +137,13 @@ void frmLayers::buildControls() {
   middle->addWidget(frameMaterialDescription, 1);
 
   Frame5 = new QGroupBox(QStringLiteral("Consistency and Color"), this);
-  auto* consistency = new QGridLayout(Frame5);
+  auto* consistency = new QVBoxLayout(Frame5);
   Label5 = new ZtLabel(QStringLiteral("This description will print in the \"Consistency\" column (if selected for "
                                       "printing) at the top of each layer.  The color will apply to the hatch "
                                       "printed.  If white, the default colors will be used."),
                        Frame5);
   Label5->setWordWrap(true);
+  Label5->setFixedHeight(Label5->fontMetrics().lineSpacing() * 4 + 2);
   txtConsistency = new ZtTextField(Frame5);
   txtConsistency->setObjectName(QStringLiteral("txtConsistency"));
   Label1 = new ZtLabel(QStringLiteral("Fore"), Frame5);
@@ -155,13 +156,19 @@ void frmLayers::buildControls() {
   cbBackColor = new ccColor(Frame5);
   cbBackColor->setObjectName(QStringLiteral("cbBackColor"));
   cbBackColor->setFixedSize(60, 22);
-  consistency->addWidget(Label5, 0, 0, 1, 3);
-  consistency->addWidget(txtConsistency, 1, 0, 2, 1, Qt::AlignBottom);
-  consistency->addWidget(Label1, 1, 1);
-  consistency->addWidget(Label6, 1, 2);
-  consistency->addWidget(cbColor, 2, 1);
-  consistency->addWidget(cbBackColor, 2, 2);
-  consistency->setColumnStretch(0, 1);
+  auto* fore = new QVBoxLayout;
+  fore->addWidget(Label1);
+  fore->addWidget(cbColor);
+  auto* back = new QVBoxLayout;
+  back->addWidget(Label6);
+  back->addWidget(cbBackColor);
+  auto* colours = new QHBoxLayout;
+  colours->addWidget(txtConsistency, 1, Qt::AlignBottom);
+  colours->addLayout(fore);
+  colours->addLayout(back);
+  consistency->addWidget(Label5);
+  consistency->addLayout(colours);
+  Frame5->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   middle->addWidget(Frame5);
 
   auto* right = new QVBoxLayout;
@@ -185,6 +192,14 @@ void frmLayers::buildControls() {
   cmdNext->setDefault(true);
 
   auto* columns = new QHBoxLayout(this);
+  columns->setContentsMargins(8, 8, 8, 8);
+  for (QLayout* l : {static_cast<QLayout*>(left), static_cast<QLayout*>(middle)}) l->setSpacing(4);
+  // The window is small for its three columns: the groups keep narrow margins.
+  for (QGroupBox* group : {Frame3, GroupBox1, frameMaterial, frameMaterialDescription, Frame5}) {
+    group->layout()->setContentsMargins(6, 2, 6, 4);
+    group->layout()->setSpacing(2);
+  }
+  txtDescription->setMinimumHeight(40);
   columns->addLayout(left, 3);
   columns->addLayout(middle, 5);
   columns->addLayout(right, 0);
@@ -294,14 +309,17 @@ void frmLayers::ClearForm() {
 
 void frmLayers::SetBoundary(const std::string& text) {
   // An empty text would be the beginning of every row; it names none, so the row stays.
-  if (text.empty()) return;
+  if (text.empty()) {
+    lbBoundary_Change();
+    return;
+  }
   const std::string prefix = firstLower(text, 5);
   int match = -1;
   for (int row = 0; row < lbBoundary->count(); ++row)
     if (firstLower(lbBoundary->item(row)->text().toStdString(), prefix.size()) == prefix) match = row;
-  if (match < 0) return;
-  lbBoundary->setCurrentRow(match);
-  // Selecting the row that is already selected raises no change; the form follows the row anyway.
+  if (match >= 0) lbBoundary->setCurrentRow(match);
+  // Selecting the row that is already selected raises no change, and a text that names no row
+  // keeps the row: the bottom field and the caption follow the selected row all the same.
   lbBoundary_Change();
 }
 
