@@ -68,6 +68,22 @@ std::optional<Cell> cellAt(double x, double y, const Geometry& page) {
   return Cell{column, row};
 }
 
+std::array<PageCell, 42> pageCells(int month, int year) {
+  std::array<PageCell, 42> cells{};
+  const int first = weekdayOfFirst(month, year);
+  int previousMonth = month - 1, previousYear = year;
+  if (previousMonth < 1) {
+    previousMonth = 12;
+    --previousYear;
+  }
+  const int previousLength = daysOfMonth(previousMonth, previousYear);
+  std::size_t i = 0;
+  for (int lead = first - 1; lead >= 1; --lead) cells[i++] = {previousLength - lead + 1, CellKind::Leading};
+  for (int day = 1; day <= daysOfMonth(month, year) && i < cells.size(); ++day) cells[i++] = {day, CellKind::Day};
+  for (int next = 1; i < cells.size(); ++next) cells[i++] = {next, CellKind::Trailing};
+  return cells;
+}
+
 void stepMonth(int& month, int& year, int step) {
   month += step;
   if (month < 1) {

@@ -2,6 +2,7 @@
 // geometry for a size, and which cell a point falls in.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -30,6 +31,15 @@ struct Cell {
   int row = 0;
 };
 std::optional<Cell> cellAt(double x, double y, const Geometry& page);
+
+// The 42 cells of a month's page, row by row from Sunday: the last days of the month before
+// (leading), the days of the month, then 1, 2, 3 ... of the month after (trailing).
+enum class CellKind { Leading, Day, Trailing };
+struct PageCell {
+  int number = 0;
+  CellKind kind = CellKind::Day;
+};
+std::array<PageCell, 42> pageCells(int month, int year);
 
 // A month moved by step (+1 or -1), wrapping round the year.
 void stepMonth(int& month, int& year, int step);

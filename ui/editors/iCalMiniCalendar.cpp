@@ -81,7 +81,6 @@ void iCalMiniCalendar::BuildiCalCalendar(QPainter& g, int day, int month, int ye
   const QDate now = today()();
   const double W = width(), H = height();
   QFont font(QStringLiteral("Helvetica Neue"));
-  const int f = qv::calendar::weekdayOfFirst(month, year);
 
   g.fillRect(QRectF(0, 0, W, H), rgb(0xC6CAD2));
 
@@ -136,23 +135,18 @@ void iCalMiniCalendar::BuildiCalCalendar(QPainter& g, int day, int month, int ye
     g.fillRect(QRectF(x, hb + 2 + (row - 1) * dh, w, dh - 2), rgb(colour));
   };
 
-  if (f > 1) {
-    int previousMonth = month - 1, previousYear = year;
-    if (month == 1) {
-      previousMonth = 12;
-      previousYear = year - 1;
+  // Leading days of the month before, the month's days, trailing days of the month after.
+  const auto cells = qv::calendar::pageCells(month, year);
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    const int column = static_cast<int>(i % 7) + 1, row = static_cast<int>(i / 7) + 1;
+    const int d = cells[i].number;
+    const QString text = QString::number(d);
+    const double baselineY = baseline[static_cast<std::size_t>(row)];
+    if (cells[i].kind != qv::calendar::CellKind::Day) {
+      shadedCell(column, row, cells[i].kind == qv::calendar::CellKind::Leading ? 0xD9DDE4 : 0xD0D4DB);
+      emboss(g, numberX(column, text), baselineY, text, 0xF6F6F6, 0xB3B3B3);
+      continue;
     }
-    const int p = getlastday(previousMonth, previousYear);
-    for (int i = 1; i <= f - 1; ++i) {
-      shadedCell(i, 1, 0xD9DDE4);
-      const QString n = QString::number(p - (f - i) + 1);
-      emboss(g, numberX(i, n), baseline[1], n, 0xF6F6F6, 0xB3B3B3);
-    }
-  }
-
-  const int n = DaysOfMonth(month, year);
-  int column = f, row = 1;
-  for (int d = 1; d <= n; ++d) {
     dategrid[static_cast<std::size_t>(column)][static_cast<std::size_t>(row)] = d;
     bool marked = false;
     if (d == day && now.month() == currentmonth && now.year() == currentyear) {
@@ -188,23 +182,7 @@ void iCalMiniCalendar::BuildiCalCalendar(QPainter& g, int day, int month, int ye
       g.setPen(rgb(0x546592));
       g.drawLine(QPointF(xl, yb), QPointF(xr, yb));
     }
-    const QString text = QString::number(d);
-    emboss(g, numberX(column, text), baseline[static_cast<std::size_t>(row)], text, marked ? 0x424242 : 0xF6F6F6,
-           marked ? 0xFFFFFF : 0x4E4E4E);
-    if (++column > 7) {
-      column = 1;
-      ++row;
-    }
-  }
-
-  for (int next = 1; row <= 6; ++next) {
-    shadedCell(column, row, 0xD0D4DB);
-    const QString text = QString::number(next);
-    emboss(g, numberX(column, text), baseline[static_cast<std::size_t>(row)], text, 0xF6F6F6, 0xB3B3B3);
-    if (++column > 7) {
-      column = 1;
-      ++row;
-    }
+    emboss(g, numberX(column, text), baselineY, text, marked ? 0x424242 : 0xF6F6F6, marked ? 0xFFFFFF : 0x4E4E4E);
   }
 
   g.setPen(Qt::NoPen);
