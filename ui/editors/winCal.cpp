@@ -28,9 +28,8 @@ void winCal::PushButton1_Action() { hide(); }
 void winCal::resizeEvent(QResizeEvent* event) {
   QDialog::resizeEvent(event);
   // The calendar keeps its distance to every edge, the button to the right and bottom ones.
-  const int w = width(), h = height();
-  iCalMiniCalendar1->setGeometry(0, 0, w - (196 - 196), h - (200 - 163));
-  PushButton1->move(w - (196 - 130), h - (200 - 169));
+  iCalMiniCalendar1->setGeometry(0, 0, width(), height() - 37);
+  PushButton1->move(width() - 66, height() - 31);
 }
 
 std::optional<std::string> winCal::pickedDateText() const {

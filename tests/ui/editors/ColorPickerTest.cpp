@@ -92,6 +92,7 @@ TEST_F(ChooserFixture, PressOnOneRowReleaseOverAnotherChoosesThePressedRow) {
   QObject::connect(&picker, &winColorPicker::ColorSelected, [&](const QColor& c) { signalled = c; });
   QColor result;
   qv::test::whenModal([&](QWidget*) {
+    EXPECT_EQ(picker.pos(), QPoint(100, 100));  // shown where it placed itself
     QWidget* viewport = picker.lbMunsell->viewport();
     QTest::mousePress(viewport, Qt::LeftButton, {}, rowPoint(picker.lbMunsell, 2));
     QTest::mouseRelease(viewport, Qt::LeftButton, {}, rowPoint(picker.lbMunsell, 0));

@@ -18,6 +18,10 @@
 #include "ui/controls/ZtTextField.h"
 #include "ui/editors/ccColor.h"
 #include "ui/editors/frmLayers.h"
+#include "ui/editors/winColorPicker.h"
+
+#include <QLineEdit>
+#include <QTableWidget>
 
 namespace {
 
@@ -320,6 +324,33 @@ TEST_F(LayerEditor, FieldsTravelAsTypedAndCaptionsFollowTheUnits) {
   EXPECT_EQ(editor.cbMaterials->currentText(), "");
   EXPECT_EQ(editor.comboFontSize->currentText(), "Default");
   EXPECT_EQ(editor.cbColor->GetColor(), QColor(255, 255, 255));
+}
+
+TEST_F(LayerEditor, ColourPickedThroughTheSwatchIsSavedAndReopens) {
+  Layers layers = layersWithTops({"0"});
+  {
+    frmLayers editor(layers);
+    editor.show();
+    editor.ShowLayer(0);
+    qv::test::whenModal([](QWidget* modal) {
+      auto* picker = qobject_cast<winColorPicker*>(modal);
+      ASSERT_NE(picker, nullptr);
+      picker->sfMunsell->setText("5yr 4/6");
+      const QPoint row = picker->lbMunsell->visualRect(picker->lbMunsell->model()->index(0, 0)).center();
+      QTest::mousePress(picker->lbMunsell->viewport(), Qt::LeftButton, {}, row);
+      QTest::mouseRelease(picker->lbMunsell->viewport(), Qt::LeftButton, {}, row);
+    });
+    QTest::mouseClick(editor.cbBackColor, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(editor.cbBackColor->GetColor(), QColor(0x8A, 0x54, 0x2F));
+    editor.cmdNext_Action();
+  }
+  EXPECT_EQ(layers[0]->BackColorOverride, "&h008A542F");
+  EXPECT_EQ(layers[0]->ColorOverride, "&h00FFFFFF");
+  frmLayers reopened(layers);
+  reopened.show();
+  reopened.ShowLayer(0);
+  EXPECT_EQ(reopened.cbBackColor->GetColor(), QColor(0x8A, 0x54, 0x2F));
+  EXPECT_EQ(reopened.cbBackColor->grab().toImage().pixelColor(10, 10), QColor(0x8A, 0x54, 0x2F));
 }
 
 TEST_F(LayerEditor, MaterialListComesFromTheLibrary) {
