@@ -148,7 +148,7 @@ void App::Open() {
 
 void App::NewDocument() {
   frmLog* w = newLogWindow();
-  w->contentsChanged = false;
+  w->setContentsChanged(false);
   w->FileNew();
   w->show();
 }
@@ -438,8 +438,7 @@ void App::bindHandlers() {
          if (!ActiveWindow) return true;
          const std::string& text = sampleProjectText();
          if (text.empty()) return true;
-         ActiveWindow->f.reset();
-         ActiveWindow->FileOpen(std::nullopt, text);
+         ActiveWindow->LoadSampleData(text);
          return true;
        }},
       {"HelpOnlineTutorials", [this] { openUrl(QUrl(tutorialsAddress)); return true; }},

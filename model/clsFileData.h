@@ -11,6 +11,8 @@
 #include "model/LogData.h"
 #include "model/clsFenceOptions.h"
 
+class frmLog;
+
 class clsFileData {
  public:
   static constexpr const char* kCurrentExtension = ".qv4";
@@ -43,6 +45,8 @@ class clsFileData {
   void Save(const std::optional<std::filesystem::path>& file);
 
   void SortLogs();
+  // Fills the log window from the log at index (a valid index); defined with the window.
+  void Display(frmLog& window, int index);
   // Moves the log at from so that it stands at to in the list without it.
   void Swap(int from, int to);
 

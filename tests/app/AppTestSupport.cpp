@@ -75,7 +75,7 @@ void AppFixture::closeLogWindows() {
     if (auto* log = qobject_cast<frmLog*>(w)) logs.emplace_back(log);
   for (QPointer<frmLog>& log : logs)
     if (log) {
-      log->contentsChanged = false;
+      log->setContentsChanged(false);
       delete log.data();
     }
   QCoreApplication::processEvents();

@@ -14,6 +14,7 @@
 #include "model/clsFileData.h"
 #include "template/TemplateEditors.h"
 #include "template/clsTemplateData.h"
+#include "ui/controls/ituneslist.h"
 #include "ui/logwindow/frmLog.h"
 
 namespace fs = std::filesystem;
@@ -52,12 +53,12 @@ class Templates : public AppFixture {
   }
   std::vector<std::string> entries(frmLog* w) {
     std::vector<std::string> out;
-    for (int r = 1; r < w->lbTemplates->count(); ++r) out.push_back(w->lbTemplates->item(r)->text().toStdString());
+    for (int r = 1; r < w->lbTemplates->RowCount(); ++r) out.push_back(w->lbTemplates->Cell(r, 0));
     return out;
   }
   int row(frmLog* w, const std::string& name) {
-    for (int r = 1; r < w->lbTemplates->count(); ++r)
-      if (w->lbTemplates->item(r)->text().toStdString() == name) return r;
+    for (int r = 1; r < w->lbTemplates->RowCount(); ++r)
+      if (w->lbTemplates->Cell(r, 0) == name) return r;
     return -1;
   }
   fs::path tpl(const std::string& name) { return appState().fTemplates / name; }
@@ -84,7 +85,7 @@ TEST_F(Templates, AnEmptyFolderLeavesTheTitleOnlyAndCommandsTouchNothing) {
   fs::create_directories(none);
   appState().fTemplates = none;
   frmLog* w = window();
-  EXPECT_EQ(w->lbTemplates->count(), 1);
+  EXPECT_EQ(w->lbTemplates->RowCount(), 1);
   EXPECT_EQ(w->selectedTemplate(), "");
   w->ToolsEditColumns();
   w->ToolsCopyTemplate();

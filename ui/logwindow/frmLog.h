@@ -1,10 +1,14 @@
-// The document window, one per open project: its menu bar (the shared menus), toolbar, the list
-// of logs, the template list with its template commands, and the status bar. The document
-// commands that App forwards here are virtual so that the full window (and tests) can take them
-// over. Controls that the program's own control classes will replace are plain Qt widgets
-// behind the members' names.
+// The document window, one per open project: the list of logs and the template list on the left,
+// parted by a splitter bar; the header page (project fields and log header fields) above the six
+// data tabs on the right; the status bar along the bottom. Below 600 pixels of content height the
+// header page and the data tabs share one place under a strip with "Headers" and "Data".
+//
+// Every control is a member under its name and sits at its design rectangle inside the content
+// area (`content`), kept there by its lock flags when the window is resized. The document
+// commands that App forwards here are virtual so that tests can take them over.
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -13,16 +17,29 @@
 #include <string>
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 
-class QLabel;
-class QListWidget;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
 class QMenu;
-class QStatusBar;
-class QTableWidget;
+class QProgressBar;
+class QPushButton;
+class QStackedWidget;
+class QTabWidget;
 class QTimer;
+class QtSplitterWindow;
+class SmartSplitter;
+class Statusbar;
 class Toolbar1;
+class ZtLabel;
+class ZtListBox;
+class ZtTextArea;
+class ZtTextField;
 class clsFileData;
+class clsTemplateData;
+class ituneslist;
 class updateSocket;
 
 class frmLog : public QMainWindow {
@@ -32,51 +49,140 @@ class frmLog : public QMainWindow {
   explicit frmLog(QWidget* parent = nullptr);
   ~frmLog() override;
 
+  // ---- controls ----
   Toolbar1* MainToolbar = nullptr;
-  QStatusBar* Statusbar1 = nullptr;
-  // The list of logs: row 0 is the title "Logs", row r shows log r - 1.
-  QListWidget* lbLogs = nullptr;
-  // The template list: row 0 is the title "Templates", the rows after it the template files.
-  QListWidget* lbTemplates = nullptr;
-  QTableWidget* lbSamples = nullptr;
+  // The content area: every control's rectangle below is relative to it.
+  QWidget* content = nullptr;
+  // Row 0 is the title "Logs"; row r shows log r - 1.
+  ituneslist* lbLogs = nullptr;
+  SmartSplitter* SmartSplitter2 = nullptr;
+  // Row 0 is the title "Templates"; the rows after it the template files.
+  ituneslist* lbTemplates = nullptr;
+  SmartSplitter* SmartSplitter1 = nullptr;
+  QStackedWidget* ppHeaders = nullptr;
+  QGroupBox* gbTop = nullptr;
+  QGroupBox* gbHeaders = nullptr;
+  std::array<ZtLabel*, 18> stInput{};
+  std::array<ZtTextField*, 18> taInput{};
+  ZtTextArea* txtProject = nullptr;
+  ZtLabel* lblProjectInfo = nullptr;
+  ZtLabel* stFigure = nullptr;
+  ZtTextField* tfFigure = nullptr;
+  ZtLabel* StaticText2 = nullptr;
+  QComboBox* pmInput = nullptr;
+  ZtLabel* StaticText3 = nullptr;
+  QComboBox* pmOutput = nullptr;
+  ZtLabel* StaticText4 = nullptr;
+  ZtTextField* tfOffset = nullptr;
+  ZtLabel* StaticText41 = nullptr;
+  ZtTextField* tfFirstTick = nullptr;
+  QCheckBox* checkAutoSamplers = nullptr;
+  QCheckBox* checkAutoDepth = nullptr;
+  QTabWidget* tpData = nullptr;
+  ZtListBox* lbLayers = nullptr;
+  ZtListBox* lbWater = nullptr;
+  ZtListBox* lbSamples = nullptr;
+  ZtListBox* lbImages = nullptr;
+  QComboBox* pmPipe = nullptr;
+  ZtListBox* lbPipe = nullptr;
+  ZtLabel* StaticText1 = nullptr;
+  ZtListBox* lbSlotted = nullptr;
+  ZtLabel* StaticText5 = nullptr;
+  ZtListBox* lbBackfill = nullptr;
+  ZtLabel* StaticText6 = nullptr;
+  ZtListBox* lbLabels = nullptr;
+  ZtListBox* lbRecoveries = nullptr;
+  QWidget* btnStrip = nullptr;
+  std::array<QPushButton*, 2> btnTab{};
+  Statusbar* Statusbar1 = nullptr;
+  QProgressBar* ProgressWheel1 = nullptr;
   QTimer* backupTimer = nullptr;
+  // The older update check's socket; the window stops its download when it closes.
   updateSocket* hp = nullptr;
 
+  // ---- state ----
   std::shared_ptr<clsFileData> fd;
   std::optional<std::filesystem::path> f;
-  bool contentsChanged = false;
-  bool useLayerForm = false;
+  bool useLayerForm = true;
   std::string updateCost, updateDate, updateDescription, updateURL, updateVersion;
 
-  // The status bar's named panels ("Status", "Notes"); an unknown name reads empty.
+  // The unsaved-changes marker; setting it rebuilds the title.
+  bool ContentsChanged() const { return contentsChanged_; }
+  void setContentsChanged(bool value);
+
+  // ---- seams (tests replace them) ----
+  // The available height of the main screen.
+  static std::function<int()>& availableScreenHeight;
+  // Runs the fence settings dialog in print mode (true: print), or in template mode for the
+  // template list's "Edit Fence Settings". Until the dialog is installed the print mode answers
+  // false and the template mode does nothing.
+  static std::function<bool(clsFileData&, clsTemplateData&, bool printMode)>& fenceDialog();
+  // The local time backups are named with.
+  static std::function<std::tm()>& localTime();
+
+  // ---- status bar ----
+  // The text of the named status-bar panel; an unknown name reads empty.
   QString Panel(const QString& name) const;
   void setPanel(const QString& name, const QString& text);
+  // "Version " and the application's four version numbers.
+  static std::string versionLabel();
+  static const char* compactNotice();
 
-  // Menu items this window answers, by item name.
+  // ---- lifecycle and title ----
+  void Event_Open();
+  void Activate();
+  bool Display(int index);
+  void SetTitle();
+  // The title for a file (none: never saved) and the marker.
+  static QString titleFor(const std::optional<std::filesystem::path>& file, bool changed);
+  // The current log: the log list's selected row less one; -1 when none.
+  int currentLog() const;
+  // True when i is an index of the project's logs.
+  bool validLog(int i) const;
+
+  // ---- layout ----
+  // Lays the window out for its content size: normal or compact mode and the header grid.
+  void Resize();
+  bool compactMode() const;
+  void btnTab_Action(int index);
+  void SmartSplitter1_Moved(int distance);
+  // Sets a control's rectangle (content coordinates for the window's own controls, the parent's
+  // for the others) and lets the controls locked inside it follow.
+  void setRect(QWidget* control, int left, int top, int width, int height);
+
+  // ---- menus ----
   bool handlesMenuItem(const QString& name) const { return menuHandlers_.count(name) != 0; }
   bool runMenuItem(const QString& name);
+  void MainToolbar_Action(const QString& itemName);
 
-  // What activation does: the window becomes App's ActiveWindow and takes "Formatted Entry".
-  void Activate();
+  // ---- the log list ----
+  void rebuildLogList();
+  bool lbLogs_CellClick(int row, int column, int x, int y);
+  QMenu* lbLogs_ConstructContextualMenu();
+  bool lbLogs_ContextualMenuAction(const QString& caption);
+  void DeleteLog();
+  void SortLogs(const std::string& name);
+  virtual void InsertLog(bool above);
+  void CopyLog(bool above);
 
-  // ---- document commands ----
+  // ---- documents ----
   virtual void FileNew();
   virtual void FileOpen(std::optional<std::filesystem::path> file, const std::string& text);
+  // Help > "Load Sample Data": the sample project replaces the window's, which keeps no file.
+  void LoadSampleData(const std::string& text);
   virtual void ImportLogs();
   virtual bool FileSave();
   virtual bool FileSaveAs(std::optional<std::filesystem::path> file);
+  std::filesystem::path GetBackupFolderItem();
+  void BackupFile();
   virtual void FilePrint(bool all, bool options, bool toFile);
   virtual void FilePrintFence();
-  virtual void ExportLogs(const std::string& extension);
-  virtual void InsertLog(bool above);
+  virtual void ExportLogs(const std::string& format);
   virtual void UpdateWellMaterials();
-  void BackupFile();
   void ToolbarRecents() {}
 
   // ---- template list and template commands ----
   void FillTemplates();
-  void SetHeaders();
-  void SetLabTitles();
   // The selected template's file name; empty when no entry is selected.
   std::string selectedTemplate() const;
   int selectedTemplateRow() const;
@@ -91,25 +197,34 @@ class frmLog : public QMainWindow {
   void ToolsNewTemplate();
   void ToolsCopyTemplate();
   void ToolsDeleteTemplate();
-
-  void MainToolbar_Action(const QString& itemName);
-  // The current log: the log list's selected row less one; -1 when none.
-  int currentLog() const;
-  void showLogs(int select);
-  void setTitle();
-
-  // The fence settings dialog in template mode; until it is installed the command goes on as
-  // after a cancel (nothing is saved).
-  static std::function<bool(clsFileData&, class clsTemplateData&)>& fenceDialog();
+  void SetHeaders();
+  void SetLabTitles();
 
  protected:
   void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void buildControls();
+  void bindMenus();
+  bool askUnsavedChanges();
   bool editTemplate(int which);
   bool setLayerFlags(bool depth, const char* value);
-  QLabel* statusPanel_ = nullptr;
-  QLabel* notesPanel_ = nullptr;
+  void sortCurrentLog();
+  void restoreLists();
+  // Moves and sizes the controls locked inside container by the change of its size.
+  void followLocks(QWidget* container, int dw, int dh);
+  bool contentsChanged_ = false;
+  QSize contentSize_;
+  std::unique_ptr<QtSplitterWindow> splitterWindow_;
   std::map<QString, std::function<bool()>> menuHandlers_;
+
+ public:
+  // ---- data entry ----
+  // The header fields and the six data tabs: their handlers and the members that copy a log
+  // into the controls and back.
 };

@@ -1,0 +1,41 @@
+// Dated backup copies of project files: one folder per document inside the backups folder, named
+// with the document's file name; each backup a whole project file named with the document's
+// name, the date and the time. Nothing here needs a window.
+#pragma once
+
+#include <ctime>
+#include <filesystem>
+#include <string>
+
+namespace qv::backups {
+
+// How many items a document folder may hold before a backup makes room.
+inline constexpr int kKeep = 5;
+
+// The document's name less a final ".qv4" (any letter case); other extensions stay.
+std::string baseName(const std::string& displayName);
+// "<base>.YYYY-MM-DD.HHMMSS.qv4".
+std::string fileName(const std::string& displayName, const std::tm& time);
+// The backup file for a time in the document's folder, which is created when missing (the file
+// is not). Throws std::filesystem::filesystem_error when the folder cannot be created.
+std::filesystem::path backupItem(const std::filesystem::path& backupsFolder, const std::filesystem::path& document,
+                                 const std::tm& time);
+// Removes the oldest files of a document folder while it holds kKeep or more items. Stops when
+// a file cannot be removed or the folder holds no file at all.
+void removeOldest(const std::filesystem::path& documentFolder);
+// Copies the document's present content to the backup file, replacing one of the same name
+// through a working file. Throws std::runtime_error with the reason when it cannot.
+void copyIn(const std::filesystem::path& document, const std::filesystem::path& backup);
+
+}  // namespace qv::backups
+
+namespace qv {
+
+// The repair of a data file that does not parse: every vertical tab (byte 11) becomes a blank,
+// nothing else changes, and the file is replaced whole through a working file, so a failed write
+// leaves it as it was. Throws FileReadError or FileWriteError.
+void replaceVerticalTabs(const std::filesystem::path& file);
+// The same on bytes.
+std::string withoutVerticalTabs(std::string bytes);
+
+}  // namespace qv

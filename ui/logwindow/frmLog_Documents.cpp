@@ -1,0 +1,353 @@
+// The log window's documents: new and opened projects, saving with dated backups, importing
+// logs, printing and the comma-separated and Voxler export.
+#include <unistd.h>
+
+#include <QCheckBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QProgressBar>
+
+#include <system_error>
+
+#include "app/App.h"
+#include "app/FileTypes.h"
+#include "app/frmPrintDialog.h"
+#include "base/AppState.h"
+#include "base/Dialogs.h"
+#include "base/Host.h"
+#include "base/TextUtil.h"
+#include "model/DataFileError.h"
+#include "model/LogData.h"
+#include "model/XmlFile.h"
+#include "model/clsFileData.h"
+#include "patterns/PatternLibraryCache.h"
+#include "print/noThreadPrint.h"
+#include "template/clsTemplateData.h"
+#include "ui/controls/Statusbar.h"
+#include "ui/controls/ituneslist.h"
+#include "ui/logwindow/Backups.h"
+#include "ui/logwindow/LogExport.h"
+#include "ui/logwindow/frmLog.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const kNotSaved = "The file was not able to be saved.  Please pick another location.";
+
+std::string backupFailed(const std::string& reason) {
+  return "A backup copy of the project could not be written: " + reason;
+}
+
+// True when the file is there and cannot be written (read-only, or locked against change).
+bool isLocked(const fs::path& file) {
+  std::error_code ec;
+  if (!fs::exists(file, ec)) return false;
+  return ::access(file.c_str(), W_OK) != 0;
+}
+
+}  // namespace
+
+// ---- new and opened projects ----
+
+void frmLog::FileNew() {
+  fd = std::make_shared<clsFileData>();
+  setContentsChanged(false);
+}
+
+void frmLog::FileOpen(std::optional<fs::path> file, const std::string& text) {
+  if (contentsChanged_ && !askUnsavedChanges()) return;
+  if (!file && text.empty()) {
+    qv::FileRequest r;
+    r.title = "Select a log file";
+    r.initialFolder = qv::specialFolder(qv::SpecialFolder::Documents);
+    r.extensions = qv::filterExtensions(QuorvixDataFileType::All);
+    file = qv::dialogs().chooseOpenFile(r);
+    if (!file) return;
+  }
+
+  // The project is read into a new object; the window's project, file, list, title and marker
+  // change only once it has been read.
+  auto project = std::make_shared<clsFileData>();
+  if (file) {
+    try {
+      const fs::path copy = qv::backups::backupItem(qv::appState().fBackups, *file, localTime()());
+      qv::backups::copyIn(*file, copy);
+    } catch (const std::exception& e) {
+      qv::dialogs().showMessage(backupFailed(e.what()));
+    }
+    try {
+      try {
+        project->Open(*file);
+      } catch (const qv::XmlReadError&) {
+        // Vertical tabs are the usual reason a data file does not parse; they become blanks.
+        qv::replaceVerticalTabs(*file);
+        project = std::make_shared<clsFileData>();
+        project->Open(*file);
+      }
+    } catch (const qv::XmlReadError&) {
+      qv::dialogs().showMessage(
+          "There appear to be unsupported characters in this data file. Please email Tarnwick Software "
+          "(support@tarnwick.com) for assistance.");
+      return;
+    } catch (const std::exception& e) {
+      // A repair that could not be written or a conversion that failed: nothing was opened.
+      qv::dialogs().showMessage("The data file could not be opened. " + std::string(e.what()));
+      return;
+    }
+  } else {
+    try {
+      project->Open(text);
+    } catch (const std::exception& e) {
+      qv::dialogs().showMessage("The data file could not be opened. " + std::string(e.what()));
+      return;
+    }
+  }
+  if (project->OpenAborted) {
+    if (App* a = App::instance()) a->NewDocument();
+    setContentsChanged(false);
+    close();
+    return;
+  }
+  fd = project;
+  // A converted or renamed file is the window's file under its new name.
+  if (file) f = project->File ? *project->File : *file;
+  else f.reset();
+  rebuildLogList();
+  Display(0);
+  setContentsChanged(false);
+  SetTitle();
+}
+
+void frmLog::LoadSampleData(const std::string& text) { FileOpen(std::nullopt, text); }
+
+// ---- importing ----
+
+void frmLog::ImportLogs() {
+  const int row = lbLogs->ListIndex();
+  qv::FileRequest r;
+  r.title = "Select a project file to import";
+  r.initialFolder = qv::specialFolder(qv::SpecialFolder::Documents);
+  r.extensions = qv::filterExtensions(QuorvixDataFileType::All);
+  auto file = qv::dialogs().chooseOpenFile(r);
+  if (!file) return;
+  clsFileData other;
+  try {
+    other.Open(*file);
+  } catch (const std::exception& e) {
+    qv::dialogs().showMessage("The logs could not be imported. " + std::string(e.what()));
+    return;
+  }
+  if (other.OpenAborted) return;
+  if (!fd) fd = std::make_shared<clsFileData>();
+  for (auto& log : other.Logs) fd->Logs.push_back(log);
+  rebuildLogList();
+  if (row >= 1 && row <= lbLogs->LastIndex()) lbLogs->setListIndex(row);
+  Display(currentLog());
+  setContentsChanged(true);
+}
+
+// ---- saving and backups ----
+
+void frmLog::sortCurrentLog() {
+  const int n = currentLog();
+  if (!validLog(n)) return;
+  fd->Logs[n]->SortLayers();
+  fd->Logs[n]->SortSamples();
+  fd->Logs[n]->SortWellBackfill();
+  Display(n);
+}
+
+bool frmLog::FileSave() {
+  if (!fd) return false;
+  sortCurrentLog();
+  if (!f) return FileSaveAs(std::nullopt);
+
+  // The backups come first; one that cannot be written is reported and the save goes on.
+  bool backupsWritable = true;
+  try {
+    const fs::path copy = GetBackupFolderItem();
+    if (fs::exists(*f)) qv::backups::copyIn(*f, copy);
+  } catch (const std::exception& e) {
+    backupsWritable = false;
+    qv::dialogs().showMessage(backupFailed(e.what()));
+  }
+  if (backupsWritable) BackupFile();
+
+  const int n = currentLog();
+  if (validLog(n)) fd->Logs[n]->TemplateName = selectedTemplate();
+  if (isLocked(*f)) {
+    qv::dialogs().showMessage("The file is locked or read-only. Your data has not been saved.");
+    return false;
+  }
+  try {
+    fd->Save(*f);
+  } catch (const qv::FileWriteError&) {
+    qv::dialogs().showMessage(kNotSaved);
+    return false;
+  }
+  if (!fs::exists(*f)) {
+    qv::dialogs().showMessage(kNotSaved);
+    return false;
+  }
+  if (App* a = App::instance()) a->AddToOpenRecents(f->string(), 0);
+  SetTitle();
+  for (std::size_t i = 0; i < fd->Logs.size() && i < lbLogs->values.size(); ++i) lbLogs->values[i] = fd->Logs[i]->Label;
+  lbLogs->ShowPlaces();
+  setContentsChanged(false);
+  return true;
+}
+
+bool frmLog::FileSaveAs(std::optional<fs::path> file) {
+  if (!file) {
+    qv::FileRequest r;
+    r.title = "Save Log File";
+    r.initialFolder = qv::specialFolder(qv::SpecialFolder::Documents);
+    r.extensions = QuorvixDataFileType::Current().extensionList();
+    file = qv::dialogs().chooseSaveFile(r);
+    if (!file) return false;
+  }
+  const std::string ext = QuorvixDataFileType::Current().extension();
+  const std::string name = file->filename().string();
+  if (name.size() < 4 || qv::toLowerCase(name.substr(name.size() - 4)) != ext) *file += ext;
+  // A save that fails leaves the window with the file it had.
+  const std::optional<fs::path> previous = f;
+  f = *file;
+  if (FileSave()) return true;
+  f = previous;
+  SetTitle();
+  return false;
+}
+
+fs::path frmLog::GetBackupFolderItem() {
+  return qv::backups::backupItem(qv::appState().fBackups, f.value(), localTime()());
+}
+
+void frmLog::BackupFile() {
+  if (!f || !fd || !fs::exists(*f)) return;
+  try {
+    const fs::path item = GetBackupFolderItem();
+    qv::backups::removeOldest(item.parent_path());
+    fd->Save(item);
+  } catch (const std::exception& e) {
+    qv::dialogs().showMessage(backupFailed(e.what()));
+  }
+}
+
+// ---- printing ----
+
+void frmLog::FilePrint(bool all, bool options, bool toFile) {
+  sortCurrentLog();
+  setPanel(QStringLiteral("Status"), QStringLiteral("Preparing output..."));
+  ProgressWheel1->show();
+  // Whatever happens from here on, the status bar is ready again afterwards.
+  struct Ready {
+    frmLog* w;
+    ~Ready() {
+      w->setPanel(QStringLiteral("Status"), QStringLiteral("Ready"));
+      w->ProgressWheel1->hide();
+    }
+  } ready{this};
+  const std::string name = selectedTemplate();
+  const int n = currentLog();
+  if (!validLog(n) || name.empty()) return;
+
+  noThreadPrint job;
+  job.FileData = fd;
+  job.tf = qv::appState().fTemplates / name;
+  job.firstIndex = n;
+  job.lastIndex = n;
+  auto tpl = std::make_shared<clsTemplateData>();
+  tpl->OpenTemplate(job.tf, false);
+  job.printColor = tpl->printColor;
+  job.printBackColor = tpl->printBackColor;
+  if (options) {
+    frmPrintDialog dialog(this);
+    dialog.cbPrintKey->setChecked(true);
+    dialog.cbColor->setChecked(tpl->printColor);
+    dialog.cbBackColor->setChecked(tpl->printBackColor);
+    if (!tpl->Page.empty()) {
+      dialog.tfKeyTitle->setText(QString::fromStdString(tpl->Page[0].KeyTitle));
+      dialog.tfKeyFigureNumber->setText(QString::fromStdString(tpl->Page[0].Figure));
+    }
+    dialog.exec();
+    if (dialog.cancelled) return;
+    job.printKey = dialog.printKey;
+    job.optionsKeyTitle = dialog.tfKeyTitle->text().toStdString();
+    job.optionsKeyFigureNumber = dialog.tfKeyFigureNumber->text().toStdString();
+    job.printColor = dialog.printColor;
+    job.printBackColor = dialog.cbBackColor->isChecked();
+  }
+  if (all) {
+    job.firstIndex = 0;
+    job.lastIndex = lbLogs->LastIndex() - 1;
+  }
+  job.PrintType = 0;
+  job.directToFile = toFile;
+  if (App* a = App::instance()) a->ResetTemporaryFolder();
+  job.TemplateData = tpl;
+  // Each job reads the libraries afresh, so a library saved since the last print shows.
+  job.TemplateData->libraries = std::make_shared<qv::PatternLibraryCache>();
+  job.Run();
+}
+
+void frmLog::FilePrintFence() {
+  const std::string name = selectedTemplate();
+  if (!fd || name.empty()) return;
+  noThreadPrint job;
+  auto tpl = std::make_shared<clsTemplateData>();
+  const fs::path file = qv::appState().fTemplates / name;
+  tpl->OpenTemplate(file, false);
+  bool print = false;
+  if (auto& dialog = fenceDialog()) {
+    print = dialog(*fd, *tpl, true);
+  } else {
+    qv::DialogRequest q;
+    q.title = "Print Fence Logs";
+    q.message = "Print Fence Logs";
+    q.actionCaption = "Print";
+    q.cancelCaption = "Cancel";
+    print = qv::dialogs().ask(q) == qv::DialogButton::Action;
+  }
+  setContentsChanged(true);
+  if (!print) return;
+  job.tf = file;
+  job.FileData = fd;
+  job.TemplateData = tpl;
+  job.TemplateData->libraries = std::make_shared<qv::PatternLibraryCache>();
+  job.printColor = tpl->printColor;
+  job.printBackColor = tpl->printBackColor;
+  job.PrintType = 1;
+  if (App* a = App::instance()) a->ResetTemporaryFolder();
+  job.Run();
+}
+
+// ---- export ----
+
+void frmLog::ExportLogs(const std::string& format) {
+  qv::FileRequest r;
+  r.suggestedName = "quorvixexport." + format;
+  auto chosen = qv::dialogs().chooseSaveFile(r);
+  if (!chosen) return;
+  const std::string chosenName = chosen->filename().string();
+  const fs::path file = chosen->parent_path() / qv::logexport::withExtension(chosenName, format);
+  std::error_code ec;
+  // The save dialog asked about the name as chosen; a name that gained the extension is asked
+  // about here.
+  if (file.filename() != chosen->filename() && fs::exists(file, ec)) {
+    qv::DialogRequest q;
+    q.icon = 1;
+    q.message = "\"" + file.filename().string() + "\" already exists. Do you want to replace it?";
+    q.actionCaption = "Replace";
+    q.cancelCaption = "Cancel";
+    if (qv::dialogs().ask(q) != qv::DialogButton::Action) return;
+  }
+  const std::string text = fd ? qv::logexport::exportText(*fd, format) : std::string();
+  try {
+    qv::writeFileReplacing(file, text);
+  } catch (const qv::FileWriteError& e) {
+    qv::dialogs().showMessage("The logs could not be exported. " + std::string(e.what()));
+    return;
+  }
+  qv::dialogs().showMessage("Data exported to " + QDir::toNativeSeparators(QString::fromStdString(file.string())).toStdString());
+}
