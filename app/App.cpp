@@ -111,9 +111,9 @@ void App::Startup() {
     syslog(LOG_ERR, "%s", line.c_str());
   });
   qv::installMaterialLibrarySource();
-  frmLog::fenceDialog() = [](clsFileData& project, clsTemplateData& tmpl) {
+  frmLog::fenceDialog() = [](clsFileData& project, clsTemplateData& tmpl, bool printMode) {
     frmFence window;
-    return window.Display(project, tmpl, false);
+    return window.Display(project, tmpl, printMode);
   };
   patternManager = [](clsPatternDefinitions& library, const std::vector<std::string>& hatches, int type) {
     frmPatternManager window;

@@ -153,7 +153,7 @@ TEST_F(Templates, ACopyCanBeEditedAndIsSavedInPlace) {
   const std::string saved = readFile(tpl("mine.tpl"));
   int shown = 0;
   bool confirm = false;
-  frmLog::fenceDialog() = [&](clsFileData&, clsTemplateData& t) {
+  frmLog::fenceDialog() = [&](clsFileData&, clsTemplateData& t, bool) {
     ++shown;
     if (confirm) t.FencePage->FenceOptionsDefault.Title = "Edited title";
     return confirm;

@@ -74,7 +74,6 @@ void LogWindowFixture::TearDown() {
     localtime_r(&now, &tm);
     return tm;
   };
-  frmLog::fenceDialog() = nullptr;
   setViewerOpener(nullptr);
   setSystemLogSink(nullptr);
   appState() = AppState{};
