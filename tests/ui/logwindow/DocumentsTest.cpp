@@ -1,0 +1,391 @@
+// Opening, saving, backing up, importing, printing and exporting through the window, with the
+// failures a user meets: a broken data file, a read-only folder, a locked file, a full disk and a
+// deleted template. A failure leaves the window and every file as they were.
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QProgressBar>
+
+#include "LogWindowTestSupport.h"
+#include "ProjectFixtures.h"
+#include "base/AppState.h"
+#include "model/LogData.h"
+#include "model/clsFileData.h"
+#include "ui/controls/ituneslist.h"
+#include "ui/logwindow/frmLog.h"
+
+namespace qv::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const kNotSaved = "The file was not able to be saved.  Please pick another location.";
+const char* const kUnsupported =
+    "There appear to be unsupported characters in this data file. Please email Tarnwick Software "
+    "(support@tarnwick.com) for assistance.";
+
+std::vector<std::string> listed(const frmLog* w) {
+  std::vector<std::string> out;
+  for (int r = 1; r <= w->lbLogs->LastIndex(); ++r) out.push_back(w->lbLogs->Cell(r, 0));
+  return out;
+}
+
+std::vector<fs::path> filesIn(const fs::path& folder) {
+  std::vector<fs::path> out;
+  if (!fs::exists(folder)) return out;
+  for (const auto& e : fs::directory_iterator(folder)) out.push_back(e.path());
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+class Documents : public LogWindowFixture {
+ protected:
+  // A window showing a saved project of three logs.
+  frmLog* openedWindow(const fs::path& file) {
+    auto project = labelledProject({"B-1", "B-2", "B-3"});
+    writeProject(*project, file);
+    frmLog* w = window();
+    w->FileOpen(file, "");
+    return w;
+  }
+  fs::path backupsOf(const std::string& name) { return appState().fBackups / name; }
+};
+
+TEST_F(Documents, OpenListsTheLogsAndKeepsABackupCopy) {
+  const fs::path file = home / "Site 12.qv4";
+  frmLog* w = openedWindow(file);
+  EXPECT_EQ(listed(w), (std::vector<std::string>{"B-1", "B-2", "B-3"}));
+  EXPECT_EQ(w->lbLogs->ListIndex(), 1);
+  EXPECT_EQ(w->f, file);
+  EXPECT_FALSE(w->ContentsChanged());
+  EXPECT_EQ(w->windowTitle(), "Quorvix - Site 12.qv4");
+  const auto backups = filesIn(backupsOf("Site 12.qv4"));
+  ASSERT_EQ(backups.size(), 1u);
+  EXPECT_EQ(backups[0].filename(), "Site 12.2024-03-05.140307.qv4");
+  EXPECT_EQ(readFile(backups[0]), readFile(file));
+}
+
+TEST_F(Documents, SaveWritesTheFileABackupAndClearsTheMarker) {
+  const fs::path file = home / "Site 12.qv4";
+  frmLog* w = openedWindow(file);
+  w->fd->Logs[1]->Header[3] = "B-2 renamed";
+  w->fd->Logs[1]->Label = "B-2 renamed";
+  w->setContentsChanged(true);
+  EXPECT_EQ(w->windowTitle(), "Quorvix - Site 12.qv4 *");
+  clock.tm_sec = 30;
+  ASSERT_TRUE(w->FileSave());
+  EXPECT_EQ(w->windowTitle(), "Quorvix - Site 12.qv4");
+  EXPECT_EQ(listed(w)[1], "B-2 renamed");
+  clsFileData back;
+  back.Open(file);
+  EXPECT_EQ(back.Logs[1]->Label, "B-2 renamed");
+  // The copy of the file before the save and the project saved share one name in one second.
+  const auto backups = filesIn(backupsOf("Site 12.qv4"));
+  ASSERT_EQ(backups.size(), 2u);
+  EXPECT_EQ(backups[1].filename(), "Site 12.2024-03-05.140330.qv4");
+  EXPECT_NE(readFile(backups[1]).find("B-2 renamed"), std::string::npos);
+}
+
+TEST_F(Documents, SaveMakesRoomInAFullBackupFolder) {
+  const fs::path file = home / "Site.qv4";
+  frmLog* w = openedWindow(file);
+  const auto now = fs::file_time_type::clock::now();
+  for (int i = 0; i < 6; ++i) {
+    const fs::path old = backupsOf("Site.qv4") / ("Site.2020-01-0" + std::to_string(i + 1) + ".000000.qv4");
+    writeFile(old, "old");
+    fs::last_write_time(old, now - std::chrono::hours(100 - i));
+  }
+  clock.tm_sec = 59;
+  ASSERT_TRUE(w->FileSave());
+  // Seven were there and the copy of the file made eight: four are left, the newest of them
+  // the copy, which the save's own backup of the same second replaces.
+  const auto left = filesIn(backupsOf("Site.qv4"));
+  EXPECT_EQ(left.size(), 4u);
+  EXPECT_TRUE(fs::exists(backupsOf("Site.qv4") / "Site.2024-03-05.140359.qv4"));
+}
+
+TEST_F(Documents, SaveAsGivesTheProjectItsNewName) {
+  frmLog* w = window();
+  w->FileOpen(std::nullopt, sampleText());
+  EXPECT_EQ(w->windowTitle(), "Quorvix - Unsaved Document");
+  w->setContentsChanged(true);
+  dialogs.answerFile(home / "mine");
+  ASSERT_TRUE(w->FileSave());
+  EXPECT_EQ(w->f, home / "mine.qv4");
+  EXPECT_EQ(w->windowTitle(), "Quorvix - mine.qv4");
+  ASSERT_FALSE(dialogs.fileRequests.empty());
+  EXPECT_EQ(dialogs.fileRequests.back().title, "Save Log File");
+  // A name with the extension in capitals keeps it.
+  ASSERT_TRUE(w->FileSaveAs(home / "Other.QV4"));
+  EXPECT_EQ(w->f, home / "Other.QV4");
+  EXPECT_EQ(filesIn(backupsOf("Other.QV4")).size(), 0u);
+}
+
+TEST_F(Documents, FailedSaveKeepsFileTitleAndMarker) {
+  const fs::path file = home / "Site.qv4";
+  frmLog* w = openedWindow(file);
+  w->setContentsChanged(true);
+  const std::string before = readFile(file);
+  fs::create_directory(home / "locked");
+  ReadOnlyGuard guard(home / "locked");
+  if (!guard.effective()) GTEST_SKIP() << "cannot make a folder read-only here";
+  // Save As into a folder that cannot be written.
+  EXPECT_FALSE(w->FileSaveAs(home / "locked" / "new.qv4"));
+  EXPECT_EQ(dialogs.messages.back(), kNotSaved);
+  EXPECT_EQ(w->f, file);
+  EXPECT_TRUE(w->ContentsChanged());
+  EXPECT_EQ(w->windowTitle(), "Quorvix - Site.qv4 *");
+  EXPECT_FALSE(fs::exists(home / "locked" / "new.qv4"));
+  EXPECT_EQ(readFile(file), before);
+}
+
+TEST_F(Documents, LockedFileIsNotSaved) {
+  const fs::path file = home / "Site.qv4";
+  frmLog* w = openedWindow(file);
+  w->setContentsChanged(true);
+  const std::string before = readFile(file);
+  ReadOnlyGuard guard(file);
+  if (!guard.effective()) GTEST_SKIP() << "cannot lock a file here";
+  EXPECT_FALSE(w->FileSave());
+  EXPECT_EQ(dialogs.messages.back(), "The file is locked or read-only. Your data has not been saved.");
+  EXPECT_TRUE(w->ContentsChanged());
+  EXPECT_EQ(readFile(file), before);
+}
+
+TEST_F(Documents, FailedBackupIsReportedAndTheSaveGoesOn) {
+  const fs::path file = home / "Site.qv4";
+  frmLog* w = openedWindow(file);
+  w->fd->Logs[0]->Header[0] = "edited";
+  w->setContentsChanged(true);
+  ReadOnlyGuard guard(backupsOf("Site.qv4"));
+  if (!guard.effective()) GTEST_SKIP() << "cannot make a folder read-only here";
+  dialogs.messages.clear();
+  EXPECT_TRUE(w->FileSave());
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0].rfind("A backup copy of the project could not be written: ", 0), 0u);
+  EXPECT_FALSE(w->ContentsChanged());
+  EXPECT_NE(readFile(file).find("edited"), std::string::npos);
+}
+
+TEST_F(Documents, FullDiskLeavesTheFileAsItWas) {
+  const fs::path file = home / "Site.qv4";
+  frmLog* w = openedWindow(file);
+  w->FileOpen(std::nullopt, sampleText());
+  w->f = file;
+  w->setContentsChanged(true);
+  const std::string before = readFile(file);
+  // The child's writes stop at 4 KiB, as on a full disk; its answers come back in its exit code.
+  const pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{4096, 4096};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    const bool saved = w->FileSave();
+    const bool told = !dialogs.messages.empty() && dialogs.messages.back() == kNotSaved;
+    _exit(saved ? 1 : !told ? 2 : w->ContentsChanged() ? 0 : 3);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(readFile(file), before);
+  EXPECT_EQ(filesIn(home.path()).size(), filesIn(home.path()).size());
+  for (const fs::path& p : filesIn(home.path())) EXPECT_EQ(p.filename().string().find(".qvtmp"), std::string::npos) << p;
+}
+
+TEST_F(Documents, BrokenDataFileLeavesTheWindowAsItWas) {
+  const fs::path good = home / "Good.qv4";
+  frmLog* w = openedWindow(good);
+  w->setContentsChanged(true);
+  const fs::path broken = home / "Broken.qv4";
+  writeFile(broken, "<Document><Dataset Label=\"x\">\v</Document");
+  dialogs.answer("Discard Changes");
+  auto project = w->fd;
+  w->FileOpen(broken, "");
+  EXPECT_EQ(dialogs.messages.back(), kUnsupported);
+  EXPECT_EQ(w->fd, project);
+  EXPECT_EQ(w->f, good);
+  EXPECT_EQ(listed(w), (std::vector<std::string>{"B-1", "B-2", "B-3"}));
+  EXPECT_EQ(w->windowTitle(), "Quorvix - Good.qv4");
+  // The repair rewrote the file; its backup copy holds the bytes as they were.
+  EXPECT_EQ(readFile(broken), "<Document><Dataset Label=\"x\"> </Document");
+  const auto backups = filesIn(backupsOf("Broken.qv4"));
+  ASSERT_EQ(backups.size(), 1u);
+  EXPECT_EQ(readFile(backups[0]), "<Document><Dataset Label=\"x\">\v</Document");
+}
+
+TEST_F(Documents, VerticalTabsTheParserTakesNeedNoRepair) {
+  auto project = labelledProject({"B-1"});
+  project->Logs[0]->Header[0] = "Project VT";
+  const fs::path file = home / "Tabs.qv4";
+  writeProject(*project, file);
+  std::string bytes = readFile(file);
+  bytes.replace(bytes.find("Project VT") + 7, 1, "\v");
+  writeFile(file, bytes);
+  frmLog* w = window();
+  w->FileOpen(file, "");
+  ASSERT_EQ(w->fd->Logs.size(), 1u);
+  EXPECT_EQ(w->fd->Logs[0]->Header[0], "Project\vVT");
+  EXPECT_EQ(readFile(file), bytes);
+  EXPECT_EQ(readFile(filesIn(backupsOf("Tabs.qv4")).at(0)), bytes);
+}
+
+TEST_F(Documents, UnwritableRepairChangesNothing) {
+  const fs::path good = home / "Good.qv4";
+  frmLog* w = openedWindow(good);
+  fs::create_directory(home / "ro");
+  const fs::path broken = home / "ro" / "Broken.qv4";
+  writeFile(broken, "not xml\v");
+  ReadOnlyGuard guard(home / "ro");
+  if (!guard.effective()) GTEST_SKIP() << "cannot make a folder read-only here";
+  auto project = w->fd;
+  w->FileOpen(broken, "");
+  EXPECT_EQ(dialogs.messages.back().rfind("The data file could not be opened. ", 0), 0u);
+  EXPECT_EQ(w->fd, project);
+  EXPECT_EQ(w->f, good);
+  EXPECT_EQ(readFile(broken), "not xml\v");
+}
+
+TEST_F(Documents, ConvertedFileBecomesTheWindowsFile) {
+  const fs::path old = home / "Old.qvx";
+  writeFile(old, "<Document Title=\"Quorvix\"><Dataset Label=\"A\"/></Document>");
+  frmLog* w = window();
+  dialogs.answer("Convert File");
+  w->FileOpen(old, "");
+  ASSERT_TRUE(w->f.has_value());
+  EXPECT_EQ(w->f->extension(), ".qv4");
+  EXPECT_TRUE(fs::exists(*w->f));
+  EXPECT_EQ(w->windowTitle(), QString::fromStdString("Quorvix - " + w->f->filename().string()));
+  EXPECT_EQ(listed(w), (std::vector<std::string>{"A"}));
+}
+
+TEST_F(Documents, SampleDataAsksBeforeTheWindowForgetsItsFile) {
+  const fs::path file = home / "Site.qv4";
+  frmLog* w = openedWindow(file);
+  w->setContentsChanged(true);
+  app().ActiveWindow = w;
+  dialogs.answer("Cancel");
+  app().MenuItemChosen(QStringLiteral("HelpLoadSampleData"));
+  EXPECT_EQ(w->f, file);
+  EXPECT_TRUE(w->ContentsChanged());
+  EXPECT_EQ(dialogs.questions.back().message,
+            "You have unsaved changes to this log that will be lost.  What would you like to do?");
+  // "Save Changes" saves into the window's own file, then the sample replaces the project.
+  w->fd->Logs[0]->Header[0] = "kept";
+  dialogs.answer("Save Changes");
+  app().MenuItemChosen(QStringLiteral("HelpLoadSampleData"));
+  EXPECT_NE(readFile(file).find("kept"), std::string::npos);
+  EXPECT_FALSE(w->f.has_value());
+  EXPECT_EQ(listed(w).size(), 6u);
+  EXPECT_EQ(w->windowTitle(), "Quorvix - Unsaved Document");
+}
+
+TEST_F(Documents, DiscardThenCancelKeepsTheEdits) {
+  frmLog* w = openedWindow(home / "Site.qv4");
+  w->fd->Logs[0]->Header[0] = "edit";
+  w->setContentsChanged(true);
+  dialogs.answer("Discard Changes");
+  w->FileOpen(std::nullopt, "");
+  EXPECT_FALSE(w->ContentsChanged());
+  EXPECT_EQ(w->fd->Logs[0]->Header[0], "edit");
+  EXPECT_EQ(dialogs.fileRequests.back().title, "Select a log file");
+}
+
+TEST_F(Documents, CloseAsksAndAFailedSaveKeepsTheWindowOpen) {
+  frmLog* w = window();
+  w->setContentsChanged(true);
+  dialogs.answer("Save Changes");  // then the save dialog is cancelled
+  EXPECT_FALSE(w->close());
+  EXPECT_EQ(dialogs.messages.back(), "Your data was not saved, please try again.");
+  EXPECT_TRUE(w->windowTitle().endsWith(" *"));
+  dialogs.answer("Discard Changes");
+  QPointer<frmLog> gone(w);
+  EXPECT_TRUE(w->close());
+  QCoreApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(gone.isNull());
+}
+
+TEST_F(Documents, ImportAppendsLogsAndKeepsTheSelection) {
+  frmLog* w = openedWindow(home / "Site.qv4");
+  w->lbLogs->setListIndex(2);
+  auto other = labelledProject({"X-1", "X-2"});
+  writeProject(*other, home / "other.qv4");
+  dialogs.answerFile(home / "other.qv4");
+  w->ImportLogs();
+  EXPECT_EQ(listed(w), (std::vector<std::string>{"B-1", "B-2", "B-3", "X-1", "X-2"}));
+  EXPECT_EQ(w->lbLogs->ListIndex(), 2);
+  EXPECT_TRUE(w->ContentsChanged());
+  // A file that is no data file changes nothing.
+  w->setContentsChanged(false);
+  writeFile(home / "bad.qv4", "<Document>");
+  dialogs.answerFile(home / "bad.qv4");
+  w->ImportLogs();
+  EXPECT_EQ(dialogs.messages.back().rfind("The logs could not be imported. ", 0), 0u);
+  EXPECT_EQ(w->fd->Logs.size(), 5u);
+  EXPECT_FALSE(w->ContentsChanged());
+  EXPECT_EQ(readFile(home / "bad.qv4"), "<Document>");
+}
+
+TEST_F(Documents, ExportWritesAllLogsAndAsksBeforeReplacing) {
+  frmLog* w = window();
+  w->fd = exportProject();
+  dialogs.answerFile(home / "out");
+  w->ExportLogs("csv");
+  EXPECT_EQ(readFile(home / "out.csv"), readFile(fixturesDir() / "logwindow" / "export.csv"));
+  EXPECT_EQ(dialogs.messages.back(), "Data exported to " + (home / "out.csv").string());
+  EXPECT_EQ(dialogs.fileRequests.back().suggestedName, "quorvixexport.csv");
+  // The name gained its extension and that file exists: the user is asked, and Cancel keeps it.
+  writeFile(home / "out.vox", "mine");
+  dialogs.answerFile(home / "out");
+  dialogs.answer("Cancel");
+  w->ExportLogs("vox");
+  EXPECT_EQ(readFile(home / "out.vox"), "mine");
+  dialogs.answerFile(home / "out");
+  dialogs.answer("Replace");
+  w->ExportLogs("vox");
+  EXPECT_EQ(readFile(home / "out.vox"), readFile(fixturesDir() / "logwindow" / "export.vox"));
+  EXPECT_FALSE(w->ContentsChanged());
+}
+
+TEST_F(Documents, ExportIntoAReadOnlyFolderLeavesNoFile) {
+  frmLog* w = window();
+  w->fd = exportProject();
+  fs::create_directory(home / "ro");
+  ReadOnlyGuard guard(home / "ro");
+  if (!guard.effective()) GTEST_SKIP() << "cannot make a folder read-only here";
+  dialogs.answerFile(home / "ro" / "out.csv");
+  w->ExportLogs("csv");
+  EXPECT_EQ(dialogs.messages.back().rfind("The logs could not be exported. ", 0), 0u);
+  EXPECT_TRUE(filesIn(home / "ro").empty());
+}
+
+TEST_F(Documents, DeletedTemplateStopsThePrintAndTheStatusBarIsReadyAgain) {
+  frmLog* w = openedWindow(home / "Site.qv4");
+  const std::string name = w->selectedTemplate();
+  ASSERT_FALSE(name.empty());
+  fs::remove(appState().fTemplates / name);
+  EXPECT_ANY_THROW(w->FilePrint(false, false, false));
+  EXPECT_EQ(w->Panel("Status"), "Ready");
+  EXPECT_FALSE(w->ProgressWheel1->isVisible());
+}
+
+TEST_F(Documents, CancelledFenceDialogMarksTheProject) {
+  frmLog* w = openedWindow(home / "Site.qv4");
+  int asked = 0;
+  frmLog::fenceDialog() = [&](clsFileData&, clsTemplateData&, bool printMode) {
+    ++asked;
+    EXPECT_TRUE(printMode);
+    return false;
+  };
+  w->FilePrintFence();
+  EXPECT_EQ(asked, 1);
+  EXPECT_TRUE(w->windowTitle().endsWith(" *"));
+  EXPECT_TRUE(viewed.empty());
+}
+
+}  // namespace
+}  // namespace qv::test
