@@ -163,11 +163,16 @@ TEST(QuickFillEditor, AddEditWithoutChangeStillRewritesTheFile) {
   Lists lists = qv::quickfill::readFile(file);
   qv::test::whenModal([](QWidget* modal) { qobject_cast<frmFrequentlyUsed*>(modal)->PushButton1->click(); });
   ASSERT_TRUE(qv::quickfill::addEdit(lists, 3));
-  pugi::xml_document doc;
-  qv::loadXmlFile(doc, file);
-  EXPECT_EQ(qv::childrenWithTag(doc.first_child(), "itemlist").size(), 18u);
-  EXPECT_FALSE(doc.first_child().child("other"));
-  EXPECT_EQ(qv::quickfill::readFile(file)[3].item, std::vector<std::string>{"B-1"});
+  // Python's parser sees one "itemlist" per index, 0 to 17 in order, and nothing else.
+  const auto result = qv::test::runCommand(
+      "python3 -c " + qv::test::shellQuote(R"(
+import sys, xml.etree.ElementTree as ET
+root = ET.parse(sys.argv[1]).getroot()
+print(root.tag, [(e.tag, e.get('index')) for e in root] == [('itemlist', str(i)) for i in range(18)],
+      repr(root[3].text))
+)") + " " + qv::test::shellQuote(file.string()));
+  ASSERT_EQ(result.exitCode, 0) << result.output;
+  EXPECT_EQ(result.output, "root True '\\nB-1'\n");
 }
 
 }  // namespace
