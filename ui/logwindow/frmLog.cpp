@@ -26,6 +26,7 @@
 #include "app/FileTypes.h"
 #include "app/MenuBar1.h"
 #include "app/Toolbar1.h"
+#include "base/AppState.h"
 #include "base/Dialogs.h"
 #include "base/TextUtil.h"
 #include "model/clsFileData.h"
@@ -37,6 +38,7 @@
 #include "ui/controls/ZtTextArea.h"
 #include "ui/controls/ZtTextField.h"
 #include "ui/controls/ituneslist.h"
+#include "ui/editors/QuickFillFile.h"
 #include "ui/logwindow/LogWindowLayout.h"
 
 namespace fs = std::filesystem;
@@ -90,6 +92,15 @@ std::function<std::tm()>& frmLog::localTime() {
 
 frmLog::frmLog(QWidget* parent) : QMainWindow(parent) {
   setAttribute(Qt::WA_DeleteOnClose);
+  // The quick-fill lists; a file that cannot be read leaves the lists read so far and tells the
+  // user where the support folder is.
+  QuickFill = qv::quickfill::emptyLists();
+  std::string quickFillError;
+  try {
+    if (!qv::appState().fQuickfill.empty()) QuickFill = qv::quickfill::readFile(qv::appState().fQuickfill);
+  } catch (const std::exception& e) {
+    quickFillError = e.what();
+  }
   setWindowTitle(QStringLiteral("Quorvix"));
   auto* bar = new QMenuBar(this);
   MenuBar1::instance().installOn(bar);
@@ -99,6 +110,20 @@ frmLog::frmLog(QWidget* parent) : QMainWindow(parent) {
   connect(MainToolbar, &Toolbar1::Action, this, &frmLog::MainToolbar_Action);
 
   buildControls();
+  if (quickFillError.empty()) {
+    // A new project shows 31 blank water rows until a log is displayed.
+    lbWater->DeleteAllRows();
+    for (int r = 0; r <= 30; ++r) {
+      lbWater->AddRow("");
+      lbWater->setCellType(r, 1, ZtListBox::TypePopup);
+    }
+  } else {
+    qv::dialogs().showMessage(quickFillError +
+                              "\n\nYou may try renaming the 'quorvix' directory in the window that opens to "
+                              "'quorvix_old'. Then relaunch Quorvix");
+    const fs::path folder = qv::appState().fResources.parent_path().parent_path();
+    if (App* a = App::instance(); a && a->openUrl) a->openUrl(QUrl::fromLocalFile(QString::fromStdString(folder.string())));
+  }
   bindMenus();
   Event_Open();
   if (App* a = App::instance()) a->SetBackup(this);

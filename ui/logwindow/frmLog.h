@@ -15,10 +15,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
+
+#include "ui/editors/FrequentlyUsed.h"
 
 class QCheckBox;
 class QComboBox;
@@ -103,6 +106,8 @@ class frmLog : public QMainWindow {
   // ---- state ----
   std::shared_ptr<clsFileData> fd;
   std::optional<std::filesystem::path> f;
+  // Quick-fill list i belongs to header input i.
+  std::vector<FrequentlyUsed> QuickFill;
   bool useLayerForm = true;
   std::string updateCost, updateDate, updateDescription, updateURL, updateVersion;
 
