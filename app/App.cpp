@@ -45,6 +45,7 @@
 #include "ui/controls/ControlServices.h"
 #include "ui/controls/OpenRecentMenuItem.h"
 #include "ui/editors/TemplateEditorWindows.h"
+#include "ui/editors/frmBrowseTemplates.h"
 #include "ui/editors/frmFence.h"
 #include "ui/editors/frmHatchEditor.h"
 #include "ui/editors/frmPatternManager.h"
@@ -105,6 +106,7 @@ void App::Startup() {
   // Page Setup and Column Setup open their windows.
   static qv::TemplateEditorWindows templateEditorWindows;
   qv::setTemplateEditors(&templateEditorWindows);
+  if (!browseTemplates) browseTemplates = [this] { frmBrowseTemplates::showShared(webHost); };
   qv::setViewerOpener([](const fs::path& file) { QDesktopServices::openUrl(QUrl::fromLocalFile(q(file.string()))); });
   qv::setSystemLogSink([](const std::string& line) {
     openlog("Quorvix", LOG_PID, LOG_USER);
