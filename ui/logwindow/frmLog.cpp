@@ -110,6 +110,7 @@ frmLog::frmLog(QWidget* parent) : QMainWindow(parent) {
   connect(MainToolbar, &Toolbar1::Action, this, &frmLog::MainToolbar_Action);
 
   buildControls();
+  connectDataEntry();
   if (quickFillError.empty()) {
     // A new project shows 31 blank water rows until a log is displayed.
     lbWater->DeleteAllRows();

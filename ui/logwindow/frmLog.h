@@ -42,6 +42,12 @@ class ZtTextArea;
 class ZtTextField;
 class clsFileData;
 class clsTemplateData;
+class Column;
+class Header;
+class Layer;
+class LogData;
+class Recovery;
+class Sample;
 class ituneslist;
 class updateSocket;
 
@@ -232,4 +238,88 @@ class frmLog : public QMainWindow {
   // ---- data entry ----
   // The header fields and the six data tabs: their handlers and the members that copy a log
   // into the controls and back.
+  // While Display fills the controls, the log it shows; -1 otherwise. The change handlers store
+  // into this log then, whatever the log list's selection says.
+  int displayingLog = -1;
+  // The log the data entry handlers work on: the log being shown, else the current log; null
+  // when there is none.
+  LogData* dataLog() const;
+  // Prepares the data lists and connects the header panel and the lists to their handlers.
+  void connectDataEntry();
+  // SetHeaders, SetLabTitles and the fitting of the sample columns, reporting a template that
+  // cannot be read.
+  void showTemplateSetup();
+
+  // Seams the tests replace: the tick count (sixtieths of a second) that tells a double press on
+  // a caption, the date picked in the calendar, and the editing of a template header field.
+  struct PickedDate {
+    int month = 0, day = 0, year = 0;
+  };
+  static std::function<double()>& tickCount();
+  static std::function<std::optional<PickedDate>(QWidget* parent)>& pickDate();
+  static std::function<bool(Header& field)>& editHeaderText();
+  // The layer and sample editors, run modally on the log's entries at row; each returns the
+  // edited entries. Without them the two lists are edited in place.
+  using LayerEditor = std::vector<std::shared_ptr<Layer>>(frmLog& window, std::vector<std::shared_ptr<Layer>>& layers,
+                                                         const std::string& units, int row);
+  using SampleEditor = std::vector<std::shared_ptr<Sample>>(frmLog& window,
+                                                           const std::vector<std::shared_ptr<Sample>>& samples,
+                                                           const std::vector<::Column>& columns,
+                                                           const std::string& units, int row);
+  static std::function<LayerEditor>& layerEditor();
+  static std::function<SampleEditor>& sampleEditor();
+
+  // Header fields.
+  bool stInput_MouseDown(int i, int x, int y);
+  void taInput_TextChange(int i);
+  void taInput_KeyUp(int i, int key);
+  void taInput_TextEdited(int i);
+  bool taInput_MouseDown(int i, int x, int y);
+  bool taInput_ConstructContextualMenu(int i, QMenu* base, int x, int y);
+  bool taInput_ContextualMenuAction(int i, const QString& caption);
+  void EditHeader(int i);
+  void editQuickFill(int i);
+
+  // Units, offsets and project information.
+  void pmInput_Change();
+  void pmOutput_Change();
+  void tfOffset_TextChange();
+  void tfFigure_TextChange();
+  void tfFirstTick_TextChange();
+  void checkAutoSamplers_Action();
+  void checkAutoDepth_Action();
+  void txtProject_TextChange();
+
+  // Soil layers and samples, in place or in the record editors.
+  void lbLayers_Open();
+  bool lbLayers_CellClick(int row, int column, int x, int y);
+  void lbLayers_UpdateData();
+  void lbSamples_Open();
+  bool lbSamples_CellClick(int row, int column, int x, int y);
+  void lbSamples_UpdateData();
+  bool editLayersInForm(int row);
+  bool editSamplesInForm(int row);
+  void GetLayers(const std::vector<std::shared_ptr<Layer>>& layers);
+  void GetSamples(const std::vector<std::shared_ptr<Sample>>& samples);
+  void GetRecoveries(const std::vector<std::shared_ptr<Recovery>>& recoveries);
+
+  // Water, pictures and recoveries.
+  void lbWater_Open();
+  bool lbWater_CellClick(int row, int column, int x, int y);
+  void lbWater_UpdateData();
+  void lbImages_Open();
+  void lbImages_ButtonClick(int row, int column, int x, int y);
+  void lbImages_UpdateData();
+  void lbRecoveries_Open();
+  void lbRecoveries_UpdateData();
+
+  // The well completion tab.
+  void lbPipe_Open();
+  void lbBackfill_Open();
+  void lbLabels_Open();
+  void pmPipe_Change();
+  // The UpdateData of lbSlotted, lbPipe, lbBackfill and lbLabels.
+  void wellList_UpdateData();
+  void lbPipe_CellTextChange(int row, int column);
+  void lbSlotted_CellTextChange(int row, int column);
 };

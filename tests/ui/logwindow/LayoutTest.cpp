@@ -119,9 +119,9 @@ TEST_F(LogWindowLayout, DesignSizePlacesEveryControl) {
   EXPECT_EQ(contentRect(w, w->checkAutoDepth).left(), 799);
   EXPECT_EQ(contentRect(w, w->txtProject).topLeft(), contentRect(w, w->taInput[0]).topLeft());
   EXPECT_EQ(contentRect(w, w->txtProject).bottom(), contentRect(w, w->taInput[2]).bottom());
-  // Captions the template has not changed, and the six data tabs.
-  EXPECT_EQ(w->stInput[3]->text(), "Log of Boring");
-  EXPECT_EQ(w->stInput[17]->text(), "Hammer Data");
+  // Captions from the selected master template's header fields, and the six data tabs.
+  EXPECT_EQ(w->stInput[3]->text(), "Boring Number");
+  EXPECT_EQ(w->stInput[17]->text(), "Checked By");
   ASSERT_EQ(w->tpData->count(), 6);
   EXPECT_EQ(w->tpData->tabText(0), " Soil Layers and Sublayers ");
   EXPECT_EQ(w->tpData->tabText(5), "Recovery");
