@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QNetworkInformation>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QTimer>
@@ -183,6 +184,7 @@ void App::Close() {
     fs::remove(folder, ec);
   } catch (...) {
   }
+  UpdateInitiater.reset();
   updater.reset();
 }
 
@@ -612,11 +614,15 @@ void App::CheckForUpdates(bool showResults) {
     std::error_code ec;
     if (!fs::exists(mPrefFolder)) fs::create_directories(mPrefFolder, ec);
     if (ec) throw std::runtime_error(ec.message());
+    // The previous checker may be the one whose completion is being reported right now.
+    if (updater) updater.release()->deleteLater();
     updater = std::make_unique<UpdateChecker>(mPrefFolder, "Kaju_Preferences");
-    updater->ServerPublicKey = updatePublicKey;
+    updater->ServerPublicRSAKey = updatePublicKey;
     updater->UpdateURL = updateFeedAddress;
     updater->HonorIgnored = !showResults;
     updater->currentVersion = {MajorVersion, MinorVersion, BugVersion, NonReleaseVersion};
+    updater->DefaultImage = QPixmap(q((qv::builtInResourcesFolder() / "drill rig animated 1.jpg").string()));
+    updater->openUrl = [this](const QUrl& url) { openUrl(url); };
     connect(updater.get(), &UpdateChecker::ExecuteAsyncComplete, this, [this] { HandlePostCheck(); });
     updater->ExecuteAsync();
   } catch (const std::exception& e) {

@@ -48,6 +48,9 @@ class App : public QApplication {
   std::filesystem::path mPrefFolder;
   bool showUpdateResults = false;
   std::unique_ptr<UpdateChecker> updater;
+  // A pending installation. The program installs nothing itself (an offered update opens its
+  // download page), so nothing is ever put here; it is released at quit.
+  std::shared_ptr<QObject> UpdateInitiater;
 
   // ---- start-up and application events ----
   // Sets the version, installs the platform services (dialogs, viewer, system log, material
@@ -123,8 +126,11 @@ class App : public QApplication {
   QString updateFeedAddress = QStringLiteral("https://updates.tarnwick.com/quorvix4/kaju/updates.json");
   QString xmlFeedAddress = QStringLiteral("https://www.tarnwick.com/quorvix4/updates.xml");
   QString webSiteAddress = QStringLiteral("https://www.tarnwick.com");
-  // The PEM public key that signs the update feed and installers; empty: nothing verifies.
+  // The public keys that check the update feed's signature and a downloaded installer's: PEM,
+  // or the hexadecimal digits of the key's DER SubjectPublicKeyInfo. Empty: nothing verifies, so
+  // no feed is read and no downloaded installer is opened.
   std::string updatePublicKey;
+  std::string installerSigningKey;
 
   bool quitting = false;
   double quitTime = 0;

@@ -17,10 +17,13 @@ frmHTMLHelp::frmHTMLHelp(QWidget* parent) : QWidget(parent, Qt::Window) {
   layout->addWidget(HTMLViewer1);
 }
 
-void frmHTMLHelp::Display(const QString& url) {
-  // The text browser shows local pages itself; a web address is handed to it as a link.
+void showPage(QTextBrowser* view, const QString& url, const QString& lead) {
   QUrl address = QFileInfo(url).isAbsolute() ? QUrl::fromLocalFile(url) : QUrl(url);
-  if (address.isLocalFile()) HTMLViewer1->setSource(address);
-  else HTMLViewer1->setHtml(QStringLiteral("<p>The user's guide is online at <a href=\"%1\">%1</a>.</p>").arg(url.toHtmlEscaped()));
-  HTMLViewer1->update();
+  if (address.isLocalFile()) view->setSource(address);
+  else view->setHtml(QStringLiteral("<p>%1 <a href=\"%2\">%2</a>.</p>").arg(lead.toHtmlEscaped(), url.toHtmlEscaped()));
+  view->viewport()->update();
+}
+
+void frmHTMLHelp::Display(const QString& url) {
+  showPage(HTMLViewer1, url, QStringLiteral("The user's guide is online at"));
 }

@@ -15,3 +15,7 @@ class frmHTMLHelp : public QWidget {
   // Loads a web address or a local file path into the view.
   void Display(const QString& url);
 };
+
+// Loads a local file path or file address into a page view. The view fetches nothing from the
+// web: a web address shows as a link after `lead`.
+void showPage(QTextBrowser* view, const QString& url, const QString& lead);

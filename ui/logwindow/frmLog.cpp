@@ -24,6 +24,7 @@
 
 #include "app/App.h"
 #include "app/FileTypes.h"
+#include "app/LogWindowUpdates.h"
 #include "app/MenuBar1.h"
 #include "app/Toolbar1.h"
 #include "base/AppState.h"
@@ -318,6 +319,7 @@ void frmLog::buildControls() {
   ProgressWheel1->setRange(0, 0);
   ProgressWheel1->setTextVisible(false);
   ProgressWheel1->hide();
+  hp = LogWindowUpdates::attach(this);
 
   backupTimer = new QTimer(this);
   backupTimer->setObjectName(QStringLiteral("backupTimer"));
