@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 
-#include "base/SafeFiles.h"
 #include "base/TextUtil.h"
 #include "model/MiscExtends.h"
 #include "pdf/vbRoutines.h"
@@ -19,15 +17,18 @@ float f(double v) { return static_cast<float>(v); }
 
 void line(veDAD& pdf, double x1, double y1, double x2, double y2) { pdf.DrawLine(f(x1), f(y1), f(x2), f(y2), 0); }
 
-// The scratch document's name is taken in the private temporary folder (nobody can foresee it
-// or plant anything there) and given back when the fitting is done.
-struct ScratchFile {
-  std::filesystem::path path = qv::newTemporaryFile("fit_", ".pdf");
-  ~ScratchFile() {
-    std::error_code ignored;
-    std::filesystem::remove(path, ignored);
+// The writer text is fitted in: a document written nowhere, one per thread, begun once and kept
+// for every fitting after, so fitting costs no file and no new writer. Each fitting sets the
+// font it starts from, so one fitting leaves nothing behind for the next.
+veDAD& measuringWriter() {
+  thread_local veDAD writer;
+  thread_local bool begun = false;
+  if (!begun) {
+    writer.BeginMeasuring();
+    begun = true;
   }
-};
+  return writer;
+}
 
 }  // namespace
 
@@ -139,9 +140,8 @@ double DrawTaggedBoxWithin(veDAD& pdf, double x, double y, double width, double 
   const std::string converted = MiscExtends::ReplaceAllLineEndings(text);
   // Text cannot be set at no size at all: nothing is laid out or drawn.
   if (!(pdf.GetFontSize() > 0)) return pdf.GetFontSize();
-  ScratchFile file;
-  veDAD scratch;
-  scratch.BeginDoc(file.path.string());
+  veDAD& scratch = measuringWriter();
+  scratch.SetFont("Arial", 0, 0, 0);
   scratch.SetFontSize(static_cast<float>(pdf.GetFontSize()));
   double size = scratch.GetFontSize();
   auto layout = [&] {
@@ -155,7 +155,6 @@ double DrawTaggedBoxWithin(veDAD& pdf, double x, double y, double width, double 
     scratch.SetFontSize(f(size));
     overflow = layout();
   }
-  scratch.AbortDoc();
   const double before = pdf.GetFontSize();
   pdf.SetFontSize(f(size));
   pdf.DrawTaggedBox(f(x), f(y), f(width), f(height), converted, align, frameStyle, f(radius), sides);

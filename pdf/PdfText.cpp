@@ -1,6 +1,8 @@
 #include "pdf/PdfText.h"
 
 #include <cmath>
+#include <cstring>
+#include <utility>
 
 #include "base/NumberText.h"
 
@@ -27,41 +29,66 @@ constexpr double kLargestPdfNumber = 2147483520.0;
 
 }  // namespace
 
+namespace {
+
+// The code point of the sequence that starts at text[i] and its length in bytes; a byte that
+// does not begin a valid sequence stands for itself.
+std::pair<char32_t, std::size_t> nextCodePoint(std::string_view text, std::size_t i) {
+  const unsigned char c = static_cast<unsigned char>(text[i]);
+  if (c < 0x80) return {c, 1};
+  std::size_t len = 0;
+  char32_t cp = 0;
+  if (c >= 0xC2 && c <= 0xDF) len = 2, cp = c & 0x1F;
+  else if (c >= 0xE0 && c <= 0xEF) len = 3, cp = c & 0x0F;
+  else if (c >= 0xF0 && c <= 0xF4) len = 4, cp = c & 0x07;
+  bool ok = len > 0 && i + len <= text.size();
+  for (std::size_t k = 1; ok && k < len; ++k) {
+    unsigned char cc = static_cast<unsigned char>(text[i + k]);
+    if ((cc & 0xC0) != 0x80) ok = false;
+    else cp = (cp << 6) | (cc & 0x3F);
+  }
+  // Overlong forms, surrogates and values past U+10FFFF are not UTF-8.
+  if (ok && ((len == 3 && cp < 0x800) || (len == 4 && (cp < 0x10000 || cp > 0x10FFFF)) ||
+             (cp >= 0xD800 && cp <= 0xDFFF)))
+    ok = false;
+  if (ok) return {cp, len};
+  return {c, 1};
+}
+
+}  // namespace
+
 std::u32string decodeUtf8Lenient(std::string_view text) {
   std::u32string out;
   out.reserve(text.size());
   std::size_t i = 0;
   while (i < text.size()) {
-    unsigned char c = static_cast<unsigned char>(text[i]);
-    std::size_t len = 0;
-    char32_t cp = 0;
-    if (c < 0x80) {
-      out.push_back(c);
-      ++i;
-      continue;
-    }
-    if (c >= 0xC2 && c <= 0xDF) len = 2, cp = c & 0x1F;
-    else if (c >= 0xE0 && c <= 0xEF) len = 3, cp = c & 0x0F;
-    else if (c >= 0xF0 && c <= 0xF4) len = 4, cp = c & 0x07;
-    bool ok = len > 0 && i + len <= text.size();
-    for (std::size_t k = 1; ok && k < len; ++k) {
-      unsigned char cc = static_cast<unsigned char>(text[i + k]);
-      if ((cc & 0xC0) != 0x80) ok = false;
-      else cp = (cp << 6) | (cc & 0x3F);
-    }
-    // Overlong forms, surrogates and values past U+10FFFF are not UTF-8.
-    if (ok && ((len == 3 && cp < 0x800) || (len == 4 && (cp < 0x10000 || cp > 0x10FFFF)) ||
-               (cp >= 0xD800 && cp <= 0xDFFF)))
-      ok = false;
-    if (ok) {
-      out.push_back(cp);
-      i += len;
-    } else {
-      out.push_back(c);
-      ++i;
-    }
+    const auto [cp, len] = nextCodePoint(text, i);
+    out.push_back(cp);
+    i += len;
   }
   return out;
+}
+
+void appendUtf8AsBytes(std::string_view text, std::vector<std::uint8_t>& out) {
+  const std::size_t start = out.size();
+  out.resize(start + text.size());  // never more bytes than the text has
+  std::uint8_t* to = out.data() + start;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    // Runs of ASCII, which page content almost wholly is, are copied as they are.
+    std::size_t run = i;
+    while (run < text.size() && static_cast<unsigned char>(text[run]) < 0x80) ++run;
+    if (run > i) {
+      std::memcpy(to, text.data() + i, run - i);
+      to += run - i;
+      i = run;
+      continue;
+    }
+    const auto [cp, len] = nextCodePoint(text, i);
+    *to++ = static_cast<std::uint8_t>(cp & 0xFF);
+    i += len;
+  }
+  out.resize(static_cast<std::size_t>(to - out.data()));
 }
 
 std::string encodeUtf8(char32_t cp) {

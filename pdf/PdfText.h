@@ -5,12 +5,16 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qv {
 
 // The code points of UTF-8 text. A byte that does not begin a valid sequence stands for itself
 // (read as Latin-1), so raw bytes that were never UTF-8 survive a round trip.
 std::u32string decodeUtf8Lenient(std::string_view text);
+// Appends the low byte of each code point of text (read as decodeUtf8Lenient reads it) to out:
+// the single-byte form of writer text, without building the code points first.
+void appendUtf8AsBytes(std::string_view text, std::vector<std::uint8_t>& out);
 std::string encodeUtf8(char32_t codePoint);
 
 // Writer text to Windows-1252 bytes: ASCII and Latin-1 as they are, the typographic characters

@@ -51,6 +51,10 @@ class veDAD {
   // Starts a document on the file at fileName (a full path; empty: a made-up name in the
   // temporary folder). The file appears under its name only when EndDoc has completed it.
   void BeginDoc(const std::string& fileName);
+  // Begins a document that is written nowhere, for working out layouts without a file (how much
+  // text fits a box at a size): the settings are those BeginDoc gives, whatever would go into the
+  // file is dropped, and no page can be begun. AbortDoc or the next BeginDoc ends it.
+  void BeginMeasuring();
   // Finishes the open page, opens page pageNumber (0 or less: the page after the highest in
   // use) and returns the number of the page now open.
   std::int64_t BeginPage(std::int64_t pageNumber = 0);
@@ -116,6 +120,7 @@ class veDAD {
   // The file being written: a working file of its own beside the output file, created
   // exclusively and renamed onto it when EndDoc completes.
   std::unique_ptr<qv::ReplacingFile> mvarFileBinaryStream;
+  bool mvarMeasuring = false;  // a document begun by BeginMeasuring
   std::int64_t mvarFileSize = 0;
   std::int64_t mvarFileNumber = 0;
   std::int64_t mvarXREFCount = 0;
@@ -131,6 +136,8 @@ class veDAD {
   bool mvarInStencil = false;
   std::int64_t mvarSpecOptions = 0;
   BufferString mvarBufferPage;
+  // The finished page's content as written, reused by every page.
+  std::vector<std::uint8_t> mvarPageBytes;
   BufferString mvarBufferObject;
   BufferString mvarBufferPattern;
   BufferString mvarBufferDecodeStream;

@@ -97,6 +97,7 @@ void veDAD::AbortDoc() {
   std::string date = zzCreationDate();
   // Only an unfinished document has an open stream; a finished file is never deleted.
   zzCloseOutput();
+  mvarMeasuring = false;
 
   mvarEncryption = false;
   mvarRC4LastKey.clear();
@@ -284,19 +285,22 @@ void veDAD::EndPage() {
   if (mvarOBCount > 0) zzInsertObject(true);
   mvarInPage = false;
 
-  std::string content = "1 0 0 -1 " + zzFSng(mvarMarginL) + " " + zzFSng(mvarPageHeight - mvarMarginT) + " cm " + vbCR;
+  // The page's content goes into its single-byte form in a buffer kept from page to page, so a
+  // long document does not allocate and fault in fresh memory for every page.
+  std::string head = "1 0 0 -1 " + zzFSng(mvarMarginL) + " " + zzFSng(mvarPageHeight - mvarMarginT) + " cm " + vbCR;
   if (mvarClipPage) {
     float width = mvarPageWidth - mvarMarginR - mvarMarginL;
     float height = mvarPageHeight - mvarMarginB - mvarMarginT;
-    content += "0 0 " + zzFSng(width) + " " + zzFSng(height) + " re W n" + vbCR;
+    head += "0 0 " + zzFSng(width) + " " + zzFSng(height) + " re W n" + vbCR;
   }
-  content += zzBStringValue(mvarBufferPage);
-  // The page's content is in the file once this page ends; holding it longer would make a
-  // long document keep every page in memory.
+  std::vector<std::uint8_t>& bytes = mvarPageBytes;
+  bytes.clear();
+  bytes.reserve(head.size() + static_cast<std::size_t>(mvarBufferPage.Pointer));
+  qv::appendUtf8AsBytes(head, bytes);
+  qv::appendUtf8AsBytes(std::string_view(mvarBufferPage.Buffer).substr(0, static_cast<std::size_t>(mvarBufferPage.Pointer)),
+                        bytes);
+  // The text is in the buffer now; the page's own storage is given up as before.
   zzBStringInit(mvarBufferPage);
-  std::vector<std::uint8_t> bytes = vbRoutines::strConv(content, "vbFromUnicode");
-  content.clear();
-  content.shrink_to_fit();
 
   std::int64_t openScript = 0, closeScript = 0;
   if (!mvarOnPageIn.empty()) openScript = zzPutScript(mvarOnPageIn);

@@ -55,6 +55,7 @@ void veDAD::zzAddData(std::string_view line) {
 void veDAD::zzWriteToFile(std::string_view line) { zzWriteBytesToFile(qv::toWinAnsi(line)); }
 
 void veDAD::zzWriteBytesToFile(std::string_view bytes) {
+  if (mvarMeasuring) return;
   if (!mvarFileBinaryStream || !mvarFileBinaryStream->is_open()) {
     throw std::runtime_error("veDAD: no PDF document is open for writing.");
   }
@@ -67,7 +68,7 @@ void veDAD::zzWriteBytesToFile(std::string_view bytes) {
 }
 
 std::int64_t veDAD::zzObjInit(std::int64_t number) {
-  if (!mvarFileBinaryStream) throw std::runtime_error("veDAD: no PDF document is open for writing.");
+  if (!mvarFileBinaryStream && !mvarMeasuring) throw std::runtime_error("veDAD: no PDF document is open for writing.");
   if (number == 0) number = mvarXREFCount + 1;
   if (mvarXREFCount < number) mvarXREFCount = number;
 
@@ -78,7 +79,7 @@ std::int64_t veDAD::zzObjInit(std::int64_t number) {
   if (wanted < number) wanted = number;
   if (wanted != upperBound) aXREF.resize(static_cast<std::size_t>(wanted + 1));
 
-  std::int64_t offset = static_cast<std::int64_t>(mvarFileBinaryStream->tellp());
+  std::int64_t offset = mvarMeasuring ? 0 : static_cast<std::int64_t>(mvarFileBinaryStream->tellp());
   std::string digits = "0000000000" + qv::integerToText(offset);
   aXREF[static_cast<std::size_t>(number)] = digits.substr(digits.size() - 10) + " 00000 n" + vbCR;
   zzWriteToFile(qv::integerToText(number) + " 0 obj");

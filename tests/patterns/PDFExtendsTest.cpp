@@ -58,8 +58,9 @@ TEST_F(DrawingExtensions, ShrinkToFitStepsDownAndNeverBelowZero) {
   pdf_->SetFontSize(0);
   EXPECT_EQ(PDFExtends::DrawTaggedBoxWithin(*pdf_, 0.5, 4, 2, 1, text, 1, 1, 0, 255), 0);
   pdf_->SetFontSize(10);
-  // The scratch documents leave nothing behind.
-  for (const auto& entry : std::filesystem::directory_iterator(qv::appState().fTemporaryFolder))
+  // Fitting writes no file: nothing is in the temporary folder (which need not even exist).
+  std::error_code noFolder;
+  for (const auto& entry : std::filesystem::directory_iterator(qv::appState().fTemporaryFolder, noFolder))
     ADD_FAILURE() << "left over: " << entry.path();
   finish({});
   for (double size : fontSizes()) EXPECT_GT(size, 0);

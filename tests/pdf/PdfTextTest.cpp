@@ -101,3 +101,26 @@ TEST(PdfText, XmlTextEscapesAmpersandAndLessThanAndDropsWhatXmlCannotHold) {
   EXPECT_EQ(qv::escapeXmlText(std::string("a\x01" "b\tc\r\nd", 9)), "ab\tc\r\nd");
   EXPECT_EQ(qv::escapeXmlText("\xE9"), "\xC3\xA9");  // a Latin-1 byte becomes its UTF-8 form
 }
+
+TEST(PdfText, SingleByteFormAgreesWithTheCodePointsAndAppends) {
+  // Valid sequences of every length, overlong forms, surrogates, values past U+10FFFF, cut and
+  // stray continuation bytes, and ASCII runs around them.
+  const std::string cases[] = {
+      "",
+      "plain ASCII text 0 0 m 1 1 l S\r",
+      "caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80 end",
+      "\xC0\xAF \xE0\x80\xAF \xF0\x80\x80\xAF",
+      "\xED\xA0\x80 \xF4\x90\x80\x80",
+      "\xC3",
+      "ab\xE2\x82",
+      "\x80\xBF\xFF\xFE x",
+      "\xC3\xA9\xC3\xA9\xC3\xA9",
+  };
+  for (const std::string& text : cases) {
+    std::vector<std::uint8_t> expected = {'#'};
+    for (char32_t cp : qv::decodeUtf8Lenient(text)) expected.push_back(static_cast<std::uint8_t>(cp & 0xFF));
+    std::vector<std::uint8_t> out = {'#'};
+    qv::appendUtf8AsBytes(text, out);
+    EXPECT_EQ(out, expected) << "for the text of " << text.size() << " bytes: " << text;
+  }
+}

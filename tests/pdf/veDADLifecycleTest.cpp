@@ -451,6 +451,91 @@ TEST(veDADPageEnd, PageContentIsGivenUpWhenThePageEnds) {
   w.AbortDoc();
 }
 
+TEST(veDADPageEnd, EachPageHoldsItsOwnContentOnlyAsSingleBytes) {
+  // A long page, then a short one, then one with text beyond ASCII: nothing of an earlier page
+  // may show in a later one, and text reaches the file as one byte per character.
+  TempDir dir;
+  Writer w;
+  w.BeginDoc((dir / "pages.pdf").string());
+  w.SetScale(0, 1);
+  w.SetMargins(0, 0, 0, 0, false);
+  const std::string prefix = "1 0 0 -1 0 792 cm \r\r0 0 0 rg\r0 0 0 RG\r";
+  std::string longPage;
+  w.BeginPage(0);
+  for (int i = 0; i < 2000; ++i) {
+    w.zzAddData("0 0 100 100 re f");
+    longPage += (i ? "\r" : "") + std::string("0 0 100 100 re f");
+  }
+  w.EndPage();
+  const std::int64_t first = w.aPAGE[1];
+  w.BeginPage(0);
+  w.zzAddData("1 1 m");
+  w.EndPage();
+  const std::int64_t second = w.aPAGE[2];
+  w.BeginPage(0);
+  w.zzAddData("(caf\xC3\xA9 \xE2\x80\x94 \xFF) Tj");
+  w.EndPage();
+  const std::int64_t third = w.aPAGE[3];
+  w.EndDoc();
+  const std::string bytes = qv::test::readFile(dir / "pages.pdf");
+  EXPECT_EQ(pageContent(bytes, first), prefix + longPage);
+  EXPECT_EQ(pageContent(bytes, second), prefix + "1 1 m");
+  // U+2014 keeps its low byte, as every character of page content does; a byte that is no UTF-8
+  // stands for itself.
+  EXPECT_EQ(pageContent(bytes, third), prefix + "(caf\xE9 \x14 \xFF) Tj");
+  const auto check = qv::test::qpdfCheck(dir / "pages.pdf");
+  EXPECT_TRUE(check.ok) << check.output;
+}
+
+TEST(veDADLifecycle, AMeasuringDocumentLaysTextOutAsADocumentOnAFileAndWritesNothing) {
+  TempDir dir;
+  TempDir work;
+  std::filesystem::current_path(work.path());
+  qv::AppState saved = qv::appState();
+  qv::appState().fTemporaryFolder = dir.path();
+  struct Case {
+    std::string text;
+    float width, height, size;
+  };
+  const Case cases[] = {
+      {"Silty SAND, fine to medium grained, brown, moist", 1.2f, 0.3f, 8},
+      {"<b>LAYER 4</b>: <i>brown</i>, moist\rwith <h1>gravel</h1> and <times>cobbles</times>", 1.5f, 0.5f, 9},
+      {"A word-wider-than-the-box-altogether and more", 0.4f, 1, 7.5f},
+      {"one\rtwo\rthree\rfour\rfive", 2, 0.2f, 10},
+      {"", 1, 1, 8},
+  };
+  Writer measuring;
+  measuring.BeginMeasuring();
+  EXPECT_EQ(measuring.mvarKUnit, 72);
+  EXPECT_EQ(measuring.mvarFontFamily, "Arial");
+  for (int pass = 0; pass < 2; ++pass) {  // the same writer again gives the same answers
+    for (const Case& c : cases) {
+      for (float size = c.size; size > 4; size -= 0.75f) {
+        Writer onFile;
+        onFile.BeginDoc((dir / "fit.pdf").string());
+        onFile.SetFontSize(size);
+        const std::string expected = onFile.DrawTaggedBox(0.5f, 0.5f, c.width, c.height, c.text, 1, 1, 0, 255);
+        onFile.AbortDoc();
+        measuring.SetFont("Arial", 0, 0, 0);
+        measuring.SetFontSize(size);
+        EXPECT_EQ(measuring.DrawTaggedBox(0.5f, 0.5f, c.width, c.height, c.text, 1, 1, 0, 255), expected)
+            << c.text << " at " << size;
+      }
+    }
+  }
+  EXPECT_THROW(measuring.BeginPage(0), std::runtime_error);
+  EXPECT_THROW(measuring.EndDoc(), std::runtime_error);
+  EXPECT_TRUE(visibleFiles(work.path()).empty());
+  EXPECT_TRUE(visibleFiles(dir.path()).empty());
+  // A document begun on a file afterwards is written as usual.
+  measuring.BeginDoc((dir / "after.pdf").string());
+  measuring.BeginPage(0);
+  measuring.EndDoc();
+  EXPECT_TRUE(qv::test::qpdfCheck(dir / "after.pdf").ok);
+  qv::appState() = saved;
+  std::filesystem::current_path(std::filesystem::temp_directory_path());
+}
+
 TEST(veDADFinishedFile, OpenDocHandsTheFileToTheViewerOrTellsTheUser) {
   TempDir dir;
   auto pdf = dir / "open.pdf";
