@@ -1,8 +1,11 @@
 // Opens and saves a generated project of 1,000 logs (50 layers, 30 samples, 5 water levels and a
 // well each) and sets the time and peak memory beside what pugixml alone needs to parse and
-// write the same file. An optional argument sets another number of logs (a small project is
-// quicker to profile under valgrind). Each measurement runs in a child process of its own, so the peak memory
-// of one does not hide in another's.
+// write the same file; opening alone is set beside pugixml's parsing alone. The first argument
+// sets another number of logs (8,000 make a 200 MB file; a small project is quicker to
+// profile), the second the number of rounds. Each measurement runs in a child process of its
+// own, so the peak memory of one does not hide in another's. The machine may be shared: each
+// round runs ours and pugixml's one after the other, alternating which goes first, and the
+// figures reported are the medians of the rounds and of the rounds' ratios.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,6 +17,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <pugixml.hpp>
 
@@ -114,13 +118,46 @@ Measure inChild(const std::function<void()>& work) {
   return m;
 }
 
+double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  const std::size_t n = v.size();
+  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// The rounds of one pairing: ours and the yardstick, their times, peaks and ratios.
+struct Pairing {
+  std::vector<double> oursSeconds, bareSeconds, timeRatio, oursPeak, barePeak, memoryRatio;
+  void add(const Measure& ours, const Measure& bare) {
+    oursSeconds.push_back(ours.seconds);
+    bareSeconds.push_back(bare.seconds);
+    timeRatio.push_back(ours.seconds / bare.seconds);
+    oursPeak.push_back(static_cast<double>(ours.peakKiB));
+    barePeak.push_back(static_cast<double>(bare.peakKiB));
+    memoryRatio.push_back(static_cast<double>(ours.peakKiB) / static_cast<double>(bare.peakKiB));
+  }
+};
+
+// Runs a and b one after the other, b first when asked.
+std::pair<Measure, Measure> paired(bool bFirst, const std::function<void()>& a, const std::function<void()>& b) {
+  if (bFirst) {
+    Measure mb = inChild(b);
+    Measure ma = inChild(a);
+    return {ma, mb};
+  }
+  Measure ma = inChild(a);
+  Measure mb = inChild(b);
+  return {ma, mb};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   int logs = 1000;
   if (argc > 1) logs = std::max(1, std::atoi(argv[1]));
+  const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
   fs::path folder = fs::temp_directory_path() / ("qv-bench-datafile-" + std::to_string(getpid()));
   fs::create_directories(folder);
+  fs::permissions(folder, fs::perms::owner_all);  // private, as the program's temporary folder must be
   qv::appState().fTemporaryFolder = folder;
   fs::path file = folder / "project.qv4";
 
@@ -134,27 +171,32 @@ int main(int argc, char** argv) {
     normal.Open(folder / "generated.qv4");
     normal.Save(file);
   });
-  const int rounds = 3;
-  Measure bare{1e9, 0}, ours{1e9, 0};
-  double openBest = 1e9;
+  fs::remove(folder / "generated.qv4");
+
+  const auto bareOpenSave = [&] {
+    pugi::xml_document doc;
+    doc.load_file(file.c_str(), qv::xmlParseOptions());
+    doc.save_file((folder / "bare.qv4").c_str(), "  ");
+  };
+  const auto oursOpenSave = [&] {
+    clsFileData project;
+    project.Open(file);
+    project.Save(folder / "ours.qv4");
+  };
+  const auto bareOpen = [&] {
+    pugi::xml_document doc;
+    doc.load_file(file.c_str(), qv::xmlParseOptions());
+  };
+  const auto oursOpen = [&] {
+    clsFileData project;
+    project.Open(file);
+  };
+  Pairing openSave, open;
   for (int r = 0; r < rounds; ++r) {
-    Measure b = inChild([&] {
-      pugi::xml_document doc;
-      doc.load_file(file.c_str(), qv::xmlParseOptions());
-      doc.save_file((folder / "bare.qv4").c_str(), "  ");
-    });
-    Measure o = inChild([&] {
-      clsFileData project;
-      project.Open(file);
-      project.Save(folder / "ours.qv4");
-    });
-    Measure openOnly = inChild([&] {
-      clsFileData project;
-      project.Open(file);
-    });
-    if (openOnly.seconds < openBest) openBest = openOnly.seconds;
-    if (b.seconds < bare.seconds) bare = b;
-    if (o.seconds < ours.seconds) ours = o;
+    auto [o, b] = paired(r % 2 == 1, oursOpenSave, bareOpenSave);
+    openSave.add(o, b);
+    auto [oo, bo] = paired(r % 2 == 0, oursOpen, bareOpen);
+    open.add(oo, bo);
   }
   bool same = qv::xmlText([&] {
                 pugi::xml_document d;
@@ -168,13 +210,19 @@ int main(int argc, char** argv) {
 
   std::printf("data file: %.1f MB, %d logs x (50 layers, 30 samples, 5 water levels, a well)\n",
               static_cast<double>(fs::file_size(file)) / 1e6, logs);
-  std::printf("generate and save:          %7.3f s   peak %7ld KiB\n", make.seconds, make.peakKiB);
-  std::printf("pugixml parse + write:      %7.3f s   peak %7ld KiB\n", bare.seconds, bare.peakKiB);
-  std::printf("clsFileData Open + Save:    %7.3f s   peak %7ld KiB\n", ours.seconds, ours.peakKiB);
-  std::printf("  of which Open alone:       %7.3f s\n", openBest);
-  std::printf("ratio (time): %.2f   ratio (memory): %.2f   (best of %d; aim: time ratio <= 3)\n",
-              ours.seconds / bare.seconds, static_cast<double>(ours.peakKiB) / static_cast<double>(bare.peakKiB),
-              rounds);
+  std::printf("generate and save:          %7.3f s   peak %8ld KiB\n", make.seconds, make.peakKiB);
+  std::printf("medians of %d rounds, ours and pugixml's run in turn:\n", rounds);
+  std::printf("pugixml parse + write:      %7.3f s   peak %8.0f KiB\n", median(openSave.bareSeconds),
+              median(openSave.barePeak));
+  std::printf("clsFileData Open + Save:    %7.3f s   peak %8.0f KiB\n", median(openSave.oursSeconds),
+              median(openSave.oursPeak));
+  std::printf("  ratio: time %.2f (aim <= 3), memory %.2f\n", median(openSave.timeRatio),
+              median(openSave.memoryRatio));
+  std::printf("pugixml parse alone:        %7.3f s   peak %8.0f KiB\n", median(open.bareSeconds),
+              median(open.barePeak));
+  std::printf("clsFileData Open alone:     %7.3f s   peak %8.0f KiB\n", median(open.oursSeconds),
+              median(open.oursPeak));
+  std::printf("  ratio: time %.2f, memory %.2f (aim <= 2)\n", median(open.timeRatio), median(open.memoryRatio));
   std::printf("re-saved file identical to the generated one: %s\n", same ? "yes" : "NO");
   fs::remove_all(folder);
   return same ? 0 : 1;

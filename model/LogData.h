@@ -71,7 +71,8 @@ class LogData {
   // Reads the log from the text of its Dataset element. Throws qv::XmlReadError when the text is
   // not XML; a part of the element that cannot be read is skipped.
   void SetData(std::string_view text);
-  // The same from the element itself, as the project file hands it over.
+  // The same from the element itself, as the project file hands it over. The element is read in
+  // place, not kept: Data is left empty, and a section the element lacks is added to it.
   void SetData(pugi::xml_node element);
 
   static int GetState(CheckBoxState state);

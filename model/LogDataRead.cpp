@@ -53,9 +53,11 @@ void LogData::SetData(std::string_view text) {
 }
 
 void LogData::SetData(pugi::xml_node element) {
+  // The element is read where it stands: a project's logs are read straight from the project
+  // file's document, so opening a file does not hold each log's data twice.
   Data = std::make_shared<pugi::xml_document>();
   if (!element || element.type() != pugi::node_element) throw NilObjectException("LogData.SetData was given no element");
-  readDataset(Data->append_copy(element));
+  readDataset(element);
 }
 
 void LogData::readDataset(pugi::xml_node root) {
