@@ -1,17 +1,22 @@
 // Places a 4000 × 3000 BMP, GIF and TGA and a JPEG of about 5 MB, each in a document of its
-// own, and reports the time and peak memory of each beside ImageMagick converting the same
-// file to PNG. Every measurement runs in a child process of its own, so that its peak memory
-// is its own. The pictures are made with ImageMagick in a temporary folder.
+// own, and reports the time and peak memory of each beside ImageMagick only reading the same
+// file (`convert FILE null:`, decoding without writing anything). Every measurement runs in a
+// child process of its own, so that its peak memory is its own. The machine may be shared:
+// each round runs ours and ImageMagick's one after the other, alternating which goes first,
+// and the figures are the medians of the rounds (an argument sets their number, 5 by default)
+// and of the rounds' ratios. The pictures are made with ImageMagick in a temporary folder.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "BenchSupport.h"
 #include "base/NumberText.h"
@@ -28,9 +33,16 @@ int shell(const std::string& command) { return std::system(command.c_str()); }
 
 std::string quote(const fs::path& p) { return "'" + p.string() + "'"; }
 
+double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  const std::size_t n = v.size();
+  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
   const fs::path dir = fs::temp_directory_path() / ("bench_images_" + std::to_string(getpid()));
   fs::create_directories(dir);
   const fs::path source = dir / "source.ppm";
@@ -49,15 +61,16 @@ int main() {
       {"GIF 8-bit", dir / "big.gif", "convert " + quote(source) + " -colors 256 " + quote(dir / "big.gif")},
       {"TGA 24-bit RLE", dir / "big.tga", "convert " + quote(source) + " -compress RLE " + quote(dir / "big.tga")},
   };
-  std::printf("%-16s %10s | %10s %12s | %12s %12s\n", "picture", "file MB", "place s", "peak MiB", "convert s",
-              "peak MiB");
+  std::printf("medians of %d rounds, ours and ImageMagick's run in turn\n", rounds);
+  std::printf("%-16s %8s | %9s %9s | %9s %9s | %6s\n", "picture", "file MB", "place s", "peak MiB", "read s",
+              "peak MiB", "ratio");
   for (const Picture& p : pictures) {
     if (shell(p.make) != 0) {
       std::printf("%-16s could not be made\n", p.label);
       continue;
     }
     const fs::path pdf = dir / (p.file.filename().string() + ".pdf");
-    const Measure ours = inChild([&] {
+    const auto place = [&] {
       veDAD writer;
       writer.SetScale(1, 0);
       writer.BeginDoc(pdf.string());
@@ -65,18 +78,36 @@ int main() {
       writer.DrawImage(p.file.string(), 0.5f, 0.5f, 7, 0);
       writer.EndDoc();
       return writer.ErrNumber() == 0 && fs::file_size(pdf) > fs::file_size(p.file) / 20 ? 0 : 1;
-    });
-    const fs::path png = dir / (p.file.filename().string() + ".png");
-    const Measure magick = inChild([&] {
-      execlp("convert", "convert", p.file.c_str(), png.c_str(), static_cast<char*>(nullptr));
+    };
+    const auto decode = [&] {
+      execlp("convert", "convert", p.file.c_str(), "null:", static_cast<char*>(nullptr));
       return 127;
-    });
-    std::printf("%-16s %10s | %10s %12s | %12s %12s%s\n", p.label,
+    };
+    std::vector<double> oursSeconds, oursPeak, magickSeconds, magickPeak, ratio;
+    bool ok = true;
+    for (int r = 0; r < rounds; ++r) {
+      Measure ours, magick;
+      if (r % 2 == 0) {
+        ours = inChild(place);
+        magick = inChild(decode);
+      } else {
+        magick = inChild(decode);
+        ours = inChild(place);
+      }
+      ok = ok && ours.ok && magick.ok;
+      oursSeconds.push_back(ours.seconds);
+      oursPeak.push_back(ours.peakKiB / 1024.0);
+      magickSeconds.push_back(magick.seconds);
+      magickPeak.push_back(magick.peakKiB / 1024.0);
+      ratio.push_back(ours.seconds / magick.seconds);
+    }
+    std::printf("%-16s %8s | %9s %9s | %9s %9s | %6s%s\n", p.label,
                 qv::formatFixed(static_cast<double>(fs::file_size(p.file)) / 1e6, 1).c_str(),
-                qv::formatFixed(ours.seconds, 3).c_str(), qv::formatFixed(ours.peakKiB / 1024.0, 1).c_str(),
-                qv::formatFixed(magick.seconds, 3).c_str(), qv::formatFixed(magick.peakKiB / 1024.0, 1).c_str(),
-                ours.ok && magick.ok ? "" : "  (a run failed)");
+                qv::formatFixed(median(oursSeconds), 3).c_str(), qv::formatFixed(median(oursPeak), 1).c_str(),
+                qv::formatFixed(median(magickSeconds), 3).c_str(), qv::formatFixed(median(magickPeak), 1).c_str(),
+                qv::formatFixed(median(ratio), 2).c_str(), ok ? "" : "  (a run failed)");
   }
+  std::printf("aim: placing a BMP or TGA costs no more than ImageMagick's reading of it (ratio <= 1)\n");
   fs::remove_all(dir);
   return 0;
 }

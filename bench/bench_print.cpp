@@ -1,8 +1,13 @@
 // Prints a project of many logs (50 layers, 30 samples, recoveries, groundwater and a well of two
-// pipes each) through the master template with its well column shown and reports time, peak memory and file size; then draws the same number of
-// lines, rectangles, curves and text runs straight into a PDF of as many pages, as the anchor the
+// pipes each) through the master template with its well column shown and reports time, peak
+// memory and file size; then draws the same number of lines, rectangles, curves and text runs straight into a PDF of as many pages, as the anchor the
 // printing is measured against. Run with a smaller count to see that memory does not grow with
-// the number of logs: bench_print 25, bench_print 100.
+// the number of logs: bench_print 25, bench_print 100. The machine may be shared: each round
+// prints and draws one after the other, alternating which goes first, in child processes of
+// their own, and the figures are the medians of the rounds (the second argument, 5 by default)
+// and of the rounds' ratios.
+//   bench_print LOGS ROUNDS --keep FILE   also keeps the printed PDF at FILE;
+//   bench_print --sample FILE             prints the built-in sample project to FILE, no timing.
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -15,6 +20,8 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <vector>
+#include <algorithm>
 
 #include "BenchSupport.h"
 #include "base/AppState.h"
@@ -104,25 +111,20 @@ std::shared_ptr<clsFileData> project(int logs) {
 
 using qv::bench::peakKilobytes;
 
-int count(const std::string& text, const std::regex& r) {
-  return static_cast<int>(std::distance(std::sregex_iterator(text.begin(), text.end(), r), std::sregex_iterator()));
+double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  const std::size_t n = v.size();
+  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  const int logs = argc > 1 ? std::atoi(argv[1]) : 100;
-  const auto dir = qv::bench::scratchSupportFolder("quorvix_bench_print");
-
-  auto p = project(logs);
-  const long before = peakKilobytes();
-  const auto out = dir / "print.pdf";
-  auto start = std::chrono::steady_clock::now();
-  {
-    clsTemplateData t;
-    t.fd = p;
-    t.OpenTemplate(qv::builtInResourcesFolder() / "mastertemplate.tpl", false);
-    // The well column is shown before the remarks, as in the program's well template.
+// Prints every log of the project through the master template, the key page last, as the log
+// window's print command does; with showWell, with the template's well column shown.
+void printProject(const std::shared_ptr<clsFileData>& p, const std::filesystem::path& out, bool showWell) {
+  clsTemplateData t;
+  t.fd = p;
+  t.OpenTemplate(qv::builtInResourcesFolder() / "mastertemplate.tpl", false);
+  // The well column is shown before the remarks, as in the program's well template.
+  if (showWell) {
     for (Column& c : t.Column)
       if (c.ColumnType == "9") c.Visible = "true";
     for (auto it = t.Displayed.begin(); it != t.Displayed.end(); ++it)
@@ -130,14 +132,49 @@ int main(int argc, char** argv) {
         t.Displayed.insert(it, "Well Log");
         break;
       }
-    t.Print_Initialize(std::nullopt, out);
-    for (int i = 0; i < logs; ++i) t.Print(i, i == 0 ? 0 : 1, false);
-    t.Print(0, 0, true);
-    t.Print_Close(true);
   }
-  const double printSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  const long printPeak = peakKilobytes();
+  t.Print_Initialize(std::nullopt, out);
+  const int logs = static_cast<int>(p->Logs.size());
+  for (int i = 0; i < logs; ++i) t.Print(i, i == 0 ? 0 : 1, false);
+  t.Print(0, 0, true);
+  t.Print_Close(true);
+}
+
+int count(const std::string& text, const std::regex& r) {
+  return static_cast<int>(std::distance(std::sregex_iterator(text.begin(), text.end(), r), std::sregex_iterator()));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  const auto dir = qv::bench::scratchSupportFolder("quorvix_bench_print");
+  if (args.size() == 2 && args[0] == "--sample") {
+    const auto copy = dir / "tutoriallog.qv4";
+    std::filesystem::copy_file(qv::builtInResourcesFolder() / "tutoriallog.txt", copy);
+    auto sample = std::make_shared<clsFileData>();
+    sample->Open(copy);
+    printProject(sample, std::filesystem::absolute(args[1]), false);
+    std::filesystem::remove_all(dir);
+    return 0;
+  }
+  std::filesystem::path keep;
+  for (std::size_t i = 0; i + 1 < args.size(); ++i)
+    if (args[i] == "--keep") keep = std::filesystem::absolute(args[i + 1]), args.erase(args.begin() + static_cast<std::ptrdiff_t>(i), args.begin() + static_cast<std::ptrdiff_t>(i) + 2);
+  const int logs = !args.empty() ? std::atoi(args[0].c_str()) : 100;
+  const int rounds = args.size() > 1 ? std::max(1, std::atoi(args[1].c_str())) : 5;
+
+  auto p = project(logs);
+  const long before = peakKilobytes();
+  const auto out = dir / "print.pdf";
+  const auto printOnce = [&] {
+    printProject(p, out, true);
+    return 0;
+  };
+  // A first print gives the primitives the raw drawing repeats.
+  qv::bench::inChild(printOnce);
   const auto printBytes = std::filesystem::file_size(out);
+  if (!keep.empty()) std::filesystem::copy_file(out, keep, std::filesystem::copy_options::overwrite_existing);
 
   // What the print wrote, counted from its (unencoded) content.
   std::ifstream in(out, std::ios::binary);
@@ -152,8 +189,7 @@ int main(int argc, char** argv) {
 
   // The anchor: the same primitives drawn straight into a document of as many pages.
   const auto raw = dir / "raw.pdf";
-  start = std::chrono::steady_clock::now();
-  {
+  const auto drawRaw = [&] {
     veDAD pdf;
     pdf.BeginDoc(raw.string());
     pdf.SetFont("Arial", 8, 0, 0);
@@ -173,14 +209,30 @@ int main(int argc, char** argv) {
         pdf.DrawText(3.0f, 1.0f + static_cast<float>(i % 900) / 100.0f, "brown, moist, fine to medium grained", 1);
     }
     pdf.EndDoc();
+    return 0;
+  };
+  std::vector<double> printSeconds, rawSeconds, ratio, printPeak;
+  for (int r = 0; r < rounds; ++r) {
+    qv::bench::Measure print, drawn;
+    if (r % 2 == 0) {
+      print = qv::bench::inChild(printOnce);
+      drawn = qv::bench::inChild(drawRaw);
+    } else {
+      drawn = qv::bench::inChild(drawRaw);
+      print = qv::bench::inChild(printOnce);
+    }
+    printSeconds.push_back(print.seconds);
+    rawSeconds.push_back(drawn.seconds);
+    ratio.push_back(print.seconds / drawn.seconds);
+    printPeak.push_back(static_cast<double>(print.peakKiB));
   }
-  const double rawSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
   std::printf("print: %d logs, %d pages, %.2f s, peak %.1f MB (%.1f MB before printing), %.1f MB file\n", logs, pages,
-              printSeconds, printPeak / 1024.0, before / 1024.0, static_cast<double>(printBytes) / 1e6);
+              median(printSeconds), median(printPeak) / 1024.0, before / 1024.0,
+              static_cast<double>(printBytes) / 1e6);
   std::printf("       %d lines, %d rectangles, %d curve segments, %d text runs\n", lines, rects, curves, texts);
-  std::printf("raw drawing of the same primitives: %.2f s, %.1f MB file; print / raw = %.1f\n", rawSeconds,
-              static_cast<double>(std::filesystem::file_size(raw)) / 1e6, printSeconds / rawSeconds);
+  std::printf("raw drawing of the same primitives: %.2f s, %.1f MB file; print / raw = %.1f (medians of %d rounds)\n",
+              median(rawSeconds), static_cast<double>(std::filesystem::file_size(raw)) / 1e6, median(ratio), rounds);
   std::filesystem::remove_all(dir);
   return 0;
 }
