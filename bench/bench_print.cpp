@@ -1,7 +1,7 @@
 // Prints a project of many logs (50 layers, 30 samples, recoveries, groundwater and a well of two
 // pipes each) through the master template with its well column shown and reports time, peak
-// memory and file size; then draws the same number of lines, rectangles, curves and text runs straight into a PDF of as many pages, as the anchor the
-// printing is measured against. Run with a smaller count to see that memory does not grow with
+// memory and file size; then draws the same number of lines, rectangles, curves and text runs
+// straight into a PDF of as many pages, as the anchor the printing is measured against. Run with a smaller count to see that memory does not grow with
 // the number of logs: bench_print 25, bench_print 100. The machine may be shared: each round
 // prints and draws one after the other, alternating which goes first, in child processes of
 // their own, and the figures are the medians of the rounds (the second argument, 5 by default)
