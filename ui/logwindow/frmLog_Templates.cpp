@@ -96,7 +96,8 @@ bool frmLog::editTemplate(int which) {
     qv::dialogs().showMessage("Please copy the master template file before editing.");
   } else {
     clsTemplateData tpl;
-    tpl.OpenTemplate(qv::appState().fTemplates / name, false);
+    try { tpl.OpenTemplate(qv::appState().fTemplates / name, false); }
+    catch (const qv::XmlReadError& e) { qv::dialogs().showMessage(e.what()); return false; }
     if (which == 0 || which == 1) {
       tpl.fd = fd;
       if (which == 0) tpl.EditColumns();
