@@ -56,15 +56,18 @@ std::vector<std::string> characters(std::string_view text) {
 
 double ConvertUnits(std::string_view length, int targetCode) {
   if (length.empty()) return 0;
-  std::vector<std::string> words = qv::split(length, " ");
-  if (words.size() > 2) return 0;
-  if (words.size() == 1) return qv::parseNumber(length);
+  // A number alone, or a number and a unit word with one blank between; more words are nothing.
+  const std::size_t blank = length.find(' ');
+  if (blank == std::string_view::npos) return qv::parseNumber(length);
+  if (length.find(' ', blank + 1) != std::string_view::npos) return 0;
+  const std::string_view number = length.substr(0, blank);
+  const std::string_view word = length.substr(blank + 1);
   for (const UnitWord& unit : kUnitWords) {
-    if (qv::equalsIgnoreCase(words[1], unit.word))
-      return qv::parseNumber(words[0]) * static_cast<double>(unitsPerInch(targetCode)) *
+    if (qv::equalsIgnoreCase(word, unit.word))
+      return qv::parseNumber(number) * static_cast<double>(unitsPerInch(targetCode)) *
              static_cast<double>(unit.inchesPerUnit);
   }
-  return qv::parseNumber(words[0]);
+  return qv::parseNumber(number);
 }
 
 std::string FormatNumber(double value) {

@@ -121,14 +121,19 @@ std::string encodeMarkupTags(std::string_view input, const std::vector<FontTag>&
   }
 
   // The first slot of each name, matched without regard to case; one pass over the text finds
-  // what replacing slot after slot would find.
+  // what replacing slot after slot would find. Most texts hold no tag at all: the table is made
+  // only when a "<" turns up.
   std::unordered_map<std::string, std::size_t> slots;
   std::size_t longest = 0;
-  for (std::int64_t i = 0; i <= count && i < static_cast<std::int64_t>(tags.size()); ++i) {
-    const std::string name = toLowerCase(tags[static_cast<std::size_t>(i)].TagName);
-    slots.emplace(name, static_cast<std::size_t>(i));
-    longest = std::max(longest, name.size());
-  }
+  bool tabled = false;
+  const auto table = [&] {
+    tabled = true;
+    for (std::int64_t i = 0; i <= count && i < static_cast<std::int64_t>(tags.size()); ++i) {
+      const std::string name = toLowerCase(tags[static_cast<std::size_t>(i)].TagName);
+      slots.emplace(name, static_cast<std::size_t>(i));
+      longest = std::max(longest, name.size());
+    }
+  };
 
   std::string out;
   out.reserve(text.size());
@@ -140,6 +145,7 @@ std::string encodeMarkupTags(std::string_view input, const std::vector<FontTag>&
         out.append(text, i, std::string::npos);
         break;
       }
+      if (!tabled) table();
       const bool closing = i + 1 < close && text[i + 1] == '/';
       const std::size_t nameStart = i + (closing ? 2 : 1);
       if (close - nameStart <= longest) {

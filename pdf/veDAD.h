@@ -53,7 +53,9 @@ class veDAD {
   void BeginDoc(const std::string& fileName);
   // Begins a document that is written nowhere, for working out layouts without a file (how much
   // text fits a box at a size): the settings are those BeginDoc gives, whatever would go into the
-  // file is dropped, and no page can be begun. AbortDoc or the next BeginDoc ends it.
+  // file is dropped, and no page can be begun. DrawTaggedBox lays its text out and gives the
+  // rest that does not fit, without setting the lines (the position stays where it was).
+  // AbortDoc or the next BeginDoc ends it.
   void BeginMeasuring();
   // Finishes the open page, opens page pageNumber (0 or less: the page after the highest in
   // use) and returns the number of the page now open.

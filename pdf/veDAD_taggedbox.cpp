@@ -81,6 +81,8 @@ std::string veDAD::DrawTaggedBox(float x, float y, float width, float height, co
     SetColorText(base.FontColor);
   };
   restoreBase();
+  // A document written nowhere wants the layout only: setting the lines would change nothing.
+  if (mvarMeasuring) return qv::fromFontEncoding(layout.result, 0);
 
   const auto lineCount = static_cast<std::int64_t>(layout.lines.size()) - 1;
   if (lineCount >= 1) {

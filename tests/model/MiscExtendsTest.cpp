@@ -33,6 +33,7 @@ TEST(MiscExtends, ConvertUnits) {
       {" 1 in", 1, 0},
       {"1 in ", 1, 0},
       {"1 in x", 1, 0},
+      {"3 ", 1, 3},
       {"", 1, 0},
       {"abc in", 0, 0},
   };
