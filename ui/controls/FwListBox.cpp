@@ -149,7 +149,9 @@ void FwListBox::EditCell(int row, int column) {
     closeEditor(old, QAbstractItemDelegate::NoHint);
   }
   QModelIndex at = model_->index(row, column);
-  setListIndex(row);
+  // The row is selected and the cell made current at once: making the row's first cell current
+  // on the way would scroll the view there and back for every cell edited.
+  selectionModel()->select(model_->index(row, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
   selectionModel()->setCurrentIndex(at, QItemSelectionModel::NoUpdate);
   scrollTo(at);
   inEditCell_ = true;

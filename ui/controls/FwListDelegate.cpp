@@ -48,3 +48,11 @@ bool FwListDelegate::eventFilter(QObject* watched, QEvent* event) {
   }
   return QStyledItemDelegate::eventFilter(watched, event);
 }
+
+void FwListDelegate::destroyEditor(QWidget* editor, const QModelIndex&) const {
+  // A closed editor is deleted once control is back in the event loop, since it may be closing
+  // from inside one of its own key presses. Until then it leaves the viewport, whose every child
+  // is moved and told of it whenever the view scrolls.
+  editor->setParent(list_);
+  editor->deleteLater();
+}
