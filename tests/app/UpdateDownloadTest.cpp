@@ -188,8 +188,11 @@ TEST_F(LogWindowUpdate, NoticeAsksAboutTheOfferedVersionAndVisitWebsiteOpensTheS
 
   answerNotice(1);
   check(true);
-  EXPECT_EQ(noticeMessages,
-            std::vector<std::string>{"Quorvix 4.8.3 is now available - you have 4.8.2.2.  Would you like to download it now?"});
+  // The toolbar's update item asks again about the version the last feed offered.
+  answerNotice(0);
+  window->MainToolbar_Action(QStringLiteral("tbUpdateAvailable"));
+  const std::string asked = "Quorvix 4.8.3 is now available - you have 4.8.2.2.  Would you like to download it now?";
+  EXPECT_EQ(noticeMessages, (std::vector<std::string>{asked, asked}));
   EXPECT_EQ(openedUrls, std::vector<QUrl>{QUrl(app().webSiteAddress)});
 }
 

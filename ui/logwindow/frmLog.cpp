@@ -425,6 +425,7 @@ void frmLog::MainToolbar_Action(const QString& itemName) {
   else if (n == "preview") FilePrint(false, false, false);
   else if (n == "fence") FilePrintFence();
   else if (n == "helpindex") { if (a) a->HelpIndex(true); }
+  else if (n == "tbupdateavailable") { if (auto* u = LogWindowUpdates::of(this)) u->UpdateAsk(updateVersion, updateDescription, updateURL, true); }
 }
 
 // ---- status bar ----
