@@ -135,6 +135,7 @@ bool ZtListBox::CellBackgroundPaint(QPainter& g, int row, int column, const QRec
 }
 
 bool ZtListBox::CellTextPaint(QPainter& g, int row, int column, int x, int y, const QRect& cell) {
+  if (events.CellTextPaint && events.CellTextPaint(g, row, column, x, y, cell)) return true;
   QString text = QString::fromStdString(Cell(row, column));
   g.setPen(Qt::black);
   if (row < RowCount() && CellType(row, column) == TypePopup) {

@@ -32,6 +32,8 @@ class ZtListBox : public FwListBox {
     // The chosen item is null when the menu was dismissed; it lives for the call only.
     std::function<void(int row, int column, QAction* chosen)> MenuAction;
     std::function<bool(QPainter& g, int row, int column, const QRect& cell)> CellBackgroundPaint;
+    // Drawn after a cell's check box, before its text; true: the holder drew the text too.
+    std::function<bool(QPainter& g, int row, int column, int x, int y, const QRect& cell)> CellTextPaint;
     std::function<bool(QMenu* base, int x, int y)> ConstructContextualMenu;
     std::function<bool(QAction* chosen)> ContextualMenuAction;
     std::function<bool(int column)> HeaderPressed;

@@ -1,6 +1,7 @@
 #include "ui/logwindow/DataLists.h"
 
 #include <QHeaderView>
+#include <QPainter>
 
 #include "ui/controls/ZtListBox.h"
 #include "ui/logwindow/LogDataRows.h"
@@ -111,6 +112,21 @@ void preparePipe(ZtListBox& list) {
   list.setColumnType(1, FwListBox::TypeEditable);
   for (int row = 0; row < qv::rows::kPipeRows; ++row)
     if (qv::rows::isPipeCheckRow(row)) list.setCellType(row, 1, FwListBox::TypeCheckbox);
+  // The list's boxes are on or off; a box whose stored flag is mixed gets a bar across it.
+  ZtListBox* owner = &list;
+  list.events.CellTextPaint = [owner](QPainter& g, int row, int column, int, int, const QRect& cell) {
+    if (column == 1 && row < owner->RowCount() && isMixedFlag(*owner, row)) {
+      const int top = cell.y() + (cell.height() - 14) / 2;
+      g.fillRect(QRect(cell.x() + 6, top + 6, 8, 2), QColor(0x20, 0x20, 0x20));
+    }
+    return false;
+  };
+}
+
+bool isMixedFlag(const ZtListBox& list, int row) {
+  if (list.CellCheck(row, 1)) return false;
+  const QVariant tag = list.CellTag(row, 1);
+  return tag.typeId() == QMetaType::Int && tag.toInt() == static_cast<int>(CheckBoxState::Indeterminate);
 }
 
 void prepareSlotted(ZtListBox& list) {

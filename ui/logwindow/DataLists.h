@@ -22,6 +22,9 @@ void prepareRecoveries(ZtListBox& list);
 // The pipe property list: ten fixed rows of captions, the value column editable with check
 // boxes in rows 0, 1, 2 and 9.
 void preparePipe(ZtListBox& list);
+// Whether the check box in value row `row` of the pipe list stands for a mixed flag: the box is
+// off and the flag shown there was mixed (the state rides in the cell's tag).
+bool isMixedFlag(const ZtListBox& list, int row);
 void prepareSlotted(ZtListBox& list);
 // The backfill list; its material choices come from the window (setMaterialChoices).
 void prepareBackfill(ZtListBox& list);

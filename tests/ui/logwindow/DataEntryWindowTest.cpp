@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QImage>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QPlainTextEdit>
@@ -32,6 +33,7 @@
 #include "ui/editors/frmLayers.h"
 #include "ui/editors/iCalMiniCalendar.h"
 #include "ui/editors/winCal.h"
+#include "ui/logwindow/DataLists.h"
 #include "ui/logwindow/frmLog.h"
 
 namespace fs = std::filesystem;
@@ -332,6 +334,16 @@ TEST_F(DataTabs, WellTabStoresItsBoxesByClickAndShowsTheChosenPipe) {
   open(kProject);
   w->tpData->setCurrentIndex(4);
   EXPECT_TRUE(w->lbPipe->CellCheck(0, 1));
+  // The stored End Cap "2" shows a box with a bar across it; the unticked Well Box is empty.
+  EXPECT_TRUE(qv::lists::isMixedFlag(*w->lbPipe, 1));
+  EXPECT_FALSE(qv::lists::isMixedFlag(*w->lbPipe, 2));
+  const QImage picture = w->lbPipe->viewport()->grab().toImage();
+  auto boxCentre = [&](int row) {
+    const QRect cell = w->lbPipe->visualRect(w->lbPipe->model().index(row, 1));
+    return QColor(picture.pixel(cell.x() + 10, cell.y() + (cell.height() - 14) / 2 + 7)).lightness();
+  };
+  EXPECT_LT(boxCentre(1), 100);
+  EXPECT_GT(boxCentre(2), 200);
   clickCell(w->lbPipe, 0, 1);  // Installed off
   EXPECT_EQ(log().Well.Pipes.at(0)->Enabled, "0");
   EXPECT_EQ(log().Well.Pipes.at(0)->EndCap, "2") << "the mixed End Cap is stored back unchanged";
