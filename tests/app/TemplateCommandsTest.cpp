@@ -248,5 +248,52 @@ TEST_F(Templates, AMissingBuiltInMasterIsReportedAndTheFilesKept) {
   EXPECT_EQ(readFile(tpl("(master 4 lab).tpl")), before);
 }
 
+
+TEST_F(Templates, ABrokenTemplateOrAReadOnlyFolderIsToldAndEveryFileStays) {
+  frmLog* w = window();
+  // A template that is not well-formed: each edit command says so and leaves it as it was.
+  writeFile(tpl("broken.tpl"), "<Template><columns>");
+  w->FillTemplates();
+  for (const char* caption : {"Edit Columns", "Edit Page Settings", "Edit Fence Settings"}) {
+    SCOPED_TRACE(caption);
+    dialogs.messages.clear();
+    w->selectTemplateRow(row(w, "broken.tpl"));
+    w->lbTemplates_ContextualMenuAction(caption);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].rfind("The template broken.tpl could not be opened: ", 0), 0u) << dialogs.messages[0];
+    EXPECT_EQ(readFile(tpl("broken.tpl")), "<Template><columns>");
+  }
+  EXPECT_EQ(editors.columns + editors.pages, 0);
+
+  // A read-only templates folder: the edit, a new template and a copy are told; nothing changes.
+  writeFile(tpl("mine.tpl"), masterTemplateText());
+  w->FillTemplates();
+  const auto listing = [&] {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(appState().fTemplates)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  };
+  const auto before = listing();
+  {
+    ReadOnlyGuard guard(appState().fTemplates);
+    if (!guard.effective()) GTEST_SKIP() << "cannot make a folder read-only here";
+    dialogs.messages.clear();
+    w->selectTemplateRow(row(w, "mine.tpl"));
+    w->ToolsEditPage();
+    dialogs.answerFile(tpl("new.tpl"));
+    w->ToolsNewTemplate();
+    w->selectTemplateRow(row(w, "mine.tpl"));
+    dialogs.answerFile(tpl("copy.tpl"));
+    w->ToolsCopyTemplate();
+    ASSERT_EQ(dialogs.messages.size(), 3u);
+    EXPECT_EQ(dialogs.messages[0].rfind("The template mine.tpl could not be saved: ", 0), 0u) << dialogs.messages[0];
+    EXPECT_EQ(dialogs.messages[1].rfind("The template new.tpl could not be written: ", 0), 0u) << dialogs.messages[1];
+    EXPECT_EQ(dialogs.messages[2].rfind("The template mine.tpl could not be copied: ", 0), 0u) << dialogs.messages[2];
+  }
+  EXPECT_EQ(readFile(tpl("mine.tpl")), masterTemplateText());
+  EXPECT_EQ(listing(), before);
+}
+
 }  // namespace
 }  // namespace qv::test

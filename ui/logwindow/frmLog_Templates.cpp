@@ -92,25 +92,35 @@ bool frmLog::editTemplate(int which) {
   int row = selectedTemplateRow();
   // Without a selected template there is nothing to edit and no file is touched.
   if (name.empty()) return false;
+  bool failed = false;
   if (MiscExtends::Contains(qv::appState().masterTemplateName, name)) {
     qv::dialogs().showMessage("Please copy the master template file before editing.");
   } else {
-    clsTemplateData tpl;
-    try { tpl.OpenTemplate(qv::appState().fTemplates / name, false); }
-    catch (const qv::XmlReadError& e) { qv::dialogs().showMessage(e.what()); return false; }
-    if (which == 0 || which == 1) {
-      tpl.fd = fd;
-      if (which == 0) tpl.EditColumns();
-      else tpl.EditPage();
-      tpl.SaveTemplate();
-    } else {
-      auto& dialog = fenceDialog();
-      if (dialog && fd && dialog(*fd, tpl, false)) tpl.SaveTemplate();
+    // A template that cannot be read, or a folder it cannot be saved into, is told to the user;
+    // the file stays as it was.
+    try {
+      clsTemplateData tpl;
+      tpl.OpenTemplate(qv::appState().fTemplates / name, false);
+      if (which == 0 || which == 1) {
+        tpl.fd = fd;
+        if (which == 0) tpl.EditColumns();
+        else tpl.EditPage();
+        tpl.SaveTemplate();
+      } else {
+        auto& dialog = fenceDialog();
+        if (dialog && fd && dialog(*fd, tpl, false)) tpl.SaveTemplate();
+      }
+    } catch (const qv::XmlReadError& e) {
+      failed = true;
+      qv::dialogs().showMessage("The template " + name + " could not be opened: " + e.what());
+    } catch (const qv::FileWriteError& e) {
+      failed = true;
+      qv::dialogs().showMessage("The template " + name + " could not be saved: " + e.what());
     }
   }
   FillTemplates();
   selectTemplateRow(row);
-  return true;
+  return !failed;
 }
 
 void frmLog::ToolsEditColumns() { editTemplate(0); }
@@ -147,7 +157,12 @@ void selectByName(frmLog* w, const fs::path& file) {
 void frmLog::ToolsNewTemplate() {
   auto file = qv::dialogs().chooseSaveFile(templateFileRequest());
   if (!file) return;
-  qv::writeFileReplacing(*file, qv::masterTemplateText());
+  try {
+    qv::writeFileReplacing(*file, qv::masterTemplateText());
+  } catch (const std::exception& e) {
+    qv::dialogs().showMessage("The template " + file->filename().string() + " could not be written: " + e.what());
+    return;
+  }
   FillTemplates();
   selectByName(this, *file);
   SetHeaders();
@@ -165,6 +180,10 @@ void frmLog::ToolsCopyTemplate() {
   }
   std::error_code ec;
   fs::copy_file(qv::appState().fTemplates / name, *file, ec);
+  if (ec) {
+    qv::dialogs().showMessage("The template " + name + " could not be copied: " + ec.message());
+    return;
+  }
   if (App* a = App::instance()) a->FillAllTemplates();
   else FillTemplates();
   selectByName(this, *file);
@@ -180,7 +199,10 @@ void frmLog::ToolsDeleteTemplate() {
   q.cancelCaption = "Cancel";
   if (qv::dialogs().ask(q) != qv::DialogButton::Action) return;
   std::error_code ec;
-  if (!fs::remove(qv::appState().fTemplates / name, ec) || ec) return;
+  if (!fs::remove(qv::appState().fTemplates / name, ec) || ec) {
+    if (ec) qv::dialogs().showMessage("The template " + name + " could not be deleted: " + ec.message());
+    return;
+  }
   if (App* a = App::instance()) a->FillAllTemplates();
   else FillTemplates();
   selectTemplateRow(1);
