@@ -70,8 +70,15 @@ std::optional<std::filesystem::path> QtDialogs::chooseOpenFile(const FileRequest
 std::optional<std::filesystem::path> QtDialogs::chooseSaveFile(const FileRequest& request) {
   std::filesystem::path start = request.initialFolder;
   if (!request.suggestedName.empty()) start /= request.suggestedName;
-  return pathOf(QFileDialog::getSaveFileName(QApplication::activeWindow(), q(request.title), q(start.string()),
-                                             nameFilterFor(request.extensions)));
+  QFileDialog dialog(QApplication::activeWindow(), q(request.title), q(start.string()),
+                     nameFilterFor(request.extensions));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  // A name typed without an extension gets the type's own, so the file is one the program lists
+  // and opens again.
+  if (!request.extensions.empty()) dialog.setDefaultSuffix(q(request.extensions.front()));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return pathOf(dialog.selectedFiles().front());
 }
 
 void QtDialogs::yieldToEventLoop() { QCoreApplication::processEvents(); }

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -71,6 +72,42 @@ TEST(FileTypeFilters, OfferExactlyTheirExtensions) {
   EXPECT_EQ(QuorvixTemplateFileType::Template().MacCreator, "QVX");
   EXPECT_EQ(ExportFileType::Pdf().UTI, "com.adobe.pdf");
   EXPECT_EQ(nameFilterFor(filterExtensions(QuorvixDataFileType::All)), "*.qv4 *.qvx");
+}
+
+// The save chooser gives a name typed without an extension the type's own; one typed with it
+// keeps it; cancelling chooses nothing.
+TEST(SaveChooser, ANameWithoutItsExtensionGetsTheTypes) {
+  TempDir dir;
+  QtDialogs dialogs;
+  FileRequest request;
+  request.title = "New Template Name";
+  request.initialFolder = dir.path();
+  request.extensions = {"tpl"};
+  const struct {
+    const char* typed;
+    const char* chosen;  // empty: cancelled
+  } cases[] = {{"mine", "mine.tpl"}, {"other.tpl", "other.tpl"}, {"", ""}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const std::string typed = c.typed;
+    whenModal([typed](QWidget* w) {
+      auto* chooser = qobject_cast<QFileDialog*>(w);
+      ASSERT_NE(chooser, nullptr);
+      if (typed.empty()) {
+        chooser->reject();
+        return;
+      }
+      chooser->selectFile(QString::fromStdString(typed));
+      QMetaObject::invokeMethod(chooser, "accept");
+    });
+    const auto chosen = dialogs.chooseSaveFile(request);
+    if (*c.chosen == 0) {
+      EXPECT_FALSE(chosen.has_value());
+    } else {
+      ASSERT_TRUE(chosen.has_value());
+      EXPECT_EQ(*chosen, dir.path() / c.chosen);
+    }
+  }
 }
 
 TEST(FontSelector, ShowsAFontTextAndReturnsTheChoice) {
