@@ -300,7 +300,7 @@ void frmFence::buildAxisOptions(QWidget* page) {
   taVerticalScale = field("480", 124, 163);
   stVerticalScaleEx = label("(1:480 = 40 scale)", 70, 187, 124, Qt::AlignRight | Qt::AlignVCenter);
   cbVerticalScale = at(new QCheckBox(QStringLiteral("Vertical Scale Bar"), page), pageOrigin, 50, 215, 150, 20);
-  stBottomElev = label("(max, calculated)", 104, 306, 120, Qt::AlignLeft | Qt::AlignVCenter);
+  stBottomElev = label("(max, calculated)", 14, 306, 186, Qt::AlignRight | Qt::AlignVCenter);
   taBottomElev = field("", 124, 282);
   taBottomElev->setText(QString());
   taBottomElev->setEnabled(false);
