@@ -64,7 +64,10 @@ class DataEntryFilter : public QObject {
     const bool caption = watched->property("dataEntryCaption").toBool();
     if (event->type() == QEvent::KeyRelease && !caption) {
       w_->taInput_KeyUp(i, static_cast<QKeyEvent*>(event)->key());
-    } else if (event->type() == QEvent::MouseButtonPress) {
+    } else if (event->type() == QEvent::MouseButtonPress ||
+               (caption && event->type() == QEvent::MouseButtonDblClick)) {
+      // The second press of a double click comes as a double-click event; the caption counts
+      // presses itself, so it is a press like any other.
       const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
       return caption ? w_->stInput_MouseDown(i, at.x(), at.y()) : w_->taInput_MouseDown(i, at.x(), at.y());
     }

@@ -151,6 +151,11 @@ TEST_F(HeaderFields, DoublePressOnACaptionEditsTheTemplateFieldButNeverAMaster) 
   press(8, 1045);  // a quarter of a second: a double press
   EXPECT_EQ(edits, 1);
   EXPECT_EQ(w->stInput[8]->text(), "Driller Name");
+  // A double click as the system delivers it: press, release, double-click event, release.
+  now = 1500;
+  QTest::mouseClick(w->stInput[9], Qt::LeftButton);
+  QTest::mouseDClick(w->stInput[9], Qt::LeftButton);
+  EXPECT_EQ(edits, 2);
   clsTemplateData saved;
   saved.OpenTemplate(appState().fTemplates / "test.tpl", false);
   EXPECT_EQ(saved.Headers.at(8).ScreenLabel, "Driller Name");
@@ -160,7 +165,7 @@ TEST_F(HeaderFields, DoublePressOnACaptionEditsTheTemplateFieldButNeverAMaster) 
   ASSERT_EQ(w->selectedTemplate(), master);
   press(8, 2000);
   press(8, 2005);
-  EXPECT_EQ(edits, 1);
+  EXPECT_EQ(edits, 2);
   EXPECT_EQ(dialogs.messages.back(), "Please copy the master template file before editing.");
   EXPECT_EQ(readFile(appState().fTemplates / master), before);
 }
