@@ -103,7 +103,7 @@ frmPatternManager::frmPatternManager() : QDialog(nullptr) {
   flags->addWidget(cbOnKey);
   flags->addWidget(cbInUSCS);
   flags->addStretch();
-  form->addLayout(flags, 2, 1);
+  form->addLayout(flags, 2, 0, 1, 2);
   auto* color = new QHBoxLayout();
   color->addWidget(Label1);
   color->addWidget(colorbuttonBackColor);
