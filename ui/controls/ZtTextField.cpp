@@ -48,7 +48,7 @@ bool ZtTextField::buildContextualMenu(QMenu* base, int x, int y) {
   addEditEntry(base, "EditCut", [this] { cut(); });
   addEditEntry(base, "EditCopy", [this] { copy(); });
   addEditEntry(base, "EditPaste", [this] { paste(); });
-  base->addAction(QStringLiteral("-"))->setSeparator(true);
+  base->addSeparator();
   addEditEntry(base, "EditSelectAll", [this] { selectAll(); });
   return events.ConstructContextualMenu ? events.ConstructContextualMenu(base, x, y) : false;
 }

@@ -93,6 +93,8 @@ void DisplayHeaders(const LogData& log, std::span<ZtTextField* const> inputs) {
   for (std::size_t i = 0; i < inputs.size(); ++i) {
     if (!inputs[i]) continue;
     inputs[i]->setText(i < log.Header.size() ? q(log.Header[i]) : QString());
+    // A value longer than its field shows its beginning.
+    inputs[i]->setCursorPosition(0);
   }
 }
 

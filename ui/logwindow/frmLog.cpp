@@ -112,6 +112,13 @@ frmLog::frmLog(QWidget* parent) : QMainWindow(parent) {
 
   buildControls();
   connectDataEntry();
+  // Setting up the lists gave the samples list its own headings: the selected template's
+  // laboratory titles go over them, as they do whenever a template is chosen.
+  try {
+    SetLabTitles();
+  } catch (const std::exception&) {
+    // An unreadable template shows when it is chosen; the window still opens.
+  }
   if (quickFillError.empty()) {
     // A new project shows 31 blank water rows until a log is displayed.
     lbWater->DeleteAllRows();

@@ -260,6 +260,14 @@ TEST_F(HeaderPanel, ATemplateThatCannotBeReadIsReportedAndTheListsComeBack) {
   EXPECT_EQ(w->taInput[3]->text(), "B-1") << "the log itself is shown";
 }
 
+TEST_F(HeaderPanel, ANewWindowTitlesTheLabColumnsAndShowsTheStartOfLongValues) {
+  open();
+  EXPECT_EQ(w->lbSamples->Heading(6), "MC %");
+  EXPECT_EQ(w->lbSamples->Heading(12), "Other");
+  open(kProject);
+  for (ZtTextField* input : w->taInput) EXPECT_EQ(input->cursorPosition(), 0) << input->text().toStdString();
+}
+
 TEST_F(HeaderPanel, ShowingALogFindsItsTemplateWithoutRegardToCaseAndTitlesTheLabColumns) {
   open(kProject);
   EXPECT_EQ(w->selectedTemplate(), "test.tpl");
