@@ -244,8 +244,7 @@ TEST_F(HatchEditor, BothTabsAreGrabbed) {
   frmHatchEditor w;
   ASSERT_TRUE(w.Constructor());
   w.show();
-  QRect cell = w.lbShapes->visualRect(w.lbShapes->model().index(0, 0));
-  QTest::mouseClick(w.lbShapes->viewport(), Qt::LeftButton, {}, cell.center());
+  w.lbShapes->setListIndex(0);
   qv::test::saveEditorGrab(&w, QStringLiteral("hatch-editor-patterns"));
   w.TabPanel1->setCurrentIndex(1);
   qv::test::saveEditorGrab(&w, QStringLiteral("hatch-editor-lineweights"));
