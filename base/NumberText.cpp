@@ -35,7 +35,54 @@ std::size_t scanNumber(std::string_view text, std::size_t start) {
   return i - start;
 }
 
+// Powers of ten that a double holds exactly.
+constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The common short number ("12", "1.25", "-0.0175", "3e2") without from_chars: when its digits
+// read as a whole number stay below 10^15 and its power of ten is at most 22 either way, both are
+// exact doubles and one multiplication or division rounds them to the nearest double, which is
+// the value from_chars gives. Anything else (more digits, a far exponent) answers nothing.
+// number is what scanNumber accepted.
+std::optional<double> convertShort(std::string_view number) {
+  std::size_t i = 0;
+  const bool negative = number[i] == '-';
+  if (number[i] == '-' || number[i] == '+') ++i;
+  std::uint64_t digits = 0;
+  int significant = 0;  // digits counted from the first non-zero one
+  int scale = 0;        // digits after the point
+  bool point = false;
+  for (; i < number.size(); ++i) {
+    const char c = number[i];
+    if (c == '.') {
+      point = true;
+      continue;
+    }
+    if (!isDigit(c)) break;
+    if (digits != 0 || c != '0') {
+      if (++significant > 15) return std::nullopt;
+      digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+    }
+    if (point) ++scale;
+  }
+  int exponent = 0;
+  if (i < number.size()) {  // the exponent: 'e' or 'E', an optional sign, digits
+    ++i;
+    const bool negativeExponent = number[i] == '-';
+    if (number[i] == '-' || number[i] == '+') ++i;
+    if (number.size() - i > 4) return std::nullopt;
+    for (; i < number.size(); ++i) exponent = exponent * 10 + (number[i] - '0');
+    if (negativeExponent) exponent = -exponent;
+  }
+  exponent -= scale;
+  if (exponent < -22 || exponent > 22) return std::nullopt;
+  double value = static_cast<double>(digits);
+  value = exponent < 0 ? value / kExactPowersOfTen[-exponent] : value * kExactPowersOfTen[exponent];
+  return negative ? -value : value;
+}
+
 double convert(std::string_view number) {
+  if (const std::optional<double> value = convertShort(number)) return *value;
   // from_chars does not accept a leading '+'.
   if (!number.empty() && number.front() == '+') number.remove_prefix(1);
   double value = 0;

@@ -19,6 +19,7 @@ namespace qv::bench {
 
 struct Measure {
   double seconds = 0;
+  double cpuSeconds = 0;  // user and system time of the child: less at the mercy of other load
   long peakKiB = 0;
   bool ok = false;
 };
@@ -33,6 +34,8 @@ inline Measure inChild(const std::function<int()>& work) {
   wait4(pid, &status, 0, &usage);
   Measure m;
   m.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  m.cpuSeconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                 static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
   m.peakKiB = usage.ru_maxrss;
   m.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
   return m;

@@ -5,7 +5,7 @@
 // the number of logs: bench_print 25, bench_print 100. The machine may be shared: each round
 // prints and draws one after the other, alternating which goes first, in child processes of
 // their own, and the figures are the medians of the rounds (the second argument, 5 by default)
-// and of the rounds' ratios.
+// and of the rounds' ratios, in wall time and in the children's processor time.
 //   bench_print LOGS ROUNDS --keep FILE   also keeps the printed PDF at FILE;
 //   bench_print --sample FILE             prints the built-in sample project to FILE, no timing.
 #include <sys/resource.h>
@@ -211,7 +211,7 @@ int main(int argc, char** argv) {
     pdf.EndDoc();
     return 0;
   };
-  std::vector<double> printSeconds, rawSeconds, ratio, printPeak;
+  std::vector<double> printSeconds, rawSeconds, ratio, printPeak, printCpu, rawCpu, cpuRatio;
   for (int r = 0; r < rounds; ++r) {
     qv::bench::Measure print, drawn;
     if (r % 2 == 0) {
@@ -224,6 +224,9 @@ int main(int argc, char** argv) {
     printSeconds.push_back(print.seconds);
     rawSeconds.push_back(drawn.seconds);
     ratio.push_back(print.seconds / drawn.seconds);
+    printCpu.push_back(print.cpuSeconds);
+    rawCpu.push_back(drawn.cpuSeconds);
+    cpuRatio.push_back(print.cpuSeconds / drawn.cpuSeconds);
     printPeak.push_back(static_cast<double>(print.peakKiB));
   }
 
@@ -233,6 +236,8 @@ int main(int argc, char** argv) {
   std::printf("       %d lines, %d rectangles, %d curve segments, %d text runs\n", lines, rects, curves, texts);
   std::printf("raw drawing of the same primitives: %.2f s, %.1f MB file; print / raw = %.1f (medians of %d rounds)\n",
               median(rawSeconds), static_cast<double>(std::filesystem::file_size(raw)) / 1e6, median(ratio), rounds);
+  std::printf("processor time (user and system): print %.3f s, raw drawing %.3f s; print / raw = %.2f\n",
+              median(printCpu), median(rawCpu), median(cpuRatio));
   std::filesystem::remove_all(dir);
   return 0;
 }

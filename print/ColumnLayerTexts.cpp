@@ -21,6 +21,12 @@ namespace {
 
 float f(double value) { return static_cast<float>(value); }
 
+// Lengths every layer uses, read once.
+const double kTenthInch = inches("0.1 in");
+const double kTwentiethInch = inches("0.05 in");
+const double kFifthInch = inches("0.2 in");
+const double kInch = inches("1 in");
+
 // A boundary label: whole numbers without a point, others with at most two decimals.
 std::string labelText(double value) {
   std::string text = qv::formatFixed(value, 2);
@@ -82,11 +88,11 @@ void drawDepthLabels(LayerVisit& v) {
     const bool skip = onGrid || (k == 2 && (!thin || noBottom)) || depth > column.bottomDepth ||
                       depth < column.topDepth;
     if (!skip) {
-      const double g = inches("0.1 in");
-      const double e = inches("0.05 in") / 3;
-      const double h = (inches(column.y2) - inches(column.y1)) / (column.bottomDepth - column.topDepth);
+      const double g = kTenthInch;
+      const double e = kTwentiethInch / 3;
+      const double h = v.scaleHeight / (column.bottomDepth - column.topDepth);
       const double y = k == 1 ? v.yTop : v.yBottom;
-      const double w = inches(column.Width);
+      const double w = v.width;
       std::string label = labelText(depth);
       if (!depthColumn) label = elevation == LogData::kNoElevation ? std::string() : labelText(elevation - depth);
       if (MiscExtends::BoolVal(column.DrawLeftTicksLeft)) v.pdf.DrawLine(f(v.xL), f(y), f(v.xL - g), f(y), 0);
@@ -104,9 +110,9 @@ void drawDepthLabels(LayerVisit& v) {
 
 void drawMaterialType(LayerVisit& v) {
   if (!isUscsSoil(*v.layer)) return;
-  const double h = std::max(v.yBottom - v.yTop, inches("0.2 in"));
-  v.pdf.DrawTaggedBox(f(v.xL), f(v.yText), f(inches(v.column.Width)), f(h), v.layer->SoilType, 4, 1, 0, 255);
-  v.yTextEnd = v.pdf.GetY() + inches("0.05 in");
+  const double h = std::max(v.yBottom - v.yTop, kFifthInch);
+  v.pdf.DrawTaggedBox(f(v.xL), f(v.yText), f(v.width), f(h), v.layer->SoilType, 4, 1, 0, 255);
+  v.yTextEnd = v.pdf.GetY() + kTwentiethInch;
 }
 
 void drawDescription(LayerVisit& v) {
@@ -116,17 +122,17 @@ void drawDescription(LayerVisit& v) {
   if (!beginsHere && !MiscExtends::BoolVal(column.AutoContinueLayers)) return;
 
   const std::string key = qv::toLowerCase(std::string_view(layer.Boundary).substr(0, 4));
-  const double queriedOffset = key == "quer" ? inches("0.05 in") / 2 : 0;
+  const double queriedOffset = key == "quer" ? kTwentiethInch / 2 : 0;
   const bool shrink = XMLExtends::ToBoolean(column.ShrinkText) || XMLExtends::ToBoolean(layer.Shrink);
   const double columnBottom = column.ConvertToPaperUnits(column.bottomDepth);
   const double x = v.xL + v.textInset;
-  const double w = inches(column.Width) - 2 * v.textInset;
+  const double w = v.width - 2 * v.textInset;
   const double height = v.yBottom - v.yTop;
-  const double minimum = inches("0.2 in");
+  const double minimum = kFifthInch;
 
   if (key == "thin" || key == "brac") {
     // A thin layer's text is centred on the layer in a box at least an inch high.
-    const double inch = inches("1 in");
+    const double inch = kInch;
     const double raise = inch > height ? (inch - height) / 2 : 0;
     if (shrink)
       layerTextBox(v.pdf, true, x, v.yTop, w, height, layer.Description, 32);
@@ -142,13 +148,13 @@ void drawDescription(LayerVisit& v) {
     const double h = shrink ? height : std::max(columnBottom - v.yTop, minimum);
     layerTextBox(v.pdf, shrink, x, v.yText + queriedOffset, w, h, layer.Description, 9);
   }
-  v.yTextEnd = v.pdf.GetY() + (layer.Description.empty() ? 0 : inches("0.05 in"));
+  v.yTextEnd = v.pdf.GetY() + (layer.Description.empty() ? 0 : kTwentiethInch);
 }
 
 void drawConsistency(LayerVisit& v) {
   const Column& column = v.column;
   layerTextBox(v.pdf, XMLExtends::ToBoolean(column.ShrinkText), v.xL + v.textInset / 2, v.yTop,
-               inches(column.Width) - v.textInset, v.yBottom - v.yTop, v.layer->Consistency, 4);
+               v.width - v.textInset, v.yBottom - v.yTop, v.layer->Consistency, 4);
   v.yTextEnd = v.pdf.GetY();
 }
 

@@ -40,13 +40,16 @@ struct LayerVisit {
   // Per pass.
   double xL = 0;
   double xR = 0;
+  double width = 0;        // the column's width
+  double scaleHeight = 0;  // from the top to the bottom of the depth scale
+  double fontSize = 0;     // the column's font size in points
+  std::string columnTypeName;  // lower case
   double textInset = 0;
   double yTextEnd = 0;  // where the text last written for a layer ended; 0 before any
 
   // Per layer.
   std::size_t i = 0;
   const Layer* layer = nullptr;
-  std::string columnTypeName;  // lower case
   double layerTop = 0;
   double layerBottom = 0;
   double savedFontSize = 0;

@@ -31,6 +31,9 @@ using qv::print::LayerVisit;
 
 float f(double value) { return static_cast<float>(value); }
 
+// The length of a boundary's jogs and ticks, read once.
+const double kTenthInch = inches("0.1 in");
+
 // Whether the text starts with a number (blanks, a sign and a point allowed before its digits).
 bool hasLeadingNumber(std::string_view text) {
   std::size_t k = 0;
@@ -49,7 +52,7 @@ std::string boundaryKey(const std::string& boundary, std::size_t length = 4) {
 // short slanted segments; one straight line where the two heights agree.
 template <class Segment>
 void jogLine(const LayerVisit& v, double yEdge, double yCross, Segment segment) {
-  const double d = inches("0.1 in");
+  const double d = kTenthInch;
   segment(v.xL, yEdge, v.xL + d, yCross);
   segment(v.xL + d, yCross, v.xR - d, yCross);
   segment(v.xR - d, yCross, v.xR, yEdge);
@@ -83,7 +86,7 @@ void drawBoundary(LayerVisit& v) {
         PDFExtends::DrawArrow(v.pdf, v.xL, v.yTop, true);
       } else if (key == "tick") {
         const bool continued = v.layerTop == v.column.topDepth && !beginsHere;
-        if (!continued) v.pdf.DrawLine(f(v.xL), f(v.yTop), f(v.xL + inches("0.1 in")), f(v.yTop), 0);
+        if (!continued) v.pdf.DrawLine(f(v.xL), f(v.yTop), f(v.xL + kTenthInch), f(v.yTop), 0);
       }
     }
   } else if (MiscExtends::BoolVal(v.column.PrintBoundary) && key != "tick" &&
@@ -108,7 +111,11 @@ void Column::PrintLayers(const std::string& xOffset, std::vector<std::string>& m
   LayerVisit v{*this, *pdf, *ld, materialList, printColor, printBackColor};
   v.textInset = 1.1 * inches("0.1 in");
   v.xL = inches(x1) + inches(xOffset);
-  v.xR = v.xL + inches(Width);
+  v.width = inches(Width);
+  v.xR = v.xL + v.width;
+  v.scaleHeight = inches(y2) - inches(y1);
+  v.fontSize = qv::print::points(FontSize);
+  v.columnTypeName = qv::toLowerCase(getColumnType());
   v.yTextEnd = 0;
   LastBottomDepth = 0;
   const bool descriptionColumn = qv::equalsIgnoreCase(getColumnType(), "material description");
@@ -143,14 +150,13 @@ void Column::PrintLayers(const std::string& xOffset, std::vector<std::string>& m
       }
       if (onPage) {
         v.savedFontSize = pdf->GetFontSize();
-        v.columnTypeName = qv::toLowerCase(getColumnType());
         v.layerBottom = std::min(v.layerBottom, bottomDepth);
         if (v.layerBottom != v.layerTop || last) {
           v.yTop = ConvertToPaperUnits(v.layerTop);
           if (i == 0) LastBottomDepth = v.yTop;
           v.yText = std::max(LastBottomDepth, v.yTop);
           v.yBottom = ConvertToPaperUnits(v.layerBottom);
-          pdf->SetFontSize(f(qv::print::points(FontSize)));
+          pdf->SetFontSize(f(v.fontSize));
           if (!qv::equalsIgnoreCase(layer.FontSize, "default") && qv::parseNumberStrict(layer.FontSize))
             pdf->SetFontSize(f(qv::print::points(layer.FontSize)));
 

@@ -45,14 +45,41 @@ class RestoreColumnPlace {
   std::string width_;
 };
 
+// The depth scale's top and bottom on the paper and the log's depth factors are asked for by
+// every layer and sample of a page. They are kept with the texts they were read from, so reading
+// them again is a comparison of texts; a changed text (another column, page or log) is read anew.
+struct PaperScale {
+  bool known = false;
+  std::string y1, y2;
+  double top = 0, bottom = 0;
+};
+
+const PaperScale& paperScale(const std::string& y1, const std::string& y2) {
+  thread_local PaperScale scale;
+  if (!scale.known || scale.y1 != y1 || scale.y2 != y2) {
+    scale.known = false;
+    scale.top = inches(y1);
+    scale.bottom = inches(y2);
+    scale.y1 = y1;
+    scale.y2 = y2;
+    scale.known = true;
+  }
+  return scale;
+}
+
+struct DepthFactors {
+  bool known = false;
+  std::string unitsIn, unitsOut;
+  double main = 0, sub = 0;
+};
+
 }  // namespace
 
 namespace qv::print {
 
-double inches(const std::string& length) { return MiscExtends::ConvertUnits(length, MiscExtends::Inches); }
-double points(const std::string& length) { return MiscExtends::ConvertUnits(length, MiscExtends::Points); }
+namespace {
 
-double depthFactor(const LogData& log, bool subUnit) {
+double computeDepthFactor(const LogData& log, bool subUnit) {
   const bool english = qv::equalsIgnoreCase(log.UnitsIn, "english");
   if (qv::equalsIgnoreCase(log.UnitsIn, log.UnitsOut)) {
     if (!subUnit) return 1;
@@ -60,6 +87,24 @@ double depthFactor(const LogData& log, bool subUnit) {
   }
   if (english) return subUnit ? 1.0 / (12 * kFeetPerMetre) : 1.0 / kFeetPerMetre;
   return subUnit ? kFeetPerMetre / 100 : kFeetPerMetre;
+}
+
+}  // namespace
+
+double inches(const std::string& length) { return MiscExtends::ConvertUnits(length, MiscExtends::Inches); }
+double points(const std::string& length) { return MiscExtends::ConvertUnits(length, MiscExtends::Points); }
+
+double depthFactor(const LogData& log, bool subUnit) {
+  thread_local DepthFactors factors;
+  if (!factors.known || factors.unitsIn != log.UnitsIn || factors.unitsOut != log.UnitsOut) {
+    factors.known = false;
+    factors.main = computeDepthFactor(log, false);
+    factors.sub = computeDepthFactor(log, true);
+    factors.unitsIn = log.UnitsIn;
+    factors.unitsOut = log.UnitsOut;
+    factors.known = true;
+  }
+  return subUnit ? factors.sub : factors.main;
 }
 
 double outputElevation(const LogData& log) {
@@ -76,10 +121,11 @@ double Column::ConvertDepth(const std::string& text, bool subUnit) const {
 }
 
 double Column::ConvertToPaperUnits(double depth) const {
-  const double top = inches(y1);
+  const PaperScale& scale = paperScale(y1, y2);
+  const double top = scale.top;
   // A page without a depth range has no scale; everything on it lies at its top.
   if (bottomDepth == topDepth) return top;
-  return top + (depth - topDepth) * (inches(y2) - top) / (bottomDepth - topDepth);
+  return top + (depth - topDepth) * (scale.bottom - top) / (bottomDepth - topDepth);
 }
 
 std::vector<std::string>& Column::Print(veDAD& pdfDoc, const std::string& xOffset,
@@ -180,22 +226,28 @@ std::vector<std::string>& Column::Print(veDAD& pdfDoc, const std::string& xOffse
     const double elevation = elevationColumn ? qv::print::outputElevation(log) : 0;
     const double labelGap = inches("0.05 in") / 3;
     const double width = inches(Width);
+    const bool leftTicksLeft = flag(DrawLeftTicksLeft), leftTicksRight = flag(DrawLeftTicksRight);
+    const bool rightTicksLeft = flag(DrawRightTicksLeft), rightTicksRight = flag(DrawRightTicksRight);
+    const bool leftLabels = flag(DrawLeftLabels), rightLabels = flag(DrawRightLabels);
     double d = topDepth;
     for (int n = 0; ticks && n <= kMaxTicksPerPage && (step >= 0 ? d <= bottomDepth : d >= bottomDepth); ++n) {
       const double y = yScaleTop + (d - topDepth) * s;
       const double q = (d - firstTick) / interval;
       const bool major = std::fabs(q - std::round(q)) < 0.02;
       const double length = major ? 0.1 : 0.05;
-      std::string label = MiscExtends::FormatNumber(d);
-      if (elevationColumn)
-        label = elevation == LogData::kNoElevation ? std::string() : MiscExtends::FormatNumber(elevation - d);
-      if (flag(DrawLeftTicksLeft)) pdfDoc.DrawLine(f(xL), f(y), f(xL - length), f(y), 0);
-      if (flag(DrawLeftTicksRight)) pdfDoc.DrawLine(f(xL), f(y), f(xL + length), f(y), 0);
-      if (flag(DrawLeftLabels) && major)
+      // Only a major tick of a labelled side writes its depth.
+      std::string label;
+      if (major && (leftLabels || rightLabels)) {
+        if (!elevationColumn) label = MiscExtends::FormatNumber(d);
+        else if (elevation != LogData::kNoElevation) label = MiscExtends::FormatNumber(elevation - d);
+      }
+      if (leftTicksLeft) pdfDoc.DrawLine(f(xL), f(y), f(xL - length), f(y), 0);
+      if (leftTicksRight) pdfDoc.DrawLine(f(xL), f(y), f(xL + length), f(y), 0);
+      if (leftLabels && major)
         pdfDoc.DrawTextBox(f(xL + length + labelGap), f(y - s / 2), f(width), f(s), label, 33, 1, 0, 255);
-      if (flag(DrawRightTicksLeft)) pdfDoc.DrawLine(f(xR), f(y), f(xR - length), f(y), 0);
-      if (flag(DrawRightTicksRight)) pdfDoc.DrawLine(f(xR), f(y), f(xR + length), f(y), 0);
-      if (flag(DrawRightLabels) && major)
+      if (rightTicksLeft) pdfDoc.DrawLine(f(xR), f(y), f(xR - length), f(y), 0);
+      if (rightTicksRight) pdfDoc.DrawLine(f(xR), f(y), f(xR + length), f(y), 0);
+      if (rightLabels && major)
         pdfDoc.DrawTextBox(f(xL), f(y - s / 2), f(width - length - labelGap), f(s), label, 34, 1, 0, 255);
       qv::dialogs().yieldToEventLoop();
       d += step;

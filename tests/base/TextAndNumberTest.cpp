@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
 #include <clocale>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <random>
+#include <string>
+#include <vector>
 
 #include "base/NumberText.h"
 #include "base/TextUtil.h"
@@ -47,6 +53,50 @@ TEST(NumberText, ParseNumberReadsTheLeadingNumber) {
   EXPECT_FALSE(parseNumberStrict("").has_value());
   EXPECT_EQ(parseInteger("-2.5"), -3);
   EXPECT_EQ(parseInteger("1e300"), std::numeric_limits<std::int64_t>::max());
+}
+
+// Every reading, short or long, gives the double that correct rounding of its decimal text gives
+// (std::from_chars is the reference), down to the sign of a zero.
+TEST(NumberText, ReadingRoundsEveryNumberAsFromCharsDoes) {
+  std::vector<std::string> texts;
+  const char* signs[] = {"", "-", "+"};
+  const char* wholes[] = {"", "0", "00", "1", "7", "12", "100", "4503599627370497", "999999999999999",
+                          "1000000000000000", "9007199254740993", "123456789012345678"};
+  const char* fractions[] = {"", ".", ".5", ".25", ".0175", ".1", ".3333333333333333", ".000001",
+                             ".999999999999999", ".10", ".0000000000000000000000001"};
+  const char* exponents[] = {"", "e0", "e5", "E+3", "e-5", "e15", "e22", "e-22", "e23", "e-23", "e308", "e-320"};
+  for (const char* sign : signs)
+    for (const char* whole : wholes)
+      for (const char* fraction : fractions)
+        for (const char* exponent : exponents) texts.push_back(std::string(sign) + whole + fraction + exponent);
+  // Random digits with the point and the exponent anywhere near the exact-arithmetic limits.
+  std::mt19937 random(20261217);
+  for (int n = 0; n < 20000; ++n) {
+    std::string text = random() % 3 == 0 ? "-" : "";
+    const int length = 1 + static_cast<int>(random() % 19);
+    const int point = static_cast<int>(random() % static_cast<unsigned>(length + 1));
+    for (int k = 0; k < length; ++k) {
+      if (k == point) text += '.';
+      text += static_cast<char>('0' + random() % 10);
+    }
+    if (random() % 2) text += "e" + std::to_string(static_cast<int>(random() % 61) - 30);
+    texts.push_back(text);
+  }
+  int compared = 0;
+  for (const std::string& text : texts) {
+    const std::string_view plain = text[0] == '+' ? std::string_view(text).substr(1) : std::string_view(text);
+    double expected = 0;
+    const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), expected);
+    if (error != std::errc() || end != plain.data() + plain.size()) continue;  // no number, or out of range
+    ++compared;
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(parseNumber(text)), std::bit_cast<std::uint64_t>(expected)) << text;
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(parseNumber("  " + text + " in")), std::bit_cast<std::uint64_t>(expected))
+        << text;
+    const std::optional<double> strict = parseNumberStrict(text);
+    ASSERT_TRUE(strict.has_value()) << text;
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(*strict), std::bit_cast<std::uint64_t>(expected)) << text;
+  }
+  EXPECT_GT(compared, 20000);
 }
 
 TEST(NumberText, WritingIsShortAndNeverUsesExponentOrNegativeZero) {

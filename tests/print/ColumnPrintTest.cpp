@@ -60,6 +60,26 @@ TEST(ColumnDepths, PaperPositionsAreLinearAndNotClipped) {
   EXPECT_DOUBLE_EQ(column.ConvertToPaperUnits(20), 1.5);
 }
 
+// Columns of other sections and pages are asked in turn, and a column's scale texts change
+// between pages: every answer follows the texts the column holds at the time.
+TEST(ColumnDepths, PaperPositionsFollowTheScaleTextsOfTheMoment) {
+  Column a, b;
+  a.y1 = "1.5 in";
+  a.y2 = "9.5 in";
+  b.y1 = "108 pt";  // 1.5 in
+  b.y2 = "8.5 in";
+  for (Column* c : {&a, &b}) c->bottomDepth = 40;
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_DOUBLE_EQ(a.ConvertToPaperUnits(20), 5.5);
+    EXPECT_NEAR(b.ConvertToPaperUnits(20), 5, 1e-6);  // points are single-precision factors
+  }
+  a.y2 = "5.5 in";
+  EXPECT_DOUBLE_EQ(a.ConvertToPaperUnits(20), 3.5);
+  a.y1 = "0.5 in";
+  EXPECT_DOUBLE_EQ(a.ConvertToPaperUnits(20), 3);
+  EXPECT_NEAR(b.ConvertToPaperUnits(40), 8.5, 1e-6);
+}
+
 using ColumnFrame = ColumnPage;
 
 TEST_F(ColumnFrame, MajorTicksAreLabelledAtTheirDepths) {
