@@ -1,31 +1,26 @@
-// The log window's tests: the program's application object, a fixture that points HOME and the
-// XDG folders at a fresh folder, settles the support folders there, scripts the dialogs, fixes
-// the clock backups are named with, and opens log windows of a given content size.
+// The log window's tests: the shared fixture of the desktop tests, which points HOME and the XDG
+// folders at a fresh folder and scripts the dialogs, with the support folders settled there, the
+// clock backups are named with fixed, and log windows of a given content size.
 #pragma once
 
+#include <QRect>
 #include <QString>
 
 #include <ctime>
-#include <filesystem>
 #include <string>
-#include <vector>
 
-#include <gtest/gtest.h>
+#include "qtsupport/ProgramTestSupport.h"
 
-#include "app/App.h"
-#include "support/ScriptedDialogs.h"
-#include "support/TestSupport.h"
-
+class QWidget;
 class frmLog;
 
 namespace qv::test {
 
-class LogWindowFixture : public ::testing::Test {
+class LogWindowFixture : public ProgramFixture {
  protected:
   void SetUp() override;
   void TearDown() override;
 
-  App& app() { return *App::instance(); }
   // A new, shown window holding a new project, with the given content size.
   frmLog* window(int width = 942, int height = 645);
   // Makes the window's content area exactly width x height.
@@ -36,16 +31,8 @@ class LogWindowFixture : public ::testing::Test {
   static std::string saveGrab(QWidget* w, const std::string& name);
   // The built-in sample project's text.
   static std::string sampleText();
-  static void closeLogWindows();
 
-  TempDir home;
-  ScriptedDialogs dialogs;
-  std::vector<std::string> logLines;
-  std::vector<std::filesystem::path> viewed;
   std::tm clock{};
-
- private:
-  std::string oldHome_, oldData_, oldTmp_;
 };
 
 }  // namespace qv::test

@@ -1,4 +1,4 @@
-#include "AppTestSupport.h"
+#include "qtsupport/ProgramTestSupport.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -11,7 +11,7 @@
 #include "base/Host.h"
 #include "ui/logwindow/frmLog.h"
 
-// test_app runs on the program's own application object.
+// These test programs run on the program's own application object.
 QApplication* qvCreateTestApplication(int& argc, char** argv) {
   App* app = new App(argc, argv);
   app->Startup();
@@ -37,7 +37,7 @@ void restore(const char* name, const std::string& value) {
 
 }  // namespace
 
-void AppFixture::SetUp() {
+void ProgramFixture::SetUp() {
   oldHome_ = env("HOME");
   oldData_ = env("XDG_DATA_HOME");
   oldTmp_ = env("TMPDIR");
@@ -59,7 +59,7 @@ void AppFixture::SetUp() {
   setSystemLogSink([this](const std::string& line) { logLines.push_back(line); });
 }
 
-void AppFixture::TearDown() {
+void ProgramFixture::TearDown() {
   closeLogWindows();
   setViewerOpener(nullptr);
   setSystemLogSink(nullptr);
@@ -69,7 +69,7 @@ void AppFixture::TearDown() {
   restore("TMPDIR", oldTmp_);
 }
 
-void AppFixture::closeLogWindows() {
+void ProgramFixture::closeLogWindows() {
   std::vector<QPointer<frmLog>> logs;
   for (QWidget* w : QApplication::topLevelWidgets())
     if (auto* log = qobject_cast<frmLog*>(w)) logs.emplace_back(log);
