@@ -87,6 +87,8 @@ class App : public QApplication {
   bool hasHandler(const QString& name) const { return handlers_.count(name) != 0; }
   void HelpAbout();
   void HelpIndex(bool online);
+  // The built-in sample project's text, read once; empty (and reported) when it cannot be read.
+  const std::string& sampleProjectText();
   void FillAllTemplates();
   std::vector<std::string> LoadHatchList();
   void ToolsEditMaterials();
@@ -143,7 +145,6 @@ class App : public QApplication {
   void bindHandlers();
   template <typename F>
   bool forward(F&& f);
-  const std::string& sampleProjectText();
   std::map<QString, std::function<bool()>> handlers_;
   std::optional<std::string> sample_;
 };

@@ -17,6 +17,18 @@ std::optional<std::filesystem::path> pathOf(const QString& chosen) {
   return std::filesystem::path(chosen.toStdString());
 }
 
+// The folder a chooser starts in: the one asked for, or, when it does not exist (a home without
+// a Documents folder), the nearest folder above it that does. Handed a missing folder, Qt's
+// chooser would propose its last name as the file name.
+QString startFolder(std::filesystem::path folder) {
+  std::error_code ec;
+  while (!folder.empty() && !std::filesystem::is_directory(folder, ec)) {
+    if (folder == folder.parent_path()) return {};
+    folder = folder.parent_path();
+  }
+  return q(folder.string());
+}
+
 }  // namespace
 
 QString nameFilterFor(const std::vector<std::string>& extensions) {
@@ -59,21 +71,21 @@ DialogButton QtDialogs::ask(const DialogRequest& request) {
 
 std::optional<std::filesystem::path> QtDialogs::chooseFolder(const FileRequest& request) {
   return pathOf(QFileDialog::getExistingDirectory(QApplication::activeWindow(), q(request.title),
-                                                  q(request.initialFolder.string())));
+                                                  startFolder(request.initialFolder)));
 }
 
 std::optional<std::filesystem::path> QtDialogs::chooseOpenFile(const FileRequest& request) {
   return pathOf(QFileDialog::getOpenFileName(QApplication::activeWindow(), q(request.title),
-                                             q(request.initialFolder.string()), nameFilterFor(request.extensions)));
+                                             startFolder(request.initialFolder), nameFilterFor(request.extensions)));
 }
 
 std::optional<std::filesystem::path> QtDialogs::chooseSaveFile(const FileRequest& request) {
-  std::filesystem::path start = request.initialFolder;
-  if (!request.suggestedName.empty()) start /= request.suggestedName;
-  QFileDialog dialog(QApplication::activeWindow(), q(request.title), q(start.string()),
+  QFileDialog dialog(QApplication::activeWindow(), q(request.title), startFolder(request.initialFolder),
                      nameFilterFor(request.extensions));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
+  // The proposed name is the caller's alone; with none, the name field starts empty.
+  if (!request.suggestedName.empty()) dialog.selectFile(q(request.suggestedName));
   // A name typed without an extension gets the type's own, so the file is one the program lists
   // and opens again.
   if (!request.extensions.empty()) dialog.setDefaultSuffix(q(request.extensions.front()));

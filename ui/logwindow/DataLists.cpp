@@ -1,7 +1,9 @@
 #include "ui/logwindow/DataLists.h"
 
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QPainter>
+#include <QStyle>
 
 #include "ui/controls/ZtListBox.h"
 #include "ui/logwindow/LogDataRows.h"
@@ -10,6 +12,28 @@ namespace qv::lists {
 namespace {
 
 constexpr int kStretch = -1;
+constexpr double kSmallestPoints = 5;
+
+// Draws text on one line at x in the given font, with its baseline where the list puts the first
+// baseline of its own texts, one line of the list's font below the cell's top, so that a caption
+// in a smaller font stands on the same line as the values beside it.
+void drawOneLine(QPainter& g, const QString& text, int x, const QFont& font) {
+  const int baseline = QFontMetrics(g.font()).height();
+  g.setFont(font);
+  g.setPen(Qt::black);
+  g.drawText(QPoint(x, baseline), text);
+}
+
+// Headings of fixed-width columns that are wider than their columns make the whole heading row
+// smaller, so that each shows whole.
+void fitHeadings(ZtListBox& list, const std::vector<std::string>& headings, const std::vector<int>& widths) {
+  QHeaderView* header = list.horizontalHeader();
+  const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+  QFont font = header->font();
+  for (std::size_t c = 0; c < headings.size() && c < widths.size(); ++c)
+    if (widths[c] > 0) font = fittingFont(font, QString::fromStdString(headings[c]), widths[c] - 2 * margin);
+  header->setFont(font);
+}
 
 // Columns with headings and widths; a width of kStretch takes what the others leave.
 void columns(ZtListBox& list, const std::vector<std::string>& headings, const std::vector<int>& widths,
@@ -27,6 +51,7 @@ void columns(ZtListBox& list, const std::vector<std::string>& headings, const st
       list.setWidthActual(c, width);
     }
   }
+  fitHeadings(list, headings, widths);
 }
 
 void rows(ZtListBox& list, int height, unsigned tint, int directionOnEnter) {
@@ -50,11 +75,47 @@ void blankRows(ZtListBox& list, int count) {
 
 }  // namespace
 
+QFont fittingFont(const QFont& font, const QString& text, int width) {
+  if (font.pointSizeF() <= 0) return font;
+  double advance = QFontMetricsF(font).horizontalAdvance(text);
+  if (advance <= width) return font;
+  QFont smaller = font;
+  double size = std::max(font.pointSizeF() * std::max(width, 0) / advance, kSmallestPoints);
+  for (;;) {
+    smaller.setPointSizeF(size);
+    if (size <= kSmallestPoints || QFontMetricsF(smaller).horizontalAdvance(text) <= width) return smaller;
+    size = std::max(size - 0.25, kSmallestPoints);
+  }
+}
+
 void prepareLayers(ZtListBox& list) {
   columns(list, {"Top", "Boundary Type", "Bottom", "Soil Type", "Consistency", "Description", "Font Size", "Color", "BackColor"},
           {45, 125, 60, 80, 100, kStretch, 60, 60, 60}, true);
   rows(list, 40, kDataTint, 0);
   list.setColumnType(7, ZtListBox::TypeColor);
+  // The two colour texts ("&h0094764F" is wider than its column) are drawn whole on one line;
+  // the colour column shows its swatch across the cell above its text.
+  ZtListBox* owner = &list;
+  list.events.CellTextPaint = [owner](QPainter& g, int row, int column, int, int, const QRect& cell) {
+    if ((column != 7 && column != 8) || row >= owner->RowCount()) return false;
+    const std::string value = owner->Cell(row, column);
+    const QString text = QString::fromStdString(value);
+    const QFont font = fittingFont(g.font(), text, cell.width() - 1);
+    if (column == 7) {
+      // The swatch fills the cell down to the text's line, the last of the cell.
+      const QFontMetrics metrics(font);
+      const int baseline = cell.height() - 2 - metrics.descent();
+      const QRect swatch(3, 3, cell.width() - 6, std::max(baseline - metrics.ascent() - 6, 4));
+      g.fillRect(swatch, ZtListBox::colorFromText(value));
+      g.setPen(Qt::black);
+      g.drawRect(swatch.adjusted(0, 0, -1, -1));
+      g.setFont(font);
+      g.drawText(QPoint(0, baseline), text);
+      return true;
+    }
+    drawOneLine(g, text, 0, font);
+    return true;
+  };
 }
 
 void prepareSamples(ZtListBox& list) {
@@ -113,8 +174,19 @@ void preparePipe(ZtListBox& list) {
   for (int row = 0; row < qv::rows::kPipeRows; ++row)
     if (qv::rows::isPipeCheckRow(row)) list.setCellType(row, 1, FwListBox::TypeCheckbox);
   // The list's boxes are on or off; a box whose stored flag is mixed gets a bar across it.
+  // The captions share one font, small enough for the longest ("Double Cased (2 pipes only)") to
+  // fit its column on one line.
   ZtListBox* owner = &list;
   list.events.CellTextPaint = [owner](QPainter& g, int row, int column, int, int, const QRect& cell) {
+    if (column == 0 && row < owner->RowCount()) {
+      QString widest;
+      for (const std::string& caption : qv::rows::pipeCaptions())
+        if (QFontMetricsF(g.font()).horizontalAdvance(QString::fromStdString(caption)) >
+            QFontMetricsF(g.font()).horizontalAdvance(widest))
+          widest = QString::fromStdString(caption);
+      drawOneLine(g, QString::fromStdString(owner->Cell(row, 0)), 0, fittingFont(g.font(), widest, cell.width() - 1));
+      return true;
+    }
     if (column == 1 && row < owner->RowCount() && isMixedFlag(*owner, row)) {
       const int top = cell.y() + (cell.height() - 14) / 2;
       g.fillRect(QRect(cell.x() + 6, top + 6, 8, 2), QColor(0x20, 0x20, 0x20));

@@ -3,12 +3,20 @@
 // list it prepares; the window's open handlers call them.
 #pragma once
 
+#include <QFont>
+#include <QString>
+
 #include <string>
 #include <vector>
 
 class ZtListBox;
 
 namespace qv::lists {
+
+// The font in which text fits width pixels on one line: font itself when the text fits, else the
+// same font made just small enough, though never below 5 points. The lists' narrow columns keep
+// their widths and fit their texts this way rather than cutting them.
+QFont fittingFont(const QFont& font, const QString& text, int width);
 
 // The alternate-row tints of the data lists.
 inline constexpr unsigned kDataTint = 0xE8FFFD;

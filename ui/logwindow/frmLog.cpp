@@ -432,6 +432,11 @@ void frmLog::MainToolbar_Action(const QString& itemName) {
   else if (n == "preview") FilePrint(false, false, false);
   else if (n == "fence") FilePrintFence();
   else if (n == "helpindex") { if (a) a->HelpIndex(true); }
+  else if (n == "helpabout") { if (a) a->HelpAbout(); }
+  else if (n == "sample") {
+    // A sample project that could not be read has been reported; nothing is opened then.
+    if (a && !a->sampleProjectText().empty()) LoadSampleData(a->sampleProjectText());
+  }
   else if (n == "tbupdateavailable") { if (auto* u = LogWindowUpdates::of(this)) u->UpdateAsk(updateVersion, updateDescription, updateURL, true); }
 }
 

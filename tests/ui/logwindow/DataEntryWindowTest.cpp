@@ -4,9 +4,11 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QImage>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 
@@ -15,6 +17,7 @@
 #include <algorithm>
 
 #include "DataEntryTestSupport.h"
+#include "app/Toolbar1.h"
 #include "app/frmMultilineEdit.h"
 #include "base/AppState.h"
 #include "base/TextUtil.h"
@@ -230,6 +233,34 @@ TEST_F(HeaderPanel, AutoBoxesUnitsAndProjectInformationStoreAndMarkTheWindow) {
   EXPECT_EQ(savedAttribute(file, "Dataset", "PrintedOffset"), "12");
 }
 
+// The window filling its controls to show a log is no edit: printing shows the log again and
+// clicking another log shows that one, neither marking the project; the user's typing does.
+TEST_F(HeaderPanel, ShowingALogAgainIsNoEditButTypingIs) {
+  open();
+  EXPECT_EQ(w->tfFirstTick->text(), "") << "a new window shows no log yet";
+  dialogs.answerText("30");
+  QTest::mouseClick(w->MainToolbar->widgetForAction(w->MainToolbar->Preview), Qt::LeftButton);
+  ASSERT_EQ(viewed.size(), 1u) << "the log was printed";
+  EXPECT_EQ(w->tfFirstTick->text(), "0") << "the print showed the log again";
+  EXPECT_FALSE(w->ContentsChanged());
+  EXPECT_FALSE(w->windowTitle().endsWith(" *"));
+
+  open(kProject);
+  QTest::mouseClick(w->lbLogs->viewport(), Qt::LeftButton, {},
+                    w->lbLogs->visualRect(w->lbLogs->model().index(2, 0)).center());
+  ASSERT_EQ(w->currentLog(), 1);
+  EXPECT_EQ(w->taInput[3]->text(), "") << "the second log has no name field: the first's is gone";
+  EXPECT_FALSE(w->ContentsChanged()) << "showing another log";
+
+  w->tfFirstTick->setFocus();
+  w->tfFirstTick->selectAll();
+  QTest::keyClicks(w->tfFirstTick, "5");
+  EXPECT_EQ(log(1).FirstTick, "5");
+  EXPECT_TRUE(w->ContentsChanged());
+  EXPECT_TRUE(w->windowTitle().endsWith(" *"));
+  EXPECT_EQ(savedAttribute(save(), "Dataset[2]", "FirstTick"), "5");
+}
+
 TEST_F(HeaderPanel, FreeFormTemplateShowsTheProjectBlockWithEachLabelBesideItsField) {
   writeTemplate("test.tpl", {{"freeformprojectinfo=\"0\"", "freeformprojectinfo=\"1\""},
                              {"label=\"Figure\"", "label=\"Plate\\\\No.\""}});
@@ -372,6 +403,60 @@ TEST_F(DataTabs, WellTabStoresItsBoxesByClickAndShowsTheChosenPipe) {
   fs::path file = save();
   EXPECT_EQ(savedAttribute(file, "Dataset/Well_Completion/Pipe1", "endcap"), "2");
   EXPECT_EQ(savedAttribute(file, "Dataset/Well_Completion/Pipe3", "depth"), "18");
+}
+
+// Dark pixels in the last pixel column or row inside a cell: text running past the cell, cut.
+bool cutAtEdge(const QImage& picture, const QRect& cell) {
+  for (int y = cell.top(); y <= cell.bottom(); ++y)
+    if (qGray(picture.pixel(cell.right(), y)) < 128) return true;
+  for (int x = cell.left(); x <= cell.right(); ++x)
+    if (qGray(picture.pixel(x, cell.bottom())) < 128) return true;
+  return false;
+}
+
+bool inkIn(const QImage& picture, const QRect& area) {
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x)
+      if (qGray(picture.pixel(x, y)) < 128) return true;
+  return false;
+}
+
+// The narrow columns keep their widths and show their texts whole: a long colour text in both
+// colour columns of the layers list, under its swatch in the first, and the longest caption of
+// the pipe list on one line of its 25-pixel row.
+TEST_F(DataTabs, NarrowColumnsShowTheirTextsWhole) {
+  open(kProject);
+  inPlace();
+  typeInto(w->lbLayers, 0, 7, "&h0094764F");
+  typeInto(w->lbLayers, 0, 8, "&h0094764F");
+  EXPECT_EQ(log().Layers.at(0)->ColorOverride, "&h0094764F");
+  EXPECT_EQ(log().Layers.at(0)->BackColorOverride, "&h0094764F");
+  EXPECT_EQ(w->lbLayers->columnWidth(7), 60);
+  EXPECT_EQ(w->lbLayers->columnWidth(8), 60);
+  EXPECT_EQ(w->lbLayers->rowHeight(0), 40);
+  QHeaderView* header = w->lbLayers->horizontalHeader();
+  const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+  EXPECT_LE(QFontMetrics(header->font()).horizontalAdvance("BackColor"), 60 - 2 * margin);
+  saveGrab(w, "narrow-columns-layers");
+
+  const QImage layers = w->lbLayers->viewport()->grab().toImage();
+  for (int column : {7, 8}) {
+    SCOPED_TRACE(column);
+    const QRect cell = w->lbLayers->visualRect(w->lbLayers->model().index(0, column));
+    EXPECT_FALSE(cutAtEdge(layers, cell));
+    EXPECT_TRUE(inkIn(layers, QRect(cell.right() - 12, cell.top(), 11, cell.height() - 1))) << "the text's end";
+  }
+  const QRect colour = w->lbLayers->visualRect(w->lbLayers->model().index(0, 7));
+  EXPECT_EQ(QColor(layers.pixel(colour.center().x(), colour.top() + 8)), QColor(0x94, 0x76, 0x4F)) << "brown";
+
+  w->tpData->setCurrentIndex(4);
+  QCoreApplication::processEvents();
+  saveGrab(w, "narrow-columns-pipe");
+  const QImage pipe = w->lbPipe->viewport()->grab().toImage();
+  const QRect caption = w->lbPipe->visualRect(w->lbPipe->model().index(9, 0));
+  EXPECT_EQ(caption.height(), 24) << "a 25-pixel row less its grid line";
+  EXPECT_FALSE(cutAtEdge(pipe, caption));
+  EXPECT_TRUE(inkIn(pipe, QRect(caption.right() - 30, caption.top(), 29, caption.height() - 1)));
 }
 
 TEST_F(DataTabs, DisplaySwitchesMarkTheWindowAndReachTheFile) {

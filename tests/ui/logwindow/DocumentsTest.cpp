@@ -6,10 +6,17 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QProgressBar>
+#include <QPushButton>
 
+#include "DataEntryTestSupport.h"
 #include "LogWindowTestSupport.h"
 #include "ProjectFixtures.h"
+#include "app/QtDialogs.h"
+#include "app/Toolbar1.h"
+#include "app/frmSplashScreen.h"
 #include "base/AppState.h"
 #include "model/LogData.h"
 #include "model/clsFileData.h"
@@ -121,6 +128,74 @@ TEST_F(Documents, SaveAsGivesTheProjectItsNewName) {
   ASSERT_TRUE(w->FileSaveAs(home / "Other.QV4"));
   EXPECT_EQ(w->f, home / "Other.QV4");
   EXPECT_EQ(filesIn(backupsOf("Other.QV4")).size(), 0u);
+}
+
+// Save As from the toolbar in the program's own chooser: it starts in the Documents folder, or
+// in the home folder when there is none, with an empty name field; the name typed is saved with
+// the data file's extension.
+TEST_F(Documents, SaveAsChooserStartsInAFolderThatExistsAndProposesNoName) {
+  QtDialogs chooser;
+  setDialogs(&chooser);
+  struct Restore {
+    Dialogs* scripted;
+    ~Restore() { setDialogs(scripted); }
+  } restore{&dialogs};
+  for (const bool documents : {false, true}) {
+    SCOPED_TRACE(documents ? "with Documents" : "without Documents");
+    const fs::path folder = documents ? home / "Documents" : home.path();
+    if (documents) fs::create_directory(folder);
+    frmLog* w = window();
+    bool answered = false;
+    entry::whenModal([&](QWidget* modal) {
+      auto* dialog = qobject_cast<QFileDialog*>(modal);
+      ASSERT_NE(dialog, nullptr);
+      answered = true;
+      EXPECT_EQ(dialog->windowTitle(), "Save Log File");
+      EXPECT_EQ(fs::path(dialog->directory().absolutePath().toStdString()), folder);
+      auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      ASSERT_NE(name, nullptr);
+      EXPECT_EQ(name->text(), "");
+      QTest::keyClicks(name, "Site 7");
+      QTest::keyClick(name, Qt::Key_Return);
+    });
+    QTest::mouseClick(w->MainToolbar->widgetForAction(w->MainToolbar->FileSaveAs), Qt::LeftButton);
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(w->f, folder / "Site 7.qv4");
+    EXPECT_EQ(w->windowTitle(), "Quorvix - Site 7.qv4");
+    clsFileData back;
+    back.Open(folder / "Site 7.qv4");
+    EXPECT_EQ(back.Logs.size(), 1u);
+    EXPECT_FALSE(fs::exists(home / "Documents.qv4"));
+  }
+}
+
+// Besides its own buttons, the toolbar's click event answers "sample", which opens the built-in
+// sample project in the toolbar's window, and "helpabout", the About window.
+TEST_F(Documents, ToolbarOpensTheSampleProjectAndTheAboutWindow) {
+  frmLog* a = window();
+  frmLog* b = window();
+  b->activateWindow();
+  emit a->MainToolbar->Action(QStringLiteral("Sample"));
+  clsFileData sample;
+  sample.Open(sampleText());
+  std::vector<std::string> labels;
+  for (const auto& log : sample.Logs) labels.push_back(log->Label);
+  ASSERT_GT(labels.size(), 1u);
+  EXPECT_EQ(listed(a), labels);
+  EXPECT_FALSE(a->f.has_value());
+  EXPECT_FALSE(a->ContentsChanged());
+  EXPECT_EQ(b->fd->Logs.size(), 1u) << "the other window keeps its project";
+
+  bool about = false;
+  entry::whenModal([&](QWidget* modal) {
+    auto* window = qobject_cast<frmSplashScreen*>(modal);
+    ASSERT_NE(window, nullptr);
+    about = true;
+    QTest::mouseClick(window->pbOK, Qt::LeftButton);
+  });
+  emit a->MainToolbar->Action(QStringLiteral("helpabout"));
+  EXPECT_TRUE(about);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 TEST_F(Documents, FailedSaveKeepsFileTitleAndMarker) {
