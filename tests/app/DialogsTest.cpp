@@ -110,6 +110,40 @@ TEST(SaveChooser, ANameWithoutItsExtensionGetsTheTypes) {
   }
 }
 
+// A chooser asked to start in a folder that does not exist (a home without a Documents folder)
+// starts in the nearest folder above it, and its name field stays empty: the missing folder's
+// name is never proposed as the file's.
+TEST(Choosers, StartInTheNearestFolderThatExistsWithNoNameProposed) {
+  TempDir dir;
+  QtDialogs dialogs;
+  FileRequest request;
+  request.initialFolder = dir.path() / "Documents" / "Logs";
+  request.extensions = {"qv4"};
+  using Choose = std::optional<fs::path> (QtDialogs::*)(const FileRequest&);
+  const struct {
+    const char* name;
+    Choose choose;
+  } choosers[] = {{"save", &QtDialogs::chooseSaveFile},
+                  {"open", &QtDialogs::chooseOpenFile},
+                  {"folder", &QtDialogs::chooseFolder}};
+  for (const auto& c : choosers) {
+    SCOPED_TRACE(c.name);
+    bool shown = false;
+    whenModal([&](QWidget* w) {
+      auto* chooser = qobject_cast<QFileDialog*>(w);
+      ASSERT_NE(chooser, nullptr);
+      shown = true;
+      EXPECT_EQ(fs::path(chooser->directory().absolutePath().toStdString()), dir.path());
+      auto* name = chooser->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      ASSERT_NE(name, nullptr);
+      EXPECT_EQ(name->text(), "");
+      chooser->reject();
+    });
+    EXPECT_FALSE((dialogs.*c.choose)(request).has_value());
+    EXPECT_TRUE(shown);
+  }
+}
+
 TEST(FontSelector, ShowsAFontTextAndReturnsTheChoice) {
   frmFont w;
   w.SetFont(" courier ,9, UNDERLINE");
