@@ -244,9 +244,6 @@ class frmLog : public QMainWindow {
   // The log the data entry handlers work on: the log being shown, else the current log; null
   // when there is none.
   LogData* dataLog() const;
-  // Marks the contents changed for a change of a control's value, unless the window itself
-  // is filling its controls to show a log: showing a log is no edit.
-  void markEdited();
   // Prepares the data lists and connects the header panel and the lists to their handlers.
   void connectDataEntry();
   // SetHeaders, SetLabTitles and the fitting of the sample columns, reporting a template that

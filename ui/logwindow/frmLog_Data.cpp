@@ -113,10 +113,6 @@ LogData* frmLog::dataLog() const {
   return validLog(n) ? fd->Logs[static_cast<std::size_t>(n)].get() : nullptr;
 }
 
-void frmLog::markEdited() {
-  if (displayingLog < 0) setContentsChanged(true);
-}
-
 void frmLog::connectDataEntry() {
   // The record editors hand their arrays to the log window activated last.
   qv::activeLogWindow().GetLayers = [](std::vector<std::shared_ptr<Layer>>& layers) {
@@ -187,7 +183,7 @@ bool frmLog::stInput_MouseDown(int i, int, int) {
   return false;
 }
 
-void frmLog::taInput_TextChange(int) { markEdited(); }
+void frmLog::taInput_TextChange(int) { setContentsChanged(true); }
 
 void frmLog::taInput_KeyUp(int i, int) {
   if (LogData* log = dataLog()) log->UpdateHeader(i, taInput[static_cast<std::size_t>(i)]->text().toStdString());
@@ -272,45 +268,45 @@ void frmLog::EditHeader(int i) {
 // ---- units, offsets and project information ----
 
 void frmLog::pmInput_Change() {
-  markEdited();
+  setContentsChanged(true);
   if (LogData* log = dataLog()) log->UnitsIn = qv::rows::unitsFromRow(pmInput->currentText().toStdString());
 }
 
 void frmLog::pmOutput_Change() {
-  markEdited();
+  setContentsChanged(true);
   if (LogData* log = dataLog()) log->UnitsOut = qv::rows::unitsFromRow(pmOutput->currentText().toStdString());
 }
 
 void frmLog::tfOffset_TextChange() {
-  markEdited();
+  setContentsChanged(true);
   if (LogData* log = dataLog()) log->PrintedOffset = tfOffset->text().toStdString();
 }
 
 void frmLog::tfFigure_TextChange() {
-  markEdited();
+  setContentsChanged(true);
   if (LogData* log = dataLog()) log->Figure = tfFigure->text().toStdString();
 }
 
 void frmLog::tfFirstTick_TextChange() {
-  markEdited();
+  setContentsChanged(true);
   if (LogData* log = dataLog()) log->FirstTick = tfFirstTick->text().toStdString();
 }
 
 void frmLog::checkAutoSamplers_Action() {
   taInput[12]->setVisible(!checkAutoSamplers->isChecked());
   if (LogData* log = dataLog()) log->AutoSampler = checkAutoSamplers->isChecked() ? "True" : "False";
-  markEdited();
+  setContentsChanged(true);
 }
 
 void frmLog::checkAutoDepth_Action() {
   taInput[15]->setVisible(!checkAutoDepth->isChecked());
   if (LogData* log = dataLog()) log->AutoDepth = checkAutoDepth->isChecked() ? "True" : "False";
-  markEdited();
+  setContentsChanged(true);
 }
 
 void frmLog::txtProject_TextChange() {
   if (LogData* log = dataLog()) log->UpdateFreeFormProjectInfo(txtProject->toPlainText().toStdString());
-  markEdited();
+  setContentsChanged(true);
 }
 
 // ---- soil layers and samples ----
@@ -419,9 +415,9 @@ void frmLog::wellList_UpdateData() {
   setContentsChanged(true);
 }
 
-void frmLog::lbPipe_CellTextChange(int, int) { markEdited(); }
+void frmLog::lbPipe_CellTextChange(int, int) { setContentsChanged(true); }
 
-void frmLog::lbSlotted_CellTextChange(int, int) { markEdited(); }
+void frmLog::lbSlotted_CellTextChange(int, int) { setContentsChanged(true); }
 
 // ---- the record editors ----
 
