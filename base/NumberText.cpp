@@ -39,32 +39,53 @@ std::size_t scanNumber(std::string_view text, std::size_t start) {
 constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
+// The sign, digits and point at the start of a number, read in one pass.
+struct Mantissa {
+  bool negative = false;
+  std::uint64_t digits = 0;  // the first 15 significant digits as a whole number
+  int significant = 0;       // digits from the first non-zero one on
+  int count = 0;             // all digits
+  int scale = 0;             // digits after the point
+  std::size_t end = 0;       // where the digits (and a point among or after them) end
+};
+
+Mantissa readMantissa(std::string_view text, std::size_t i) {
+  Mantissa m;
+  if (i < text.size() && (text[i] == '-' || text[i] == '+')) m.negative = text[i++] == '-';
+  const auto digit = [&m](char c) {
+    ++m.count;
+    if (m.digits == 0 && c == '0') return;
+    if (++m.significant <= 15) m.digits = m.digits * 10 + static_cast<std::uint64_t>(c - '0');
+  };
+  while (i < text.size() && isDigit(text[i])) digit(text[i++]);
+  if (i < text.size() && text[i] == '.') {
+    ++i;
+    for (; i < text.size() && isDigit(text[i]); ++i) {
+      digit(text[i]);
+      ++m.scale;
+    }
+  }
+  m.end = i;
+  return m;
+}
+
 // The common short number ("12", "1.25", "-0.0175", "3e2") without from_chars: when its digits
 // read as a whole number stay below 10^15 and its power of ten is at most 22 either way, both are
 // exact doubles and one multiplication or division rounds them to the nearest double, which is
 // the value from_chars gives. Anything else (more digits, a far exponent) answers nothing.
+std::optional<double> exactValue(const Mantissa& m, int exponent) {
+  if (m.significant > 15) return std::nullopt;
+  exponent -= m.scale;
+  if (exponent < -22 || exponent > 22) return std::nullopt;
+  double value = static_cast<double>(m.digits);
+  value = exponent < 0 ? value / kExactPowersOfTen[-exponent] : value * kExactPowersOfTen[exponent];
+  return m.negative ? -value : value;
+}
+
 // number is what scanNumber accepted.
 std::optional<double> convertShort(std::string_view number) {
-  std::size_t i = 0;
-  const bool negative = number[i] == '-';
-  if (number[i] == '-' || number[i] == '+') ++i;
-  std::uint64_t digits = 0;
-  int significant = 0;  // digits counted from the first non-zero one
-  int scale = 0;        // digits after the point
-  bool point = false;
-  for (; i < number.size(); ++i) {
-    const char c = number[i];
-    if (c == '.') {
-      point = true;
-      continue;
-    }
-    if (!isDigit(c)) break;
-    if (digits != 0 || c != '0') {
-      if (++significant > 15) return std::nullopt;
-      digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
-    }
-    if (point) ++scale;
-  }
+  const Mantissa m = readMantissa(number, 0);
+  std::size_t i = m.end;
   int exponent = 0;
   if (i < number.size()) {  // the exponent: 'e' or 'E', an optional sign, digits
     ++i;
@@ -74,11 +95,7 @@ std::optional<double> convertShort(std::string_view number) {
     for (; i < number.size(); ++i) exponent = exponent * 10 + (number[i] - '0');
     if (negativeExponent) exponent = -exponent;
   }
-  exponent -= scale;
-  if (exponent < -22 || exponent > 22) return std::nullopt;
-  double value = static_cast<double>(digits);
-  value = exponent < 0 ? value / kExactPowersOfTen[-exponent] : value * kExactPowersOfTen[exponent];
-  return negative ? -value : value;
+  return exactValue(m, exponent);
 }
 
 double convert(std::string_view number) {
@@ -110,6 +127,11 @@ std::string withoutNegativeZero(std::string text) {
 double parseNumber(std::string_view text) {
   std::size_t start = 0;
   while (start < text.size() && (text[start] == ' ' || text[start] == '\t')) ++start;
+  // Most texts hold a short number without an exponent ("12", "2.5 ft"): read in one pass.
+  const Mantissa m = readMantissa(text, start);
+  if (m.count == 0) return 0;
+  if (m.end == text.size() || (text[m.end] != 'e' && text[m.end] != 'E'))
+    if (const std::optional<double> value = exactValue(m, 0)) return *value;
   std::size_t len = scanNumber(text, start);
   if (len == 0) return 0;
   return convert(text.substr(start, len));

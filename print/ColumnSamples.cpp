@@ -231,13 +231,18 @@ void printCustomColumn(SampleColumn& col, const std::string& typeName, const Sam
 void printBlowValuesOverGraph(SampleColumn& col, const std::vector<std::shared_ptr<Sample>>& samples) {
   Column& c = col.c;
   veDAD& pdf = col.pdf;
+  if (!MiscExtends::BoolVal(c.ShowBlowGraph) || !MiscExtends::BoolVal(c.ShowBlowValue)) {
+    // Nothing to write; the writer is left at the column's font size as placing would leave it.
+    if (!samples.empty()) pdf.SetFontSize(f(col.fontPoints));
+    return;
+  }
   for (const auto& sample : samples) {
     const Sample& s = *sample;
     const Placement p = col.place(s, true);
     double lineTop = p.textTop();
     if (p.code == 16) lineTop = p.bottomY + p.offset - p.lineHeight;
     else if (p.code == 32) lineTop = (p.topY + p.bottomY) / 2 + p.offset - p.lineHeight / 2;
-    if (p.onPage && MiscExtends::BoolVal(c.ShowBlowGraph) && MiscExtends::BoolVal(c.ShowBlowValue)) {
+    if (p.onPage) {
       const double value = qv::blowValue(s.BlowCount);
       if (value != 0) {
         const double x = col.graphX(value);
@@ -272,17 +277,22 @@ void Column::PrintSamples(const std::string& xOffset, std::vector<std::string>& 
   const std::vector<std::shared_ptr<Sample>>& samples = ld->Samples;
   col.blows = qv::blowScaleFor(samples, col.width, chartMargin);
   const std::string typeName = qv::toLowerCase(getColumnType());
+  const bool blowCounts = typeName == "blow counts";
   const bool boundaries = XMLExtends::ToBoolean(PrintBoundarySample);
   const bool shrink = XMLExtends::ToBoolean(ShrinkText);
 
+  // A column of another kind writes nothing of the samples unless it draws their boundaries.
+  const bool drawn = blowCounts || boundaries || typeName == "consistency" || typeName == "sample id" ||
+                     typeName == "sample type" || typeName == "remarks" || typeName.compare(0, 10, "custom col") == 0;
+
   double previousValue = -1, previousY = 0;
-  for (std::size_t i = 0; i < samples.size(); ++i) {
+  for (std::size_t i = 0; drawn && i < samples.size(); ++i) {
     const Sample& s = *samples[i];
     Placement p = col.place(s, false);
     if (p.onPage) {
       const double saved = pdf->GetFontSize();
       p = col.place(s, true);
-      if (typeName == "blow counts") {
+      if (blowCounts) {
         printBlowCounts(col, samples, i, p, previousValue, previousY);
       } else if (typeName == "consistency") {
         taggedBox(*pdf, col.left + col.textInset / 2, p.textTop(), col.width - col.textInset, p.boxHeight,
@@ -303,10 +313,10 @@ void Column::PrintSamples(const std::string& xOffset, std::vector<std::string>& 
     }
     // The graph's previous point, kept also for samples on other pages so that a line can
     // cross the page's edge; a sample with only a label breaks the line.
-    if (!s.BlowCount.empty()) {
+    if (blowCounts && !s.BlowCount.empty()) {
       previousValue = qv::blowValue(s.BlowCount);
       previousY = (ConvertToPaperUnits(p.top) + ConvertToPaperUnits(p.bottom)) / 2;
-    } else if (!s.Label.empty()) {
+    } else if (blowCounts && !s.Label.empty()) {
       previousValue = -1;
       previousY = -1;
     }
