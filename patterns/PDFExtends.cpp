@@ -143,18 +143,9 @@ double DrawTaggedBoxWithin(veDAD& pdf, double x, double y, double width, double 
   veDAD& scratch = measuringWriter();
   scratch.SetFont("Arial", 0, 0, 0);
   scratch.SetFontSize(static_cast<float>(pdf.GetFontSize()));
-  double size = scratch.GetFontSize();
-  auto layout = [&] {
-    return scratch.DrawTaggedBox(f(x), f(y), f(width), f(height), converted, align, frameStyle, f(radius), sides);
-  };
-  std::string overflow = layout();
   // The writer is never handed a size of zero or below: the fitting stops at the last step
   // that is still above zero.
-  while (!overflow.empty() && size - 0.05 > 0) {
-    size -= 0.05;
-    scratch.SetFontSize(f(size));
-    overflow = layout();
-  }
+  const double size = scratch.FitTaggedBox(f(x), f(y), f(width), f(height), converted, 0.05);
   const double before = pdf.GetFontSize();
   pdf.SetFontSize(f(size));
   pdf.DrawTaggedBox(f(x), f(y), f(width), f(height), converted, align, frameStyle, f(radius), sides);

@@ -1,7 +1,6 @@
 #include "pdf/TextLayout.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 #include "base/TextUtil.h"
 
@@ -120,19 +119,17 @@ std::string encodeMarkupTags(std::string_view input, const std::vector<FontTag>&
     }
   }
 
-  // The first slot of each name, matched without regard to case; one pass over the text finds
-  // what replacing slot after slot would find. Most texts hold no tag at all: the table is made
-  // only when a "<" turns up.
-  std::unordered_map<std::string, std::size_t> slots;
-  std::size_t longest = 0;
-  bool tabled = false;
-  const auto table = [&] {
-    tabled = true;
-    for (std::int64_t i = 0; i <= count && i < static_cast<std::int64_t>(tags.size()); ++i) {
-      const std::string name = toLowerCase(tags[static_cast<std::size_t>(i)].TagName);
-      slots.emplace(name, static_cast<std::size_t>(i));
-      longest = std::max(longest, name.size());
+  // A name is matched without regard to case against the slots in turn, the first one named so
+  // taking it; a text is mostly passed over without a "<" in it, and a tag costs a few
+  // comparisons of short names, nothing made.
+  const auto slotCount = static_cast<std::size_t>(std::max<std::int64_t>(
+      0, std::min<std::int64_t>(count + 1, static_cast<std::int64_t>(tags.size()))));
+  const auto slotOf = [&](std::string_view name) -> std::size_t {
+    for (std::size_t i = 0; i < slotCount; ++i) {
+      const std::string& tagName = tags[i].TagName;
+      if (tagName.size() == name.size() && equalsIgnoreCase(tagName, name)) return i;
     }
+    return slotCount;
   };
 
   std::string out;
@@ -145,17 +142,14 @@ std::string encodeMarkupTags(std::string_view input, const std::vector<FontTag>&
         out.append(text, i, std::string::npos);
         break;
       }
-      if (!tabled) table();
       const bool closing = i + 1 < close && text[i + 1] == '/';
       const std::size_t nameStart = i + (closing ? 2 : 1);
-      if (close - nameStart <= longest) {
-        const auto slot = slots.find(toLowerCase(std::string_view(text).substr(nameStart, close - nameStart)));
-        if (slot != slots.end()) {
-          out += closing ? kTagClose : kTagOpen;
-          out += static_cast<char>(slot->second);
-          i = close + 1;
-          continue;
-        }
+      const std::size_t slot = slotOf(std::string_view(text).substr(nameStart, close - nameStart));
+      if (slot < slotCount) {
+        out += closing ? kTagClose : kTagOpen;
+        out += static_cast<char>(slot);
+        i = close + 1;
+        continue;
       }
     }
     out += text[i];

@@ -405,6 +405,11 @@ class veDAD {
   // that did not fit, with the codes of the spans open at that point in front.
   std::string DrawTaggedBox(float x, float y, float width, float height, const std::string& text, std::int64_t align,
                             std::int64_t style, float radius, std::int64_t mask);
+  // The size at which DrawTaggedBox would fit all the text in the box: the current size, else
+  // the first one that fits going down from it in steps of step points, else the last step
+  // that is still above zero. Each size is laid out as DrawTaggedBox lays it out, the text
+  // read once for all of them. Draws nothing; the font is put back as DrawTaggedBox puts it.
+  double FitTaggedBox(float x, float y, float width, float height, const std::string& text, double step);
 
  protected:
   // One run of text. text is in the current font's encoding: writer text (UTF-8) goes through
@@ -413,6 +418,15 @@ class veDAD {
                   bool newLine);
   // Width in user units of text in the font's encoding.
   float zzTextLength(const std::string& text, std::int64_t fontIndex, float size) const;
+  // The text area of a tagged box in user units (the paddings taken off; a width or height of 0
+  // reaches to the page's edge) and the first line's indentation.
+  struct TaggedBoxArea {
+    float left = 0, top = 0, width = 0, height = 0, indentation = 0;
+  };
+  TaggedBoxArea zzTaggedBoxArea(float x, float y, float width, float height) const;
+  // Tagged text with its markup tags turned into the codes of the writer's tags, in the font
+  // encoding; with no tag defined the table is left holding one empty tag.
+  std::string zzEncodeTaggedText(const std::string& text);
   std::string zzEncodeText(std::string_view text) const;
   const FontDescriptor& zzCurrentFont() const;
 

@@ -32,16 +32,36 @@ class WriterFonts : public qv::TaggedBoxFonts {
 
 }  // namespace
 
+veDAD::TaggedBoxArea veDAD::zzTaggedBoxArea(float x, float y, float width, float height) const {
+  const double K = mvarKUnit;
+  if (width == 0) width = GetPageWidth(true) - x;
+  TaggedBoxArea area;
+  area.left = static_cast<float>(x + mvarTextPaddingL / K);
+  area.top = static_cast<float>(y + mvarTextPaddingT / K);
+  area.width = static_cast<float>(width - (mvarTextPaddingL + mvarTextPaddingR) / K);
+  area.height = static_cast<float>((height == 0 ? GetPageHeight(true) - y : height) -
+                                   (mvarTextPaddingT + mvarTextPaddingB) / K);
+  area.indentation = static_cast<float>(mvarTextIndentation / K);
+  return area;
+}
+
+std::string veDAD::zzEncodeTaggedText(const std::string& text) {
+  // Tags are replaced in the writer's text; the codes then pass into the font encoding unchanged.
+  std::string encoded = qv::toFontEncoding(qv::encodeMarkupTags(text, aFTAG, mvarFTAGCount), 0);
+  if (mvarFTAGCount == 0) aFTAG.assign(1, FontTag{});
+  return encoded;
+}
+
 std::string veDAD::DrawTaggedBox(float x, float y, float width, float height, const std::string& text,
                                  std::int64_t align, std::int64_t style, float radius, std::int64_t mask) {
   const double K = mvarKUnit;
   if (width == 0) width = GetPageWidth(true) - x;
-  const auto innerLeft = static_cast<float>(x + mvarTextPaddingL / K);
-  const auto innerTop = static_cast<float>(y + mvarTextPaddingT / K);
-  const auto innerWidth = static_cast<float>(width - (mvarTextPaddingL + mvarTextPaddingR) / K);
-  const auto innerHeight = static_cast<float>((height == 0 ? GetPageHeight(true) - y : height) -
-                                              (mvarTextPaddingT + mvarTextPaddingB) / K);
-  const auto indentation = static_cast<float>(mvarTextIndentation / K);
+  const TaggedBoxArea area = zzTaggedBoxArea(x, y, width, height);
+  const float innerLeft = area.left;
+  const float innerTop = area.top;
+  const float innerWidth = area.width;
+  const float innerHeight = area.height;
+  const float indentation = area.indentation;
 
   if (qv::isBlank(text)) {
     SetXY(x, y);
@@ -50,9 +70,7 @@ std::string veDAD::DrawTaggedBox(float x, float y, float width, float height, co
   }
   if (style != 1) DrawRect(x, y, width, height, style, radius, mask);
 
-  // Tags are replaced in the writer's text; the codes then pass into the font encoding unchanged.
-  const std::string encoded = qv::toFontEncoding(qv::encodeMarkupTags(text, aFTAG, mvarFTAGCount), 0);
-  if (mvarFTAGCount == 0) aFTAG.assign(1, FontTag{});
+  const std::string encoded = zzEncodeTaggedText(text);
 
   FontTag base;
   base.FontFamily = mvarFontFamily;
@@ -175,4 +193,71 @@ std::string veDAD::DrawTaggedBox(float x, float y, float width, float height, co
   }
   restoreBase();
   return qv::fromFontEncoding(layout.result, 0);
+}
+
+double veDAD::FitTaggedBox(float x, float y, float width, float height, const std::string& text, double step) {
+  double size = GetFontSize();
+  // DrawTaggedBox leaves no rest of a blank text.
+  if (qv::isBlank(text)) return size;
+  const TaggedBoxArea area = zzTaggedBoxArea(x, y, width, height);
+  std::string encoded = zzEncodeTaggedText(text);
+
+  // A font a tag selects is found by its family and style alone (the size does not choose it):
+  // each is looked up once, the first time selecting it as DrawTaggedBox would, which writes
+  // the font at its first use.
+  struct Chosen {
+    std::string family;
+    std::int64_t style;
+    std::int64_t index;
+  };
+  std::vector<Chosen> chosen;
+  WriterFonts fonts(
+      [this, &chosen](const std::string& family, float fontSize, std::int64_t fontStyle) {
+        for (const Chosen& c : chosen)
+          if (c.style == fontStyle && c.family == family) return c.index;
+        SetFont(family, fontSize, fontStyle, 0);
+        chosen.push_back({family, fontStyle, mvarFontIndex});
+        return mvarFontIndex;
+      },
+      [this](char c, std::int64_t index, float fontSize) { return zzTextLength(std::string(1, c), index, fontSize); },
+      [this](std::int64_t index, bool tall) {
+        const FontDescriptor& f = aFONT.at(static_cast<std::size_t>(index));
+        return tall ? f.Height : f.BaseLine;
+      },
+      mvarKUnit);
+
+  // The layout takes every font and size from the levels of its style stack, level 0 being the
+  // writer's font: the writer's state in between is not read. What is left over is empty only
+  // when everything fitted (each character of a rest is at least one byte of UTF-8).
+  FontTag base;
+  base.FontFamily = mvarFontFamily;
+  base.FontStyle = mvarFontStyle;
+  base.FONTSIZE = mvarFontSize;
+  base.FontIndex = mvarFontIndex;
+  base.FontColor = mvarColorText;
+  const auto fits = [&] {
+    return qv::layoutTaggedText(encoded, aFTAG, base, area.width, area.height, area.indentation, fonts).result.empty();
+  };
+  const auto restoreBase = [&] {
+    SetFont(base.FontFamily, base.FONTSIZE, base.FontStyle, 0);
+    SetColorText(base.FontColor);
+  };
+  bool fitted = fits();
+  restoreBase();
+  // DrawTaggedBox puts the font back by family and style in the WinAnsi encoding, and every later
+  // size starts from that font; a first laying out with no tag defined leaves a table of one
+  // empty tag, which the text is read against from then on.
+  base.FontFamily = mvarFontFamily;
+  base.FontStyle = mvarFontStyle;
+  base.FontIndex = mvarFontIndex;
+  base.FontColor = mvarColorText;
+  if (mvarFTAGCount == 0) encoded = zzEncodeTaggedText(text);
+  while (!fitted && size - step > 0) {
+    size -= step;
+    SetFontSize(static_cast<float>(size));
+    base.FONTSIZE = mvarFontSize;
+    fitted = fits();
+  }
+  restoreBase();
+  return size;
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "DrawingFixture.h"
+#include "model/MiscExtends.h"
 #include "patterns/PDFExtends.h"
 
 namespace {
@@ -64,6 +65,46 @@ TEST_F(DrawingExtensions, ShrinkToFitStepsDownAndNeverBelowZero) {
     ADD_FAILURE() << "left over: " << entry.path();
   finish({});
   for (double size : fontSizes()) EXPECT_GT(size, 0);
+}
+
+TEST_F(DrawingExtensions, ShrinkToFitChoosesTheSizeOfTheStepByStepSearch) {
+  // The size is found in Arial whatever the page's font, from the page's size down in steps of
+  // 0.05 point, as laying the text out at every step finds it; typed line breaks count.
+  const std::string texts[] = {"Medium dense", "<b>CONCRETE</b> slab (150 mm)",
+                               "<b>LAYER 12</b>: brown, moist, fine to medium grained",
+                               "first line\\nsecond//third", "Unbreakable-word-wider-than-the-box", "",
+                               "aa bb <8>C</8> <8>D</8>"};
+  struct Box {
+    double width, height;
+  };
+  const Box boxes[] = {{0.34, 0.4}, {0.34, 0.2}, {2.58, 0.03}, {0.21, 0.21}, {1.5, -0.2}};
+  veDAD plain;
+  plain.BeginMeasuring();
+  for (double start : {7.0, 4.4}) {
+    for (const std::string& text : texts) {
+      for (const Box& box : boxes) {
+        pdf_->SetFont("Times New Roman", static_cast<float>(start), 1, 0);
+        plain.SetFont("Arial", 0, 0, 0);
+        plain.SetFontSize(static_cast<float>(start));
+        const std::string converted = MiscExtends::ReplaceAllLineEndings(text);
+        double expected = plain.GetFontSize();
+        const auto rest = [&] {
+          return plain.DrawTaggedBox(0.5f, 0.5f, static_cast<float>(box.width), static_cast<float>(box.height),
+                                     converted, 1, 1, 0, 255);
+        };
+        for (std::string left = rest(); !left.empty() && expected - 0.05 > 0; left = rest()) {
+          expected -= 0.05;
+          plain.SetFontSize(static_cast<float>(expected));
+        }
+        SCOPED_TRACE("\"" + text + "\" from " + std::to_string(start) + " in " + std::to_string(box.width) + " x " +
+                     std::to_string(box.height));
+        EXPECT_EQ(PDFExtends::DrawTaggedBoxWithin(*pdf_, 0.5, 0.5, box.width, box.height, text, 1, 1, 0, 255),
+                  expected);
+        EXPECT_FLOAT_EQ(pdf_->GetFontSize(), start);
+      }
+    }
+  }
+  finish({});
 }
 
 TEST_F(DrawingExtensions, TypedLineBreaksBecomeLines) {

@@ -122,6 +122,12 @@ TEST(TaggedText, TagsBecomeCodesWhateverTheirCase) {
   EXPECT_EQ(qv::encodeMarkupTags("<BIG>", tags, 2), "\x01\x02");
   // Slot numbers 10 and 13 after a code are not line ends.
   EXPECT_EQ(qv::encodeMarkupTags("\x01\na\x02\n\r\nb\x01\r", tags, 2), "\x01\na\x02\n\rb\x01\r");
+  // Slots past the count are not read; of two slots of one name the first is taken.
+  EXPECT_EQ(qv::encodeMarkupTags("<big>", tags, 1), "<big>");
+  auto twice = tags;
+  twice.push_back(tags[1]);
+  twice.back().TagName = "B";
+  EXPECT_EQ(qv::encodeMarkupTags("<B>x</b>", twice, 3), "\x01\x01x\x02\x01");
 }
 
 TEST(TaggedText, LayoutBreaksLinesAndMeasuresSpans) {

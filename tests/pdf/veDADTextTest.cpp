@@ -1,5 +1,7 @@
 // Text runs, text state and measurement, the word-wrapped box and the tagged box, judged on the
 // content lines they write.
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "base/TextUtil.h"
@@ -379,4 +381,98 @@ TEST(veDADText, TaggedBoxWithoutTagsAndOnAScratchWriter) {
   EXPECT_EQ(scratch.aFTAG.size(), 1u);
   EXPECT_EQ(scratch.mvarFTAGCount, 0);
   scratch.AbortDoc();
+}
+
+namespace {
+
+// The plain search the fitting must agree with: the text laid out by DrawTaggedBox at the
+// writer's size and then at every step down, until nothing is left over or the next step
+// would not be above zero.
+double stepByStep(veDAD& w, float x, float y, float width, float height, const std::string& text, double step) {
+  double size = w.GetFontSize();
+  std::string rest = w.DrawTaggedBox(x, y, width, height, text, 1, 1, 0, 255);
+  while (!rest.empty() && size - step > 0) {
+    size -= step;
+    w.SetFontSize(static_cast<float>(size));
+    rest = w.DrawTaggedBox(x, y, width, height, text, 1, 1, 0, 255);
+  }
+  return size;
+}
+
+}  // namespace
+
+TEST(veDADText, FittingATaggedBoxGivesTheSizeOfTheStepByStepSearch) {
+  // Sizes scale widths and heights unevenly here: tags with sizes of their own (h1, h2, 8),
+  // spacings in points, paddings and an indentation; so fitting is not monotonic in size and
+  // every step must give the same answer as the plain search.
+  const std::string texts[] = {
+      "Medium dense",
+      "Silty SAND, fine to medium grained, brown, moist, with a trace of gravel",
+      "<b>LAYER 4</b>: <i>brown</i>, moist\rwith <h1>gravel</h1> and <times>cobbles</times>",
+      "<h2>BIG</h2> small <8>eight points</8> <B>bold <I>both</I></b>",
+      "A word-wider-than-the-box-altogether and more",
+      "one\rtwo\r\nthree\nfour\r\rsix",
+      "",
+      "  \r\n ",
+      "</b>ab</b></i> c <zz>q<>r</> <b>unclosed <i>spans",
+      "\x01\x01" "ddd eee fff\x02\x01 plain",  // a rest handed back, spans open
+      "trailing blank ",
+      "x",
+      // Smaller, "C" joins the first line and two lines of 8 points no longer fit; smaller
+      // still, all four words share one line and fit again.
+      "aa bb <8>C</8> <8>D</8>",
+  };
+  struct Box {
+    float width, height;
+  };
+  const Box boxes[] = {{0.34f, 0.4f}, {0.34f, 0.2f}, {2.58f, 0.03f}, {1.2f, 0.3f},
+                       {0, 0} /* to the page's edges */, {2, -0.1f}, {0.04f, 5}, {0.21f, 0.21f}};
+  const float sizes[] = {4.4f, 0.12f};
+  struct Setup {
+    const char* name;
+    std::function<void(Writer&)> apply;
+    std::string family;
+    std::int64_t style, encoding;
+  };
+  const Setup setups[] = {
+      {"as begun", [](Writer&) {}, "Arial", 0, 0},
+      {"spaced, scaled, padded, indented",
+       [](Writer& w) {
+         w.SetCharSpacing(0.4f);
+         w.SetWordSpacing(1.5f);
+         w.SetTextHorizontalScaling(85);
+         w.SetTextBoxStyle(-1, 0.15f, 0.02f, 0.01f, 0.03f, 0.02f, 0);
+       },
+       "Times New Roman", 3, 0},
+      {"no tags", [](Writer& w) { w.SetTag("", "", 0, 0, ""); }, "Courier New", 1, 0},
+      {"MacRoman font", [](Writer&) {}, "Arial", 2, 1},
+  };
+  for (const Setup& setup : setups) {
+    Writer plain, fitted;
+    for (Writer* w : {&plain, &fitted}) {
+      w->BeginMeasuring();
+      setup.apply(*w);
+    }
+    for (const std::string& text : texts) {
+      for (const Box& box : boxes) {
+        for (float size : sizes) {
+          for (Writer* w : {&plain, &fitted}) {
+            w->SetFont(setup.family, 0, setup.style, setup.encoding);
+            w->SetFontSize(size);
+          }
+          const double expected = stepByStep(plain, 0.5f, 0.25f, box.width, box.height, text, 0.05);
+          const double got = fitted.FitTaggedBox(0.5f, 0.25f, box.width, box.height, text, 0.05);
+          SCOPED_TRACE(std::string(setup.name) + ": \"" + text + "\" in " + std::to_string(box.width) + " x " +
+                       std::to_string(box.height) + " from " + std::to_string(size));
+          EXPECT_EQ(got, expected);
+          // The writer is left as the plain search leaves it, with the same fonts in its list.
+          EXPECT_EQ(fitted.GetFontSize(), plain.GetFontSize());
+          EXPECT_EQ(fitted.GetFontFamily(), plain.GetFontFamily());
+          EXPECT_EQ(fitted.GetFontStyle(), plain.GetFontStyle());
+          EXPECT_EQ(fitted.mvarFontIndex, plain.mvarFontIndex);
+          EXPECT_EQ(fitted.aFONT.size(), plain.aFONT.size());
+        }
+      }
+    }
+  }
 }
