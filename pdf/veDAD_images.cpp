@@ -16,6 +16,7 @@
 #include "pdf/images/EpsConverter.h"
 #include "pdf/images/GifReader.h"
 #include "pdf/images/JpegReader.h"
+#include "pdf/images/PictureBuffer.h"
 #include "pdf/images/PictureContent.h"
 #include "pdf/images/PictureKind.h"
 #include "pdf/images/TgaReader.h"
@@ -168,7 +169,7 @@ bool veDAD::zzReadPictureFile(const std::string& fileName, std::vector<std::uint
   // Read whole in one call; anything but a regular file is refused before it is read.
   try {
     const std::size_t n = qv::readRegularFileInto(fileName, UINTMAX_MAX, [&](std::size_t size) {
-      bytes.resize(size);
+      qv::sizePictureBuffer(bytes, size);
       return reinterpret_cast<char*>(bytes.data());
     });
     bytes.resize(n);

@@ -4,6 +4,7 @@
 
 #include "base/NumberText.h"
 #include "pdf/images/ByteView.h"
+#include "pdf/images/PictureBuffer.h"
 
 namespace qv {
 
@@ -183,7 +184,7 @@ RasterImage readBmp(std::span<const std::uint8_t> file, std::optional<RgbColour>
   }
 
   const std::int64_t outRow = bits <= 8 ? rowBytes : 3 * width;
-  image.data.resize(static_cast<std::size_t>(outRow * height));
+  sizePictureBuffer(image.data, static_cast<std::size_t>(outRow * height));
   for (std::int64_t k = 0; k < height; ++k) {
     // Output rows go bottom row first; a top-down file stores its top row first.
     const std::int64_t target = topDown ? height - 1 - k : k;

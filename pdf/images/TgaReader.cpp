@@ -4,8 +4,61 @@
 
 #include "base/NumberText.h"
 #include "pdf/images/ByteView.h"
+#include "pdf/images/PictureBuffer.h"
 
 namespace qv {
+
+namespace {
+
+// Where the decoder stands: the stored pixels still to read and the samples still to write.
+struct Pixels {
+  const std::uint8_t* in;
+  const std::uint8_t* inEnd;
+  std::uint8_t* out;
+  std::uint8_t* outEnd;
+  const std::uint8_t* lastClear = nullptr;  // the last fully transparent pixel read, if any
+  std::size_t outLeft() const { return static_cast<std::size_t>(outEnd - out) / 3; }
+  std::size_t inLeft(int pixelBytes) const { return static_cast<std::size_t>(inEnd - in) / pixelBytes; }
+};
+
+// Converts up to `count` stored pixels to red-green-blue samples, as many as both the file and
+// the picture hold, and says how many that was.
+template <int PixelBytes, bool Alpha>
+std::size_t copyPixels(Pixels& p, std::size_t count) {
+  count = std::min({count, p.outLeft(), p.inLeft(PixelBytes)});
+  const std::uint8_t* in = p.in;
+  std::uint8_t* out = p.out;
+  for (std::size_t i = 0; i < count; ++i, in += PixelBytes, out += 3) {
+    if constexpr (PixelBytes == 2) {
+      // Five bits a channel, red highest; the top bit is an attribute, not colour. Each channel
+      // is scaled to the full byte range as ImageMagick reads it (31 is 255).
+      const unsigned v = in[0] | (in[1] << 8);
+      out[0] = static_cast<std::uint8_t>(((v >> 10) & 31) * 255 / 31);
+      out[1] = static_cast<std::uint8_t>(((v >> 5) & 31) * 255 / 31);
+      out[2] = static_cast<std::uint8_t>((v & 31) * 255 / 31);
+    } else {
+      out[0] = in[2];
+      out[1] = in[1];
+      out[2] = in[0];
+      if constexpr (Alpha) {
+        if (in[3] == 0) p.lastClear = in;
+      }
+    }
+  }
+  p.in = in;
+  p.out = out;
+  return count;
+}
+
+using PixelCopier = std::size_t (*)(Pixels&, std::size_t);
+
+PixelCopier pixelCopier(int pixelBytes, bool alpha) {
+  if (pixelBytes == 2) return copyPixels<2, false>;
+  if (pixelBytes == 3) return copyPixels<3, false>;
+  return alpha ? copyPixels<4, true> : copyPixels<4, false>;
+}
+
+}  // namespace
 
 RasterImage readTga(std::span<const std::uint8_t> file, const RasterLimits& limits) {
   RasterImage image;
@@ -58,56 +111,38 @@ RasterImage readTga(std::span<const std::uint8_t> file, const RasterLimits& limi
   image.width = width;
   image.height = height;
   image.bits = depth;
-  image.data.assign(3 * total, 0);
-  std::size_t done = 0;
-  auto readPixel = [&](std::uint8_t rgb[3]) {
-    if (!b.has(pos, pixelBytes)) {
-      pos = file.size();
-      return false;
-    }
-    if (pixelBytes == 2) {
-      // Five bits a channel, red highest; the top bit is an attribute, not colour. Each channel
-      // is scaled to the full byte range as ImageMagick reads it (31 is 255).
-      const unsigned v = file[pos] | (file[pos + 1] << 8);
-      const unsigned channels[3] = {(v >> 10) & 31, (v >> 5) & 31, v & 31};
-      for (int c = 0; c < 3; ++c) rgb[c] = static_cast<std::uint8_t>(channels[c] * 255 / 31);
-    } else {
-      rgb[0] = file[pos + 2];
-      rgb[1] = file[pos + 1];
-      rgb[2] = file[pos];
-    }
-    if (alpha && file[pos + 3] == 0) {
-      image.mask.clear();
-      for (int c = 0; c < 3; ++c) image.mask += integerToText(rgb[c]) + " " + integerToText(rgb[c]) + " ";
-    }
-    pos += pixelBytes;
-    return true;
-  };
-  auto store = [&](const std::uint8_t rgb[3]) {
-    std::copy(rgb, rgb + 3, image.data.begin() + static_cast<std::ptrdiff_t>(3 * done));
-    ++done;
-  };
+  sizePictureBuffer(image.data, 3 * total);
 
-  std::uint8_t rgb[3];
+  Pixels pixels{file.data() + pos, file.data() + file.size(), image.data.data(), image.data.data() + 3 * total};
+  const auto copy = pixelCopier(pixelBytes, alpha);
   if (type == 2) {
-    while (done < total && readPixel(rgb)) store(rgb);
+    copy(pixels, total);
   } else {
-    while (done < total && b.has(pos, 1)) {
-      const std::uint8_t header = file[pos++];
+    while (pixels.out < pixels.outEnd && pixels.in < pixels.inEnd) {
+      const std::uint8_t header = *pixels.in++;
       const std::size_t count = (header & 0x7F) + 1u;
       if (header & 0x80) {
-        if (!readPixel(rgb)) break;
-        // A run past the last pixel is cut at the end of the picture.
-        for (std::size_t i = 0; i < count && done < total; ++i) store(rgb);
+        if (pixels.inLeft(pixelBytes) == 0) break;
+        // One pixel for the whole run, decoded once; a run past the last pixel is cut at the
+        // end of the picture.
+        std::uint8_t* first = pixels.out;
+        copy(pixels, 1);
+        const std::size_t more = std::min(count - 1, pixels.outLeft());
+        for (std::size_t i = 0; i < more; ++i, pixels.out += 3) std::copy(first, first + 3, pixels.out);
       } else {
-        for (std::size_t i = 0; i < count && done < total; ++i) {
-          if (!readPixel(rgb)) break;
-          store(rgb);
-        }
+        const std::size_t wanted = std::min(count, pixels.outLeft());
+        if (copy(pixels, wanted) < wanted) break;  // the file ends inside the packet
       }
     }
   }
-  if (done < total) image.problem = "pixel data ends early";
+  if (pixels.lastClear != nullptr) {
+    // The colour key is the last fully transparent pixel's, in the order the file stores them.
+    std::uint8_t rgb[3];
+    Pixels one{pixels.lastClear, pixels.lastClear + pixelBytes, rgb, rgb + 3};
+    pixelCopier(pixelBytes, false)(one, 1);
+    for (std::uint8_t c : rgb) image.mask += integerToText(c) + " " + integerToText(c) + " ";
+  }
+  if (pixels.out < pixels.outEnd) image.problem = "pixel data ends early";
 
   // Bit 5 of the descriptor marks a file stored top row first; the writer wants the bottom first.
   if (descriptor & 0x20) {

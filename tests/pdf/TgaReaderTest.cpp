@@ -102,6 +102,9 @@ TEST(TgaReader, PixelsAndPackets) {
       {"last transparent pixel is the key",
        join({header(2, 3, 1, 32, 8), {255, 255, 255, 0}, {255, 0, 255, 0}, {9, 9, 9, 255}}),
        {255, 255, 255, 255, 0, 255, 9, 9, 9}, "255 255 0 0 255 255 "},
+      {"a transparent run's pixel is the key, once",
+       join({header(10, 4, 1, 32, 8), {129}, {5, 6, 7, 0}, {1}, {9, 9, 9, 255}, {1, 1, 1, 255}}),
+       {7, 6, 5, 7, 6, 5, 9, 9, 9, 1, 1, 1}, "7 7 6 6 5 5 "},
       {"top-down with alpha (descriptor 40)", join({header(2, 1, 2, 32, 40), {1, 1, 1, 255}, {2, 2, 2, 255}}),
        {2, 2, 2, 1, 1, 1}, ""},
       {"run packet 128 is one pixel", join({header(10, 2, 1, 24, 0), {128}, px1, {0}, px2}), {30, 20, 10, 3, 2, 1}, ""},
@@ -123,11 +126,24 @@ TEST(TgaReader, PixelsAndPackets) {
     EXPECT_EQ(image.problem, "");
   }
 
-  // Run-length data that ends early leaves the rest black, and says so.
-  const RasterImage cut = readTga(join({header(10, 3, 1, 24, 0), {129}, px1}));
-  ASSERT_TRUE(cut.found);
-  EXPECT_EQ(cut.data, (Bytes{30, 20, 10, 30, 20, 10, 0, 0, 0}));
-  EXPECT_NE(cut.problem, "");
+  // Run-length data that ends early leaves the rest black, and says so: after a run, inside a
+  // raw packet (whole pixels kept, a part pixel not), before a run's pixel.
+  const struct {
+    const char* name;
+    Bytes file;
+    Bytes data;
+  } cuts[] = {
+      {"after a run", join({header(10, 3, 1, 24, 0), {129}, px1}), {30, 20, 10, 30, 20, 10, 0, 0, 0}},
+      {"inside a raw packet", join({header(10, 3, 1, 24, 0), {2}, px1, px2, {7, 7}}), {30, 20, 10, 3, 2, 1, 0, 0, 0}},
+      {"before a run's pixel", join({header(10, 3, 1, 24, 0), {0}, px1, {129, 4, 5}}), {30, 20, 10, 0, 0, 0, 0, 0, 0}},
+  };
+  for (const auto& c : cuts) {
+    SCOPED_TRACE(c.name);
+    const RasterImage cut = readTga(c.file);
+    ASSERT_TRUE(cut.found);
+    EXPECT_EQ(cut.data, c.data);
+    EXPECT_NE(cut.problem, "");
+  }
 
   // Run headers of 255 and raw headers of 127 both cover 128 pixels.
   Bytes raw = {127};

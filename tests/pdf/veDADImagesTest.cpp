@@ -276,16 +276,17 @@ struct Raster {
 
 Raster readPpm(const fs::path& file) {
   Raster r;
-  const std::string bytes = readFile(file);
+  Bytes bytes = readBytes(file);
   int fields[3] = {0, 0, 0};
   std::size_t pos = 2;
   for (int& f : fields) {
-    while (pos < bytes.size() && std::isspace(static_cast<unsigned char>(bytes[pos]))) ++pos;
-    while (pos < bytes.size() && std::isdigit(static_cast<unsigned char>(bytes[pos]))) f = f * 10 + (bytes[pos++] - '0');
+    while (pos < bytes.size() && std::isspace(bytes[pos])) ++pos;
+    while (pos < bytes.size() && std::isdigit(bytes[pos])) f = f * 10 + (bytes[pos++] - '0');
   }
   r.width = fields[0];
   r.height = fields[1];
-  r.rgb.assign(bytes.begin() + static_cast<std::ptrdiff_t>(pos + 1), bytes.end());
+  bytes.erase(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(std::min(pos + 1, bytes.size())));
+  r.rgb = std::move(bytes);
   return r;
 }
 
@@ -361,6 +362,62 @@ TEST(veDADImages, DocumentJudgedByPoppler) {
     EXPECT_LT(bottomRight[0], 90);
     EXPECT_GT(bottomRight[1], 150);
     EXPECT_EQ(outside[0] + outside[1] + outside[2], 3 * 255);
+  }
+}
+
+// Pictures of megabytes, as a user's photographs are, placed at one picture pixel to a rendered
+// pixel (500 dpi) on a small page: the renderers show ImageMagick's own decoding. MuPDF maps the pixels one to
+// one, so it must match exactly; poppler smooths them a little, so its rendering is held to a
+// small average difference, several times below what a turned or mirrored picture gives.
+TEST(veDADImages, LargePicturesRenderAsImageMagickDecodesThem) {
+  if (!imageToolsAvailable() || !pdfToolsAvailable()) GTEST_SKIP() << "tools missing";
+  TempDir dir;
+  const fs::path src = dir / "big.ppm", tga = dir / "big.tga", bmp = dir / "big.bmp";
+  ASSERT_TRUE(convert("-size 1500x1000 -seed 5 plasma:fractal -depth 8 " + shellQuote(src.string())));
+  ASSERT_TRUE(convert(shellQuote(src.string()) + " -compress RLE " + shellQuote(tga.string())));
+  ASSERT_TRUE(convert(shellQuote(src.string()) + " -type TrueColor bmp3:" + shellQuote(bmp.string())));
+  const fs::path pdf = dir / "big.pdf";
+  Writer w;
+  w.SetScale(1, 0);
+  w.SetPaperSize(255, 4, 3);
+  w.BeginDoc(pdf.string());
+  for (const fs::path& f : {tga, bmp}) {
+    w.BeginPage(0);
+    w.DrawImage(f.string(), 0.5f, 0.5f, 3, 2);
+  }
+  w.EndDoc();
+  EXPECT_EQ(w.ErrNumber(), 0);
+  expectSound(pdf);
+
+  // The 3 × 2 inch box from (0.5, 0.5) inch is 1500 × 1000 pixels from (250, 250).
+  constexpr int kWidth = 1500, kHeight = 1000, kAt = 250;
+  for (int page : {1, 2}) {
+    const fs::path& f = page == 1 ? tga : bmp;
+    SCOPED_TRACE(f.filename().string());
+    const Bytes expected = magickRgb(f);
+    ASSERT_EQ(expected.size(), std::size_t{3} * kWidth * kHeight);
+    const std::string p = std::to_string(page);
+
+    const fs::path poppler = dir / ("poppler" + p);
+    ASSERT_TRUE(run("pdftoppm -r 500 -x 250 -y 250 -W 1500 -H 1000 -f " + p + " -l " + p + " -singlefile " +
+                    shellQuote(pdf.string()) + " " + shellQuote(poppler.string())));
+    const Raster r = readPpm(poppler.string() + ".ppm");
+    ASSERT_EQ(r.rgb.size(), expected.size());
+    double difference = 0;
+    for (std::size_t i = 0; i < expected.size(); ++i) difference += std::abs(r.rgb[i] - expected[i]);
+    EXPECT_LT(difference / static_cast<double>(expected.size()), 8.0);
+
+    if (!toolAvailable("mutool")) continue;
+    const fs::path mupdf = dir / ("mupdf" + p + ".ppm");
+    ASSERT_TRUE(run("mutool draw -q -r 500 -o " + shellQuote(mupdf.string()) + " " + shellQuote(pdf.string()) + " " + p));
+    const Raster m = readPpm(mupdf);
+    ASSERT_GE(m.width, kAt + kWidth);
+    ASSERT_GE(m.height, kAt + kHeight);
+    int rowsDiffering = 0;
+    for (int y = 0; y < kHeight; ++y)
+      rowsDiffering += !std::equal(m.at(kAt, kAt + y), m.at(kAt, kAt + y) + 3 * kWidth,
+                                   expected.begin() + std::ptrdiff_t{3} * kWidth * y);
+    EXPECT_EQ(rowsDiffering, 0);
   }
 }
 
