@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <string>
 
@@ -159,31 +160,52 @@ std::string numberToText(double value) {
   // A whole number of at most 15 digits keeps all its digits under the rounding below, so it is
   // written as the integer it is; depths and counts mostly are.
   if (std::fabs(value) < 1e15 && value == std::trunc(value)) return integerToText(static_cast<std::int64_t>(value));
-  // Round to 15 significant digits first, then lay the digits out without an exponent.
-  char buf[64];
-  auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 14);
-  std::string sci(buf, res.ptr);
-  bool negative = sci.front() == '-';
-  if (negative) sci.erase(0, 1);
-  std::size_t e = sci.find('e');
-  int exponent = std::stoi(sci.substr(e + 1));
-  std::string digits;
-  for (char c : sci.substr(0, e))
-    if (isDigit(c)) digits.push_back(c);
-  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
-  std::string out;
+  // Round to 15 significant digits first ("-d.ddddddddddddddde-dd"), then lay the digits out
+  // without an exponent.
+  char sci[32];
+  const char* const sciEnd = std::to_chars(sci, sci + sizeof sci, value, std::chars_format::scientific, 14).ptr;
+  const char* p = sci;
+  const bool negative = *p == '-';
+  if (negative) ++p;
+  char digits[16];
+  int count = 0;
+  for (; p < sciEnd && *p != 'e'; ++p)
+    if (isDigit(*p)) digits[count++] = *p;
+  while (count > 1 && digits[count - 1] == '0') --count;
+  ++p;  // the 'e'
+  const bool negativeExponent = *p == '-';
+  ++p;  // its sign
+  int exponent = 0;
+  for (; p < sciEnd; ++p) exponent = exponent * 10 + (*p - '0');
+  if (negativeExponent) exponent = -exponent;
+
+  char out[400];  // up to 309 whole digits, or "0." and 323 zeros before 15 digits
+  std::size_t length = 0;
+  const auto put = [&](const char* from, int n) {
+    std::memcpy(out + length, from, static_cast<std::size_t>(n));
+    length += static_cast<std::size_t>(n);
+  };
+  const auto zeros = [&](int n) {
+    std::memset(out + length, '0', static_cast<std::size_t>(n));
+    length += static_cast<std::size_t>(n);
+  };
+  if (negative) out[length++] = '-';
   if (exponent >= 0) {
-    std::size_t intLen = static_cast<std::size_t>(exponent) + 1;
-    if (digits.size() <= intLen) {
-      out = digits + std::string(intLen - digits.size(), '0');
+    const int whole = exponent + 1;
+    if (count <= whole) {
+      put(digits, count);
+      zeros(whole - count);
     } else {
-      out = digits.substr(0, intLen) + "." + digits.substr(intLen);
+      put(digits, whole);
+      out[length++] = '.';
+      put(digits + whole, count - whole);
     }
   } else {
-    out = "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+    put("0.", 2);
+    zeros(-exponent - 1);
+    put(digits, count);
   }
-  if (negative) out.insert(out.begin(), '-');
-  return withoutNegativeZero(out);
+  return withoutNegativeZero(std::string(out, length));
 }
 
 std::string formatFixed(double value, int decimals) {

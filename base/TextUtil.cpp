@@ -5,35 +5,22 @@
 namespace qv {
 namespace {
 
-// Folds one character starting at text[i]; advances i. ASCII letters and the Latin-1 letters
-// encoded as C3 80..9E / C3 A0..BE (except the multiplication and division signs) are folded.
-void appendFolded(std::string_view text, std::size_t& i, std::string& out, bool lower) {
-  unsigned char c = static_cast<unsigned char>(text[i]);
-  if (c < 0x80) {
-    if (lower && c >= 'A' && c <= 'Z') c = static_cast<unsigned char>(c + 32);
-    if (!lower && c >= 'a' && c <= 'z') c = static_cast<unsigned char>(c - 32);
-    out.push_back(static_cast<char>(c));
-    ++i;
-    return;
-  }
-  if (c == 0xC3 && i + 1 < text.size()) {
-    unsigned char d = static_cast<unsigned char>(text[i + 1]);
-    if (lower && d >= 0x80 && d <= 0x9E && d != 0x97) d = static_cast<unsigned char>(d + 0x20);
-    else if (!lower && d >= 0xA0 && d <= 0xBE && d != 0xB7) d = static_cast<unsigned char>(d - 0x20);
-    out.push_back(static_cast<char>(c));
-    out.push_back(static_cast<char>(d));
-    i += 2;
-    return;
-  }
-  out.push_back(static_cast<char>(c));
-  ++i;
-}
-
+// Folds the text in place, byte lengths kept: ASCII letters and the Latin-1 letters encoded as
+// C3 80..9E / C3 A0..BE (except the multiplication and division signs) are folded.
 std::string fold(std::string_view text, bool lower) {
-  std::string out;
-  out.reserve(text.size());
-  std::size_t i = 0;
-  while (i < text.size()) appendFolded(text, i, out, lower);
+  std::string out(text);
+  const std::size_t n = out.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    const auto c = static_cast<unsigned char>(out[i]);
+    if (c < 0x80) {
+      if (lower && c >= 'A' && c <= 'Z') out[i] = static_cast<char>(c + 32);
+      if (!lower && c >= 'a' && c <= 'z') out[i] = static_cast<char>(c - 32);
+    } else if (c == 0xC3 && i + 1 < n) {
+      const auto d = static_cast<unsigned char>(out[++i]);
+      if (lower && d >= 0x80 && d <= 0x9E && d != 0x97) out[i] = static_cast<char>(d + 0x20);
+      else if (!lower && d >= 0xA0 && d <= 0xBE && d != 0xB7) out[i] = static_cast<char>(d - 0x20);
+    }
+  }
   return out;
 }
 
@@ -73,7 +60,17 @@ class FoldedBytes {
 
 bool equalsIgnoreCase(std::string_view a, std::string_view b) {
   // Folding keeps byte lengths.
-  return a.size() == b.size() && compareIgnoreCase(a, b) == 0;
+  if (a.size() != b.size()) return false;
+  // ASCII, as nearly every name and keyword is, is compared here byte by byte; a byte beyond it
+  // hands the whole comparison to the folding one.
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    const auto x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+    if ((x | y) >= 0x80) return compareIgnoreCase(a, b) == 0;
+    if (x == y) continue;
+    const unsigned lower = x | 0x20u;  // equal only as the two cases of one letter
+    if (lower != (y | 0x20u) || lower < 'a' || lower > 'z') return false;
+  }
+  return true;
 }
 
 int compareIgnoreCase(std::string_view a, std::string_view b) {

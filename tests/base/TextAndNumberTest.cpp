@@ -114,6 +114,50 @@ TEST(NumberText, WritingIsShortAndNeverUsesExponentOrNegativeZero) {
   EXPECT_EQ(integerToText(-42), "-42");
 }
 
+// The layout of the digits, written plainly with strings: numberToText must write exactly this.
+std::string plainNumberText(double value) {
+  if (!std::isfinite(value) || value == 0) return "0";
+  if (std::fabs(value) < 1e15 && value == std::trunc(value)) return std::to_string(static_cast<std::int64_t>(value));
+  char buf[64];
+  auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 14);
+  std::string sci(buf, res.ptr);
+  const bool negative = sci.front() == '-';
+  if (negative) sci.erase(0, 1);
+  const std::size_t e = sci.find('e');
+  const int exponent = std::stoi(sci.substr(e + 1));
+  std::string digits;
+  for (char c : sci.substr(0, e))
+    if (c != '.') digits.push_back(c);
+  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+  std::string out;
+  if (exponent >= 0) {
+    const std::size_t whole = static_cast<std::size_t>(exponent) + 1;
+    out = digits.size() <= whole ? digits + std::string(whole - digits.size(), '0')
+                                 : digits.substr(0, whole) + "." + digits.substr(whole);
+  } else {
+    out = "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+  }
+  return negative ? "-" + out : out;
+}
+
+// Values of every magnitude, sign and rounding edge, and random bit patterns.
+TEST(NumberText, WritingLaysOutTheRoundedDigitsOfEveryValue) {
+  std::vector<double> values = {0.1 + 0.2, 1e15, 1e15 + 0.5, 999999999999999.5, 9.999999999999995, 0.95,
+                                1.25, 2.675, 0.0175, 1.0 / 3, 2.0 / 3, 1e-5, 123456.789, 5e-324,
+                                std::numeric_limits<double>::min(), std::numeric_limits<double>::max(),
+                                std::numeric_limits<double>::epsilon(), 4503599627370495.5, 1e22, 1e23, 0.5};
+  for (int exponent = -30; exponent <= 30; ++exponent)
+    for (double mantissa : {1.0, 1.5, 9.87654321, 3.14159265358979, 9.99999999999999, 9.999999999999999})
+      values.push_back(mantissa * std::pow(10.0, exponent));
+  std::mt19937_64 random(20261217);
+  for (int n = 0; n < 20000; ++n) {
+    values.push_back(std::bit_cast<double>(random()));
+    values.push_back(static_cast<double>(random() % 2000000) / 1000.0 - 1000.0);
+  }
+  for (double value : std::vector<double>(values)) values.push_back(-value);
+  for (double value : values) ASSERT_EQ(numberToText(value), plainNumberText(value)) << std::hexfloat << value;
+}
+
 TEST(NumberText, CommaLocaleChangesNothing) {
   const char* old = std::setlocale(LC_ALL, nullptr);
   std::string saved = old ? old : "C";
