@@ -1,13 +1,20 @@
 // The log window with a large project: a data file of 1,000 logs (the sample project's six logs
-// over and over) is opened and its first log displayed, against reading the same file into a
-// project alone; then the window switches between logs 1,000 times through the log list's click.
-// Prints the times, their ratios and the memory before and after the switches. Runs on the
-// offscreen platform.
+// over and over) is opened and its first log displayed in a new window, against reading the same
+// file into a project alone; then the window switches between logs 1,000 times through the log
+// list's click. The two opens are timed in pairs, round after round (the order turned each round,
+// so neither always runs on a warm cache), and the medians are reported, in wall-clock time and in
+// the process's CPU time; the machine may be busy with other work, and the medians of pairs are
+// what stays steady. Prints the times, their ratios and the memory before and after the switches.
+// Runs on the offscreen platform. Usage: bench_logwindow [rounds] (default 15).
 #include <QApplication>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "base/AppState.h"
 #include "base/Host.h"
@@ -36,11 +43,37 @@ std::string readAll(const fs::path& file) {
   return s.str();
 }
 
+double cpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
+struct Timing {
+  double wall = 0;
+  double cpu = 0;
+};
+
+Timing timed(const std::function<void()>& work) {
+  const double cpu = cpuSeconds();
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return {qv::bench::seconds(start), cpuSeconds() - cpu};
+}
+
+double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  const std::size_t n = v.size();
+  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
+  int qtArgc = 1;
+  QApplication app(qtArgc, argv);
   const fs::path dir = qv::bench::scratchSupportFolder("bench_logwindow");
   qv::appState().fBackups = dir / "backups";
   qv::appState().fTemplates = dir / "templates";
@@ -62,45 +95,75 @@ int main(int argc, char** argv) {
   }
   const fs::path file = dir / "big.qv4";
   big.Save(file);
-  std::printf("project: %zu logs, %.1f MB\n", big.Logs.size(), static_cast<double>(fs::file_size(file)) / 1e6);
+  std::printf("project: %zu logs, %.1f MB; %d rounds\n", big.Logs.size(),
+              static_cast<double>(fs::file_size(file)) / 1e6, rounds);
 
-  auto best = [](int runs, const std::function<void()>& work) {
-    double t = 1e9;
-    for (int i = 0; i < runs; ++i) {
-      const auto start = std::chrono::steady_clock::now();
-      work();
-      t = std::min(t, qv::bench::seconds(start));
-    }
-    return t;
+  // Each open's project is released outside the timing, as the window's is.
+  std::unique_ptr<clsFileData> project;
+  auto openAlone = [&] {
+    project = std::make_unique<clsFileData>();
+    project->Open(file);
   };
-  const double open = best(3, [&] {
-    clsFileData p;
-    p.Open(file);
-  });
   frmLog* w = nullptr;
-  const double window = best(3, [&] {
-    delete w;
+  double built = 0;
+  auto openInWindow = [&] {
+    const auto start = std::chrono::steady_clock::now();
     w = new frmLog();
     w->FileNew();
+    built = qv::bench::seconds(start);
     w->FileOpen(file, "");
     QCoreApplication::processEvents();
-  });
+  };
+  // One of each first, so that neither pays for the first touch of the file and the libraries.
+  openAlone();
+  project.reset();
+  openInWindow();
+  delete w;
+
+  std::vector<double> openWall, openCpu, windowWall, windowCpu, buildWall, ratioWall, ratioCpu;
+  for (int r = 0; r < rounds; ++r) {
+    Timing alone, window;
+    if (r % 2 == 0) {
+      alone = timed(openAlone);
+      window = timed(openInWindow);
+    } else {
+      window = timed(openInWindow);
+      alone = timed(openAlone);
+    }
+    project.reset();
+    if (r + 1 < rounds) {
+      delete w;
+      w = nullptr;
+    }
+    openWall.push_back(alone.wall);
+    openCpu.push_back(alone.cpu);
+    windowWall.push_back(window.wall);
+    windowCpu.push_back(window.cpu);
+    buildWall.push_back(built);
+    ratioWall.push_back(window.wall / alone.wall);
+    ratioCpu.push_back(window.cpu / alone.cpu);
+  }
+  const double open = median(openWall);
+  std::printf("clsFileData.Open: median %.4f s wall, %.4f s CPU\n", open, median(openCpu));
+  std::printf("new window, open + display: median %.4f s wall (of which building the window %.4f s), %.4f s CPU\n",
+              median(windowWall), median(buildWall), median(windowCpu));
+  std::printf("ratio (aim 1.5): medians %.2fx wall, %.2fx CPU; median of the rounds' ratios %.2fx wall, %.2fx CPU\n",
+              median(windowWall) / open, median(windowCpu) / median(openCpu), median(ratioWall), median(ratioCpu));
+
   w->show();
   QCoreApplication::processEvents();
-  std::printf("clsFileData.Open: %.3f s; window open + display: %.3f s (%.2fx)\n", open, window, window / open);
-
   const long before = residentKiB();
-  const auto start = std::chrono::steady_clock::now();
-  for (int i = 0; i < 1000; ++i) {
-    const int row = 1 + (i * 7) % 1000;
-    w->lbLogs->setListIndex(row);
-    w->lbLogs_CellClick(row, 0, 5, 5);
-  }
-  QCoreApplication::processEvents();
-  const double switches = qv::bench::seconds(start);
+  const Timing switches = timed([&] {
+    for (int i = 0; i < 1000; ++i) {
+      const int row = 1 + (i * 7) % 1000;
+      w->lbLogs->setListIndex(row);
+      w->lbLogs_CellClick(row, 0, 5, 5);
+    }
+    QCoreApplication::processEvents();
+  });
   const long after = residentKiB();
-  std::printf("1000 log switches: %.3f s, %.2f ms each, %.4f of an open (aim 1/20 = 0.05)\n", switches, switches,
-              switches / 1000 / open);
+  std::printf("1000 log switches: %.3f s wall (%.3f s CPU), %.3f ms each, %.4f of an open (aim 1/20 = 0.05)\n",
+              switches.wall, switches.cpu, switches.wall, switches.wall / 1000 / open);
   std::printf("resident memory: %ld KiB before the switches, %ld KiB after (%+ld KiB); peak %ld KiB\n", before, after,
               after - before, qv::bench::peakKilobytes());
   delete w;

@@ -66,14 +66,31 @@ void removeOldest(const fs::path& folder) {
   }
 }
 
-void copyIn(const fs::path& document, const fs::path& backup) {
-  std::string bytes;
+namespace {
+
+std::string documentBytes(const fs::path& document) {
   try {
-    bytes = qv::readRegularFile(document);
+    return qv::readRegularFile(document);
   } catch (const qv::FileReadError& e) {
     throw std::runtime_error(e.what());
   }
-  qv::writeFileReplacing(backup, bytes);
+}
+
+}  // namespace
+
+void copyIn(const fs::path& document, const fs::path& backup) { qv::writeFileReplacing(backup, documentBytes(document)); }
+
+CopyInBackground::CopyInBackground(const fs::path& document, const fs::path& backup) {
+  written_ = std::async(std::launch::async,
+                        [backup, bytes = documentBytes(document)] { qv::writeFileReplacing(backup, bytes); });
+}
+
+CopyInBackground::~CopyInBackground() {
+  if (written_.valid()) written_.wait();
+}
+
+void CopyInBackground::finish() {
+  if (written_.valid()) written_.get();
 }
 
 }  // namespace qv::backups

@@ -5,6 +5,7 @@
 
 #include <ctime>
 #include <filesystem>
+#include <future>
 #include <string>
 
 namespace qv::backups {
@@ -26,6 +27,27 @@ void removeOldest(const std::filesystem::path& documentFolder);
 // Copies the document's present content to the backup file, replacing one of the same name
 // through a working file. Throws std::runtime_error with the reason when it cannot.
 void copyIn(const std::filesystem::path& document, const std::filesystem::path& backup);
+
+// copyIn with the writing done beside other work. The document is read whole at once, so the
+// copy holds the file as it is now whatever becomes of it afterwards (a conversion renames it, a
+// repair replaces it); the bytes are then written, synced and renamed onto the backup's name on a
+// thread of their own, the disk's wait overlapping the caller's. Until then the backup's name is
+// untouched: it never holds part of a copy. finish() waits for the copy to be complete under its
+// name and throws std::runtime_error with the reason when it could not be written; the
+// destructor waits as well. The constructor throws std::runtime_error when the document cannot
+// be read.
+class CopyInBackground {
+ public:
+  CopyInBackground(const std::filesystem::path& document, const std::filesystem::path& backup);
+  ~CopyInBackground();
+  CopyInBackground(const CopyInBackground&) = delete;
+  CopyInBackground& operator=(const CopyInBackground&) = delete;
+
+  void finish();
+
+ private:
+  std::future<void> written_;
+};
 
 }  // namespace qv::backups
 

@@ -70,31 +70,46 @@ void frmLog::FileOpen(std::optional<fs::path> file, const std::string& text) {
   // change only once it has been read.
   auto project = std::make_shared<clsFileData>();
   if (file) {
+    // The file as it is now goes to a backup; its writing to the disk overlaps the reading of the
+    // project, and is complete before the repair may rewrite the file and before the open ends.
+    std::optional<qv::backups::CopyInBackground> backup;
     try {
-      const fs::path copy = qv::backups::backupItem(qv::appState().fBackups, *file, localTime()());
-      qv::backups::copyIn(*file, copy);
+      backup.emplace(*file, qv::backups::backupItem(qv::appState().fBackups, *file, localTime()()));
     } catch (const std::exception& e) {
       qv::dialogs().showMessage(backupFailed(e.what()));
     }
+    auto finishBackup = [&] {
+      if (!backup) return;
+      try {
+        backup->finish();
+      } catch (const std::exception& e) {
+        qv::dialogs().showMessage(backupFailed(e.what()));
+      }
+      backup.reset();
+    };
     try {
       try {
         project->Open(*file);
       } catch (const qv::XmlReadError&) {
+        finishBackup();
         // Vertical tabs are the usual reason a data file does not parse; they become blanks.
         qv::replaceVerticalTabs(*file);
         project = std::make_shared<clsFileData>();
         project->Open(*file);
       }
     } catch (const qv::XmlReadError&) {
+      finishBackup();
       qv::dialogs().showMessage(
           "There appear to be unsupported characters in this data file. Please email Tarnwick Software "
           "(support@tarnwick.com) for assistance.");
       return;
     } catch (const std::exception& e) {
+      finishBackup();
       // A repair that could not be written or a conversion that failed: nothing was opened.
       qv::dialogs().showMessage("The data file could not be opened. " + std::string(e.what()));
       return;
     }
+    finishBackup();
   } else {
     try {
       project->Open(text);

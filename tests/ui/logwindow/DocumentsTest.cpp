@@ -74,6 +74,24 @@ TEST_F(Documents, OpenListsTheLogsAndKeepsABackupCopy) {
   EXPECT_EQ(readFile(backups[0]), readFile(file));
 }
 
+TEST_F(Documents, OpenTellsOfAFailedBackupAndOpensTheFile) {
+  const fs::path file = home / "Site.qv4";
+  writeProject(*labelledProject({"B-1", "B-2"}), file);
+  const std::string bytes = readFile(file);
+  fs::create_directories(backupsOf("Site.qv4"));
+  ReadOnlyGuard guard(backupsOf("Site.qv4"));
+  if (!guard.effective()) GTEST_SKIP() << "cannot make a folder read-only here";
+  frmLog* w = window();
+  w->FileOpen(file, "");
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0].rfind("A backup copy of the project could not be written: ", 0), 0u) << dialogs.messages[0];
+  EXPECT_EQ(listed(w), (std::vector<std::string>{"B-1", "B-2"}));
+  EXPECT_EQ(w->f, file);
+  EXPECT_EQ(w->windowTitle(), "Quorvix - Site.qv4");
+  EXPECT_EQ(readFile(file), bytes);
+  EXPECT_TRUE(filesIn(backupsOf("Site.qv4")).empty());
+}
+
 TEST_F(Documents, SaveWritesTheFileABackupAndClearsTheMarker) {
   const fs::path file = home / "Site 12.qv4";
   frmLog* w = openedWindow(file);
@@ -335,6 +353,11 @@ TEST_F(Documents, ConvertedFileBecomesTheWindowsFile) {
   EXPECT_TRUE(fs::exists(*w->f));
   EXPECT_EQ(w->windowTitle(), QString::fromStdString("Quorvix - " + w->f->filename().string()));
   EXPECT_EQ(listed(w), (std::vector<std::string>{"A"}));
+  // The backup holds the file as it was before its conversion, under its old name.
+  const auto backups = filesIn(backupsOf("Old.qvx"));
+  ASSERT_EQ(backups.size(), 1u);
+  EXPECT_EQ(backups[0].filename(), "Old.qvx.2024-03-05.140307.qv4");
+  EXPECT_EQ(readFile(backups[0]), "<Document Title=\"Quorvix\"><Dataset Label=\"A\"/></Document>");
 }
 
 TEST_F(Documents, SampleDataAsksBeforeTheWindowForgetsItsFile) {

@@ -2,8 +2,11 @@
 // vertical-tab repair, and the comma-separated and Voxler export, byte for byte.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <stdexcept>
+#include <vector>
 
 #include "ProjectFixtures.h"
 #include "support/TestSupport.h"
@@ -71,6 +74,56 @@ TEST(Backups, PruningLeavesFourOfSeven) {
   for (int i = 0; i < 6; ++i) fs::create_directory(folders / ("f" + std::to_string(i)));
   qv::backups::removeOldest(folders.path());
   EXPECT_EQ(std::distance(fs::directory_iterator(folders.path()), fs::directory_iterator()), 6);
+}
+
+std::vector<std::string> namesIn(const fs::path& folder) {
+  std::vector<std::string> out;
+  for (const auto& e : fs::directory_iterator(folder)) out.push_back(e.path().filename().string());
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+TEST(Backups, CopyInBackgroundHoldsTheDocumentAsItWasWhenStarted) {
+  TempDir dir;
+  const fs::path document = dir / "Site.qv4";
+  // Several megabytes, so the copy is written in several pieces.
+  std::string bytes;
+  for (int i = 0; bytes.size() < (3u << 20) + 17; ++i) bytes += "<Dataset Label=\"L-" + std::to_string(i) + "\"/>\n";
+  writeFile(document, bytes);
+  const fs::path backup = qv::backups::backupItem(dir / "backups", document, march5());
+  qv::backups::CopyInBackground copy(document, backup);
+  // The document replaced meanwhile, as a repair or a conversion does, is not what is copied.
+  writeFile(dir / "new.qv4", "<Document/>");
+  fs::rename(dir / "new.qv4", document);
+  copy.finish();
+  EXPECT_EQ(readFile(backup), bytes);
+  // No working file stays beside it.
+  EXPECT_EQ(namesIn(backup.parent_path()), std::vector<std::string>{backup.filename().string()});
+}
+
+TEST(Backups, CopyInBackgroundFailuresSayWhyAndLeaveNoFile) {
+  TempDir dir;
+  // A document that cannot be read fails at once.
+  try {
+    qv::backups::CopyInBackground copy(dir / "Missing.qv4", dir / "Missing.2024-03-05.140307.qv4");
+    ADD_FAILURE() << "a missing document was copied";
+  } catch (const std::runtime_error& e) {
+    EXPECT_NE(std::string(e.what()).find("Missing.qv4"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{});
+  // A backup folder that takes no file: finishing says why, and nothing has the backup's name.
+  writeFile(dir / "Site.qv4", "<Document/>");
+  fs::create_directory(dir / "ro");
+  ReadOnlyGuard guard(dir / "ro");
+  if (!guard.effective()) GTEST_SKIP() << "cannot make a folder read-only here";
+  qv::backups::CopyInBackground copy(dir / "Site.qv4", dir / "ro" / "Site.2024-03-05.140307.qv4");
+  try {
+    copy.finish();
+    ADD_FAILURE() << "the copy was written into a read-only folder";
+  } catch (const std::runtime_error& e) {
+    EXPECT_NE(std::string(e.what()).find("could not be saved"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(namesIn(dir / "ro"), std::vector<std::string>{});
 }
 
 TEST(VerticalTabRepair, ReplacesOnlyVerticalTabs) {
