@@ -52,7 +52,7 @@ void veDAD::zzWriteFailed(const std::system_error& e, const std::string& source)
   mvarFileNumber = 0;
   mvarFileSize = 0;
   zzError(source, name, e.code().value());
-  throw std::runtime_error("veDAD: writing the PDF file \"" + name + "\" failed: " + qv::systemReason(e.code().value()) +
+  throw std::runtime_error("Writing the PDF file \"" + name + "\" failed: " + qv::systemReason(e.code().value()) +
                            ".");
 }
 

@@ -143,6 +143,7 @@ TEST(veDADOutputFile, AWriteFailureSaysWhyAndLeavesTheOldFile) {
   ::signal(SIGXFSZ, savedHandler);
   EXPECT_NE(message.find(qv::systemReason(EFBIG)), std::string::npos) << message;
   EXPECT_NE(message.find(pdf.string()), std::string::npos) << message;
+  EXPECT_EQ(message.rfind("Writing the PDF file ", 0), 0u) << "a message the user reads: " << message;
   EXPECT_EQ(w.ErrNumber(), EFBIG);
   EXPECT_NE(w.ErrSource(), "");
   EXPECT_EQ(qv::test::readFile(pdf), "the old file");
