@@ -231,11 +231,13 @@ void ReplacingFile::write(const char* data, std::size_t size) {
 
 void ReplacingFile::flush() {
   if (buffer_.empty()) return;
-  // The buffer is given up even when writing it fails: a failed file is abandoned anyway.
-  std::string pending;
-  pending.swap(buffer_);
-  buffer_.reserve(pending.capacity());
-  writeOut(pending.data(), pending.size());
+  // The buffer is emptied even when writing it fails (a failed file is abandoned anyway), and
+  // keeps its storage for what comes next.
+  struct Emptied {
+    std::string& buffer;
+    ~Emptied() { buffer.clear(); }
+  } emptied{buffer_};
+  writeOut(buffer_.data(), buffer_.size());
 }
 
 void ReplacingFile::seekp(std::int64_t position) {

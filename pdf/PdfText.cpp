@@ -75,8 +75,14 @@ void appendUtf8AsBytes(std::string_view text, std::vector<std::uint8_t>& out) {
   std::uint8_t* to = out.data() + start;
   std::size_t i = 0;
   while (i < text.size()) {
-    // Runs of ASCII, which page content almost wholly is, are copied as they are.
+    // Runs of ASCII, which page content almost wholly is, are copied as they are; they are
+    // found eight bytes at a time.
     std::size_t run = i;
+    constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+    for (std::uint64_t word; run + 8 <= text.size(); run += 8) {
+      std::memcpy(&word, text.data() + run, 8);
+      if ((word & kHighBits) != 0) break;
+    }
     while (run < text.size() && static_cast<unsigned char>(text[run]) < 0x80) ++run;
     if (run > i) {
       std::memcpy(to, text.data() + i, run - i);

@@ -1,4 +1,5 @@
 // Content buffers, output lines, indirect objects and streams.
+#include <cstring>
 #include <stdexcept>
 
 #include "base/NumberText.h"
@@ -22,7 +23,8 @@ void veDAD::zzBStringAdd(BufferString& buffer, std::string_view text) {
     buffer.Buffer.append(static_cast<std::size_t>(end), ' ');
     buffer.BufferLen += end;
   }
-  buffer.Buffer.replace(static_cast<std::size_t>(buffer.Pointer), text.size(), text);
+  // As many bytes replaced as written: a plain copy, not a general replace.
+  std::memcpy(buffer.Buffer.data() + buffer.Pointer, text.data(), text.size());
   buffer.Pointer = end;
 }
 

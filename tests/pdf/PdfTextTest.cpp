@@ -104,8 +104,9 @@ TEST(PdfText, XmlTextEscapesAmpersandAndLessThanAndDropsWhatXmlCannotHold) {
 
 TEST(PdfText, SingleByteFormAgreesWithTheCodePointsAndAppends) {
   // Valid sequences of every length, overlong forms, surrogates, values past U+10FFFF, cut and
-  // stray continuation bytes, and ASCII runs around them.
-  const std::string cases[] = {
+  // stray continuation bytes, and ASCII runs around them; a sequence at every place of two
+  // eight-byte words, and one cut at their end.
+  std::vector<std::string> cases = {
       "",
       "plain ASCII text 0 0 m 1 1 l S\r",
       "caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80 end",
@@ -116,6 +117,10 @@ TEST(PdfText, SingleByteFormAgreesWithTheCodePointsAndAppends) {
       "\x80\xBF\xFF\xFE x",
       "\xC3\xA9\xC3\xA9\xC3\xA9",
   };
+  for (std::size_t at = 0; at <= 16; ++at) {
+    cases.push_back(std::string(at, 'a') + "\xE2\x80\x94" + std::string(16 - at, 'b'));
+    cases.push_back(std::string(at, 'a') + "\xC3");
+  }
   for (const std::string& text : cases) {
     std::vector<std::uint8_t> expected = {'#'};
     for (char32_t cp : qv::decodeUtf8Lenient(text)) expected.push_back(static_cast<std::uint8_t>(cp & 0xFF));
