@@ -105,12 +105,12 @@ int main(int argc, char** argv) {
     project->Open(file);
   };
   frmLog* w = nullptr;
-  double built = 0;
+  Timing built;
   auto openInWindow = [&] {
-    const auto start = std::chrono::steady_clock::now();
-    w = new frmLog();
-    w->FileNew();
-    built = qv::bench::seconds(start);
+    built = timed([&] {
+      w = new frmLog();
+      w->FileNew();
+    });
     w->FileOpen(file, "");
     QCoreApplication::processEvents();
   };
@@ -120,7 +120,8 @@ int main(int argc, char** argv) {
   openInWindow();
   delete w;
 
-  std::vector<double> openWall, openCpu, windowWall, windowCpu, buildWall, ratioWall, ratioCpu;
+  std::vector<double> openWall, openCpu, windowWall, windowCpu, buildWall, buildCpu, ratioWall, ratioCpu, fileOpenWall,
+      fileOpenCpu, fileOpenRatioWall, fileOpenRatioCpu;
   for (int r = 0; r < rounds; ++r) {
     Timing alone, window;
     if (r % 2 == 0) {
@@ -139,16 +140,27 @@ int main(int argc, char** argv) {
     openCpu.push_back(alone.cpu);
     windowWall.push_back(window.wall);
     windowCpu.push_back(window.cpu);
-    buildWall.push_back(built);
+    buildWall.push_back(built.wall);
+    buildCpu.push_back(built.cpu);
     ratioWall.push_back(window.wall / alone.wall);
     ratioCpu.push_back(window.cpu / alone.cpu);
+    // The same without building the window: File > Open into a window that is already there.
+    fileOpenWall.push_back(window.wall - built.wall);
+    fileOpenCpu.push_back(window.cpu - built.cpu);
+    fileOpenRatioWall.push_back(fileOpenWall.back() / alone.wall);
+    fileOpenRatioCpu.push_back(fileOpenCpu.back() / alone.cpu);
   }
   const double open = median(openWall);
   std::printf("clsFileData.Open: median %.4f s wall, %.4f s CPU\n", open, median(openCpu));
-  std::printf("new window, open + display: median %.4f s wall (of which building the window %.4f s), %.4f s CPU\n",
-              median(windowWall), median(buildWall), median(windowCpu));
-  std::printf("ratio (aim 1.5): medians %.2fx wall, %.2fx CPU; median of the rounds' ratios %.2fx wall, %.2fx CPU\n",
+  std::printf("new window, open + display: median %.4f s wall, %.4f s CPU (building the window %.4f s wall, %.4f s CPU)\n",
+              median(windowWall), median(windowCpu), median(buildWall), median(buildCpu));
+  std::printf("  ratio (aim 1.5): medians %.2fx wall, %.2fx CPU; median of the rounds' ratios %.2fx wall, %.2fx CPU\n",
               median(windowWall) / open, median(windowCpu) / median(openCpu), median(ratioWall), median(ratioCpu));
+  std::printf("open + display in a built window: median %.4f s wall, %.4f s CPU\n", median(fileOpenWall),
+              median(fileOpenCpu));
+  std::printf("  ratio (aim 1.5): medians %.2fx wall, %.2fx CPU; median of the rounds' ratios %.2fx wall, %.2fx CPU\n",
+              median(fileOpenWall) / open, median(fileOpenCpu) / median(openCpu), median(fileOpenRatioWall),
+              median(fileOpenRatioCpu));
 
   w->show();
   QCoreApplication::processEvents();
