@@ -1,8 +1,10 @@
-// Writes a long drawing-heavy document and reports time, peak memory and file size.
+// Writes a long drawing-heavy document and reports time (on the clock, and the processor time,
+// which other load on a shared machine disturbs less), peak memory and file size.
 // 50 pages of 2,000 lines, rectangles and 40-character text runs each, then 30 tiling patterns.
 // Peak memory is sampled after the first 5 pages and at the end: it must not grow with pages,
 // since each page's content leaves memory when the page is written.
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -20,6 +22,13 @@ long peakKiB() {
   return u.ru_maxrss;
 }
 
+double cpuSeconds() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+         static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -27,7 +36,10 @@ int main(int argc, char** argv) {
   const int perPage = 2000;
   // A second argument keeps the file there, for looking at it.
   const bool keep = argc > 2;
-  const auto file = keep ? std::filesystem::path(argv[2]) : std::filesystem::temp_directory_path() / "bench_drawing.pdf";
+  // A name of this process's own, so that two people running the benchmark do not share a file.
+  const auto file = keep ? std::filesystem::path(argv[2])
+                         : std::filesystem::temp_directory_path() / ("bench_drawing_" + std::to_string(getpid()) + ".pdf");
+  const double cpuStart = cpuSeconds();
   const auto start = std::chrono::steady_clock::now();
   long peakEarly = 0;
   {
@@ -62,9 +74,10 @@ int main(int argc, char** argv) {
     w.EndDoc();
   }
   const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const double cpu = cpuSeconds() - cpuStart;
   const auto size = std::filesystem::file_size(file);
   std::printf("pages: %d, items per page: %d, tiling patterns: 30\n", pages, perPage);
-  std::printf("time: %s s\n", qv::formatFixed(secs, 3).c_str());
+  std::printf("time: %s s, processor time: %s s\n", qv::formatFixed(secs, 3).c_str(), qv::formatFixed(cpu, 3).c_str());
   std::printf("peak memory after 5 pages: %ld KiB, at the end: %ld KiB\n", peakEarly, peakKiB());
   std::printf("file size: %llu bytes\n", static_cast<unsigned long long>(size));
   if (!keep) std::filesystem::remove(file);

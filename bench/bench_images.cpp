@@ -4,7 +4,9 @@
 // child process of its own, so that its peak memory is its own. The machine may be shared:
 // each round runs ours and ImageMagick's one after the other, alternating which goes first,
 // and the figures are the medians of the rounds (an argument sets their number, 5 by default)
-// and of the rounds' ratios. The pictures are made with ImageMagick in a temporary folder.
+// and of the rounds' ratios. Beside the time on the clock, each child's processor time (user and
+// system) is reported, which other load on the machine disturbs less. The pictures are made with
+// ImageMagick in a temporary folder.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -62,8 +64,8 @@ int main(int argc, char** argv) {
       {"TGA 24-bit RLE", dir / "big.tga", "convert " + quote(source) + " -compress RLE " + quote(dir / "big.tga")},
   };
   std::printf("medians of %d rounds, ours and ImageMagick's run in turn\n", rounds);
-  std::printf("%-16s %8s | %9s %9s | %9s %9s | %6s\n", "picture", "file MB", "place s", "peak MiB", "read s",
-              "peak MiB", "ratio");
+  std::printf("%-16s %8s | %9s %9s %9s | %9s %9s %9s | %6s %6s\n", "picture", "file MB", "place s", "cpu s",
+              "peak MiB", "read s", "cpu s", "peak MiB", "ratio", "cpu");
   for (const Picture& p : pictures) {
     if (shell(p.make) != 0) {
       std::printf("%-16s could not be made\n", p.label);
@@ -83,7 +85,7 @@ int main(int argc, char** argv) {
       execlp("convert", "convert", p.file.c_str(), "null:", static_cast<char*>(nullptr));
       return 127;
     };
-    std::vector<double> oursSeconds, oursPeak, magickSeconds, magickPeak, ratio;
+    std::vector<double> oursSeconds, oursCpu, oursPeak, magickSeconds, magickCpu, magickPeak, ratio, cpuRatio;
     bool ok = true;
     for (int r = 0; r < rounds; ++r) {
       Measure ours, magick;
@@ -96,16 +98,21 @@ int main(int argc, char** argv) {
       }
       ok = ok && ours.ok && magick.ok;
       oursSeconds.push_back(ours.seconds);
+      oursCpu.push_back(ours.cpuSeconds);
       oursPeak.push_back(ours.peakKiB / 1024.0);
       magickSeconds.push_back(magick.seconds);
+      magickCpu.push_back(magick.cpuSeconds);
       magickPeak.push_back(magick.peakKiB / 1024.0);
       ratio.push_back(ours.seconds / magick.seconds);
+      cpuRatio.push_back(magick.cpuSeconds > 0 ? ours.cpuSeconds / magick.cpuSeconds : 0);
     }
-    std::printf("%-16s %8s | %9s %9s | %9s %9s | %6s%s\n", p.label,
+    std::printf("%-16s %8s | %9s %9s %9s | %9s %9s %9s | %6s %6s%s\n", p.label,
                 qv::formatFixed(static_cast<double>(fs::file_size(p.file)) / 1e6, 1).c_str(),
-                qv::formatFixed(median(oursSeconds), 3).c_str(), qv::formatFixed(median(oursPeak), 1).c_str(),
-                qv::formatFixed(median(magickSeconds), 3).c_str(), qv::formatFixed(median(magickPeak), 1).c_str(),
-                qv::formatFixed(median(ratio), 2).c_str(), ok ? "" : "  (a run failed)");
+                qv::formatFixed(median(oursSeconds), 3).c_str(), qv::formatFixed(median(oursCpu), 3).c_str(),
+                qv::formatFixed(median(oursPeak), 1).c_str(), qv::formatFixed(median(magickSeconds), 3).c_str(),
+                qv::formatFixed(median(magickCpu), 3).c_str(), qv::formatFixed(median(magickPeak), 1).c_str(),
+                qv::formatFixed(median(ratio), 2).c_str(), qv::formatFixed(median(cpuRatio), 2).c_str(),
+                ok ? "" : "  (a run failed)");
   }
   std::printf("aim: placing a BMP or TGA costs no more than ImageMagick's reading of it (ratio <= 1)\n");
   fs::remove_all(dir);
