@@ -1,4 +1,5 @@
 // Column frame, title and depth ticks, and the two depth conversions every renderer uses.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -191,7 +192,12 @@ std::vector<std::string>& Column::Print(veDAD& pdfDoc, const std::string& xOffse
   if (flag(RotateText)) {
     pdfDoc.BeginSpace(f(xL), f(yScaleTop - kTitleGap), 1, 1, 90);
     const std::int64_t align = qv::parseNumber(Justify) == 1 ? 36 : 32;
-    pdfDoc.DrawTaggedBox(0, 0, f(std::fabs(yHeader - yScaleTop)), f(inches(Width)), title, align, 1, 0, 255);
+    // The turned title's box ends at the header's top, as the upright title's box does: as long
+    // as the whole header it would reach past it by the gap and run a long title over the line
+    // above.
+    const double header = std::fabs(yHeader - yScaleTop);
+    const double length = header > kTitleGap ? header - kTitleGap : header;
+    pdfDoc.DrawTaggedBox(0, 0, f(length), f(inches(Width)), title, align, 1, 0, 255);
     pdfDoc.EndSpace();
   } else {
     pdfDoc.BeginSpace(f(xL), f(yHeader), 1, 1, 0);
@@ -229,6 +235,11 @@ std::vector<std::string>& Column::Print(veDAD& pdfDoc, const std::string& xOffse
     const bool leftTicksLeft = flag(DrawLeftTicksLeft), leftTicksRight = flag(DrawLeftTicksRight);
     const bool rightTicksLeft = flag(DrawRightTicksLeft), rightTicksRight = flag(DrawRightTicksRight);
     const bool leftLabels = flag(DrawLeftLabels), rightLabels = flag(DrawRightLabels);
+    // A label is centred on its tick, but kept above the scale's bottom: the label of the page's
+    // last depth would otherwise be struck through by the frame's bottom line. (The first one
+    // stays centred on the top line: moved down, it would run into the labels of layers that
+    // begin just below the page's top.)
+    const double labelBottom = std::max(yScaleTop, yScaleBottom) - pdfDoc.TextHeight() / 2;
     double d = topDepth;
     for (int n = 0; ticks && n <= kMaxTicksPerPage && (step >= 0 ? d <= bottomDepth : d >= bottomDepth); ++n) {
       const double y = yScaleTop + (d - topDepth) * s;
@@ -241,14 +252,15 @@ std::vector<std::string>& Column::Print(veDAD& pdfDoc, const std::string& xOffse
         if (!elevationColumn) label = MiscExtends::FormatNumber(d);
         else if (elevation != LogData::kNoElevation) label = MiscExtends::FormatNumber(elevation - d);
       }
+      const double labelY = std::min(y, labelBottom);
       if (leftTicksLeft) pdfDoc.DrawLine(f(xL), f(y), f(xL - length), f(y), 0);
       if (leftTicksRight) pdfDoc.DrawLine(f(xL), f(y), f(xL + length), f(y), 0);
       if (leftLabels && major)
-        pdfDoc.DrawTextBox(f(xL + length + labelGap), f(y - s / 2), f(width), f(s), label, 33, 1, 0, 255);
+        pdfDoc.DrawTextBox(f(xL + length + labelGap), f(labelY - s / 2), f(width), f(s), label, 33, 1, 0, 255);
       if (rightTicksLeft) pdfDoc.DrawLine(f(xR), f(y), f(xR - length), f(y), 0);
       if (rightTicksRight) pdfDoc.DrawLine(f(xR), f(y), f(xR + length), f(y), 0);
       if (rightLabels && major)
-        pdfDoc.DrawTextBox(f(xL), f(y - s / 2), f(width - length - labelGap), f(s), label, 34, 1, 0, 255);
+        pdfDoc.DrawTextBox(f(xL), f(labelY - s / 2), f(width - length - labelGap), f(s), label, 34, 1, 0, 255);
       qv::dialogs().yieldToEventLoop();
       d += step;
     }

@@ -227,6 +227,29 @@ void printCustomColumn(SampleColumn& col, const std::string& typeName, const Sam
   taggedBox(col.pdf, col.left, p.textTop(), col.width, p.boxHeight, s.CustomColumn[number - 1], p.align(), false);
 }
 
+// Where a value written over the graph is centred: on its graph point, moved inwards just far
+// enough that its widest line stays clear of the column's side lines (the ends of the scale lie
+// only the chart margin inside them). A value too wide for the column keeps the column's middle
+// and wraps there; a value with markup tags is left on its point. halfWidth gets the half width
+// of the widest line, 0 when the value is left on its point.
+double blowValueCentre(veDAD& pdf, const std::string& text, double pointX, double left, double right,
+                       double& halfWidth) {
+  halfWidth = 0;
+  if (text.find('<') != std::string::npos) return pointX;
+  double widest = 0;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    const std::size_t end = std::min(text.find('\n', start), text.find('\r', start));
+    const std::size_t stop = end == std::string::npos ? text.size() : end;
+    widest = std::max(widest, static_cast<double>(pdf.TextLength(text.substr(start, stop - start))));
+    start = stop + 1;
+  }
+  constexpr double kClearance = 0.01;  // inches between the figures and a side line
+  if (widest + 2 * kClearance >= right - left) return (left + right) / 2;
+  halfWidth = widest / 2;
+  return std::clamp(pointX, left + kClearance + halfWidth, right - kClearance - halfWidth);
+}
+
 // The values written over the graph, after every line of it is on the page.
 void printBlowValuesOverGraph(SampleColumn& col, const std::vector<std::shared_ptr<Sample>>& samples) {
   Column& c = col.c;
@@ -246,13 +269,17 @@ void printBlowValuesOverGraph(SampleColumn& col, const std::vector<std::shared_p
       const double value = qv::blowValue(s.BlowCount);
       if (value != 0) {
         const double x = col.graphX(value);
-        const double boxLeft = std::max(x - col.width / 2, col.left + c.chartMargin);
+        double halfWidth = 0;
+        const double centre = blowValueCentre(pdf, s.BlowCount, x, col.left, col.right, halfWidth);
+        // The backing reaches under the value also where it was moved in from its point.
+        const double boxLeft = std::min(std::max(x - col.width / 2, col.left + c.chartMargin),
+                                        halfWidth > 0 ? centre - halfWidth : x);
         const double boxRight = std::min(col.left + col.width - c.chartMargin, boxLeft + col.width - c.chartMargin);
         pdf.SetColorFill("white");
         pdf.SetColorLine("white");
         pdf.DrawRect(f(boxLeft), f(lineTop), f(boxRight - boxLeft), pdf.TextHeight(), 4, 0, 255);
         pdf.SetColorLine("black");
-        taggedBox(pdf, x - col.width / 2, p.textTop(), col.width, p.boxHeight, s.BlowCount, p.align(), false);
+        taggedBox(pdf, centre - col.width / 2, p.textTop(), col.width, p.boxHeight, s.BlowCount, p.align(), false);
       } else if (!s.BlowCount.empty()) {
         taggedBox(pdf, col.left, p.textTop(), col.width, p.boxHeight, s.BlowCount, p.align(), false);
       }

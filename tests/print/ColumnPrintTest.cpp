@@ -92,12 +92,17 @@ TEST_F(ColumnFrame, MajorTicksAreLabelledAtTheirDepths) {
   finish();
 
   std::vector<PlacedWord> all = words();
-  for (int d : {6, 12, 18, 24, 30}) {
+  for (int d : {6, 12, 18, 24}) {
     std::vector<PlacedWord> label = wordsNamed(all, std::to_string(d));
     ASSERT_EQ(label.size(), 1u) << d;
     EXPECT_NEAR(label[0].yMid(), yOf(d, 0, 30), 0.06) << d;
     EXPECT_NEAR(label[0].xMin, 0.5 + 0.1 + 0.05 / 3, 0.03) << d;
   }
+  // The page's last label is kept above the scale's bottom line, still beside its tick.
+  std::vector<PlacedWord> last = wordsNamed(all, "30");
+  ASSERT_EQ(last.size(), 1u);
+  EXPECT_LT(last[0].yMax, kBottom);
+  EXPECT_NEAR(last[0].yMid(), kBottom, 0.1);
   // Minor ticks carry no labels.
   EXPECT_TRUE(wordsNamed(all, "1.2").empty());
   EXPECT_TRUE(wordsNamed(all, "7.2").empty());
@@ -191,7 +196,8 @@ TEST_F(ColumnFrame, PrintedOffsetShiftsTheScaleInOutputUnits) {
   ASSERT_EQ(wordsNamed(first, "-5").size(), 1u);
   EXPECT_NEAR(wordsNamed(first, "-5")[0].yMid(), kTop, 0.06);
   ASSERT_EQ(wordsNamed(first, "25").size(), 1u);
-  EXPECT_NEAR(wordsNamed(first, "25")[0].yMid(), kBottom, 0.06);
+  EXPECT_NEAR(wordsNamed(first, "25")[0].yMid(), kBottom, 0.1);
+  EXPECT_LT(wordsNamed(first, "25")[0].yMax, kBottom);
 }
 
 TEST_F(ColumnFrame, FrameLinesTitleAndPlaceAreRestored) {
@@ -250,6 +256,29 @@ TEST_F(ColumnFrame, FrameLinesTitleAndPlaceAreRestored) {
   // The turned title reads upwards, centred in the header beside the column.
   EXPECT_GT(second.count(0.5, 1.0, 1.5, 1.45, dark), 0);
   EXPECT_FALSE(wordsNamed(words(2), "GRAPHIC").empty());
+}
+
+TEST_F(ColumnFrame, ATurnedTitleStaysInsideTheHeader) {
+  // A title nearly as long as the header (1 in to 1.5 in, the gap of 0.075 in kept above the
+  // scale) reaches neither the line above the header nor the scale, centred or not.
+  for (const char* justify : {"1", "0"}) {
+    Column symbol = column(ztColumnType::MaterialGraphicSymbol, 1, 0.4);
+    symbol.EnglishTitle = "Sample Number";
+    symbol.FontSizeTitle = "4";
+    symbol.RotateText = "1";
+    symbol.Justify = justify;
+    print(symbol, 0, 30);
+    nextPage();
+  }
+  finish();
+  for (int page : {1, 2}) {
+    std::vector<PlacedWord> all = words(page);
+    ASSERT_EQ(all.size(), 2u) << page;
+    for (const PlacedWord& w : all) {
+      EXPECT_GT(w.yMin, 1.0) << w.text << " on page " << page;
+      EXPECT_LT(w.yMax, kTop - 0.07) << w.text << " on page " << page;
+    }
+  }
 }
 
 TEST_F(ColumnFrame, APageWithoutDepthRangeDrawsNeitherTicksNorLayers) {

@@ -370,6 +370,34 @@ TEST_F(SampleColumnPrinting, BlowValuesAreWrittenAsTextOrOverTheGraphOnAWhiteBac
   EXPECT_TRUE(page.at(1.2, 8.5).isDark());
 }
 
+TEST_F(SampleColumnPrinting, BlowValuesAtTheEndsOfTheScaleStayBetweenTheColumnsLines) {
+  // The smallest and the largest value stand only the chart margin inside the column's lines:
+  // centred on their points they would run over them. They move in just far enough and still
+  // cover their point; a value in between stays centred on its point.
+  column_.ColumnType = "4";
+  column_.ShowBlowGraph = "1";
+  column_.ShowBlowValue = "1";
+  log_->Samples = {sample("1", "12", "", "4-6-9"), sample("3", "12", "", "27"), sample("5", "12", "", "50/5")};
+  printPage(0, 9);
+  finish({});
+
+  // Values 4 to 50 over 0.9 in from x 1.05.
+  const struct {
+    const char* text;
+    double point;
+    bool centred;
+  } cases[] = {{"4-6-9", 1.05, false}, {"27", 1.05 + 23 * 0.9 / 46, true}, {"50/5", 1.95, false}};
+  for (const auto& c : cases) {
+    auto w = find(c.text);
+    ASSERT_EQ(w.size(), 1u) << c.text;
+    EXPECT_GE(w[0].x1, 1.0) << c.text;
+    EXPECT_LE(w[0].x2, 2.0) << c.text;
+    EXPECT_LT(w[0].x1, c.point) << c.text;
+    EXPECT_GT(w[0].x2, c.point) << c.text;
+    if (c.centred) EXPECT_NEAR(w[0].cx(), c.point, 0.01) << c.text;
+  }
+}
+
 TEST_F(SampleColumnPrinting, RemarksTakeTheirPlaceSizeAndReachToThePagesBottom) {
   column_.ColumnType = "10";
   column_.FontSize = "6 pt";
