@@ -19,6 +19,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <system_error>
 
 #include "app/FileTypes.h"
@@ -94,6 +95,14 @@ App::~App() = default;
 
 App* App::instance() { return qobject_cast<App*>(QCoreApplication::instance()); }
 
+std::function<void(const fs::path&)> App::viewerOpener(std::function<bool(const QUrl&)> launch) {
+  return [launch = std::move(launch)](const fs::path& file) {
+    // The system names no reason when it cannot open the file; the writer reports that to the user.
+    if (!launch(QUrl::fromLocalFile(q(file.string()))))
+      throw std::runtime_error("The system could not open " + file.string() + ".");
+  };
+}
+
 // ---- start-up ----
 
 void App::Startup() {
@@ -108,7 +117,7 @@ void App::Startup() {
   static qv::TemplateEditorWindows templateEditorWindows;
   qv::setTemplateEditors(&templateEditorWindows);
   if (!browseTemplates) browseTemplates = [this] { frmBrowseTemplates::showShared(webHost); };
-  qv::setViewerOpener([](const fs::path& file) { QDesktopServices::openUrl(QUrl::fromLocalFile(q(file.string()))); });
+  qv::setViewerOpener(viewerOpener([](const QUrl& url) { return QDesktopServices::openUrl(url); }));
   qv::setSystemLogSink([](const std::string& line) {
     openlog("Quorvix", LOG_PID, LOG_USER);
     syslog(LOG_ERR, "%s", line.c_str());

@@ -109,6 +109,9 @@ class App : public QApplication {
   // ---- platform services, replaceable by tests and by the windows built later ----
   std::function<frmLog*()> newLogWindow;
   std::function<void(const QUrl&)> openUrl;
+  // The viewer opener Startup installs: hands a finished file to launch (the system's opener of
+  // documents) and reports a refusal by throwing, so that whoever opens the file tells the user.
+  static std::function<void(const std::filesystem::path&)> viewerOpener(std::function<bool(const QUrl&)> launch);
   std::function<bool(const QString& host)> hostResolves;
   std::function<bool()> networkAvailable;
   // The platform's tick counter, in sixtieths of a second.

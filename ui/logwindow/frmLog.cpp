@@ -51,6 +51,17 @@ constexpr int kDesignWidth = 942;
 constexpr int kDesignHeight = 645;
 const char* const kHighlight = "background-color: #F7FFB9;";
 
+// Hands the items of a menu built by a list's handler to the pop-up the list shows, and drops the
+// built menu: kept as a child of the pop-up, it would be shown inside it, over the pop-up's own
+// items, and take their clicks.
+void moveItems(QMenu* built, QMenu* base) {
+  for (QAction* action : built->actions()) {
+    action->setParent(base);
+    base->addAction(action);
+  }
+  delete built;
+}
+
 enum Lock : unsigned { L = 1, T = 2, R = 4, B = 8 };
 
 // Controls locked inside a container, by container: the window's content, a page panel, a tab
@@ -337,9 +348,7 @@ void frmLog::buildControls() {
   // The lists' events.
   lbLogs->events.CellClick = [this](int row, int column, int x, int y) { return lbLogs_CellClick(row, column, x, y); };
   lbLogs->hooks.ConstructContextualMenu = [this](QMenu* base, int, int) {
-    QMenu* menu = lbLogs_ConstructContextualMenu();
-    for (QAction* a : menu->actions()) base->addAction(a);
-    menu->setParent(base);
+    moveItems(lbLogs_ConstructContextualMenu(), base);
     return true;
   };
   lbLogs->hooks.ContextualMenuAction = [this](QAction* chosen) {
@@ -350,9 +359,7 @@ void frmLog::buildControls() {
     return lbTemplates_CellClick(row, column, x, y);
   };
   lbTemplates->hooks.ConstructContextualMenu = [this](QMenu* base, int, int) {
-    QMenu* menu = lbTemplates_ConstructContextualMenu();
-    for (QAction* a : menu->actions()) base->addAction(a);
-    menu->setParent(base);
+    moveItems(lbTemplates_ConstructContextualMenu(), base);
     return true;
   };
   lbTemplates->hooks.ContextualMenuAction = [this](QAction* chosen) {

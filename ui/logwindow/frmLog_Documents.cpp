@@ -251,6 +251,22 @@ void frmLog::BackupFile() {
 
 // ---- printing ----
 
+namespace {
+
+// Reads the template a print job uses. A template that is gone or cannot be read is told to the
+// user, and the job is not started.
+bool openToPrint(clsTemplateData& tpl, const fs::path& file) {
+  try {
+    tpl.OpenTemplate(file, false);
+    return true;
+  } catch (const std::exception& e) {
+    qv::dialogs().showMessage("The template could not be read. " + std::string(e.what()));
+    return false;
+  }
+}
+
+}  // namespace
+
 void frmLog::FilePrint(bool all, bool options, bool toFile) {
   sortCurrentLog();
   setPanel(QStringLiteral("Status"), QStringLiteral("Preparing output..."));
@@ -273,7 +289,7 @@ void frmLog::FilePrint(bool all, bool options, bool toFile) {
   job.firstIndex = n;
   job.lastIndex = n;
   auto tpl = std::make_shared<clsTemplateData>();
-  tpl->OpenTemplate(job.tf, false);
+  if (!openToPrint(*tpl, job.tf)) return;
   job.printColor = tpl->printColor;
   job.printBackColor = tpl->printBackColor;
   if (options) {
@@ -312,7 +328,7 @@ void frmLog::FilePrintFence() {
   noThreadPrint job;
   auto tpl = std::make_shared<clsTemplateData>();
   const fs::path file = qv::appState().fTemplates / name;
-  tpl->OpenTemplate(file, false);
+  if (!openToPrint(*tpl, file)) return;
   bool print = false;
   if (auto& dialog = fenceDialog()) {
     print = dialog(*fd, *tpl, true);

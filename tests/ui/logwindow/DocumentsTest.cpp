@@ -18,6 +18,7 @@
 #include "app/Toolbar1.h"
 #include "app/frmSplashScreen.h"
 #include "base/AppState.h"
+#include "base/Host.h"
 #include "model/LogData.h"
 #include "model/clsFileData.h"
 #include "ui/controls/ituneslist.h"
@@ -461,14 +462,91 @@ TEST_F(Documents, ExportIntoAReadOnlyFolderLeavesNoFile) {
   EXPECT_TRUE(filesIn(home / "ro").empty());
 }
 
-TEST_F(Documents, DeletedTemplateStopsThePrintAndTheStatusBarIsReadyAgain) {
+// A template that is gone from its folder, or is not a template at all, stops Print Log, Print
+// Fence and Save PDF with a message naming the problem: no PDF is written or opened, nothing is
+// asked, the project stays as it was and the status bar is ready again.
+TEST_F(Documents, UnreadableTemplateStopsEveryPrintWithAMessage) {
+  struct Case {
+    const char* command;
+    bool removed;  // else the file is left unreadable
+  };
+  const Case cases[] = {{"Print Log", true}, {"Print Fence", true}, {"Save PDF", true}, {"Print Log", false},
+                        {"Print Fence", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.command) + (c.removed ? " (removed)" : " (unreadable)"));
+    closeLogWindows();
+    dialogs.messages.clear();
+    const fs::path project = home / "Site.qv4";
+    frmLog* w = openedWindow(project);
+    app().ActiveWindow = w;
+    const std::string before = readFile(project);
+    const fs::path tpl = appState().fTemplates / "mine.tpl";
+    fs::copy_file(appState().fTemplates / w->selectedTemplate(), tpl, fs::copy_options::overwrite_existing);
+    w->FillTemplates();
+    int row = -1;
+    for (int r = 1; r < w->lbTemplates->RowCount(); ++r)
+      if (w->lbTemplates->Cell(r, 0) == "mine.tpl") row = r;
+    ASSERT_GT(row, 0);
+    QTest::mouseClick(w->lbTemplates->viewport(), Qt::LeftButton, {},
+                      w->lbTemplates->visualRect(w->lbTemplates->model().index(row, 0)).center());
+    ASSERT_EQ(w->selectedTemplate(), "mine.tpl");
+    w->setContentsChanged(false);
+    if (c.removed) fs::remove(tpl);
+    else writeFile(tpl, "<Template");
+    const auto pdfsBefore = filesIn(appState().fTemporaryFolder);
+    int fenceAsked = 0;
+    const auto fenceDialog = frmLog::fenceDialog();
+    frmLog::fenceDialog() = [&](clsFileData&, clsTemplateData&, bool) { return ++fenceAsked, true; };
+
+    const std::string command = c.command;
+    if (command == "Print Log")
+      QTest::mouseClick(w->MainToolbar->widgetForAction(w->MainToolbar->Preview), Qt::LeftButton);
+    else if (command == "Print Fence")
+      QTest::mouseClick(w->MainToolbar->widgetForAction(w->MainToolbar->Fence), Qt::LeftButton);
+    else
+      app().MenuItemChosen(QStringLiteral("FileSavePDF"));
+    frmLog::fenceDialog() = fenceDialog;
+
+    ASSERT_FALSE(dialogs.messages.empty());
+    for (const std::string& m : dialogs.messages) EXPECT_EQ(m.rfind("The template could not be read. ", 0), 0u) << m;
+    EXPECT_NE(dialogs.messages.back().find("mine.tpl"), std::string::npos) << dialogs.messages.back();
+    EXPECT_EQ(fenceAsked, 0);
+    EXPECT_TRUE(dialogs.fileRequests.empty());
+    EXPECT_TRUE(viewed.empty());
+    EXPECT_EQ(filesIn(appState().fTemporaryFolder), pdfsBefore);
+    EXPECT_EQ(readFile(project), before);
+    EXPECT_EQ(w->Panel("Status"), "Ready");
+    EXPECT_FALSE(w->ProgressWheel1->isVisible());
+  }
+}
+
+// Print Log hands the finished PDF to the system's viewer; when the system cannot open it, the
+// user is told where the file is.
+TEST_F(Documents, PrintLogTellsWhenNoViewerOpensThePdf) {
   frmLog* w = openedWindow(home / "Site.qv4");
-  const std::string name = w->selectedTemplate();
-  ASSERT_FALSE(name.empty());
-  fs::remove(appState().fTemplates / name);
-  EXPECT_ANY_THROW(w->FilePrint(false, false, false));
+  std::vector<QUrl> launched;
+  bool opens = true;
+  setViewerOpener(App::viewerOpener([&](const QUrl& url) {
+    launched.push_back(url);
+    return opens;
+  }));
+  // The logs hold no layers: the length of blank log to print is asked.
+  dialogs.answerText("30");
+  QTest::mouseClick(w->MainToolbar->widgetForAction(w->MainToolbar->Preview), Qt::LeftButton);
+  ASSERT_EQ(launched.size(), 1u) << (dialogs.messages.empty() ? "" : dialogs.messages.front());
+  EXPECT_TRUE(dialogs.messages.empty()) << dialogs.messages.front();
+
+  opens = false;
+  dialogs.answerText("30");
+  QTest::mouseClick(w->MainToolbar->widgetForAction(w->MainToolbar->Preview), Qt::LeftButton);
+  ASSERT_EQ(launched.size(), 2u);
+  const fs::path pdf = launched.back().toLocalFile().toStdString();
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0], "File: " + pdf.string() +
+                                     "\nError code: -1\nPlease install Adobe Reader or other software to view PDF files.");
+  EXPECT_EQ(runCommand("qpdf --check " + shellQuote(pdf.string())).exitCode, 0);
+  EXPECT_NE(runCommand("pdftotext " + shellQuote(pdf.string()) + " -").output.find("B-1"), std::string::npos);
   EXPECT_EQ(w->Panel("Status"), "Ready");
-  EXPECT_FALSE(w->ProgressWheel1->isVisible());
 }
 
 TEST_F(Documents, CancelledFenceDialogMarksTheProject) {

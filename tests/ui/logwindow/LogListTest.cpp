@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QMenu>
 
+#include "DataEntryTestSupport.h"
 #include "LogWindowTestSupport.h"
 #include "ProjectFixtures.h"
 #include "base/AppState.h"
@@ -15,6 +16,8 @@
 #include "ui/logwindow/frmLog.h"
 
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QTest>
 
 namespace qv::test {
 namespace {
@@ -29,6 +32,29 @@ std::vector<std::string> labels(const frmLog* w) {
   std::vector<std::string> out;
   for (const auto& log : w->fd->Logs) out.push_back(log->Label);
   return out;
+}
+
+// Right-clicks a row of a list and clicks the item with this caption in the pop-up that opens,
+// with the mouse through the pop-up's window as a user would. Returns the pop-up's captions; a
+// pop-up still open after the click is closed, so a click that did nothing ends the menu too.
+QStringList rightClickAndChoose(ituneslist* list, int row, const QString& caption) {
+  QStringList shown;
+  entry::whenPopup([&](QMenu* menu) {
+    shown = entry::menuCaptions(menu);
+    for (QAction* action : menu->actions()) {
+      if (action->isSeparator() || action->text() != caption) continue;
+      const QPoint at = menu->actionGeometry(action).center();
+      QTest::mouseMove(menu->windowHandle(), at);
+      QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {}, at);
+    }
+    if (menu->isVisible()) menu->close();
+  });
+  const QPoint at = list->visualRect(list->model().index(row, 0)).center();
+  QTest::mousePress(list->viewport(), Qt::RightButton, {}, at);
+  QContextMenuEvent request(QContextMenuEvent::Mouse, at, list->viewport()->mapToGlobal(at));
+  QApplication::sendEvent(list->viewport(), &request);
+  QTest::mouseRelease(list->viewport(), Qt::RightButton, {}, at);
+  return shown;
 }
 
 class LogList : public LogWindowFixture {
@@ -175,6 +201,30 @@ TEST_F(LogList, MenuCaptionsAndTitleClicks) {
   EXPECT_TRUE(w->lbLogs->isEnabled());
   EXPECT_TRUE(w->lbLogs->CellClick(0, 0, 5, 5));
   EXPECT_EQ(w->currentLog(), 2);
+}
+
+TEST_F(LogList, RightClickMenusRunTheClickedItem) {
+  frmLog* w = withLogs({"b", "A", "c"}, 2);
+  dialogs.answer("Copy Entire Log");
+  EXPECT_EQ(rightClickAndChoose(w->lbLogs, 2, QStringLiteral("Copy Log")),
+            (QStringList{"New Log Above", "New Log Below", "-", "Copy Log", "-", "Delete Log", "-",
+                         "Sort Logs By Name"}));
+  EXPECT_EQ(labels(w), (std::vector<std::string>{"b", "A", "New Log", "c"}));
+  EXPECT_TRUE(w->ContentsChanged());
+  rightClickAndChoose(w->lbLogs, 1, QStringLiteral("Sort Logs By Name"));
+  EXPECT_EQ(listed(w), (std::vector<std::string>{"A", "b", "c", "New Log"}));
+  dialogs.answer("Delete Log New Log");
+  rightClickAndChoose(w->lbLogs, 4, QStringLiteral("Delete Log"));
+  EXPECT_EQ(listed(w), (std::vector<std::string>{"A", "b", "c"}));
+
+  // The templates list's pop-up: a new template is written and selected.
+  const std::filesystem::path fresh = appState().fTemplates / "fresh.tpl";
+  dialogs.answerFile(fresh);
+  EXPECT_EQ(rightClickAndChoose(w->lbTemplates, 1, QStringLiteral("New Template")),
+            (QStringList{"Edit Columns", "Edit Page Settings", "Edit Fence Settings", "-", "New Template",
+                         "Copy Template", "Delete Template"}));
+  EXPECT_TRUE(std::filesystem::exists(fresh));
+  EXPECT_EQ(w->selectedTemplate(), "fresh.tpl");
 }
 
 TEST_F(LogList, QuickFillListsAndWaterRowsWhenBuilt) {
