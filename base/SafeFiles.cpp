@@ -231,13 +231,15 @@ void ReplacingFile::write(const char* data, std::size_t size) {
 
 void ReplacingFile::flush() {
   if (buffer_.empty()) return;
-  // The buffer is emptied even when writing it fails (a failed file is abandoned anyway), and
-  // keeps its storage for what comes next.
-  struct Emptied {
-    std::string& buffer;
-    ~Emptied() { buffer.clear(); }
-  } emptied{buffer_};
-  writeOut(buffer_.data(), buffer_.size());
+  // The buffer is given up even when writing it fails: a failed file is abandoned anyway. A
+  // fresh one is taken each time on purpose: keeping this one makes glibc keep its default limit
+  // for serving large blocks by mapping, and the page content buffer, given up and grown again
+  // at every page, then takes fresh pages from the system for every page (about 50 page faults
+  // a page, and twice the processor time, in the drawing benchmark).
+  std::string pending;
+  pending.swap(buffer_);
+  buffer_.reserve(pending.capacity());
+  writeOut(pending.data(), pending.size());
 }
 
 void ReplacingFile::seekp(std::int64_t position) {
