@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "base/SafeFiles.h"
@@ -32,6 +33,7 @@
 #include "pdf/LayerDescriptor.h"
 #include "pdf/LinkDescriptor.h"
 #include "pdf/ObjDescriptor.h"
+#include "pdf/RecentResults.h"
 #include "pdf/pdfFileDescriptor.h"
 #include "pdf/fonts/StandardFontMetrics.h"
 #include "pdf/images/RasterImage.h"
@@ -265,6 +267,10 @@ class veDAD {
   std::string zzFRGB(const std::string& color) const;
   void zzSetPaintColour(const std::string& color, bool fill);
 
+  // Colour texts resolved and colours written as operands lately: both follow from the text
+  // alone, and the same few come again for every run of text and every shape.
+  mutable qv::RecentResults<std::pair<std::string, std::string>> mvarResolvedColours;
+  mutable qv::RecentResults<std::string> mvarRGBOperands;
   std::string mvarColorFill = "#FFFFFF", mvarColorLine = "#000000", mvarColorText = "#000000";
   bool mvarColorFillEmpty = false, mvarColorLineEmpty = false, mvarColorTextEmpty = false;
   std::string mvarColorFillStencil, mvarColorLineStencil, mvarColorTextStencil;
@@ -443,6 +449,24 @@ class veDAD {
   std::int64_t zzGetValue(std::vector<std::uint8_t>& data, std::int64_t offset, std::int64_t byteCount,
                           bool isUnsigned);
 
+  // The resource name and the font-list key SetFont works out from a family, style and
+  // encoding (from those alone), for the few it is given again and again.
+  struct FontChoice {
+    std::string_view family;
+    std::int64_t style = 0, encoding = 0;
+  };
+  struct KeptFontChoice {
+    KeptFontChoice() = default;
+    explicit KeptFontChoice(const FontChoice& c) : family(c.family), style(c.style), encoding(c.encoding) {}
+    bool operator==(const FontChoice& c) const { return style == c.style && encoding == c.encoding && family == c.family; }
+    std::string family;
+    std::int64_t style = 0, encoding = 0;
+  };
+  struct FontNaming {
+    std::string name, key;
+    std::optional<qv::StandardFamily> standard;
+  };
+  qv::RecentResults<FontNaming, KeptFontChoice> mvarFontNamings;
   std::vector<FontDescriptor> aFONT;
   std::int64_t mvarFONTCount = 0;
   std::string mvarFNTResource;

@@ -4,15 +4,20 @@
 #include "pdf/veDAD.h"
 
 void veDAD::zzParseColor(std::string& color, std::string& stencil) const {
-  qv::ResolvedColour r = qv::resolveColourString(color);
-  color = std::move(r.colour);
-  stencil = std::move(r.stencil);
+  const auto& resolved = mvarResolvedColours.get(color, [&] {
+    qv::ResolvedColour r = qv::resolveColourString(color);
+    return std::pair<std::string, std::string>(std::move(r.colour), std::move(r.stencil));
+  });
+  color = resolved.first;
+  stencil = resolved.second;
 }
 
 std::string veDAD::zzFRGB(const std::string& color) const {
-  const auto c = qv::colourChannels(color);
-  return zzFByte(static_cast<std::uint8_t>(c[0])) + " " + zzFByte(static_cast<std::uint8_t>(c[1])) + " " +
-         zzFByte(static_cast<std::uint8_t>(c[2]));
+  return mvarRGBOperands.get(color, [&] {
+    const auto c = qv::colourChannels(color);
+    return zzFByte(static_cast<std::uint8_t>(c[0])) + " " + zzFByte(static_cast<std::uint8_t>(c[1])) + " " +
+           zzFByte(static_cast<std::uint8_t>(c[2]));
+  });
 }
 
 // Fill and line colours follow one procedure; only their fields and the case of the operators

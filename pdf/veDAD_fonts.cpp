@@ -21,15 +21,22 @@ void veDAD::SetFont(const std::string& family, float size, std::int64_t style, s
   // resource name never stands for two font objects.
   if (encoding != 1) encoding = 0;
 
-  std::string name = zzReplace(family, " ", "");
-  const std::optional<qv::StandardFamily> standard = qv::standardFamilyOf(name);
-  if (standard) {
-    const qv::StandardFamilyInfo info = qv::standardFamilyInfo(*standard);
-    name = std::string(info.name);
-    if (info.hasStyles) name += qv::standardStyleSuffix(style);
-  }
-  if (encoding == 1) name = "MAC" + name;
-  const std::string key = qv::toUpperCase(name);
+  const FontNaming& naming = mvarFontNamings.get(FontChoice{family, style, encoding}, [&] {
+    FontNaming n;
+    n.name = zzReplace(family, " ", "");
+    n.standard = qv::standardFamilyOf(n.name);
+    if (n.standard) {
+      const qv::StandardFamilyInfo info = qv::standardFamilyInfo(*n.standard);
+      n.name = std::string(info.name);
+      if (info.hasStyles) n.name += qv::standardStyleSuffix(style);
+    }
+    if (encoding == 1) n.name = "MAC" + n.name;
+    n.key = qv::toUpperCase(n.name);
+    return n;
+  });
+  const std::string name = naming.name;
+  const std::string key = naming.key;
+  const std::optional<qv::StandardFamily> standard = naming.standard;
 
   for (std::int64_t i = 1; i <= mvarFONTCount; ++i) {
     const FontDescriptor& f = aFONT[static_cast<std::size_t>(i)];

@@ -476,3 +476,45 @@ TEST(veDADText, FittingATaggedBoxGivesTheSizeOfTheStepByStepSearch) {
     }
   }
 }
+
+TEST(veDADText, ColoursAndFontsGivenAgainAndAgainWriteAsGivenTheFirstTime) {
+  // More colours and fonts than a writer keeps worked out, in turn and again: each run is
+  // written in its own colour and font, as a new writer writes it.
+  struct Choice {
+    const char* colour;
+    const char* family;
+    std::int64_t style, encoding;
+    const char* expected;  // the run's colour and font operators
+  };
+  const Choice choices[] = {
+      {"red", "Arial", 0, 0, "1 0 0 rg\rBT\r/Arial 9 Tf"},
+      {"#00FF00", "Arial", 1, 0, "0 1 0 rg\rBT\r/Arial,Bold 9 Tf"},
+      {"%40", "Arial", 1, 1, "0.6 0.6 0.6 rg\rBT\r/MACArial,Bold 9 Tf"},
+      {"@10;20;30;40", "Times New Roman", 2, 0, "0.498 0.4 0.302 rg\rBT\r/TimesNewRoman,Italic 9 Tf"},
+      {"Navy;#FF0000", "TimesNewRoman", 3, 0, "0 0 0.502 rg\rBT\r/TimesNewRoman,BoldItalic 9 Tf"},
+      {"blue", "Courier New", 0, 0, "0 0 1 rg\rBT\r/CourierNew 9 Tf"},
+      {"", "Arial", 4, 0, "0 0 0 rg\rBT\r/Arial 9 Tf"},  // an empty colour keeps black
+  };
+  const auto run = [](Writer& w, const Choice& c) {
+    w.clearPage();
+    w.SetColorFill("yellow");
+    w.SetColorText("black");
+    w.SetColorText(c.colour);
+    w.SetFont(c.family, 9, c.style, c.encoding);
+    w.DrawText(1, 1, "run", 1);
+    return w.content();
+  };
+  Page kept;
+  for (int round = 0; round < 3; ++round) {
+    for (const Choice& c : choices) {
+      SCOPED_TRACE(std::string(c.colour) + " " + c.family + " " + std::to_string(c.style) + " round " +
+                   std::to_string(round));
+      const std::string content = run(kept.w, c);
+      EXPECT_NE(content.find(c.expected), std::string::npos) << content;
+      Page fresh;
+      EXPECT_EQ(content, run(fresh.w, c));
+      EXPECT_EQ(kept.w.GetFontFamily(), c.family);
+      EXPECT_EQ(kept.w.GetFontStyle(), c.style);
+    }
+  }
+}
