@@ -102,6 +102,12 @@ std::string withoutVerticalTabs(std::string bytes) {
   return bytes;
 }
 
-void replaceVerticalTabs(const fs::path& file) { qv::writeFileReplacing(file, withoutVerticalTabs(qv::readRegularFile(file))); }
+void replaceVerticalTabs(const fs::path& file) {
+  const std::string repaired = withoutVerticalTabs(qv::readRegularFile(file));
+  // A repair that does not make the file readable is not written: the file stays as it was.
+  pugi::xml_document doc;
+  qv::loadXmlText(doc, repaired);
+  qv::writeFileReplacing(file, repaired);
+}
 
 }  // namespace qv

@@ -54,8 +54,9 @@ class CopyInBackground {
 namespace qv {
 
 // The repair of a data file that does not parse: every vertical tab (byte 11) becomes a blank,
-// nothing else changes, and the file is replaced whole through a working file, so a failed write
-// leaves it as it was. Throws FileReadError or FileWriteError.
+// nothing else changes, and when the repaired content parses the file is replaced whole through
+// a working file, so a failed write leaves it as it was. Content that still does not parse is not
+// written: XmlReadError, and the file is untouched. Throws FileReadError or FileWriteError too.
 void replaceVerticalTabs(const std::filesystem::path& file);
 // The same on bytes.
 std::string withoutVerticalTabs(std::string bytes);

@@ -98,9 +98,18 @@ void DisplayHeaders(const LogData& log, std::span<ZtTextField* const> inputs) {
   }
 }
 
-void DisplayFreeFormProjectInfo(const LogData& log, QPlainTextEdit& area) { area.setPlainText(q(log.FreeFormProjectInfo)); }
+// A text area reports every setting of its text as a change, also of the text it already shows;
+// like the other controls it is set only when the text differs, so showing a log again changes
+// nothing there and runs no handler.
+void DisplayFreeFormProjectInfo(const LogData& log, QPlainTextEdit& area) {
+  const QString text = q(log.FreeFormProjectInfo);
+  if (area.toPlainText() != text) area.setPlainText(text);
+}
 
-void DisplayFreeFormProjectInfo(const LogData& log, QTextEdit& area) { area.setPlainText(q(log.FreeFormProjectInfo)); }
+void DisplayFreeFormProjectInfo(const LogData& log, QTextEdit& area) {
+  const QString text = q(log.FreeFormProjectInfo);
+  if (area.toPlainText() != text) area.setPlainText(text);
+}
 
 void DisplayAutoHeaders(const LogData& log, QCheckBox& depth, QCheckBox& samplers) {
   depth.setChecked(qv::rows::autoFlagSet(log.AutoDepth));

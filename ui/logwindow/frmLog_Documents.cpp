@@ -92,7 +92,8 @@ void frmLog::FileOpen(std::optional<fs::path> file, const std::string& text) {
         project->Open(*file);
       } catch (const qv::XmlReadError&) {
         finishBackup();
-        // Vertical tabs are the usual reason a data file does not parse; they become blanks.
+        // Vertical tabs are the usual reason a data file does not parse; they become blanks, and
+        // the file is rewritten so only when that makes it readable.
         qv::replaceVerticalTabs(*file);
         project = std::make_shared<clsFileData>();
         project->Open(*file);
@@ -125,6 +126,9 @@ void frmLog::FileOpen(std::optional<fs::path> file, const std::string& text) {
     return;
   }
   fd = project;
+  // A project without logs is shown as a new project is, with one empty log: nothing of the
+  // previous project stays on screen, and what is typed goes into a log that a save writes.
+  if (fd->Logs.empty()) fd->Logs = clsFileData().Logs;
   // A converted or renamed file is the window's file under its new name.
   if (file) f = project->File ? *project->File : *file;
   else f.reset();

@@ -22,6 +22,7 @@
 #include "base/AppState.h"
 #include "base/TextUtil.h"
 #include "model/LogData.h"
+#include "model/XmlFile.h"
 #include "model/clsFileData.h"
 #include "template/Column.h"
 #include "template/clsTemplateData.h"
@@ -303,6 +304,59 @@ TEST_F(HeaderPanel, ShowingALogFindsItsTemplateWithoutRegardToCaseAndTitlesTheLa
   w->Display(1);
   EXPECT_EQ(w->selectedTemplate(), "test.tpl");
   EXPECT_TRUE(w->lbLogs->isEnabled());
+}
+
+// Printing shows the current log again; for a project just opened, whose fields all hold their
+// stored values, that changes no field and so marks nothing. An edit afterwards does.
+TEST_F(HeaderPanel, PrintingAnOpenedProjectMarksNothingButAnEditDoes) {
+  open();
+  const fs::path file = home / "sample.qv4";
+  writeFile(file, sampleText());
+  w->FileOpen(file, "");
+  ASSERT_EQ(w->f, file);
+  ASSERT_FALSE(w->ContentsChanged());
+  const std::string first = qv::xmlText(log().GetData());
+  dialogs.answerText("30");
+  QTest::mouseClick(w->MainToolbar->widgetForAction(w->MainToolbar->Preview), Qt::LeftButton);
+  ASSERT_EQ(viewed.size(), 1u) << "the log was printed";
+  EXPECT_FALSE(w->ContentsChanged());
+  EXPECT_EQ(w->windowTitle(), "Quorvix - sample.qv4");
+  EXPECT_EQ(qv::xmlText(log().GetData()), first) << "showing the log again stored nothing new";
+
+  w->tfOffset->setFocus();
+  w->tfOffset->selectAll();
+  QTest::keyClicks(w->tfOffset, "7");
+  EXPECT_TRUE(w->windowTitle().endsWith(" *"));
+  EXPECT_EQ(savedAttribute(save(), "Dataset", "PrintedOffset"), "7");
+}
+
+// A data file without logs opens as a new project: the previous project's log leaves the
+// screen, and what is typed goes into the one empty log, which the save writes.
+TEST_F(HeaderPanel, AProjectWithoutLogsShowsAnEmptyLogThatASaveWrites) {
+  open(sampleText());
+  ASSERT_FALSE(w->taInput[3]->text().isEmpty());
+  ASSERT_GT(w->lbLayers->RowCount(), 0);
+  const fs::path file = home / "nologs.qv4";
+  writeFile(file, "<Document Title=\"Quorvix\" Version=\"4\"></Document>");
+  w->FileOpen(file, "");
+  ASSERT_EQ(w->f, file);
+  EXPECT_EQ(w->lbLogs->LastIndex(), 1);
+  EXPECT_EQ(w->currentLog(), 0);
+  for (ZtTextField* input : w->taInput) EXPECT_EQ(input->text(), "") << "a field of the previous log";
+  // A new log holds one empty layer, and nothing else.
+  ASSERT_EQ(w->lbLayers->RowCount(), 1);
+  for (int column : {0, 2, 3, 4, 5}) EXPECT_EQ(w->lbLayers->Cell(0, column), "") << column;
+  for (ZtListBox* list : {w->lbSamples, w->lbWater, w->lbRecoveries, w->lbImages}) EXPECT_EQ(list->RowCount(), 0);
+  EXPECT_FALSE(w->ContentsChanged()) << "opening is no edit";
+  EXPECT_EQ(readFile(file), "<Document Title=\"Quorvix\" Version=\"4\"></Document>");
+
+  w->taInput[3]->setFocus();
+  QTest::keyClicks(w->taInput[3], "B-9");
+  EXPECT_TRUE(w->ContentsChanged());
+  ASSERT_TRUE(w->FileSave());
+  EXPECT_EQ(savedAttribute(file, "Dataset", "Label"), "B-9");
+  EXPECT_EQ(savedAttribute(file, "Dataset/Header/Data[@Index='4']", "Value"), "B-9");
+  EXPECT_EQ(savedAttribute(file, "Dataset[2]", "Label"), "<none>");
 }
 
 class DataTabs : public DataEntryWindow {

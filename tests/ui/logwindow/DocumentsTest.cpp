@@ -11,6 +11,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include <random>
+
 #include "DataEntryTestSupport.h"
 #include "LogWindowTestSupport.h"
 #include "ProjectFixtures.h"
@@ -290,25 +292,58 @@ TEST_F(Documents, FullDiskLeavesTheFileAsItWas) {
   for (const fs::path& p : filesIn(home.path())) EXPECT_EQ(p.filename().string().find(".qvtmp"), std::string::npos) << p;
 }
 
-TEST_F(Documents, BrokenDataFileLeavesTheWindowAsItWas) {
+// A file that does not parse even with its vertical tabs made blanks is refused and left byte
+// for byte as it was; its backup copy holds the same bytes.
+TEST_F(Documents, BrokenDataFileLeavesTheWindowAndTheFileAsTheyWere) {
+  std::string random(4096, '\0');
+  std::mt19937 bits(17);
+  for (char& c : random) c = static_cast<char>(bits() & 0xFF);
+  for (std::size_t i = 100; i < random.size(); i += 500) random[i] = '\v';
+  const std::string cases[] = {"<Document><Dataset Label=\"x\">\v</Document", random};
+
   const fs::path good = home / "Good.qv4";
   frmLog* w = openedWindow(good);
-  w->setContentsChanged(true);
-  const fs::path broken = home / "Broken.qv4";
-  writeFile(broken, "<Document><Dataset Label=\"x\">\v</Document");
-  dialogs.answer("Discard Changes");
-  auto project = w->fd;
-  w->FileOpen(broken, "");
-  EXPECT_EQ(dialogs.messages.back(), kUnsupported);
-  EXPECT_EQ(w->fd, project);
-  EXPECT_EQ(w->f, good);
-  EXPECT_EQ(listed(w), (std::vector<std::string>{"B-1", "B-2", "B-3"}));
-  EXPECT_EQ(w->windowTitle(), "Quorvix - Good.qv4");
-  // The repair rewrote the file; its backup copy holds the bytes as they were.
-  EXPECT_EQ(readFile(broken), "<Document><Dataset Label=\"x\"> </Document");
-  const auto backups = filesIn(backupsOf("Broken.qv4"));
-  ASSERT_EQ(backups.size(), 1u);
-  EXPECT_EQ(readFile(backups[0]), "<Document><Dataset Label=\"x\">\v</Document");
+  int n = 0;
+  for (const std::string& bytes : cases) {
+    SCOPED_TRACE(n);
+    w->setContentsChanged(true);
+    const std::string name = "Broken" + std::to_string(n++) + ".qv4";
+    const fs::path broken = home / name;
+    writeFile(broken, bytes);
+    dialogs.answer("Discard Changes");
+    auto project = w->fd;
+    w->FileOpen(broken, "");
+    EXPECT_EQ(dialogs.messages.back(), kUnsupported);
+    EXPECT_EQ(w->fd, project);
+    EXPECT_EQ(w->f, good);
+    EXPECT_EQ(listed(w), (std::vector<std::string>{"B-1", "B-2", "B-3"}));
+    EXPECT_EQ(w->windowTitle(), "Quorvix - Good.qv4");
+    EXPECT_TRUE(readFile(broken) == bytes) << "the refused file was changed";
+    const auto backups = filesIn(backupsOf(name));
+    ASSERT_EQ(backups.size(), 1u);
+    EXPECT_TRUE(readFile(backups[0]) == bytes);
+  }
+}
+
+// Vertical tabs where the parser wants white space: the repaired file opens and is written back
+// with blanks in their place; the backup copy holds the bytes as they were.
+TEST_F(Documents, VerticalTabsThatStopTheParserAreRepairedInTheFile) {
+  const fs::path file = home / "Tabs.qv4";
+  writeProject(*labelledProject({"B-1", "B-2"}), file);
+  const std::string repaired = readFile(file);
+  std::string bytes = repaired;
+  const std::size_t at = bytes.find("<Dataset ") + 8;
+  ASSERT_EQ(bytes[at], ' ');
+  bytes[at] = '\v';
+  writeFile(file, bytes);
+  frmLog* w = window();
+  w->FileOpen(file, "");
+  EXPECT_TRUE(dialogs.messages.empty());
+  EXPECT_EQ(listed(w), (std::vector<std::string>{"B-1", "B-2"}));
+  EXPECT_EQ(w->f, file);
+  EXPECT_FALSE(w->ContentsChanged());
+  EXPECT_EQ(readFile(file), repaired);
+  EXPECT_EQ(readFile(filesIn(backupsOf("Tabs.qv4")).at(0)), bytes);
 }
 
 TEST_F(Documents, VerticalTabsTheParserTakesNeedNoRepair) {
@@ -332,7 +367,8 @@ TEST_F(Documents, UnwritableRepairChangesNothing) {
   frmLog* w = openedWindow(good);
   fs::create_directory(home / "ro");
   const fs::path broken = home / "ro" / "Broken.qv4";
-  writeFile(broken, "not xml\v");
+  const std::string bytes = "<Document\vTitle=\"Quorvix\" Version=\"4\"/>";
+  writeFile(broken, bytes);
   ReadOnlyGuard guard(home / "ro");
   if (!guard.effective()) GTEST_SKIP() << "cannot make a folder read-only here";
   auto project = w->fd;
@@ -340,7 +376,7 @@ TEST_F(Documents, UnwritableRepairChangesNothing) {
   EXPECT_EQ(dialogs.messages.back().rfind("The data file could not be opened. ", 0), 0u);
   EXPECT_EQ(w->fd, project);
   EXPECT_EQ(w->f, good);
-  EXPECT_EQ(readFile(broken), "not xml\v");
+  EXPECT_EQ(readFile(broken), bytes);
 }
 
 TEST_F(Documents, ConvertedFileBecomesTheWindowsFile) {

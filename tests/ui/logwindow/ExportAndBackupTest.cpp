@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ProjectFixtures.h"
+#include "model/XmlFile.h"
 #include "support/TestSupport.h"
 #include "ui/logwindow/Backups.h"
 #include "ui/logwindow/LogExport.h"
@@ -132,6 +133,10 @@ TEST(VerticalTabRepair, ReplacesOnlyVerticalTabs) {
   writeFile(dir / "x.qv4", "<Document>\v</Document>");
   qv::replaceVerticalTabs(dir / "x.qv4");
   EXPECT_EQ(readFile(dir / "x.qv4"), "<Document> </Document>");
+  // Content that does not parse after the repair is not written.
+  writeFile(dir / "y.qv4", "<Document>\v</Docu");
+  EXPECT_THROW(qv::replaceVerticalTabs(dir / "y.qv4"), qv::XmlReadError);
+  EXPECT_EQ(readFile(dir / "y.qv4"), "<Document>\v</Docu");
 }
 
 TEST(Export, PrepareForCsvCleansEveryField) {
