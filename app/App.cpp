@@ -44,6 +44,7 @@
 #include "patterns/clsPatternDefinitions.h"
 #include "patterns/clsPrintHatchPatterns.h"
 #include "patterns/clsPrintPatterns.h"
+#include "template/clsTemplateData.h"
 #include "ui/controls/ControlServices.h"
 #include "ui/controls/OpenRecentMenuItem.h"
 #include "ui/editors/TemplateEditorWindows.h"
@@ -572,6 +573,22 @@ void App::ToolsViewMaterialPatternsPDF() {
   sheet.Print();
 }
 
+namespace {
+
+// Whether the file opens as a template; if not, the user is told why.
+bool readsAsTemplate(const fs::path& file) {
+  try {
+    clsTemplateData tpl;
+    tpl.OpenTemplate(file, false);
+    return true;
+  } catch (const std::exception& e) {
+    qv::dialogs().showMessage("The template could not be read, so it was not installed. " + std::string(e.what()));
+    return false;
+  }
+}
+
+}  // namespace
+
 void App::ToolsInstallTemplate(std::optional<fs::path> file) {
   if (!file) {
     qv::FileRequest r;
@@ -584,7 +601,7 @@ void App::ToolsInstallTemplate(std::optional<fs::path> file) {
     fs::path target = qv::appState().fTemplates / file->filename();
     if (fs::exists(target)) {
       qv::dialogs().showMessage("That template name already exists in the templates directory. Please copy manually.");
-    } else {
+    } else if (readsAsTemplate(*file)) {
       std::error_code ec;
       fs::copy_file(*file, target, ec);
     }

@@ -14,6 +14,7 @@
 #include "model/clsFileData.h"
 #include "template/TemplateEditors.h"
 #include "template/clsTemplateData.h"
+#include "ui/controls/ZtLabel.h"
 #include "ui/controls/ituneslist.h"
 #include "ui/logwindow/frmLog.h"
 
@@ -107,7 +108,7 @@ TEST_F(Templates, AClickStoresTheNameInLowerCaseAndCodeSelectionDoesNot) {
   writeFile(tpl("broken.tpl"), "<Template");
   w->FillTemplates();
   w->selectTemplateRow(row(w, "broken.tpl"));
-  EXPECT_THROW(w->lbTemplates_CellClick(row(w, "broken.tpl"), 0, 0, 0), std::exception);
+  EXPECT_NO_THROW(w->lbTemplates_CellClick(row(w, "broken.tpl"), 0, 0, 0));
   EXPECT_TRUE(w->lbLogs->isEnabled());
 }
 
@@ -215,17 +216,58 @@ TEST_F(Templates, DeleteAsksNamingTheFileAndEveryWindowRefills) {
 
 TEST_F(Templates, InstallCopiesANewNameAndRefusesATakenOne) {
   frmLog* w = window();
-  writeFile(home / "elsewhere.tpl", "x");
+  writeFile(home / "elsewhere.tpl", masterTemplateText());
   writeFile(home / "(master field).tpl", "y");
   dialogs.answerFile(home / "elsewhere.tpl");
   app().ToolsInstallTemplate(std::nullopt);
-  EXPECT_EQ(readFile(tpl("elsewhere.tpl")), "x");
+  EXPECT_EQ(readFile(tpl("elsewhere.tpl")), masterTemplateText());
   EXPECT_NE(row(w, "elsewhere.tpl"), -1);
   const std::string master = readFile(tpl("(master field).tpl"));
   app().ToolsInstallTemplate(home / "(master field).tpl");
   EXPECT_EQ(dialogs.messages,
             std::vector<std::string>{"That template name already exists in the templates directory. Please copy manually."});
   EXPECT_EQ(readFile(tpl("(master field).tpl")), master);
+}
+
+TEST_F(Templates, InstallRefusesAFileThatDoesNotReadAsATemplate) {
+  frmLog* w = window();
+  const struct {
+    const char* name;
+    const char* text;
+  } cases[] = {{"plain.tpl", "x"}, {"cut.tpl", "<Template><columns>"}, {"empty.tpl", ""}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    dialogs.messages.clear();
+    writeFile(home / c.name, c.text);
+    app().ToolsInstallTemplate(home / c.name);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].rfind("The template could not be read, so it was not installed. ", 0), 0u)
+        << dialogs.messages[0];
+    EXPECT_FALSE(fs::exists(tpl(c.name)));
+    EXPECT_EQ(row(w, c.name), -1);
+    EXPECT_EQ(readFile(home / c.name), c.text);
+  }
+}
+
+// A click on a template that cannot be read tells the user; the captions stay, and the lists and
+// the cursor come back.
+TEST_F(Templates, ClickingABrokenTemplateIsToldAndTheWindowComesBack) {
+  frmLog* w = window();
+  writeFile(tpl("broken.tpl"), "<Template><columns>");
+  w->FillTemplates();
+  std::vector<QString> captions;
+  for (const auto* label : w->stInput) captions.push_back(label->text());
+  w->selectTemplateRow(row(w, "broken.tpl"));
+  w->lbTemplates_CellClick(row(w, "broken.tpl"), 0, 0, 0);
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0].rfind("The template could not be read. ", 0), 0u) << dialogs.messages[0];
+  std::vector<QString> after;
+  for (const auto* label : w->stInput) after.push_back(label->text());
+  EXPECT_EQ(after, captions);
+  EXPECT_TRUE(w->lbTemplates->isEnabled());
+  EXPECT_TRUE(w->lbLogs->isEnabled());
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(readFile(tpl("broken.tpl")), "<Template><columns>");
 }
 
 TEST_F(Templates, AReadOnlyTemplatesFolderGivesAMessageAndKeepsItsFiles) {

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QScrollBar>
 #include <QStyleOptionButton>
 
@@ -355,12 +356,17 @@ void FwListBox::mouseDoubleClickEvent(QMouseEvent* event) {
 void FwListBox::contextMenuEvent(QContextMenuEvent* event) {
   event->accept();
   QPoint inList = viewport()->mapTo(this, event->pos());
-  QMenu menu(this);
-  ConstructContextualMenu(&menu, inList.x(), inList.y());
+  // The menu lives on the heap: the list (and the menu with it) may be destroyed while it is open.
+  QPointer<FwListBox> self(this);
+  QPointer<QMenu> menu = new QMenu(this);
+  ConstructContextualMenu(menu, inList.x(), inList.y());
   contextualClick_ = false;
-  if (menu.actions().isEmpty()) return;
-  QAction* chosen = menu.exec(event->globalPos());
-  if (chosen) ContextualMenuAction(chosen);
+  if (menu && !menu->actions().isEmpty()) {
+    QAction* chosen = menu->exec(event->globalPos());
+    if (!self || !menu) return;
+    if (chosen) ContextualMenuAction(chosen);
+  }
+  delete menu.data();
 }
 
 void FwListBox::keyPressEvent(QKeyEvent* event) { QTableView::keyPressEvent(event); }

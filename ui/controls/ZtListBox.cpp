@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
+#include <QPointer>
 #include <QStringList>
 
 #include <cmath>
@@ -65,14 +66,19 @@ void ZtListBox::ShowMenu(int row, int column) {
     if (!tag.canConvert<QStringList>() || tag.typeId() != QMetaType::QStringList) return;
     for (const QString& text : tag.toStringList()) choices.push_back(text.toStdString());
   }
-  QMenu menu(this);
+  // An empty menu is never shown, yet its exec() would wait on a loop no user can end.
+  if (choices.empty()) return;
+  // The menu lives on the heap: the list (and the menu with it) may be destroyed while it is open.
+  QPointer<ZtListBox> self(this);
+  QPointer<QMenu> menu = new QMenu(this);
   for (const std::string& choice : choices) {
     QString caption = QString::fromStdString(choice);
     // An ampersand in a choice is text, not a mnemonic.
-    QAction* item = menu.addAction(QString(caption).replace('&', "&&"));
+    QAction* item = menu->addAction(QString(caption).replace('&', "&&"));
     item->setData(caption);
   }
-  QAction* chosen = menu.exec(at);
+  QAction* chosen = menu->exec(at);
+  if (!self || !menu) return;
   if (chosen) {
     try {
       if (row < RowCount()) setCell(row, column, chosen->data().toString().toStdString());
@@ -82,6 +88,7 @@ void ZtListBox::ShowMenu(int row, int column) {
   }
   raiseUpdateData();
   if (events.MenuAction) events.MenuAction(row, column, chosen);
+  delete menu.data();
 }
 
 void ZtListBox::Refresh(bool) { viewport()->update(); }

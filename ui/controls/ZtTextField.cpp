@@ -4,6 +4,7 @@
 #include <QFocusEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPointer>
 
 #include "ui/controls/ControlServices.h"
 
@@ -55,10 +56,14 @@ bool ZtTextField::buildContextualMenu(QMenu* base, int x, int y) {
 
 void ZtTextField::contextMenuEvent(QContextMenuEvent* event) {
   event->accept();
-  QMenu menu(this);
-  buildContextualMenu(&menu, event->pos().x(), event->pos().y());
-  QAction* chosen = menu.exec(event->globalPos());
+  // The menu lives on the heap: the field (and the menu with it) may be destroyed while it is open.
+  QPointer<ZtTextField> self(this);
+  QPointer<QMenu> menu = new QMenu(this);
+  buildContextualMenu(menu, event->pos().x(), event->pos().y());
+  QAction* chosen = menu->exec(event->globalPos());
+  if (!self || !menu) return;
   if (chosen && !chosen->property("qvEditEntry").toBool() && events.ContextualMenuAction) {
     events.ContextualMenuAction(chosen);
   }
+  delete menu.data();
 }

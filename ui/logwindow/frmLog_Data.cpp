@@ -23,6 +23,7 @@
 #include "model/LogData.h"
 #include "model/MiscExtends.h"
 #include "model/XMLExtends.h"
+#include "model/XmlFile.h"
 #include "model/clsFileData.h"
 #include "template/clsTemplateData.h"
 #include "ui/controls/ZtLabel.h"
@@ -450,12 +451,21 @@ bool frmLog::editLayersInForm(int row) {
   const std::function<LayerEditor>& editor = layerEditor();
   LogData* log = dataLog();
   if (!editor || !log) return false;
+  std::vector<std::shared_ptr<Layer>> before = log->Layers;
   while (static_cast<int>(log->Layers.size()) <= row) {
     auto layer = std::make_shared<Layer>();
     layer->Boundary = "Known";
     log->Layers.push_back(layer);
   }
-  std::vector<std::shared_ptr<Layer>> edited = editor(*this, log->Layers, log->UnitsIn, row);
+  std::vector<std::shared_ptr<Layer>> edited;
+  try {
+    edited = editor(*this, log->Layers, log->UnitsIn, row);
+  } catch (const qv::XmlReadError& e) {
+    // A material library that cannot be read opens no editor, and the log keeps its layers.
+    log->Layers = std::move(before);
+    qv::dialogs().showMessage(e.what());
+    return true;
+  }
   log->Layers = std::move(edited);
   DisplayLayers(*log, *lbLayers);
   // Closing the editor counts as a change whether or not anything was saved in it.
@@ -467,6 +477,7 @@ bool frmLog::editSamplesInForm(int row) {
   const std::function<SampleEditor>& editor = sampleEditor();
   LogData* log = dataLog();
   if (!editor || !log) return false;
+  std::vector<std::shared_ptr<Sample>> before = log->Samples;
   while (static_cast<int>(log->Samples.size()) <= row) log->Samples.push_back(std::make_shared<Sample>());
   std::vector<::Column> columns;
   const std::string name = selectedTemplate();
@@ -479,7 +490,15 @@ bool frmLog::editSamplesInForm(int row) {
       // Without a readable template the laboratory fields keep their own captions.
     }
   }
-  std::vector<std::shared_ptr<Sample>> edited = editor(*this, log->Samples, columns, log->UnitsIn, row);
+  std::vector<std::shared_ptr<Sample>> edited;
+  try {
+    edited = editor(*this, log->Samples, columns, log->UnitsIn, row);
+  } catch (const qv::XmlReadError& e) {
+    // A sampler library that cannot be read opens no editor, and the log keeps its samples.
+    log->Samples = std::move(before);
+    qv::dialogs().showMessage(e.what());
+    return true;
+  }
   log->Samples = std::move(edited);
   DisplaySamples(*log, *lbSamples);
   setContentsChanged(true);

@@ -59,8 +59,13 @@ bool frmLog::lbTemplates_CellClick(int, int, int, int) {
       w->lbLogs->setEnabled(true);
     }
   } restore{this};
-  SetHeaders();
-  SetLabTitles();
+  try {
+    SetHeaders();
+    SetLabTitles();
+  } catch (const std::exception& e) {
+    // The captions and titles stay as they were.
+    qv::dialogs().showMessage("The template could not be read. " + std::string(e.what()));
+  }
   int n = currentLog();
   if (fd && n >= 0 && n < static_cast<int>(fd->Logs.size())) fd->Logs[n]->TemplateName = qv::toLowerCase(selectedTemplate());
   return false;

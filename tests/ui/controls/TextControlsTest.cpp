@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QPointer>
 #include <QLineEdit>
 #include <QVBoxLayout>
 
@@ -93,6 +94,28 @@ TEST(ZtTextField, ContextMenuStartsWithTheEditEntriesBeforeTheWindows) {
   qv::test::whenPopup([](QMenu* menu) { qv::test::chooseItem(menu, QStringLiteral("&Copy")); });
   openContextMenu(w.field);
   EXPECT_EQ(chosen.size(), 1u);
+}
+
+// Closing the window while the field's menu is open destroys the field and its menu inside the
+// menu's loop; the field must neither free the menu twice nor touch itself afterwards.
+TEST(ZtTextField, DestroyingTheWindowWhileTheMenuIsOpenIsSafe) {
+  QPointer<QWidget> window = new QWidget;
+  window->setAttribute(Qt::WA_DeleteOnClose);
+  auto* layout = new QVBoxLayout(window);
+  auto* field = new ZtTextField;
+  layout->addWidget(field);
+  bool raised = false;
+  field->events.ContextualMenuAction = [&](QAction*) { return raised = true; };
+  qv::test::showActive(window);
+  bool opened = false;
+  qv::test::whenPopup([&](QMenu*) {
+    opened = true;
+    window->close();
+  });
+  openContextMenu(field);
+  EXPECT_TRUE(opened);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, 2000));
+  EXPECT_FALSE(raised);
 }
 
 TEST(ZtTextField, EditEntriesCopyTheMenuBarItems) {

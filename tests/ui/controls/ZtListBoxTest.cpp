@@ -2,6 +2,8 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPointer>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -265,15 +267,62 @@ TEST(ZtListBoxPopup, SetMenuListFillsLowerEntriesWithEmptyLists) {
   ASSERT_EQ(h.list->MyMenuContents.size(), 4u);
   for (int i = 0; i < 3; ++i) EXPECT_TRUE(h.list->MyMenuContents[static_cast<std::size_t>(i)]->GetList()->empty());
   h.list->setColumnType(1, ZtListBox::TypePopup);
-  QStringList shown{"not shown"};
-  whenPopup([&](QMenu* menu) {
-    shown = qv::test::menuCaptions(menu);
-    dismiss(menu);
+  // An empty list opens no menu: nothing waits on a menu no one sees, and no events are raised.
+  bool loopRan = false;
+  QTimer::singleShot(0, [&] {
+    loopRan = true;
+    for (QMenu* menu : h.list->findChildren<QMenu*>()) delete menu;
   });
   h.list->ShowMenu(0, 1);
-  EXPECT_TRUE(shown.isEmpty());
-  EXPECT_EQ(h.log, (std::vector<std::string>{"UpdateData", "MenuAction 0,1 none"}));
+  EXPECT_FALSE(loopRan);
+  EXPECT_TRUE(h.list->findChildren<QMenu*>().isEmpty());
+  EXPECT_TRUE(h.log.empty());
+  QTest::qWait(1);
   EXPECT_THROW(h.list->SetMenuList(-1, nullptr), std::out_of_range);
+}
+
+// Closing the window while one of its list's menus is open destroys the list and its menu inside
+// the menu's loop; the list must neither free the menu twice nor touch itself afterwards.
+TEST(ZtListBoxPopup, DestroyingTheWindowWhileAMenuIsOpenIsSafe) {
+  struct Case {
+    const char* name;
+    bool contextual;
+    bool closeWindow;
+  };
+  for (const Case& c : {Case{"pop-up, deleteLater", false, false}, Case{"pop-up, close", false, true},
+                        Case{"contextual, deleteLater", true, false}, Case{"contextual, close", true, true}}) {
+    SCOPED_TRACE(c.name);
+    QPointer<QWidget> window = new QWidget;
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    auto* layout = new QVBoxLayout(window);
+    auto* list = new ZtListBox;
+    layout->addWidget(list);
+    window->resize(420, 300);
+    list->setColumnCount(2);
+    list->AddRow(std::vector<std::string>{"a", "b"});
+    list->SetMenuList(1, std::make_shared<std::vector<std::string>>(std::vector<std::string>{"Clay", "Sand"}));
+    list->setColumnType(1, ZtListBox::TypePopup);
+    bool raised = false;
+    list->events.MenuAction = [&](int, int, QAction*) { raised = true; };
+    list->events.UpdateData = [&] { raised = true; };
+    qv::test::showActive(window);
+    bool opened = false;
+    whenPopup([&](QMenu*) {
+      opened = true;
+      if (c.closeWindow) window->close();
+      else window->deleteLater();
+    });
+    if (c.contextual) {
+      QPoint at = list->visualRect(list->model().index(0, 0)).center();
+      QContextMenuEvent request(QContextMenuEvent::Mouse, at, list->viewport()->mapToGlobal(at));
+      QApplication::sendEvent(list->viewport(), &request);
+    } else {
+      list->ShowMenu(0, 1);
+    }
+    EXPECT_TRUE(opened);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, 2000));
+    EXPECT_FALSE(raised);
+  }
 }
 
 TEST(ZtListBoxPopup, MovingTheEditOntoAPopupCellOpensItsMenu) {

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "DataEntryTestSupport.h"
+#include "app/App.h"
 #include "base/AppState.h"
 #include "model/Layer.h"
 #include "model/LogData.h"
@@ -301,6 +302,49 @@ TEST_F(FormattedEntry, CalendarByClicksWritesTheDateIntoAHeaderField) {
   w->taInput_ContextualMenuAction(4, QStringLiteral("Calendar"));
   EXPECT_EQ(w->taInput[4]->text(), "7/4/2026");
   EXPECT_EQ(log().Header.at(4), "7/4/2026");
+}
+
+// A material or sampler library that cannot be read opens no record editor: the click tells the
+// user what the Tools menu's manager tells about the same file, and the log is left as it was.
+TEST_F(FormattedEntry, AnUnreadableLibraryIsToldAndLeavesTheLogAsItWas) {
+  struct Case {
+    const char* name;
+    std::filesystem::path file;
+    const char* text;
+    ZtListBox* list;
+    void (App::*manager)();
+  };
+  const std::vector<Case> cases = {
+      {"materials", qv::appState().fMaterials,
+       R"(<?xml version="1.0"?><materials><material source="override"><id>Asph)", w->lbLayers, &App::ToolsEditMaterials},
+      {"samplers", qv::appState().fSamplers, R"(<?xml version="1.0"?><samplers><sampler><id>SS)", w->lbSamples,
+       &App::ToolsEditSamplers},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::create_directories(c.file.parent_path());
+    const std::string kept = std::filesystem::exists(c.file) ? readFile(c.file) : std::string();
+    writeFile(c.file, c.text);
+    w->setContentsChanged(false);
+    dialogs.messages.clear();
+    // A row below the last record as well as one on a record.
+    for (int row : {4, 0}) {
+      clickCell(c.list, row, 0);
+      EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+      EXPECT_EQ(log().Layers.size(), 3u);
+      EXPECT_EQ(log().Samples.size(), 2u);
+    }
+    EXPECT_FALSE(w->ContentsChanged());
+    (app().*c.manager)();
+    ASSERT_EQ(dialogs.messages.size(), 3u);
+    EXPECT_NE(dialogs.messages[0].find(c.file.filename().string()), std::string::npos) << dialogs.messages[0];
+    EXPECT_EQ(dialogs.messages[0], dialogs.messages[2]);
+    EXPECT_EQ(dialogs.messages[1], dialogs.messages[2]);
+    EXPECT_EQ(readFile(c.file), c.text);
+    if (kept.empty()) std::filesystem::remove(c.file);
+    else writeFile(c.file, kept);
+  }
+  EXPECT_EQ(layerTops(w), (std::vector<std::string>{"0", "5", "10"}));
 }
 
 }  // namespace
