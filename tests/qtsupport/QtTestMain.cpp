@@ -16,6 +16,9 @@ QApplication* qvCreateTestApplication(int& argc, char** argv) __attribute__((wea
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // No input method: tests type through key events. A loaded input method plug-in leaves
+  // thread-local storage that the leak checker trips over at exit, after every test has passed.
+  if (qEnvironmentVariableIsEmpty("QT_IM_MODULE")) qputenv("QT_IM_MODULE", "none");
   std::unique_ptr<QApplication> app(qvCreateTestApplication ? qvCreateTestApplication(argc, argv)
                                                             : new QApplication(argc, argv));
   QApplication::setStyle(QStyleFactory::create("Fusion"));
