@@ -21,6 +21,7 @@
 
 #include <pugixml.hpp>
 
+#include "BenchSupport.h"
 #include "base/AppState.h"
 #include "base/NumberText.h"
 #include "model/XmlFile.h"
@@ -118,12 +119,6 @@ Measure inChild(const std::function<void()>& work) {
   return m;
 }
 
-double median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  const std::size_t n = v.size();
-  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
 // The rounds of one pairing: ours and the yardstick, their times, peaks and ratios.
 struct Pairing {
   std::vector<double> oursSeconds, bareSeconds, timeRatio, oursPeak, barePeak, memoryRatio;
@@ -212,17 +207,17 @@ int main(int argc, char** argv) {
               static_cast<double>(fs::file_size(file)) / 1e6, logs);
   std::printf("generate and save:          %7.3f s   peak %8ld KiB\n", make.seconds, make.peakKiB);
   std::printf("medians of %d rounds, ours and pugixml's run in turn:\n", rounds);
-  std::printf("pugixml parse + write:      %7.3f s   peak %8.0f KiB\n", median(openSave.bareSeconds),
-              median(openSave.barePeak));
-  std::printf("clsFileData Open + Save:    %7.3f s   peak %8.0f KiB\n", median(openSave.oursSeconds),
-              median(openSave.oursPeak));
-  std::printf("  ratio: time %.2f (aim <= 3), memory %.2f\n", median(openSave.timeRatio),
-              median(openSave.memoryRatio));
-  std::printf("pugixml parse alone:        %7.3f s   peak %8.0f KiB\n", median(open.bareSeconds),
-              median(open.barePeak));
-  std::printf("clsFileData Open alone:     %7.3f s   peak %8.0f KiB\n", median(open.oursSeconds),
-              median(open.oursPeak));
-  std::printf("  ratio: time %.2f, memory %.2f (aim <= 2)\n", median(open.timeRatio), median(open.memoryRatio));
+  std::printf("pugixml parse + write:      %7.3f s   peak %8.0f KiB\n", qv::bench::median(openSave.bareSeconds),
+              qv::bench::median(openSave.barePeak));
+  std::printf("clsFileData Open + Save:    %7.3f s   peak %8.0f KiB\n", qv::bench::median(openSave.oursSeconds),
+              qv::bench::median(openSave.oursPeak));
+  std::printf("  ratio: time %.2f (aim <= 3), memory %.2f\n", qv::bench::median(openSave.timeRatio),
+              qv::bench::median(openSave.memoryRatio));
+  std::printf("pugixml parse alone:        %7.3f s   peak %8.0f KiB\n", qv::bench::median(open.bareSeconds),
+              qv::bench::median(open.barePeak));
+  std::printf("clsFileData Open alone:     %7.3f s   peak %8.0f KiB\n", qv::bench::median(open.oursSeconds),
+              qv::bench::median(open.oursPeak));
+  std::printf("  ratio: time %.2f, memory %.2f (aim <= 2)\n", qv::bench::median(open.timeRatio), qv::bench::median(open.memoryRatio));
   std::printf("re-saved file identical to the generated one: %s\n", same ? "yes" : "NO");
   fs::remove_all(folder);
   return same ? 0 : 1;

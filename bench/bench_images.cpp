@@ -35,12 +35,6 @@ int shell(const std::string& command) { return std::system(command.c_str()); }
 
 std::string quote(const fs::path& p) { return "'" + p.string() + "'"; }
 
-double median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  const std::size_t n = v.size();
-  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -108,10 +102,10 @@ int main(int argc, char** argv) {
     }
     std::printf("%-16s %8s | %9s %9s %9s | %9s %9s %9s | %6s %6s%s\n", p.label,
                 qv::formatFixed(static_cast<double>(fs::file_size(p.file)) / 1e6, 1).c_str(),
-                qv::formatFixed(median(oursSeconds), 3).c_str(), qv::formatFixed(median(oursCpu), 3).c_str(),
-                qv::formatFixed(median(oursPeak), 1).c_str(), qv::formatFixed(median(magickSeconds), 3).c_str(),
-                qv::formatFixed(median(magickCpu), 3).c_str(), qv::formatFixed(median(magickPeak), 1).c_str(),
-                qv::formatFixed(median(ratio), 2).c_str(), qv::formatFixed(median(cpuRatio), 2).c_str(),
+                qv::formatFixed(qv::bench::median(oursSeconds), 3).c_str(), qv::formatFixed(qv::bench::median(oursCpu), 3).c_str(),
+                qv::formatFixed(qv::bench::median(oursPeak), 1).c_str(), qv::formatFixed(qv::bench::median(magickSeconds), 3).c_str(),
+                qv::formatFixed(qv::bench::median(magickCpu), 3).c_str(), qv::formatFixed(qv::bench::median(magickPeak), 1).c_str(),
+                qv::formatFixed(qv::bench::median(ratio), 2).c_str(), qv::formatFixed(qv::bench::median(cpuRatio), 2).c_str(),
                 ok ? "" : "  (a run failed)");
   }
   std::printf("aim: placing a BMP or TGA costs no more than ImageMagick's reading of it (ratio <= 1)\n");

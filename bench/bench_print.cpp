@@ -111,12 +111,6 @@ std::shared_ptr<clsFileData> project(int logs) {
 
 using qv::bench::peakKilobytes;
 
-double median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  const std::size_t n = v.size();
-  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
 // Prints every log of the project through the master template, the key page last, as the log
 // window's print command does; with showWell, with the template's well column shown.
 void printProject(const std::shared_ptr<clsFileData>& p, const std::filesystem::path& out, bool showWell) {
@@ -231,13 +225,13 @@ int main(int argc, char** argv) {
   }
 
   std::printf("print: %d logs, %d pages, %.2f s, peak %.1f MB (%.1f MB before printing), %.1f MB file\n", logs, pages,
-              median(printSeconds), median(printPeak) / 1024.0, before / 1024.0,
+              qv::bench::median(printSeconds), qv::bench::median(printPeak) / 1024.0, before / 1024.0,
               static_cast<double>(printBytes) / 1e6);
   std::printf("       %d lines, %d rectangles, %d curve segments, %d text runs\n", lines, rects, curves, texts);
   std::printf("raw drawing of the same primitives: %.2f s, %.1f MB file; print / raw = %.1f (medians of %d rounds)\n",
-              median(rawSeconds), static_cast<double>(std::filesystem::file_size(raw)) / 1e6, median(ratio), rounds);
+              qv::bench::median(rawSeconds), static_cast<double>(std::filesystem::file_size(raw)) / 1e6, qv::bench::median(ratio), rounds);
   std::printf("processor time (user and system): print %.3f s, raw drawing %.3f s; print / raw = %.2f\n",
-              median(printCpu), median(rawCpu), median(cpuRatio));
+              qv::bench::median(printCpu), qv::bench::median(rawCpu), qv::bench::median(cpuRatio));
   std::filesystem::remove_all(dir);
   return 0;
 }

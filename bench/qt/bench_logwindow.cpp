@@ -61,12 +61,6 @@ Timing timed(const std::function<void()>& work) {
   return {qv::bench::seconds(start), cpuSeconds() - cpu};
 }
 
-double median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  const std::size_t n = v.size();
-  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -150,17 +144,17 @@ int main(int argc, char** argv) {
     fileOpenRatioWall.push_back(fileOpenWall.back() / alone.wall);
     fileOpenRatioCpu.push_back(fileOpenCpu.back() / alone.cpu);
   }
-  const double open = median(openWall);
-  std::printf("clsFileData.Open: median %.4f s wall, %.4f s CPU\n", open, median(openCpu));
+  const double open = qv::bench::median(openWall);
+  std::printf("clsFileData.Open: median %.4f s wall, %.4f s CPU\n", open, qv::bench::median(openCpu));
   std::printf("new window, open + display: median %.4f s wall, %.4f s CPU (building the window %.4f s wall, %.4f s CPU)\n",
-              median(windowWall), median(windowCpu), median(buildWall), median(buildCpu));
+              qv::bench::median(windowWall), qv::bench::median(windowCpu), qv::bench::median(buildWall), qv::bench::median(buildCpu));
   std::printf("  ratio (aim 1.5): medians %.2fx wall, %.2fx CPU; median of the rounds' ratios %.2fx wall, %.2fx CPU\n",
-              median(windowWall) / open, median(windowCpu) / median(openCpu), median(ratioWall), median(ratioCpu));
-  std::printf("open + display in a built window: median %.4f s wall, %.4f s CPU\n", median(fileOpenWall),
-              median(fileOpenCpu));
+              qv::bench::median(windowWall) / open, qv::bench::median(windowCpu) / qv::bench::median(openCpu), qv::bench::median(ratioWall), qv::bench::median(ratioCpu));
+  std::printf("open + display in a built window: median %.4f s wall, %.4f s CPU\n", qv::bench::median(fileOpenWall),
+              qv::bench::median(fileOpenCpu));
   std::printf("  ratio (aim 1.5): medians %.2fx wall, %.2fx CPU; median of the rounds' ratios %.2fx wall, %.2fx CPU\n",
-              median(fileOpenWall) / open, median(fileOpenCpu) / median(openCpu), median(fileOpenRatioWall),
-              median(fileOpenRatioCpu));
+              qv::bench::median(fileOpenWall) / open, qv::bench::median(fileOpenCpu) / qv::bench::median(openCpu), qv::bench::median(fileOpenRatioWall),
+              qv::bench::median(fileOpenRatioCpu));
 
   w->show();
   QCoreApplication::processEvents();
