@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 #include <utility>
 
 #include <pugixml.hpp>
@@ -32,14 +33,6 @@ bool isWhiteColour(std::string_view text) {
   for (const char* white : {"white", "16777215", "&hFFFFFF", "&cFFFFFF", "&h00FFFFFF"})
     if (qv::equalsIgnoreCase(text, white)) return true;
   return false;
-}
-
-// The text of the first child element named tag, without regard to case; empty without one.
-std::string childText(pugi::xml_node node, std::string_view tag) {
-  for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling())
-    if (child.type() == pugi::node_element && qv::equalsIgnoreCase(child.name(), tag))
-      return XMLExtends::Content(child);
-  return {};
 }
 
 // The document of one entry that draws the hatch or type of that name. Built node by node, so
@@ -80,10 +73,18 @@ std::string HatchPrinter::CvtColorVB2Web(std::string_view colorText) {
   return hex.substr(4, 2) + hex.substr(2, 2) + hex.substr(0, 2);
 }
 
+std::string HatchPrinter::writerColour(std::string colorText) {
+  if (isNumberColour(colorText)) return "#" + CvtColorVB2Web(colorText);
+  return colorText;
+}
+
 void HatchPrinter::hatch(double x1, double y1, double x2, double y2, ztHatchTypes hatchType, std::string color,
                          std::string backColor, const std::string& patternName) {
-  if (isNumberColour(color)) color = "#" + CvtColorVB2Web(color);
-  if (isNumberColour(backColor)) backColor = "#" + CvtColorVB2Web(backColor);
+  fill(x1, y1, x2, y2, hatchType, writerColour(std::move(color)), writerColour(std::move(backColor)), patternName);
+}
+
+void HatchPrinter::fill(double x1, double y1, double x2, double y2, ztHatchTypes hatchType, const std::string& color,
+                        const std::string& backColor, const std::string& patternName) {
   if (x1 > x2) std::swap(x1, x2);
   if (y1 > y2) std::swap(y1, y2);
   const double w = x2 - x1, h = y2 - y1;
@@ -176,49 +177,43 @@ std::vector<std::string>& HatchPrinter::HatchLayer(double x1, double y1, double 
   if (id.size() >= 2 && id.front() == '(' && id.back() == ')') id = id.substr(1, id.size() - 2);
   id = qv::toLowerCase(id);
 
-  pugi::xml_document ownDocument;
-  const pugi::xml_document* doc = &ownDocument;
+  std::optional<qv::HatchEntry> own;
+  const qv::HatchEntry* entry = nullptr;
   if (isSampler || !byHatchName) {
     if (libraries) {
-      doc = &libraries->library(isSampler);
+      entry = libraries->entry(isSampler, id);
     } else {
       clsPatternDefinitions lib(isSampler ? clsPatternDefinitions::sampler : clsPatternDefinitions::material);
       lib.Load();
-      ownDocument = lib.GetXML(true);
+      own = qv::readHatchEntry(lib.GetXML(true), isSampler ? "sampler" : "material", id);
     }
   } else {
-    ownDocument = byNameDocument(id);
+    own = qv::readHatchEntry(byNameDocument(id), "material", id);
   }
-  const char* tag = isSampler ? "sampler" : "material";
-
-  pugi::xml_node entry;
-  for (pugi::xml_node child = doc->document_element().first_child(); child && !entry; child = child.next_sibling())
-    if (child.type() == pugi::node_element && qv::equalsIgnoreCase(child.name(), tag) &&
-        qv::equalsIgnoreCase(childText(child, "id"), id))
-      entry = child;
+  if (own) entry = &*own;
 
   if (entry) {
-    int j = 0;
-    for (pugi::xml_node layer = entry.first_child(); layer; layer = layer.next_sibling()) {
-      if (layer.type() != pugi::node_element || !qv::equalsIgnoreCase(layer.name(), "hatch")) continue;
-      qv::HatchKind kind = qv::hatchKindForType(childText(layer, "type"));
-      // A layer without a type names no pattern; it paints its background and nothing more.
-      if (kind.type == ztHatchTypes::NamedPattern && kind.patternName.empty()) kind.type = ztHatchTypes::None;
-      const std::string location = qv::toLowerCase(childText(layer, "location"));
-      const double mx = (x1 + x2) / 2;
+    if (entry->layers.empty()) return hatchList;
+    if (printBackColor && isWhiteColour(backColor)) {
+      backColor = entry->backColor;
+      if (backColor.empty()) backColor = "&hFFFFFF";
+    }
+    backColor = writerColour(std::move(backColor));
+    // A colour other than white given for the name is every layer's; without colours all are black.
+    std::string colour;
+    const bool ownColours = printColor && isWhiteColour(colorOverride);
+    if (!printColor) colour = "black";
+    else if (!ownColours) colour = writerColour(std::move(colorOverride));
+    static const std::string kClear = "clear";
+    const double mx = (x1 + x2) / 2;
+    bool first = true;
+    for (const qv::HatchEntry::Layer& layer : entry->layers) {
       double left = x1, right = x2;
-      if (location == "left") right = mx;
-      else if (location == "right") left = mx;
-      std::string colour;
-      if (!printColor) colour = "black";
-      else if (!isWhiteColour(colorOverride)) colour = colorOverride;
-      else colour = qv::toLowerCase(childText(layer, "color"));
-      if (printBackColor && isWhiteColour(backColor)) {
-        backColor = childText(entry, "backcolor");
-        if (backColor.empty()) backColor = "&hFFFFFF";
-      }
-      hatch(left, y1, right, y2, kind.type, colour, j == 0 ? backColor : std::string("clear"), kind.patternName);
-      ++j;
+      if (layer.place == qv::HatchEntry::Place::Left) right = mx;
+      else if (layer.place == qv::HatchEntry::Place::Right) left = mx;
+      fill(left, y1, right, y2, layer.kind.type, ownColours ? layer.colour : colour, first ? backColor : kClear,
+           layer.kind.patternName);
+      first = false;
     }
     return hatchList;
   }

@@ -37,6 +37,10 @@ class HatchPrinter {
   // their last six characters, decimal numbers hold red in their lowest byte.
   static std::string CvtColorVB2Web(std::string_view colorText);
 
+  // A colour text as the writer takes it: a colour written as a number becomes "#RRGGBB",
+  // any other text stays as it is.
+  static std::string writerColour(std::string colorText);
+
   void hatch(double x1, double y1, double x2, double y2, ztHatchTypes hatchType, std::string color,
              std::string backColor, const std::string& patternName);
   void hatchCustom(double x1, double y1, double x2, double y2, const std::string& color,
@@ -48,6 +52,10 @@ class HatchPrinter {
                                        std::string backColor, bool splitWord, bool suffixTrimmed, bool byHatchName);
 
  private:
+  // hatch with colours the writer takes as they are (see writerColour).
+  void fill(double x1, double y1, double x2, double y2, ztHatchTypes hatchType, const std::string& color,
+            const std::string& backColor, const std::string& patternName);
+
   // Counts the fills drawn, so a split name knows whether an earlier word painted anything.
   long fillsDrawn_ = 0;
 };

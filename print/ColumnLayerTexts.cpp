@@ -50,11 +50,7 @@ void layerTextBox(veDAD& pdf, bool shrink, double x, double y, double w, double 
 bool isUscsSoil(const Layer& layer) {
   const std::shared_ptr<qv::PatternLibraryCache> libraries = qv::PatternLibraryCache::current();
   if (!libraries) return layer.inUSCS();
-  for (pugi::xml_node entry : libraries->library(false).document_element().children()) {
-    if (qv::equalsIgnoreCase(entry.child("id").text().as_string(), layer.SoilType))
-      return XMLExtends::ToBoolean(entry.child("inuscs").text().as_string());
-  }
-  return true;
+  return libraries->materialInUscs(layer.SoilType);
 }
 
 }  // namespace

@@ -21,6 +21,12 @@ bool bluish(const Rgb& c) { return c.b > c.r + 60 && c.b > c.g + 60; }
 bool isBlue(const Rgb& c) { return c.b > 200 && c.r < 80 && c.g < 80; }
 bool isGreen(const Rgb& c) { return c.g > 100 && c.r < 80 && c.b < 80; }
 
+// A writer whose page content a test can read as it stands.
+class ContentWriter : public veDAD {
+ public:
+  std::string content() const { return zzBStringValue(mvarBufferPage); }
+};
+
 TEST(HatchPrinterColours, NumbersBecomeWebDigits) {
   struct Case {
     const char* text;
@@ -319,6 +325,90 @@ TEST_F(HatchPrinting, EveryBuiltInMaterialDrawsInColourAndInBlack) {
   for (std::size_t at = file.find("/PatternType 1"); at != std::string::npos; at = file.find("/PatternType 1", at + 1))
     ++patterns;
   EXPECT_EQ(patterns, used.size());
+}
+
+// A print job's cache reads each entry once; drawing through it must give the page the very
+// content that reading the libraries for every call gives, and a later job sees a saved library.
+TEST_F(HatchPrinting, AJobCacheDrawsWhatReadingTheLibrariesDraws) {
+  writeMaterials(
+      "<material><id>duo</id><backcolor>&amp;h00FF00</backcolor>"
+      "<hatch><type>lowerleft</type><color>&amp;HFF0000</color></hatch>"
+      "<hatch><type>Plus</type><location>right</location><color>255</color></hatch></material>"
+      "<material><id>sand</id><hatch><type>lefthalf</type><color>&amp;hFF0000</color></hatch></material>"
+      "<material><id>clay</id><hatch><type></type><color>blue</color></hatch>"
+      "<hatch><type>xhatch</type><location>LEFT</location><color>Green</color></hatch></material>"
+      "<material><id>bare</id></material>");
+  // The same id in the sampler library draws otherwise: the two must not be mixed up.
+  qv::test::writeFile(qv::appState().fSamplers,
+                      "<samplers><sampler><id>sand</id><hatch><type>solid</type><color>16711680</color></hatch>"
+                      "</sampler></samplers>");
+  struct Case {
+    const char* id;
+    bool sampler, byName, printColor, printBackColor;
+    const char* override_;
+    const char* back;
+  } cases[] = {
+      {"duo", false, false, true, false, "white", "white"},
+      {"DUO", false, false, true, true, "", ""},
+      {"(Duo)", false, false, false, true, "white", "#0000FF"},
+      {"duo", false, false, true, false, "&h0000FF", "clear"},
+      {"sand", false, false, true, false, "white", "white"},
+      {"sand", true, false, true, false, "white", "white"},
+      {"Sand", true, false, true, true, "65280", "white"},
+      {"clay", false, false, true, false, "white", "white"},
+      {"sandy clayey", false, false, true, false, "white", "white"},
+      {"sand-duo/nothing", false, false, true, true, "white", "white"},
+      {"gravelly", false, false, true, false, "white", "white"},
+      {"bare", false, false, true, true, "white", "white"},
+      {"horizontallines", false, true, true, false, "white", "white"},
+      {"duo", false, true, true, false, "white", "white"},
+      {"Sand", true, true, true, false, "white", "white"},
+  };
+  auto drawAll = [&](veDAD& writer, const std::shared_ptr<qv::PatternLibraryCache>& libraries) {
+    std::vector<std::string> names;
+    int i = 0;
+    for (const auto& c : cases) {
+      HatchPrinter printer(writer, false);
+      printer.libraries = libraries;
+      printer.printColor = c.printColor;
+      printer.printBackColor = c.printBackColor;
+      const double x = 0.5 + (i % 5) * 1.5, y = 0.5 + (i / 5) * 1.5;
+      const auto& used = printer.HatchLayer(x, y, x + 1, y + 1, c.id, false, false, c.sampler, c.override_, c.back,
+                                            false, false, c.byName);
+      names.insert(names.end(), used.begin(), used.end());
+      ++i;
+    }
+    return names;
+  };
+  ContentWriter reading, cached;
+  for (ContentWriter* writer : {&reading, &cached}) {
+    writer->BeginDoc((dir_ / (writer == &reading ? "reading.pdf" : "cached.pdf")).string());
+    writer->BeginPage(0);
+  }
+  const std::vector<std::string> readNames = drawAll(reading, nullptr);
+  auto job = std::make_shared<qv::PatternLibraryCache>();
+  EXPECT_EQ(drawAll(cached, job), readNames);
+  ASSERT_FALSE(reading.content().empty());
+  EXPECT_EQ(cached.content(), reading.content());
+
+  // A library saved after the job drew from it shows in the next job.
+  writeMaterials("<material><id>duo</id><hatch><type>solid</type><color>&amp;h0000FF</color></hatch></material>");
+  ContentWriter before, after;
+  for (ContentWriter* writer : {&before, &after}) {
+    writer->BeginDoc((dir_ / (writer == &before ? "before.pdf" : "after.pdf")).string());
+    writer->BeginPage(0);
+  }
+  HatchPrinter sameJob(before, false);
+  sameJob.libraries = job;
+  sameJob.HatchLayer(0.5, 0.5, 1.5, 1.5, "duo", false, false, false, "white", "white", false, false, false);
+  HatchPrinter nextJob(after, false);
+  nextJob.libraries = std::make_shared<qv::PatternLibraryCache>();
+  nextJob.HatchLayer(0.5, 0.5, 1.5, 1.5, "duo", false, false, false, "white", "white", false, false, false);
+  EXPECT_NE(before.content().find(" scn"), std::string::npos) << "the job's own reading of the library";
+  EXPECT_EQ(after.content().find(" scn"), std::string::npos) << "the saved library";
+  EXPECT_NE(after.content().find("0 0 1 rg"), std::string::npos);
+  for (ContentWriter* writer : {&reading, &cached, &before, &after}) writer->AbortDoc();
+  finish({});
 }
 
 }  // namespace
