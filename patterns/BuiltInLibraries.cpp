@@ -1,17 +1,17 @@
 #include "patterns/BuiltInLibraries.h"
 
-#include <fstream>
-#include <iterator>
-
 #include "base/Host.h"
+#include "base/SafeFiles.h"
 #include "model/XmlFile.h"
 
 namespace {
 
 std::string readResource(const char* name) {
-  std::ifstream in(qv::builtInResourcesFolder() / name, std::ios::binary);
-  if (!in) return {};
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  try {
+    return qv::readRegularFile(qv::builtInResourcesFolder() / name);
+  } catch (const qv::FileReadError&) {
+    return {};
+  }
 }
 
 }  // namespace
