@@ -56,7 +56,7 @@ void drawHatchCell(veDAD& pdf, const clsHatchDefinitions& lib, const clsHatch& h
 
 void writeHatchStencils(veDAD& pdf, std::vector<std::string>& names, bool sheetPointSize) {
   clsHatchDefinitions lib;
-  lib.Load();
+  lib.Load(names);
   // Two registrations under one name would leave a reader to pick one: a name listed twice
   // (in any case) is written once.
   for (std::size_t i = 0; i < names.size(); ++i)

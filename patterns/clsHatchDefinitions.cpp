@@ -8,7 +8,7 @@
 #include "model/XmlFile.h"
 #include "patterns/BuiltInLibraries.h"
 
-void clsHatchDefinitions::Import(const pugi::xml_document& doc, bool builtIn) {
+void clsHatchDefinitions::Import(const pugi::xml_document& doc, bool builtIn, const std::vector<std::string>* only) {
   const std::string source = builtIn ? "default" : "overrides";
   pugi::xml_node root = doc.document_element();
   if (!root) return;
@@ -26,6 +26,11 @@ void clsHatchDefinitions::Import(const pugi::xml_document& doc, bool builtIn) {
   }
   for (pugi::xml_node child = root.first_child(); child; child = child.next_sibling()) {
     if (child.type() != pugi::node_element) continue;
+    // An entry only meets held entries of its own name, so passing over the others changes
+    // nothing of those kept.
+    if (only && std::none_of(only->begin(), only->end(),
+                             [&](const std::string& name) { return qv::equalsIgnoreCase(name, child.name()); }))
+      continue;
     auto hatch = std::make_shared<clsHatch>();
     hatch->SetData(child);
     hatch->Source = source;
@@ -38,15 +43,19 @@ void clsHatchDefinitions::Import(const pugi::xml_document& doc, bool builtIn) {
   }
 }
 
-void clsHatchDefinitions::Load() {
+void clsHatchDefinitions::Load() { load(nullptr); }
+
+void clsHatchDefinitions::Load(const std::vector<std::string>& names) { load(&names); }
+
+void clsHatchDefinitions::load(const std::vector<std::string>* only) {
   pugi::xml_document user;
   qv::loadXmlFile(user, qv::appState().fHatch);
   pugi::xml_document builtIn;
   qv::parseBuiltInLibrary(builtIn, hatch_default(), "hatch library");
   LineWeight.clear();
   Pattern.clear();
-  Import(builtIn, true);
-  Import(user, false);
+  Import(builtIn, true, only);
+  Import(user, false, only);
 }
 
 void clsHatchDefinitions::Save() {

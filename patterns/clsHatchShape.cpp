@@ -33,14 +33,24 @@ std::string clsHatchShape::GetContent() const {
 }
 
 void clsHatchShape::SetData(std::string_view text) {
-  std::string flat = qv::replaceAll(text, "\r\n", ",");
-  flat = qv::replaceAll(flat, "\r", ",");
-  flat = qv::replaceAll(flat, "\n", ",");
-  std::vector<std::string> items;
-  if (!flat.empty()) items = qv::split(flat, ",");
+  // Items are separated by commas and by line ends of any kind, "\r\n" counting as one.
+  std::vector<std::string_view> items;
+  if (!text.empty()) {
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      const char c = text[i];
+      if (c != ',' && c != '\r' && c != '\n') continue;
+      items.push_back(text.substr(start, i - start));
+      if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+      start = i + 1;
+    }
+    items.push_back(text.substr(start));
+  }
   if (items.size() % 2 == 1) items.pop_back();
   mX.clear();
   mY.clear();
+  mX.reserve(items.size() / 2);
+  mY.reserve(items.size() / 2);
   for (std::size_t i = 0; i + 1 < items.size(); i += 2) {
     mX.push_back(qv::numberToText(qv::parseNumber(items[i])));
     mY.push_back(qv::numberToText(qv::parseNumber(items[i + 1])));

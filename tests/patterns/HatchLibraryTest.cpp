@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "LibraryFixture.h"
+#include "base/TextUtil.h"
 #include "model/XmlFile.h"
 #include "patterns/clsHatchDefinitions.h"
 
@@ -48,6 +49,9 @@ TEST(HatchShape, PointListsReadInPairsAndNormalise) {
       {"0,0,1", {{0, 0}}, "0,0\n"},
       {"", {}, ""},
       {"0.50,abc", {{0.5, 0}}, "0.5,0\n"},
+      // Every line end separates, "\r\n" as one: empty items between separators read as 0.
+      {"1,2\n\r3,4", {{1, 2}, {0, 3}}, "1,2\n0,3\n"},
+      {"\r\r\n1,1", {{0, 0}, {1, 1}}, "0,0\n1,1\n"},
   };
   for (const auto& c : cases) {
     clsHatchShape shape;
@@ -248,6 +252,58 @@ TEST_F(HatchLibrary, UserEntriesReplaceBuiltInOnesOnlyWhenTheyDiffer) {
   int hatches = 0;
   for (pugi::xml_node c = saved.document_element().first_child(); c; c = c.next_sibling()) ++hatches;
   EXPECT_EQ(hatches, 2);
+}
+
+// Loading only some names gives exactly those entries of the whole library, in its order and
+// with the user's overrides settled as for the whole.
+TEST_F(HatchLibrary, LoadingSomeNamesKeepsWhatTheWholeLibraryHasOfThem) {
+  clsHatchDefinitions builtIn;
+  builtIn.Load();
+  ASSERT_TRUE(find(builtIn, "sand") && find(builtIn, "clay"));
+  pugi::xml_document user;
+  pugi::xml_node root = user.append_child("hatchpatterns");
+  root.append_attribute("medium").set_value("2 pt");
+  auto sandOther = find(builtIn, "sand")->GetCopy();
+  sandOther->Name = "Sand";
+  sandOther->Description = "my sand";
+  for (const clsHatch* hatch : {find(builtIn, "clay").get(), sandOther.get()}) {
+    pugi::xml_document d = hatch->ToXML();
+    root.append_copy(d.document_element());
+  }
+  for (const char* description : {"first", "second"}) {
+    clsHatch mine = *find(builtIn, "clay");
+    mine.Name = std::string(description) == "first" ? "mine" : "MINE";
+    mine.Description = description;
+    pugi::xml_document d = mine.ToXML();
+    root.append_copy(d.document_element());
+  }
+  qv::saveXmlFile(user, qv::appState().fHatch);
+
+  clsHatchDefinitions whole;
+  whole.Load();
+  const std::vector<std::string> names = {"SAND", "clay", "Mine", "nothing", ""};
+  clsHatchDefinitions some;
+  some.Load(names);
+  std::vector<std::shared_ptr<clsHatch>> expected;
+  for (const auto& hatch : whole.Pattern)
+    for (const std::string& name : names)
+      if (qv::equalsIgnoreCase(name, hatch->Name)) {
+        expected.push_back(hatch);
+        break;
+      }
+  ASSERT_EQ(some.Pattern.size(), expected.size());
+  EXPECT_EQ(expected.size(), 3u);
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_TRUE(some.Pattern[i]->Compare(*expected[i])) << expected[i]->Name;
+    EXPECT_EQ(some.Pattern[i]->Name, expected[i]->Name);
+    EXPECT_EQ(some.Pattern[i]->Source, expected[i]->Source) << expected[i]->Name;
+  }
+  EXPECT_EQ(find(some, "MINE")->Description, "second");
+  ASSERT_EQ(some.LineWeight.size(), whole.LineWeight.size());
+  for (std::size_t i = 0; i < whole.LineWeight.size(); ++i) {
+    EXPECT_EQ(some.LineWeight[i].Name, whole.LineWeight[i].Name);
+    EXPECT_EQ(some.LineWeight[i].Thickness, whole.LineWeight[i].Thickness);
+  }
 }
 
 TEST_F(HatchLibrary, SaveWritesEveryWeightAndOnlyNonDefaultHatches) {
