@@ -1,6 +1,6 @@
-// Putting a log's layers, samples and well backfill in order of top depth. Each sort builds a
-// new list of the same entries, scanning for the first entry that lies deeper; ties keep their
-// order, except that two layers starting at the same depth are separated by 0.01.
+// Putting a log's layers, samples and well backfill in order of top depth. Each sort places every
+// entry before the first one already placed that lies deeper; ties keep their order, except that
+// two layers starting at the same depth are separated by 0.01.
 #include "base/Dialogs.h"
 #include "base/NumberText.h"
 #include "base/TextUtil.h"
@@ -22,36 +22,38 @@ struct Outcome {
 
 // emptyTopLast: an entry without a top goes to the end without being compared.
 // separateTies: the layer rule for equal tops.
+// The order is worked out on positions; the entries themselves are moved into place once, and
+// not at all when they are in order already.
 template <typename T>
 Outcome sortByTop(std::vector<std::shared_ptr<T>>& list, bool emptyTopLast, bool separateTies) {
   Outcome outcome;
   const std::size_t n = list.size();
-  std::vector<std::shared_ptr<T>> sorted;
+  std::vector<std::size_t> order;
   std::vector<double> keys;
-  sorted.reserve(n);
+  order.reserve(n);
   keys.reserve(n);
-  sorted.push_back(list[0]);
+  order.push_back(0);
   keys.push_back(qv::parseNumber(list[0]->Top));
   const double step = qv::parseNumber(kAdjustment);
   for (std::size_t i = 1; i < n; ++i) {
-    const std::shared_ptr<T>& e = list[i];
-    double key = qv::parseNumber(e->Top);
-    std::size_t at = sorted.size();
-    if (!(emptyTopLast && e->Top.empty())) {
-      for (std::size_t k = 0; k < sorted.size(); ++k) {
+    T& e = *list[i];
+    double key = qv::parseNumber(e.Top);
+    std::size_t at = order.size();
+    if (!(emptyTopLast && e.Top.empty())) {
+      for (std::size_t k = 0; k < order.size(); ++k) {
         if (keys[k] > key) {
           at = k;
           break;
         }
         if constexpr (std::is_same_v<T, Layer>) {
           if (separateTies && keys[k] == key) {
-            if (bracketed(*e)) {
+            if (bracketed(e)) {
               key += step;
-              e->Top = qv::numberToText(key);
+              e.Top = qv::numberToText(key);
               at = k + 1;
             } else {
               keys[k] += step;
-              sorted[k]->Top = qv::numberToText(keys[k]);
+              list[order[k]]->Top = qv::numberToText(keys[k]);
               at = k;
             }
             outcome.adjusted = true;
@@ -60,17 +62,26 @@ Outcome sortByTop(std::vector<std::shared_ptr<T>>& list, bool emptyTopLast, bool
         }
       }
     }
-    sorted.insert(sorted.begin() + static_cast<std::ptrdiff_t>(at), e);
+    order.insert(order.begin() + static_cast<std::ptrdiff_t>(at), i);
     keys.insert(keys.begin() + static_cast<std::ptrdiff_t>(at), key);
     qv::dialogs().yieldToEventLoop();
   }
+  bool moved = false;
   for (std::size_t p = 0; p < n; ++p) {
-    if (!qv::equalsIgnoreCase(list[p]->Top, sorted[p]->Top)) {
+    if (order[p] == p) continue;
+    moved = true;
+    if (!qv::equalsIgnoreCase(list[p]->Top, list[order[p]]->Top)) {
       outcome.reordered = true;
       break;
     }
   }
-  list = std::move(sorted);
+  for (std::size_t p = 0; !moved && p < n; ++p) moved = order[p] != p;
+  if (moved) {
+    std::vector<std::shared_ptr<T>> sorted;
+    sorted.reserve(n);
+    for (std::size_t p : order) sorted.push_back(std::move(list[p]));
+    list = std::move(sorted);
+  }
   return outcome;
 }
 

@@ -53,10 +53,13 @@ std::optional<PixelSize> pictureSize(const std::string& fileName, qv::PictureKin
 
 void Column::PrintImages(const std::string& xOffset) {
   if (!pdf || !ld) throw NilObjectException("Column.PrintImages needs the page and the log being drawn");
-  const double xL = inches(x1) + inches(xOffset);
-  const double xR = xL + inches(Width);
   LastBottomDepth = 0;
-  const std::string typeName = qv::toLowerCase(getColumnType());
+  if (ld->Images.empty()) return;
+  std::optional<qv::print::ColumnPlace> ownPlace;
+  const qv::print::ColumnPlace& place = qv::print::columnPlace(*this, xOffset, ownPlace);
+  const double xL = place.xL;
+  const double xR = place.xR;
+  const std::string& typeName = place.typeName;
   const double inset = 1.1 * inches("0.1 in");
 
   for (std::size_t k = 0; k < ld->Images.size(); ++k) {

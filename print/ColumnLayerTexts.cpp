@@ -69,8 +69,7 @@ void drawDepthLabels(LayerVisit& v) {
   const bool thin = qv::startsWithIgnoreCase(layer.Boundary, "thin");
   const double elevation = depthColumn ? 0 : outputElevation(v.log);
   for (int k = 1; k <= 2; ++k) {
-    const std::string& text = k == 1 ? layer.Top : layer.Bottom;
-    const double depth = column.ConvertDepth(text, false);
+    const double depth = k == 1 ? v.depths.layerTop(v.i) : v.depths.layerBottom(v.i);
     // Boundaries on the major-tick grid are labelled by the scale itself. Without a usable
     // interval the scale draws no ticks, so no boundary lies on its grid.
     bool onGrid = false;

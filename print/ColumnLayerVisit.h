@@ -4,8 +4,11 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "print/LogDepths.h"
 
 class Column;
 class Layer;
@@ -24,11 +27,28 @@ double outputElevation(const LogData& log);
 double inches(const std::string& length);
 double points(const std::string& length);
 
+// Where a column stands on the page being drawn, read from its texts: Column::Print reads it
+// once for the column and page, and its renderers take it from there.
+struct ColumnPlace {
+  ColumnPlace(const Column& column, const std::string& xOffset);
+
+  const Column* column = nullptr;
+  const std::string* xOffset = nullptr;  // the offset the place was read with
+  double xL = 0, width = 0, xR = 0;      // the column's edges and width
+  double top = 0, bottom = 0;            // the depth scale's top and bottom (y1, y2)
+  double fontSize = 0;                   // the column's font size in points
+  std::string typeName;                  // the column's type, lower case
+};
+
+// The place of a column for one renderer's pass with this offset: Column::Print's while it draws
+// the column with it, else one read now into own.
+const ColumnPlace& columnPlace(const Column& column, const std::string& xOffset, std::optional<ColumnPlace>& own);
+
 struct LayerVisit {
   LayerVisit(Column& column, veDAD& pdf, LogData& log, std::vector<std::string>& materialList, bool printColor,
              bool printBackColor)
       : column(column), pdf(pdf), log(log), materialList(materialList), printColor(printColor),
-        printBackColor(printBackColor) {}
+        printBackColor(printBackColor), depths(column) {}
 
   Column& column;
   veDAD& pdf;
@@ -36,6 +56,7 @@ struct LayerVisit {
   std::vector<std::string>& materialList;
   bool printColor = false;
   bool printBackColor = false;
+  DepthReader depths;  // the layers' depths
 
   // Per pass.
   double xL = 0;

@@ -20,7 +20,7 @@ namespace qv::print {
 
 bool LayerVisit::isLast() const { return i + 1 == log.Layers.size(); }
 
-double LayerVisit::ownTop() const { return column.ConvertDepth(layer->Top, false); }
+double LayerVisit::ownTop() const { return depths.layerTop(i); }
 
 }  // namespace qv::print
 
@@ -109,16 +109,18 @@ void Column::PrintLayers(const std::string& xOffset, std::vector<std::string>& m
                          bool printBackColor) {
   if (!pdf || !ld) throw NilObjectException("Column.PrintLayers needs the page and the log being drawn");
   LayerVisit v{*this, *pdf, *ld, materialList, printColor, printBackColor};
-  v.textInset = 1.1 * inches("0.1 in");
-  v.xL = inches(x1) + inches(xOffset);
-  v.width = inches(Width);
-  v.xR = v.xL + v.width;
-  v.scaleHeight = inches(y2) - inches(y1);
-  v.fontSize = qv::print::points(FontSize);
-  v.columnTypeName = qv::toLowerCase(getColumnType());
+  std::optional<qv::print::ColumnPlace> ownPlace;
+  const qv::print::ColumnPlace& place = qv::print::columnPlace(*this, xOffset, ownPlace);
+  v.textInset = 1.1 * kTenthInch;
+  v.xL = place.xL;
+  v.width = place.width;
+  v.xR = place.xR;
+  v.scaleHeight = place.bottom - place.top;
+  v.fontSize = place.fontSize;
+  v.columnTypeName = place.typeName;
   v.yTextEnd = 0;
   LastBottomDepth = 0;
-  const bool descriptionColumn = qv::equalsIgnoreCase(getColumnType(), "material description");
+  const bool descriptionColumn = v.columnTypeName == "material description";
 
   for (std::size_t i = 0; i < ld->Layers.size(); ++i) {
     const Layer& layer = *ld->Layers[i];
@@ -130,9 +132,9 @@ void Column::PrintLayers(const std::string& xOffset, std::vector<std::string>& m
     // at depth 0 is a real layer, the only one of its log.
     if (last && !hasLeadingNumber(layer.Top)) return;
     if (!layer.Top.empty()) {
-      v.layerTop = ConvertDepth(layer.Top, false);
-      v.layerBottom = ConvertDepth(layer.Bottom, false);
-      if (v.layerBottom == 0) v.layerBottom = last ? v.layerTop : ConvertDepth(ld->Layers[i + 1]->Top, false);
+      v.layerTop = v.depths.layerTop(i);
+      v.layerBottom = v.depths.layerBottom(i);
+      if (v.layerBottom == 0) v.layerBottom = last ? v.layerTop : v.depths.layerTop(i + 1);
       if (topDepth > v.layerTop && v.layerBottom > topDepth) v.layerTop = topDepth;
 
       const bool onPage =

@@ -74,6 +74,20 @@ struct DepthFactors {
   double main = 0, sub = 0;
 };
 
+// The place of the column Column::Print is drawing, for its renderers and depth conversions.
+thread_local const qv::print::ColumnPlace* drawing = nullptr;
+
+class DrawingColumn {
+ public:
+  explicit DrawingColumn(const qv::print::ColumnPlace& place) : previous_(drawing) { drawing = &place; }
+  ~DrawingColumn() { drawing = previous_; }
+  DrawingColumn(const DrawingColumn&) = delete;
+  DrawingColumn& operator=(const DrawingColumn&) = delete;
+
+ private:
+  const qv::print::ColumnPlace* previous_;
+};
+
 }  // namespace
 
 namespace qv::print {
@@ -94,6 +108,16 @@ double computeDepthFactor(const LogData& log, bool subUnit) {
 
 double inches(const std::string& length) { return MiscExtends::ConvertUnits(length, MiscExtends::Inches); }
 double points(const std::string& length) { return MiscExtends::ConvertUnits(length, MiscExtends::Points); }
+
+ColumnPlace::ColumnPlace(const Column& c, const std::string& offset)
+    : column(&c), xOffset(&offset), xL(inches(c.x1) + inches(offset)), width(inches(c.Width)), xR(xL + width),
+      top(inches(c.y1)), bottom(inches(c.y2)), fontSize(points(c.FontSize)),
+      typeName(qv::toLowerCase(c.getColumnType())) {}
+
+const ColumnPlace& columnPlace(const Column& column, const std::string& xOffset, std::optional<ColumnPlace>& own) {
+  if (drawing && drawing->column == &column && *drawing->xOffset == xOffset) return *drawing;
+  return own.emplace(column, xOffset);
+}
 
 double depthFactor(const LogData& log, bool subUnit) {
   thread_local DepthFactors factors;
@@ -122,11 +146,18 @@ double Column::ConvertDepth(const std::string& text, bool subUnit) const {
 }
 
 double Column::ConvertToPaperUnits(double depth) const {
-  const PaperScale& scale = paperScale(y1, y2);
-  const double top = scale.top;
+  double top, bottom;
+  if (drawing && drawing->column == this) {
+    top = drawing->top;
+    bottom = drawing->bottom;
+  } else {
+    const PaperScale& scale = paperScale(y1, y2);
+    top = scale.top;
+    bottom = scale.bottom;
+  }
   // A page without a depth range has no scale; everything on it lies at its top.
   if (bottomDepth == topDepth) return top;
-  return top + (depth - topDepth) * (scale.bottom - top) / (bottomDepth - topDepth);
+  return top + (depth - topDepth) * (bottom - top) / (bottomDepth - topDepth);
 }
 
 std::vector<std::string>& Column::Print(veDAD& pdfDoc, const std::string& xOffset,
@@ -145,14 +176,16 @@ std::vector<std::string>& Column::Print(veDAD& pdfDoc, const std::string& xOffse
   origWidth = Width;
   x1 = qv::numberToText(inches(x1) * xScale) + " in";
   Width = qv::numberToText(inches(Width) * xScale) + " in";
-  const double xL = inches(x1) + inches(xOffset);
-  const double xR = xL + inches(Width);
 
   ld = &log;
   y0 = y0Text;
   y1 = y1Text;
   y2 = y2Text;
   pdf = &pdfDoc;
+  const qv::print::ColumnPlace place(*this, xOffset);
+  const DrawingColumn drawingThis(place);
+  const double xL = place.xL;
+  const double xR = place.xR;
   // Every page reports the hatches its own drawing used, once: the caller collects them page
   // by page, so names of earlier pages must not come back with every later one.
   hatchList.clear();
@@ -164,17 +197,21 @@ std::vector<std::string>& Column::Print(veDAD& pdfDoc, const std::string& xOffse
 
   const double lineWidthOnEntry = pdfDoc.GetLineWidth();
   const double yHeader = inches(y0);
-  const double yScaleTop = inches(y1);
-  const double yScaleBottom = inches(y2);
-  const std::string typeName = qv::toLowerCase(getColumnType());
+  const double yScaleTop = place.top;
+  const double yScaleBottom = place.bottom;
+  const std::string& typeName = place.typeName;
+
+  const double lineWidth = inches(LineWidth);
+  const double lineWidthLeft = inches(LineWidthLeft);
+  const double lineWidthRight = inches(LineWidthRight);
 
   // Frame lines.
   if (flag(DrawLeft)) {
-    pdfDoc.SetLineWidth(f(inches(LineWidthLeft)));
+    pdfDoc.SetLineWidth(f(lineWidthLeft));
     pdfDoc.DrawLine(f(xL), f(yScaleTop), f(xL), f(yScaleBottom), 0);
   }
   if (flag(DrawRight)) {
-    pdfDoc.SetLineWidth(f(inches(LineWidthRight)));
+    pdfDoc.SetLineWidth(f(lineWidthRight));
     pdfDoc.DrawLine(f(xR), f(yScaleTop), f(xR), f(yScaleBottom), 0);
   }
   if (flag(DrawTop)) {
@@ -186,7 +223,7 @@ std::vector<std::string>& Column::Print(veDAD& pdfDoc, const std::string& xOffse
   }
 
   // Title.
-  pdfDoc.SetLineWidth(f(inches(LineWidth)));
+  pdfDoc.SetLineWidth(f(lineWidth));
   pdfDoc.SetFontSize(f(points(FontSizeTitle)));
   const std::string title = GetTitle();
   if (flag(RotateText)) {
@@ -197,25 +234,25 @@ std::vector<std::string>& Column::Print(veDAD& pdfDoc, const std::string& xOffse
     // above.
     const double header = std::fabs(yHeader - yScaleTop);
     const double length = header > kTitleGap ? header - kTitleGap : header;
-    pdfDoc.DrawTaggedBox(0, 0, f(length), f(inches(Width)), title, align, 1, 0, 255);
+    pdfDoc.DrawTaggedBox(0, 0, f(length), f(place.width), title, align, 1, 0, 255);
     pdfDoc.EndSpace();
   } else {
     pdfDoc.BeginSpace(f(xL), f(yHeader), 1, 1, 0);
-    pdfDoc.DrawTaggedBox(0, 0, f(inches(Width)), f(yScaleTop - yHeader - kTitleGap), title, 20, 1, 0, 255);
+    pdfDoc.DrawTaggedBox(0, 0, f(place.width), f(yScaleTop - yHeader - kTitleGap), title, 20, 1, 0, 255);
     pdfDoc.EndSpace();
   }
 
   // The section's box draws its own sides; the header area gets only the inner column lines.
   if (xL != sectionLeft) {
-    pdfDoc.SetLineWidth(f(inches(LineWidthLeft)));
+    pdfDoc.SetLineWidth(f(lineWidthLeft));
     pdfDoc.DrawLine(f(xL), f(yHeader), f(xL), f(yScaleTop), 0);
   }
   if (xR != sectionRight) {
-    pdfDoc.SetLineWidth(f(inches(LineWidthRight)));
+    pdfDoc.SetLineWidth(f(lineWidthRight));
     pdfDoc.DrawLine(f(xR), f(yHeader), f(xR), f(yScaleTop), 0);
   }
 
-  pdfDoc.SetLineWidth(f(inches(LineWidth)));
+  pdfDoc.SetLineWidth(f(lineWidth));
   pdfDoc.SetFontSize(f(points(FontSize)));
 
   if (bottomDepth != topDepth) {
@@ -230,8 +267,8 @@ std::vector<std::string>& Column::Print(veDAD& pdfDoc, const std::string& xOffse
     const double firstTick = qv::parseNumber(log.FirstTick);
     const bool elevationColumn = typeName == "elevation" || typeName == "elevation2";
     const double elevation = elevationColumn ? qv::print::outputElevation(log) : 0;
-    const double labelGap = inches("0.05 in") / 3;
-    const double width = inches(Width);
+    static const double labelGap = inches("0.05 in") / 3;
+    const double width = place.width;
     const bool leftTicksLeft = flag(DrawLeftTicksLeft), leftTicksRight = flag(DrawLeftTicksRight);
     const bool rightTicksLeft = flag(DrawRightTicksLeft), rightTicksRight = flag(DrawRightTicksRight);
     const bool leftLabels = flag(DrawLeftLabels), rightLabels = flag(DrawRightLabels);

@@ -10,15 +10,19 @@
 #include "model/Recovery.h"
 #include "patterns/PDFExtends.h"
 #include "pdf/veDAD.h"
+#include "print/ColumnLayerVisit.h"
 #include "template/Column.h"
 
 void Column::PrintRecoveries(const std::string& xOffset) {
   using MiscExtends::ConvertUnits;
-  const double textInset = 1.1 * ConvertUnits("0.1 in", MiscExtends::Inches);
-  const double left = ConvertUnits(x1, MiscExtends::Inches) + ConvertUnits(xOffset, MiscExtends::Inches);
-  const double width = ConvertUnits(Width, MiscExtends::Inches);
-  const double right = left + width;
-  if (qv::toLowerCase(getColumnType()) != "recovery") return;
+  std::optional<qv::print::ColumnPlace> ownPlace;
+  const qv::print::ColumnPlace& place = qv::print::columnPlace(*this, xOffset, ownPlace);
+  if (place.typeName != "recovery") return;
+  static const double tenthInch = ConvertUnits("0.1 in", MiscExtends::Inches);
+  const double textInset = 1.1 * tenthInch;
+  const double left = place.xL;
+  const double width = place.width;
+  const double right = place.xR;
   if (!ld) throw NilObjectException("Column.PrintRecoveries needs the log being drawn");
   if (!pdf) throw NilObjectException("Column.PrintRecoveries needs the writer being drawn on");
 

@@ -15,7 +15,9 @@
 #include "patterns/HatchPrinter.h"
 #include "patterns/PDFExtends.h"
 #include "pdf/veDAD.h"
+#include "print/ColumnLayerVisit.h"
 #include "print/ColumnSampleGraph.h"
+#include "print/LogDepths.h"
 #include "template/Column.h"
 
 namespace qv {
@@ -93,21 +95,22 @@ namespace {
 
 // The parts of the renderer that every branch reads.
 struct SampleColumn {
-  SampleColumn(Column& column, veDAD& writer) : c(column), pdf(writer) {}
+  SampleColumn(Column& column, veDAD& writer) : c(column), pdf(writer), depths(column) {}
   Column& c;
   veDAD& pdf;
+  qv::print::DepthReader depths;
   double textInset = 0;
   double left = 0, width = 0, right = 0;
   double fontPoints = 0;
   double pageScale = 0;  // inches of page per depth unit
   qv::BlowScale blows;
 
-  // Places sample s; with finishPlacement the page positions and the text box are worked out
+  // Places sample s, the log's sample i; with finishPlacement the page positions and the text box are worked out
   // (the font size is then the column's), otherwise only the depths and whether it is drawn.
-  Placement place(const Sample& s, bool finishPlacement) const {
+  Placement place(const Sample& s, std::size_t i, bool finishPlacement) const {
     Placement p;
-    p.top = c.ConvertDepth(s.Top, false);
-    p.bottom = p.top + c.ConvertDepth(s.Length, true);
+    p.top = depths.sampleTop(i);
+    p.bottom = p.top + depths.sampleLength(i);
     if (c.topDepth > p.top && p.bottom > c.topDepth) p.top = c.topDepth;
     p.onPage = c.topDepth <= p.top && p.top < c.bottomDepth;
     if (!finishPlacement) return p;
@@ -154,11 +157,11 @@ void printBlowCounts(SampleColumn& col, const std::vector<std::shared_ptr<Sample
     // A next point on a later page: the line runs on to where it crosses the page's bottom.
     if (index + 1 >= samples.size()) return;
     const Sample& next = *samples[index + 1];
-    const double nextTop = c.ConvertDepth(next.Top, false);
+    const double nextTop = col.depths.sampleTop(index + 1);
     const double nextValue = qv::blowValue(next.BlowCount);
     if (!(nextTop >= c.bottomDepth) || next.BlowCount.empty() || nextValue == 0) return;
-    const double top = c.ConvertDepth(s.Top, false), length = c.ConvertDepth(s.Length, true);
-    const double nextLength = c.ConvertDepth(next.Length, true);
+    const double top = col.depths.sampleTop(index), length = col.depths.sampleLength(index);
+    const double nextLength = col.depths.sampleLength(index + 1);
     const double middle = top + length / 2;
     const double divisor = (nextTop + nextLength) - (top + length);
     // Two samples ending at the same depth give no slope to follow: the line goes straight down.
@@ -259,9 +262,9 @@ void printBlowValuesOverGraph(SampleColumn& col, const std::vector<std::shared_p
     if (!samples.empty()) pdf.SetFontSize(f(col.fontPoints));
     return;
   }
-  for (const auto& sample : samples) {
-    const Sample& s = *sample;
-    const Placement p = col.place(s, true);
+  for (std::size_t i = 0; i < samples.size(); ++i) {
+    const Sample& s = *samples[i];
+    const Placement p = col.place(s, i, true);
     double lineTop = p.textTop();
     if (p.code == 16) lineTop = p.bottomY + p.offset - p.lineHeight;
     else if (p.code == 32) lineTop = (p.topY + p.bottomY) / 2 + p.offset - p.lineHeight / 2;
@@ -294,17 +297,21 @@ void Column::PrintSamples(const std::string& xOffset, std::vector<std::string>& 
   if (!ld) throw NilObjectException("Column.PrintSamples needs the log being drawn");
   if (!pdf) throw NilObjectException("Column.PrintSamples needs the writer being drawn on");
   SampleColumn col(*this, *pdf);
-  col.textInset = 1.1 * ConvertUnits("0.1 in", MiscExtends::Inches);
-  col.left = ConvertUnits(x1, MiscExtends::Inches) + ConvertUnits(xOffset, MiscExtends::Inches);
-  col.width = ConvertUnits(Width, MiscExtends::Inches);
-  col.right = col.left + col.width;
-  col.fontPoints = ConvertUnits(FontSize, MiscExtends::Points);
-  col.pageScale = (ConvertUnits(y2, MiscExtends::Inches) - ConvertUnits(y1, MiscExtends::Inches)) /
-                  (bottomDepth - topDepth);
+  std::optional<qv::print::ColumnPlace> ownPlace;
+  const qv::print::ColumnPlace& place = qv::print::columnPlace(*this, xOffset, ownPlace);
+  static const double tenthInch = ConvertUnits("0.1 in", MiscExtends::Inches);
+  col.textInset = 1.1 * tenthInch;
+  col.left = place.xL;
+  col.width = place.width;
+  col.right = place.xR;
+  col.fontPoints = place.fontSize;
+  col.pageScale = (place.bottom - place.top) / (bottomDepth - topDepth);
   const std::vector<std::shared_ptr<Sample>>& samples = ld->Samples;
-  col.blows = qv::blowScaleFor(samples, col.width, chartMargin);
-  const std::string typeName = qv::toLowerCase(getColumnType());
+  const std::string& typeName = place.typeName;
   const bool blowCounts = typeName == "blow counts";
+  // Only the blow counts and the values written over a graph stand on the graph's scale.
+  if (blowCounts || (MiscExtends::BoolVal(ShowBlowGraph) && MiscExtends::BoolVal(ShowBlowValue)))
+    col.blows = qv::blowScaleFor(samples, col.width, chartMargin);
   const bool boundaries = XMLExtends::ToBoolean(PrintBoundarySample);
   const bool shrink = XMLExtends::ToBoolean(ShrinkText);
 
@@ -315,10 +322,10 @@ void Column::PrintSamples(const std::string& xOffset, std::vector<std::string>& 
   double previousValue = -1, previousY = 0;
   for (std::size_t i = 0; drawn && i < samples.size(); ++i) {
     const Sample& s = *samples[i];
-    Placement p = col.place(s, false);
+    Placement p = col.place(s, i, false);
     if (p.onPage) {
       const double saved = pdf->GetFontSize();
-      p = col.place(s, true);
+      p = col.place(s, i, true);
       if (blowCounts) {
         printBlowCounts(col, samples, i, p, previousValue, previousY);
       } else if (typeName == "consistency") {

@@ -8,13 +8,17 @@
 #include "model/Water.h"
 #include "patterns/PDFExtends.h"
 #include "pdf/veDAD.h"
+#include "print/ColumnLayerVisit.h"
 #include "template/Column.h"
 
 void Column::PrintWater(const std::string& xOffset) {
   using MiscExtends::ConvertUnits;
   if (!ld) throw NilObjectException("Column.PrintWater needs the log being drawn");
-  const double left = ConvertUnits(x1, MiscExtends::Inches) + ConvertUnits(xOffset, MiscExtends::Inches);
-  const double right = left + ConvertUnits(Width, MiscExtends::Inches);
+  if (ld->Water.empty()) return;
+  std::optional<qv::print::ColumnPlace> ownPlace;
+  const qv::print::ColumnPlace& place = qv::print::columnPlace(*this, xOffset, ownPlace);
+  const double left = place.xL;
+  const double right = place.xR;
   const bool rightSide = WaterSide == "1";
   for (const auto& level : ld->Water) {
     const double depth = ConvertDepth(level->Depth, false);

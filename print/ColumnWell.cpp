@@ -16,6 +16,7 @@
 #include "patterns/HatchPrinter.h"
 #include "patterns/PDFExtends.h"
 #include "pdf/veDAD.h"
+#include "print/ColumnLayerVisit.h"
 #include "print/WellLayout.h"
 #include "template/Column.h"
 
@@ -271,9 +272,11 @@ void printProtector(WellPage& w) {
 
 void Column::PrintWell(const std::string& xOffset, Column* /*wellLogColumn*/, Column* remarksColumn,
                        std::vector<std::string>& materialList) {
-  const double left = inches(x1) + inches(xOffset);
-  const double width = inches(Width);
-  if (qv::toLowerCase(getColumnType()) != "well log") return;
+  std::optional<qv::print::ColumnPlace> ownPlace;
+  const qv::print::ColumnPlace& place = qv::print::columnPlace(*this, xOffset, ownPlace);
+  const double left = place.xL;
+  const double width = place.width;
+  if (place.typeName != "well log") return;
   if (!ld) throw NilObjectException("Column.PrintWell needs the log being drawn");
   if (!pdf) throw NilObjectException("Column.PrintWell needs the writer being drawn on");
   WellPage w(*this, *pdf);

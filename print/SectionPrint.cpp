@@ -9,6 +9,7 @@
 #include "model/LogData.h"
 #include "model/MiscExtends.h"
 #include "pdf/veDAD.h"
+#include "print/LogDepths.h"
 #include "print/PrintUnits.h"
 #include "print/SectionStretches.h"
 
@@ -68,7 +69,7 @@ std::vector<std::string> Section::Print(veDAD& pdf, int pageNumber, const std::v
 
   // A page below the log's end draws nothing. Depths and offset are compared in output units,
   // the units of the page's depth range.
-  const bool drawn = pageNumber == 0 || qv::print::maxDepthOut(log) > topDepth - qv::print::printedOffsetOut(log);
+  const bool drawn = pageNumber == 0 || qv::print::printedMaxDepthOut(log) > topDepth - qv::print::printedOffsetOut(log);
   if (drawn) {
     pdf.DrawRect(f(frame.x1), f(frame.y1), f(frame.x2 - frame.x1), f(frame.y2 - frame.y1), 2, f(inches(Radius)), 255);
     pdf.SetLineWidth(f(inches("0.0125 in")));

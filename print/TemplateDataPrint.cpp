@@ -19,6 +19,7 @@
 #include "patterns/PatternLibraryCache.h"
 #include "pdf/veDAD.h"
 #include "print/JobFiles.h"
+#include "print/LogDepths.h"
 #include "print/PrintUnits.h"
 
 namespace {
@@ -122,6 +123,9 @@ void clsTemplateData::Print(int logIndex, int /*unused*/, bool keyPage) {
                            " was printed on one page: the template's remaining pages hold no depth of log.");
     }
   }
+
+  // The log's depths are read once for all its pages and columns.
+  const qv::print::LogDepthsScope depths(log);
 
   const std::optional<std::filesystem::path> dataFile = fd->File;
   const std::optional<std::filesystem::path> templateFile =

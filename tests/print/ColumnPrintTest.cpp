@@ -1,12 +1,16 @@
 // A template column's frame, title and depth scale on a page, and the depth conversions every
 // column renderer places its entries with.
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "ColumnPageFixture.h"
+#include "print/LogDepths.h"
+#include "print/PrintUnits.h"
 
 namespace qv::test {
 namespace {
@@ -43,6 +47,88 @@ TEST(ColumnDepths, ConvertDepthFollowsTheLogsUnits) {
     EXPECT_DOUBLE_EQ(column.ConvertDepth(c.text, c.subUnit), c.expected)
         << c.in << " to " << c.out << ": " << c.text << (c.subUnit ? " (sub-unit)" : "");
   }
+}
+
+std::uint64_t bits(double value) { return std::bit_cast<std::uint64_t>(value); }
+
+std::shared_ptr<Layer> depthLayer(const std::string& top, const std::string& bottom) {
+  auto layer = std::make_shared<Layer>();
+  layer->Top = top;
+  layer->Bottom = bottom;
+  return layer;
+}
+
+std::shared_ptr<Sample> depthSample(const std::string& top, const std::string& length) {
+  auto sample = std::make_shared<Sample>();
+  sample->Top = top;
+  sample->Length = length;
+  return sample;
+}
+
+// A print job reads a log's depths once; every one must be the very number reading its text gives.
+TEST(ColumnDepths, DepthsReadOnceForALogAreTheNumbersOfTheirTexts) {
+  const char* units[][2] = {{"english", "english"}, {"metric", "Metric"}, {"english", "metric"}, {"metric", "english"}};
+  const std::vector<std::string> texts = {"0",     "10",  "0.1",  "2.35", "-0",   "1e3", " 7",      "12.5 ft",
+                                          "deep",  "",    "1e400", "-3.7", "0.3", "33.333333333333336"};
+  for (const auto& [in, out] : units) {
+    LogData log;
+    log.UnitsIn = in;
+    log.UnitsOut = out;
+    log.Layers.clear();
+    for (std::size_t k = 0; k < texts.size(); ++k) {
+      log.Layers.push_back(depthLayer(texts[k], texts[texts.size() - 1 - k]));
+      log.Samples.push_back(depthSample(texts[(k + 3) % texts.size()], texts[k]));
+    }
+    Column column;
+    column.ld = &log;
+    const qv::print::LogDepthsScope scope(log);
+    const qv::print::DepthReader depths(column);
+    for (std::size_t k = 0; k < texts.size(); ++k) {
+      SCOPED_TRACE(std::string(in) + " to " + out + ", entry " + std::to_string(k));
+      EXPECT_EQ(bits(depths.layerTop(k)), bits(column.ConvertDepth(log.Layers[k]->Top, false)));
+      EXPECT_EQ(bits(depths.layerBottom(k)), bits(column.ConvertDepth(log.Layers[k]->Bottom, false)));
+      EXPECT_EQ(bits(depths.sampleTop(k)), bits(column.ConvertDepth(log.Samples[k]->Top, false)));
+      EXPECT_EQ(bits(depths.sampleLength(k)), bits(column.ConvertDepth(log.Samples[k]->Length, true)));
+    }
+    EXPECT_EQ(bits(qv::print::printedMaxDepthOut(log)), bits(qv::print::maxDepthOut(log)));
+  }
+}
+
+// Entries added, removed or replaced after the reading, a log the reading is not of, and every
+// log once the job's reading has ended, are read from their texts as they are then.
+TEST(ColumnDepths, EntriesTheReadingDoesNotHoldAreReadFromTheirTexts) {
+  LogData log, other;
+  log.Layers = {depthLayer("0", "5"), depthLayer("5", "10")};
+  log.Samples = {depthSample("1", "18")};
+  other.Layers = {depthLayer("2", "4")};
+  Column column, otherColumn;
+  column.ld = &log;
+  otherColumn.ld = &other;
+  {
+    const qv::print::LogDepthsScope scope(log);
+    log.Layers.insert(log.Layers.begin(), depthLayer("-2", "0"));
+    log.Layers.push_back(depthLayer("10", "12"));
+    log.Samples[0] = depthSample("3", "24");
+    log.Samples.push_back(depthSample("8", "6"));
+    other.Layers[0]->Top = "2.5";
+    const qv::print::DepthReader depths(column);
+    const double expectedTops[] = {-2, 0, 5, 10};
+    const double expectedBottoms[] = {0, 5, 10, 12};
+    for (std::size_t k = 0; k < 4; ++k) {
+      EXPECT_EQ(depths.layerTop(k), expectedTops[k]) << k;
+      EXPECT_EQ(depths.layerBottom(k), expectedBottoms[k]) << k;
+    }
+    EXPECT_EQ(depths.sampleTop(0), 3);
+    EXPECT_EQ(depths.sampleLength(0), 2);
+    EXPECT_EQ(depths.sampleTop(1), 8);
+    EXPECT_EQ(depths.sampleLength(1), 0.5);
+    EXPECT_EQ(qv::print::DepthReader(otherColumn).layerTop(0), 2.5);
+  }
+  log.Layers[1]->Top = "1";
+  log.Layers[1]->Bottom = "4";
+  const qv::print::DepthReader afterwards(column);
+  EXPECT_EQ(afterwards.layerTop(1), 1);
+  EXPECT_EQ(afterwards.layerBottom(1), 4);
 }
 
 TEST(ColumnDepths, PaperPositionsAreLinearAndNotClipped) {
