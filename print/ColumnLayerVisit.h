@@ -31,6 +31,8 @@ double points(const std::string& length);
 // once for the column and page, and its renderers take it from there.
 struct ColumnPlace {
   ColumnPlace(const Column& column, const std::string& xOffset);
+  // The same with the column's x1 and Width as read from its texts.
+  ColumnPlace(const Column& column, const std::string& xOffset, double x1Inches, double widthInches);
 
   const Column* column = nullptr;
   const std::string* xOffset = nullptr;  // the offset the place was read with

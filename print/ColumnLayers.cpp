@@ -121,6 +121,12 @@ void Column::PrintLayers(const std::string& xOffset, std::vector<std::string>& m
   v.yTextEnd = 0;
   LastBottomDepth = 0;
   const bool descriptionColumn = v.columnTypeName == "material description";
+  // A column that writes nothing of the layers and draws no boundary lines passes them over.
+  const std::string& type = v.columnTypeName;
+  const bool layerColumn = type == "depth" || type == "depth2" || type == "elevation" || type == "elevation2" ||
+                           type == "material type" || type == "material graphic symbol" || descriptionColumn ||
+                           type == "consistency";
+  if (!layerColumn && !MiscExtends::BoolVal(PrintBoundary)) return;
 
   for (std::size_t i = 0; i < ld->Layers.size(); ++i) {
     const Layer& layer = *ld->Layers[i];
@@ -162,7 +168,6 @@ void Column::PrintLayers(const std::string& xOffset, std::vector<std::string>& m
           if (!qv::equalsIgnoreCase(layer.FontSize, "default") && qv::parseNumberStrict(layer.FontSize))
             pdf->SetFontSize(f(qv::print::points(layer.FontSize)));
 
-          const std::string& type = v.columnTypeName;
           if (type == "depth" || type == "depth2" || type == "elevation" || type == "elevation2")
             qv::print::drawDepthLabels(v);
           else if (type == "material type")

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <unordered_map>
 
 #include "base/Dialogs.h"
 #include "base/NumberText.h"
@@ -74,6 +75,29 @@ struct DepthFactors {
   double main = 0, sub = 0;
 };
 
+// A template length scaled to the paper: the text Column::Print writes for it and the number that
+// text reads as. The same few lengths are scaled for every page of a job, so each is worked out
+// once per scale.
+struct ScaledLength {
+  double scale = 0;
+  std::string text;
+  double inches = 0;
+};
+
+ScaledLength scaledLength(const std::string& length, double scale) {
+  thread_local std::unordered_map<std::string, ScaledLength> known;
+  const auto found = known.find(length);
+  if (found != known.end() && found->second.scale == scale) return found->second;
+  ScaledLength scaled;
+  scaled.scale = scale;
+  scaled.text = qv::numberToText(inches(length) * scale) + " in";
+  scaled.inches = inches(scaled.text);
+  // Lengths of a template that keeps changing are not hoarded.
+  if (known.size() >= 256) known.clear();
+  known.insert_or_assign(length, scaled);
+  return scaled;
+}
+
 // The place of the column Column::Print is drawing, for its renderers and depth conversions.
 thread_local const qv::print::ColumnPlace* drawing = nullptr;
 
@@ -110,7 +134,10 @@ double inches(const std::string& length) { return MiscExtends::ConvertUnits(leng
 double points(const std::string& length) { return MiscExtends::ConvertUnits(length, MiscExtends::Points); }
 
 ColumnPlace::ColumnPlace(const Column& c, const std::string& offset)
-    : column(&c), xOffset(&offset), xL(inches(c.x1) + inches(offset)), width(inches(c.Width)), xR(xL + width),
+    : ColumnPlace(c, offset, inches(c.x1), inches(c.Width)) {}
+
+ColumnPlace::ColumnPlace(const Column& c, const std::string& offset, double x1Inches, double widthInches)
+    : column(&c), xOffset(&offset), xL(x1Inches + inches(offset)), width(widthInches), xR(xL + width),
       top(inches(c.y1)), bottom(inches(c.y2)), fontSize(points(c.FontSize)),
       typeName(qv::toLowerCase(c.getColumnType())) {}
 
@@ -174,15 +201,19 @@ std::vector<std::string>& Column::Print(veDAD& pdfDoc, const std::string& xOffse
   // by the same scale (the well's labels in the remarks column).
   origX1 = x1;
   origWidth = Width;
-  x1 = qv::numberToText(inches(x1) * xScale) + " in";
-  Width = qv::numberToText(inches(Width) * xScale) + " in";
+  ScaledLength scaled = scaledLength(x1, xScale);
+  x1 = std::move(scaled.text);
+  const double x1Inches = scaled.inches;
+  scaled = scaledLength(Width, xScale);
+  Width = std::move(scaled.text);
+  const double widthInches = scaled.inches;
 
   ld = &log;
   y0 = y0Text;
   y1 = y1Text;
   y2 = y2Text;
   pdf = &pdfDoc;
-  const qv::print::ColumnPlace place(*this, xOffset);
+  const qv::print::ColumnPlace place(*this, xOffset, x1Inches, widthInches);
   const DrawingColumn drawingThis(place);
   const double xL = place.xL;
   const double xR = place.xR;

@@ -99,9 +99,10 @@ std::vector<std::string> Section::Print(veDAD& pdf, int pageNumber, const std::v
       const double areaTop = top + columnTop;
       const double areaBottom = areaTop + inches(ColumnLength) * columnLengthFactor;
       const std::string xOffset = lengthText(frame.x1);
+      const std::string areaTopText = lengthText(areaTop), areaBottomText = lengthText(areaBottom);
       for (::Column& column : columns) {
         if (inches(column.x2) > 0) {
-          const auto& names = column.Print(pdf, xOffset, y1, lengthText(areaTop), lengthText(areaBottom), topDepth,
+          const auto& names = column.Print(pdf, xOffset, y1, areaTopText, areaBottomText, topDepth,
                                            bottomDepth, log, frame.x1, frame.x2, xScale, wellLogColumn,
                                            remarksColumn, materialList, samplerList, printColor, printBackColor);
           hatchNames.insert(hatchNames.end(), names.begin(), names.end());
