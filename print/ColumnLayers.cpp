@@ -66,8 +66,8 @@ void solidJog(const LayerVisit& v, double yEdge, double yCross) {
 // The mark of the contact at the layer's top, then the lowest point reached is carried on.
 void drawBoundary(LayerVisit& v) {
   const std::string& boundary = v.layer->Boundary;
-  const std::string key = boundaryKey(boundary);
   if (v.columnTypeName == "material description") {
+    const std::string key = boundaryKey(boundary);
     const bool beginsHere = v.ownTop() == v.layerTop;
     if (beginsHere || MiscExtends::BoolVal(v.column.AutoContinueLayers)) {
       if (key == "know" || key == "bott") {
@@ -89,10 +89,12 @@ void drawBoundary(LayerVisit& v) {
         if (!continued) v.pdf.DrawLine(f(v.xL), f(v.yTop), f(v.xL + kTenthInch), f(v.yTop), 0);
       }
     }
-  } else if (MiscExtends::BoolVal(v.column.PrintBoundary) && key != "tick" &&
-             boundaryKey(boundary, 8) != "no bound" && qv::toLowerCase(boundary) != "blank") {
-    solidJog(v, v.yTop, v.yText);
-    if (key == "thin" || key == "quer") solidJog(v, v.yBottom, std::max(v.yBottom, v.yTextEnd));
+  } else if (MiscExtends::BoolVal(v.column.PrintBoundary)) {
+    const std::string key = boundaryKey(boundary);
+    if (key != "tick" && boundaryKey(boundary, 8) != "no bound" && qv::toLowerCase(boundary) != "blank") {
+      solidJog(v, v.yTop, v.yText);
+      if (key == "thin" || key == "quer") solidJog(v, v.yBottom, std::max(v.yBottom, v.yTextEnd));
+    }
   }
   v.column.LastBottomDepth = std::max(v.yBottom, v.yTextEnd);
   v.pdf.SetFontSize(f(v.savedFontSize));
@@ -165,7 +167,8 @@ void Column::PrintLayers(const std::string& xOffset, std::vector<std::string>& m
           v.yText = std::max(LastBottomDepth, v.yTop);
           v.yBottom = ConvertToPaperUnits(v.layerBottom);
           pdf->SetFontSize(f(v.fontSize));
-          if (!qv::equalsIgnoreCase(layer.FontSize, "default") && qv::parseNumberStrict(layer.FontSize))
+          if (!layer.FontSize.empty() && !qv::equalsIgnoreCase(layer.FontSize, "default") &&
+              qv::parseNumberStrict(layer.FontSize))
             pdf->SetFontSize(f(qv::print::points(layer.FontSize)));
 
           if (type == "depth" || type == "depth2" || type == "elevation" || type == "elevation2")

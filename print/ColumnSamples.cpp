@@ -64,9 +64,8 @@ void taggedBox(veDAD& pdf, double x, double y, double width, double height, cons
 }
 
 int verticalCode(const std::string& verticalPosition) {
-  const std::string v = qv::toLowerCase(verticalPosition);
-  if (v == "top") return 8;
-  if (v == "bottom") return 16;
+  if (qv::equalsIgnoreCase(verticalPosition, "top")) return 8;
+  if (qv::equalsIgnoreCase(verticalPosition, "bottom")) return 16;
   return 32;
 }
 
