@@ -24,9 +24,19 @@
 
 namespace {
 
+// Drops every entry that equals (in any case) the entry before it, in one pass: the lists of a
+// long job hold thousands of names, which erasing one by one would shift again for each.
 void removeNeighbouringDuplicates(std::vector<std::string>& list) {
-  for (std::size_t i = list.size(); i-- > 1;)
-    if (qv::equalsIgnoreCase(list[i], list[i - 1])) list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+  const std::size_t n = list.size();
+  std::vector<bool> repeated(n, false);
+  for (std::size_t i = 1; i < n; ++i) repeated[i] = qv::equalsIgnoreCase(list[i], list[i - 1]);
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < n; ++i)
+    if (!repeated[i]) {
+      if (kept != i) list[kept] = std::move(list[i]);
+      ++kept;
+    }
+  list.resize(kept);
 }
 
 bool fileExists(const std::filesystem::path& file) {
