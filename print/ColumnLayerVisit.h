@@ -23,7 +23,7 @@ double depthFactor(const LogData& log, bool subUnit);
 // The log's ground elevation in its output units; LogData::kNoElevation when none is given.
 double outputElevation(const LogData& log);
 
-// A length text in inches, and in points.
+// A length text in inches, and in points (as PrintUnits.h gives them).
 double inches(const std::string& length);
 double points(const std::string& length);
 

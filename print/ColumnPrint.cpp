@@ -130,8 +130,6 @@ double computeDepthFactor(const LogData& log, bool subUnit) {
 
 }  // namespace
 
-double inches(const std::string& length) { return MiscExtends::ConvertUnits(length, MiscExtends::Inches); }
-double points(const std::string& length) { return MiscExtends::ConvertUnits(length, MiscExtends::Points); }
 
 ColumnPlace::ColumnPlace(const Column& c, const std::string& offset)
     : ColumnPlace(c, offset, inches(c.x1), inches(c.Width)) {}

@@ -17,7 +17,7 @@ double Header::Print(veDAD& pdf, double originX, double originY, double scaleX, 
   const double savedSize = pdf.GetFontSize();
   const std::string savedFamily = pdf.GetFontFamily();
 
-  pdf.SetFontSize(f(MiscExtends::ConvertUnits(FontSize, 0)));
+  pdf.SetFontSize(f(qv::print::points(FontSize)));
   pdf.SetFont(FontName, 0, 0, 0);
 
   const double left = inches(x1) * scaleX + originX;
@@ -35,7 +35,7 @@ double Header::Print(veDAD& pdf, double originX, double originY, double scaleX, 
     pdf.DrawTaggedBox(f(left), f(top), f(width), f(height), MiscExtends::ReplaceAllLineEndings(label), align + 32, 1,
                       0, 255);
     const double indent = PDFExtends::TextWidth(pdf, label) + 0.05;
-    pdf.SetFontSize(f(MiscExtends::ConvertUnits(ValueFontSize, 0)));
+    pdf.SetFontSize(f(qv::print::points(ValueFontSize)));
     const std::string text = XMLExtends::ToBoolean(ValueFontBold) ? "<b>" + value + "</b>" : value;
     result = PDFExtends::DrawTaggedBoxWithin(pdf, left + indent, top, width - indent, height, text, align + 32, 1, 0,
                                              255);

@@ -1,10 +1,37 @@
 #include "print/PrintUnits.h"
 
+#include <unordered_map>
+
 #include "base/AppState.h"
 #include "base/TextUtil.h"
 #include "model/LogData.h"
 
 namespace qv::print {
+
+namespace {
+
+// What MiscExtends::ConvertUnits gives for each text asked for, in one unit.
+double rememberedLength(std::unordered_map<std::string, double>& known, const std::string& length, int unit) {
+  const auto found = known.find(length);
+  if (found != known.end()) return found->second;
+  const double value = MiscExtends::ConvertUnits(length, unit);
+  // Texts that keep changing (a log's own sizes) are not hoarded.
+  if (known.size() >= 1024) known.clear();
+  known.emplace(length, value);
+  return value;
+}
+
+}  // namespace
+
+double inches(const std::string& length) {
+  thread_local std::unordered_map<std::string, double> known;
+  return rememberedLength(known, length, MiscExtends::Inches);
+}
+
+double points(const std::string& length) {
+  thread_local std::unordered_map<std::string, double> known;
+  return rememberedLength(known, length, MiscExtends::Points);
+}
 
 double unitFactor(const LogData& log) {
   if (equalsIgnoreCase(log.UnitsIn, log.UnitsOut)) return 1;

@@ -13,8 +13,10 @@ namespace qv::print {
 
 inline float f(double v) { return static_cast<float>(v); }
 
-// A template length ("0.25 in", "6 pt", "2") in inches.
-inline double inches(const std::string& length) { return MiscExtends::ConvertUnits(length, 1); }
+// A template length ("0.25 in", "6 pt", "2") in inches, and in points. The same few lengths of a
+// template are asked for on every page: each text is read once per thread and remembered.
+double inches(const std::string& length);
+double points(const std::string& length);
 
 // A length in inches as the template writes lengths.
 inline std::string lengthText(double value) { return numberToText(value) + " in"; }

@@ -131,6 +131,19 @@ TEST(ColumnDepths, EntriesTheReadingDoesNotHoldAreReadFromTheirTexts) {
   EXPECT_EQ(afterwards.layerBottom(1), 4);
 }
 
+// Template lengths are remembered per text: each answer, asked first in one unit and then in the
+// other, and again, is the one MiscExtends::ConvertUnits gives; many different texts still are.
+TEST(TemplateLengths, RememberedLengthsAreTheConvertedTexts) {
+  std::vector<std::string> texts = {"0.25 in", "6 pt", "6 PT", "2", "", "1.5 cm", "10 mm", "0.0175 in",
+                                    "1  in",   "abc", "-3 in", "1e3 pt", "0.25 in "};
+  for (int k = 0; k < 1500; ++k) texts.push_back(std::to_string(k) + ".125 in");
+  for (int round = 0; round < 2; ++round)
+    for (const std::string& text : texts) {
+      EXPECT_EQ(bits(qv::print::points(text)), bits(MiscExtends::ConvertUnits(text, MiscExtends::Points))) << text;
+      EXPECT_EQ(bits(qv::print::inches(text)), bits(MiscExtends::ConvertUnits(text, MiscExtends::Inches))) << text;
+    }
+}
+
 TEST(ColumnDepths, PaperPositionsAreLinearAndNotClipped) {
   Column column;
   column.y1 = "1.5 in";
