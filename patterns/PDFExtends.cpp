@@ -20,14 +20,33 @@ void line(veDAD& pdf, double x1, double y1, double x2, double y2) { pdf.DrawLine
 // The writer text is fitted in: a document written nowhere, one per thread, begun once and kept
 // for every fitting after, so fitting costs no file and no new writer. Each fitting sets the
 // font it starts from, so one fitting leaves nothing behind for the next.
-veDAD& measuringWriter() {
-  thread_local veDAD writer;
+struct MeasuringWriter {
+  veDAD writer;
+  // The writer is in Arial, plain, as a fitting leaves it: each fitting starts from that font,
+  // and selecting it again would change nothing.
+  bool inArial = false;
+};
+
+MeasuringWriter& measuringWriter() {
+  thread_local MeasuringWriter measuring;
   thread_local bool begun = false;
   if (!begun) {
-    writer.BeginMeasuring();
+    measuring.writer.BeginMeasuring();
     begun = true;
   }
-  return writer;
+  return measuring;
+}
+
+// A text with nothing for ReplaceAllLineEndings to replace or trim comes out of it as it is.
+bool lineEndingsUnchanged(const std::string& text) {
+  const auto trimmed = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; };
+  if (!text.empty() && (trimmed(text.front()) || trimmed(text.back()))) return false;
+  char before = 0;
+  for (const char c : text) {
+    if (c == '\\' || c == '\n' || (c == '/' && before == '/')) return false;
+    before = c;
+  }
+  return true;
 }
 
 }  // namespace
@@ -137,15 +156,20 @@ void drawwater(veDAD& pdf, double x, double y, const std::string& waterType, con
 
 double DrawTaggedBoxWithin(veDAD& pdf, double x, double y, double width, double height, const std::string& text,
                            int align, int frameStyle, double radius, int sides) {
-  const std::string converted = MiscExtends::ReplaceAllLineEndings(text);
+  const bool unchanged = lineEndingsUnchanged(text);
+  const std::string replaced = unchanged ? std::string() : MiscExtends::ReplaceAllLineEndings(text);
+  const std::string& converted = unchanged ? text : replaced;
   // Text cannot be set at no size at all: nothing is laid out or drawn.
   if (!(pdf.GetFontSize() > 0)) return pdf.GetFontSize();
-  veDAD& scratch = measuringWriter();
-  scratch.SetFont("Arial", 0, 0, 0);
+  MeasuringWriter& measuring = measuringWriter();
+  veDAD& scratch = measuring.writer;
+  if (!measuring.inArial) scratch.SetFont("Arial", 0, 0, 0);
   scratch.SetFontSize(static_cast<float>(pdf.GetFontSize()));
   // The writer is never handed a size of zero or below: the fitting stops at the last step
   // that is still above zero.
+  measuring.inArial = false;
   const double size = scratch.FitTaggedBox(f(x), f(y), f(width), f(height), converted, 0.05);
+  measuring.inArial = true;
   const double before = pdf.GetFontSize();
   pdf.SetFontSize(f(size));
   pdf.DrawTaggedBox(f(x), f(y), f(width), f(height), converted, align, frameStyle, f(radius), sides);

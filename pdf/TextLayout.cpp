@@ -104,72 +104,104 @@ WrapResult wrapTextBox(std::string_view input, const WrapSettings& s,
 std::string encodeMarkupTags(std::string_view input, const std::vector<FontTag>& tags, std::int64_t count) {
   // Every line end becomes CR. The character after a tag code is a slot number, not text: a
   // returned rest passed in again keeps its spans (slot 10 would otherwise turn into slot 13).
-  std::string text;
-  text.reserve(input.size());
-  for (std::size_t i = 0; i < input.size(); ++i) {
-    const char c = input[i];
-    if ((c == kTagOpen || c == kTagClose) && i + 1 < input.size()) {
-      text += c;
-      text += input[++i];
-    } else if (c == '\r' && i + 1 < input.size() && input[i + 1] == '\n') {
-      text += '\r';
-      ++i;
-    } else {
-      text += c == '\n' ? '\r' : c;
+  // Most texts hold neither line ends nor codes and are read as they are.
+  const auto special = [](char c) {
+    return static_cast<unsigned char>(c) <= '\r' && (c == '\r' || c == '\n' || c == kTagOpen || c == kTagClose);
+  };
+  std::string_view text = input;
+  std::string normalised;
+  if (std::any_of(input.begin(), input.end(), special)) {
+    normalised.reserve(input.size());
+    for (std::size_t i = 0; i < input.size(); ++i) {
+      const char c = input[i];
+      if ((c == kTagOpen || c == kTagClose) && i + 1 < input.size()) {
+        normalised += c;
+        normalised += input[++i];
+      } else if (c == '\r' && i + 1 < input.size() && input[i + 1] == '\n') {
+        normalised += '\r';
+        ++i;
+      } else {
+        normalised += c == '\n' ? '\r' : c;
+      }
     }
+    text = normalised;
   }
 
   // A name is matched without regard to case against the slots in turn, the first one named so
   // taking it; a text is mostly passed over without a "<" in it, and a tag costs a few
   // comparisons of short names, nothing made.
+  std::size_t i = text.find('<');
+  if (i == std::string_view::npos) return std::string(text);
   const auto slotCount = static_cast<std::size_t>(std::max<std::int64_t>(
       0, std::min<std::int64_t>(count + 1, static_cast<std::int64_t>(tags.size()))));
   const auto slotOf = [&](std::string_view name) -> std::size_t {
-    for (std::size_t i = 0; i < slotCount; ++i) {
-      const std::string& tagName = tags[i].TagName;
-      if (tagName.size() == name.size() && equalsIgnoreCase(tagName, name)) return i;
+    for (std::size_t slot = 0; slot < slotCount; ++slot) {
+      const std::string& tagName = tags[slot].TagName;
+      if (tagName.size() == name.size() && equalsIgnoreCase(tagName, name)) return slot;
     }
     return slotCount;
   };
 
   std::string out;
   out.reserve(text.size());
+  out.append(text.substr(0, i));
   std::size_t close = 0;
-  for (std::size_t i = 0; i < text.size();) {
-    if (text[i] == '<') {
-      if (close <= i) close = text.find('>', i);
-      if (close == std::string::npos) {
-        out.append(text, i, std::string::npos);
-        break;
-      }
-      const bool closing = i + 1 < close && text[i + 1] == '/';
-      const std::size_t nameStart = i + (closing ? 2 : 1);
-      const std::size_t slot = slotOf(std::string_view(text).substr(nameStart, close - nameStart));
-      if (slot < slotCount) {
-        out += closing ? kTagClose : kTagOpen;
-        out += static_cast<char>(slot);
-        i = close + 1;
-        continue;
-      }
+  // Here text[i] is a "<"; the text up to the next one is copied as it is.
+  while (true) {
+    if (close <= i) close = text.find('>', i);
+    if (close == std::string_view::npos) {
+      out.append(text.substr(i));
+      break;
     }
-    out += text[i];
-    ++i;
+    const bool closing = i + 1 < close && text[i + 1] == '/';
+    const std::size_t nameStart = i + (closing ? 2 : 1);
+    const std::size_t slot = slotOf(text.substr(nameStart, close - nameStart));
+    if (slot < slotCount) {
+      out += closing ? kTagClose : kTagOpen;
+      out += static_cast<char>(slot);
+      i = close + 1;
+    } else {
+      out += '<';
+      ++i;
+    }
+    const std::size_t next = text.find('<', i);
+    out.append(text.substr(i, next == std::string_view::npos ? std::string_view::npos : next - i));
+    if (next == std::string_view::npos) break;
+    i = next;
   }
   return out;
 }
 
-const FontTag& TagStyleStack::open(const FontTag& tag, TaggedBoxFonts& fonts, bool withColour) {
-  const FontTag parent = current();
+namespace {
+
+// The texts of a level no tag has given one.
+const std::string kNoText;
+// What a code of a slot beyond the table opens: the enclosing level's font and colour.
+const FontTag kNoTag;
+
+}  // namespace
+
+TagStyleStack::TagStyleStack(const FontTag& base) : base_(base) {
+  near_[0] = TagLevel{&base_.FontFamily, base_.FONTSIZE, base_.FontStyle, &base_.FontColor, base_.FontIndex};
+}
+
+const TagLevel& TagStyleStack::open(const FontTag& tag, TaggedBoxFonts& fonts, bool withColour) {
+  const TagLevel parent = current();
   ++depth_;
-  levels_.resize(static_cast<std::size_t>(depth_) + 1);
-  FontTag& level = levels_.back();
-  level.TagName = tag.TagName;
-  level.FontFamily = tag.FontFamily.empty() ? parent.FontFamily : tag.FontFamily;
+  if (depth_ >= kept_) {
+    if (depth_ >= kNear && far_.size() <= static_cast<std::size_t>(depth_ - kNear)) {
+      far_.resize(static_cast<std::size_t>(depth_ - kNear) + 1);
+    }
+    level(depth_) = TagLevel{&kNoText, 0, 0, &kNoText, 0};
+  }
+  kept_ = depth_ + 1;
+  TagLevel& level = this->level(depth_);
+  level.FontFamily = tag.FontFamily.empty() ? parent.FontFamily : &tag.FontFamily;
   level.FONTSIZE = tag.FONTSIZE == 0 ? parent.FONTSIZE : tag.FONTSIZE;
   level.FontStyle = tag.FontStyle == -1 ? parent.FontStyle : (tag.FontStyle | parent.FontStyle);
   // The layout keeps the colour a reused level had; only the drawing sets it.
-  if (withColour) level.FontColor = tag.FontColor.empty() ? parent.FontColor : tag.FontColor;
-  level.FontIndex = fonts.selectFont(level.FontFamily, level.FONTSIZE, level.FontStyle);
+  if (withColour) level.FontColor = tag.FontColor.empty() ? parent.FontColor : &tag.FontColor;
+  level.FontIndex = fonts.selectFont(*level.FontFamily, level.FONTSIZE, level.FontStyle);
   return level;
 }
 
@@ -180,46 +212,77 @@ bool TagStyleStack::close() {
   return true;
 }
 
-TaggedLayout layoutTaggedText(std::string_view text, const std::vector<FontTag>& tags, const FontTag& base,
-                              float innerWidth, float innerHeight, float indentation, TaggedBoxFonts& fonts) {
-  TaggedLayout out;
-  out.lines.push_back(TaggedLine{});
+namespace {
+
+// The walk of the tagged box's layout. With a layout to fill it keeps the lines and makes the
+// rest; without, it only tells whether anything is left over. Either way it returns whether all
+// the text fitted.
+bool walkTaggedText(std::string_view text, const std::vector<FontTag>& tags, const FontTag& base, float innerWidth,
+                    float innerHeight, float indentation, TaggedBoxFonts& fonts, TaggedLayout* out) {
   TagStyleStack stack(base);
   std::string openTags{kTagOpen, '\0'};
   const double unit = fonts.unit();
   const auto length = static_cast<std::int64_t>(text.size());
 
+  float accumulatedHeight = 0;
+  std::int64_t lastEnd = 0;  // where the last line ended
+  const auto addLine = [&](const TaggedLine& line) {
+    if (out != nullptr) out->lines.push_back(line);
+    lastEnd = line.end;
+    accumulatedHeight += line.height;
+  };
+  if (out != nullptr) {
+    out->lines.reserve(8);
+    out->lines.push_back(TaggedLine{});
+  }
+
+  // The rest is the text after the last line, behind the spans still open: all of them when the
+  // box is full (and the walk stops), those before a blank code when a word is wider than the
+  // box (and the walk goes on, a later word or a full box giving the rest in its place).
+  bool full = false;
+  bool wide = false;
+  std::size_t wideTagsLength = 0;
+  std::int64_t wideFrom = 0;
+  std::string wideTags;
+
   float wordWidth = 0, wordHeight = 0, wordDescent = 0;
   float lineWidth = indentation, lineHeight = 0, lineDescent = 0;
   float blankWidth = 0;
   std::int64_t lastBreak = 0, blanks = 0;
-  const auto restAfterLastLine = [&]() -> std::string {
-    const auto from = static_cast<std::size_t>(out.lines.back().end);
-    return from < text.size() ? std::string(text.substr(from)) : std::string();
-  };
+  // The height and descent of the current level's font, worked out at its first character.
+  bool levelMeasured = false;
+  float levelHeight = 0, levelDescent = 0;
 
   bool stop = false;
   for (std::int64_t pos = 1; !stop; ++pos) {
     const char c = pos <= length ? text[static_cast<std::size_t>(pos - 1)] : '\0';
     if (c == kTagClose && pos < length) {
-      if (stack.close()) openTags.resize(openTags.size() - 2);
+      if (stack.close()) {
+        openTags.resize(openTags.size() - 2);
+        levelMeasured = false;
+      }
       ++pos;
     } else if (c == kTagOpen && pos < length) {
       const auto index = static_cast<unsigned char>(text[static_cast<std::size_t>(pos)]);
       openTags += text.substr(static_cast<std::size_t>(pos - 1), 2);
       ++pos;
-      const FontTag tag = index < tags.size() ? tags[index] : FontTag{};
-      stack.open(tag, fonts, false);
+      stack.open(index < tags.size() ? tags[index] : kNoTag, fonts, false);
+      levelMeasured = false;
     } else {
-      const FontTag& level = stack.current();
-      const double size = level.FONTSIZE;
-      const auto charHeight = static_cast<float>(static_cast<double>(fonts.fontHeight(level.FontIndex)) * size / 1000.0 / unit);
+      const TagLevel& level = stack.current();
+      if (!levelMeasured) {
+        const double size = level.FONTSIZE;
+        levelHeight = static_cast<float>(static_cast<double>(fonts.fontHeight(level.FontIndex)) * size / 1000.0 / unit);
+        levelDescent = static_cast<float>(static_cast<double>(fonts.fontBaseLine(level.FontIndex)) * size / 1000.0 / unit);
+        levelMeasured = true;
+      }
+      const float charHeight = levelHeight;
       if (charHeight > wordHeight) {
         wordHeight = charHeight;
-        wordDescent = static_cast<float>(static_cast<double>(fonts.fontBaseLine(level.FontIndex)) * size / 1000.0 / unit);
+        wordDescent = levelDescent;
       }
-      if (out.accumulatedHeight + charHeight > innerHeight) {
-        out.result = openTags.substr(2) + restAfterLastLine();
+      if (accumulatedHeight + charHeight > innerHeight) {
+        full = true;
         break;
       }
       const float charWidth = c == '\r' ? 0.0f : fonts.charWidth(c, level.FontIndex, level.FONTSIZE);
@@ -247,21 +310,25 @@ TaggedLayout layoutTaggedText(std::string_view text, const std::vector<FontTag>&
     }
 
     if (wordWidth > innerWidth) {
-      out.result = split(openTags.substr(2), " ")[0] + restAfterLastLine();
+      wide = true;
+      wideFrom = lastEnd;
+      const std::string_view spans = std::string_view(openTags).substr(2);
+      const std::string_view beforeBlank = spans.substr(0, spans.find(' '));
+      wideTagsLength = beforeBlank.size();
+      if (out != nullptr) wideTags.assign(beforeBlank);
     }
     const bool tooWide = lineWidth + wordWidth > innerWidth;
     if (tooWide || pos >= length || c == '\r') {
-      if (tooWide && pos >= length && c != '\r' && lastBreak > out.lines.back().end) {
+      if (tooWide && pos >= length && c != '\r' && lastBreak > lastEnd) {
         // The text's last character made the line too wide: the line ends at its last blank as
         // any other would, and the last word goes below it, if there is room for it.
-        out.lines.push_back(TaggedLine{lastBreak, lineWidth, lineHeight, lineDescent, blanks - 1});
+        addLine(TaggedLine{lastBreak, lineWidth, lineHeight, lineDescent, blanks - 1});
         wordWidth -= blankWidth;
-        out.accumulatedHeight += lineHeight;
         lineWidth = 0;
         lineHeight = 0;
         blanks = 0;
-        if (out.accumulatedHeight + wordHeight > innerHeight) {
-          out.result = openTags.substr(2) + restAfterLastLine();
+        if (accumulatedHeight + wordHeight > innerHeight) {
+          full = true;
           break;
         }
       }
@@ -275,15 +342,44 @@ TaggedLayout layoutTaggedText(std::string_view text, const std::vector<FontTag>&
         lastBreak = pos;
         stop = true;
       }
-      out.lines.push_back(TaggedLine{lastBreak, lineWidth, lineHeight, lineDescent, blanks});
+      addLine(TaggedLine{lastBreak, lineWidth, lineHeight, lineDescent, blanks});
       wordWidth -= blankWidth;
-      out.accumulatedHeight += lineHeight;
       lineWidth = c == '\r' ? indentation : 0.0f;
       lineHeight = 0;
       blanks = 0;
     }
   }
+
+  const auto restFrom = [&](std::int64_t end) {
+    return end < length ? text.substr(static_cast<std::size_t>(end)) : std::string_view();
+  };
+  if (out != nullptr) {
+    out->accumulatedHeight = accumulatedHeight;
+    if (full) {
+      out->result.assign(openTags, 2);
+      out->result += restFrom(lastEnd);
+    } else if (wide) {
+      out->result = std::move(wideTags);
+      out->result += restFrom(wideFrom);
+    }
+  }
+  if (full) return openTags.size() == 2 && lastEnd >= length;
+  if (wide) return wideTagsLength == 0 && wideFrom >= length;
+  return true;
+}
+
+}  // namespace
+
+TaggedLayout layoutTaggedText(std::string_view text, const std::vector<FontTag>& tags, const FontTag& base,
+                              float innerWidth, float innerHeight, float indentation, TaggedBoxFonts& fonts) {
+  TaggedLayout out;
+  walkTaggedText(text, tags, base, innerWidth, innerHeight, indentation, fonts, &out);
   return out;
+}
+
+bool taggedTextFits(std::string_view text, const std::vector<FontTag>& tags, const FontTag& base, float innerWidth,
+                    float innerHeight, float indentation, TaggedBoxFonts& fonts) {
+  return walkTaggedText(text, tags, base, innerWidth, innerHeight, indentation, fonts, nullptr);
 }
 
 }  // namespace qv

@@ -4,6 +4,7 @@
 // All text here is in a font's single-byte encoding (see TextEncoding.h), one byte a character.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -73,22 +74,45 @@ class TaggedBoxFonts {
   virtual float unit() = 0;  // points per user unit
 };
 
+// One level of the markup style stack. Its texts are those of the tag that opened it, of an
+// enclosing level or of the base, so the tags a stack opens must outlive it.
+struct TagLevel {
+  const std::string* FontFamily = nullptr;
+  float FONTSIZE = 0;
+  std::int64_t FontStyle = 0;
+  const std::string* FontColor = nullptr;
+  std::int64_t FontIndex = 0;
+};
+
 // The markup style stack: level 0 is the writer's state at the call. An opening tag makes the
-// new depth the last level; a closing tag with no span open is ignored.
+// new depth the last level; a closing tag with no span open is ignored. The base and the tags
+// opened must outlive the stack.
 class TagStyleStack {
  public:
-  explicit TagStyleStack(FontTag base) : levels_{std::move(base)} {}
+  explicit TagStyleStack(const FontTag& base);
+  TagStyleStack(const TagStyleStack&) = delete;
+  TagStyleStack& operator=(const TagStyleStack&) = delete;
   // Opens a span of tag and selects its font; returns the new level.
-  const FontTag& open(const FontTag& tag, TaggedBoxFonts& fonts, bool withColour);
+  const TagLevel& open(const FontTag& tag, TaggedBoxFonts& fonts, bool withColour);
   // Closes the innermost span; false (and nothing changes) when none is open.
   bool close();
-  const FontTag& current() const { return levels_[static_cast<std::size_t>(depth_)]; }
-  const FontTag& base() const { return levels_[0]; }
+  const TagLevel& current() const { return level(depth_); }
+  const FontTag& base() const { return base_; }
   std::int64_t depth() const { return depth_; }
 
  private:
-  std::vector<FontTag> levels_;
+  static constexpr std::int64_t kNear = 8;  // levels kept without taking memory
+  const TagLevel& level(std::int64_t depth) const {
+    return depth < kNear ? near_[static_cast<std::size_t>(depth)] : far_[static_cast<std::size_t>(depth - kNear)];
+  }
+  TagLevel& level(std::int64_t depth) {
+    return depth < kNear ? near_[static_cast<std::size_t>(depth)] : far_[static_cast<std::size_t>(depth - kNear)];
+  }
+  const FontTag& base_;
+  std::array<TagLevel, kNear> near_{};
+  std::vector<TagLevel> far_;
   std::int64_t depth_ = 0;
+  std::int64_t kept_ = 1;  // levels 0..kept_-1 have been opened and not dropped by a later one
 };
 
 struct TaggedLayout {
@@ -101,5 +125,10 @@ struct TaggedLayout {
 // first-line indentation; reads nothing of the page and writes nothing.
 TaggedLayout layoutTaggedText(std::string_view encoded, const std::vector<FontTag>& tags, const FontTag& base,
                               float innerWidth, float innerHeight, float indentation, TaggedBoxFonts& fonts);
+
+// Whether layoutTaggedText would leave nothing over (its result empty), found by the same walk
+// without keeping the lines or making the rest.
+bool taggedTextFits(std::string_view encoded, const std::vector<FontTag>& tags, const FontTag& base,
+                    float innerWidth, float innerHeight, float indentation, TaggedBoxFonts& fonts);
 
 }  // namespace qv

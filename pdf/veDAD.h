@@ -264,6 +264,8 @@ class veDAD {
 
  protected:
   void zzParseColor(std::string& color, std::string& stencil) const;
+  // A colour text resolved to its colour and stencil; the reference holds until the next one.
+  const std::pair<std::string, std::string>& zzResolveColor(const std::string& color) const;
   std::string zzFRGB(const std::string& color) const;
   void zzSetPaintColour(const std::string& color, bool fill);
 
@@ -424,6 +426,8 @@ class veDAD {
                   bool newLine);
   // Width in user units of text in the font's encoding.
   float zzTextLength(const std::string& text, std::int64_t fontIndex, float size) const;
+  // zzTextLength of one character, worked out as zzTextLength works it out.
+  float zzCharLength(char c, std::int64_t fontIndex, float size) const;
   // The text area of a tagged box in user units (the paddings taken off; a width or height of 0
   // reaches to the page's edge) and the first line's indentation.
   struct TaggedBoxArea {

@@ -3,11 +3,15 @@
 #include "pdf/PdfText.h"
 #include "pdf/veDAD.h"
 
-void veDAD::zzParseColor(std::string& color, std::string& stencil) const {
-  const auto& resolved = mvarResolvedColours.get(color, [&] {
+const std::pair<std::string, std::string>& veDAD::zzResolveColor(const std::string& color) const {
+  return mvarResolvedColours.get(color, [&] {
     qv::ResolvedColour r = qv::resolveColourString(color);
     return std::pair<std::string, std::string>(std::move(r.colour), std::move(r.stencil));
   });
+}
+
+void veDAD::zzParseColor(std::string& color, std::string& stencil) const {
+  const auto& resolved = zzResolveColor(color);
   color = resolved.first;
   stencil = resolved.second;
 }
@@ -56,9 +60,7 @@ void veDAD::SetColorLine(const std::string& color) { zzSetPaintColour(color, fal
 
 void veDAD::SetColorText(const std::string& color) {
   if (mvarInStencil) return;
-  std::string resolved = color;
-  std::string stencil;
-  zzParseColor(resolved, stencil);
+  const auto& [resolved, stencil] = zzResolveColor(color);
   if (resolved.empty()) {
     mvarColorTextEmpty = true;
     return;

@@ -34,23 +34,22 @@ void veDAD::SetFont(const std::string& family, float size, std::int64_t style, s
     n.key = qv::toUpperCase(n.name);
     return n;
   });
-  const std::string name = naming.name;
-  const std::string key = naming.key;
-  const std::optional<qv::StandardFamily> standard = naming.standard;
-
   for (std::int64_t i = 1; i <= mvarFONTCount; ++i) {
     const FontDescriptor& f = aFONT[static_cast<std::size_t>(i)];
-    if (f.FontAlias.size() == key.size() && f.FontAlias == key && f.Encoding == encoding) {
+    if (f.FontAlias.size() == naming.key.size() && f.FontAlias == naming.key && f.Encoding == encoding) {
       // The name the font was registered under: a family or alias given again in other letters
       // must not name a font resource that does not exist (PDF names are case-sensitive).
       mvarFontObj = i < static_cast<std::int64_t>(mvarFontResourceNames.size()) &&
                             !mvarFontResourceNames[static_cast<std::size_t>(i)].empty()
                         ? mvarFontResourceNames[static_cast<std::size_t>(i)]
-                        : name;
+                        : naming.name;
       mvarFontIndex = i;
       return;
     }
   }
+  const std::string name = naming.name;
+  const std::string key = naming.key;
+  const std::optional<qv::StandardFamily> standard = naming.standard;
 
   const std::int64_t n = zzAddFontEntry();
   if (!standard) {

@@ -1,5 +1,7 @@
 // The tagged text box: text with markup tags laid out in a box (the layout is worked out by
 // qv::layoutTaggedText) and then written line by line in runs of one font and colour.
+#include <algorithm>
+
 #include "base/TextUtil.h"
 #include "pdf/TextEncoding.h"
 #include "pdf/TextLayout.h"
@@ -8,11 +10,9 @@
 namespace {
 
 // The writer's fonts as the layout sees them: every tag switches the writer's font.
-class WriterFonts : public qv::TaggedBoxFonts {
+template <typename Select, typename Width, typename Metric>
+class WriterFonts final : public qv::TaggedBoxFonts {
  public:
-  using Select = std::function<std::int64_t(const std::string&, float, std::int64_t)>;
-  using Width = std::function<float(char, std::int64_t, float)>;
-  using Metric = std::function<std::int64_t(std::int64_t, bool)>;
   WriterFonts(Select select, Width width, Metric metric, float unit)
       : select_(std::move(select)), width_(std::move(width)), metric_(std::move(metric)), unit_(unit) {}
   std::int64_t selectFont(const std::string& family, float size, std::int64_t style) override {
@@ -30,6 +30,46 @@ class WriterFonts : public qv::TaggedBoxFonts {
   float unit_;
 };
 
+// The font and text colour a box last gave the writer. SetFont and SetColorText given again
+// what they were given last change nothing, as long as nothing else changed the font or the
+// colour in between: the runs and spans of a box would otherwise give them again and again.
+class GivenFontAndColour {
+ public:
+  explicit GivenFontAndColour(veDAD& writer) : writer_(writer) {}
+  void font(const std::string& family, float size, std::int64_t style) {
+    if (fontGiven_ && size == size_ && style == style_ && family == family_) return;
+    writer_.SetFont(family, size, style, 0);
+    fontGiven_ = true;
+    family_ = family;
+    size_ = size;
+    style_ = style;
+  }
+  // The writer's size was set to size: the font last given is now the font at that size.
+  void sizeSet(float size) {
+    size_ = size;
+    // SetFont takes no size of 0.
+    if (size == 0) fontGiven_ = false;
+  }
+  void colour(const std::string& colour) {
+    if (colourGiven_ && colour == colour_) return;
+    writer_.SetColorText(colour);
+    colourGiven_ = true;
+    colour_ = colour;
+  }
+
+ private:
+  veDAD& writer_;
+  bool fontGiven_ = false;
+  std::string family_;
+  float size_ = 0;
+  std::int64_t style_ = 0;
+  bool colourGiven_ = false;
+  std::string colour_;
+};
+
+// What a code of a slot beyond the table opens: the enclosing level's font and colour.
+const FontTag kNoTag;
+
 }  // namespace
 
 veDAD::TaggedBoxArea veDAD::zzTaggedBoxArea(float x, float y, float width, float height) const {
@@ -46,8 +86,12 @@ veDAD::TaggedBoxArea veDAD::zzTaggedBoxArea(float x, float y, float width, float
 }
 
 std::string veDAD::zzEncodeTaggedText(const std::string& text) {
-  // Tags are replaced in the writer's text; the codes then pass into the font encoding unchanged.
-  std::string encoded = qv::toFontEncoding(qv::encodeMarkupTags(text, aFTAG, mvarFTAGCount), 0);
+  // Tags are replaced in the writer's text; the codes then pass into the font encoding unchanged,
+  // as does all of a text in ASCII.
+  std::string encoded = qv::encodeMarkupTags(text, aFTAG, mvarFTAGCount);
+  if (!std::all_of(encoded.begin(), encoded.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+    encoded = qv::toFontEncoding(encoded, 0);
+  }
   if (mvarFTAGCount == 0) aFTAG.assign(1, FontTag{});
   return encoded;
 }
@@ -79,12 +123,13 @@ std::string veDAD::DrawTaggedBox(float x, float y, float width, float height, co
   base.FontIndex = mvarFontIndex;
   base.FontColor = mvarColorText;
 
+  GivenFontAndColour given(*this);
   WriterFonts fonts(
-      [this](const std::string& family, float size, std::int64_t fontStyle) {
-        SetFont(family, size, fontStyle, 0);
+      [this, &given](const std::string& family, float size, std::int64_t fontStyle) {
+        given.font(family, size, fontStyle);
         return mvarFontIndex;
       },
-      [this](char c, std::int64_t index, float size) { return zzTextLength(std::string(1, c), index, size); },
+      [this](char c, std::int64_t index, float size) { return zzCharLength(c, index, size); },
       [this](std::int64_t index, bool height) {
         const FontDescriptor& f = aFONT.at(static_cast<std::size_t>(index));
         return height ? f.Height : f.BaseLine;
@@ -95,8 +140,8 @@ std::string veDAD::DrawTaggedBox(float x, float y, float width, float height, co
       qv::layoutTaggedText(encoded, aFTAG, base, innerWidth, innerHeight, indentation, fonts);
 
   const auto restoreBase = [&] {
-    SetFont(base.FontFamily, base.FONTSIZE, base.FontStyle, 0);
-    SetColorText(base.FontColor);
+    given.font(base.FontFamily, base.FONTSIZE, base.FontStyle);
+    given.colour(base.FontColor);
   };
   restoreBase();
   // A document written nowhere wants the layout only: setting the lines would change nothing.
@@ -119,9 +164,9 @@ std::string veDAD::DrawTaggedBox(float x, float y, float width, float height, co
     std::string run;
     const auto flush = [&] {
       if (!run.empty()) {
-        const FontTag& level = stack.current();
-        SetFont(level.FontFamily, level.FONTSIZE, level.FontStyle, 0);
-        SetColorText(level.FontColor);
+        const qv::TagLevel& level = stack.current();
+        given.font(*level.FontFamily, level.FONTSIZE, level.FontStyle);
+        given.colour(*level.FontColor);
       }
       zzDrawText(static_cast<float>(static_cast<double>(mvarCurrX) / K),
                  static_cast<float>(static_cast<double>(mvarCurrY) / K), 0, run, 0, 1, false);
@@ -168,7 +213,7 @@ std::string veDAD::DrawTaggedBox(float x, float y, float width, float height, co
           stack.close();
         } else {
           const auto index = static_cast<unsigned char>(at(pos + 1));
-          stack.open(index < aFTAG.size() ? aFTAG[index] : FontTag{}, fonts, true);
+          stack.open(index < aFTAG.size() ? aFTAG[index] : kNoTag, fonts, true);
         }
         ++pos;
         continue;
@@ -211,15 +256,16 @@ double veDAD::FitTaggedBox(float x, float y, float width, float height, const st
     std::int64_t index;
   };
   std::vector<Chosen> chosen;
+  GivenFontAndColour given(*this);
   WriterFonts fonts(
-      [this, &chosen](const std::string& family, float fontSize, std::int64_t fontStyle) {
+      [this, &chosen, &given](const std::string& family, float fontSize, std::int64_t fontStyle) {
         for (const Chosen& c : chosen)
           if (c.style == fontStyle && c.family == family) return c.index;
-        SetFont(family, fontSize, fontStyle, 0);
+        given.font(family, fontSize, fontStyle);
         chosen.push_back({family, fontStyle, mvarFontIndex});
         return mvarFontIndex;
       },
-      [this](char c, std::int64_t index, float fontSize) { return zzTextLength(std::string(1, c), index, fontSize); },
+      [this](char c, std::int64_t index, float fontSize) { return zzCharLength(c, index, fontSize); },
       [this](std::int64_t index, bool tall) {
         const FontDescriptor& f = aFONT.at(static_cast<std::size_t>(index));
         return tall ? f.Height : f.BaseLine;
@@ -236,11 +282,11 @@ double veDAD::FitTaggedBox(float x, float y, float width, float height, const st
   base.FontIndex = mvarFontIndex;
   base.FontColor = mvarColorText;
   const auto fits = [&] {
-    return qv::layoutTaggedText(encoded, aFTAG, base, area.width, area.height, area.indentation, fonts).result.empty();
+    return qv::taggedTextFits(encoded, aFTAG, base, area.width, area.height, area.indentation, fonts);
   };
   const auto restoreBase = [&] {
-    SetFont(base.FontFamily, base.FONTSIZE, base.FontStyle, 0);
-    SetColorText(base.FontColor);
+    given.font(base.FontFamily, base.FONTSIZE, base.FontStyle);
+    given.colour(base.FontColor);
   };
   bool fitted = fits();
   restoreBase();
@@ -255,6 +301,7 @@ double veDAD::FitTaggedBox(float x, float y, float width, float height, const st
   while (!fitted && size - step > 0) {
     size -= step;
     SetFontSize(static_cast<float>(size));
+    given.sizeSet(mvarFontSize);
     base.FONTSIZE = mvarFontSize;
     fitted = fits();
   }

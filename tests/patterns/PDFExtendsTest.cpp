@@ -73,7 +73,10 @@ TEST_F(DrawingExtensions, ShrinkToFitChoosesTheSizeOfTheStepByStepSearch) {
   const std::string texts[] = {"Medium dense", "<b>CONCRETE</b> slab (150 mm)",
                                "<b>LAYER 12</b>: brown, moist, fine to medium grained",
                                "first line\\nsecond//third", "Unbreakable-word-wider-than-the-box", "",
-                               "aa bb <8>C</8> <8>D</8>"};
+                               "aa bb <8>C</8> <8>D</8>",
+                               // Blanks around the text are trimmed away; lone slashes and
+                               // backslashes are text.
+                               "  Medium dense \t", "one / two \\ three/"};
   struct Box {
     double width, height;
   };

@@ -128,6 +128,13 @@ TEST(TaggedText, TagsBecomeCodesWhateverTheirCase) {
   twice.push_back(tags[1]);
   twice.back().TagName = "B";
   EXPECT_EQ(qv::encodeMarkupTags("<B>x</b>", twice, 3), "\x01\x01x\x02\x01");
+  // Text around, between and inside tags; "<" and ">" that make no tag stay as they are.
+  EXPECT_EQ(qv::encodeMarkupTags("a<b", tags, 2), "a<b");
+  EXPECT_EQ(qv::encodeMarkupTags("1 < 2 > 0", tags, 2), "1 < 2 > 0");
+  EXPECT_EQ(qv::encodeMarkupTags("x>y<b>", tags, 2), "x>y\x01\x01");
+  EXPECT_EQ(qv::encodeMarkupTags("a<<b>c", tags, 2), "a<\x01\x01" "c");
+  EXPECT_EQ(qv::encodeMarkupTags("<b><big>x</big></b>", tags, 2), "\x01\x01\x01\x02x\x02\x02\x02\x01");
+  EXPECT_EQ(qv::encodeMarkupTags("one\r\n<b>two</b>\nthree <q>", tags, 2), "one\r\x01\x01two\x02\x01\rthree <q>");
 }
 
 TEST(TaggedText, LayoutBreaksLinesAndMeasuresSpans) {
@@ -201,7 +208,8 @@ TEST(TaggedText, ClosingTagWithoutOpenSpanIsIgnored) {
   EXPECT_NEAR(layout.lines[1].width, 0.4, 1e-5);  // a, b, the blank and c
   EXPECT_EQ(fonts.selected, (std::vector<std::string>{"Arial/1/1"}));
 
-  qv::TagStyleStack stack(baseLevel());
+  const FontTag base = baseLevel();
+  qv::TagStyleStack stack(base);
   EXPECT_FALSE(stack.close());
   EXPECT_EQ(stack.depth(), 0);
   FontTag keep;
@@ -212,4 +220,78 @@ TEST(TaggedText, ClosingTagWithoutOpenSpanIsIgnored) {
   EXPECT_EQ(stack.current().FONTSIZE, 3);
   EXPECT_TRUE(stack.close());
   EXPECT_EQ(stack.current().FontStyle, 1);
+}
+
+TEST(TaggedText, DeepSpansAndReopenedLevels) {
+  FakeFonts fonts;
+  // Twelve nested spans, each of its own size and colour.
+  std::vector<FontTag> tags(12);
+  for (std::size_t i = 0; i < tags.size(); ++i) {
+    tags[i].FONTSIZE = static_cast<float>(i + 2);
+    tags[i].FontColor = "c" + std::to_string(i);
+  }
+  FontTag base = baseLevel();
+  base.FontColor = "base";
+  qv::TagStyleStack stack(base);
+  for (std::size_t i = 0; i < tags.size(); ++i) {
+    const qv::TagLevel& level = stack.open(tags[i], fonts, true);
+    EXPECT_EQ(level.FONTSIZE, static_cast<float>(i + 2));
+    EXPECT_EQ(*level.FontColor, tags[i].FontColor);
+    EXPECT_EQ(*level.FontFamily, "Arial");
+    EXPECT_EQ(level.FontIndex, static_cast<std::int64_t>(i + 2));
+  }
+  EXPECT_EQ(stack.depth(), 12);
+  for (std::size_t i = tags.size(); i-- > 0;) {
+    EXPECT_EQ(stack.current().FONTSIZE, static_cast<float>(i + 2));
+    EXPECT_TRUE(stack.close());
+  }
+  EXPECT_FALSE(stack.close());
+  EXPECT_EQ(*stack.current().FontColor, "base");
+  EXPECT_EQ(stack.current().FONTSIZE, 1);
+
+  // Opened without colour (as the layout opens them), a level keeps the colour it had, and the
+  // levels above it are dropped: the next one up starts without a colour.
+  FontTag plain;
+  plain.FONTSIZE = 5;
+  EXPECT_EQ(*stack.open(plain, fonts, false).FontColor, "c0");
+  EXPECT_EQ(*stack.open(plain, fonts, false).FontColor, "");
+  EXPECT_EQ(stack.current().FONTSIZE, 5);
+}
+
+TEST(TaggedText, FittingTellsWhetherTheLayoutLeavesAnythingOver) {
+  FakeFonts fonts;
+  const auto tags = defaultTags();
+  struct Case {
+    const char* text;
+    float width, height;
+    bool fits;
+  };
+  // Characters are 0.1 wide and 1 high at the base size, twice that in "big"; the first line is
+  // indented by 0.2.
+  const Case cases[] = {
+      {"aaaa bbbb cccc", 1, 10, true},                 // two lines
+      {"aaaa bbbb cccc", 1, 1.5f, false},              // the second line does not fit
+      {"aaaa <b>bbbb cccc dddd</b>", 1, 2.5f, false},  // the rest keeps its span
+      {"abcdefghijklmnop", 1, 100, false},             // a word wider than the box
+      {"abcdefghijklmnop x", 1, 100, false},           // ... followed by words that fit
+      {"<b>abcdefghijklmnop</b> x", 1, 100, false},    // ... inside a span
+      {"aaaa bbbbbb", 1, 1.5f, false},                 // the last word pushed below, with no room
+      {"aaaa bbbbbb", 1, 2, true},                     // ... with room
+      {"trailing blank ", 0.5f, 1.5f, false},
+      {"a <big>b</big>", 5, 1.5f, false},              // a big span makes the line too high
+      {"a <big>b</big>", 5, 2, true},
+      {"a\rb\r\rc", 5, 4, true},                      // line ends count as lines
+      {"a\rb\r\rc", 5, 3.5f, false},
+      {"<b></b>", 1, 0.5f, true},                      // tags alone set nothing
+      {"", 1, 0.5f, true},
+      {"x", 1, 0.5f, false},
+  };
+  for (const Case& c : cases) {
+    const std::string text = qv::encodeMarkupTags(c.text, tags, 2);
+    const qv::TaggedLayout layout = qv::layoutTaggedText(text, tags, baseLevel(), c.width, c.height, 0.2f, fonts);
+    SCOPED_TRACE(std::string(c.text) + " in " + std::to_string(c.width) + " x " + std::to_string(c.height) +
+                 ": rest \"" + layout.result + "\"");
+    EXPECT_EQ(layout.result.empty(), c.fits);
+    EXPECT_EQ(qv::taggedTextFits(text, tags, baseLevel(), c.width, c.height, 0.2f, fonts), c.fits);
+  }
 }

@@ -364,6 +364,49 @@ TEST(veDADText, TaggedBoxLaysOutAndWritesSpans) {
   EXPECT_TRUE(hasLine(w.lines(), "1 0 0 -1 72 " + qv::formatPdfNumber(72 * (1 + f + 0.138889f)) + " Tm")) << joined(w.lines());
 }
 
+TEST(veDADText, EachRunOfATaggedBoxIsInItsSpansFontAndColour) {
+  // The writer starts in blue and in Arial's MacRoman variant: the box sets its runs in the
+  // WinAnsi variant, each span's runs in the span's font and colour and the text between
+  // spans in the box's own again, however often they alternate.
+  Page p;
+  Writer& w = p.w;
+  w.SetColorText("blue");
+  w.SetFont("Arial", 10, 0, 1);
+  EXPECT_EQ(w.DrawTaggedBox(1, 1, 6, 2, "a <h2>b</h2> c <i>d</i> e <i>d</i><h2>f</h2>g<h2>h", 1, 1, 0, 255), "");
+  struct Run {
+    const char* text;
+    const char* colour;
+    const char* font;
+  };
+  const std::string blue = "0 0 1 rg", red = "1 0 0 rg";
+  const Run expected[] = {{"a ", "0 0 1 rg", "/Arial 10 Tf"},        {"b", "1 0 0 rg", "/Arial,Bold 18 Tf"},
+                          {" c ", "0 0 1 rg", "/Arial 10 Tf"},       {"d", "0 0 1 rg", "/Arial,Italic 10 Tf"},
+                          {" e ", "0 0 1 rg", "/Arial 10 Tf"},       {"d", "0 0 1 rg", "/Arial,Italic 10 Tf"},
+                          {"f", "1 0 0 rg", "/Arial,Bold 18 Tf"},    {"g", "0 0 1 rg", "/Arial 10 Tf"},
+                          {"h", "1 0 0 rg", "/Arial,Bold 18 Tf"}};
+  // Each run with the colour and font it is set in: the last "rg" and "Tf" before its "Tj".
+  std::vector<std::string> runs;
+  std::string colour, font;
+  for (const std::string& line : w.lines()) {
+    if (line.size() > 3 && line.compare(line.size() - 3, 3, " rg") == 0) colour = line;
+    if (line.find(" Tf ") != std::string::npos) font = line.substr(0, line.find(" Tf ") + 3);
+    if (line.size() > 5 && line.front() == '(' && line.compare(line.size() - 4, 4, ") Tj") == 0 && line != "() Tj")
+      runs.push_back(line.substr(1, line.size() - 5) + " | " + colour + " | " + font);
+  }
+  std::vector<std::string> wanted;
+  for (const Run& r : expected) wanted.push_back(std::string(r.text) + " | " + r.colour + " | " + r.font);
+  EXPECT_EQ(runs, wanted);
+
+  // Afterwards the writer is in the box's font and colour again, though the last span was left
+  // open.
+  EXPECT_EQ(w.GetFontStyle(), 0);
+  EXPECT_EQ(w.GetFontSize(), 10);
+  w.clearPage();
+  w.DrawText(1, 1, "after", 1);
+  const std::string after = w.content();
+  EXPECT_NE(after.find("0 0 1 rg\rBT\r/Arial 10 Tf"), std::string::npos) << after;
+}
+
 TEST(veDADText, TaggedBoxWithoutTagsAndOnAScratchWriter) {
   TempDir dir;
   Writer scratch;
