@@ -111,7 +111,7 @@ std::string trim(std::string_view text) {
   return std::string(text.substr(b, e - b));
 }
 
-bool isBlank(std::string_view text) { return trim(text).empty(); }
+bool isBlank(std::string_view text) { return std::all_of(text.begin(), text.end(), isTrimmed); }
 
 std::vector<std::string> split(std::string_view text, std::string_view separator) {
   std::vector<std::string> parts;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/TextUtil.h"
+#include "pdf/TaggedWalk.h"
 
 namespace qv {
 namespace {
@@ -176,8 +177,6 @@ namespace {
 
 // The texts of a level no tag has given one.
 const std::string kNoText;
-// What a code of a slot beyond the table opens: the enclosing level's font and colour.
-const FontTag kNoTag;
 
 }  // namespace
 
@@ -211,164 +210,6 @@ bool TagStyleStack::close() {
   --depth_;
   return true;
 }
-
-namespace {
-
-// The walk of the tagged box's layout. With a layout to fill it keeps the lines and makes the
-// rest; without, it only tells whether anything is left over. Either way it returns whether all
-// the text fitted.
-bool walkTaggedText(std::string_view text, const std::vector<FontTag>& tags, const FontTag& base, float innerWidth,
-                    float innerHeight, float indentation, TaggedBoxFonts& fonts, TaggedLayout* out) {
-  TagStyleStack stack(base);
-  std::string openTags{kTagOpen, '\0'};
-  const double unit = fonts.unit();
-  const auto length = static_cast<std::int64_t>(text.size());
-
-  float accumulatedHeight = 0;
-  std::int64_t lastEnd = 0;  // where the last line ended
-  const auto addLine = [&](const TaggedLine& line) {
-    if (out != nullptr) out->lines.push_back(line);
-    lastEnd = line.end;
-    accumulatedHeight += line.height;
-  };
-  if (out != nullptr) {
-    out->lines.reserve(8);
-    out->lines.push_back(TaggedLine{});
-  }
-
-  // The rest is the text after the last line, behind the spans still open: all of them when the
-  // box is full (and the walk stops), those before a blank code when a word is wider than the
-  // box (and the walk goes on, a later word or a full box giving the rest in its place).
-  bool full = false;
-  bool wide = false;
-  std::size_t wideTagsLength = 0;
-  std::int64_t wideFrom = 0;
-  std::string wideTags;
-
-  float wordWidth = 0, wordHeight = 0, wordDescent = 0;
-  float lineWidth = indentation, lineHeight = 0, lineDescent = 0;
-  float blankWidth = 0;
-  std::int64_t lastBreak = 0, blanks = 0;
-  // The height and descent of the current level's font, worked out at its first character.
-  bool levelMeasured = false;
-  float levelHeight = 0, levelDescent = 0;
-
-  bool stop = false;
-  for (std::int64_t pos = 1; !stop; ++pos) {
-    const char c = pos <= length ? text[static_cast<std::size_t>(pos - 1)] : '\0';
-    if (c == kTagClose && pos < length) {
-      if (stack.close()) {
-        openTags.resize(openTags.size() - 2);
-        levelMeasured = false;
-      }
-      ++pos;
-    } else if (c == kTagOpen && pos < length) {
-      const auto index = static_cast<unsigned char>(text[static_cast<std::size_t>(pos)]);
-      openTags += text.substr(static_cast<std::size_t>(pos - 1), 2);
-      ++pos;
-      stack.open(index < tags.size() ? tags[index] : kNoTag, fonts, false);
-      levelMeasured = false;
-    } else {
-      const TagLevel& level = stack.current();
-      if (!levelMeasured) {
-        const double size = level.FONTSIZE;
-        levelHeight = static_cast<float>(static_cast<double>(fonts.fontHeight(level.FontIndex)) * size / 1000.0 / unit);
-        levelDescent = static_cast<float>(static_cast<double>(fonts.fontBaseLine(level.FontIndex)) * size / 1000.0 / unit);
-        levelMeasured = true;
-      }
-      const float charHeight = levelHeight;
-      if (charHeight > wordHeight) {
-        wordHeight = charHeight;
-        wordDescent = levelDescent;
-      }
-      if (accumulatedHeight + charHeight > innerHeight) {
-        full = true;
-        break;
-      }
-      const float charWidth = c == '\r' ? 0.0f : fonts.charWidth(c, level.FontIndex, level.FONTSIZE);
-      const auto takeWordHeight = [&] {
-        if (wordHeight > lineHeight) {
-          lineHeight = wordHeight;
-          lineDescent = wordDescent;
-        }
-        wordHeight = 0;
-      };
-      if (c == '\r') {
-        lastBreak = pos;
-        lineWidth += wordWidth;
-        wordWidth = 0;
-        takeWordHeight();
-      } else if (c == ' ') {
-        lastBreak = pos;
-        lineWidth += wordWidth;
-        blankWidth = charWidth;
-        wordWidth = 0;
-        ++blanks;
-        takeWordHeight();
-      }
-      wordWidth += charWidth;
-    }
-
-    if (wordWidth > innerWidth) {
-      wide = true;
-      wideFrom = lastEnd;
-      const std::string_view spans = std::string_view(openTags).substr(2);
-      const std::string_view beforeBlank = spans.substr(0, spans.find(' '));
-      wideTagsLength = beforeBlank.size();
-      if (out != nullptr) wideTags.assign(beforeBlank);
-    }
-    const bool tooWide = lineWidth + wordWidth > innerWidth;
-    if (tooWide || pos >= length || c == '\r') {
-      if (tooWide && pos >= length && c != '\r' && lastBreak > lastEnd) {
-        // The text's last character made the line too wide: the line ends at its last blank as
-        // any other would, and the last word goes below it, if there is room for it.
-        addLine(TaggedLine{lastBreak, lineWidth, lineHeight, lineDescent, blanks - 1});
-        wordWidth -= blankWidth;
-        lineWidth = 0;
-        lineHeight = 0;
-        blanks = 0;
-        if (accumulatedHeight + wordHeight > innerHeight) {
-          full = true;
-          break;
-        }
-      }
-      if (pos < length && c != '\r') --blanks;
-      if (pos >= length) {
-        lineWidth += wordWidth;
-        if (wordHeight > lineHeight) {
-          lineHeight = wordHeight;
-          lineDescent = wordDescent;
-        }
-        lastBreak = pos;
-        stop = true;
-      }
-      addLine(TaggedLine{lastBreak, lineWidth, lineHeight, lineDescent, blanks});
-      wordWidth -= blankWidth;
-      lineWidth = c == '\r' ? indentation : 0.0f;
-      lineHeight = 0;
-      blanks = 0;
-    }
-  }
-
-  const auto restFrom = [&](std::int64_t end) {
-    return end < length ? text.substr(static_cast<std::size_t>(end)) : std::string_view();
-  };
-  if (out != nullptr) {
-    out->accumulatedHeight = accumulatedHeight;
-    if (full) {
-      out->result.assign(openTags, 2);
-      out->result += restFrom(lastEnd);
-    } else if (wide) {
-      out->result = std::move(wideTags);
-      out->result += restFrom(wideFrom);
-    }
-  }
-  if (full) return openTags.size() == 2 && lastEnd >= length;
-  if (wide) return wideTagsLength == 0 && wideFrom >= length;
-  return true;
-}
-
-}  // namespace
 
 TaggedLayout layoutTaggedText(std::string_view text, const std::vector<FontTag>& tags, const FontTag& base,
                               float innerWidth, float innerHeight, float indentation, TaggedBoxFonts& fonts) {

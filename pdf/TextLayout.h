@@ -74,14 +74,18 @@ class TaggedBoxFonts {
   virtual float unit() = 0;  // points per user unit
 };
 
+// What a code of a slot beyond the tag table opens: a span of the enclosing level's font and
+// colour.
+inline const FontTag kUnknownTag;
+
 // One level of the markup style stack. Its texts are those of the tag that opened it, of an
 // enclosing level or of the base, so the tags a stack opens must outlive it.
 struct TagLevel {
-  const std::string* FontFamily = nullptr;
-  float FONTSIZE = 0;
-  std::int64_t FontStyle = 0;
-  const std::string* FontColor = nullptr;
-  std::int64_t FontIndex = 0;
+  const std::string* FontFamily;
+  float FONTSIZE;
+  std::int64_t FontStyle;
+  const std::string* FontColor;
+  std::int64_t FontIndex;
 };
 
 // The markup style stack: level 0 is the writer's state at the call. An opening tag makes the
@@ -109,7 +113,7 @@ class TagStyleStack {
     return depth < kNear ? near_[static_cast<std::size_t>(depth)] : far_[static_cast<std::size_t>(depth - kNear)];
   }
   const FontTag& base_;
-  std::array<TagLevel, kNear> near_{};
+  std::array<TagLevel, kNear> near_;  // set as levels are opened
   std::vector<TagLevel> far_;
   std::int64_t depth_ = 0;
   std::int64_t kept_ = 1;  // levels 0..kept_-1 have been opened and not dropped by a later one

@@ -1,8 +1,10 @@
 // The tagged text box: text with markup tags laid out in a box (the layout is worked out by
 // qv::layoutTaggedText) and then written line by line in runs of one font and colour.
 #include <algorithm>
+#include <stdexcept>
 
 #include "base/TextUtil.h"
+#include "pdf/TaggedWalk.h"
 #include "pdf/TextEncoding.h"
 #include "pdf/TextLayout.h"
 #include "pdf/veDAD.h"
@@ -67,10 +69,21 @@ class GivenFontAndColour {
   std::string colour_;
 };
 
-// What a code of a slot beyond the table opens: the enclosing level's font and colour.
-const FontTag kNoTag;
-
 }  // namespace
+
+float veDAD::zzCharLength(char ch, std::int64_t fontIndex, float size) const {
+  // The same terms in the same order as zzTextLength's, so that a text measured a character at
+  // a time comes out as it always has. It is here, beside its one user, to be worked out in line.
+  if (fontIndex <= 0) return 0;
+  if (fontIndex >= static_cast<std::int64_t>(aFONT.size())) throw std::logic_error("veDAD: font index beyond the font list");
+  const auto c = static_cast<unsigned char>(ch);
+  float sum = 0;
+  sum += static_cast<float>(aFONT[static_cast<std::size_t>(fontIndex)].Widths[c]);
+  float blanks = 0;
+  if (c == 32) blanks += 1;
+  const auto n = static_cast<float>(std::size_t{1});
+  return ((sum * size) / 1000.0f + blanks * mvarWordSpacing + n * mvarCharSpacing) * (mvarTextScaling / 100.0f) / mvarKUnit;
+}
 
 veDAD::TaggedBoxArea veDAD::zzTaggedBoxArea(float x, float y, float width, float height) const {
   const double K = mvarKUnit;
@@ -136,8 +149,8 @@ std::string veDAD::DrawTaggedBox(float x, float y, float width, float height, co
       },
       mvarKUnit);
 
-  const qv::TaggedLayout layout =
-      qv::layoutTaggedText(encoded, aFTAG, base, innerWidth, innerHeight, indentation, fonts);
+  qv::TaggedLayout layout;
+  qv::walkTaggedText(encoded, aFTAG, base, innerWidth, innerHeight, indentation, fonts, &layout);
 
   const auto restoreBase = [&] {
     given.font(base.FontFamily, base.FONTSIZE, base.FontStyle);
@@ -213,7 +226,7 @@ std::string veDAD::DrawTaggedBox(float x, float y, float width, float height, co
           stack.close();
         } else {
           const auto index = static_cast<unsigned char>(at(pos + 1));
-          stack.open(index < aFTAG.size() ? aFTAG[index] : kNoTag, fonts, true);
+          stack.open(index < aFTAG.size() ? aFTAG[index] : qv::kUnknownTag, fonts, true);
         }
         ++pos;
         continue;
@@ -282,7 +295,7 @@ double veDAD::FitTaggedBox(float x, float y, float width, float height, const st
   base.FontIndex = mvarFontIndex;
   base.FontColor = mvarColorText;
   const auto fits = [&] {
-    return qv::taggedTextFits(encoded, aFTAG, base, area.width, area.height, area.indentation, fonts);
+    return qv::walkTaggedText(encoded, aFTAG, base, area.width, area.height, area.indentation, fonts, nullptr);
   };
   const auto restoreBase = [&] {
     given.font(base.FontFamily, base.FONTSIZE, base.FontStyle);

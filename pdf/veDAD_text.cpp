@@ -77,20 +77,6 @@ float veDAD::zzTextLength(const std::string& text, std::int64_t fontIndex, float
   return ((sum * size) / 1000.0f + blanks * mvarWordSpacing + n * mvarCharSpacing) * (mvarTextScaling / 100.0f) / mvarKUnit;
 }
 
-float veDAD::zzCharLength(char ch, std::int64_t fontIndex, float size) const {
-  // The same terms in the same order as zzTextLength's, so that a text measured a character at
-  // a time comes out as it always has.
-  if (fontIndex <= 0) return 0;
-  if (fontIndex >= static_cast<std::int64_t>(aFONT.size())) throw std::logic_error("veDAD: font index beyond the font list");
-  const auto c = static_cast<unsigned char>(ch);
-  float sum = 0;
-  sum += static_cast<float>(aFONT[static_cast<std::size_t>(fontIndex)].Widths[c]);
-  float blanks = 0;
-  if (c == 32) blanks += 1;
-  const auto n = static_cast<float>(std::size_t{1});
-  return ((sum * size) / 1000.0f + blanks * mvarWordSpacing + n * mvarCharSpacing) * (mvarTextScaling / 100.0f) / mvarKUnit;
-}
-
 // ---- text runs ----
 
 void veDAD::DrawText(float x, float y, const std::string& text, std::int64_t flags) {

@@ -31,6 +31,10 @@ TEST(TextUtil, CaseInsensitiveComparisonFoldsAsciiAndLatin1) {
 TEST(TextUtil, TrimSplitJoinReplace) {
   EXPECT_EQ(trim("  a b \t\r\n"), "a b");
   EXPECT_TRUE(isBlank(" \t "));
+  EXPECT_TRUE(isBlank(""));
+  EXPECT_TRUE(isBlank("\r\n\v\f"));
+  EXPECT_FALSE(isBlank(" x "));
+  EXPECT_FALSE(isBlank(std::string_view("\0", 1)));
   EXPECT_EQ(split("a,,b", ","), (std::vector<std::string>{"a", "", "b"}));
   EXPECT_EQ(join({"a", "b"}, "-"), "a-b");
   EXPECT_EQ(replaceAll("a//b//", "//", "\n"), "a\nb\n");
