@@ -109,9 +109,12 @@ std::string encodeMarkupTags(std::string_view input, const std::vector<FontTag>&
   const auto special = [](char c) {
     return static_cast<unsigned char>(c) <= '\r' && (c == '\r' || c == '\n' || c == kTagOpen || c == kTagClose);
   };
+  // The smallest byte tells, in one quick pass, whether a line end or a code can be there.
+  unsigned char smallest = 0xFF;
+  for (const char c : input) smallest = std::min(smallest, static_cast<unsigned char>(c));
   std::string_view text = input;
   std::string normalised;
-  if (std::any_of(input.begin(), input.end(), special)) {
+  if (smallest <= '\r' && std::any_of(input.begin(), input.end(), special)) {
     normalised.reserve(input.size());
     for (std::size_t i = 0; i < input.size(); ++i) {
       const char c = input[i];

@@ -102,9 +102,9 @@ std::string veDAD::zzEncodeTaggedText(const std::string& text) {
   // Tags are replaced in the writer's text; the codes then pass into the font encoding unchanged,
   // as does all of a text in ASCII.
   std::string encoded = qv::encodeMarkupTags(text, aFTAG, mvarFTAGCount);
-  if (!std::all_of(encoded.begin(), encoded.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
-    encoded = qv::toFontEncoding(encoded, 0);
-  }
+  unsigned char largest = 0;
+  for (const char c : encoded) largest = std::max(largest, static_cast<unsigned char>(c));
+  if (largest >= 0x80) encoded = qv::toFontEncoding(encoded, 0);
   if (mvarFTAGCount == 0) aFTAG.assign(1, FontTag{});
   return encoded;
 }
