@@ -1,5 +1,6 @@
 // Text runs, text state and measurement, the word-wrapped box and the tagged box, judged on the
 // content lines they write.
+#include <cstring>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -26,8 +27,10 @@ class Writer : public veDAD {
   using veDAD::mvarLineSpacing;
   using veDAD::mvarTextPaddingL;
   using veDAD::mvarTextScaling;
+  using veDAD::zzCharLength;
   using veDAD::zzDrawText;
   using veDAD::zzEncodeText;
+  using veDAD::zzTextLength;
   using veDAD::aFTAG;
 
   // The page content so far, one entry per operator line.
@@ -362,6 +365,39 @@ TEST(veDADText, TaggedBoxLaysOutAndWritesSpans) {
   w.DrawTaggedBox(1, 1, 3, 1, "a\rb", 32, 1, 0, 255);
   const float f = (1 - 2 * LH) / 2;
   EXPECT_TRUE(hasLine(w.lines(), "1 0 0 -1 72 " + qv::formatPdfNumber(72 * (1 + f + 0.138889f)) + " Tm")) << joined(w.lines());
+}
+
+TEST(veDADText, ACharacterMeasuresAsATextOfThatCharacter) {
+  // The tagged box measures a character at a time: each width must be the very float a text of
+  // that one character measures, whatever the font, size, spacing and scaling.
+  Page p;
+  Writer& w = p.w;
+  struct Font {
+    const char* family;
+    std::int64_t style, encoding;
+  };
+  const Font fonts[] = {{"Arial", 0, 0}, {"Times New Roman", 3, 0}, {"Courier New", 0, 0}, {"Arial", 1, 1}, {"Symbol", 0, 0}};
+  struct Spacing {
+    float chars, words, scaling;
+  };
+  const Spacing spacings[] = {{0, 0, 100}, {0.4f, 1.5f, 85}, {-0.3f, -2, 133.3f}};
+  for (const Font& f : fonts) {
+    for (const Spacing& s : spacings) {
+      w.SetCharSpacing(s.chars);
+      w.SetWordSpacing(s.words);
+      w.SetTextHorizontalScaling(s.scaling);
+      w.SetFont(f.family, 10, f.style, f.encoding);
+      for (float size : {10.0f, 7.35f, 0.12f, 48.0f}) {
+        for (int c = 0; c < 256; ++c) {
+          const char ch = static_cast<char>(c);
+          const float one = w.zzCharLength(ch, w.mvarFontIndex, size);
+          const float text = w.zzTextLength(std::string(1, ch), w.mvarFontIndex, size);
+          ASSERT_EQ(std::memcmp(&one, &text, sizeof one), 0)
+              << f.family << " style " << f.style << " code " << c << " size " << size << ": " << one << " vs " << text;
+        }
+      }
+    }
+  }
 }
 
 TEST(veDADText, EachRunOfATaggedBoxIsInItsSpansFontAndColour) {
