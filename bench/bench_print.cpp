@@ -170,16 +170,21 @@ int main(int argc, char** argv) {
   const auto printBytes = std::filesystem::file_size(out);
   if (!keep.empty()) std::filesystem::copy_file(out, keep, std::filesystem::copy_options::overwrite_existing);
 
-  // What the print wrote, counted from its (unencoded) content.
-  std::ifstream in(out, std::ios::binary);
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  const std::string bytes = buffer.str();
-  const int pages = count(bytes, std::regex("/Type /Page\\b"));
-  const int lines = count(bytes, std::regex(" l[\\r\\n]"));
-  const int rects = count(bytes, std::regex(" re[\\r\\n]"));
-  const int curves = count(bytes, std::regex(" c[\\r\\n]"));
-  const int texts = count(bytes, std::regex("\\) Tj"));
+  // What the print wrote, counted from its (unencoded) content. The file's text is let go before
+  // the measured rounds: a child inherits the benchmark's memory, and a copy of the output kept
+  // here would count in every round's peak as if the printing held it.
+  int pages = 0, lines = 0, rects = 0, curves = 0, texts = 0;
+  {
+    std::ifstream in(out, std::ios::binary);
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    const std::string bytes = buffer.str();
+    pages = count(bytes, std::regex("/Type /Page\\b"));
+    lines = count(bytes, std::regex(" l[\\r\\n]"));
+    rects = count(bytes, std::regex(" re[\\r\\n]"));
+    curves = count(bytes, std::regex(" c[\\r\\n]"));
+    texts = count(bytes, std::regex("\\) Tj"));
+  }
 
   // The anchor: the same primitives drawn straight into a document of as many pages.
   const auto raw = dir / "raw.pdf";
