@@ -134,7 +134,25 @@ std::vector<std::string> SplitTbl(std::string_view text, std::string_view delimi
   return fields;
 }
 
+namespace {
+
+// Whether ReplaceAllLineEndings would give text back as it is: no line end or mark of one, and
+// nothing to trim at either end. Most texts are such.
+bool holdsNoLineEndings(std::string_view text) {
+  const auto trimmed = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; };
+  if (!text.empty() && (trimmed(text.front()) || trimmed(text.back()))) return false;
+  char before = 0;
+  for (const char c : text) {
+    if (c == '\\' || c == '\n' || (c == '/' && before == '/')) return false;
+    before = c;
+  }
+  return true;
+}
+
+}  // namespace
+
 std::string ReplaceAllLineEndings(std::string_view text) {
+  if (holdsNoLineEndings(text)) return std::string(text);
   std::string s = qv::replaceAll(text, "\\\\", LineEnd);
   s = qv::replaceAll(s, "//", LineEnd);
   s = qv::replaceAll(s, "\\n", LineEnd);

@@ -37,18 +37,6 @@ MeasuringWriter& measuringWriter() {
   return measuring;
 }
 
-// A text with nothing for ReplaceAllLineEndings to replace or trim comes out of it as it is.
-bool lineEndingsUnchanged(const std::string& text) {
-  const auto trimmed = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; };
-  if (!text.empty() && (trimmed(text.front()) || trimmed(text.back()))) return false;
-  char before = 0;
-  for (const char c : text) {
-    if (c == '\\' || c == '\n' || (c == '/' && before == '/')) return false;
-    before = c;
-  }
-  return true;
-}
-
 }  // namespace
 
 void DrawArrow(veDAD& pdf, double x, double y, bool withHead) {
@@ -156,9 +144,7 @@ void drawwater(veDAD& pdf, double x, double y, const std::string& waterType, con
 
 double DrawTaggedBoxWithin(veDAD& pdf, double x, double y, double width, double height, const std::string& text,
                            int align, int frameStyle, double radius, int sides) {
-  const bool unchanged = lineEndingsUnchanged(text);
-  const std::string replaced = unchanged ? std::string() : MiscExtends::ReplaceAllLineEndings(text);
-  const std::string& converted = unchanged ? text : replaced;
+  const std::string converted = MiscExtends::ReplaceAllLineEndings(text);
   // Text cannot be set at no size at all: nothing is laid out or drawn.
   if (!(pdf.GetFontSize() > 0)) return pdf.GetFontSize();
   MeasuringWriter& measuring = measuringWriter();

@@ -434,6 +434,11 @@ class veDAD {
     float left = 0, top = 0, width = 0, height = 0, indentation = 0;
   };
   TaggedBoxArea zzTaggedBoxArea(float x, float y, float width, float height) const;
+  // The writer's font and text colour at a tagged box's start: level 0 of its markup styles.
+  FontTag zzTaggedBoxBase() const;
+  // The writer's fonts as a tagged box's layout sees them; select picks a tag's font.
+  template <typename Select>
+  class zzWriterFonts;
   // Tagged text with its markup tags turned into the codes of the writer's tags, in the font
   // encoding; with no tag defined the table is left holding one empty tag.
   std::string zzEncodeTaggedText(const std::string& text);

@@ -11,27 +11,6 @@
 
 namespace {
 
-// The writer's fonts as the layout sees them: every tag switches the writer's font.
-template <typename Select, typename Width, typename Metric>
-class WriterFonts final : public qv::TaggedBoxFonts {
- public:
-  WriterFonts(Select select, Width width, Metric metric, float unit)
-      : select_(std::move(select)), width_(std::move(width)), metric_(std::move(metric)), unit_(unit) {}
-  std::int64_t selectFont(const std::string& family, float size, std::int64_t style) override {
-    return select_(family, size, style);
-  }
-  float charWidth(char c, std::int64_t fontIndex, float size) override { return width_(c, fontIndex, size); }
-  std::int64_t fontHeight(std::int64_t fontIndex) override { return metric_(fontIndex, true); }
-  std::int64_t fontBaseLine(std::int64_t fontIndex) override { return metric_(fontIndex, false); }
-  float unit() override { return unit_; }
-
- private:
-  Select select_;
-  Width width_;
-  Metric metric_;
-  float unit_;
-};
-
 // The font and text colour a box last gave the writer. SetFont and SetColorText given again
 // what they were given last change nothing, as long as nothing else changed the font or the
 // colour in between: the runs and spans of a box would otherwise give them again and again.
@@ -70,6 +49,36 @@ class GivenFontAndColour {
 };
 
 }  // namespace
+
+template <typename Select>
+class veDAD::zzWriterFonts final : public qv::TaggedBoxFonts {
+ public:
+  zzWriterFonts(const veDAD& writer, Select select) : writer_(writer), select_(std::move(select)) {}
+  std::int64_t selectFont(const std::string& family, float size, std::int64_t style) override {
+    return select_(family, size, style);
+  }
+  float charWidth(char c, std::int64_t fontIndex, float size) override {
+    return writer_.zzCharLength(c, fontIndex, size);
+  }
+  std::int64_t fontHeight(std::int64_t fontIndex) override { return font(fontIndex).Height; }
+  std::int64_t fontBaseLine(std::int64_t fontIndex) override { return font(fontIndex).BaseLine; }
+  float unit() override { return writer_.mvarKUnit; }
+
+ private:
+  const FontDescriptor& font(std::int64_t fontIndex) const { return writer_.aFONT.at(static_cast<std::size_t>(fontIndex)); }
+  const veDAD& writer_;
+  Select select_;
+};
+
+FontTag veDAD::zzTaggedBoxBase() const {
+  FontTag base;
+  base.FontFamily = mvarFontFamily;
+  base.FontStyle = mvarFontStyle;
+  base.FONTSIZE = mvarFontSize;
+  base.FontIndex = mvarFontIndex;
+  base.FontColor = mvarColorText;
+  return base;
+}
 
 float veDAD::zzCharLength(char ch, std::int64_t fontIndex, float size) const {
   // The same terms in the same order as zzTextLength's, so that a text measured a character at
@@ -129,25 +138,13 @@ std::string veDAD::DrawTaggedBox(float x, float y, float width, float height, co
 
   const std::string encoded = zzEncodeTaggedText(text);
 
-  FontTag base;
-  base.FontFamily = mvarFontFamily;
-  base.FontStyle = mvarFontStyle;
-  base.FONTSIZE = mvarFontSize;
-  base.FontIndex = mvarFontIndex;
-  base.FontColor = mvarColorText;
+  FontTag base = zzTaggedBoxBase();
 
   GivenFontAndColour given(*this);
-  WriterFonts fonts(
-      [this, &given](const std::string& family, float size, std::int64_t fontStyle) {
-        given.font(family, size, fontStyle);
-        return mvarFontIndex;
-      },
-      [this](char c, std::int64_t index, float size) { return zzCharLength(c, index, size); },
-      [this](std::int64_t index, bool height) {
-        const FontDescriptor& f = aFONT.at(static_cast<std::size_t>(index));
-        return height ? f.Height : f.BaseLine;
-      },
-      mvarKUnit);
+  zzWriterFonts fonts(*this, [this, &given](const std::string& family, float size, std::int64_t fontStyle) {
+    given.font(family, size, fontStyle);
+    return mvarFontIndex;
+  });
 
   qv::TaggedLayout layout;
   qv::walkTaggedText(encoded, aFTAG, base, innerWidth, innerHeight, indentation, fonts, &layout);
@@ -270,30 +267,18 @@ double veDAD::FitTaggedBox(float x, float y, float width, float height, const st
   };
   std::vector<Chosen> chosen;
   GivenFontAndColour given(*this);
-  WriterFonts fonts(
-      [this, &chosen, &given](const std::string& family, float fontSize, std::int64_t fontStyle) {
-        for (const Chosen& c : chosen)
-          if (c.style == fontStyle && c.family == family) return c.index;
-        given.font(family, fontSize, fontStyle);
-        chosen.push_back({family, fontStyle, mvarFontIndex});
-        return mvarFontIndex;
-      },
-      [this](char c, std::int64_t index, float fontSize) { return zzCharLength(c, index, fontSize); },
-      [this](std::int64_t index, bool tall) {
-        const FontDescriptor& f = aFONT.at(static_cast<std::size_t>(index));
-        return tall ? f.Height : f.BaseLine;
-      },
-      mvarKUnit);
+  zzWriterFonts fonts(*this, [this, &chosen, &given](const std::string& family, float fontSize, std::int64_t fontStyle) {
+    for (const Chosen& c : chosen)
+      if (c.style == fontStyle && c.family == family) return c.index;
+    given.font(family, fontSize, fontStyle);
+    chosen.push_back({family, fontStyle, mvarFontIndex});
+    return mvarFontIndex;
+  });
 
   // The layout takes every font and size from the levels of its style stack, level 0 being the
   // writer's font: the writer's state in between is not read. What is left over is empty only
   // when everything fitted (each character of a rest is at least one byte of UTF-8).
-  FontTag base;
-  base.FontFamily = mvarFontFamily;
-  base.FontStyle = mvarFontStyle;
-  base.FONTSIZE = mvarFontSize;
-  base.FontIndex = mvarFontIndex;
-  base.FontColor = mvarColorText;
+  FontTag base = zzTaggedBoxBase();
   const auto fits = [&] {
     return qv::walkTaggedText(encoded, aFTAG, base, area.width, area.height, area.indentation, fonts, nullptr);
   };

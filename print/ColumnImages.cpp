@@ -60,7 +60,7 @@ void Column::PrintImages(const std::string& xOffset) {
   const double xL = place.xL;
   const double xR = place.xR;
   const std::string& typeName = place.typeName;
-  const double inset = 1.1 * inches("0.1 in");
+  const double inset = qv::print::columnTextInset();
 
   for (std::size_t k = 0; k < ld->Images.size(); ++k) {
     const Image& image = *ld->Images[k];

@@ -26,6 +26,8 @@ double outputElevation(const LogData& log);
 // A length text in inches, and in points (as PrintUnits.h gives them).
 double inches(const std::string& length);
 double points(const std::string& length);
+// How far a column's texts and pictures stand in from its lines, in inches.
+double columnTextInset();
 
 // Where a column stands on the page being drawn, read from its texts: Column::Print reads it
 // once for the column and page, and its renderers take it from there.

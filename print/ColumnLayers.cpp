@@ -113,7 +113,7 @@ void Column::PrintLayers(const std::string& xOffset, std::vector<std::string>& m
   LayerVisit v{*this, *pdf, *ld, materialList, printColor, printBackColor};
   std::optional<qv::print::ColumnPlace> ownPlace;
   const qv::print::ColumnPlace& place = qv::print::columnPlace(*this, xOffset, ownPlace);
-  v.textInset = 1.1 * kTenthInch;
+  v.textInset = qv::print::columnTextInset();
   v.xL = place.xL;
   v.width = place.width;
   v.xR = place.xR;

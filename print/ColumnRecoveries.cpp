@@ -14,12 +14,10 @@
 #include "template/Column.h"
 
 void Column::PrintRecoveries(const std::string& xOffset) {
-  using MiscExtends::ConvertUnits;
   std::optional<qv::print::ColumnPlace> ownPlace;
   const qv::print::ColumnPlace& place = qv::print::columnPlace(*this, xOffset, ownPlace);
   if (place.typeName != "recovery") return;
-  static const double tenthInch = ConvertUnits("0.1 in", MiscExtends::Inches);
-  const double textInset = 1.1 * tenthInch;
+  const double textInset = qv::print::columnTextInset();
   const double left = place.xL;
   const double width = place.width;
   const double right = place.xR;

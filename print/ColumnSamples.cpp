@@ -298,8 +298,7 @@ void Column::PrintSamples(const std::string& xOffset, std::vector<std::string>& 
   SampleColumn col(*this, *pdf);
   std::optional<qv::print::ColumnPlace> ownPlace;
   const qv::print::ColumnPlace& place = qv::print::columnPlace(*this, xOffset, ownPlace);
-  static const double tenthInch = ConvertUnits("0.1 in", MiscExtends::Inches);
-  col.textInset = 1.1 * tenthInch;
+  col.textInset = qv::print::columnTextInset();
   col.left = place.xL;
   col.width = place.width;
   col.right = place.xR;

@@ -283,7 +283,7 @@ void Column::PrintWell(const std::string& xOffset, Column* /*wellLogColumn*/, Co
   w.left = left;
   w.width = width;
   w.right = left + width;
-  w.textInset = 1.1 * inches("0.1 in");
+  w.textInset = qv::print::columnTextInset();
   const double savedFontSize = pdf->GetFontSize();
 
   printBackfill(w, materialList);

@@ -5,6 +5,7 @@
 #include "base/AppState.h"
 #include "base/TextUtil.h"
 #include "model/LogData.h"
+#include "print/ColumnLayerVisit.h"
 
 namespace qv::print {
 
@@ -31,6 +32,11 @@ double inches(const std::string& length) {
 double points(const std::string& length) {
   thread_local std::unordered_map<std::string, double> known;
   return rememberedLength(known, length, MiscExtends::Points);
+}
+
+double columnTextInset() {
+  static const double inset = 1.1 * inches("0.1 in");
+  return inset;
 }
 
 double unitFactor(const LogData& log) {
