@@ -34,6 +34,7 @@
 #include "app/frmSplashScreen.h"
 #include "base/Dialogs.h"
 #include "base/Host.h"
+#include "base/SafeFiles.h"
 #include "fence/clsFencePage.h"
 #include "base/TextUtil.h"
 #include "model/MiscExtends.h"
@@ -181,17 +182,11 @@ void App::OpenFile(const fs::path& file) {
 }
 
 void App::Close() {
+  // Whatever cannot be deleted stays, with the folders that lead to it; quitting goes on
+  // regardless and says nothing.
   try {
     const fs::path folder = qv::appState().fTemporaryFolder;
-    if (folder.empty()) throw std::runtime_error("no temporary folder");
-    std::vector<fs::path> items;
-    for (const auto& e : fs::directory_iterator(folder)) items.push_back(e.path());
-    for (auto it = items.rbegin(); it != items.rend(); ++it) {
-      std::error_code ec;
-      fs::remove_all(*it, ec);
-    }
-    std::error_code ec;
-    fs::remove(folder, ec);
+    if (!folder.empty()) qv::removePrivateFolder(folder);
   } catch (...) {
   }
   UpdateInitiater.reset();

@@ -1,6 +1,7 @@
 #include "base/SafeFiles.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -11,6 +12,7 @@
 #include <fstream>
 #include <random>
 #include <system_error>
+#include <vector>
 
 #include "base/AppState.h"
 
@@ -140,6 +142,49 @@ bool ensurePrivateFolder(const std::filesystem::path& folder) {
   struct stat st {};
   if (::lstat(folder.c_str(), &st) != 0) return false;
   return S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & 077) == 0;
+}
+
+namespace {
+
+// Deletes item and, for a real folder, whatever in it can be deleted; true when item is gone.
+bool removeWhatCan(const std::filesystem::path& item) {
+  struct stat st {};
+  if (::lstat(item.c_str(), &st) != 0) return errno == ENOENT;
+  if (S_ISDIR(st.st_mode)) {
+    // Without the write right on a folder nothing in it can be deleted; it is ours to open up.
+    if ((st.st_mode & S_IRWXU) != S_IRWXU) ::chmod(item.c_str(), (st.st_mode & 07777) | S_IRWXU);
+    std::vector<std::filesystem::path> entries;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(item, ec), end; !ec && it != end; it.increment(ec))
+      entries.push_back(it->path());
+    bool empty = !ec;
+    for (const std::filesystem::path& entry : entries) empty = removeWhatCan(entry) && empty;
+    if (!empty) return false;
+    return ::rmdir(item.c_str()) == 0 || errno == ENOENT;
+  }
+  return ::unlink(item.c_str()) == 0 || errno == ENOENT;
+}
+
+}  // namespace
+
+bool removePrivateFolder(const std::filesystem::path& folder) {
+  struct stat st {};
+  if (::lstat(folder.c_str(), &st) != 0) return errno == ENOENT;
+  if (!S_ISDIR(st.st_mode) || st.st_uid != ::geteuid() || (st.st_mode & 077) != 0) return false;
+  return removeWhatCan(folder);
+}
+
+int renameToNewName(const std::filesystem::path& from, const std::filesystem::path& to) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+  if (errno != EINVAL && errno != ENOSYS) return errno;
+  // A file system that cannot rename without replacing: a second name, then the first one goes.
+  if (::link(from.c_str(), to.c_str()) != 0) return errno;
+  if (::unlink(from.c_str()) != 0) {
+    const int error = errno;
+    ::unlink(to.c_str());
+    return error;
+  }
+  return 0;
 }
 
 std::filesystem::path newTemporaryFile(std::string_view prefix, std::string_view suffix) {

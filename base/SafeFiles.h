@@ -50,6 +50,18 @@ std::filesystem::path newTemporaryFile(std::string_view prefix, std::string_view
 // anyone else. Returns false when it exists and fails that check (or cannot be created).
 bool ensurePrivateFolder(const std::filesystem::path& folder);
 
+// Empties and removes a private folder of this user's (see ensurePrivateFolder), going on past
+// what cannot be deleted: every item that can go goes, and an item that cannot stays with the
+// folders that lead to it. A folder inside that is read-only is given its owner's rights back to
+// be emptied. Links are removed, never followed. A folder that is not this user's private folder
+// (a link planted under its name, another owner, rights for others) is left untouched. Returns
+// whether the folder is gone.
+bool removePrivateFolder(const std::filesystem::path& folder);
+
+// Gives a file a new name only while that name is free: an existing file under it is never
+// replaced. Returns 0, or the system's error number (EEXIST: the name is taken).
+int renameToNewName(const std::filesystem::path& from, const std::filesystem::path& to);
+
 // Flushes a folder's entries (a file renamed into it) to the disk. Returns the system's error
 // number, or 0.
 int syncFolder(const std::filesystem::path& folder);
