@@ -17,6 +17,7 @@
 #include <QWindow>
 #include <QWidget>
 
+#include <cerrno>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -606,25 +607,36 @@ void App::ToolsInstallTemplate(std::optional<fs::path> file) {
 
 void App::ToolsResetHatchDefinitions() {
   const fs::path hatch = qv::appState().fHatch;
-  const std::string failed = "There was a problem resetting the hatches. Please contact Tarnwick Software for assistance.";
+  // The program's sentence, then what went wrong.
+  const auto failed = [](const std::string& why) {
+    qv::dialogs().showMessage(
+        "There was a problem resetting the hatches. Please contact Tarnwick Software for assistance.\n\n" + why);
+  };
   if (hatch.empty()) {
-    qv::dialogs().showMessage(failed);
+    failed("No hatch library file is set.");
     return;
   }
-  fs::path aside = hatch.parent_path() / ("hatch_" + MiscExtends::GetDateString(true, true) + ".xml");
-  std::error_code ec;
-  fs::rename(hatch, aside, ec);
-  if (ec) {
-    qv::dialogs().showMessage(failed);
+  // A library kept earlier under the same dated name (two resets within one second) is never
+  // replaced: the later one's name gains a number.
+  const std::string stamp = "hatch_" + MiscExtends::GetDateString(true, true);
+  fs::path aside;
+  int error = EEXIST;
+  for (int n = 0; n < 1000 && error == EEXIST; ++n) {
+    aside = hatch.parent_path() / (stamp + (n > 0 ? "_" + std::to_string(n) : std::string()) + ".xml");
+    error = qv::renameToNewName(hatch, aside);
+  }
+  if (error != 0) {
+    failed("The hatch library " + hatch.string() + " could not be moved aside: " + qv::systemReason(error) +
+           ". It was left as it was.");
     return;
   }
   try {
     qv::writeFileReplacing(hatch, qv::emptyLibraryText("hatchpatterns"));
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
     // Without a new library the user's hatches would be gone from the program: put them back.
-    std::error_code back;
-    fs::rename(aside, hatch, back);
-    qv::dialogs().showMessage(failed);
+    const bool back = qv::renameToNewName(aside, hatch) == 0;
+    failed(std::string(e.what()) + (back ? ". The hatch library was left as it was."
+                                         : ". The hatch library is kept as " + aside.string() + "."));
   }
 }
 
