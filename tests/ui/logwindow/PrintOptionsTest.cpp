@@ -1,0 +1,279 @@
+// The print commands with the "Print Options" dialog, chosen from the menu bar and answered by
+// clicking the dialog's own controls: Cancel prints nothing, "Print in Color" off prints a page
+// without colour, "Print Key" off leaves out the key page, and "Print All With Options" prints
+// every log of the project in list order. The PDF handed to the viewer is judged by pdfinfo,
+// pdftotext and pixel probes of pages rendered by pdftoppm.
+#include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include <algorithm>
+
+#include "DataEntryTestSupport.h"
+#include "LogWindowTestSupport.h"
+#include "app/MenuBar1.h"
+#include "app/frmPrintDialog.h"
+#include "base/AppState.h"
+#include "model/Layer.h"
+#include "model/LogData.h"
+#include "model/clsFileData.h"
+#include "support/PageRaster.h"
+#include "support/PdfTools.h"
+#include "ui/controls/ituneslist.h"
+#include "ui/logwindow/frmLog.h"
+
+namespace qv::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Listed on purpose out of alphabetical order: "in order" means the project's order.
+const std::vector<std::string> kLabels = {"North-7", "Alpha-2", "Mid-5"};
+
+// A saved project of three shallow logs (one page each), whose layers are coloured materials.
+std::shared_ptr<clsFileData> colouredProject() {
+  auto project = std::make_shared<clsFileData>();
+  project->Logs.clear();
+  for (const std::string& label : kLabels) {
+    auto log = std::make_shared<LogData>();
+    log->Label = label;
+    log->Header[3] = label;
+    log->Layers.clear();
+    // The last entry, without a material, marks the bottom of the boring.
+    const char* const materials[][3] = {
+        {"0", "GW", "gravel"}, {"3", "CL", "clay"}, {"6", "SP", "sand"}, {"9", "", "bottom"}};
+    for (const auto& m : materials) {
+      auto layer = std::make_shared<Layer>();
+      layer->Top = m[0];
+      layer->SoilType = m[1];
+      layer->Description = std::string(m[2]) + " of " + label;
+      log->Layers.push_back(layer);
+    }
+    project->Logs.push_back(log);
+  }
+  return project;
+}
+
+// What a choice in the dialog did: which boxes were clicked, and what the window showed meanwhile.
+struct Answer {
+  bool clickColor = false;     // uncheck "Print in Color"
+  bool clickKey = false;       // uncheck "Print Key"
+  bool cancel = false;         // leave with Cancel instead of Print
+  QString keyTitle;            // typed over the key title when not empty
+  std::string grab;            // where to save a grab of the dialog, when not empty
+};
+
+struct Seen {
+  bool shown = false;
+  QString title;
+  bool colorChecked = false, backChecked = false, keyChecked = false, logChecked = false, logEnabled = true;
+  QString keyTitle;
+  QString status;
+  bool wheelVisible = false;
+};
+
+int coloured(const PageRaster& page) {
+  int n = 0;
+  for (int y = 0; y < page.height(); ++y)
+    for (int x = 0; x < page.width(); ++x) {
+      const Rgb p = page.pixel(x, y);
+      if (std::max({p.r, p.g, p.b}) - std::min({p.r, p.g, p.b}) > 40) ++n;
+    }
+  return n;
+}
+
+class PrintWithOptions : public LogWindowFixture {
+ protected:
+  void SetUp() override {
+    LogWindowFixture::SetUp();
+    if (!pdfToolsAvailable()) GTEST_SKIP() << "qpdf and poppler are not installed";
+    project = home / "Site.qv4";
+    colouredProject()->Save(project);
+    w = window();
+    w->FileOpen(project, "");
+    ASSERT_EQ(w->lbLogs->LastIndex(), 3);
+    // A template whose log shows the materials' symbols, chosen in the window's list.
+    int row = -1;
+    for (int r = 1; r < w->lbTemplates->RowCount(); ++r)
+      if (w->lbTemplates->Cell(r, 0) == "(master 2 lab).tpl") row = r;
+    ASSERT_GT(row, 0);
+    QTest::mouseClick(w->lbTemplates->viewport(), Qt::LeftButton, {},
+                      w->lbTemplates->visualRect(w->lbTemplates->model().index(row, 0)).center());
+    ASSERT_EQ(w->selectedTemplate(), "(master 2 lab).tpl");
+    app().ActiveWindow = w;
+    w->activateWindow();
+  }
+
+  // Chooses the menu item and answers the options dialog through its controls.
+  Seen choose(const char* item, const Answer& a) {
+    Seen seen;
+    entry::whenModal([&](QWidget* modal) {
+      auto* d = qobject_cast<frmPrintDialog*>(modal);
+      if (!d) {
+        modal->close();
+        return;
+      }
+      seen.shown = true;
+      seen.title = d->windowTitle();
+      seen.colorChecked = d->cbColor->isChecked();
+      seen.backChecked = d->cbBackColor->isChecked();
+      seen.keyChecked = d->cbPrintKey->isChecked();
+      seen.logChecked = d->cbPrintLog->isChecked();
+      seen.logEnabled = d->cbPrintLog->isEnabled();
+      seen.keyTitle = d->tfKeyTitle->text();
+      seen.status = w->Panel(QStringLiteral("Status"));
+      seen.wheelVisible = w->ProgressWheel1->isVisible();
+      if (a.clickColor) QTest::mouseClick(d->cbColor, Qt::LeftButton, {}, QPoint(8, d->cbColor->height() / 2));
+      if (a.clickKey) QTest::mouseClick(d->cbPrintKey, Qt::LeftButton, {}, QPoint(8, d->cbPrintKey->height() / 2));
+      if (!a.keyTitle.isEmpty()) {
+        QTest::mouseClick(d->tfKeyTitle, Qt::LeftButton);
+        d->tfKeyTitle->selectAll();
+        QTest::keyClicks(d->tfKeyTitle, a.keyTitle);
+      }
+      if (!a.grab.empty()) saveGrab(d, a.grab);
+      QTest::mouseClick(a.cancel ? d->pbCancel : d->pbPrint, Qt::LeftButton);
+    });
+    QAction* action = MenuBar1::instance().item(QString::fromUtf8(item));
+    EXPECT_NE(action, nullptr) << item;
+    if (action) action->trigger();
+    return seen;
+  }
+
+  std::vector<fs::path> temporaryPdfs() const {
+    std::vector<fs::path> out;
+    const fs::path folder = appState().fTemporaryFolder;
+    if (!folder.empty() && fs::is_directory(folder))
+      for (const auto& e : fs::directory_iterator(folder))
+        if (e.path().extension() == ".pdf") out.push_back(e.path());
+    return out;
+  }
+
+  // A copy of the PDF the last print handed to the viewer: a print in the same second takes the
+  // same name in the temporary folder.
+  fs::path keepPrinted(const std::string& name) {
+    const fs::path copy = home / name;
+    if (!viewed.empty()) fs::copy_file(viewed.back(), copy, fs::copy_options::overwrite_existing);
+    return copy;
+  }
+
+  int pages(const fs::path& pdf) {
+    return std::atoi(pdfInfoField(pdfInfo(pdf).output, "Pages").c_str());
+  }
+
+  fs::path project;
+  frmLog* w = nullptr;
+};
+
+TEST_F(PrintWithOptions, CancelPrintsNothingAndTheStatusIsReadyAgain) {
+  const std::string before = readFile(project);
+  const auto pdfsBefore = temporaryPdfs();
+  for (const char* item : {"FilePrintLogWithOptions", "FilePrintAllWithOptions"}) {
+    SCOPED_TRACE(item);
+    const Seen seen = choose(item, {.clickColor = true, .clickKey = true, .cancel = true});
+    ASSERT_TRUE(seen.shown);
+    EXPECT_EQ(seen.title, "Print Options");
+    EXPECT_EQ(seen.status, "Preparing output...");
+    EXPECT_TRUE(seen.wheelVisible);
+    EXPECT_TRUE(viewed.empty());
+    EXPECT_EQ(temporaryPdfs(), pdfsBefore);
+    EXPECT_EQ(w->Panel(QStringLiteral("Status")), "Ready");
+    EXPECT_FALSE(w->ProgressWheel1->isVisible());
+    EXPECT_TRUE(dialogs.messages.empty()) << dialogs.messages.front();
+  }
+  EXPECT_EQ(readFile(project), before);
+}
+
+// The same log printed with the prefilled choices and with "Print in Color" unchecked: the first
+// page shows the materials' colours, the second none; the template keeps printing in colour.
+TEST_F(PrintWithOptions, ColorUncheckedPrintsAPageWithoutColour) {
+  const Seen inColour = choose("FilePrintLogWithOptions", {.grab = "frmPrintDialog-prefilled"});
+  ASSERT_TRUE(inColour.shown);
+  EXPECT_TRUE(inColour.colorChecked);  // the template prints in colour
+  EXPECT_FALSE(inColour.backChecked);  // and without hatch backgrounds
+  EXPECT_TRUE(inColour.keyChecked);
+  EXPECT_TRUE(inColour.logChecked);
+  EXPECT_FALSE(inColour.logEnabled);
+  ASSERT_EQ(viewed.size(), 1u) << (dialogs.messages.empty() ? "" : dialogs.messages.front());
+  const fs::path colourPdf = keepPrinted("colour.pdf");
+
+  const Seen plain = choose("FilePrintLogWithOptions", {.clickColor = true});
+  ASSERT_TRUE(plain.shown);
+  EXPECT_TRUE(plain.colorChecked);  // unchecking it last time changed nothing in the template
+  ASSERT_EQ(viewed.size(), 2u);
+  const fs::path plainPdf = keepPrinted("plain.pdf");
+  EXPECT_TRUE(dialogs.messages.empty()) << dialogs.messages.front();
+
+  for (const fs::path& pdf : {colourPdf, plainPdf}) EXPECT_TRUE(qpdfCheck(pdf).ok) << qpdfCheck(pdf).output;
+  const PageRaster colourPage(colourPdf, 1, 100);
+  const PageRaster plainPage(plainPdf, 1, 100);
+  ASSERT_TRUE(colourPage.ok()) << colourPage.error();
+  ASSERT_TRUE(plainPage.ok()) << plainPage.error();
+  EXPECT_GT(coloured(colourPage), 200);
+  EXPECT_EQ(coloured(plainPage), 0);
+  // The symbols are drawn all the same, in black: the graphic log column beside the first three
+  // layers.
+  const auto dark = [](const Rgb& p) { return p.isDark(); };
+  EXPECT_GT(plainPage.count(3.2, 3.3, 3.5, 5.0, dark), 100);
+  // Both pages show the same log: only the colour differs.
+  EXPECT_NE(pdfToText(plainPdf, 1).output.find("gravel of North-7"), std::string::npos);
+  // Kept for a person to look at.
+  fs::create_directories(fs::current_path() / "grabs");
+  renderPage(plainPdf, 1, fs::current_path() / "grabs" / "print-colour-off.png", 110);
+  renderPage(colourPdf, 1, fs::current_path() / "grabs" / "print-colour-on.png", 110);
+}
+
+// With the key page the print has one page more, the last, titled as typed in the dialog;
+// with "Print Key" unchecked that page and its title are gone.
+TEST_F(PrintWithOptions, KeyUncheckedPrintsNoKeyPage) {
+  ASSERT_TRUE(choose("FilePrintLogWithOptions", {.keyTitle = "Legend Zeta"}).shown);
+  const fs::path withKey = keepPrinted("with-key.pdf");
+  ASSERT_TRUE(choose("FilePrintLogWithOptions", {.clickKey = true, .keyTitle = "Legend Zeta"}).shown);
+  const fs::path withoutKey = keepPrinted("without-key.pdf");
+  ASSERT_EQ(viewed.size(), 2u) << (dialogs.messages.empty() ? "" : dialogs.messages.front());
+  EXPECT_EQ(pages(withKey), 2);
+  EXPECT_EQ(pages(withoutKey), 1);
+  EXPECT_NE(pdfToText(withKey, 2).output.find("Legend Zeta"), std::string::npos);
+  EXPECT_EQ(pdfToText(withoutKey).output.find("Legend Zeta"), std::string::npos);
+  EXPECT_NE(pdfToText(withoutKey, 1).output.find("North-7"), std::string::npos);
+  EXPECT_TRUE(dialogs.messages.empty()) << dialogs.messages.front();
+}
+
+// "Print All With Options" prints every log, one page each in the project's order, then the key.
+TEST_F(PrintWithOptions, PrintAllPrintsEveryLogInOrder) {
+  // The second log is the current one; all are printed all the same.
+  QTest::mouseClick(w->lbLogs->viewport(), Qt::LeftButton, {},
+                    w->lbLogs->visualRect(w->lbLogs->model().index(2, 0)).center());
+  ASSERT_EQ(w->currentLog(), 1);
+  struct Case {
+    bool clickKey;
+    int pages;
+  };
+  for (const Case& c : {Case{false, 4}, Case{true, 3}}) {
+    SCOPED_TRACE(c.clickKey ? "without key" : "with key");
+    viewed.clear();
+    ASSERT_TRUE(choose("FilePrintAllWithOptions", {.clickKey = c.clickKey}).shown);
+    ASSERT_EQ(viewed.size(), 1u) << (dialogs.messages.empty() ? "" : dialogs.messages.front());
+    const fs::path pdf = keepPrinted("all.pdf");
+    EXPECT_TRUE(qpdfCheck(pdf).ok);
+    ASSERT_EQ(pages(pdf), c.pages);
+    for (int p = 1; p <= 3; ++p) {
+      const std::string text = pdfToText(pdf, p).output;
+      for (std::size_t k = 0; k < kLabels.size(); ++k)
+        EXPECT_EQ(text.find(kLabels[k]) != std::string::npos, static_cast<int>(k) == p - 1)
+            << "page " << p << ", " << kLabels[k];
+    }
+    // And in one reading of the whole file, the labels come in the project's order.
+    const std::string all = pdfToText(pdf).output;
+    const std::size_t a = all.find("North-7"), b = all.find("Alpha-2"), m = all.find("Mid-5");
+    ASSERT_NE(m, std::string::npos);
+    EXPECT_LT(a, b);
+    EXPECT_LT(b, m);
+    EXPECT_EQ(w->Panel(QStringLiteral("Status")), "Ready");
+  }
+  EXPECT_TRUE(dialogs.messages.empty()) << dialogs.messages.front();
+}
+
+}  // namespace
+}  // namespace qv::test
