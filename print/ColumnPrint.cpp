@@ -336,7 +336,7 @@ std::vector<std::string>& Column::Print(veDAD& pdfDoc, const std::string& xOffse
     PrintRecoveries(xOffset);
     PrintImages(xOffset);
     PrintWater(xOffset);
-    PrintWell(xOffset, wellLogColumn, remarksColumn, materialList);
+    PrintWell(xOffset, wellLogColumn, remarksColumn, materialList, printColor);
   }
 
   pdfDoc.SetLineWidth(f(lineWidthOnEntry));

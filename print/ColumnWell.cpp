@@ -36,6 +36,7 @@ struct WellPage {
   double left = 0, width = 0, right = 0;
   double textInset = 0;
   double backfillBottomY = 0;  // bottom of the last backfill interval drawn on the page; 0 for none
+  bool printColor = true;      // the job's switch: backfill in its materials' colours, or black
   qv::WellPipeLayout layout;
 };
 
@@ -57,6 +58,7 @@ void printBackfill(WellPage& w, std::vector<std::string>& materialList) {
       const double topY = c.ConvertToPaperUnits(top), bottomY = c.ConvertToPaperUnits(bottom);
       w.backfillBottomY = bottomY;
       HatchPrinter printer(w.pdf, false);
+      printer.printColor = w.printColor;
       if (!entry.Material.empty()) {
         materialList.push_back(entry.Material);
         printer.HatchLayer(w.left, topY, w.right, bottomY, entry.Material, false, false, false, "white", "white",
@@ -271,7 +273,7 @@ void printProtector(WellPage& w) {
 }  // namespace
 
 void Column::PrintWell(const std::string& xOffset, Column* /*wellLogColumn*/, Column* remarksColumn,
-                       std::vector<std::string>& materialList) {
+                       std::vector<std::string>& materialList, bool printColor) {
   std::optional<qv::print::ColumnPlace> ownPlace;
   const qv::print::ColumnPlace& place = qv::print::columnPlace(*this, xOffset, ownPlace);
   const double left = place.xL;
@@ -284,6 +286,7 @@ void Column::PrintWell(const std::string& xOffset, Column* /*wellLogColumn*/, Co
   w.width = width;
   w.right = left + width;
   w.textInset = qv::print::columnTextInset();
+  w.printColor = printColor;
   const double savedFontSize = pdf->GetFontSize();
 
   printBackfill(w, materialList);

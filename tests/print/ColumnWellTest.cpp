@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ColumnPageFixture.h"
 #include "WellPageFixture.h"
 #include "model/Backfill.h"
 #include "model/Pipe.h"
@@ -301,6 +302,39 @@ TEST_F(WellPrinting, WellBoxAndProtectorStandAtTheSurfaceOfTheirPipe) {
   EXPECT_EQ(inkIn(three, 2.12, 3.4, 2.25, 5.5), 0);
   EXPECT_EQ(inkIn(three, 1.7, 3.4, 1.88, 3.6), 0);
   EXPECT_EQ(inkIn(render(4, 100), 0, 0, 8.5, 11), 0);
+}
+
+// The backfill follows the job's colour switch, as the layer column does: the material's own
+// colour when printing in colour, black when not.
+class WellColours : public qv::test::ColumnPage {};
+
+TEST_F(WellColours, BackfillIsInTheMaterialsColourOnlyWhenPrintingInColour) {
+  qv::test::writeFile(qv::appState().fMaterials,
+                      "<materials><material source=\"new\"><id>Red Grout</id><hatch><type>solid</type>"
+                      "<location>full</location><color>&amp;hFF0000</color></hatch></material></materials>");
+  auto backfill = std::make_shared<Backfill>();
+  backfill->Top = "0";
+  backfill->Bottom = "8";
+  backfill->Material = "Red Grout";
+  log_.Well.Backfill.push_back(backfill);
+  Column well = column(ztColumnType::WellLog, 1, 2);
+  for (const bool colour : {true, false}) {
+    printColor_ = colour;
+    print(well, 0, 10);
+    if (colour) nextPage();
+  }
+  finish();
+  // The column stands from x 1.5 to 3.5; 0 to 8 ft reach from y 1.5 to 7.9.
+  for (const int page : {1, 2}) {
+    const qv::test::PageRaster raster = render(page, 50);
+    ASSERT_TRUE(raster.ok()) << raster.error();
+    const Rgb c = raster.at(2.5, 4.5);
+    if (page == 1)
+      EXPECT_TRUE(c.r > 200 && c.g < 60 && c.b < 60) << "in colour: " << c.r << " " << c.g << " " << c.b;
+    else
+      EXPECT_TRUE(c.isDark()) << "in black: " << c.r << " " << c.g << " " << c.b;
+    EXPECT_EQ(raster.count(1.6, 1.6, 3.4, 7.8, [&](const Rgb& p) { return p.isWhite(); }), 0) << page;
+  }
 }
 
 }  // namespace
