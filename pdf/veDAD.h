@@ -150,6 +150,10 @@ class veDAD {
   std::int64_t mvarFieldsCount = 0;
   std::string mvarDocFields;
   std::string mvarDocFormula;
+  // A check box or radio button is in the form: viewers draw its mark in ZapfDingbats, which
+  // they look up in the form's fonts under "ZaDb". EndDoc writes that font and keeps its number.
+  bool formNamesDingbats = false;
+  std::int64_t formDingbatsFont = 0;
   std::string mvarOnPageIn;
   std::string mvarOnPageOut;
   std::array<std::int64_t, 17> Pwr2{};

@@ -159,6 +159,8 @@ void veDAD::AbortDoc() {
   mvarGlobalScript.clear();
   mvarDocFields.clear();
   mvarDocFormula.clear();
+  formNamesDingbats = false;
+  formDingbatsFont = 0;
   mvarALResource.clear();
   mvarShadingName.clear();
   mvarShadingParam.clear();

@@ -225,6 +225,9 @@ void veDAD::zzPutPageFields() {
       }
       case 2:
       case 16:
+        formNamesDingbats = true;
+        s += " /MK << /CA " + zzFPDFText(f.Caption) + " " + f.MK + ">> ";
+        break;
       case 32:
         s += " /MK << /CA " + zzFPDFText(f.Caption) + " " + f.MK + ">> ";
         break;

@@ -159,8 +159,10 @@ std::int64_t veDAD::zzPutCatalog(std::int64_t outlines, std::int64_t metadata, s
   if (metadata != 0) c += vbCR + "/Metadata " + qv::integerToText(metadata) + " 0 R";
   if (destinations != 0) c += vbCR + "/Dests " + qv::integerToText(destinations) + " 0 R";
   if (!mvarDocFields.empty()) {
+    std::string fonts = mvarFNTResource;
+    if (formDingbatsFont != 0) fonts += "/ZaDb " + qv::integerToText(formDingbatsFont) + " 0 R ";
     c += vbCR + "/AcroForm <</NeedAppearances true /Fields [" + mvarDocFields + "] /CO [" + mvarDocFormula +
-         "] /DR << /Font <<" + vbCR + mvarFNTResource + ">> >> >>";
+         "] /DR << /Font <<" + vbCR + fonts + ">> >> >>";
   }
   if (nameDictionary != 0) c += vbCR + "/Names " + qv::integerToText(nameDictionary) + " 0 R";
   if (scripts[0] != 0) c += vbCR + "/OpenAction << /S /JavaScript /JS " + qv::integerToText(scripts[0]) + " 0 R >> " + vbCR;
@@ -280,6 +282,11 @@ void veDAD::EndDoc() {
                 "] " + vbCR + ">>");
   zzObjEnd();
 
+  if (formNamesDingbats && !mvarDocFields.empty()) {
+    formDingbatsFont = zzObjInit(0);
+    zzWriteToFile("<< /Type /Font /Subtype /Type1 /Name /ZaDb /BaseFont /ZapfDingbats >>");
+    zzObjEnd();
+  }
   std::int64_t catalog = zzPutCatalog(outlines, metadata, destinations, nameDictionary, scripts);
   std::int64_t info = zzPutInfo();
   zzPutXrefAndTrailer(info, catalog, encryption);

@@ -1,5 +1,7 @@
 // Form fields and their events: the widget dictionaries the writer builds, and whole forms read
 // back by qpdf and poppler.
+#include <cstdlib>
+
 #include <gtest/gtest.h>
 
 #include "pdf/veDAD.h"
@@ -237,4 +239,51 @@ TEST(veDADFields, FormReadsBackWithEveryType) {
     ++widgets;
   }
   EXPECT_EQ(widgets, 7u);
+}
+
+// Viewers draw a ticked box with the ZapfDingbats font they look up in the form's resources
+// under "ZaDb"; the form names it there whatever fonts the page itself was drawn with.
+TEST(veDADFields, TickedBoxesFindTheirFontInTheFormResources) {
+  if (!qv::test::pdfToolsAvailable()) GTEST_SKIP() << "qpdf and poppler are needed";
+  TempDir dir;
+  struct Case {
+    const char* name;
+    const char* font;  // the font drawn with before the fields; none when empty
+  } const cases[] = {{"helvetica", "Helvetica"}, {"dingbats", "ZapfDingbats"}, {"nofont", ""}};
+  for (const Case& c : cases) {
+    const auto pdf = dir / (std::string(c.name) + ".pdf");
+    Writer w;
+    w.BeginDoc(pdf.string());
+    w.SetScale(0, 1);  // points
+    w.BeginPage();
+    if (*c.font) {
+      w.SetFont(c.font, 10, 0, 0);
+      w.DrawText(72, 50, "Ticked", 0);
+    }
+    w.SetColorFill("#FFFFFF");
+    w.AddField("ticked", 2, 72, 100, 12, 12, "true", "", "", 0);
+    w.AddField("star", 2, 100, 100, 12, 12, "true", "", "", 16777216);
+    w.AddField("radio", 16, 130, 100, 12, 12, "true", "", "", 0);
+    w.EndPage();
+    w.EndDoc();
+    expectSound(pdf);
+    // QV_KEEP_PAGES names a folder where the forms are kept to be looked at.
+    if (const char* keep = std::getenv("QV_KEEP_PAGES"))
+      std::filesystem::copy_file(pdf, std::filesystem::path(keep) / ("form-" + pdf.filename().string()),
+                                 std::filesystem::copy_options::overwrite_existing);
+    const std::string quoted = qv::test::shellQuote(pdf.string());
+    for (const std::string& tool : {"pdftotext " + quoted + " /dev/null", "pdftoppm -r 20 -png " + quoted + " " +
+                                                                               qv::test::shellQuote((dir / c.name).string())}) {
+      const auto r = qv::test::runCommand(tool + " 2>&1");
+      EXPECT_EQ(r.exitCode, 0) << c.name << ": " << tool;
+      EXPECT_FALSE(contains(r.output, "Unknown font tag")) << c.name << ": " << r.output;
+      EXPECT_FALSE(contains(r.output, "Error")) << c.name << ": " << r.output;
+    }
+    // The form's fonts name ZapfDingbats under the tag the check marks use, once.
+    const std::string json = run("qpdf --json " + quoted);
+    const std::size_t dr = json.find("\"/DR\"");
+    ASSERT_NE(dr, std::string::npos) << c.name;
+    const std::size_t tag = json.find("\"/ZaDb\"", dr);
+    EXPECT_NE(tag, std::string::npos) << c.name;
+  }
 }
