@@ -48,7 +48,9 @@ bool fileExists(const std::filesystem::path& file) {
 
 void clsTemplateData::Print_Initialize(const std::optional<std::filesystem::path>& /*appendFile*/,
                                        const std::optional<std::filesystem::path>& outputFile) {
+  prnFileReserved = false;
   prnFile = outputFile ? *outputFile : qv::print::chooseJobFile("quorvix");
+  prnFileReserved = !outputFile;
   libraries = std::make_shared<qv::PatternLibraryCache>();
   qv::installMaterialLibrarySource();
   pdf = std::make_unique<veDAD>();
@@ -176,6 +178,14 @@ void clsTemplateData::Print_Abort() noexcept {
     if (pdf) pdf->AbortDoc();
   } catch (...) {
     // Dropping an unfinished document must not hide the failure that ended the job.
+  }
+  if (prnFileReserved) {
+    // The writer puts a document onto its name only when it finishes, so a file still empty is
+    // the job's own reservation; a finished document is kept.
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(prnFile, ec) && std::filesystem::file_size(prnFile, ec) == 0 && !ec)
+      std::filesystem::remove(prnFile, ec);
+    prnFileReserved = false;
   }
 }
 

@@ -52,6 +52,9 @@ class clsTemplateData {
   // State of a running print job, owned by the printing.
   std::unique_ptr<veDAD> pdf;
   std::filesystem::path prnFile;
+  // prnFile is the dated file the job took for itself in the temporary folder (not one the
+  // user chose): a job given up removes it again.
+  bool prnFileReserved = false;
   std::vector<std::string> hatchList;
   std::vector<std::string> MaterialList;
   std::vector<std::string> SamplerList;
@@ -106,7 +109,8 @@ class clsTemplateData {
   // Writes every hatch the pages used once, ends the document and, unless the job was cancelled
   // or printed to a file the user chose, opens it in the viewer.
   void Print_Close(bool directToFile);
-  // Drops the unfinished document of a job that failed, so nothing half-written is left behind.
+  // Drops the unfinished document of a job that failed, so nothing half-written is left behind,
+  // nor the empty file the job had taken for it.
   void Print_Abort() noexcept;
   void readStencils();
 

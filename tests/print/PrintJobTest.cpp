@@ -110,6 +110,20 @@ TEST_F(PrintJobTest, BrokenTemplateGivesAMessageAndLeavesNoDocument) {
   EXPECT_EQ(readFile(dir_ / "tutoriallog.qv4"), before);
 }
 
+// A job that fails after its pages were begun gives up the dated file it had taken in the
+// temporary folder.
+TEST_F(PrintJobTest, UnreadableHatchLibraryEndsTheJobAndLeavesNothingInTheTemporaryFolder) {
+  writeFile(appState().fHatch, "<hatchpatterns><hatch name=");
+  auto j = job(sampleProject(), 2, 2);
+  j->Run();
+  EXPECT_TRUE(j->Failed);
+  ASSERT_EQ(dialogs_.messages.size(), 1u);
+  EXPECT_EQ(dialogs_.messages[0].rfind("The logs could not be printed.", 0), 0u) << dialogs_.messages[0];
+  EXPECT_TRUE(opened.empty());
+  EXPECT_TRUE(j->OutputFile.empty());
+  EXPECT_TRUE(std::filesystem::is_empty(dir_ / "tmp"));
+}
+
 TEST_F(PrintJobTest, ReadOnlyOutputFolderGivesAMessageAndLeavesNoDocument) {
   std::filesystem::create_directories(dir_ / "locked");
   ReadOnlyGuard guard(dir_ / "locked");
