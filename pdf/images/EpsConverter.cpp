@@ -81,6 +81,9 @@ class Converter {
     for (int i = 0; i < saves_; ++i) out_.addLine("Q");
   }
 
+  // True once a line of the drawing itself went into the content.
+  bool drewAnything() const { return drawn_ > 0; }
+
  private:
   enum class State { waiting, converting, stopped };
 
@@ -149,6 +152,11 @@ class Converter {
                  out_.number(static_cast<float>(static_cast<double>(box.lly) + box.height)) + " cm");
   }
 
+  void draw(const std::string& line) {
+    out_.addLine(line);
+    ++drawn_;
+  }
+
   void operatorLine(const std::string& text) {
     if (isBlank(text) || text[0] == '/' || text[0] == '(') return;
     const std::size_t n = text.size();
@@ -161,20 +169,20 @@ class Converter {
       switch (op[0]) {
         case 'm': case 'l': case 'c': case 'v': case 'y': case 'n': case 'k': case 'K':
         case 'g': case 'G': case 'J': case 'j': case 'w': case 'M': case 'd':
-          out_.addLine(text);
+          draw(text);
           painted_ = false;
           pathPending_ = true;
           break;
         case 's': case 'S':
-          if (!painted_) out_.addLine(text);
+          if (!painted_) draw(text);
           break;
         case 'L': case 'C': case 'V': case 'Y': case 'N':
-          out_.addLine(text.substr(0, n - 1) + static_cast<char>(op[0] - 'A' + 'a'));
+          draw(text.substr(0, n - 1) + static_cast<char>(op[0] - 'A' + 'a'));
           pathPending_ = true;
           break;
         case 'f': case 'F':
         case 'b': case 'B':
-          if (!painted_ && pathPending_) out_.addLine(op[0] == 'b' || op[0] == 'B' ? std::string(1, op[0]) + "*" : "f*");
+          if (!painted_ && pathPending_) draw(op[0] == 'b' || op[0] == 'B' ? std::string(1, op[0]) + "*" : "f*");
           painted_ = true;
           pathPending_ = false;
           break;
@@ -182,9 +190,9 @@ class Converter {
           break;
       }
     } else if (equalsIgnoreCase(op, "Xa")) {
-      out_.addLine(text.substr(0, n - 2) + "rg");
+      draw(text.substr(0, n - 2) + "rg");
     } else if (equalsIgnoreCase(op, "XR")) {
-      out_.addLine(text.substr(0, n - 2) + "G");
+      draw(text.substr(0, n - 2) + "G");
     }
   }
 
@@ -194,6 +202,7 @@ class Converter {
   State state_ = State::waiting;
   bool painted_ = false, pathPending_ = false, skipNextBox_ = false;
   int saves_ = 0;
+  long drawn_ = 0;
 };
 
 }  // namespace
@@ -203,7 +212,10 @@ std::string convertEps(std::istream& in, float x, float y, float w, float h, Pic
   std::string text;
   while (readLine(in, text)) converter.line(text);
   converter.finish();
-  return in.bad() ? "the file could not be read to its end" : "";
+  if (in.bad()) return "the file could not be read to its end";
+  // A file that gives no line of drawing (none of the kind, or one whose drawing has no size)
+  // is as good as none to whoever placed it.
+  return converter.drewAnything() ? "" : "no drawing in the file";
 }
 
 }  // namespace qv

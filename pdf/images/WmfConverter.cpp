@@ -141,6 +141,9 @@ class Converter {
     return true;
   }
 
+  // True once a path went into the content.
+  bool drewAnything() const { return paths_ > 0; }
+
  private:
   void checkTransform() {
     if (drawing_ || !originRead_ || !extentRead_) return;
@@ -212,6 +215,7 @@ class Converter {
 
   // Points go out last to first, the last with "m".
   void writePoints(const Params& p, std::uint64_t at, std::uint16_t n) {
+    if (n > 0) ++paths_;
     for (int k = n - 1; k >= 0; --k) {
       const float px = p.s16(at + 4u * k);
       const float py = p.s16(at + 4u * k + 2);
@@ -236,6 +240,7 @@ class Converter {
   bool drawing_ = false, zeroSize_ = false;
   bool nullPen_ = false, nullBrush_ = false;
   std::uint16_t fillMode_ = 0;
+  long paths_ = 0;
   std::string transform_, originShift_;
 };
 
@@ -243,10 +248,17 @@ class Converter {
 
 std::string convertWmf(std::span<const std::uint8_t> file, float x, float y, float w, float h, PictureContent& out) {
   const ByteView b(file);
+  // The standard header, after the placeable one when there is one: a memory or disk metafile
+  // (type 1 or 2) whose header is 9 words long. Anything else is no metafile, and nothing of it
+  // is drawn.
+  const std::uint64_t header = b.le32(0) == 0x9AC6CDD7u ? 22 : 0;
+  const std::uint16_t type = b.le16(header);
+  if (!b.has(header, 18) || (type != 1 && type != 2) || b.le16(header + 2) != 9) return "no metafile header";
+
   Converter converter(x, y, w, h, out);
   std::string problem;
   out.addLine("q");
-  std::uint64_t pos = b.le32(0) == 0x9AC6CDD7u ? 40 : 18;
+  std::uint64_t pos = header + 18;
   try {
     while (b.has(pos, 6)) {
       const std::uint32_t size = b.le32(pos);
@@ -265,6 +277,8 @@ std::string convertWmf(std::span<const std::uint8_t> file, float x, float y, flo
     problem = "record cut short or object index out of range";
   }
   out.addLine("Q");
+  // A metafile that paints nothing is as good as none to whoever placed it.
+  if (problem.empty() && !converter.drewAnything()) problem = "no drawing in the metafile";
   return problem;
 }
 

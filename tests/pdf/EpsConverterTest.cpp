@@ -105,3 +105,28 @@ TEST(EpsConverter, ZeroSizedBoxPlacesNothing) {
   // An operator file without any start comment writes nothing.
   EXPECT_EQ(run("1 1 m\n2 2 l\nS\n"), Lines{});
 }
+
+// What gives no line of drawing is reported, so the writer can say the picture was left out; a
+// file that draws reports nothing.
+TEST(EpsConverter, FilesWithoutDrawingAreReported) {
+  const struct Case {
+    const char* name;
+    std::string file;
+    const char* problem;
+  } cases[] = {
+      {"empty", "", "no drawing in the file"},
+      {"text", "Sketch of the well vault, not to scale.\n", "no drawing in the file"},
+      {"binary", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16), "no drawing in the file"},
+      {"box only", "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 72 72\n%%EOF\n", "no drawing in the file"},
+      {"box of no size", "%%BoundingBox: 0 0 0 72\n%%EndProlog\n1 1 m\n", "no drawing in the file"},
+      {"operators before any start", "1 1 m\n2 2 l\nS\n", "no drawing in the file"},
+      {"a drawing", "%%BoundingBox: 0 0 72 72\n%%EndProlog\n1 1 m\n2 2 l\nS\n", ""},
+      {"a drawing without a box", "%%EndProlog\n1 1 m\n", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::istringstream in(c.file);
+    RecordedContent out(72);
+    EXPECT_EQ(convertEps(in, 1, 1, 2, 1, out), c.problem);
+  }
+}

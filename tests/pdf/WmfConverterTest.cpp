@@ -14,9 +14,12 @@ using Lines = std::vector<std::string>;
 // Builds a metafile record by record: size in words, function, 16-bit parameters.
 class Metafile {
  public:
+  // The standard header of a disk metafile (type 2, 9 words, version 3.0), after the placeable
+  // one when asked; none of their other fields is read.
   explicit Metafile(bool placeable = false) {
     if (placeable) bytes_ = {0xD7, 0xCD, 0xC6, 0x9A}, bytes_.resize(22, 0);
-    bytes_.resize(bytes_.size() + 18, 0);
+    raw({2, 0, 9, 0, 0, 3});
+    bytes_.resize(bytes_.size() + 12, 0);
   }
   Metafile& add(std::uint16_t function, std::vector<std::int32_t> params) {
     const std::uint32_t size = 3 + static_cast<std::uint32_t>(params.size());
@@ -152,7 +155,7 @@ TEST(WmfConverter, DamagedFilesStillCloseTheState) {
     Lines lines;
     bool problem;
   } cases[] = {
-      {"empty", Metafile(), {"q", "Q"}, false},
+      {"header only", Metafile(), {"q", "Q"}, true},
       {"size 0 record ends", Metafile().raw({0, 0, 0, 0, 0x24, 0x03, 1, 2, 3}).polyline({1, 2, 3, 4}), {"q", "Q"}, true},
       {"size 2 record ends", Metafile().raw({2, 0, 0, 0, 0x24, 0x03}), {"q", "Q"}, true},
       {"select beyond the table", Metafile().org(0, 0).ext(10, 10).select(4), {"q", "0.72 0 0 0.72 72 144 cm", "1 0 0 1 0 0 cm", "Q"}, true},
@@ -161,8 +164,9 @@ TEST(WmfConverter, DamagedFilesStillCloseTheState) {
       {"poly-polygon counts beyond the record", Metafile().add(0x0538, {2, 3, 9000, 0, 0}), {"q", "Q"}, true},
       {"pen record too short", Metafile().add(0x02FA, {0, 1}), {"q", "Q"}, true},
       {"record runs past the file", Metafile().raw({100, 0, 0, 0, 0x0B, 0x02, 1}), {"q", "Q"}, true},
-      {"zero extent draws nothing", Metafile().org(0, 0).ext(0, 500).polyline({1, 2, 3, 4}), {"q", "Q"}, false},
-      {"polygon without points", Metafile().polygon({}).end(), {"q", "Q"}, false},
+      {"zero extent draws nothing", Metafile().org(0, 0).ext(0, 500).polyline({1, 2, 3, 4}), {"q", "Q"}, true},
+      {"polygon without points", Metafile().polygon({}).end(), {"q", "Q"}, true},
+      {"pens and brushes only", Metafile().pen(0, 1, 0, 0, 0).select(0).end(), {"q", "[ ] 0 d", "0 0 0 RG", "0.05 w", "Q"}, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -170,4 +174,40 @@ TEST(WmfConverter, DamagedFilesStillCloseTheState) {
     EXPECT_EQ(r.lines, c.lines);
     EXPECT_EQ(!r.problem.empty(), c.problem) << r.problem;
   }
+}
+
+// Only a metafile is read as one: a file without the header of a memory or disk metafile writes
+// nothing and says so.
+TEST(WmfConverter, FilesWithoutAMetafileHeaderDrawNothing) {
+  const Bytes drawing = worked().polygon({10, 20, 30, 40, 50, 60}).end().bytes();
+  const auto changed = [&](std::size_t at, std::uint8_t value) {
+    Bytes b = drawing;
+    b[at] = value;
+    return b;
+  };
+  const std::string text = "Sketch of the well vault, not to scale.\r\n";
+  const struct Case {
+    const char* name;
+    Bytes file;
+  } cases[] = {
+      {"empty", {}},
+      {"text", Bytes(text.begin(), text.end())},
+      {"type 0", changed(0, 0)},
+      {"type 3", changed(0, 3)},
+      {"header size 8", changed(2, 8)},
+      {"header cut short", Bytes(drawing.begin(), drawing.begin() + 10)},
+      {"placeable key alone", {0xD7, 0xCD, 0xC6, 0x9A}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RecordedContent out(72);
+    EXPECT_EQ(convertWmf(c.file, 1, 2, 4, 0, out), "no metafile header");
+    EXPECT_EQ(out.lines, Lines{});
+  }
+  // Memory metafiles (type 1) and placeable ones read as before.
+  RecordedContent memory(72), placeable(72);
+  EXPECT_EQ(convertWmf(changed(0, 1), 1, 2, 4, 0, memory), "");
+  EXPECT_EQ(memory.lines.size(), 12u);
+  EXPECT_EQ(convertWmf(worked(true).polygon({10, 20, 30, 40, 50, 60}).end().bytes(), 1, 2, 4, 0, placeable), "");
+  EXPECT_EQ(placeable.lines, memory.lines);
 }

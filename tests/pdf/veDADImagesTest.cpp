@@ -229,8 +229,9 @@ TEST(veDADImages, ImageObjectLines) {
 
 TEST(veDADImages, VectorWorkedExamples) {
   TempDir dir;
-  // The metafile of the worked example, record by record.
-  Bytes wmf(18, 0);
+  // The metafile of the worked example, record by record, after the header of a disk metafile.
+  Bytes wmf{2, 0, 9, 0, 0, 3};
+  wmf.resize(18, 0);
   auto rec = [&](std::uint16_t function, std::vector<int> params) {
     const std::uint32_t size = 3 + static_cast<std::uint32_t>(params.size());
     for (int i = 0; i < 4; ++i) wmf.push_back(static_cast<std::uint8_t>(size >> (8 * i)));
@@ -445,7 +446,8 @@ TEST(veDADImages, HostileFilesLeaveAValidDocument) {
     writeFile(damaged, flipped);
     w.DrawImage(damaged.string(), 0, 0, 1, 1);
   }
-  writeFile(dir / "cut.wmf", std::string("\xD7\xCD\xC6\x9A", 4) + std::string(36, '\0') + std::string("\x09\0\0\0\x24\x03\x40\0", 8));
+  writeFile(dir / "cut.wmf", std::string("\xD7\xCD\xC6\x9A", 4) + std::string(18, '\0') + std::string("\x02\0\x09\0", 4) +
+                                std::string(14, '\0') + std::string("\x09\0\0\0\x24\x03\x40\0", 8));
   w.DrawImage((dir / "cut.wmf").string(), 0, 0, 1, 1);
   writeFile(dir / "atend.eps", "%%BoundingBox: (atend)\n%%EndProlog\n1 1 m\n");
   w.DrawImage((dir / "atend.eps").string(), 0, 0, 1, 1);
@@ -513,6 +515,11 @@ TEST(veDADImages, APictureLeftOutIsRecordedInTheErrorState) {
   // Run-length data ending after one of three pixels: placed, the rest black, and noted.
   writeBytes(dir / "short.tga", {0, 0, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3, 0, 1, 0, 24, 0, 128, 1, 2, 3});
   writeFile(dir / "text.jpg", "not a picture at all");
+  // Drawings that yield nothing: no file of the kind, or one without a line of drawing.
+  writeFile(dir / "empty.wmf", "");
+  writeFile(dir / "text.wmf", "Site sketch: see the field book, page 12.\n");
+  writeFile(dir / "empty.eps", "");
+  writeBytes(dir / "binary.eps", {0x89, 'P', 'N', 'G', 13, 10, 26, 10, 0, 0, 0, 13, 'I', 'H', 'D', 'R'});
   struct Case {
     const char* name;
     std::int64_t number;
@@ -520,7 +527,8 @@ TEST(veDADImages, APictureLeftOutIsRecordedInTheErrorState) {
   } cases[] = {
       {"missing.tga", ENOENT, false}, {"folder.jpg", EISDIR, false}, {"empty.bmp", -1, false},
       {"pipe.gif", -1, false},        {"cut.tga", -1, false},        {"short.tga", -1, true},
-      {"text.jpg", -1, false},
+      {"text.jpg", -1, false},        {"empty.wmf", -1, false},      {"text.wmf", -1, false},
+      {"empty.eps", -1, false},       {"binary.eps", -1, false},
   };
   Writer w;
   const fs::path pdf = dir / "out.pdf";
