@@ -19,6 +19,7 @@
 #include "pdf/images/TgaReader.h"
 #include "pdf/veDAD.h"
 #include "print/ColumnLayerVisit.h"
+#include "print/JobNotes.h"
 #include "template/Column.h"
 
 namespace {
@@ -49,6 +50,10 @@ std::optional<PixelSize> pictureSize(const std::string& fileName, qv::PictureKin
   return PixelSize{static_cast<double>(picture.width), static_cast<double>(picture.height)};
 }
 
+std::string unreadable(const std::string& fileName, const std::string& label) {
+  return "The picture \"" + fileName + "\" of log " + label + " could not be read; the log is printed without it.";
+}
+
 }  // namespace
 
 void Column::PrintImages(const std::string& xOffset) {
@@ -74,14 +79,21 @@ void Column::PrintImages(const std::string& xOffset) {
       const double available = right - left;
       std::error_code error;
       const qv::PictureKind kind = qv::pictureKind(image.Filename);
+      // A missing file is told by the job before the log's pages begin.
       if (!image.Filename.empty() && std::filesystem::is_regular_file(image.Filename, error)) {
+        const bool drawing = kind == qv::PictureKind::eps || kind == qv::PictureKind::wmf;
         std::optional<PixelSize> pixels;
-        if (kind == qv::PictureKind::eps || kind == qv::PictureKind::wmf)
+        if (drawing)
           // A drawing has no pixels of its own: it is fitted to the whole box.
           pixels = PixelSize{available, boxHeight};
         else
           pixels = pictureSize(image.Filename, kind);
-        // A picture that cannot be read leaves its box empty; the log prints on.
+        // A picture that cannot be read leaves its box empty and is named; the log prints on.
+        if (kind == qv::PictureKind::unknown)
+          qv::print::addJobNote("The picture \"" + image.Filename + "\" of log " + ld->Label +
+                                " is not a JPEG, BMP, GIF, TGA, WMF or EPS file; the log is printed without it.");
+        else if (!pixels)
+          qv::print::addJobNote(unreadable(image.Filename, ld->Label));
         if (pixels) {
           double h = pixels->height;
           double w = pixels->width;
@@ -97,9 +109,14 @@ void Column::PrintImages(const std::string& xOffset) {
           const std::string align = qv::toLowerCase(image.Align);
           if (align == "center") x = (left + right) / 2 - w / 2;
           if (align == "right") x = right - w;
-          if (w > 0 && h > 0)
+          if (w > 0 && h > 0) {
+            // The writer records every picture it could not read; a drawing is read only here.
+            const std::size_t errorsBefore = pdf->ErrDescription().size();
             pdf->DrawImage(image.Filename, static_cast<float>(x), static_cast<float>(yTop), static_cast<float>(w),
                            static_cast<float>(h), 1, "", false);
+            if (drawing && pdf->ErrDescription().size() != errorsBefore)
+              qv::print::addJobNote(unreadable(image.Filename, ld->Label));
+          }
         }
       }
     }

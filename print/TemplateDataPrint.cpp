@@ -19,6 +19,7 @@
 #include "patterns/PatternLibraryCache.h"
 #include "pdf/veDAD.h"
 #include "print/JobFiles.h"
+#include "print/JobNotes.h"
 #include "print/LogDepths.h"
 #include "print/PrintUnits.h"
 
@@ -63,7 +64,8 @@ void clsTemplateData::Print_Initialize(const std::optional<std::filesystem::path
       const std::filesystem::path full(item.Filename);
       if (item.Filename.empty() || (!(full.is_absolute() && fileExists(full)) &&
                                     !fileExists(qv::appState().fResources / item.Filename)))
-        printNotes.push_back("The logo picture \"" + item.Filename + "\" was not found; the pages are printed without it.");
+        qv::print::addNoteOnce(printNotes, "The logo picture \"" + item.Filename +
+                                               "\" was not found; the pages are printed without it.");
     }
 }
 
@@ -72,10 +74,12 @@ void clsTemplateData::Print(int logIndex, int /*unused*/, bool keyPage) {
   blankLogs = false;
   if (!pdf) throw std::logic_error("Print needs a begun document (Print_Initialize)");
   if (!fd || logIndex < 0 || static_cast<std::size_t>(logIndex) >= fd->Logs.size()) {
-    printNotes.push_back("There is no log " + std::to_string(logIndex + 1) + " in the project to print.");
+    qv::print::addNoteOnce(printNotes, "There is no log " + std::to_string(logIndex + 1) + " in the project to print.");
     return;
   }
   qv::PatternLibraryCache::JobScope jobLibraries(libraries);
+  // The columns say here what they leave out of the log's pages.
+  const qv::print::JobNotesScope notes(printNotes);
 
   std::vector<double> logAmounts(3, 0.0);
   for (std::size_t k = 0; k < 3 && k < Page.size(); ++k) logAmounts[k] = qv::parseNumber(Page[k].LogAmount);
@@ -88,8 +92,8 @@ void clsTemplateData::Print(int logIndex, int /*unused*/, bool keyPage) {
   if (!keyPage)
     for (const auto& image : log.Images)
       if (!image->Filename.empty() && !fileExists(image->Filename))
-        printNotes.push_back("The picture \"" + image->Filename + "\" of log " + log.Label +
-                             " was not found; the log is printed without it.");
+        qv::print::addNoteOnce(printNotes, "The picture \"" + image->Filename + "\" of log " + log.Label +
+                                               " was not found; the log is printed without it.");
 
   // How deep the log is printed, in output units: down to its deepest top or bottom (a last
   // layer's bottom included), shifted by the printed offset.
@@ -130,9 +134,10 @@ void clsTemplateData::Print(int logIndex, int /*unused*/, bool keyPage) {
   if (depth > firstBottom) {
     if (logAmounts[2] > 0) {
       pageCount = 1 + static_cast<int>(std::min(std::ceil((depth - firstBottom) / logAmounts[2]), 1e6));
-    } else {
-      printNotes.push_back("Log " + log.Label +
-                           " was printed on one page: the template's remaining pages hold no depth of log.");
+    } else if (!keyPage) {
+      // The key page shows no depth of the log it is drawn with: the note is about its own pages.
+      qv::print::addNoteOnce(printNotes, "Log " + log.Label +
+                                             " was printed on one page: the template's remaining pages hold no depth of log.");
     }
   }
 

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <exception>
+#include <optional>
 #include <stdexcept>
 
 #include "base/Dialogs.h"
 #include "model/clsFileData.h"
+#include "print/JobNotes.h"
 #include "template/FenceSheet.h"
 #include "template/clsTemplateData.h"
 
@@ -15,6 +17,8 @@ void noThreadPrint::Run() {
   if (lastIndex < 1) lastIndex = firstIndex;
   clsTemplateData& t = *TemplateData;
   try {
+    // Whatever the printing notes, the fence sheet's drawing included, is said once at the end.
+    const qv::print::JobNotesScope jobNotes(t.printNotes);
     t.fd = FileData;
     t.OpenTemplate(tf, false);
     t.printColor = printColor;
@@ -25,50 +29,55 @@ void noThreadPrint::Run() {
     if (PrintType == 1) {
       // The fence sheet prints in the colours of the project's fence settings, not the job's.
       t.FencePage->Print(FileData->FenceOptions.printColor, FileData->FenceOptions.printBackColor);
-      return;
+    } else {
+      printLogs(t);
     }
-
-    std::optional<std::filesystem::path> output;
-    if (directToFile) {
-      qv::FileRequest request;
-      request.title = "Save PDF";
-      request.suggestedName = "QuorvixOutput.pdf";
-      request.extensions = {"pdf"};
-      output = qv::dialogs().chooseSaveFile(request);
-      // A cancelled save dialog ends the job: nothing is asked and nothing is written.
-      if (!output) return;
-    }
-
-    // A range beyond the project prints the logs it holds.
-    const int count = static_cast<int>(FileData->Logs.size());
-    const int first = std::max(firstIndex, 0);
-    const int last = std::min(lastIndex, count - 1);
-    if (first > last) Notes.push_back("The project holds no log in the range asked for; nothing was printed.");
-    if (first > last) return;
-
-    t.Print_Initialize(std::nullopt, output);
-    for (int i = first; i <= last; ++i) {
-      t.Print(i, i == first ? 0 : 1, false);
-      qv::dialogs().yieldToEventLoop();
-    }
-    if (!t.blankLogs && printKey) {
-      t.optionsKeyFigureNumber = optionsKeyFigureNumber;
-      t.optionsKeyTitle = optionsKeyTitle;
-      t.Print(first, 0, true);
-    }
-    t.Print_Close(directToFile);
-    OutputFile = t.prnFile;
   } catch (const std::exception& e) {
     t.Print_Abort();
     Failed = true;
-    Notes.insert(Notes.end(), t.printNotes.begin(), t.printNotes.end());
+    for (const std::string& note : t.printNotes) qv::print::addNoteOnce(Notes, note);
     qv::dialogs().showMessage(std::string("The logs could not be printed. ") + e.what());
     return;
   }
-  Notes.insert(Notes.end(), t.printNotes.begin(), t.printNotes.end());
+  for (const std::string& note : t.printNotes) qv::print::addNoteOnce(Notes, note);
   if (!Notes.empty()) {
     std::string text;
     for (const std::string& note : Notes) text += (text.empty() ? "" : "\n") + note;
     qv::dialogs().showMessage(text);
   }
+}
+
+void noThreadPrint::printLogs(clsTemplateData& t) {
+  std::optional<std::filesystem::path> output;
+  if (directToFile) {
+    qv::FileRequest request;
+    request.title = "Save PDF";
+    request.suggestedName = "QuorvixOutput.pdf";
+    request.extensions = {"pdf"};
+    output = qv::dialogs().chooseSaveFile(request);
+    // A cancelled save dialog ends the job: nothing is asked and nothing is written.
+    if (!output) return;
+  }
+
+  // A range beyond the project prints the logs it holds.
+  const int count = static_cast<int>(FileData->Logs.size());
+  const int first = std::max(firstIndex, 0);
+  const int last = std::min(lastIndex, count - 1);
+  if (first > last) {
+    qv::print::addNoteOnce(Notes, "The project holds no log in the range asked for; nothing was printed.");
+    return;
+  }
+
+  t.Print_Initialize(std::nullopt, output);
+  for (int i = first; i <= last; ++i) {
+    t.Print(i, i == first ? 0 : 1, false);
+    qv::dialogs().yieldToEventLoop();
+  }
+  if (!t.blankLogs && printKey) {
+    t.optionsKeyFigureNumber = optionsKeyFigureNumber;
+    t.optionsKeyTitle = optionsKeyTitle;
+    t.Print(first, 0, true);
+  }
+  t.Print_Close(directToFile);
+  OutputFile = t.prnFile;
 }

@@ -38,4 +38,8 @@ class noThreadPrint {
   // Runs the job. A template, library or output file that fails ends the job with a message;
   // no unfinished document is left behind and the project is as it was.
   void Run();
+
+ private:
+  // The logs firstIndex..lastIndex and the key page into one document.
+  void printLogs(clsTemplateData& t);
 };

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "ColumnPageFixture.h"
+#include "print/JobNotes.h"
 
 namespace qv::test {
 namespace {
@@ -124,9 +125,22 @@ TEST_F(ColumnImages, APictureThatCannotBeReadLeavesItsBoxEmpty) {
   addPicture(bmp, "30", "4", "Remarks", "left");
   // Starting on the page's last depth, a picture hangs below the column.
   addPicture(bmp, "40", "4", "Remarks", "left");
-  Column column = remarks();
-  print(column, 0, 40);
+  log_.Label = "B-9";
+  std::vector<std::string> notes;
+  {
+    const print::JobNotesScope scope(notes);
+    Column first = remarks();
+    print(first, 0, 40);
+    // A second column of the kind meets the same pictures: each is named once.
+    Column second = column(ztColumnType::Remarks, 4, 1.5);
+    print(second, 0, 40);
+  }
   finish();
+  // The pictures that exist but cannot be read are named; the missing ones are the job's to name.
+  EXPECT_EQ(notes, (std::vector<std::string>{
+                       "The picture \"" + broken.string() + "\" of log B-9 could not be read; the log is printed without it.",
+                       "The picture \"" + truncated.string() + "\" of log B-9 could not be read; the log is printed without it.",
+                   }));
 
   PageRaster page = render(1, 100);
   ASSERT_TRUE(page.ok()) << page.error();

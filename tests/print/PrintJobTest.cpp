@@ -3,6 +3,7 @@
 #include <regex>
 
 #include "PrintFixture.h"
+#include "model/LogData.h"
 #include "support/PdfTools.h"
 
 namespace qv::test {
@@ -108,6 +109,61 @@ TEST_F(PrintJobTest, BrokenTemplateGivesAMessageAndLeavesNoDocument) {
   EXPECT_TRUE(opened.empty());
   EXPECT_TRUE(pdfFiles(dir_ / "tmp").empty());
   EXPECT_EQ(readFile(dir_ / "tutoriallog.qv4"), before);
+}
+
+// What the job printed differently from what was asked is said once, in its notes and in the
+// one message it shows: a log cut to one page, and every picture left out with the reason.
+TEST_F(PrintJobTest, EveryNoteIsGivenOnceAndEveryPictureLeftOutIsNamed) {
+  if (!pdfToolsAvailable()) GTEST_SKIP() << "qpdf and poppler are needed";
+  const std::filesystem::path tpl = dir_ / "onepage.tpl";
+  std::filesystem::copy_file(masterTemplate(), tpl);
+  {
+    clsTemplateData t;
+    t.OpenTemplate(tpl, false);
+    t.Page[2].LogAmount = "0";  // the remaining pages hold no depth: B-1 (41.5 ft) gets one page
+    t.SaveTemplate();
+  }
+  auto project = sampleProject();
+  LogData& log = *project->Logs[0];
+  const auto picture = [&](const std::string& name, const std::string& top, const std::string& column = "Remarks") {
+    auto image = std::make_shared<Image>();
+    image->Filename = (dir_ / name).string();
+    image->Top = top;
+    image->Length = "3";
+    image->Column = column;
+    log.Images.push_back(image);
+    return image->Filename;
+  };
+  const std::string gone = picture("gone.jpg", "2");
+  const std::string text = picture("notes.jpg", "6");
+  writeFile(text, "Core photographs are in the site folder.\n");
+  const std::string metafile = picture("sketch.wmf", "10");
+  writeFile(metafile, "");
+  const std::string png = picture("photo.png", "14");
+  writeFile(png, std::string("\x89PNG\r\n\x1A\n", 8) + "not read by this program");
+  // The same missing file again, and the unreadable ones again and in a second column: each is
+  // still said once.
+  picture("gone.jpg", "18");
+  picture("notes.jpg", "6", "Material Description");
+  picture("sketch.wmf", "30");
+
+  auto j = job(project, 0, 0, tpl);
+  j->Run();
+  ASSERT_FALSE(j->Failed) << (dialogs_.messages.empty() ? "" : dialogs_.messages.back());
+  ASSERT_EQ(opened.size(), 1u);
+  const std::vector<std::string> expected = {
+      "The picture \"" + gone + "\" of log B-1 was not found; the log is printed without it.",
+      "Log B-1 was printed on one page: the template's remaining pages hold no depth of log.",
+      "The picture \"" + text + "\" of log B-1 could not be read; the log is printed without it.",
+      "The picture \"" + metafile + "\" of log B-1 could not be read; the log is printed without it.",
+      "The picture \"" + png + "\" of log B-1 is not a JPEG, BMP, GIF, TGA, WMF or EPS file; the log is "
+      "printed without it.",
+  };
+  EXPECT_EQ(j->Notes, expected);
+  ASSERT_EQ(dialogs_.messages.size(), 1u);
+  std::string joined;
+  for (const std::string& note : expected) joined += (joined.empty() ? "" : "\n") + note;
+  EXPECT_EQ(dialogs_.messages[0], joined);
 }
 
 // A job that fails after its pages were begun gives up the dated file it had taken in the

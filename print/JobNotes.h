@@ -1,0 +1,32 @@
+// The notes of a running print job: what it printed differently from what was asked (a log cut
+// to one page, a picture left out), one sentence each. Whatever draws during the job adds its
+// note here; the job says them all in one message when it ends.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace qv::print {
+
+// While a scope lives, the notes of the printing go into its list, each text once however often
+// it is given (a picture shown in two columns, say). Scopes nest; the innermost one takes the
+// notes.
+class JobNotesScope {
+ public:
+  explicit JobNotesScope(std::vector<std::string>& notes);
+  ~JobNotesScope();
+  JobNotesScope(const JobNotesScope&) = delete;
+  JobNotesScope& operator=(const JobNotesScope&) = delete;
+
+ private:
+  std::vector<std::string>* previous_;
+};
+
+// Adds a note to the running job's list unless the list holds it already. Without a running
+// scope the note goes nowhere: drawing outside a print job has nobody to tell.
+void addJobNote(const std::string& text);
+
+// Adds a note to the list unless it holds it already.
+void addNoteOnce(std::vector<std::string>& notes, const std::string& text);
+
+}  // namespace qv::print
