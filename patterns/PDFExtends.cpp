@@ -15,6 +15,10 @@ constexpr double kPi = 3.14159265359;
 
 float f(double v) { return static_cast<float>(v); }
 
+// The smallest size in points text is shrunk to: smaller, it could not be read (and a size near
+// zero is written as no size at all).
+constexpr double kSmallestFittedSize = 4;
+
 void line(veDAD& pdf, double x1, double y1, double x2, double y2) { pdf.DrawLine(f(x1), f(y1), f(x2), f(y2), 0); }
 
 // The writer text is fitted in: a document written nowhere, one per thread, begun once and kept
@@ -147,18 +151,37 @@ double DrawTaggedBoxWithin(veDAD& pdf, double x, double y, double width, double 
   const std::string converted = MiscExtends::ReplaceAllLineEndings(text);
   // Text cannot be set at no size at all: nothing is laid out or drawn.
   if (!(pdf.GetFontSize() > 0)) return pdf.GetFontSize();
+  // A width or height of zero reaches to the page's edge, and that is the edge of the page being
+  // drawn on: the measuring writer has no page, so the box is fitted with its extent on this one.
+  double fitWidth = width, fitHeight = height;
+  if (f(width) == 0) fitWidth = pdf.GetPageWidth(true) - x;
+  if (f(height) == 0) fitHeight = pdf.GetPageHeight(true) - y;
   MeasuringWriter& measuring = measuringWriter();
   veDAD& scratch = measuring.writer;
   if (!measuring.inArial) scratch.SetFont("Arial", 0, 0, 0);
   scratch.SetFontSize(static_cast<float>(pdf.GetFontSize()));
-  // The writer is never handed a size of zero or below: the fitting stops at the last step
-  // that is still above zero.
   measuring.inArial = false;
-  const double size = scratch.FitTaggedBox(f(x), f(y), f(width), f(height), converted, 0.05);
+  const double smallest = std::min(kSmallestFittedSize, pdf.GetFontSize());
+  bool fits = true;
+  const double size = scratch.FitTaggedBox(f(x), f(y), f(fitWidth), f(fitHeight), converted, 0.05, smallest, &fits);
   measuring.inArial = true;
+  // A box too small for the text even at the smallest size gets the text at that size all the
+  // same, in a box grown to hold its lines (downwards, upwards or both ways, as it is aligned).
+  double drawY = y, drawHeight = height;
+  if (!fits) {
+    scratch.SetFontSize(f(size));
+    const double needed = scratch.TaggedTextHeight(f(fitWidth), converted);
+    measuring.inArial = true;
+    if (needed > fitHeight) {
+      const double grow = needed - fitHeight;
+      if ((align & 32) != 0) drawY -= grow / 2;
+      else if ((align & 16) != 0) drawY -= grow;
+      drawHeight = needed;
+    }
+  }
   const double before = pdf.GetFontSize();
   pdf.SetFontSize(f(size));
-  pdf.DrawTaggedBox(f(x), f(y), f(width), f(height), converted, align, frameStyle, f(radius), sides);
+  pdf.DrawTaggedBox(f(x), f(drawY), f(width), f(drawHeight), converted, align, frameStyle, f(radius), sides);
   pdf.SetFontSize(f(before));
   return size;
 }

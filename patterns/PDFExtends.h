@@ -25,7 +25,8 @@ void drawwater(veDAD& pdf, double x, double y, const std::string& waterType, con
 
 // Draws the tagged text in the box at the largest size, from the writer's current one down in
 // steps of 0.05 point, at which it fits, and returns that size. The writer's size is put back.
-// A text that fits at no size above zero is drawn at the smallest positive step.
+// No text is made smaller than 4 points: a text that does not fit at that size is drawn at it,
+// in the box grown as far as its lines need.
 double DrawTaggedBoxWithin(veDAD& pdf, double x, double y, double width, double height, const std::string& text,
                            int align, int frameStyle, double radius, int sides);
 // The width of the widest line in the writer's current font.

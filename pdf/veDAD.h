@@ -418,10 +418,17 @@ class veDAD {
   std::string DrawTaggedBox(float x, float y, float width, float height, const std::string& text, std::int64_t align,
                             std::int64_t style, float radius, std::int64_t mask);
   // The size at which DrawTaggedBox would fit all the text in the box: the current size, else
-  // the first one that fits going down from it in steps of step points, else the last step
-  // that is still above zero. Each size is laid out as DrawTaggedBox lays it out, the text
-  // read once for all of them. Draws nothing; the font is put back as DrawTaggedBox puts it.
-  double FitTaggedBox(float x, float y, float width, float height, const std::string& text, double step);
+  // the first one that fits going down from it in steps of step points, else the last size
+  // tried: smallest itself when it is above zero (a current size at or below it is not made
+  // smaller), else the last step that is still above zero. fitsAtSize, when given, tells
+  // whether the text fits at the size returned. Each size is laid out as DrawTaggedBox lays it
+  // out, the text read once for all of them. Draws nothing; the font is put back as
+  // DrawTaggedBox puts it.
+  double FitTaggedBox(float x, float y, float width, float height, const std::string& text, double step,
+                      double smallest = 0, bool* fitsAtSize = nullptr);
+  // The height DrawTaggedBox takes for all the lines of the text in a box of the width, at the
+  // current font, its paddings included. Draws nothing.
+  float TaggedTextHeight(float width, const std::string& text);
 
  protected:
   // One run of text. text is in the current font's encoding: writer text (UTF-8) goes through

@@ -250,8 +250,10 @@ std::string veDAD::DrawTaggedBox(float x, float y, float width, float height, co
   return qv::fromFontEncoding(layout.result, 0);
 }
 
-double veDAD::FitTaggedBox(float x, float y, float width, float height, const std::string& text, double step) {
+double veDAD::FitTaggedBox(float x, float y, float width, float height, const std::string& text, double step,
+                           double smallest, bool* fitsAtSize) {
   double size = GetFontSize();
+  if (fitsAtSize != nullptr) *fitsAtSize = true;
   // DrawTaggedBox leaves no rest of a blank text.
   if (qv::isBlank(text)) return size;
   const TaggedBoxArea area = zzTaggedBoxArea(x, y, width, height);
@@ -296,13 +298,41 @@ double veDAD::FitTaggedBox(float x, float y, float width, float height, const st
   base.FontIndex = mvarFontIndex;
   base.FontColor = mvarColorText;
   if (mvarFTAGCount == 0) encoded = zzEncodeTaggedText(text);
-  while (!fitted && size - step > 0) {
-    size -= step;
+  while (!fitted) {
+    double next = size - step;
+    if (smallest > 0) {
+      // The last try is at the smallest size itself, wherever the steps would pass it.
+      if (!(size > smallest)) break;
+      if (next < smallest) next = smallest;
+    } else if (!(next > 0)) {
+      break;
+    }
+    size = next;
     SetFontSize(static_cast<float>(size));
     given.sizeSet(mvarFontSize);
     base.FONTSIZE = mvarFontSize;
     fitted = fits();
   }
   restoreBase();
+  if (fitsAtSize != nullptr) *fitsAtSize = fitted;
   return size;
+}
+
+float veDAD::TaggedTextHeight(float width, const std::string& text) {
+  if (qv::isBlank(text)) return 0;
+  const TaggedBoxArea area = zzTaggedBoxArea(0, 0, width, 1);
+  const std::string encoded = zzEncodeTaggedText(text);
+  GivenFontAndColour given(*this);
+  zzWriterFonts fonts(*this, [this, &given](const std::string& family, float fontSize, std::int64_t fontStyle) {
+    given.font(family, fontSize, fontStyle);
+    return mvarFontIndex;
+  });
+  const FontTag base = zzTaggedBoxBase();
+  qv::TaggedLayout layout;
+  // A box no text of a page can fill: every line is laid out.
+  constexpr float kEndless = 1.0e6f;
+  qv::walkTaggedText(encoded, aFTAG, base, area.width, kEndless, area.indentation, fonts, &layout);
+  given.font(base.FontFamily, base.FONTSIZE, base.FontStyle);
+  given.colour(base.FontColor);
+  return static_cast<float>(layout.accumulatedHeight + (mvarTextPaddingT + mvarTextPaddingB) / mvarKUnit);
 }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <regex>
 
@@ -37,7 +38,7 @@ TEST_F(DrawingExtensions, TextWidthIsTheWidestLine) {
   finish({});
 }
 
-TEST_F(DrawingExtensions, ShrinkToFitStepsDownAndNeverBelowZero) {
+TEST_F(DrawingExtensions, ShrinkToFitStepsDownButNeverBelowAReadableSize) {
   pdf_->SetFont("Arial", 10, 0, 0);
   const std::string text = "Silty sand, fine to medium grained, brown, moist, medium dense";
   // Fits as it is.
@@ -46,15 +47,20 @@ TEST_F(DrawingExtensions, ShrinkToFitStepsDownAndNeverBelowZero) {
   // Too long for one line of a narrow box: smaller, in steps of 0.05 point.
   const double fitted = PDFExtends::DrawTaggedBoxWithin(*pdf_, 0.5, 2, 2.5, 0.2, text, 1, 1, 0, 255);
   EXPECT_LT(fitted, 10);
-  EXPECT_GT(fitted, 0);
+  EXPECT_GT(fitted, 4);
   EXPECT_NEAR(std::remainder(10 - fitted, 0.05), 0, 1e-3);
   EXPECT_FLOAT_EQ(pdf_->GetFontSize(), 10);
-  // A box of negative height (a layer whose bottom lies above its top) fits nothing: the size
-  // stops at the last step above zero.
-  const double none = PDFExtends::DrawTaggedBoxWithin(*pdf_, 0.5, 3, 2, -0.1, text, 1, 1, 0, 255);
-  EXPECT_GT(none, 0);
-  EXPECT_LE(none, 0.05 + 1e-6);
+  // A box of negative height (a layer whose bottom lies above its top) fits nothing: the text is
+  // drawn at 4 points, whole, below the box's top.
+  EXPECT_EQ(PDFExtends::DrawTaggedBoxWithin(*pdf_, 0.5, 3, 2, -0.1, text, 1, 1, 0, 255), 4);
   EXPECT_FLOAT_EQ(pdf_->GetFontSize(), 10);
+  // So is a text whose box holds not even one line at 4 points, centred on the box when the box
+  // centres it.
+  EXPECT_EQ(PDFExtends::DrawTaggedBoxWithin(*pdf_, 0.5, 5, 3, 0.01, "Sand seam", 33, 1, 0, 255), 4);
+  // A size already below 4 points is kept, never made larger.
+  pdf_->SetFontSize(3);
+  EXPECT_FLOAT_EQ(PDFExtends::DrawTaggedBoxWithin(*pdf_, 0.5, 6, 0.1, 0.1, "Unbreakable", 1, 1, 0, 255), 3);
+  pdf_->SetFontSize(10);
   // A writer set to no size at all gets nothing to draw.
   pdf_->SetFontSize(0);
   EXPECT_EQ(PDFExtends::DrawTaggedBoxWithin(*pdf_, 0.5, 4, 2, 1, text, 1, 1, 0, 255), 0);
@@ -64,12 +70,34 @@ TEST_F(DrawingExtensions, ShrinkToFitStepsDownAndNeverBelowZero) {
   for (const auto& entry : std::filesystem::directory_iterator(qv::appState().fTemporaryFolder, noFolder))
     ADD_FAILURE() << "left over: " << entry.path();
   finish({});
-  for (double size : fontSizes()) EXPECT_GT(size, 0);
+  for (double size : fontSizes()) EXPECT_GE(size, 3);
+  const std::string page = qv::test::pdfToText(file_).output;
+  EXPECT_NE(page.find("medium dense"), std::string::npos);
+  EXPECT_NE(page.find("Sand seam"), std::string::npos);
+  // The text of the box without height stands on its middle.
+  for (const auto& w : qv::test::placedWords(file_, 1))
+    if (w.text == "seam") EXPECT_NEAR(w.yMid(), 5.005, 0.02);
+}
+
+TEST_F(DrawingExtensions, ABoxWithoutHeightReachesToTheBottomOfThePageDrawnOn) {
+  // A box of no height reaches to the bottom of the page. On legal paper that is below the end
+  // of a letter page, and the text set there (the bottom of a boring at the foot of the log) is
+  // fitted to the legal page and drawn at its size.
+  pdf_->EndPage();
+  pdf_->SetPaperSize(255, 8.5f, 14);
+  pdf_->BeginPage(0);
+  pdf_->SetFont("Arial", 8, 0, 0);
+  EXPECT_EQ(PDFExtends::DrawTaggedBoxWithin(*pdf_, 1, 12.5, 3, 0, "Bottom of boring at 30 ft", 9, 1, 0, 255),
+            pdf_->GetFontSize());
+  finish({});
+  for (double size : fontSizes()) EXPECT_EQ(size, 8);
+  EXPECT_NE(qv::test::pdfToText(file_).output.find("Bottom of boring at 30 ft"), std::string::npos);
 }
 
 TEST_F(DrawingExtensions, ShrinkToFitChoosesTheSizeOfTheStepByStepSearch) {
   // The size is found in Arial whatever the page's font, from the page's size down in steps of
-  // 0.05 point, as laying the text out at every step finds it; typed line breaks count.
+  // 0.05 point to 4 points at the least, as laying the text out at every step finds it; typed
+  // line breaks count.
   const std::string texts[] = {"Medium dense", "<b>CONCRETE</b> slab (150 mm)",
                                "<b>LAYER 12</b>: brown, moist, fine to medium grained",
                                "first line\\nsecond//third", "Unbreakable-word-wider-than-the-box", "",
@@ -95,8 +123,10 @@ TEST_F(DrawingExtensions, ShrinkToFitChoosesTheSizeOfTheStepByStepSearch) {
           return plain.DrawTaggedBox(0.5f, 0.5f, static_cast<float>(box.width), static_cast<float>(box.height),
                                      converted, 1, 1, 0, 255);
         };
-        for (std::string left = rest(); !left.empty() && expected - 0.05 > 0; left = rest()) {
-          expected -= 0.05;
+        // The search stops at 4 points, or where it started when that was smaller.
+        const double smallest = std::min(4.0, start);
+        for (std::string left = rest(); !left.empty() && expected > smallest; left = rest()) {
+          expected = std::max(expected - 0.05, smallest);
           plain.SetFontSize(static_cast<float>(expected));
         }
         SCOPED_TRACE("\"" + text + "\" from " + std::to_string(start) + " in " + std::to_string(box.width) + " x " +

@@ -5,7 +5,6 @@
 
 #include <cstdlib>
 #include <memory>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -24,36 +23,6 @@
 #include "template/Column.h"
 
 namespace qv::test {
-
-// One word of pdftotext -bbox, its box in inches from the page's top-left corner.
-struct PlacedWord {
-  std::string text;
-  double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
-  double xMid() const { return (xMin + xMax) / 2; }
-  double yMid() const { return (yMin + yMax) / 2; }
-};
-
-inline std::vector<PlacedWord> placedWords(const std::filesystem::path& pdf, int page) {
-  CommandResult run = runCommand("pdftotext -bbox -f " + std::to_string(page) + " -l " + std::to_string(page) + " " +
-                                 shellQuote(pdf.string()) + " -");
-  std::vector<PlacedWord> words;
-  static const std::regex word(
-      R"re(<word xMin="([-0-9.]+)" yMin="([-0-9.]+)" xMax="([-0-9.]+)" yMax="([-0-9.]+)">([^<]*)</word>)re");
-  for (std::sregex_iterator it(run.output.begin(), run.output.end(), word), end; it != end; ++it) {
-    const std::smatch& m = *it;
-    words.push_back({m[5].str(), std::stod(m[1].str()) / 72, std::stod(m[2].str()) / 72, std::stod(m[3].str()) / 72,
-                     std::stod(m[4].str()) / 72});
-  }
-  return words;
-}
-
-// The words whose text is exactly the one given.
-inline std::vector<PlacedWord> wordsNamed(const std::vector<PlacedWord>& words, const std::string& text) {
-  std::vector<PlacedWord> found;
-  for (const PlacedWord& w : words)
-    if (w.text == text) found.push_back(w);
-  return found;
-}
 
 class ColumnPage : public LibraryFixture {
  protected:

@@ -1,6 +1,7 @@
 #include "support/PdfTools.h"
 
 #include <charconv>
+#include <regex>
 
 #include "support/TestSupport.h"
 
@@ -173,6 +174,41 @@ std::vector<std::string> checkPdfStructure(const std::string& bytes) {
   parseXref(bytes, problems);
   for (std::string& p : checkStreamLengths(bytes)) problems.push_back(std::move(p));
   return problems;
+}
+
+static std::vector<std::vector<PlacedWord>> placedWordsByPage(const std::filesystem::path& pdf, const std::string& pages) {
+  const CommandResult run = runCommand("pdftotext -bbox " + pages + shellQuote(pdf.string()) + " -");
+  std::vector<std::vector<PlacedWord>> found;
+  static const std::regex item(
+      R"re(<page |<word xMin="([-0-9.]+)" yMin="([-0-9.]+)" xMax="([-0-9.]+)" yMax="([-0-9.]+)">([^<]*)</word>)re");
+  for (std::sregex_iterator it(run.output.begin(), run.output.end(), item), end; it != end; ++it) {
+    const std::smatch& m = *it;
+    if (!m[1].matched) {
+      found.emplace_back();
+      continue;
+    }
+    if (found.empty()) found.emplace_back();
+    found.back().push_back({m[5].str(), std::stod(m[1].str()) / 72, std::stod(m[2].str()) / 72,
+                            std::stod(m[3].str()) / 72, std::stod(m[4].str()) / 72});
+  }
+  return found;
+}
+
+std::vector<std::vector<PlacedWord>> placedWordsByPage(const std::filesystem::path& pdf) {
+  return placedWordsByPage(pdf, "");
+}
+
+std::vector<PlacedWord> placedWords(const std::filesystem::path& pdf, int page) {
+  const std::string range = "-f " + std::to_string(page) + " -l " + std::to_string(page) + " ";
+  std::vector<std::vector<PlacedWord>> pages = placedWordsByPage(pdf, range);
+  return pages.empty() ? std::vector<PlacedWord>() : std::move(pages.front());
+}
+
+std::vector<PlacedWord> wordsNamed(const std::vector<PlacedWord>& words, const std::string& text) {
+  std::vector<PlacedWord> found;
+  for (const PlacedWord& w : words)
+    if (w.text == text) found.push_back(w);
+  return found;
 }
 
 }  // namespace qv::test

@@ -29,6 +29,23 @@ std::string pdfInfoField(const std::string& pdfinfoOutput, const std::string& ke
 // Renders one page with pdftoppm to a PNG file (png is the full path to write).
 ToolResult renderPage(const std::filesystem::path& pdf, int page, const std::filesystem::path& png, int dpi = 50);
 
+// ---- placed words ----
+
+// One word of pdftotext -bbox, its box in inches from the page's top-left corner.
+struct PlacedWord {
+  std::string text;
+  double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+  double xMid() const { return (xMin + xMax) / 2; }
+  double yMid() const { return (yMin + yMax) / 2; }
+};
+
+// The words of one page (1 is the first).
+std::vector<PlacedWord> placedWords(const std::filesystem::path& pdf, int page);
+// The words of every page, a list a page.
+std::vector<std::vector<PlacedWord>> placedWordsByPage(const std::filesystem::path& pdf);
+// The words whose text is exactly the one given.
+std::vector<PlacedWord> wordsNamed(const std::vector<PlacedWord>& words, const std::string& text);
+
 // ---- byte-level structure ----
 
 // Byte offset of the line "n 0 obj" that opens object n, or -1.
