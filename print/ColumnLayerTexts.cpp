@@ -84,20 +84,16 @@ void drawDepthLabels(LayerVisit& v) {
                       depth < column.topDepth;
     if (!skip) {
       const double g = kTenthInch;
-      const double e = kTwentiethInch / 3;
       const double h = v.scaleHeight / (column.bottomDepth - column.topDepth);
       const double y = k == 1 ? v.yTop : v.yBottom;
-      const double w = v.width;
       std::string label = labelText(depth);
       if (!depthColumn) label = elevation == LogData::kNoElevation ? std::string() : labelText(elevation - depth);
       if (MiscExtends::BoolVal(column.DrawLeftTicksLeft)) v.pdf.DrawLine(f(v.xL), f(y), f(v.xL - g), f(y), 0);
       if (MiscExtends::BoolVal(column.DrawLeftTicksRight)) v.pdf.DrawLine(f(v.xL), f(y), f(v.xL + g), f(y), 0);
-      if (MiscExtends::BoolVal(column.DrawLeftLabels))
-        v.pdf.DrawTextBox(f(v.xL + g + e), f(y - h / 2), f(w), f(h), label, 33, 1, 0, 255);
+      if (MiscExtends::BoolVal(column.DrawLeftLabels)) drawScaleLabel(v.pdf, *v.place, y, h, label, true, g);
       if (MiscExtends::BoolVal(column.DrawRightTicksLeft)) v.pdf.DrawLine(f(v.xR), f(y), f(v.xR - g), f(y), 0);
       if (MiscExtends::BoolVal(column.DrawRightTicksRight)) v.pdf.DrawLine(f(v.xR), f(y), f(v.xR + g), f(y), 0);
-      if (MiscExtends::BoolVal(column.DrawRightLabels))
-        v.pdf.DrawTextBox(f(v.xL), f(y - h / 2), f(w - g - e), f(h), label, 34, 1, 0, 255);
+      if (MiscExtends::BoolVal(column.DrawRightLabels)) drawScaleLabel(v.pdf, *v.place, y, h, label, false, g);
     }
     qv::dialogs().yieldToEventLoop();
   }

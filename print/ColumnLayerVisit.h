@@ -42,7 +42,22 @@ struct ColumnPlace {
   double top = 0, bottom = 0;            // the depth scale's top and bottom (y1, y2)
   double fontSize = 0;                   // the column's font size in points
   std::string typeName;                  // the column's type, lower case
+
+  // Where the labels beside the depth scale were written on this page, so that no later one is
+  // written over them: left, top, right, bottom in page inches.
+  struct LabelBox {
+    double left = 0, top = 0, right = 0, bottom = 0;
+  };
+  mutable std::vector<LabelBox> scaleLabels;
 };
+
+// Writes a label of the depth scale beside its tick at the page height y: beside the left line
+// after a tick of tickLength, or before the right line. The label keeps clear of the column's
+// lines (shrunk to fit between them where it must), stands inside the scale's top and bottom,
+// and is never written over an earlier label of the column: it moves by up to a line and a half
+// to where it is clear of them, or is left out.
+void drawScaleLabel(veDAD& pdf, const ColumnPlace& place, double y, double boxHeight, const std::string& label,
+                    bool leftSide, double tickLength);
 
 // The place of a column for one renderer's pass with this offset: Column::Print's while it draws
 // the column with it, else one read now into own.
@@ -63,6 +78,7 @@ struct LayerVisit {
   DepthReader depths;  // the layers' depths
 
   // Per pass.
+  const ColumnPlace* place = nullptr;  // where the column stands on the page
   double xL = 0;
   double xR = 0;
   double width = 0;        // the column's width

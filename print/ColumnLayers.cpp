@@ -114,6 +114,7 @@ void Column::PrintLayers(const std::string& xOffset, std::vector<std::string>& m
   std::optional<qv::print::ColumnPlace> ownPlace;
   const qv::print::ColumnPlace& place = qv::print::columnPlace(*this, xOffset, ownPlace);
   v.textInset = qv::print::columnTextInset();
+  v.place = &place;
   v.xL = place.xL;
   v.width = place.width;
   v.xR = place.xR;

@@ -144,6 +144,75 @@ const ColumnPlace& columnPlace(const Column& column, const std::string& xOffset,
   return own.emplace(column, xOffset);
 }
 
+void drawScaleLabel(veDAD& pdf, const ColumnPlace& place, double y, double boxHeight, const std::string& label,
+                    bool leftSide, double tickLength) {
+  if (label.empty()) return;
+  // How far a label stands from the end of its tick, and at the least from a line of the column.
+  static const double gap = inches("0.05 in") / 3;
+  constexpr double kClearance = 1.0 / 72;
+  // Labels are made no smaller than this (in points) to fit between the lines.
+  constexpr double kSmallestLabel = 4;
+  // Between two labels, so that the boxes of their figures do not touch.
+  constexpr double kLabelSpacing = 0.5 / 72;
+
+  const double from = leftSide ? place.xL + tickLength + gap : place.xL + kClearance;
+  const double to = leftSide ? place.xR - kClearance : place.xR - tickLength - gap;
+  if (!(to > from)) return;
+  const double size = pdf.GetFontSize();
+  double width = pdf.TextLength(label);
+  if (width > to - from) {
+    // Text widths grow with the size: this size just fits, a hair to spare for rounding.
+    const double fitted = std::max(size * (to - from) / width * 0.999, std::min(size, kSmallestLabel));
+    pdf.SetFontSize(f(fitted));
+    width = pdf.TextLength(label);
+  }
+  const double lineHeight = pdf.TextHeight();
+  const double half = lineHeight / 2;
+
+  // Kept inside the scale, clear of its top and bottom lines.
+  const double scaleTop = std::min(place.top, place.bottom), scaleBottom = std::max(place.top, place.bottom);
+  double labelY = y;
+  if (scaleBottom - scaleTop >= lineHeight) labelY = std::clamp(y, scaleTop + half, scaleBottom - half);
+
+  const double left = leftSide ? from : to - width, right = leftSide ? from + width : to;
+  const auto clearAt = [&](double centre) {
+    for (const ColumnPlace::LabelBox& other : place.scaleLabels)
+      if (left < other.right && other.left < right && centre - half < other.bottom + kLabelSpacing &&
+          other.top - kLabelSpacing < centre + half)
+        return false;
+    return true;
+  };
+  if (!clearAt(labelY)) {
+    // Just above or just below one of the labels it would cover: the nearest such place that is
+    // clear of all of them, inside the scale and not too far from the tick.
+    std::vector<double> places;
+    for (const ColumnPlace::LabelBox& other : place.scaleLabels) {
+      places.push_back(other.bottom + kLabelSpacing + half + 1e-6);
+      places.push_back(other.top - kLabelSpacing - half - 1e-6);
+    }
+    std::sort(places.begin(), places.end(), [&](double a, double b) { return std::fabs(a - y) < std::fabs(b - y); });
+    bool found = false;
+    for (const double centre : places) {
+      if (std::fabs(centre - y) > 1.5 * lineHeight) break;
+      if (centre - half < scaleTop || centre + half > scaleBottom || !clearAt(centre)) continue;
+      labelY = centre;
+      found = true;
+      break;
+    }
+    if (!found) {
+      pdf.SetFontSize(f(size));
+      return;
+    }
+  }
+  place.scaleLabels.push_back({left, labelY - half, right, labelY + half});
+  if (leftSide)
+    pdf.DrawTextBox(f(from), f(labelY - boxHeight / 2), f(place.width), f(boxHeight), label, 33, 1, 0, 255);
+  else
+    pdf.DrawTextBox(f(place.xL), f(labelY - boxHeight / 2), f(place.width - tickLength - gap), f(boxHeight), label,
+                    34, 1, 0, 255);
+  pdf.SetFontSize(f(size));
+}
+
 double depthFactor(const LogData& log, bool subUnit) {
   thread_local DepthFactors factors;
   if (!factors.known || factors.unitsIn != log.UnitsIn || factors.unitsOut != log.UnitsOut) {
@@ -296,16 +365,9 @@ std::vector<std::string>& Column::Print(veDAD& pdfDoc, const std::string& xOffse
     const double firstTick = qv::parseNumber(log.FirstTick);
     const bool elevationColumn = typeName == "elevation" || typeName == "elevation2";
     const double elevation = elevationColumn ? qv::print::outputElevation(log) : 0;
-    static const double labelGap = inches("0.05 in") / 3;
-    const double width = place.width;
     const bool leftTicksLeft = flag(DrawLeftTicksLeft), leftTicksRight = flag(DrawLeftTicksRight);
     const bool rightTicksLeft = flag(DrawRightTicksLeft), rightTicksRight = flag(DrawRightTicksRight);
     const bool leftLabels = flag(DrawLeftLabels), rightLabels = flag(DrawRightLabels);
-    // A label is centred on its tick, but kept above the scale's bottom: the label of the page's
-    // last depth would otherwise be struck through by the frame's bottom line. (The first one
-    // stays centred on the top line: moved down, it would run into the labels of layers that
-    // begin just below the page's top.)
-    const double labelBottom = std::max(yScaleTop, yScaleBottom) - pdfDoc.TextHeight() / 2;
     double d = topDepth;
     for (int n = 0; ticks && n <= kMaxTicksPerPage && (step >= 0 ? d <= bottomDepth : d >= bottomDepth); ++n) {
       const double y = yScaleTop + (d - topDepth) * s;
@@ -318,15 +380,12 @@ std::vector<std::string>& Column::Print(veDAD& pdfDoc, const std::string& xOffse
         if (!elevationColumn) label = MiscExtends::FormatNumber(d);
         else if (elevation != LogData::kNoElevation) label = MiscExtends::FormatNumber(elevation - d);
       }
-      const double labelY = std::min(y, labelBottom);
       if (leftTicksLeft) pdfDoc.DrawLine(f(xL), f(y), f(xL - length), f(y), 0);
       if (leftTicksRight) pdfDoc.DrawLine(f(xL), f(y), f(xL + length), f(y), 0);
-      if (leftLabels && major)
-        pdfDoc.DrawTextBox(f(xL + length + labelGap), f(labelY - s / 2), f(width), f(s), label, 33, 1, 0, 255);
+      if (leftLabels && major) qv::print::drawScaleLabel(pdfDoc, place, y, s, label, true, length);
       if (rightTicksLeft) pdfDoc.DrawLine(f(xR), f(y), f(xR - length), f(y), 0);
       if (rightTicksRight) pdfDoc.DrawLine(f(xR), f(y), f(xR + length), f(y), 0);
-      if (rightLabels && major)
-        pdfDoc.DrawTextBox(f(xL), f(labelY - s / 2), f(width - length - labelGap), f(s), label, 34, 1, 0, 255);
+      if (rightLabels && major) qv::print::drawScaleLabel(pdfDoc, place, y, s, label, false, length);
       qv::dialogs().yieldToEventLoop();
       d += step;
     }

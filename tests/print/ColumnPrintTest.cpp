@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <tuple>
+
 #include <gtest/gtest.h>
 
 #include "ColumnPageFixture.h"
@@ -217,6 +219,72 @@ TEST_F(ColumnFrame, MajorTicksAreLabelledAtTheirDepths) {
   EXPECT_GT(page.count(0.51, yMinor - 0.02, 0.54, yMinor + 0.02, dark), 0);
 }
 
+TEST_F(ColumnFrame, ScaleLabelsStayBetweenTheLinesAndApart) {
+  // A narrow elevation or depth column whose scale and layer boundaries label depths closer than
+  // a line of text, on a scale of 35 depth units: every label stays below the top line, above
+  // the bottom line, at least a point clear of the side lines, and off every other label.
+  struct Case {
+    ztColumnType type;
+    bool leftLabels;
+    double width;
+  };
+  const Case cases[] = {{ztColumnType::Elevation, true, 0.45},
+                        {ztColumnType::Elevation, false, 0.42},
+                        {ztColumnType::Depth, true, 0.3},
+                        {ztColumnType::Depth2, false, 0.28}};
+  log_.Header[LogData::kElevationHeader] = "412.6";
+  for (const auto& [top, bottom, boundary] :
+       {std::tuple{"0", "0.3", "Known (---)"}, {"0.3", "4.8", "Known (---)"}, {"4.8", "5.1", "Thin Layer (Bracketed)"},
+        {"5.1", "34.9", "Known (---)"}, {"34.9", "", "Known (---)"}}) {
+    Layer& layer = addLayer(top, bottom, boundary);
+    layer.ShowOnDepthColumn = "true";
+    layer.ShowOnElevationColumn = "true";
+  }
+  for (const Case& c : cases) {
+    Column scale = column(c.type, 1, c.width);
+    scale.DrawTop = "1";
+    scale.DrawLeft = "1";
+    scale.DrawRight = "1";
+    scale.TickInterval = "5";
+    scale.MinorTicksPerMajor = "5";
+    (c.leftLabels ? scale.DrawLeftTicksRight : scale.DrawRightTicksLeft) = "1";
+    (c.leftLabels ? scale.DrawLeftLabels : scale.DrawRightLabels) = "1";
+    print(scale, 0, 35);
+    nextPage();
+  }
+  finish();
+  constexpr double kPoint = 1.0 / 72;
+  for (std::size_t p = 0; p < std::size(cases); ++p) {
+    SCOPED_TRACE("page " + std::to_string(p + 1));
+    const bool elevation = cases[p].type == ztColumnType::Elevation;
+    const double xL = kOffset + 1, xR = xL + cases[p].width;
+    std::vector<PlacedWord> all = words(static_cast<int>(p) + 1);
+    // The ground's label (the depth scale writes none for 0) stands below the top line; the
+    // boundary 0.3 below it is moved clear of it or left out.
+    const std::vector<PlacedWord> first = wordsNamed(all, elevation ? "412.6" : "0.3");
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_GT(first[0].yMin, kTop);
+    EXPECT_LT(first[0].yMid(), kTop + 0.1);
+    if (elevation)
+      for (const PlacedWord& next : wordsNamed(all, "412.3")) EXPECT_GE(next.yMin, first[0].yMax);
+    const std::vector<PlacedWord> last = wordsNamed(all, elevation ? "377.6" : "35");
+    ASSERT_EQ(last.size(), 1u);
+    EXPECT_LT(last[0].yMax, kBottom);
+    for (std::size_t i = 0; i < all.size(); ++i) {
+      const PlacedWord& w = all[i];
+      EXPECT_GE(w.xMin, xL + kPoint - 0.002) << w.text;
+      EXPECT_LE(w.xMax, xR - kPoint + 0.002) << w.text;
+      EXPECT_GE(w.yMin, kTop) << w.text;
+      EXPECT_LE(w.yMax, kBottom) << w.text;
+      for (std::size_t j = i + 1; j < all.size(); ++j) {
+        const PlacedWord& o = all[j];
+        const bool apart = w.xMax <= o.xMin || o.xMax <= w.xMin || w.yMax <= o.yMin || o.yMax <= w.yMin;
+        EXPECT_TRUE(apart) << w.text << " over " << o.text;
+      }
+    }
+  }
+}
+
 TEST_F(ColumnFrame, ElevationColumnsLabelTheScaleAsElevations) {
   log_.Header[LogData::kElevationHeader] = "100.5";
   Column elevation = column(ztColumnType::Elevation, 0, 0.6);
@@ -293,7 +361,9 @@ TEST_F(ColumnFrame, PrintedOffsetShiftsTheScaleInOutputUnits) {
 
   std::vector<PlacedWord> first = words(1);
   ASSERT_EQ(wordsNamed(first, "-5").size(), 1u);
-  EXPECT_NEAR(wordsNamed(first, "-5")[0].yMid(), kTop, 0.06);
+  // The first label stands just below the scale's top line, the last just above its bottom.
+  EXPECT_NEAR(wordsNamed(first, "-5")[0].yMid(), kTop, 0.1);
+  EXPECT_GT(wordsNamed(first, "-5")[0].yMin, kTop);
   ASSERT_EQ(wordsNamed(first, "25").size(), 1u);
   EXPECT_NEAR(wordsNamed(first, "25")[0].yMid(), kBottom, 0.1);
   EXPECT_LT(wordsNamed(first, "25")[0].yMax, kBottom);
