@@ -186,6 +186,23 @@ double DrawTaggedBoxWithin(veDAD& pdf, double x, double y, double width, double 
   return size;
 }
 
+double SizeToFit(veDAD& pdf, double width, double height, const std::string& text) {
+  const double size = pdf.GetFontSize();
+  if (!(size > 0) || qv::isBlank(text)) return size;
+  MeasuringWriter& measuring = measuringWriter();
+  veDAD& scratch = measuring.writer;
+  // Judged in the font the text is drawn in: a bold word is wider than the same word plain.
+  measuring.inArial = false;
+  scratch.SetFont(pdf.GetFontFamily(), f(size), pdf.GetFontStyle(), 0);
+  return scratch.FitTaggedBox(0, 0, f(width), f(height), text, 0.05, std::min(kSmallestFittedSize, size));
+}
+
+double SizeToFitWidth(veDAD& pdf, double width, const std::string& text) {
+  // A box deeper than any page: only the width can leave text over.
+  constexpr double kEndless = 10000;
+  return SizeToFit(pdf, width, kEndless, text);
+}
+
 double TextWidth(veDAD& pdf, const std::string& text) {
   if (text.empty()) return 0;
   std::string lines = qv::replaceAll(text, std::string(1, '\x17'), "\n");

@@ -29,6 +29,12 @@ void drawwater(veDAD& pdf, double x, double y, const std::string& waterType, con
 // in the box grown as far as its lines need.
 double DrawTaggedBoxWithin(veDAD& pdf, double x, double y, double width, double height, const std::string& text,
                            int align, int frameStyle, double radius, int sides);
+// The size at which the tagged text fits a box of the width and height (above zero), in the
+// writer's current font: its current size, else the largest one found going down in steps of
+// 0.05 point, but never below 4 points (nor below the current size). Draws nothing.
+double SizeToFit(veDAD& pdf, double width, double height, const std::string& text);
+// The same for a box of any depth: the size at which no word is wider than the width.
+double SizeToFitWidth(veDAD& pdf, double width, const std::string& text);
 // The width of the widest line in the writer's current font.
 double TextWidth(veDAD& pdf, const std::string& text);
 

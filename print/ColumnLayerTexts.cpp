@@ -41,7 +41,7 @@ void layerTextBox(veDAD& pdf, bool shrink, double x, double y, double w, double 
   if (shrink)
     PDFExtends::DrawTaggedBoxWithin(pdf, x, y, w, h, text, align, 1, 0, 255);
   else
-    pdf.DrawTaggedBox(f(x), f(y), f(w), f(h), text, align, 1, 0, 255);
+    drawColumnText(pdf, x, y, w, h, text, align);
 }
 
 // Whether the layer's material is a USCS soil, as Layer::inUSCS answers it. A print job holds
@@ -102,7 +102,10 @@ void drawDepthLabels(LayerVisit& v) {
 void drawMaterialType(LayerVisit& v) {
   if (!isUscsSoil(*v.layer)) return;
   const double h = std::max(v.yBottom - v.yTop, kFifthInch);
-  v.pdf.DrawTaggedBox(f(v.xL), f(v.yText), f(v.width), f(h), v.layer->SoilType, 4, 1, 0, 255);
+  // A dual symbol such as GW-GM is wider than a narrow column: it is set smaller, never over the
+  // graphic log beside it.
+  drawColumnText(v.pdf, v.xL + kColumnLineClearance, v.yText, v.width - 2 * kColumnLineClearance, h,
+                 v.layer->SoilType, 4);
   v.yTextEnd = v.pdf.GetY() + kTwentiethInch;
 }
 

@@ -28,6 +28,13 @@ double inches(const std::string& length);
 double points(const std::string& length);
 // How far a column's texts and pictures stand in from its lines, in inches.
 double columnTextInset();
+// How far a column's texts stand from its lines at the least, in inches: a point.
+constexpr double kColumnLineClearance = 1.0 / 72;
+
+// Draws a tagged text box of a column (the writer's overflow is dropped). A word wider than the
+// box is drawn at the largest size, down to 4 points, at which no word is, so that no text of a
+// column runs across its side lines; the writer's size is put back.
+void drawColumnText(veDAD& pdf, double x, double y, double width, double height, const std::string& text, int align);
 
 // Where a column stands on the page being drawn, read from its texts: Column::Print reads it
 // once for the column and page, and its renderers take it from there.

@@ -10,6 +10,7 @@
 #include "model/LogData.h"
 #include "model/MiscExtends.h"
 #include "model/NilObjectException.h"
+#include "patterns/PDFExtends.h"
 #include "pdf/veDAD.h"
 #include "print/ColumnLayerVisit.h"
 #include "template/Column.h"
@@ -144,12 +145,20 @@ const ColumnPlace& columnPlace(const Column& column, const std::string& xOffset,
   return own.emplace(column, xOffset);
 }
 
+void drawColumnText(veDAD& pdf, double x, double y, double width, double height, const std::string& text, int align) {
+  const double size = pdf.GetFontSize();
+  const double fitted = width > 0 ? PDFExtends::SizeToFitWidth(pdf, width, text) : size;
+  if (fitted != size) pdf.SetFontSize(f(fitted));
+  pdf.DrawTaggedBox(f(x), f(y), f(width), f(height), text, align, 1, 0, 255);
+  if (fitted != size) pdf.SetFontSize(f(size));
+}
+
 void drawScaleLabel(veDAD& pdf, const ColumnPlace& place, double y, double boxHeight, const std::string& label,
                     bool leftSide, double tickLength) {
   if (label.empty()) return;
   // How far a label stands from the end of its tick, and at the least from a line of the column.
   static const double gap = inches("0.05 in") / 3;
-  constexpr double kClearance = 1.0 / 72;
+  constexpr double kClearance = kColumnLineClearance;
   // Labels are made no smaller than this (in points) to fit between the lines.
   constexpr double kSmallestLabel = 4;
   // Between two labels, so that the boxes of their figures do not touch.
@@ -324,6 +333,16 @@ std::vector<std::string>& Column::Print(veDAD& pdfDoc, const std::string& xOffse
   pdfDoc.SetLineWidth(f(lineWidth));
   pdfDoc.SetFontSize(f(points(FontSizeTitle)));
   const std::string title = GetTitle();
+  // The title's box stands a point clear of the column's side lines, and a title too long for it
+  // is set smaller to show whole.
+  const double across = place.width - 2 * qv::print::kColumnLineClearance;
+  const auto drawTitle = [&](double x, double y, double width, double height, std::int64_t align) {
+    const double size = pdfDoc.GetFontSize();
+    const double fitted = width > 0 && height > 0 ? PDFExtends::SizeToFit(pdfDoc, width, height, title) : size;
+    if (fitted != size) pdfDoc.SetFontSize(f(fitted));
+    pdfDoc.DrawTaggedBox(f(x), f(y), f(width), f(height), title, align, 1, 0, 255);
+    if (fitted != size) pdfDoc.SetFontSize(f(size));
+  };
   if (flag(RotateText)) {
     pdfDoc.BeginSpace(f(xL), f(yScaleTop - kTitleGap), 1, 1, 90);
     const std::int64_t align = qv::parseNumber(Justify) == 1 ? 36 : 32;
@@ -332,11 +351,11 @@ std::vector<std::string>& Column::Print(veDAD& pdfDoc, const std::string& xOffse
     // above.
     const double header = std::fabs(yHeader - yScaleTop);
     const double length = header > kTitleGap ? header - kTitleGap : header;
-    pdfDoc.DrawTaggedBox(0, 0, f(length), f(place.width), title, align, 1, 0, 255);
+    drawTitle(0, qv::print::kColumnLineClearance, length, across, align);
     pdfDoc.EndSpace();
   } else {
     pdfDoc.BeginSpace(f(xL), f(yHeader), 1, 1, 0);
-    pdfDoc.DrawTaggedBox(0, 0, f(place.width), f(yScaleTop - yHeader - kTitleGap), title, 20, 1, 0, 255);
+    drawTitle(qv::print::kColumnLineClearance, 0, across, yScaleTop - yHeader - kTitleGap, 20);
     pdfDoc.EndSpace();
   }
 

@@ -60,7 +60,7 @@ void taggedBox(veDAD& pdf, double x, double y, double width, double height, cons
                int align, bool shrink) {
   if (!(width > 0) || !(height > 0)) return;
   if (shrink) PDFExtends::DrawTaggedBoxWithin(pdf, x, y, width, height, text, align, 1, 0, 255);
-  else pdf.DrawTaggedBox(f(x), f(y), f(width), f(height), text, align, 1, 0, 255);
+  else qv::print::drawColumnText(pdf, x, y, width, height, text, align);
 }
 
 int verticalCode(const std::string& verticalPosition) {
@@ -131,6 +131,9 @@ struct SampleColumn {
   }
 
   double graphX(double value) const { return left + c.chartMargin + blows.offset(value); }
+  // The box of a text that spans the column, a point clear of its side lines.
+  double textLeft() const { return left + qv::print::kColumnLineClearance; }
+  double textWidth() const { return width - 2 * qv::print::kColumnLineClearance; }
 };
 
 // Blow counts as a graph's lines or as written values.
@@ -177,7 +180,7 @@ void printBlowCounts(SampleColumn& col, const std::vector<std::shared_ptr<Sample
   const double lineHeight = pdf.TextHeight();
   const double excess = std::max(0.0, lineHeight * countLines(text) * 1.05 - p.boxHeight);
   const double shift = p.code == 32 ? excess / 2 : p.code == 16 ? excess : 0;
-  taggedBox(pdf, col.left, p.textTop() - shift, col.width, p.boxHeight + excess, text, p.align(), false);
+  taggedBox(pdf, col.textLeft(), p.textTop() - shift, col.textWidth(), p.boxHeight + excess, text, p.align(), false);
 }
 
 void printSampleType(SampleColumn& col, const Sample& s, const Placement& p,
@@ -226,7 +229,8 @@ void printCustomColumn(SampleColumn& col, const std::string& typeName, const Sam
   const char last = typeName.empty() ? ' ' : typeName.back();
   const int number = last >= '0' && last <= '9' ? last - '0' : 0;
   if (number < 1 || number > 7 || static_cast<std::size_t>(number) > s.CustomColumn.size()) return;
-  taggedBox(col.pdf, col.left, p.textTop(), col.width, p.boxHeight, s.CustomColumn[number - 1], p.align(), false);
+  taggedBox(col.pdf, col.textLeft(), p.textTop(), col.textWidth(), p.boxHeight, s.CustomColumn[number - 1], p.align(),
+            false);
 }
 
 // Where a value written over the graph is centred: on its graph point, moved inwards just far
@@ -246,7 +250,7 @@ double blowValueCentre(veDAD& pdf, const std::string& text, double pointX, doubl
     widest = std::max(widest, static_cast<double>(pdf.TextLength(text.substr(start, stop - start))));
     start = stop + 1;
   }
-  constexpr double kClearance = 0.01;  // inches between the figures and a side line
+  constexpr double kClearance = qv::print::kColumnLineClearance;
   if (widest + 2 * kClearance >= right - left) return (left + right) / 2;
   halfWidth = widest / 2;
   return std::clamp(pointX, left + kClearance + halfWidth, right - kClearance - halfWidth);
@@ -281,9 +285,15 @@ void printBlowValuesOverGraph(SampleColumn& col, const std::vector<std::shared_p
         pdf.SetColorLine("white");
         pdf.DrawRect(f(boxLeft), f(lineTop), f(boxRight - boxLeft), pdf.TextHeight(), 4, 0, 255);
         pdf.SetColorLine("black");
-        taggedBox(pdf, centre - col.width / 2, p.textTop(), col.width, p.boxHeight, s.BlowCount, p.align(), false);
+        // Centred on its place; one too wide to be moved clear of the lines stays in the middle,
+        // a point clear of them (a value with markup stays on its point).
+        const bool tooWide = halfWidth == 0 && s.BlowCount.find('<') == std::string::npos;
+        if (!tooWide)
+          taggedBox(pdf, centre - col.width / 2, p.textTop(), col.width, p.boxHeight, s.BlowCount, p.align(), false);
+        else
+          taggedBox(pdf, col.textLeft(), p.textTop(), col.textWidth(), p.boxHeight, s.BlowCount, p.align(), false);
       } else if (!s.BlowCount.empty()) {
-        taggedBox(pdf, col.left, p.textTop(), col.width, p.boxHeight, s.BlowCount, p.align(), false);
+        taggedBox(pdf, col.textLeft(), p.textTop(), col.textWidth(), p.boxHeight, s.BlowCount, p.align(), false);
       }
     }
     qv::dialogs().yieldToEventLoop();
@@ -330,7 +340,7 @@ void Column::PrintSamples(const std::string& xOffset, std::vector<std::string>& 
         taggedBox(*pdf, col.left + col.textInset / 2, p.textTop(), col.width - col.textInset, p.boxHeight,
                   s.Consistency, p.align(), shrink);
       } else if (typeName == "sample id") {
-        taggedBox(*pdf, col.left, p.textTop(), col.width, p.boxHeight, s.Label, p.align(), shrink);
+        taggedBox(*pdf, col.textLeft(), p.textTop(), col.textWidth(), p.boxHeight, s.Label, p.align(), shrink);
       } else if (typeName == "sample type") {
         printSampleType(col, s, p, samplerList);
       } else if (typeName == "remarks") {

@@ -1,5 +1,6 @@
 // A template column's frame, title and depth scale on a page, and the depth conversions every
 // column renderer places its entries with.
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "ColumnPageFixture.h"
+#include "base/TextUtil.h"
 #include "print/LogDepths.h"
 #include "print/PrintUnits.h"
 
@@ -447,6 +449,48 @@ TEST_F(ColumnFrame, ATurnedTitleStaysInsideTheHeader) {
       EXPECT_GT(w.yMin, 1.0) << w.text << " on page " << page;
       EXPECT_LT(w.yMax, kTop - 0.07) << w.text << " on page " << page;
     }
+  }
+}
+
+TEST_F(ColumnFrame, TitlesTooLongForTheirBoxShowWholeInsideTheirColumn) {
+  // Metric titles longer than the header (turned) or wider than the column (upright): each shows
+  // whole, set smaller, inside the header and a point clear of the column's side lines.
+  struct Case {
+    const char* title;
+    bool turned;
+    const char* justify;
+  };
+  const Case cases[] = {{"Blows per 150 mm", true, "0"},
+                        {"Elevation (metres)", true, "1"},
+                        {"USCS Symbol", true, "1"},
+                        {"Elevation (metres)", false, "1"}};
+  log_.UnitsOut = "metric";
+  for (const Case& c : cases) {
+    Column titled = column(ztColumnType::Depth, 1, 0.35);
+    titled.MetricTitle = c.title;
+    titled.FontSizeTitle = "9";
+    titled.RotateText = c.turned ? "1" : "0";
+    titled.Justify = c.justify;
+    print(titled, 0, 30);
+    nextPage();
+  }
+  finish();
+  constexpr double kPoint = 1.0 / 72;
+  for (std::size_t n = 0; n < std::size(cases); ++n) {
+    SCOPED_TRACE(cases[n].title);
+    std::string shown;
+    for (const PlacedWord& w : words(static_cast<int>(n) + 1)) {
+      shown += (shown.empty() ? "" : " ") + w.text;
+      EXPECT_GE(w.yMin, 1.0 - 0.002) << w.text;
+      EXPECT_LE(w.yMax, kTop) << w.text;
+      EXPECT_GE(w.xMin, 1.5 + kPoint - 0.002) << w.text;
+      EXPECT_LE(w.xMax, 1.85 - kPoint + 0.002) << w.text;
+    }
+    // Turned titles read upwards: pdftotext may give their words either way round.
+    std::vector<std::string> got = qv::split(shown, " "), expected = qv::split(cases[n].title, " ");
+    std::sort(got.begin(), got.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(got, expected) << shown;
   }
 }
 

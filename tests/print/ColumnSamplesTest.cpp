@@ -137,6 +137,41 @@ TEST_F(SampleColumnPrinting, SampleIdsStandLevelWithTheSamplesOfTheirPage) {
   EXPECT_TRUE(find("E", 1).empty());
 }
 
+TEST_F(SampleColumnPrinting, TextsWiderThanTheirColumnStayBetweenItsLines) {
+  // Blow counts, as text and over the graph, sample IDs and laboratory values wider than their
+  // half-inch column are set smaller a point clear of its side lines.
+  struct Case {
+    const char* type;  // the column's type number
+    const char* graph;
+    const char* word;
+  };
+  const Case cases[] = {{"4", "0", "28-45-50/10"}, {"4", "1", "28-45-50/10"}, {"3", "0", "SPT-12-AB-2024"},
+                        {"11", "0", "112.4-118.9"}};
+  for (const Case& c : cases) {
+    log_->Samples = {sample("2", "18", "SPT-12-AB-2024", "28-45-50/10"), sample("5", "18", "S-2", "12")};
+    log_->Samples.front()->CustomColumn[0] = "112.4-118.9";
+    log_->Samples.back()->CustomColumn[0] = "99";
+    Column column;
+    column.chartMargin = 0.05;
+    column.ColumnType = c.type;
+    column.ShowBlowGraph = c.graph;
+    column.ShowBlowValue = "1";
+    column.FontSize = "6";
+    place(column, 1, 0.5, 0, 9);
+    column.PrintSamples("0 in", samplers_);
+    nextPage();
+  }
+  finish({});
+  constexpr double kPoint = 1.0 / 72;
+  for (std::size_t n = 0; n < std::size(cases); ++n) {
+    SCOPED_TRACE(std::string(cases[n].word) + " in a column of type " + cases[n].type);
+    const auto found = find(cases[n].word, static_cast<int>(n) + 1);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_GE(found[0].x1, 1 + kPoint - 0.002);
+    EXPECT_LE(found[0].x2, 1.5 - kPoint + 0.002);
+  }
+}
+
 TEST_F(SampleColumnPrinting, ShrinkingBreaksTextsAtTheMarkersAndConsistencyKeepsItsInset) {
   const struct {
     const char* type;
