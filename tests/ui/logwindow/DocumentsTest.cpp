@@ -23,6 +23,7 @@
 #include "base/Host.h"
 #include "model/LogData.h"
 #include "model/clsFileData.h"
+#include "support/PdfTools.h"
 #include "ui/controls/ituneslist.h"
 #include "ui/logwindow/frmLog.h"
 
@@ -554,6 +555,26 @@ TEST_F(Documents, UnreadableTemplateStopsEveryPrintWithAMessage) {
     EXPECT_EQ(w->Panel("Status"), "Ready");
     EXPECT_FALSE(w->ProgressWheel1->isVisible());
   }
+}
+
+// The built-in sample project, loaded through Help > "Load Sample Data", prints every log and the
+// key through "Print All" without a question or a message: it is shipped in depth order.
+TEST_F(Documents, SampleProjectPrintsAllWithoutAWord) {
+  frmLog* w = window();
+  app().ActiveWindow = w;
+  app().MenuItemChosen(QStringLiteral("HelpLoadSampleData"));
+  ASSERT_EQ(listed(w), (std::vector<std::string>{"B-1", "B-2", "B-3", "B-4", "MW-1", "MW-2"}));
+  app().MenuItemChosen(QStringLiteral("FilePrintAll"));
+  EXPECT_TRUE(dialogs.questions.empty()) << dialogs.questions.front().message;
+  EXPECT_TRUE(dialogs.messages.empty()) << dialogs.messages.front();
+  EXPECT_FALSE(w->ContentsChanged());
+  ASSERT_EQ(viewed.size(), 1u);
+  const std::string pdf = shellQuote(viewed[0].string());
+  EXPECT_EQ(runCommand("qpdf --check " + pdf).exitCode, 0);
+  EXPECT_EQ(pdfInfoField(runCommand("pdfinfo " + pdf).output, "Pages"), "10");
+  // B-2's pages (3 and 4) show its grab sample from the surface among the others.
+  const std::string b2 = runCommand("pdftotext -f 3 -l 4 " + pdf + " -").output;
+  for (const char* id : {"B-2", "G-1", "S-1"}) EXPECT_NE(b2.find(id), std::string::npos) << id;
 }
 
 // Print Log hands the finished PDF to the system's viewer; when the system cannot open it, the
