@@ -266,7 +266,24 @@ void App::EnableMenuItems() {
 
 // ---- folders ----
 
-void App::SetupFolders() { qv::SetupFolders(qv::appState()); }
+void App::SetupFolders() {
+  qv::SetupFolders(qv::appState());
+  ReadUpdateSettings();
+}
+
+void App::ReadUpdateSettings() {
+  qv::UpdateSettings settings;
+  try {
+    settings = qv::updateSettings(qv::appState().fPreferences);
+  } catch (const std::exception&) {
+    // The folder set-up has told the user about a preferences file it could not read; without
+    // its keys the update check fetches nothing.
+  }
+  updateFeedAddress =
+      settings.feedAddress.empty() ? QString::fromLatin1(defaultUpdateFeedAddress) : q(settings.feedAddress);
+  updatePublicKey = settings.feedKey;
+  installerSigningKey = settings.installerKey;
+}
 
 void App::ResetFolders() {
   SetupFolders();
@@ -671,6 +688,18 @@ void App::HandlePostCheck() {
     case -70: message = "This OS is not supported (missing required tools)"; break;
     case -50: message = "Aborted (no write permission)"; break;
     case -1: message = "Error, user chose to try later"; break;
+    case UpdateChecker::ResultBadSignature:
+      message = "The update information was not read: its signature does not match the update key in the preferences.";
+      break;
+    case UpdateChecker::ResultNoKey:
+      message = "Updates cannot be checked: the preferences hold no update key.";
+      break;
+    case UpdateChecker::ResultUnusableKey:
+      message = "Updates cannot be checked: the update key in the preferences is not a public key.";
+      break;
+    case UpdateChecker::ResultNotHttps:
+      message = "Updates cannot be checked: the update address in the preferences is not an https address.";
+      break;
     case 0: message = "No updates available"; break;
     case 1: message = "Updates available, but ignored"; break;
     case 2:

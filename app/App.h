@@ -69,7 +69,11 @@ class App : public QApplication {
   void EnableMenuItems();
 
   // ---- folders ----
+  // Settles the folders, then reads the update check's settings from the preferences file.
   void SetupFolders();
+  // The update feed's address and the two update keys from the preferences file ("updates"); a
+  // setting the file does not hold takes its built-in default. Run by SetupFolders.
+  void ReadUpdateSettings();
   void ResetFolders();
   void ResetTemporaryFolder();
   std::filesystem::path PrefFolder() const { return mPrefFolder; }
@@ -128,12 +132,13 @@ class App : public QApplication {
   QString onlineGuideAddress = QStringLiteral("https://docs.tarnwick.com");
   QString contactAddress = QStringLiteral("https://www.tarnwick.com/contact/");
   QString tutorialsAddress = QStringLiteral("https://www.tarnwick.com/blog");
-  QString updateFeedAddress = QStringLiteral("https://updates.tarnwick.com/quorvix4/kaju/updates.json");
+  static constexpr const char* defaultUpdateFeedAddress = "https://updates.tarnwick.com/quorvix4/kaju/updates.json";
+  QString updateFeedAddress = QString::fromLatin1(defaultUpdateFeedAddress);
   QString xmlFeedAddress = QStringLiteral("https://www.tarnwick.com/quorvix4/updates.xml");
   QString webSiteAddress = QStringLiteral("https://www.tarnwick.com");
   // The public keys that check the update feed's signature and a downloaded installer's: PEM,
-  // or the hexadecimal digits of the key's DER SubjectPublicKeyInfo. Empty: nothing verifies, so
-  // no feed is read and no downloaded installer is opened.
+  // or the hexadecimal digits of the key's DER SubjectPublicKeyInfo. Empty (the default): no
+  // feed is fetched and no downloaded installer is opened. Set from the preferences file.
   std::string updatePublicKey;
   std::string installerSigningKey;
 

@@ -331,6 +331,17 @@ std::optional<long long> backupPeriod(const fs::path& preferences) {
   return static_cast<long long>(ms);
 }
 
+UpdateSettings updateSettings(const fs::path& preferences) {
+  pugi::xml_document doc;
+  loadXmlFile(doc, preferences);
+  pugi::xml_node updates = XMLExtends::GetChildWithTag(doc.document_element(), "updates");
+  UpdateSettings s;
+  s.feedAddress = trim(XMLExtends::GetValue(updates, "feedaddress", ""));
+  s.feedKey = trim(XMLExtends::GetValue(updates, "feedkey", ""));
+  s.installerKey = trim(XMLExtends::GetValue(updates, "installerkey", ""));
+  return s;
+}
+
 std::string preferredBackupDirectory(const fs::path& preferences) {
   pugi::xml_document doc;
   loadXmlFile(doc, preferences);

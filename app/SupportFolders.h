@@ -45,6 +45,18 @@ void UpdateTemplate(const std::filesystem::path& file, int count, bool well, boo
 // that cannot be parsed.
 std::optional<long long> backupPeriod(const std::filesystem::path& preferences);
 
+// The update check's settings in "preferences.xml", under "updates": "feedaddress" (the web
+// address of the update feed), "feedkey" (the public key the feed's signature is checked with)
+// and "installerkey" (the public key a downloaded installer's signature is checked with), each
+// without the blanks around it. What the file does not hold reads empty. Throws XmlReadError for
+// a file that cannot be parsed.
+struct UpdateSettings {
+  std::string feedAddress;
+  std::string feedKey;
+  std::string installerKey;
+};
+UpdateSettings updateSettings(const std::filesystem::path& preferences);
+
 // The backups folder "preferences.xml" names ("backupdirectory" under "backup", else under
 // "directories" when the defaults are off); empty when it names none.
 std::string preferredBackupDirectory(const std::filesystem::path& preferences);

@@ -39,6 +39,11 @@ UpdateChecker::~UpdateChecker() = default;
 void UpdateChecker::ExecuteAsync() {
   Result = 4;
   if (UpdateWindow::openCount() > 0) return finishLater(-100);
+  if (ServerPublicRSAKey.empty()) return finishLater(ResultNoKey);
+  if (!qv::isUsablePublicKey(ServerPublicRSAKey)) return finishLater(ResultUnusableKey);
+  const QUrl feed(UpdateURL);
+  if (!feed.isValid() || feed.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) != 0 || feed.host().isEmpty())
+    return finishLater(ResultNotHttps);
   // The list of ignored versions is kept in the state folder: a check that could not keep it
   // does not start.
   {
@@ -46,7 +51,7 @@ void UpdateChecker::ExecuteAsync() {
     if (!probe.open()) return finishLater(-50);
   }
   if (!net_) net_ = new QNetworkAccessManager(this);
-  QNetworkReply* reply = net_->get(requestFor(QUrl(UpdateURL)));
+  QNetworkReply* reply = net_->get(requestFor(feed));
   connect(reply, &QNetworkReply::finished, this, [this, reply] { feedFinished(reply); });
 }
 
@@ -64,13 +69,15 @@ void UpdateChecker::feedFinished(QNetworkReply* reply) {
 void UpdateChecker::signatureFinished(QNetworkReply* reply, const QByteArray& feed) {
   reply->deleteLater();
   const int status = httpStatus(reply);
+  // Without an answer from the server the feed cannot be judged: the check is to be tried later.
+  if (status == 0) return finish(-1);
   const QByteArray signature =
       reply->error() == QNetworkReply::NoError && status >= 200 && status < 300 ? reply->readAll() : QByteArray();
   // An unsigned or wrongly signed feed is not read at all.
   if (!qv::verifySignature(std::string_view(feed.constData(), static_cast<std::size_t>(feed.size())),
                            std::string_view(signature.constData(), static_cast<std::size_t>(signature.size())),
                            ServerPublicRSAKey))
-    return finish(-1);
+    return finish(ResultBadSignature);
   decide(feed);
 }
 

@@ -1,5 +1,5 @@
 // The update check: fetches the JSON update feed and its detached signature (the feed's address
-// + ".sig"), verifies the signature with the update public key (OpenSSL), compares the offered
+// + ".sig") over https, verifies the signature with the update public key (OpenSSL), compares the offered
 // versions with the running one and passes over versions the user chose to ignore (listed in
 // the preferences file of the state folder). It installs nothing: an offered update is shown in
 // the update window, whose Download opens the release's download page in the browser. The
@@ -36,6 +36,14 @@ class UpdateChecker : public QObject {
   bool HonorIgnored = true;
   std::array<int, 4> currentVersion{0, 0, 0, 0};
   int Result = 4;  // "Fetching update information" until the check ends
+
+  // Results beyond the module's own: a feed whose signature does not verify with the key, and a
+  // check whose settings cannot be used (no key, a text that is no public key, a feed address
+  // that is not https). A check without usable settings fetches nothing.
+  static constexpr int ResultBadSignature = -2;
+  static constexpr int ResultNoKey = -3;
+  static constexpr int ResultUnusableKey = -4;
+  static constexpr int ResultNotHttps = -5;
 
   // Opens the download page; the browser unless replaced.
   std::function<void(const QUrl&)> openUrl;

@@ -15,6 +15,7 @@
 #include "base/AppState.h"
 #include "base/Dialogs.h"
 #include "base/Host.h"
+#include "base/TextUtil.h"
 #include "model/MiscExtends.h"
 #include "model/XMLExtends.h"
 #include "model/XmlFile.h"
@@ -179,6 +180,19 @@ void frmPreferences::pbSave_Action() {
   text(dirs, "datadirectory", txtDataDirectory->text());
   text(dirs, "resourcedirectory", txtResourcesDirectory->text());
   text(dirs, "templatedirectory", txtTemplatesDirectory->text());
+  // The file holds settings this window does not show (the update check's): they are kept.
+  pugi::xml_document before;
+  try {
+    qv::loadXmlFile(before, qv::appState().fPreferences);
+    for (pugi::xml_node child : before.document_element().children()) {
+      if (child.type() != pugi::node_element) continue;
+      const std::string name = child.name();
+      if (qv::equalsIgnoreCase(name, "backup") || qv::equalsIgnoreCase(name, "directories")) continue;
+      root.append_copy(child);
+    }
+  } catch (const std::exception&) {
+    // An unreadable file has nothing to keep; OK writes a good one.
+  }
   try {
     qv::saveXmlFile(doc, qv::appState().fPreferences);
   } catch (const qv::FileWriteError& e) {

@@ -295,6 +295,29 @@ TEST_F(Preferences, CancelledChooserFallsBackAndABackupFolderChosenIsUsed) {
   EXPECT_EQ(appState().fBackups, home / "saved here");
 }
 
+// The window shows only the folders and backups; OK keeps the other settings of the file, so the
+// update check's settings survive it and still apply afterwards.
+TEST_F(Preferences, OkKeepsTheSettingsTheWindowDoesNotShow) {
+  app().SetupFolders();
+  writeFile(appState().fPreferences,
+            "<?xml version=\"1.0\"?><preferences><backup><value>true</value><interval>30</interval></backup>"
+            "<updates><feedaddress>https://updates.example.test/feed.json</feedaddress><feedkey>30820122 feed</feedkey>"
+            "<installerkey>30820122 installer</installerkey></updates><directories><usedefaults>true</usedefaults>"
+            "</directories></preferences>");
+  frmPreferences w;
+  w.txtInterval->setText(QStringLiteral("15"));
+  w.pbSave_Action();
+  auto r = runCommand("python3 -c \"import sys,xml.etree.ElementTree as E; r=E.parse(sys.argv[1]).getroot(); "
+                      "print([c.tag for c in r], r.find('backup/interval').text, r.find('updates/feedaddress').text, "
+                      "r.find('updates/feedkey').text, r.find('updates/installerkey').text)\" " +
+                      shellQuote(appState().fPreferences.string()));
+  EXPECT_EQ(r.output, "['backup', 'directories', 'updates'] 15 https://updates.example.test/feed.json 30820122 feed "
+                      "30820122 installer\n");
+  EXPECT_EQ(app().updateFeedAddress, "https://updates.example.test/feed.json");
+  EXPECT_EQ(app().updatePublicKey, "30820122 feed");
+  EXPECT_EQ(app().installerSigningKey, "30820122 installer");
+}
+
 TEST_F(Preferences, FlagsReadAsTheProgramReadsThem) {
   app().SetupFolders();
   for (auto [text, checked] : std::vector<std::pair<std::string, bool>>{{"1", true}, {"TrUe", true}, {"yes", false}, {"0", false}}) {

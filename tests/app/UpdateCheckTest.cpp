@@ -261,34 +261,141 @@ TEST_F(UpdateCheck, AnIgnoredVersionIsPassedOverSilentlyAndOfferedWhenAsked) {
   EXPECT_TRUE(openedUrls.empty());
 }
 
-TEST_F(UpdateCheck, AFeedThatDoesNotVerifyIsNotRead) {
+TEST_F(UpdateCheck, AFeedThatDoesNotVerifyIsNotReadAndTheMessageSaysWhy) {
+  const std::string badSignature =
+      "The update information was not read: its signature does not match the update key in the preferences.";
+  const std::string noKey = "Updates cannot be checked: the preferences hold no update key.";
+  const std::string notAKey = "Updates cannot be checked: the update key in the preferences is not a public key.";
+  const std::string notHttps =
+      "Updates cannot be checked: the update address in the preferences is not an https address.";
+  SigningKey stranger;
+  ASSERT_TRUE(stranger.valid());
   struct Case {
     const char* what;
     std::function<void()> arrange;
+    int result;
+    std::string message;
   };
   const Case cases[] = {
-      {"no signature", [this] { publish({"4.8.3"}, false); }},
+      {"no signature", [this] { publish({"4.8.3"}, false); }, -2, badSignature},
       {"the signature of other bytes",
        [this] {
          publish({"4.8.3"});
          server->put("quorvix4/kaju/updates.json", readFile(server->root() / "quorvix4/kaju/updates.json") + " ");
-       }},
+       },
+       -2, badSignature},
+      {"signed with another key",
+       [this, &stranger] {
+         publish({"4.8.3"}, false);
+         const fs::path feed = server->root() / "quorvix4/kaju/updates.json";
+         writeFile(fs::path(feed.string() + ".sig"), stranger.sign(feed));
+       },
+       -2, badSignature},
       {"no key set",
        [this] {
          publish({"4.8.3"});
          app().updatePublicKey.clear();
-       }},
+       },
+       -3, noKey},
+      {"a key that is no key",
+       [this] {
+         publish({"4.8.3"});
+         app().updatePublicKey = key->publicHex().substr(0, 100);
+       },
+       -4, notAKey},
+      {"a plain http address",
+       [this] {
+         publish({"4.8.3"});
+         app().updateFeedAddress.replace(QStringLiteral("https:"), QStringLiteral("http:"));
+       },
+       -5, notHttps},
+      {"a local file",
+       [this] {
+         publish({"4.8.3"});
+         app().updateFeedAddress = QUrl::fromLocalFile(QString::fromStdString(
+                                                           (server->root() / "quorvix4/kaju/updates.json").string()))
+                                       .toString();
+       },
+       -5, notHttps},
       {"a signed feed that is not JSON",
-       [] { key->signBeside(server->put("quorvix4/kaju/updates.json", "<html>moved</html>")); }},
+       [] { key->signBeside(server->put("quorvix4/kaju/updates.json", "<html>moved</html>")); }, -1,
+       "Error, user chose to try later"},
   };
   for (const Case& c : cases) {
     c.arrange();
     dialogs.messages.clear();
-    EXPECT_EQ(check(true), -1) << c.what;
-    EXPECT_EQ(dialogs.messages, std::vector<std::string>{"Error, user chose to try later"}) << c.what;
+    EXPECT_EQ(check(true), c.result) << c.what;
+    EXPECT_EQ(dialogs.messages, std::vector<std::string>{c.message}) << c.what;
     EXPECT_EQ(updateWindow(), nullptr) << c.what;
+    // The silent check at start says nothing, whatever went wrong.
+    dialogs.messages.clear();
+    EXPECT_EQ(check(false), c.result) << c.what;
+    EXPECT_TRUE(dialogs.messages.empty()) << c.what;
     app().updatePublicKey = key->publicHex();
+    app().updateFeedAddress = server->url("quorvix4/kaju/updates.json");
   }
+}
+
+// The update settings live in the preferences file, which the start-up reads: the feed's address
+// and its key, and the installers' key. With them set, the silent check at start offers the
+// newer version; a feed signed with another key is refused with a message that says so.
+TEST_F(UpdateCheck, SettingsInThePreferencesFileAreReadAtStartAndMakeTheCheckWork) {
+  app().updatePublicKey.clear();
+  app().installerSigningKey.clear();
+  app().updateFeedAddress = QStringLiteral("https://127.0.0.1:9/quorvix4/kaju/updates.json");
+  SigningKey installers;
+  ASSERT_TRUE(installers.valid());
+  const fs::path prefs = home / "quorvix" / "preferences.xml";
+  // The keys as someone would paste them: a PEM block, and hexadecimal digits broken over lines.
+  const std::string hex = installers.publicHex();
+  writeFile(prefs, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<preferences><backup><value>true</value>"
+                   "<interval>30</interval></backup><directories><usedefaults>true</usedefaults></directories>\n"
+                   "<updates>\n  <feedaddress> " +
+                       server->url("quorvix4/kaju/updates.json").toStdString() +
+                       " </feedaddress>\n  <feedkey>\n" + key->publicPem() + "  </feedkey>\n  <installerkey>" +
+                       hex.substr(0, 64) + "\n" + hex.substr(64) + "</installerkey>\n</updates></preferences>\n");
+  const std::string before = readFile(prefs);
+  publish({"4.8.3"});
+
+  app().Open();
+  ASSERT_TRUE(app().updater);
+  UpdateChecker* silent = app().updater.get();
+  bool done = false;
+  QObject::connect(silent, &UpdateChecker::ExecuteAsyncComplete, silent, [&done] { done = true; });
+  ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 10000));
+  EXPECT_EQ(app().updateFeedAddress, server->url("quorvix4/kaju/updates.json"));
+  EXPECT_TRUE(isUsablePublicKey(app().updatePublicKey));
+  EXPECT_TRUE(isUsablePublicKey(app().installerSigningKey));
+  EXPECT_EQ(silent->Result, 2);
+  UpdateWindow* offered = updateWindow();
+  ASSERT_TRUE(offered);
+  EXPECT_EQ(offered->lblVersion->text(), "Quorvix 4.8.3 is available.");
+  QTest::keyClick(offered, Qt::Key_Escape);
+  ASSERT_TRUE(QTest::qWaitFor([] { return updateWindow() == nullptr; }, 2000));
+  EXPECT_TRUE(dialogs.messages.empty());
+
+  // The installers' key is not the feed's: a feed signed with it is refused.
+  const fs::path feed = server->root() / "quorvix4/kaju/updates.json";
+  writeFile(fs::path(feed.string() + ".sig"), installers.sign(feed));
+  EXPECT_EQ(check(true), -2);
+  EXPECT_EQ(dialogs.messages, std::vector<std::string>{"The update information was not read: its signature does not "
+                                                       "match the update key in the preferences."});
+  EXPECT_EQ(updateWindow(), nullptr);
+  // Neither key is shown or logged, and reading the settings changed nothing in the file.
+  for (const std::string& m : dialogs.messages) EXPECT_EQ(m.find(hex.substr(80, 40)), std::string::npos);
+  EXPECT_TRUE(logLines.empty());
+  EXPECT_EQ(readFile(prefs), before);
+
+  // Without the settings the built-in address is back and the check fetches nothing.
+  writeFile(prefs, "<?xml version=\"1.0\"?><preferences><directories><usedefaults>true</usedefaults></directories>"
+                   "</preferences>");
+  app().ResetFolders();
+  EXPECT_EQ(app().updateFeedAddress, "https://updates.tarnwick.com/quorvix4/kaju/updates.json");
+  EXPECT_TRUE(app().updatePublicKey.empty());
+  EXPECT_TRUE(app().installerSigningKey.empty());
+  dialogs.messages.clear();
+  EXPECT_EQ(check(true), -3);
+  EXPECT_EQ(dialogs.messages, std::vector<std::string>{"Updates cannot be checked: the preferences hold no update key."});
 }
 
 TEST_F(UpdateCheck, MissingRedirectedAndUntrustedFeedsGiveTheirResults) {

@@ -287,6 +287,22 @@ TEST_F(LogWindowUpdate, AnInstallerThatDoesNotVerifyIsKeptAndNeverOpened) {
   }
 }
 
+TEST_F(LogWindowUpdate, TheInstallersKeyIsReadFromThePreferencesFile) {
+  app().installerSigningKey.clear();
+  fs::create_directories(home / "quorvix");
+  writeFile(home / "quorvix" / "preferences.xml",
+            "<preferences><directories><usedefaults>true</usedefaults></directories><updates><installerkey>\n" +
+                key->publicPem() + "</installerkey></updates></preferences>");
+  app().SetupFolders();
+  dialogs.answer("Yes");
+  const fs::path file = download(server->url("dl/setup.dmg").toStdString());
+  waitUntilIdle();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !dialogs.questions.empty(); }, 10000));
+  EXPECT_TRUE(dialogs.messages.empty());
+  EXPECT_EQ(openedUrls, std::vector<QUrl>{QUrl::fromLocalFile(QString::fromStdString(file.string()))});
+  EXPECT_EQ(quitRequests, 1);
+}
+
 TEST_F(LogWindowUpdate, NoKeepsTheDownloadWithoutOpeningIt) {
   dialogs.answer("No");
   const fs::path file = download(server->url("dl/setup.dmg").toStdString());

@@ -54,6 +54,8 @@ void ProgramFixture::SetUp() {
   app().requestQuit = [] {};
   // No test reaches beyond this machine: the silent check at start asks a port nobody serves.
   app().updateFeedAddress = QStringLiteral("https://127.0.0.1:9/quorvix4/kaju/updates.json");
+  app().updatePublicKey.clear();
+  app().installerSigningKey.clear();
   app().newLogWindow = [] { return new frmLog(); };
   setViewerOpener([this](const std::filesystem::path& p) { viewed.push_back(p); });
   setSystemLogSink([this](const std::string& line) { logLines.push_back(line); });
