@@ -274,12 +274,23 @@ void FwListBox::paintCell(QPainter& painter, const QRect& rect, int row, int col
     if (!CellTextPaint(painter, row, column, textX, baseline, local)) {
       painter.setClipRect(local);
       QRect area = local.adjusted(2 + textX, 0, -2, 0);
-      QString text = QFontMetrics(painter.font()).elidedText(QString::fromStdString(Cell(row, column)),
-                                                             Qt::ElideRight, area.width());
-      painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter, text);
+      painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter,
+                       ElidedText(row, column, QFontMetrics(painter.font()), area.width()));
     }
   }
   painter.restore();
+}
+
+QString FwListBox::ElidedText(int row, int column, const QFontMetrics& metrics, int width) const {
+  return metrics.elidedText(QString::fromStdString(Cell(row, column)), textElideMode(), width);
+}
+
+QString FwListBox::ShownText(int row, int column) const {
+  // The text area paintCell gives the cell: inside two pixels each side, after the alignment
+  // offset and a check box.
+  int kind = CellType(row, column) != TypeDefault ? CellType(row, column) : ColumnType(column);
+  int width = columnWidth(column) - 4 - ColumnAlignmentOffset(column) - (kind == TypeCheckbox ? 20 : 0);
+  return ElidedText(row, column, QFontMetrics(font()), width);
 }
 
 void FwListBox::drawCheckBox(QPainter& g, const QRect& cell, bool checked) {

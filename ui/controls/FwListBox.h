@@ -3,6 +3,10 @@
 // that overrides one of them takes that event away from the holder; the others reach the
 // holder's hook of the same name in `hooks` (a hook left empty answers false).
 //
+// A text too wide for its cell is cut short where the view's textElideMode says (at the end
+// unless set otherwise; ElidedText decides); model().setTextToolTips gives every cell its whole
+// text as a tooltip.
+//
 // Editing starts only through EditCell (the view has no edit triggers of its own); the editor is
 // a line edit whose text reaches the model on every change, before CellTextChange. Keys typed in
 // the editor are offered to CellKeyDown first, with the program's key codes: Return 13, the
@@ -23,6 +27,7 @@ class QLineEdit;
 class QMenu;
 class QAction;
 class QPainter;
+class QFontMetrics;
 class FwListDelegate;
 
 class FwListBox : public QTableView {
@@ -124,6 +129,12 @@ class FwListBox : public QTableView {
   bool IsEditing() const;
   int EditRow() const { return editRow_; }
   int EditColumn() const { return editColumn_; }
+
+  // The text a cell shows in a text area `width` pixels wide: its text, cut short where
+  // textElideMode says when it is wider.
+  virtual QString ElidedText(int row, int column, const QFontMetrics& metrics, int width) const;
+  // The text a cell shows at its column's present width, in the list's font.
+  QString ShownText(int row, int column) const;
 
   // True while the click in progress is a contextual (right-button) click.
   bool IsContextualClick() const { return contextualClick_; }

@@ -29,6 +29,9 @@ QVariant FwListModel::data(const QModelIndex& index, int role) const {
     case Qt::DisplayRole:
     case Qt::EditRole:
       return QString::fromStdString(cell ? cell->text : kEmpty);
+    case Qt::ToolTipRole:
+      if (textToolTips_ && cell && !cell->text.empty()) return QString::fromStdString(cell->text);
+      return {};
     default:
       return {};
   }

@@ -49,6 +49,10 @@ class FwListModel : public QAbstractTableModel {
   std::string heading(int column) const;
   void setHeading(int column, const std::string& text);
 
+  // Whether a cell's tooltip is its whole text (off by default).
+  bool textToolTips() const { return textToolTips_; }
+  void setTextToolTips(bool on) { textToolTips_ = on; }
+
   // Sorts the rows by the texts of one column, without regard to case, keeping equal rows in order.
   void sortByColumn(int column, bool ascending);
 
@@ -69,6 +73,7 @@ class FwListModel : public QAbstractTableModel {
 
   std::vector<Row> rows_;
   int columns_ = 1;
+  bool textToolTips_ = false;
   std::vector<int> columnTypes_;
   std::vector<std::string> headings_;
 };

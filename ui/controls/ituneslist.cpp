@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "ui/controls/NameElision.h"
+
 ituneslist::ituneslist(QWidget* parent) : FwListBox(parent) {
   QFont listFont = font();
   listFont.setPointSize(14);
@@ -69,6 +71,14 @@ bool ituneslist::CellBackgroundPaint(QPainter& g, int row, int, const QRect& cel
     SelectGradient(g, cell.width(), cell.height());
   }
   return true;
+}
+
+QString ituneslist::ElidedText(int row, int column, const QFontMetrics& metrics, int width) const {
+  if (textElideMode() != Qt::ElideMiddle || row < 1 || column != 0 || row >= RowCount())
+    return FwListBox::ElidedText(row, column, metrics, width);
+  std::vector<QString> entries;
+  for (int r = 1; r < RowCount(); ++r) entries.push_back(QString::fromStdString(Cell(r, 0)));
+  return qv::elideNamesApart(entries, metrics, width)[static_cast<std::size_t>(row - 1)];
 }
 
 bool ituneslist::CellClick(int row, int column, int x, int y) {

@@ -36,6 +36,10 @@ class ituneslist : public FwListBox {
   // Paints the selection bar into a cell of the given size.
   void SelectGradient(QPainter& g, int width, int height);
 
+  // With textElideMode set to Qt::ElideMiddle, entries too wide for the list are shortened so
+  // that they can still be told apart (NameElision.h).
+  QString ElidedText(int row, int column, const QFontMetrics& metrics, int width) const override;
+
   bool CellBackgroundPaint(QPainter& g, int row, int column, const QRect& cell) override;
   bool CellClick(int row, int column, int x, int y) override;
   bool CellTextPaint(QPainter& g, int row, int column, int x, int y, const QRect& cell) override;

@@ -182,6 +182,10 @@ void frmLog::buildControls() {
   SmartSplitter2 = place(new SmartSplitter(content), content, none, "SmartSplitter2", 0, 215, 150, 10, L | T);
   lbTemplates = place(new ituneslist(content), content, none, "lbTemplates", 0, 225, 150, 393, L | T | B);
   lbTemplates->mainTitle = "Templates";
+  // Template names are often longer than the list is wide: they are shortened in the middle, kept
+  // apart from each other, and each shows whole as its row's tooltip.
+  lbTemplates->setTextElideMode(Qt::ElideMiddle);
+  lbTemplates->model().setTextToolTips(true);
   SmartSplitter1 = place(new SmartSplitter(content), content, none, "SmartSplitter1", 150, 0, 10, 620, L | T | B);
   SmartSplitter1->DisableLiveDrag = true;
   SmartSplitter2->DisableLiveDrag = false;

@@ -1,0 +1,128 @@
+// The log window's template list: names too wide for it are shortened so that they can be told
+// apart (the rule, and the list with the master templates installed), cut in the middle rather
+// than at their end, and every row carries its whole name as a tooltip.
+#include <QApplication>
+#include <QFont>
+#include <QFontMetrics>
+#include <QHelpEvent>
+#include <QToolTip>
+#include <QTest>
+
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+#include "LogWindowTestSupport.h"
+#include "app/SupportFolders.h"
+#include "ui/controls/NameElision.h"
+#include "ui/controls/ituneslist.h"
+#include "ui/logwindow/frmLog.h"
+
+namespace qv::test {
+namespace {
+
+class TemplateList : public LogWindowFixture {};
+
+// Names too wide for the list lose their middle; names that would then look alike lose the
+// beginning they share instead, and what sets each apart stays in view.
+TEST(NameElision, NamesTooWideAreShortenedInTheMiddleAndKeptApart) {
+  QFont font;
+  font.setPointSize(14);
+  font.setBold(true);
+  const QFontMetrics metrics(font);
+  const QString dots(QChar(0x2026));
+  auto widthOf = [&](const QString& s) { return metrics.horizontalAdvance(s); };
+  // The text area of the log window's template list: 150 pixels less its frame, the alignment
+  // offset and the insets.
+  const int narrow = 129;
+
+  struct Case {
+    const char* what;
+    std::vector<QString> names;
+    int width;
+    // What each shown text begins with and holds; an empty beginning: the shown text is this.
+    std::vector<std::pair<QString, QString>> expected;
+  };
+  const QString longName = QStringLiteral("Geotechnical boring log.tpl");
+  const std::vector<Case> cases = {
+      {"names that fit stay whole",
+       {"A.tpl", "(master 0 lab).tpl"},
+       widthOf("(master 0 lab).tpl") + 1,
+       {{"", "A.tpl"}, {"", "(master 0 lab).tpl"}}},
+      {"a name without look-alikes loses its middle",
+       {longName, "B.tpl"},
+       narrow,
+       {{"", metrics.elidedText(longName, Qt::ElideMiddle, narrow)}, {"", "B.tpl"}}},
+      {"look-alikes keep where they differ",
+       {"Project Alpha one boring log.tpl", "Project Alpha two boring log.tpl", "Other.tpl"},
+       widthOf("Project Alpha"),
+       {{"P" + dots, "one"}, {"P" + dots, "two"}, {"", "Other.tpl"}}},
+      {"the five master templates",
+       {"(master 0 lab).tpl", "(master 2 lab).tpl", "(master 4 lab).tpl", "(master well 2 lab).tpl",
+        "(master field).tpl"},
+       narrow,
+       {{"(" + dots, "0 l"}, {"(" + dots, "2 l"}, {"(" + dots, "4 l"}, {"(" + dots, "well"}, {"(" + dots, "field"}}},
+  };
+  // Plain middle elision shows the masters alike in that width: the case the rule is for.
+  ASSERT_EQ(metrics.elidedText(cases[3].names[0], Qt::ElideMiddle, narrow),
+            metrics.elidedText(cases[3].names[3], Qt::ElideMiddle, narrow));
+  for (const Case& c : cases) {
+    const std::vector<QString> shown = qv::elideNamesApart(c.names, metrics, c.width);
+    ASSERT_EQ(shown.size(), c.names.size()) << c.what;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+      const std::string text = shown[i].toStdString();
+      EXPECT_LE(widthOf(shown[i]), c.width) << c.what << ": " << text;
+      if (c.expected[i].first.isEmpty()) {
+        EXPECT_EQ(shown[i], c.expected[i].second) << c.what;
+      } else {
+        EXPECT_TRUE(shown[i].startsWith(c.expected[i].first)) << c.what << ": " << text;
+        EXPECT_TRUE(shown[i].contains(c.expected[i].second)) << c.what << ": " << text;
+      }
+      for (std::size_t j = 0; j < i; ++j) EXPECT_NE(shown[i], shown[j]) << c.what << ": " << text;
+    }
+  }
+  // Without room for even an ellipsis nothing fails.
+  EXPECT_EQ(qv::elideNamesApart(cases[3].names, metrics, 0).size(), 5u);
+}
+
+TEST_F(TemplateList, MasterNamesShowApartAndWholeInTheirTooltips) {
+  frmLog* w = window();
+  ituneslist* list = w->lbTemplates;
+  // The list keeps its place, size and font.
+  EXPECT_EQ(contentRect(w, list), QRect(0, 225, 150, 393));
+  EXPECT_EQ(list->font().pointSize(), 14);
+  EXPECT_TRUE(list->font().bold());
+
+  const QString dots(QChar(0x2026));
+  std::vector<std::string> shown;
+  for (const std::string& name : masterTemplateNames()) {
+    int row = -1;
+    for (int r = 1; r < list->RowCount(); ++r)
+      if (list->Cell(r, 0) == name) row = r;
+    ASSERT_GT(row, 0) << name;
+    const QString text = list->ShownText(row, 0);
+    shown.push_back(text.toStdString());
+    // Too long for the list, each is cut inside, not only at its end.
+    const qsizetype cut = text.indexOf(dots);
+    EXPECT_GE(cut, 0) << name;
+    EXPECT_LT(cut, text.size() - 1) << name << ": " << text.toStdString();
+
+    // The row's tooltip, as the list shows it when the pointer rests on the row.
+    const QRect cell = list->visualRect(list->model().index(row, 0));
+    QHelpEvent help(QEvent::ToolTip, cell.center(), list->viewport()->mapToGlobal(cell.center()));
+    QCoreApplication::sendEvent(list->viewport(), &help);
+    EXPECT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 2000)) << name;
+    EXPECT_EQ(QToolTip::text().toStdString(), name);
+    if (name == "(master well 2 lab).tpl")
+      for (QWidget* tip : QApplication::topLevelWidgets())
+        if (tip->inherits("QTipLabel") && tip->isVisible()) saveGrab(tip, "TemplateListTooltip");
+    QToolTip::hideText();
+  }
+  for (std::size_t i = 0; i < shown.size(); ++i)
+    for (std::size_t j = 0; j < i; ++j)
+      EXPECT_NE(shown[i], shown[j]);
+  saveGrab(list, "TemplateList");
+}
+
+}  // namespace
+}  // namespace qv::test
