@@ -97,12 +97,17 @@ void updateSocket::Get(const QString& url, const std::filesystem::path& file) {
     qv::dialogs().showMessage("The download could not be saved as " + file.string() + ": " + why);
     return;
   }
+  received_ = 0;
   connect(reply, &QIODevice::readyRead, this, [this, reply] {
     const QByteArray data = reply->readAll();
     if (file_ && !writeFailed_ && file_->write(data) != data.size()) writeFailed_ = true;
+    // Progress is told as the bytes arrive. Qt's own progress signal is held back for a moment
+    // after a transfer starts, so a download whose first part came at once and which then
+    // stalled would show no progress at all, and the status bar would not offer to cancel it.
+    received_ += data.size();
+    const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+    emit ReceiveProgress(received_, length.isValid() ? length.toLongLong() : -1, QByteArray());
   });
-  connect(reply, &QNetworkReply::downloadProgress, this,
-          [this](qint64 received, qint64 total) { emit ReceiveProgress(received, total, QByteArray()); });
   connect(reply, &QNetworkReply::finished, this, [this, reply] { downloadFinished(reply); });
 }
 

@@ -66,4 +66,5 @@ class updateSocket : public QObject {
   QString downloadUrl_;
   bool downloading_ = false;
   bool writeFailed_ = false;
+  qint64 received_ = 0;
 };
