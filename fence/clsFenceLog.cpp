@@ -46,6 +46,57 @@ bool isWater(const std::string& kind) {
   return k == "water" || k == "groundwater";
 }
 
+// Room kept free between a log's title and the line of its column headings.
+constexpr double kTitleClearance = 0.02;
+// Room kept free on either side of a text inside its data column.
+constexpr double kColumnInset = 0.005;
+
+// The font size at which the text is at most `room` wide: the writer's size when it already is.
+double sizeToFit(veDAD& writer, const std::string& text, double room) {
+  const double size = writer.GetFontSize();
+  const double width = PDFExtends::TextWidth(writer, text);
+  if (width <= room || !(room > 0)) return size;
+  // A hair under the exact ratio, so that rounding in the text measure cannot tip it over.
+  return size * room / width * 0.999;
+}
+
+// Draws one line of text centred on x in a column `room` wide, set smaller when it is wider.
+void drawInColumn(veDAD& writer, double x, double y, const std::string& text, double room) {
+  const double size = writer.GetFontSize();
+  const double fitted = sizeToFit(writer, text, room);
+  if (fitted != size) writer.SetFontSize(f(fitted));
+  writer.DrawText(f(x), f(y), text, 4);
+  if (fitted != size) writer.SetFontSize(f(size));
+}
+
+// The page box a log's title takes up: its bold text in a line box at (x, y), turned by the
+// angle (counter-clockwise, in degrees) about that point; centred in a box `logWidth` + 1 wide
+// when not turned, from the start of the line otherwise.
+struct TitleExtent {
+  double left, top, right, bottom;
+};
+TitleExtent titleExtent(veDAD& writer, const std::string& label, double x, double y, double logWidth,
+                        double lineHeight, double angle) {
+  // The plain width, with a margin for the bold face.
+  const double width = PDFExtends::TextWidth(writer, label) * 1.15;
+  const double start = angle != 0 ? 0 : (logWidth + 1 - width) / 2;
+  const double r = angle * 3.14159265358979323846 / 180;
+  const double c = std::cos(r), s = std::sin(r);
+  TitleExtent e{x, y, x, y};
+  bool first = true;
+  for (const double lx : {start, start + width})
+    for (const double ly : {0.0, lineHeight}) {
+      const double px = x + lx * c + ly * s;
+      const double py = y - lx * s + ly * c;
+      e.left = first ? px : std::min(e.left, px);
+      e.right = first ? px : std::max(e.right, px);
+      e.top = first ? py : std::min(e.top, py);
+      e.bottom = first ? py : std::max(e.bottom, py);
+      first = false;
+    }
+  return e;
+}
+
 // The number of a custom column kind ("Custom Col 4" is 4), 0 when its last character is no digit.
 int customColumnNumber(const std::string& kind) {
   if (kind.empty()) return 0;
@@ -360,45 +411,78 @@ std::vector<std::string> clsFenceLog::PrintLayers(LogData& log, double stripLeft
   const double logWidth = inches(o.LogWidth);
   const double dataWidth = inches(o.DataWidth);
 
+  // The headings' row: their line, at the size they are drawn at, and the columns that have one.
+  const double titleSize = writer.GetFontSize();
+  writer.SetFontSize(f(qv::parseNumber(o.DataFontSize)));
+  const double lineHeight = writer.TextHeight();
+  writer.SetFontSize(f(titleSize));
+  const bool headingsOnTop = qv::equalsIgnoreCase(o.DataTitleOffset, "top");
+  const double headingTop = headingsOnTop ? plotTop - 1.5 * lineHeight : stripTop - inches(o.DataTitleOffset);
+  auto leftColumn = [&](std::size_t i) { return (stripLeft - kSlotGap) - dataWidth * static_cast<double>(i + 1); };
+  auto rightColumn = [&](std::size_t i) { return stripLeft + kSlotGap + logWidth + dataWidth * static_cast<double>(i); };
+  double rowLeft = stripLeft, rowRight = stripLeft + logWidth;
+  bool headings = false;
+  for (std::size_t i = 0; i < o.PrintLeft.size() && i < o.PrintLeftTitle.size(); ++i)
+    if (!qv::trim(o.PrintLeftTitle[i]).empty()) {
+      headings = true;
+      rowLeft = std::min(rowLeft, leftColumn(i));
+    }
+  for (std::size_t i = 0; i < o.PrintRight.size() && i < o.PrintRightTitle.size(); ++i)
+    if (!qv::trim(o.PrintRightTitle[i]).empty()) {
+      headings = true;
+      rowRight = std::max(rowRight, rightColumn(i) + dataWidth);
+    }
+
   // Title.
   {
-    const double lineHeight = writer.TextHeight();
-    writer.SetColorFill("white");
-    writer.SetColorLine("white");
-    const double titleY = qv::equalsIgnoreCase(o.LogTitleOffset, "top") ? plotTop - 1.5 * lineHeight
-                                                                       : stripTop - inches(o.LogTitleOffset);
+    const double titleHeight = writer.TextHeight();
+    double titleY = qv::equalsIgnoreCase(o.LogTitleOffset, "top") ? plotTop - 1.5 * titleHeight
+                                                                 : stripTop - inches(o.LogTitleOffset);
     const double angle = qv::parseNumber(o.TitleRotation);
     const double originX = angle != 0 ? stripLeft : stripLeft - 0.5;
+    // A title that would share the headings' line (or touch it) stands on a line of its own
+    // above them: the headings keep their place, which the settings give for every log alike.
+    if (headings) {
+      const TitleExtent extent = titleExtent(writer, log.Label, originX, titleY, logWidth, titleHeight, angle);
+      const double rowTop = headingTop - kTitleClearance;
+      const double rowBottom = headingTop + lineHeight + kTitleClearance;
+      if (extent.bottom > rowTop && extent.top < rowBottom && extent.right > rowLeft && extent.left < rowRight)
+        titleY -= extent.bottom - rowTop;
+    }
+    writer.SetColorFill("white");
+    writer.SetColorLine("white");
     writer.BeginSpace(f(originX), f(titleY), 1, 1, f(angle));
-    writer.DrawRect(0, 0, f(logWidth), f(lineHeight), 4, 0, 255);
+    writer.DrawRect(0, 0, f(logWidth), f(titleHeight), 4, 0, 255);
     writer.SetColorLine("black");
     writer.SetColorFill("black");
-    writer.DrawTaggedBox(0, 0, f(logWidth + 1), f(lineHeight), "<b>" + log.Label + "</b>", angle != 0 ? 9 : 4, 1, 0,
+    writer.DrawTaggedBox(0, 0, f(logWidth + 1), f(titleHeight), "<b>" + log.Label + "</b>", angle != 0 ? 9 : 4, 1, 0,
                          255);
     writer.EndSpace();
   }
 
   writer.SetFontSize(f(qv::parseNumber(o.DataFontSize)));
-  const double lineHeight = writer.TextHeight();
-  const bool headingsOnTop = qv::equalsIgnoreCase(o.DataTitleOffset, "top");
-  const double headingTop = headingsOnTop ? plotTop - 1.5 * lineHeight : stripTop - inches(o.DataTitleOffset);
+  // A heading wider than its column is set smaller, so that it stays over its own column.
   auto heading = [&](const std::string& title, double columnLeft) {
     const std::string text = qv::trim(title);
     if (text.empty()) return;
     writer.SetColorLine("black");
     writer.SetColorFill("black");
+    const double size = writer.GetFontSize();
+    writer.SetFontSize(f(sizeToFit(writer, text, dataWidth - 2 * kColumnInset)));
     const double width = PDFExtends::TextWidth(writer, text);
     const double centre = columnLeft + dataWidth / 2;
     writer.DrawTaggedBox(f(centre - width / 2), f(headingTop), f(width), f(lineHeight), text, 4, 1, 0, 255);
+    writer.SetFontSize(f(size));
   };
   for (std::size_t i = 0; i < o.PrintLeft.size(); ++i) {
-    heading(o.PrintLeftTitle[i], (stripLeft - kSlotGap) - dataWidth * static_cast<double>(i + 1));
+    heading(o.PrintLeftTitle[i], leftColumn(i));
     yield();
   }
   for (std::size_t i = 0; i < o.PrintRight.size(); ++i) {
-    heading(o.PrintRightTitle[i], stripLeft + kSlotGap + logWidth + dataWidth * static_cast<double>(i));
+    heading(o.PrintRightTitle[i], rightColumn(i));
     yield();
   }
+
 
   // Blow-graph axes. A log without layers has no depth to run the downward arrow to.
   for (std::size_t i = 0; i < o.PrintLeft.size(); ++i) {
@@ -480,10 +564,11 @@ std::vector<std::string> clsFenceLog::PrintLayers(LogData& log, double stripLeft
       const double offset = writer.TextHeight() / 2.75;
       const double y = layerTopY + (layerBottomY - layerTopY) / 2 + offset;
       const double kk = static_cast<double>(k);
+      const double room = dataWidth - 2 * kColumnInset;
       if (qv::toLowerCase(o.PrintLeft[k].substr(0, 4)) == "uscs")
-        writer.DrawText(f((stripLeft - kSlotGap) - dataWidth * (kk + 1) + dataWidth / 2), f(y), uscsLabel, 4);
+        drawInColumn(writer, (stripLeft - kSlotGap) - dataWidth * (kk + 1) + dataWidth / 2, y, uscsLabel, room);
       if (qv::toLowerCase(o.PrintRight[k].substr(0, 4)) == "uscs")
-        writer.DrawText(f((stripRight + kSlotGap) + dataWidth * kk + dataWidth / 2), f(y), uscsLabel, 4);
+        drawInColumn(writer, (stripRight + kSlotGap) + dataWidth * kk + dataWidth / 2, y, uscsLabel, room);
       yield();
     }
     for (const std::string& name : printer.hatchList) {
@@ -524,10 +609,11 @@ void clsFenceLog::PrintSamples(LogData& log, double stripLeft, double stripRight
     auto cell = [&](const std::string& kind, double left) {
       const std::string lower = qv::toLowerCase(kind);
       const double c = left + w / 2;
+      const double room = w - 2 * kColumnInset;
       if (lower == "sample id") {
-        writer.DrawText(f(c), f(yMid + writer.TextHeight() / 2), sample.Label, 4);
+        drawInColumn(writer, c, yMid + writer.TextHeight() / 2, sample.Label, room);
       } else if (lower == "blows (value)") {
-        writer.DrawText(f(c), f(yMid + writer.TextHeight() / 2), sample.BlowCount, 4);
+        drawInColumn(writer, c, yMid + writer.TextHeight() / 2, sample.BlowCount, room);
       } else if (lower == "blows (graph)") {
         if (previousBlow > 0 && !sample.BlowCount.empty()) {
           const double v = qv::parseNumber(sample.BlowCount);
@@ -537,7 +623,7 @@ void clsFenceLog::PrintSamples(LogData& log, double stripLeft, double stripRight
         // Only the seven custom columns a sample holds; any other number draws nothing.
         const int n = customColumnNumber(kind);
         if (n >= 1 && n <= Sample::kCustomColumns && static_cast<std::size_t>(n) <= sample.CustomColumn.size())
-          writer.DrawText(f(c), f(yMid + writer.TextHeight() / 2), sample.CustomColumn[n - 1], 4);
+          drawInColumn(writer, c, yMid + writer.TextHeight() / 2, sample.CustomColumn[n - 1], room);
       }
     };
     for (std::size_t j = 0; j < o.PrintLeft.size(); ++j) {

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <limits>
+#include <optional>
 #include <mutex>
 #include <random>
 #include <stdexcept>
@@ -345,17 +347,126 @@ void clsFencePage::PrintSitePlan() {
   writer.EndSpace();
 
   const double r = inches("0.025 in");
+  std::vector<PlanLabel> labels;
   for (const auto& log : logs) {
     if (MiscExtends::BoolVal(log->OnPlan)) {
-      const double px = placeX(qv::parseNumber(log->CoordE));
-      const double py = placeY(qv::parseNumber(log->CoordN));
-      writer.DrawCircle(f(px), f(py), f(r), 4);
-      const double saved = writer.GetFontSize();
-      writer.DrawTaggedBox(f(px + r), f(py - r), writer.TextLength(log->Label), writer.TextHeight(), log->Label, 9, 1,
-                           0, 255);
-      writer.SetFontSize(f(saved));
+      PlanLabel label;
+      label.text = log->Label;
+      label.dotX = placeX(qv::parseNumber(log->CoordE));
+      label.dotY = placeY(qv::parseNumber(log->CoordN));
+      label.size = writer.GetFontSize();
+      label.width = writer.TextLength(log->Label);
+      label.height = th;
+      labels.push_back(std::move(label));
     }
+  }
+  // What a label had better not cover: the strip with the scale bar, its numbers and title; the
+  // section line with its end ticks and their arrowheads (the ticks stand on the line's left).
+  PlanMarks marks;
+  marks.boxes.push_back(PlanBox{x1, y2 - 0.1 - 2 * th, x2, y2});
+  const double a = angle * kPi / 180;
+  const double sx = placeX(ew0), sy = placeY(ns0);
+  const double ex = sx + length / s * std::cos(a), ey = sy - length / s * std::sin(a);
+  const double nx = -std::sin(a), ny = -std::cos(a);
+  marks.lines.push_back(PlanSegment{sx, sy, ex, ey});
+  for (const auto& [px, py] : {std::pair{sx, sy}, std::pair{ex, ey}}) {
+    marks.lines.push_back(PlanSegment{px, py, px + tick * nx, py + tick * ny});
+    marks.boxes.push_back(PlanBox{px + tick * nx - 0.03, py + tick * ny - 0.03, px + tick * nx + 0.03,
+                                  py + tick * ny + 0.03});
+  }
+  placePlanLabels(labels, PlanBox{x1, y1, x2, y2}, marks, r);
+  for (const PlanLabel& label : labels) {
+    writer.DrawCircle(f(label.dotX), f(label.dotY), f(r), 4);
+    const double saved = writer.GetFontSize();
+    writer.SetFontSize(f(label.size));
+    writer.DrawTaggedBox(f(label.x), f(label.y), f(label.width), f(label.height), label.text, 9, 1, 0, 255);
+    writer.SetFontSize(f(saved));
     yield();
+  }
+}
+
+void clsFencePage::placePlanLabels(std::vector<PlanLabel>& labels, const PlanBox& box, const PlanMarks& marks,
+                                   double dotRadius) {
+  // Labels keep this much room from the frame, from dots and from one another.
+  constexpr double kRoom = 0.01;
+  const PlanBox inside{box.left + kRoom, box.top + kRoom, box.right - kRoom, box.bottom - kRoom};
+  auto overlap = [](const PlanBox& a, const PlanBox& b) {
+    const double w = std::min(a.right, b.right) - std::max(a.left, b.left);
+    const double h = std::min(a.bottom, b.bottom) - std::max(a.top, b.top);
+    return w > 0 && h > 0 ? w * h : 0.0;
+  };
+  auto within = [&inside](const PlanBox& a) {
+    return a.left >= inside.left && a.right <= inside.right && a.top >= inside.top && a.bottom <= inside.bottom;
+  };
+  // How much of a line runs through a box (the line cut to the box, Liang and Barsky's way).
+  auto crossing = [](const PlanBox& b, const PlanSegment& l) {
+    const double dx = l.x1 - l.x0, dy = l.y1 - l.y0;
+    double t0 = 0, t1 = 1;
+    const double p[] = {-dx, dx, -dy, dy};
+    const double q[] = {l.x0 - b.left, b.right - l.x0, l.y0 - b.top, b.bottom - l.y0};
+    for (int k = 0; k < 4; ++k) {
+      if (p[k] == 0) {
+        if (q[k] < 0) return 0.0;
+        continue;
+      }
+      const double t = q[k] / p[k];
+      if (p[k] < 0)
+        t0 = std::max(t0, t);
+      else
+        t1 = std::min(t1, t);
+      if (t0 > t1) return 0.0;
+    }
+    return (t1 - t0) * std::hypot(dx, dy);
+  };
+  std::vector<PlanBox> taken;  // the labels placed so far, with their room
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    PlanLabel& label = labels[i];
+    // A label wider than the box is set smaller, so that it can stand inside it.
+    const double roomAcross = inside.right - inside.left;
+    if (label.width > roomAcross && roomAcross > 0) {
+      const double k = roomAcross / label.width * 0.999;
+      label.size *= k;
+      label.width *= k;
+      label.height *= k;
+    }
+    const double w = label.width, h = label.height, px = label.dotX, py = label.dotY, r = dotRadius;
+    // Where a label may go, the first choice first: to the right of its dot as it always stood,
+    // then to the left, then beside the dot's middle, above or below on either side, and last
+    // centred above or below it.
+    const std::pair<double, double> corners[] = {
+        {px + r, py - r},         {px - r - w, py - r},     {px + r, py - h / 2},      {px - r - w, py - h / 2},
+        {px + r, py - r - h},     {px - r - w, py - r - h}, {px + r, py + r},          {px - r - w, py + r},
+        {px - w / 2, py - r - h}, {px - w / 2, py + r}};
+    // Covering another dot or label counts before anything else; then the marks of the plan.
+    std::pair<double, double> best{std::numeric_limits<double>::infinity(), 0};
+    std::optional<PlanBox> chosen;
+    for (const auto& [cx, cy] : corners) {
+      const PlanBox candidate{cx, cy, cx + w, cy + h};
+      if (!within(candidate)) continue;
+      const PlanBox padded{cx - kRoom, cy - kRoom, cx + w + kRoom, cy + h + kRoom};
+      double hard = 0, soft = 0;
+      for (std::size_t j = 0; j < labels.size(); ++j)
+        if (j != i)
+          hard += overlap(padded, PlanBox{labels[j].dotX - r, labels[j].dotY - r, labels[j].dotX + r,
+                                          labels[j].dotY + r});
+      for (const PlanBox& other : taken) hard += overlap(padded, other);
+      for (const PlanBox& mark : marks.boxes) soft += overlap(candidate, mark);
+      for (const PlanSegment& line : marks.lines) soft += crossing(candidate, line) * kRoom;
+      if (std::pair{hard, soft} < best) {
+        best = {hard, soft};
+        chosen = candidate;
+        if (hard == 0 && soft == 0) break;
+      }
+    }
+    if (!chosen) {
+      // No place beside the dot lies inside the box: the first choice, pushed inside.
+      const double cx = std::clamp(px + r, inside.left, std::max(inside.left, inside.right - w));
+      const double cy = std::clamp(py - r, inside.top, std::max(inside.top, inside.bottom - h));
+      chosen = PlanBox{cx, cy, cx + w, cy + h};
+    }
+    label.x = chosen->left;
+    label.y = chosen->top;
+    taken.push_back(PlanBox{chosen->left - kRoom, chosen->top - kRoom, chosen->right + kRoom, chosen->bottom + kRoom});
   }
 }
 

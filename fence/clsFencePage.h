@@ -64,6 +64,31 @@ class clsFencePage : public qv::FenceSheet {
   };
   static MaterialKeyLayout layoutMaterialKey(std::size_t entries, double height, double textHeight);
 
+  // A boring's label on the site plan: its dot, its text at its size, and where it stands.
+  struct PlanLabel {
+    std::string text;
+    double dotX = 0, dotY = 0;
+    double size = 0, width = 0, height = 0;
+    double x = 0, y = 0;  // top-left corner of the label's line
+  };
+  struct PlanBox {
+    double left, top, right, bottom;
+  };
+  struct PlanSegment {
+    double x0, y0, x1, y1;
+  };
+  // The plan's own drawing, which labels avoid where they can: boxes and lines.
+  struct PlanMarks {
+    std::vector<PlanBox> boxes;
+    std::vector<PlanSegment> lines;
+  };
+  // Sets each label beside its dot, inside the box, trying the places in turn: the first that
+  // is clear of the other dots, of the labels set before it and of the marks; where none is,
+  // the place inside the box that covers the least of the dots and labels, then of the marks.
+  // A label wider than the box is set smaller.
+  static void placePlanLabels(std::vector<PlanLabel>& labels, const PlanBox& box, const PlanMarks& marks,
+                              double dotRadius);
+
   // Makes the file numbers that sheets draw repeatable (tests); they are random otherwise.
   static void seedFileNumbers(std::uint32_t seed);
 

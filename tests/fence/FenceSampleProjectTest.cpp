@@ -2,7 +2,9 @@
 // opens the master template, which builds the sheet, and the sheet writes and opens its page.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <regex>
 
 #include "base/NumberText.h"
@@ -193,4 +195,71 @@ TEST_F(FenceSampleProject, FenceIsTheLastChildOfDocumentAndTemplate) {
   clsTemplateData again;
   again.OpenTemplate(dir_ / "master.tpl", false);
   EXPECT_EQ(again.FencePage->FenceOptionsDefault.Title, "Template default");
+}
+
+// The sample project's sheet on the papers a user may pick, with a USCS column beside every
+// strip: the plan's labels stay inside the plan box and clear of one another, and each boring's
+// title stands above its column headings.
+TEST_F(FenceSampleProject, LabelsAndTitlesKeepTheirPlaceOnEveryPaper) {
+  if (!qv::test::pdfToolsAvailable()) GTEST_SKIP() << "qpdf and poppler are not installed";
+  clsFenceOptions& o = project->FenceOptions;
+  o.PrintLeft[2] = "USCS";
+  o.PrintLeftTitle[2] = "USCS";
+  const fs::path renders = qv::executableFolder().parent_path() / "fence_renders";
+  fs::create_directories(renders);
+  for (const char* output : {"LetterR", "TabloidR", "Tabloid", "LegalR", "A4R"}) {
+    SCOPED_TRACE(output);
+    o.PaperSizeOutput = output;
+    const fs::path pdf = runFenceJob();
+    ASSERT_TRUE(fs::exists(pdf));
+    fs::copy_file(pdf, renders / (std::string("tutorial_uscs_") + output + ".pdf"), fs::copy_options::overwrite_existing);
+    // The papers in inches; the sample is designed on LetterR.
+    const std::map<std::string, std::pair<double, double>> papers = {{"LetterR", {11, 8.5}},
+                                                                     {"TabloidR", {17, 11}},
+                                                                     {"Tabloid", {11, 17}},
+                                                                     {"LegalR", {14, 8.5}},
+                                                                     {"A4R", {842.0 / 72, 596.0 / 72}}};
+    ASSERT_EQ(o.PaperSizeDesign, "LetterR");
+    const double xs = papers.at(output).first / 11, ys = papers.at(output).second / 8.5;
+    const auto in = [](const std::string& t) { return MiscExtends::ConvertUnits(t, MiscExtends::Inches); };
+    const double px1 = in(o.PlanX1) * xs, px2 = in(o.PlanX2) * xs, py1 = in(o.PlanY1) * ys, py2 = in(o.PlanY2) * ys;
+    const auto words = wordsOf(pdf);
+    const double slack = 0.5 / 72;
+    std::vector<Word> planLabels;
+    for (const auto& log : project->Logs)
+      for (const Word& w : words)
+        if (w.text == log->Label && w.xMin > px1 - 0.5 && w.yMax < py2 + 0.5 && w.xMax > px1) planLabels.push_back(w);
+    ASSERT_EQ(planLabels.size(), project->Logs.size());
+    for (const Word& w : planLabels) {
+      EXPECT_GE(w.xMin, px1 - slack) << w.text;
+      EXPECT_LE(w.xMax, px2 + slack) << w.text;
+      EXPECT_GE(w.yMin, py1 - slack) << w.text;
+      EXPECT_LE(w.yMax, py2 + slack) << w.text;
+      for (const Word& other : planLabels)
+        if (&other != &w)
+          EXPECT_FALSE(w.xMin < other.xMax - slack && other.xMin < w.xMax - slack && w.yMin < other.yMax - slack &&
+                       other.yMin < w.yMax - slack)
+              << w.text << " runs into " << other.text;
+    }
+    // Each title over the plot, and the headings within an inch of it.
+    const double plotRight = in(o.FenceX2) * xs;
+    int titles = 0;
+    for (const Word& title : words) {
+      const bool isLabel = std::any_of(project->Logs.begin(), project->Logs.end(),
+                                       [&](const auto& log) { return log->Label == title.text; });
+      if (!isLabel || title.xMax > plotRight) continue;
+      ++titles;
+      const double centre = (title.xMin + title.xMax) / 2;
+      int headings = 0;
+      for (const Word& w : words) {
+        const bool heading = w.text == "N" || w.text == "Blows" || w.text == "USCS" || w.text == "Sample" ||
+                             w.text == "MC" || w.text == "Well";
+        if (!heading || std::abs((w.xMin + w.xMax) / 2 - centre) > 0.8 || std::abs(w.yMin - title.yMin) > 0.3) continue;
+        ++headings;
+        EXPECT_LE(title.yMax, w.yMin + slack) << title.text << " shares a line with " << w.text;
+      }
+      EXPECT_GE(headings, 5) << title.text;
+    }
+    EXPECT_GE(titles, 5);
+  }
 }

@@ -144,7 +144,10 @@ TEST_F(FenceSheetPrint, SampleSiteOnLetterAndTabloid) {
     const double inchesPerFoot = (6.5 * xs) / 195.0;
     for (int i = 0; i < 5; ++i) {
       const std::string label = "B-" + std::to_string(i + 1);
-      const Word* w = find(words, label);
+      // The title over the plot, not the boring's label on the site plan to its right.
+      const Word* w = nullptr;
+      for (const Word& candidate : words)
+        if (candidate.text == label && candidate.xMax < 8 * xs) w = &candidate;
       ASSERT_TRUE(w) << label << " on " << output;
       const double expected = plotLeft + (20 + 40 * i) * inchesPerFoot;
       EXPECT_NEAR((w->xMin + w->xMax) / 2, expected, 1.0 / 72) << label << " on " << output;

@@ -1,0 +1,270 @@
+// Where the sheet's texts land, as poppler reads them from the printed file: the site plan's
+// labels inside their box and off the other dots and labels, each boring's title on a line of
+// its own above its column headings, and every text of a strip inside its data column.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <regex>
+#include <set>
+
+#include "base/NumberText.h"
+#include "fence/FenceFixture.h"
+#include "fence/clsFenceLog.h"
+#include "model/MiscExtends.h"
+#include "pdf/veDAD.h"
+#include "support/PdfTools.h"
+
+namespace fs = std::filesystem;
+using qv::test::FenceFixture;
+
+namespace {
+
+struct Word {
+  std::string text;
+  double xMin, yMin, xMax, yMax;  // inches
+  double midX() const { return (xMin + xMax) / 2; }
+};
+
+std::vector<Word> wordsOf(const fs::path& pdf) {
+  auto r = qv::test::runCommand("pdftotext -bbox " + qv::test::shellQuote(pdf.string()) + " -");
+  std::vector<Word> words;
+  std::regex word(R"re(<word xMin="([-0-9.]+)" yMin="([-0-9.]+)" xMax="([-0-9.]+)" yMax="([-0-9.]+)">([^<]*)</word>)re");
+  for (std::sregex_iterator it(r.output.begin(), r.output.end(), word), end; it != end; ++it) {
+    const auto& m = *it;
+    words.push_back({m[5].str(), std::stod(m[1]) / 72, std::stod(m[2]) / 72, std::stod(m[3]) / 72, std::stod(m[4]) / 72});
+  }
+  return words;
+}
+
+// Half a point: what poppler's rounding of a box may add.
+constexpr double kSlack = 0.5 / 72;
+
+bool overlaps(double aMin, double aMax, double bMin, double bMax) { return aMin < bMax - kSlack && bMin < aMax - kSlack; }
+
+double in(const std::string& length) { return MiscExtends::ConvertUnits(length, MiscExtends::Inches); }
+
+std::string describe(const Word& w) {
+  return w.text + " [" + qv::numberToText(w.xMin) + ", " + qv::numberToText(w.yMin) + " - " + qv::numberToText(w.xMax) +
+         ", " + qv::numberToText(w.yMax) + "]";
+}
+
+}  // namespace
+
+class FenceLayout : public FenceFixture {
+ protected:
+  // Prints the project through a sheet on default template settings and returns its words.
+  std::vector<Word> print(clsFileData& project, const std::string& renderName) {
+    sheet = std::make_unique<clsFencePage>(&project, pugi::xml_node());
+    sheet->SetFileData(project);
+    sheet->Print(true, false);
+    EXPECT_TRUE(dialogs.messages.empty()) << dialogs.messages.front();
+    auto check = qv::test::qpdfCheck(sheet->prnFile);
+    EXPECT_TRUE(check.ok) << check.output;
+    const fs::path renders = qv::executableFolder().parent_path() / "fence_renders";
+    fs::create_directories(renders);
+    fs::copy_file(sheet->prnFile, renders / (renderName + ".pdf"), fs::copy_options::overwrite_existing);
+    return wordsOf(sheet->prnFile);
+  }
+
+  // The page x of a boring's strip centre, from where the printed section put its axis.
+  double stripCentre(const LogData& log) const {
+    const clsFenceLog& section = *sheet->FenceLog;
+    const double d = section.distanceAlong(qv::parseNumber(log.CoordE), qv::parseNumber(log.CoordN));
+    return in(sheet->FenceOptions.FenceX1) * sheet->xScale + (d - static_cast<double>(section.xMin)) * section.xScale;
+  }
+  // The page y of a boring's ground surface, the top of its strip.
+  double stripTop(const LogData& log) const {
+    const clsFenceLog& section = *sheet->FenceLog;
+    return in(sheet->FenceOptions.FenceY1) * sheet->yScale +
+           (static_cast<double>(section.yMax) - log.GetElevation("")) * section.yScale;
+  }
+
+  std::unique_ptr<clsFencePage> sheet;
+};
+
+// Borings on the site plan only: three close together, one at each end of the section line,
+// the eastern one with a label that runs past the plan's frame when set to the right of its dot.
+TEST_F(FenceLayout, PlanLabelsStayInsideTheBoxAndOffOtherDotsAndLabels) {
+  if (!qv::test::pdfToolsAvailable()) GTEST_SKIP() << "qpdf and poppler are not installed";
+  for (const char* paper : {"LetterR", "TabloidR", "Tabloid", "LegalR", "A4R"}) {
+    SCOPED_TRACE(paper);
+    clsFileData project;
+    project.Logs.clear();
+    struct Spot {
+      const char* label;
+      const char* east;
+      const char* north;
+    };
+    const Spot spots[] = {{"MW-1", "0", "0"},    {"B-1", "100", "40"}, {"B-2", "108", "40"},
+                          {"B-3", "104", "47"}, {"MW-2", "200", "0"}};
+    for (const Spot& spot : spots) {
+      auto log = qv::test::makeBoring(spot.label, spot.east, spot.north, "100", {{"0", "10", "CL"}});
+      log->OnFence = "false";  // only the plan names them
+      project.Logs.push_back(log);
+    }
+    clsFenceOptions& o = project.FenceOptions;
+    o.EW = {"0", "200"};
+    o.NS = {"0", "0"};
+    o.PrintSitePlan = "true";
+    o.PaperSizeDesign = "LetterR";
+    o.PaperSizeOutput = paper;
+    const auto words = print(project, std::string("plan_labels_") + paper);
+
+    // The plan box and each dot, as the plan places them.
+    const double x1 = in(o.PlanX1) * sheet->xScale, x2 = in(o.PlanX2) * sheet->xScale;
+    const double y1 = in(o.PlanY1) * sheet->yScale, y2 = in(o.PlanY2) * sheet->yScale;
+    const double th = 1221.0 * 7 / 1000 / 72;
+    const double h = y2 - y1 - 2 * th - 0.1;
+    const double s = 1.25 * std::max(200 / (x2 - x1), 47 / h);
+    const double left = x1 + (x2 - x1 - (x2 - x1) / 1.25) / 2;
+    const double bottom = y1 + (h - h / 1.25) / 2 + h / 1.25;
+    const double r = 0.025;
+    std::vector<Word> labels;
+    for (const Word& w : words)
+      for (const Spot& spot : spots)
+        if (w.text == spot.label) labels.push_back(w);
+    ASSERT_EQ(labels.size(), std::size(spots));
+    for (const Word& label : labels) {
+      EXPECT_GE(label.xMin, x1 - kSlack) << describe(label);
+      EXPECT_LE(label.xMax, x2 + kSlack) << describe(label);
+      EXPECT_GE(label.yMin, y1 - kSlack) << describe(label);
+      EXPECT_LE(label.yMax, y2 + kSlack) << describe(label);
+      for (const Spot& spot : spots) {
+        if (label.text == spot.label) continue;
+        const double px = left + qv::parseNumber(spot.east) / s;
+        const double py = bottom - qv::parseNumber(spot.north) / s;
+        EXPECT_FALSE(overlaps(label.xMin, label.xMax, px - r, px + r) && overlaps(label.yMin, label.yMax, py - r, py + r))
+            << describe(label) << " covers the dot of " << spot.label;
+      }
+      for (const Word& other : labels)
+        if (&other != &label)
+          EXPECT_FALSE(overlaps(label.xMin, label.xMax, other.xMin, other.xMax) &&
+                       overlaps(label.yMin, label.yMax, other.yMin, other.yMax))
+              << describe(label) << " runs into " << describe(other);
+    }
+  }
+}
+
+// A title on the line of its headings is lifted above them, whatever the offsets and the turn
+// of the title; one that is clear of them stays where its offset puts it.
+TEST_F(FenceLayout, TitleStandsOnALineOfItsOwnAboveItsHeadings) {
+  if (!qv::test::pdfToolsAvailable()) GTEST_SKIP() << "qpdf and poppler are not installed";
+  struct Case {
+    const char* logTitleOffset;
+    const char* dataTitleOffset;
+    const char* rotation;
+    bool staysPut;
+  };
+  const Case cases[] = {
+      {"0.2 in", "0.15 in", "", false},  // the template's own defaults
+      {"0.15 in", "0.15 in", "", false},
+      {"top", "top", "0", false},
+      {"0.1 in", "0.15 in", "", false},  // the title's line reaches into the headings' from below
+      {"0.15 in", "0.15 in", "90", false},
+      {"0.45 in", "0.12 in", "", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.logTitleOffset) + " / " + c.dataTitleOffset + " / " + c.rotation);
+    clsFileData project;
+    project.Logs.clear();
+    project.Logs.push_back(qv::test::makeBoring("B-1", "50", "0", "100", {{"0", "6", "CL"}, {"6", "20", "SP"}}));
+    project.Logs.push_back(qv::test::makeBoring("MW-12A", "150", "0", "96", {{"0", "8", "ML"}, {"8", "18", "GW"}}));
+    project.Logs.push_back(qv::test::makeBoring("B-3", "250", "0", "92", {{"0", "6", "SC"}, {"6", "16", "SP"}}));
+    clsFenceOptions& o = project.FenceOptions;
+    o.EW = {"0", "300"};
+    o.NS = {"0", "0"};
+    o.HorizontalScale = "600";  // 50 ft per inch: the borings stand 2 in apart
+    o.VerticalMax = "110";
+    o.VerticalScale = "240";
+    o.VerticalStep = "10";
+    o.VerticalFirstLabel = "110";
+    o.PrintSitePlan = "false";  // the plan names every boring too
+    o.PrintLeft = {"USCS", "Sample ID", ""};
+    o.PrintLeftTitle = {"USCS", "ID", ""};
+    o.PrintRight = {"Blows (Value)", "Well", "Water"};
+    o.PrintRightTitle = {"N", "Well", "WL"};
+    o.LogTitleOffset = c.logTitleOffset;
+    o.DataTitleOffset = c.dataTitleOffset;
+    o.TitleRotation = c.rotation;
+    const auto words = print(project, "titles_" + std::to_string(&c - cases));
+
+    const std::set<std::string> headingTexts{"USCS", "ID", "N", "Well", "WL"};
+    for (const auto& log : project.Logs) {
+      const double x = stripCentre(*log);
+      const Word* title = nullptr;
+      std::vector<Word> headings;
+      for (const Word& w : words) {
+        if (std::abs(w.midX() - x) > 1.0) continue;
+        if (w.text == log->Label) title = &w;
+        if (headingTexts.count(w.text) && w.yMax < stripTop(*log)) headings.push_back(w);
+      }
+      ASSERT_TRUE(title) << log->Label;
+      ASSERT_EQ(headings.size(), headingTexts.size()) << log->Label;
+      for (const Word& heading : headings)
+        EXPECT_LE(title->yMax, heading.yMin + kSlack) << describe(*title) << " shares a line with " << describe(heading);
+      if (c.staysPut) {
+        const double top = stripTop(*log) - in(c.logTitleOffset);
+        EXPECT_GE(title->yMin, top - kSlack) << describe(*title);
+        EXPECT_LE(title->yMax, top + 1221.0 * 4 / 1000 / 72 + kSlack) << describe(*title);
+      }
+    }
+  }
+}
+
+// Narrow columns at a small size: a long material name, long sample names and custom values,
+// and headings wider than their column.
+TEST_F(FenceLayout, EveryTextOfAStripStaysInsideItsColumn) {
+  if (!qv::test::pdfToolsAvailable()) GTEST_SKIP() << "qpdf and poppler are not installed";
+  clsFileData project;
+  project.Logs.clear();
+  project.Logs.push_back(qv::test::makeBoring("B-1", "50", "0", "100", {{"0", "6", "CL"}, {"6", "20", "Sandstone"}}));
+  project.Logs.push_back(qv::test::makeBoring("B-2", "130", "0", "98", {{"0", "8", "Siltstone"}, {"8", "18", "GW"}}));
+  for (const auto& log : project.Logs) {
+    qv::test::addSample(*log, "2", "18", "S-1", "12");
+    qv::test::addSample(*log, "9", "18", "S-10-DUP", "50/5\"");
+  }
+  clsFenceOptions& o = project.FenceOptions;
+  o.EW = {"0", "200"};
+  o.NS = {"0", "0"};
+  o.HorizontalScale = "480";
+  o.VerticalMax = "110";
+  o.VerticalScale = "240";
+  o.VerticalStep = "10";
+  o.VerticalFirstLabel = "110";
+  o.PrintSitePlan = "false";
+  o.PrintMaterial = "false";
+  o.DataWidth = "0.16 in";
+  o.DataFontSize = "4 pt";
+  o.LogTitleOffset = "0.45 in";
+  o.PrintLeft = {"USCS", "Sample ID", "Blows (Value)"};
+  o.PrintLeftTitle = {"Material", "Sample", "Blows"};
+  o.PrintRight = {"Custom Col 1", "USCS", " "};
+  o.PrintRightTitle = {"Moisture %", "USCS", ""};
+  const auto words = print(project, "columns");
+
+  const double dw = in(o.DataWidth), lw = in(o.LogWidth);
+  int checked = 0;
+  bool sandstone = false;
+  for (const auto& log : project.Logs) {
+    const double xL = stripCentre(*log) - lw / 2, xR = xL + lw;
+    std::vector<std::pair<double, double>> columns;
+    for (int k = 0; k < 3; ++k) {
+      columns.emplace_back(xL - 0.05 - (k + 1) * dw, xL - 0.05 - k * dw);
+      columns.emplace_back(xR + 0.05 + k * dw, xR + 0.05 + (k + 1) * dw);
+    }
+    const double plotBottom = in(o.FenceY2) * sheet->yScale;
+    for (const Word& w : words) {
+      // The title stands above the headings, the distance axis's numbers below the plot.
+      if (w.yMax < stripTop(*log) - 0.3 || w.yMin > plotBottom) continue;
+      for (const auto& [left, right] : columns) {
+        if (w.midX() < left || w.midX() > right) continue;
+        ++checked;
+        sandstone = sandstone || w.text == "Sandstone";
+        EXPECT_GE(w.xMin, left - kSlack) << describe(w) << " in the column from " << left << " to " << right;
+        EXPECT_LE(w.xMax, right + kSlack) << describe(w) << " in the column from " << left << " to " << right;
+      }
+    }
+  }
+  EXPECT_TRUE(sandstone);
+  EXPECT_GE(checked, 30);
+}
