@@ -159,6 +159,11 @@ double clsFenceLog::ConvertDepth(const LogData& log, const std::string& value, b
   return qv::parseNumber(value) * factor;
 }
 
+std::string clsFenceLog::boringName(const LogData& log, std::size_t index) {
+  if (!qv::trim(log.Label).empty()) return "\"" + log.Label + "\"";
+  return "number " + qv::integerToText(static_cast<std::int64_t>(index) + 1) + " (it has no label)";
+}
+
 double clsFenceLog::distanceAlong(double east, double north) const {
   const double dx = SectionX2 - SectionX1;
   const double dy = SectionY2 - SectionY1;
@@ -339,8 +344,9 @@ void clsFenceLog::placeLogs(double plotLeft, double pageYScale, std::int64_t onF
   const double w = inches(o.LogWidth);
   const double dw = inches(o.DataWidth);
   std::int64_t n = 0;
-  for (const auto& logPtr : logs) {
-    LogData& log = *logPtr;
+  notes.clear();
+  for (std::size_t index = 0; index < logs.size(); ++index) {
+    LogData& log = *logs[index];
     yield();
     if (!XMLExtends::ToBoolean(log.OnFence)) continue;
     const bool metricLog = !log.UnitsIn.empty() && (log.UnitsIn[0] == 'm' || log.UnitsIn[0] == 'M');
@@ -360,11 +366,16 @@ void clsFenceLog::placeLogs(double plotLeft, double pageYScale, std::int64_t onF
     } else {
       d = distanceAlong(qv::parseNumber(log.CoordE), qv::parseNumber(log.CoordN));
     }
-    if (!(d != 0 && d > -sectionLength && d < sectionLength)) continue;
+    if (!(d != 0 && d > -sectionLength && d < sectionLength)) {
+      notes.push_back("Boring " + boringName(log, index) +
+                      " is left off the fence section: it does not lie between the ends of the section line.");
+      continue;
+    }
     // Without a ground elevation a log would stand 1234 units down, far off the plot.
     if (!o.IgnoreElevation && log.GetElevation("") == kNoElevation) {
       qv::systemLog("Fence diagram: the log \"" + log.Label +
                     "\" has no ground elevation and is left off the section, which uses elevations.");
+      notes.push_back("Boring " + boringName(log, index) + " is left off the fence section: it has no ground elevation.");
       continue;
     }
     const double x = plotLeft + (d - leftDistance) * xScale;

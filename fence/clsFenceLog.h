@@ -42,12 +42,18 @@ class clsFenceLog {
   // is in the log's short unit (inches or centimetres).
   double ConvertDepth(const LogData& log, const std::string& value, bool shortUnit) const;
 
+  // How the notes name a boring: its label in quotes, or its place in the project's list when it
+  // has no label.
+  static std::string boringName(const LogData& log, std::size_t index);
+
   // Signed distance along the section line from its first end point to the foot of the point
   // (east, north); negative behind the first end point.
   double distanceAlong(double east, double north) const;
 
   std::int64_t DefaultFontSize = 8;
   clsFenceOptions* FenceOptions = nullptr;
+  // One sentence for every boring on the fence that Print left off the section, saying why.
+  std::vector<std::string> notes;
   // Names of the named hatches drawn on the section, in order of use, repeats kept.
   std::vector<std::string> hatchlist;
   std::string InputUnits;

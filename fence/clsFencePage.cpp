@@ -27,6 +27,7 @@
 #include "patterns/PDFExtends.h"
 #include "patterns/PatternLibraryCache.h"
 #include "patterns/clsPatternDefinitions.h"
+#include "print/JobNotes.h"
 #include "pdf/vbRoutines.h"
 #include "pdf/veDAD.h"
 #include "template/Item.h"
@@ -56,6 +57,15 @@ void sortUnique(std::vector<std::string>& names) {
   names.erase(std::unique(names.begin(), names.end(),
                           [](const std::string& a, const std::string& b) { return qv::equalsIgnoreCase(a, b); }),
               names.end());
+}
+
+// Whether a coordinate text begins with a number; an empty or other text reads as 0.
+bool holdsNumber(const std::string& text) {
+  std::size_t i = text.find_first_not_of(" \t");
+  if (i == std::string::npos) return false;
+  if (text[i] == '+' || text[i] == '-') ++i;
+  if (i < text.size() && text[i] == '.') ++i;
+  return i < text.size() && text[i] >= '0' && text[i] <= '9';
 }
 
 std::string lengthText(double inchesValue) { return qv::numberToText(inchesValue) + " in"; }
@@ -240,6 +250,7 @@ void clsFencePage::SetData(clsFileData& project) {
 
 void clsFencePage::Print(bool color, bool backColor) {
   if (!pdf || !FenceLog) throw std::logic_error("the fence sheet was not built");
+  printNotes.clear();
   printColor = color;
   printBackColor = backColor;
   FenceLog->printColor = color;
@@ -271,9 +282,13 @@ void clsFencePage::printSheet() {
   pdf->SetFont("Arial", 7, 0, 0);
   pdf->SetLineWidth(f(inches("0.0075 in")));
   if (Border) Border->Print(*pdf, 0, 0, xScale, yScale);
-  if (flag(FenceOptions.PrintSitePlan) && !FenceOptions.IgnoreCoordinates) PrintSitePlan();
+  const bool plan = flag(FenceOptions.PrintSitePlan) && !FenceOptions.IgnoreCoordinates;
+  if (plan) PrintSitePlan();
   if (flag(FenceOptions.PrintTitleBlock)) PrintTitleBlock();
   materiallist = FenceLog->Print(*pdf, 0, 0, xScale, yScale);
+  noteBoringsWithoutCoordinates(plan);
+  printNotes.insert(printNotes.end(), FenceLog->notes.begin(), FenceLog->notes.end());
+  for (const std::string& note : printNotes) qv::print::addJobNote(note);
   sortUnique(materiallist);
   if (flag(FenceOptions.PrintMaterial)) {
     PrintMaterialKey(lengthText(inches(FenceOptions.MaterialX1) * xScale),
@@ -289,6 +304,20 @@ void clsFencePage::printSheet() {
   sortUnique(hatchList);
   readStencils();
   pdf->EndDoc();
+}
+
+void clsFencePage::noteBoringsWithoutCoordinates(bool planDrawn) {
+  if (FenceOptions.IgnoreCoordinates) return;
+  for (std::size_t i = 0; i < logs.size(); ++i) {
+    const LogData& log = *logs[i];
+    const bool placed = XMLExtends::ToBoolean(log.OnFence) || (planDrawn && MiscExtends::BoolVal(log.OnPlan));
+    const bool east = holdsNumber(log.CoordE), north = holdsNumber(log.CoordN);
+    if (!placed || (east && north)) continue;
+    const std::string what = !east && !north ? "no coordinates" : !east ? "no east coordinate" : "no north coordinate";
+    printNotes.push_back("Boring " + clsFenceLog::boringName(log, i) + " has " + what +
+                         "; the fence diagram places it at east " + qv::numberToText(qv::parseNumber(log.CoordE)) +
+                         ", north " + qv::numberToText(qv::parseNumber(log.CoordN)) + ".");
+  }
 }
 
 void clsFencePage::readStencils() { qv::writeHatchStencils(*pdf, hatchList, false); }

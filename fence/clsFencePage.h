@@ -107,9 +107,16 @@ class clsFencePage : public qv::FenceSheet {
   bool printBackColor = false;
   std::vector<std::string> materiallist;
   std::vector<std::string> hatchList;
+  // What the last print drew differently from what the project asks, one sentence each: the
+  // borings left off the section and those placed without coordinates. The running print job
+  // is told them too, and says them with its other notes.
+  std::vector<std::string> printNotes;
 
  private:
   void chooseOutputFile();
+  // Notes every boring the sheet places (on the section or on a drawn plan) whose east or north
+  // coordinate holds no number and so reads as 0.
+  void noteBoringsWithoutCoordinates(bool planDrawn);
   void printSheet();
   void readStencils();
   // The paper's width and height in inches.

@@ -197,6 +197,76 @@ TEST_F(FenceSampleProject, FenceIsTheLastChildOfDocumentAndTemplate) {
   EXPECT_EQ(again.FencePage->FenceOptionsDefault.Title, "Template default");
 }
 
+// A boring without a ground elevation and one without coordinates: the user is told which
+// borings the sheet left off its section or placed at east 0, north 0, in the job's notes.
+TEST_F(FenceSampleProject, NotesNameTheBoringsLeftOffOrPlacedWithoutCoordinates) {
+  auto copyOf = [this](std::size_t i, const std::string& label) {
+    auto log = std::make_shared<LogData>();
+    log->SetData(project->Logs[i]->GetData().document_element());
+    log->Label = label;
+    project->Logs.push_back(log);
+    return log;
+  };
+  copyOf(2, "B-3X")->Header[LogData::kElevationHeader] = "";
+  auto lost = copyOf(3, "B-4X");
+  lost->CoordE = "";
+  lost->CoordN = " ";
+  copyOf(1, "B-2X")->CoordN = "unknown";
+  // Neither on the fence nor on the plan: it is not placed, so nothing is said of it.
+  auto unused = copyOf(0, "B-1X");
+  unused->CoordE = "";
+  unused->OnFence = "false";
+  unused->OnPlan = "false";
+  const std::vector<std::string> expected = {
+      "Boring \"B-4X\" has no coordinates; the fence diagram places it at east 0, north 0.",
+      "Boring \"B-2X\" has no north coordinate; the fence diagram places it at east " + project->Logs[1]->CoordE +
+          ", north 0.",
+      // The sample project's MW-2 stands past the section line's far end.
+      "Boring \"MW-2\" is left off the fence section: it does not lie between the ends of the section line.",
+      "Boring \"B-3X\" is left off the fence section: it has no ground elevation.",
+      "Boring \"B-4X\" is left off the fence section: it does not lie between the ends of the section line.",
+      "Boring \"B-2X\" is left off the fence section: it does not lie between the ends of the section line.",
+  };
+
+  for (const char* output : {"LetterR", "TabloidR"}) {
+    SCOPED_TRACE(output);
+    project->FenceOptions.PaperSizeOutput = output;
+    dialogs.messages.clear();
+    noThreadPrint job;
+    job.FileData = project;
+    job.TemplateData = std::make_shared<clsTemplateData>();
+    job.tf = dir_ / "master.tpl";
+    job.PrintType = 1;
+    opened.clear();
+    job.Run();
+    EXPECT_FALSE(job.Failed);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(job.Notes, expected);
+    // What the user is shown: one message with every note.
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    std::string shown;
+    for (const std::string& note : expected) shown += (shown.empty() ? "" : "\n") + note;
+    EXPECT_EQ(dialogs.messages[0], shown);
+    const fs::path renders = qv::executableFolder().parent_path() / "fence_renders";
+    fs::create_directories(renders);
+    fs::copy_file(opened[0], renders / (std::string("tutorial_unplaced_") + output + ".pdf"),
+                  fs::copy_options::overwrite_existing);
+  }
+
+  // With coordinates ignored every boring is spread along the section: only the one without an
+  // elevation is left off.
+  project->FenceOptions.IgnoreCoordinates = true;
+  dialogs.messages.clear();
+  noThreadPrint job;
+  job.FileData = project;
+  job.TemplateData = std::make_shared<clsTemplateData>();
+  job.tf = dir_ / "master.tpl";
+  job.PrintType = 1;
+  job.Run();
+  EXPECT_EQ(job.Notes, std::vector<std::string>{"Boring \"B-3X\" is left off the fence section: it has no ground elevation."});
+  EXPECT_EQ(dialogs.messages, job.Notes);
+}
+
 // The sample project's sheet on the papers a user may pick, with a USCS column beside every
 // strip: the plan's labels stay inside the plan box and clear of one another, and each boring's
 // title stands above its column headings.
