@@ -179,7 +179,8 @@ void App::OpenFile(const fs::path& file) {
     OpenDocument(file);
     return;
   }
-  qv::dialogs().showMessage(QUrl::fromLocalFile(q(file.string())).toString().toStdString() + " does not exist.");
+  qv::dialogs().showMessage(QUrl::fromLocalFile(q(file.string())).toString().toStdString() + " does not exist.",
+                            qv::MessageKind::Error);
 }
 
 void App::Close() {
@@ -326,7 +327,8 @@ void App::AddToOpenRecents(const std::string& path, int position) {
   try {
     qv::addRecentFile(qv::appState().fRecent, path, position);
   } catch (const std::exception& e) {
-    qv::dialogs().showMessage("The list of recent files could not be updated: " + std::string(e.what()));
+    qv::dialogs().showMessage("The list of recent files could not be updated: " + std::string(e.what()),
+                              qv::MessageKind::Error);
     return;
   }
   ConstructOpenRecents();
@@ -491,7 +493,8 @@ const std::string& App::sampleProjectText() {
     if (in) s << in.rdbuf();
     sample_ = s.str();
     if (sample_->empty()) {
-      qv::dialogs().showMessage("The sample project could not be read from " + file.string() + ".");
+      qv::dialogs().showMessage("The sample project could not be read from " + file.string() + ".",
+                                qv::MessageKind::Error);
       sample_.reset();
       static const std::string none;
       return none;
@@ -546,7 +549,7 @@ bool loadForManager(clsPatternDefinitions& lib, std::vector<std::string>& hatche
     hatches = qv::loadHatchList();
     return true;
   } catch (const qv::XmlReadError& e) {
-    qv::dialogs().showMessage(e.what());
+    qv::dialogs().showMessage(e.what(), qv::MessageKind::Error);
     return false;
   }
 }
@@ -595,7 +598,8 @@ bool readsAsTemplate(const fs::path& file) {
     tpl.OpenTemplate(file, false);
     return true;
   } catch (const std::exception& e) {
-    qv::dialogs().showMessage("The template could not be read, so it was not installed. " + std::string(e.what()));
+    qv::dialogs().showMessage("The template could not be read, so it was not installed. " + std::string(e.what()),
+                              qv::MessageKind::Error);
     return false;
   }
 }
@@ -613,7 +617,8 @@ void App::ToolsInstallTemplate(std::optional<fs::path> file) {
   if (file && fs::exists(*file)) {
     fs::path target = qv::appState().fTemplates / file->filename();
     if (fs::exists(target)) {
-      qv::dialogs().showMessage("That template name already exists in the templates directory. Please copy manually.");
+      qv::dialogs().showMessage("That template name already exists in the templates directory. Please copy manually.",
+                                qv::MessageKind::Warning);
     } else if (readsAsTemplate(*file)) {
       std::error_code ec;
       fs::copy_file(*file, target, ec);
@@ -627,7 +632,8 @@ void App::ToolsResetHatchDefinitions() {
   // The program's sentence, then what went wrong.
   const auto failed = [](const std::string& why) {
     qv::dialogs().showMessage(
-        "There was a problem resetting the hatches. Please contact Tarnwick Software for assistance.\n\n" + why);
+        "There was a problem resetting the hatches. Please contact Tarnwick Software for assistance.\n\n" + why,
+        qv::MessageKind::Error);
   };
   if (hatch.empty()) {
     failed("No hatch library file is set.");

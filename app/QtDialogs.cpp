@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -29,6 +30,47 @@ QString startFolder(std::filesystem::path folder) {
   return q(folder.string());
 }
 
+// A message box lays its text out with line breaks where the text allows one: at blanks, and
+// also after a hyphen, which a file name often holds ("Site.2024-03-05.140307.qv4"). A long path
+// was cut wherever the line was full, in the middle of a name. In a run of text that holds a
+// "/", an invisible break opportunity after each "/" lets it wrap between its folders, and an
+// invisible word joiner between its other characters keeps each name whole (a name too long
+// for a line on its own is still cut where the line is full).
+QString wrappableAtSlashes(const std::string& text) {
+  constexpr QChar breakHere(0x200B), noBreak(0x2060);
+  const QString in = q(text);
+  QString out;
+  out.reserve(in.size() * 2);
+  auto blank = [](QChar c) { return c.isSpace() || c == '"'; };
+  for (qsizetype i = 0; i < in.size();) {
+    qsizetype end = i;
+    while (end < in.size() && !blank(in[end])) ++end;
+    const QStringView run = QStringView(in).mid(i, end - i);
+    if (run.contains('/')) {
+      for (qsizetype k = 0; k < run.size(); ++k) {
+        out += run[k];
+        if (k + 1 < run.size()) out += run[k] == '/' ? breakHere : noBreak;
+      }
+    } else {
+      out += run;
+    }
+    for (i = end; i < in.size() && blank(in[i]); ++i) out += in[i];
+  }
+  return out;
+}
+
+// A box's sentences are shown as written: a file name or a reason that holds "<" is not taken as
+// markup.
+void setSentence(QMessageBox& box, const std::string& text, const std::string& explanation) {
+  box.setWindowTitle(kProgramName);
+  box.setTextFormat(Qt::PlainText);
+  box.setText(wrappableAtSlashes(text));
+  if (explanation.empty()) return;
+  box.setInformativeText(wrappableAtSlashes(explanation));
+  if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
+    label->setTextFormat(Qt::PlainText);
+}
+
 }  // namespace
 
 QString nameFilterFor(const std::vector<std::string>& extensions) {
@@ -38,18 +80,21 @@ QString nameFilterFor(const std::vector<std::string>& extensions) {
   return patterns.join(' ');
 }
 
-void QtDialogs::showMessage(const std::string& text) {
+void QtDialogs::showMessage(const std::string& text, MessageKind kind) {
   QMessageBox box(QApplication::activeWindow());
-  box.setText(q(text));
-  box.setIcon(QMessageBox::NoIcon);
+  setSentence(box, text, "");
+  switch (kind) {
+    case MessageKind::Information: box.setIcon(QMessageBox::Information); break;
+    case MessageKind::Warning: box.setIcon(QMessageBox::Warning); break;
+    case MessageKind::Error: box.setIcon(QMessageBox::Critical); break;
+  }
   box.exec();
 }
 
 DialogButton QtDialogs::ask(const DialogRequest& request) {
   QMessageBox box(QApplication::activeWindow());
+  setSentence(box, request.message, request.explanation);
   if (!request.title.empty()) box.setWindowTitle(q(request.title));
-  box.setText(q(request.message));
-  box.setInformativeText(q(request.explanation));
   switch (request.icon) {
     case 0: box.setIcon(QMessageBox::Information); break;
     case 1: box.setIcon(QMessageBox::Warning); break;

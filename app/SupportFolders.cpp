@@ -76,7 +76,8 @@ void loadPreferences(pugi::xml_document& doc, const fs::path& file) {
   if (ec) throw XmlReadError("The preferences file " + file.string() + " cannot be read and could not be kept aside: " + ec.message());
   writeFileReplacing(file, defaultPreferencesText());
   dialogs().showMessage("The preferences file could not be read. It was kept as \"" + aside.filename().string() +
-                        "\" and the default preferences are used.");
+                            "\" and the default preferences are used.",
+                        qv::MessageKind::Error);
   loadXmlFile(doc, file);
 }
 
@@ -94,7 +95,8 @@ void writeMasterTemplates(AppState& state) {
     text = &masterTemplateText();
   } catch (const std::exception& e) {
     dialogs().showMessage("The built-in master template could not be read, so the master templates were not written: " +
-                          std::string(e.what()));
+                              std::string(e.what()),
+                          qv::MessageKind::Error);
     return;
   }
   static const int counts[] = {0, 2, 4, 2, 1};
@@ -106,7 +108,8 @@ void writeMasterTemplates(AppState& state) {
       UpdateTemplate(state.fTemplates / state.masterTemplateName[i], counts[i], wells[i], fields[i]);
   } catch (const FileWriteError& e) {
     dialogs().showMessage("The master templates could not be written into the templates folder " +
-                          state.fTemplates.string() + ": " + e.what());
+                              state.fTemplates.string() + ": " + e.what(),
+                          qv::MessageKind::Error);
   }
 }
 
@@ -204,15 +207,20 @@ void SetupFolders(AppState& state) {
     if (auto f = namedFolder(templates)) state.fTemplates = *f;
     if (auto f = namedFolder(data)) state.fData = *f;
     if (backupsFailed)
-      dialogs().showMessage("There was an error setting the backups directory. The default value will be used.");
+      dialogs().showMessage("There was an error setting the backups directory. The default value will be used.",
+                            qv::MessageKind::Warning);
     if (state.fResources.empty())
-      dialogs().showMessage("There was an error setting the resources directory. The default value will be used.");
+      dialogs().showMessage("There was an error setting the resources directory. The default value will be used.",
+                            qv::MessageKind::Warning);
     if (state.fTemplates.empty())
-      dialogs().showMessage("There was an error setting the templates directory. The default value will be used.");
+      dialogs().showMessage("There was an error setting the templates directory. The default value will be used.",
+                            qv::MessageKind::Warning);
     if (state.fData.empty())
-      dialogs().showMessage("There was an error setting the data directory. The default value will be used.");
+      dialogs().showMessage("There was an error setting the data directory. The default value will be used.",
+                            qv::MessageKind::Warning);
   } else if (backupsFailed) {
-    dialogs().showMessage("There was an error setting the backups directory. The default value will be used.");
+    dialogs().showMessage("There was an error setting the backups directory. The default value will be used.",
+                          qv::MessageKind::Warning);
   }
   if (state.fBackups.empty()) state.fBackups = defBackups;
   if (state.fResources.empty()) state.fResources = defResources;

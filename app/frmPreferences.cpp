@@ -197,7 +197,7 @@ void frmPreferences::pbSave_Action() {
     qv::saveXmlFile(doc, qv::appState().fPreferences);
   } catch (const qv::FileWriteError& e) {
     // The window stays open so nothing the user set is lost.
-    qv::dialogs().showMessage("The preferences could not be saved: " + std::string(e.what()));
+    qv::dialogs().showMessage("The preferences could not be saved: " + std::string(e.what()), qv::MessageKind::Error);
     return;
   }
   if (App* a = App::instance()) a->ResetFolders();

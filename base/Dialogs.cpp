@@ -7,7 +7,7 @@ namespace {
 
 class SilentDialogs final : public Dialogs {
  public:
-  void showMessage(const std::string& text) override { systemLog(text); }
+  void showMessage(const std::string& text, MessageKind) override { systemLog(text); }
   DialogButton ask(const DialogRequest& request) override {
     systemLog(request.title + ": " + request.message + " (no one to answer: cancelled)");
     return DialogButton::Cancel;

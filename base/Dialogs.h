@@ -24,6 +24,13 @@ struct DialogRequest {
 
 enum class DialogButton { Action, Cancel, Alternate };
 
+// What a message tells the user; its box shows the icon of its kind.
+enum class MessageKind {
+  Information,  // a notice: something was done, or how to go on
+  Warning,      // the program went on, but not quite as asked (a default was used, a name is taken)
+  Error,        // what was asked could not be done: nothing was read, written or changed
+};
+
 struct FileRequest {
   std::string title;
   std::string prompt;
@@ -36,8 +43,8 @@ struct FileRequest {
 class Dialogs {
  public:
   virtual ~Dialogs() = default;
-  // A modal message box showing one fixed sentence.
-  virtual void showMessage(const std::string& text) = 0;
+  // A modal message box showing one fixed sentence, titled with the program's name.
+  virtual void showMessage(const std::string& text, MessageKind kind = MessageKind::Information) = 0;
   // A modal message dialog; returns the button the user pressed (Cancel when closed otherwise).
   virtual DialogButton ask(const DialogRequest& request) = 0;
   virtual std::optional<std::filesystem::path> chooseFolder(const FileRequest& request) = 0;

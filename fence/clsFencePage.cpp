@@ -144,8 +144,9 @@ clsFencePage::clsFencePage(clsFileData* project, pugi::xml_node fence) {
   });
   if (failures > 0) {
     qv::dialogs().showMessage(std::string("Please report the following to Tarnwick Software (") + kSupportAddress +
-                              "). Error caught in clsFencePage.Constructor: " + qv::integerToText(failures) + "\n" +
-                              "Please save your data and restart Quorvix to help prevent data loss.");
+                                  "). Error caught in clsFencePage.Constructor: " + qv::integerToText(failures) + "\n" +
+                                  "Please save your data and restart Quorvix to help prevent data loss.",
+                              qv::MessageKind::Error);
   }
 }
 

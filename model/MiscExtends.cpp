@@ -164,7 +164,7 @@ std::string ReplaceAllLineEndings(std::string_view text) {
 namespace {
 
 void say(bool show, const std::string& text) {
-  if (show) qv::dialogs().showMessage(text);
+  if (show) qv::dialogs().showMessage(text, qv::MessageKind::Error);
 }
 
 }  // namespace
@@ -202,7 +202,8 @@ std::optional<std::filesystem::path> GetOrCreateDirectory(const std::string& pat
         fs::create_directory(current, ec);
         if (ec) {
           qv::dialogs().showMessage("There was an error in creating fTmp in GetOrCreateDirectory (" + path + ", " +
-                                    name + "): " + ec.message());
+                                        name + "): " + ec.message(),
+                                    qv::MessageKind::Error);
           return std::nullopt;
         }
       }
@@ -217,7 +218,7 @@ std::optional<std::filesystem::path> GetOrCreateDirectory(const std::string& pat
   } catch (const std::exception& e) {
     std::string why = e.what();
     if (auto* fe = dynamic_cast<const fs::filesystem_error*>(&e)) why = fe->code().message();
-    qv::dialogs().showMessage("General error in GetOrCreateDirectory (" + path + "): " + why);
+    qv::dialogs().showMessage("General error in GetOrCreateDirectory (" + path + "): " + why, qv::MessageKind::Error);
     return std::nullopt;
   }
 }

@@ -22,7 +22,8 @@ void veDAD::OpenDoc() {
   }
   if (code != 0) {
     qv::dialogs().showMessage("File: " + file.string() + "\nError code: " + qv::integerToText(code) +
-                              "\nPlease install Adobe Reader or other software to view PDF files.");
+                                  "\nPlease install Adobe Reader or other software to view PDF files.",
+                              qv::MessageKind::Error);
   }
 }
 

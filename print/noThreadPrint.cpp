@@ -36,14 +36,14 @@ void noThreadPrint::Run() {
     t.Print_Abort();
     Failed = true;
     for (const std::string& note : t.printNotes) qv::print::addNoteOnce(Notes, note);
-    qv::dialogs().showMessage(std::string("The logs could not be printed. ") + e.what());
+    qv::dialogs().showMessage(std::string("The logs could not be printed. ") + e.what(), qv::MessageKind::Error);
     return;
   }
   for (const std::string& note : t.printNotes) qv::print::addNoteOnce(Notes, note);
   if (!Notes.empty()) {
     std::string text;
     for (const std::string& note : Notes) text += (text.empty() ? "" : "\n") + note;
-    qv::dialogs().showMessage(text);
+    qv::dialogs().showMessage(text, qv::MessageKind::Warning);
   }
 }
 

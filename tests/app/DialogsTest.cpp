@@ -6,9 +6,11 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTextLayout>
 #include <QTest>
 #include <QTimer>
 
@@ -43,6 +45,122 @@ void whenModal(std::function<void(QWidget*)> f) {
     }
     f(w);
   });
+}
+
+// The message box up now, read by f and then answered with its default button (OK for a message).
+void answerMessageBox(std::function<void(QMessageBox*)> f) {
+  whenModal([f](QWidget* w) {
+    auto* box = qobject_cast<QMessageBox*>(w);
+    ASSERT_NE(box, nullptr);
+    f(box);
+    (box->defaultButton() ? box->defaultButton() : box->button(QMessageBox::Ok))->click();
+  });
+}
+
+// Every message is titled with the program's name and shows the icon of its kind; a question
+// without a title of its own gets the program's name too, and one with a title keeps it. A
+// sentence is shown as written, also when it holds what looks like markup.
+TEST(MessageBoxes, CarryTheProgramsNameAndTheIconOfTheirKind) {
+  QtDialogs boxes;
+  struct Case {
+    MessageKind kind;
+    QMessageBox::Icon icon;
+    const char* text;
+  };
+  const Case cases[] = {
+      {MessageKind::Information, QMessageBox::Information, "Template 'Site.tpl' installed."},
+      {MessageKind::Warning, QMessageBox::Warning,
+       "There was an error setting the templates directory. The default value will be used."},
+      {MessageKind::Error, QMessageBox::Critical, "The template could not be read. <Template> is not closed."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    answerMessageBox([&](QMessageBox* box) {
+      title = box->windowTitle();
+      icon = box->icon();
+      auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+      ASSERT_NE(label, nullptr);
+      text = label->text();
+      EXPECT_EQ(label->textFormat(), Qt::PlainText);
+    });
+    boxes.showMessage(c.text, c.kind);
+    EXPECT_EQ(title, "Quorvix");
+    EXPECT_EQ(icon, c.icon);
+    EXPECT_EQ(text, QString::fromUtf8(c.text));
+  }
+  // The default kind is a notice.
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  answerMessageBox([&](QMessageBox* box) { icon = box->icon(); });
+  static_cast<Dialogs&>(boxes).showMessage("Data exported.");
+  EXPECT_EQ(icon, QMessageBox::Information);
+
+  for (const char* own : {"", "Old.qvx"}) {
+    DialogRequest q;
+    q.title = own;
+    q.message = "Internal Error (exception)";
+    q.explanation = "std::vector<int> at(3) <b>out of range</b>";
+    q.actionCaption = "&Quit";
+    q.cancelCaption = "&Ignore";
+    QString title, explanation;
+    answerMessageBox([&](QMessageBox* box) {
+      title = box->windowTitle();
+      auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"));
+      ASSERT_NE(label, nullptr);
+      EXPECT_EQ(label->textFormat(), Qt::PlainText);
+      explanation = label->text().remove(QChar(0x200B)).remove(QChar(0x2060));
+    });
+    EXPECT_EQ(boxes.ask(q), DialogButton::Action);
+    EXPECT_EQ(title, *own ? own : "Quorvix");
+    EXPECT_EQ(explanation, QString::fromStdString(q.explanation));
+  }
+}
+
+// A long path in a message wraps between its folders, never inside a name. The label's own text
+// is laid out at the label's width and font the way a word-wrapped label lays it out; the line
+// count is checked against the label's height, then every line that ends inside the path must
+// end after a "/". The box is grabbed to a PNG under the build folder.
+TEST(MessageBoxes, ALongPathWrapsBetweenItsFolders) {
+  QtDialogs boxes;
+  const std::string path =
+      "/home/fieldcrew/Documents/riverside_industrial_park/geotechnical_investigation_phase_two/"
+      "boreholes_and_monitoring_wells/quorvix_backups/Riverside-BH-12/Riverside-BH-12.2024-03-05.140307.qv4";
+  const std::string message = "A backup copy of the project could not be written: The file \"" + path +
+                              "\" could not be saved: Permission denied";
+  QStringList lines;
+  int labelHeight = 0, lineHeight = 0;
+  answerMessageBox([&](QMessageBox* box) {
+    auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(QString(label->text()).remove(QChar(0x200B)).remove(QChar(0x2060)), QString::fromStdString(message));
+    const int width = label->contentsRect().width();
+    QTextLayout layout(label->text(), label->font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+      line.setLineWidth(width);
+      lines << label->text().mid(line.textStart(), line.textLength());
+    }
+    layout.endLayout();
+    labelHeight = label->heightForWidth(width);
+    lineHeight = QFontMetrics(label->font()).lineSpacing();
+    box->grab().save("message-error.png");
+  });
+  boxes.showMessage(message, MessageKind::Error);
+  ASSERT_GE(lines.size(), 3) << "the path does not need wrapping at this width";
+  EXPECT_NEAR(labelHeight, lines.size() * lineHeight, lineHeight / 2) << lines.join("|").toStdString();
+  const qsizetype pathStart = QString::fromStdString(message).indexOf(QString::fromStdString(path));
+  const qsizetype pathEnd = pathStart + static_cast<qsizetype>(path.size());
+  qsizetype end = 0;
+  for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+    const QString line = QString(lines[i]).remove(QChar(0x200B)).remove(QChar(0x2060));
+    end += line.size();
+    if (end <= pathStart || end >= pathEnd) continue;
+    EXPECT_TRUE(line.endsWith('/')) << "line " << i << " breaks inside a name: " << line.toStdString();
+  }
 }
 
 TEST(FontTexts, ReadAndWrittenAsTheSelectorDoes) {

@@ -7,7 +7,16 @@ namespace qv::test {
 ScriptedDialogs::ScriptedDialogs() { setDialogs(this); }
 ScriptedDialogs::~ScriptedDialogs() { setDialogs(nullptr); }
 
-void ScriptedDialogs::showMessage(const std::string& text) { messages.push_back(text); }
+void ScriptedDialogs::showMessage(const std::string& text, MessageKind kind) {
+  messages.push_back(text);
+  shown_.emplace_back(text, kind);
+}
+
+std::optional<MessageKind> ScriptedDialogs::kindOf(const std::string& text) const {
+  for (auto it = shown_.rbegin(); it != shown_.rend(); ++it)
+    if (it->first == text) return it->second;
+  return std::nullopt;
+}
 
 DialogButton ScriptedDialogs::ask(const DialogRequest& request) {
   questions.push_back(request);

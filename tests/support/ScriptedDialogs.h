@@ -3,7 +3,9 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/Dialogs.h"
@@ -24,12 +26,14 @@ class ScriptedDialogs : public Dialogs {
   void answerText(std::optional<std::string> text) { texts_.push_back(std::move(text)); }
 
   std::vector<std::string> messages;            // every showMessage text, in order
+  // The kind of the latest message shown with this text (kept when a test clears messages).
+  std::optional<MessageKind> kindOf(const std::string& text) const;
   std::vector<DialogRequest> questions;         // every ask, in order
   std::vector<FileRequest> fileRequests;        // every file chooser shown, in order
   std::vector<std::string> textPrompts;         // every input box's title + "|" + prompt + "|" + default
   int yields = 0;
 
-  void showMessage(const std::string& text) override;
+  void showMessage(const std::string& text, MessageKind kind) override;
   DialogButton ask(const DialogRequest& request) override;
   std::optional<std::filesystem::path> chooseFolder(const FileRequest& request) override;
   std::optional<std::filesystem::path> chooseOpenFile(const FileRequest& request) override;
@@ -40,6 +44,7 @@ class ScriptedDialogs : public Dialogs {
 
  private:
   std::optional<std::filesystem::path> nextFile();
+  std::vector<std::pair<std::string, MessageKind>> shown_;
   std::deque<std::string> answers_;
   std::deque<std::filesystem::path> files_;
   std::deque<std::optional<std::string>> texts_;

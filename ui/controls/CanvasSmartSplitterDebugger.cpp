@@ -47,7 +47,8 @@ bool CanvasSmartSplitterDebugger::createP() {
     if (p.isNull()) {
       if (!alreadyWarned) {
         alreadyWarned = true;
-        qv::dialogs().showMessage("CanvasSmartSplitterDebugger can not be initialized.   Not enough available memory.");
+        qv::dialogs().showMessage("CanvasSmartSplitterDebugger can not be initialized.   Not enough available memory.",
+                                  qv::MessageKind::Error);
       }
     } else {
       p.fill(Qt::transparent);

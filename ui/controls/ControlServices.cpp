@@ -27,6 +27,6 @@ void ControlServices::OpenFile(const std::filesystem::path& file) {
   std::error_code error;
   if (!std::filesystem::exists(file, error)) {
     QString url = QUrl::fromLocalFile(QString::fromStdString(file.string())).toString();
-    qv::dialogs().showMessage(url.toStdString() + " does not exist.");
+    qv::dialogs().showMessage(url.toStdString() + " does not exist.", qv::MessageKind::Error);
   }
 }

@@ -66,7 +66,9 @@ std::string SmartSplitter::name() const {
 
 int SmartSplitter::windowSize() { return isVertical ? splitterWindow()->Width() : splitterWindow()->Height(); }
 
-void SmartSplitter::message(const std::string& text) const { qv::dialogs().showMessage(text); }
+void SmartSplitter::message(const std::string& text) const {
+  qv::dialogs().showMessage(text, qv::MessageKind::Warning);
+}
 
 void SmartSplitter::repaintNow() {
   if (isVisible()) repaint();

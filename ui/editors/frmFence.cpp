@@ -800,7 +800,9 @@ void frmFence::pbAutoVert_Action() {
   taVerticalScale->setText(q(fit->scale));
 }
 
-void frmFence::stAxisWarning_MouseDown() { qv::dialogs().showMessage(fenceform::axisWarningExplanation()); }
+void frmFence::stAxisWarning_MouseDown() {
+  qv::dialogs().showMessage(fenceform::axisWarningExplanation(), qv::MessageKind::Warning);
+}
 
 bool frmFence::eventFilter(QObject* watched, QEvent* event) {
   if (watched == stAxisWarning && event->type() == QEvent::MouseButtonPress) {

@@ -55,10 +55,12 @@ bool addEdit(Lists& lists, int n) {
     editList(lists, n, file, [](FrequentlyUsed& list) { list.EditList(); });
     return true;
   } catch (const XmlReadError& error) {
-    dialogs().showMessage("The quick-fill lists could not be read, so they were not changed.\n\n" +
-                          std::string(error.what()));
+    dialogs().showMessage(
+        "The quick-fill lists could not be read, so they were not changed.\n\n" + std::string(error.what()),
+        qv::MessageKind::Error);
   } catch (const FileWriteError& error) {
-    dialogs().showMessage("The quick-fill lists could not be saved.\n\n" + std::string(error.what()));
+    dialogs().showMessage("The quick-fill lists could not be saved.\n\n" + std::string(error.what()),
+                          qv::MessageKind::Error);
   }
   return false;
 }

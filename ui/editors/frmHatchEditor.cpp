@@ -180,7 +180,7 @@ bool frmHatchEditor::reload() {
     ReadStencils();
     return true;
   } catch (const qv::XmlReadError& e) {
-    qv::dialogs().showMessage(e.what());
+    qv::dialogs().showMessage(e.what(), qv::MessageKind::Error);
     return false;
   }
 }
@@ -317,7 +317,7 @@ bool frmHatchEditor::saveLibrary() {
     hd->Save();
     return true;
   } catch (const qv::FileWriteError& e) {
-    qv::dialogs().showMessage(e.what());
+    qv::dialogs().showMessage(e.what(), qv::MessageKind::Error);
     return false;
   }
 }
@@ -327,7 +327,7 @@ bool frmHatchEditor::UpdatePattern() {
   const std::vector<patternform::LineWeightRow> weights = readLineWeights();
   // A name the hatch file cannot hold is refused before anything changes.
   if (std::optional<std::string> bad = patternform::badLineWeightName(weights)) {
-    qv::dialogs().showMessage(*patternform::nameProblem(*bad, "line weight"));
+    qv::dialogs().showMessage(*patternform::nameProblem(*bad, "line weight"), qv::MessageKind::Warning);
     return false;
   }
   // Stored on copies: a save that fails leaves the library, the working copy and its shapes as
@@ -374,12 +374,12 @@ void frmHatchEditor::pbDuplicate_Action() {
   if (!answer || answer->empty() || qv::equalsIgnoreCase(*answer, selected)) return;
   for (const auto& hatch : hd->Pattern) {
     if (qv::equalsIgnoreCase(hatch->Name, *answer)) {
-      qv::dialogs().showMessage("Please enter a unique hatch name.");
+      qv::dialogs().showMessage("Please enter a unique hatch name.", qv::MessageKind::Warning);
       return;
     }
   }
   if (std::optional<std::string> problem = patternform::nameProblem(*answer, "hatch")) {
-    qv::dialogs().showMessage(*problem);
+    qv::dialogs().showMessage(*problem, qv::MessageKind::Warning);
     return;
   }
   std::vector<std::shared_ptr<clsHatch>> before = hd->Pattern;

@@ -342,7 +342,7 @@ bool frmPatternManager::saveLibrary() {
     p->Save();
     return true;
   } catch (const qv::FileWriteError& e) {
-    qv::dialogs().showMessage(e.what());
+    qv::dialogs().showMessage(e.what(), qv::MessageKind::Error);
     return false;
   }
 }
@@ -428,7 +428,7 @@ void frmPatternManager::DeleteHatch() {
   try {
     p->Load();
   } catch (const qv::XmlReadError& e) {
-    qv::dialogs().showMessage(e.what());
+    qv::dialogs().showMessage(e.what(), qv::MessageKind::Error);
   }
   fillSource();
   lbSource->model().sortByColumn(0, true);

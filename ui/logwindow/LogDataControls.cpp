@@ -45,9 +45,9 @@ void fillReporting(ZtListBox& list, const Array& entries, WriteRow writeRow) {
       writeRow(list, *entry);
     }
   } catch (const std::out_of_range&) {
-    qv::dialogs().showMessage("Oops...out of bounds error.");
+    qv::dialogs().showMessage("Oops...out of bounds error.", qv::MessageKind::Error);
   } catch (const std::exception&) {
-    qv::dialogs().showMessage("Some error happened.");
+    qv::dialogs().showMessage("Some error happened.", qv::MessageKind::Error);
   }
 }
 

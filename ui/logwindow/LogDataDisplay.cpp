@@ -70,7 +70,7 @@ void frmLog::showTemplateSetup() {
     lbSamples->FitAllColumns();
   } catch (const std::exception& e) {
     // The log is shown whole by now; the captions and titles stay as they were.
-    qv::dialogs().showMessage("The template could not be read. " + std::string(e.what()));
+    qv::dialogs().showMessage("The template could not be read. " + std::string(e.what()), qv::MessageKind::Error);
   }
 }
 

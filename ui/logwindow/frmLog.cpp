@@ -139,8 +139,9 @@ frmLog::frmLog(QWidget* parent) : QMainWindow(parent) {
     }
   } else {
     qv::dialogs().showMessage(quickFillError +
-                              "\n\nYou may try renaming the 'quorvix' directory in the window that opens to "
-                              "'quorvix_old'. Then relaunch Quorvix");
+                                  "\n\nYou may try renaming the 'quorvix' directory in the window that opens to "
+                                  "'quorvix_old'. Then relaunch Quorvix",
+                              qv::MessageKind::Error);
     const fs::path folder = qv::appState().fResources.parent_path().parent_path();
     if (App* a = App::instance(); a && a->openUrl) a->openUrl(QUrl::fromLocalFile(QString::fromStdString(folder.string())));
   }
@@ -510,7 +511,7 @@ bool frmLog::askUnsavedChanges() {
   switch (qv::dialogs().ask(q)) {
     case qv::DialogButton::Action:
       if (FileSave()) return true;
-      qv::dialogs().showMessage("Your data was not saved, please try again.");
+      qv::dialogs().showMessage("Your data was not saved, please try again.", qv::MessageKind::Error);
       return false;
     case qv::DialogButton::Alternate:
       setContentsChanged(false);

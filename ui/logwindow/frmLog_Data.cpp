@@ -245,7 +245,7 @@ void frmLog::EditHeader(int i) {
   // Master templates are rewritten from the program's own copy at every start: an edit there
   // would be lost.
   if (MiscExtends::Contains(qv::appState().masterTemplateName, name)) {
-    qv::dialogs().showMessage("Please copy the master template file before editing.");
+    qv::dialogs().showMessage("Please copy the master template file before editing.", qv::MessageKind::Warning);
     return;
   }
   try {
@@ -262,7 +262,7 @@ void frmLog::EditHeader(int i) {
     tpl.SaveTemplate();
     SetHeaders();
   } catch (const std::exception& e) {
-    qv::dialogs().showMessage("The template could not be changed. " + std::string(e.what()));
+    qv::dialogs().showMessage("The template could not be changed. " + std::string(e.what()), qv::MessageKind::Error);
   }
 }
 
@@ -463,7 +463,7 @@ bool frmLog::editLayersInForm(int row) {
   } catch (const qv::XmlReadError& e) {
     // A material library that cannot be read opens no editor, and the log keeps its layers.
     log->Layers = std::move(before);
-    qv::dialogs().showMessage(e.what());
+    qv::dialogs().showMessage(e.what(), qv::MessageKind::Error);
     return true;
   }
   log->Layers = std::move(edited);
@@ -496,7 +496,7 @@ bool frmLog::editSamplesInForm(int row) {
   } catch (const qv::XmlReadError& e) {
     // A sampler library that cannot be read opens no editor, and the log keeps its samples.
     log->Samples = std::move(before);
-    qv::dialogs().showMessage(e.what());
+    qv::dialogs().showMessage(e.what(), qv::MessageKind::Error);
     return true;
   }
   log->Samples = std::move(edited);

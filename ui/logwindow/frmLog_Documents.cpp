@@ -76,14 +76,14 @@ void frmLog::FileOpen(std::optional<fs::path> file, const std::string& text) {
     try {
       backup.emplace(*file, qv::backups::backupItem(qv::appState().fBackups, *file, localTime()()));
     } catch (const std::exception& e) {
-      qv::dialogs().showMessage(backupFailed(e.what()));
+      qv::dialogs().showMessage(backupFailed(e.what()), qv::MessageKind::Error);
     }
     auto finishBackup = [&] {
       if (!backup) return;
       try {
         backup->finish();
       } catch (const std::exception& e) {
-        qv::dialogs().showMessage(backupFailed(e.what()));
+        qv::dialogs().showMessage(backupFailed(e.what()), qv::MessageKind::Error);
       }
       backup.reset();
     };
@@ -102,12 +102,13 @@ void frmLog::FileOpen(std::optional<fs::path> file, const std::string& text) {
       finishBackup();
       qv::dialogs().showMessage(
           "There appear to be unsupported characters in this data file. Please email Tarnwick Software "
-          "(support@tarnwick.com) for assistance.");
+          "(support@tarnwick.com) for assistance.",
+          qv::MessageKind::Error);
       return;
     } catch (const std::exception& e) {
       finishBackup();
       // A repair that could not be written or a conversion that failed: nothing was opened.
-      qv::dialogs().showMessage("The data file could not be opened. " + std::string(e.what()));
+      qv::dialogs().showMessage("The data file could not be opened. " + std::string(e.what()), qv::MessageKind::Error);
       return;
     }
     finishBackup();
@@ -115,7 +116,7 @@ void frmLog::FileOpen(std::optional<fs::path> file, const std::string& text) {
     try {
       project->Open(text);
     } catch (const std::exception& e) {
-      qv::dialogs().showMessage("The data file could not be opened. " + std::string(e.what()));
+      qv::dialogs().showMessage("The data file could not be opened. " + std::string(e.what()), qv::MessageKind::Error);
       return;
     }
   }
@@ -154,7 +155,7 @@ void frmLog::ImportLogs() {
   try {
     other.Open(*file);
   } catch (const std::exception& e) {
-    qv::dialogs().showMessage("The logs could not be imported. " + std::string(e.what()));
+    qv::dialogs().showMessage("The logs could not be imported. " + std::string(e.what()), qv::MessageKind::Error);
     return;
   }
   if (other.OpenAborted) return;
@@ -189,24 +190,24 @@ bool frmLog::FileSave() {
     if (fs::exists(*f)) qv::backups::copyIn(*f, copy);
   } catch (const std::exception& e) {
     backupsWritable = false;
-    qv::dialogs().showMessage(backupFailed(e.what()));
+    qv::dialogs().showMessage(backupFailed(e.what()), qv::MessageKind::Error);
   }
   if (backupsWritable) BackupFile();
 
   const int n = currentLog();
   if (validLog(n)) fd->Logs[n]->TemplateName = selectedTemplate();
   if (isLocked(*f)) {
-    qv::dialogs().showMessage("The file is locked or read-only. Your data has not been saved.");
+    qv::dialogs().showMessage("The file is locked or read-only. Your data has not been saved.", qv::MessageKind::Error);
     return false;
   }
   try {
     fd->Save(*f);
   } catch (const qv::FileWriteError&) {
-    qv::dialogs().showMessage(kNotSaved);
+    qv::dialogs().showMessage(kNotSaved, qv::MessageKind::Error);
     return false;
   }
   if (!fs::exists(*f)) {
-    qv::dialogs().showMessage(kNotSaved);
+    qv::dialogs().showMessage(kNotSaved, qv::MessageKind::Error);
     return false;
   }
   if (App* a = App::instance()) a->AddToOpenRecents(f->string(), 0);
@@ -249,7 +250,7 @@ void frmLog::BackupFile() {
     qv::backups::removeOldest(item.parent_path());
     fd->Save(item);
   } catch (const std::exception& e) {
-    qv::dialogs().showMessage(backupFailed(e.what()));
+    qv::dialogs().showMessage(backupFailed(e.what()), qv::MessageKind::Error);
   }
 }
 
@@ -264,7 +265,7 @@ bool openToPrint(clsTemplateData& tpl, const fs::path& file) {
     tpl.OpenTemplate(file, false);
     return true;
   } catch (const std::exception& e) {
-    qv::dialogs().showMessage("The template could not be read. " + std::string(e.what()));
+    qv::dialogs().showMessage("The template could not be read. " + std::string(e.what()), qv::MessageKind::Error);
     return false;
   }
 }
@@ -381,7 +382,7 @@ void frmLog::ExportLogs(const std::string& format) {
   try {
     qv::writeFileReplacing(file, text);
   } catch (const qv::FileWriteError& e) {
-    qv::dialogs().showMessage("The logs could not be exported. " + std::string(e.what()));
+    qv::dialogs().showMessage("The logs could not be exported. " + std::string(e.what()), qv::MessageKind::Error);
     return;
   }
   qv::dialogs().showMessage("Data exported to " + QDir::toNativeSeparators(QString::fromStdString(file.string())).toStdString());

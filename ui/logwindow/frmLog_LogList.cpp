@@ -147,7 +147,8 @@ void frmLog::SortLogs(const std::string& name) {
   setContentsChanged(true);
   if (found < 0) {
     qv::dialogs().showMessage(
-        "The name of the selected log may have changed or can't be found. Please select it again.");
+        "The name of the selected log may have changed or can't be found. Please select it again.",
+        qv::MessageKind::Warning);
     lbLogs->setListIndex(1);
     Display(0);
   } else {

@@ -64,7 +64,7 @@ bool frmLog::lbTemplates_CellClick(int, int, int, int) {
     SetLabTitles();
   } catch (const std::exception& e) {
     // The captions and titles stay as they were.
-    qv::dialogs().showMessage("The template could not be read. " + std::string(e.what()));
+    qv::dialogs().showMessage("The template could not be read. " + std::string(e.what()), qv::MessageKind::Error);
   }
   int n = currentLog();
   if (fd && n >= 0 && n < static_cast<int>(fd->Logs.size())) fd->Logs[n]->TemplateName = qv::toLowerCase(selectedTemplate());
@@ -99,7 +99,7 @@ bool frmLog::editTemplate(int which) {
   if (name.empty()) return false;
   bool failed = false;
   if (MiscExtends::Contains(qv::appState().masterTemplateName, name)) {
-    qv::dialogs().showMessage("Please copy the master template file before editing.");
+    qv::dialogs().showMessage("Please copy the master template file before editing.", qv::MessageKind::Warning);
   } else {
     // A template that cannot be read, or a folder it cannot be saved into, is told to the user;
     // the file stays as it was.
@@ -117,10 +117,10 @@ bool frmLog::editTemplate(int which) {
       }
     } catch (const qv::XmlReadError& e) {
       failed = true;
-      qv::dialogs().showMessage("The template " + name + " could not be opened: " + e.what());
+      qv::dialogs().showMessage("The template " + name + " could not be opened: " + e.what(), qv::MessageKind::Error);
     } catch (const qv::FileWriteError& e) {
       failed = true;
-      qv::dialogs().showMessage("The template " + name + " could not be saved: " + e.what());
+      qv::dialogs().showMessage("The template " + name + " could not be saved: " + e.what(), qv::MessageKind::Error);
     }
   }
   FillTemplates();
@@ -165,7 +165,8 @@ void frmLog::ToolsNewTemplate() {
   try {
     qv::writeFileReplacing(*file, qv::masterTemplateText());
   } catch (const std::exception& e) {
-    qv::dialogs().showMessage("The template " + file->filename().string() + " could not be written: " + e.what());
+    qv::dialogs().showMessage("The template " + file->filename().string() + " could not be written: " + e.what(),
+                              qv::MessageKind::Error);
     return;
   }
   FillTemplates();
@@ -180,13 +181,14 @@ void frmLog::ToolsCopyTemplate() {
   auto file = qv::dialogs().chooseSaveFile(templateFileRequest());
   if (!file) return;
   if (fs::exists(*file)) {
-    qv::dialogs().showMessage("This template already exists.  Please choose a different name.");
+    qv::dialogs().showMessage("This template already exists.  Please choose a different name.",
+                              qv::MessageKind::Warning);
     return;
   }
   std::error_code ec;
   fs::copy_file(qv::appState().fTemplates / name, *file, ec);
   if (ec) {
-    qv::dialogs().showMessage("The template " + name + " could not be copied: " + ec.message());
+    qv::dialogs().showMessage("The template " + name + " could not be copied: " + ec.message(), qv::MessageKind::Error);
     return;
   }
   if (App* a = App::instance()) a->FillAllTemplates();
@@ -205,7 +207,9 @@ void frmLog::ToolsDeleteTemplate() {
   if (qv::dialogs().ask(q) != qv::DialogButton::Action) return;
   std::error_code ec;
   if (!fs::remove(qv::appState().fTemplates / name, ec) || ec) {
-    if (ec) qv::dialogs().showMessage("The template " + name + " could not be deleted: " + ec.message());
+    if (ec)
+      qv::dialogs().showMessage("The template " + name + " could not be deleted: " + ec.message(),
+                                qv::MessageKind::Error);
     return;
   }
   if (App* a = App::instance()) a->FillAllTemplates();
