@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QDesktopServices>
 #include <QElapsedTimer>
+#include <QEventLoopLocker>
 #include <QFileOpenEvent>
 #include <QHostInfo>
 #include <QLineEdit>
@@ -159,6 +160,21 @@ void App::Open() {
   } catch (...) {
     UnhandledException(std::current_exception(), qv::currentStack());
   }
+}
+
+int App::Run(std::vector<fs::path> documents) {
+  QTimer::singleShot(0, this, [this, documents = std::move(documents)] {
+    // A message of the start-up (an unreadable preferences file, a folder the preferences name
+    // that cannot be made) comes before any log window and is the only window while it is up.
+    // Closing it would count as closing the last window and end the program; while the start-up
+    // holds this lock it does not, and the log window opens after it as on any start. Once the
+    // lock is let go, a start-up that left no window open ends the program as before.
+    QEventLoopLocker startingUp;
+    Open();
+    if (documents.empty()) NewDocument();
+    for (const auto& file : documents) OpenDocument(file);
+  });
+  return exec();
 }
 
 void App::NewDocument() {

@@ -60,6 +60,10 @@ class App : public QApplication {
   void Open();
   void NewDocument();
   void OpenDocument(const std::filesystem::path& file);
+  // Runs the program until it quits and returns its exit code: once the event loop runs, the
+  // open event settles the folders, then the documents named open, or a new project when there
+  // are none.
+  int Run(std::vector<std::filesystem::path> documents);
   // Opens an existing file as a document, else tells the user it does not exist.
   void OpenFile(const std::filesystem::path& file);
   // The close event: empties and deletes the temporary folder.

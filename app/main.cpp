@@ -1,8 +1,6 @@
 // Quorvix: the file types are registered, the application object is created with its menus and
 // handlers, and once the event loop runs the open event settles the folders; a file named on the
 // command line opens as a document, else a new project opens in a log window.
-#include <QTimer>
-
 #include <filesystem>
 #include <vector>
 
@@ -15,10 +13,5 @@ int main(int argc, char** argv) {
   app.Startup();
   std::vector<std::filesystem::path> documents;
   for (int i = 1; i < argc; ++i) documents.emplace_back(argv[i]);
-  QTimer::singleShot(0, &app, [&app, documents] {
-    app.Open();
-    if (documents.empty()) app.NewDocument();
-    for (const auto& file : documents) app.OpenDocument(file);
-  });
-  return app.exec();
+  return app.Run(std::move(documents));
 }

@@ -1,13 +1,20 @@
 // Start-up on an empty home folder: the support folder, the preferences, the library files, the
 // master templates and their variants, the temporary folder, and the preferences' edge cases.
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
 #include <filesystem>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "AppTestSupport.h"
+#include "app/QtDialogs.h"
 #include "app/SupportFolders.h"
 #include "base/AppState.h"
+#include "ui/logwindow/frmLog.h"
 
 namespace fs = std::filesystem;
 
@@ -127,6 +134,82 @@ TEST_F(Startup, AnUnreadablePreferencesFileIsKeptAsideAndTheDefaultUsed) {
       EXPECT_EQ(readFile(e.path()), "<preferences><backup>");
     }
   EXPECT_EQ(kept, 1);
+}
+
+// A message of the start-up comes before any window and is, while it is up, the only one. The
+// program's own start-up runs its event loop on the real message boxes; pressing OK must not end
+// the program: the log window opens after the message as on any start.
+TEST_F(Startup, AStartupMessageIsAnsweredAndTheLogWindowOpens) {
+  struct Case {
+    const char* name;
+    std::string preferences;  // "$" stands for the home folder
+    const char* message;
+    QMessageBox::Icon icon;
+  };
+  const Case cases[] = {
+      {"unreadable preferences", "<preferences><backup>", "The preferences file could not be read.",
+       QMessageBox::Critical},
+      {"a templates folder that cannot be made",
+       "<preferences><directories><usedefaults>false</usedefaults><templatedirectory>$/afile</templatedirectory>"
+       "</directories></preferences>",
+       "There was an error setting the templates directory.", QMessageBox::Warning},
+  };
+  QtDialogs boxes;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    closeLogWindows();
+    fs::remove_all(support());
+    fs::create_directories(support());
+    writeFile(home.path() / "afile", "x");
+    std::string prefs = c.preferences;
+    for (auto at = prefs.find('$'); at != std::string::npos; at = prefs.find('$')) prefs.replace(at, 1, home.path().string());
+    writeFile(support() / "preferences.xml", prefs);
+
+    setDialogs(&boxes);
+    QStringList texts, titles;
+    std::vector<QMessageBox::Icon> icons;
+    bool logWindowSeen = false;
+    int ticksWithWindow = 0;
+    // Every few milliseconds: a message box up is read and answered with OK; once a log window
+    // has stayed open for a while with no message up, the program is told to stop with 42. A
+    // program that ended by itself returns 0 before that.
+    QTimer user;
+    user.setInterval(10);
+    QObject::connect(&user, &QTimer::timeout, [&] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        texts << box->text();
+        titles << box->windowTitle();
+        icons.push_back(box->icon());
+        box->button(QMessageBox::Ok)->click();
+        return;
+      }
+      if (QApplication::activeModalWidget()) return;
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<frmLog*>(w) && w->isVisible()) logWindowSeen = true;
+      if (logWindowSeen && ++ticksWithWindow == 30) QCoreApplication::exit(42);
+    });
+    user.start();
+    QTimer giveUp;
+    giveUp.setSingleShot(true);
+    QObject::connect(&giveUp, &QTimer::timeout, [] {
+      if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+      QCoreApplication::exit(99);
+    });
+    giveUp.start(30000);
+    const int exitCode = app().Run({});
+    user.stop();
+    setDialogs(&dialogs);
+
+    EXPECT_EQ(exitCode, 42) << "the program ended after the message";
+    ASSERT_EQ(texts.size(), 1) << texts.join(" | ").toStdString();
+    EXPECT_TRUE(texts[0].remove(QChar(0x200B)).startsWith(c.message)) << texts[0].toStdString();
+    EXPECT_EQ(titles[0], "Quorvix");
+    EXPECT_EQ(icons[0], c.icon);
+    bool open = false;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (qobject_cast<frmLog*>(w) && w->isVisible()) open = true;
+    EXPECT_TRUE(open) << "no log window is open";
+  }
 }
 
 TEST_F(Startup, UserFilesStayAndMastersAreRewritten) {
