@@ -11,7 +11,7 @@ packages=(
   imagemagick netpbm libjpeg-turbo-progs giflib-tools
   mupdf-tools ghostscript zbar-tools
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libssl-dev openssl
-  xvfb xauth x11-apps
+  xvfb xauth x11-apps xdotool
 )
 
 missing=()
