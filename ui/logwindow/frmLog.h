@@ -226,6 +226,8 @@ class frmLog : public QMainWindow {
   bool editTemplate(int which);
   bool setLayerFlags(bool depth, const char* value);
   void sortCurrentLog();
+  // False, after telling the user why, when an output command has no log or no template to print.
+  bool canPrint(bool needsCurrentLog);
   void restoreLists();
   // Moves and sizes the controls locked inside container by the change of its size.
   void followLocks(QWidget* container, int dw, int dh);

@@ -272,7 +272,30 @@ bool openToPrint(clsTemplateData& tpl, const fs::path& file) {
 
 }  // namespace
 
+namespace {
+
+const char* const kNoTemplate =
+    "No template is selected. Please select a template in the Templates list, then try again.";
+const char* const kNoLogSelected = "No log is selected. Please select a log in the Logs list, then try again.";
+const char* const kNoLogs = "The project holds no log to print.";
+
+}  // namespace
+
+// An output command that has no template or no log to print says so, with the status bar ready.
+bool frmLog::canPrint(bool needsCurrentLog) {
+  const char* why = nullptr;
+  if (!fd || fd->Logs.empty()) why = kNoLogs;
+  else if (needsCurrentLog && !validLog(currentLog())) why = kNoLogSelected;
+  else if (selectedTemplate().empty()) why = kNoTemplate;
+  if (!why) return true;
+  setPanel(QStringLiteral("Status"), QStringLiteral("Ready"));
+  ProgressWheel1->hide();
+  qv::dialogs().showMessage(why, qv::MessageKind::Warning);
+  return false;
+}
+
 void frmLog::FilePrint(bool all, bool options, bool toFile) {
+  if (!canPrint(!all)) return;
   sortCurrentLog();
   setPanel(QStringLiteral("Status"), QStringLiteral("Preparing output..."));
   ProgressWheel1->show();
@@ -286,7 +309,6 @@ void frmLog::FilePrint(bool all, bool options, bool toFile) {
   } ready{this};
   const std::string name = selectedTemplate();
   const int n = currentLog();
-  if (!validLog(n) || name.empty()) return;
 
   noThreadPrint job;
   job.FileData = fd;
@@ -328,8 +350,8 @@ void frmLog::FilePrint(bool all, bool options, bool toFile) {
 }
 
 void frmLog::FilePrintFence() {
+  if (!canPrint(false)) return;
   const std::string name = selectedTemplate();
-  if (!fd || name.empty()) return;
   noThreadPrint job;
   auto tpl = std::make_shared<clsTemplateData>();
   const fs::path file = qv::appState().fTemplates / name;

@@ -606,6 +606,60 @@ TEST_F(Documents, PrintLogTellsWhenNoViewerOpensThePdf) {
   EXPECT_EQ(w->Panel("Status"), "Ready");
 }
 
+// Print Log, Save PDF and Print Fence with no template selected, or Print Log and Save PDF with no
+// log selected, say why; nothing is printed, asked or written, and the status bar reads "Ready".
+TEST_F(Documents, OutputWithoutATemplateOrALogSaysWhy) {
+  const std::string noTemplate =
+      "No template is selected. Please select a template in the Templates list, then try again.";
+  const std::string noLog = "No log is selected. Please select a log in the Logs list, then try again.";
+  struct Case {
+    const char* command;
+    bool templateSelected;
+    bool logSelected;
+    const std::string& message;
+  };
+  const Case cases[] = {{"Print Log", false, true, noTemplate},  {"Save PDF", false, true, noTemplate},
+                        {"Print Fence", false, true, noTemplate}, {"Print Log", true, false, noLog},
+                        {"Save PDF", true, false, noLog},         {"Print Log", false, false, noLog}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.command) + (c.templateSelected ? "" : ", no template") +
+                 (c.logSelected ? "" : ", no log"));
+    closeLogWindows();
+    dialogs.messages.clear();
+    const fs::path project = home / "Site.qv4";
+    frmLog* w = openedWindow(project);
+    app().ActiveWindow = w;
+    const std::string before = readFile(project);
+    if (!c.templateSelected) w->lbTemplates->setListIndex(-1);
+    if (!c.logSelected) w->lbLogs->setListIndex(-1);
+    ASSERT_EQ(w->selectedTemplate().empty(), !c.templateSelected);
+    const auto tempBefore = filesIn(appState().fTemporaryFolder);
+    int fenceAsked = 0;
+    const auto fenceDialog = frmLog::fenceDialog();
+    frmLog::fenceDialog() = [&](clsFileData&, clsTemplateData&, bool) { return ++fenceAsked, true; };
+    const std::string command = c.command;
+    if (command == "Print Log")
+      QTest::mouseClick(w->MainToolbar->widgetForAction(w->MainToolbar->Preview), Qt::LeftButton);
+    else if (command == "Print Fence")
+      QTest::mouseClick(w->MainToolbar->widgetForAction(w->MainToolbar->Fence), Qt::LeftButton);
+    else
+      app().MenuItemChosen(QStringLiteral("FileSavePDF"));
+    frmLog::fenceDialog() = fenceDialog;
+
+    EXPECT_EQ(dialogs.messages, std::vector<std::string>{c.message});
+    EXPECT_EQ(dialogs.kindOf(c.message), MessageKind::Warning);
+    EXPECT_EQ(fenceAsked, 0);
+    EXPECT_TRUE(dialogs.questions.empty());
+    EXPECT_TRUE(dialogs.fileRequests.empty());
+    EXPECT_TRUE(viewed.empty());
+    EXPECT_EQ(filesIn(appState().fTemporaryFolder), tempBefore);
+    EXPECT_EQ(readFile(project), before);
+    EXPECT_FALSE(w->ContentsChanged());
+    EXPECT_EQ(w->Panel("Status"), "Ready");
+    EXPECT_FALSE(w->ProgressWheel1->isVisible());
+  }
+}
+
 TEST_F(Documents, CancelledFenceDialogMarksTheProject) {
   frmLog* w = openedWindow(home / "Site.qv4");
   int asked = 0;
