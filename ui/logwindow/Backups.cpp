@@ -102,6 +102,14 @@ std::string withoutVerticalTabs(std::string bytes) {
   return bytes;
 }
 
+bool holdsVerticalTabs(const fs::path& file) {
+  try {
+    return qv::readRegularFile(file).find('\v') != std::string::npos;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
 void replaceVerticalTabs(const fs::path& file) {
   const std::string repaired = withoutVerticalTabs(qv::readRegularFile(file));
   // A repair that does not make the file readable is not written: the file stays as it was.

@@ -60,5 +60,7 @@ namespace qv {
 void replaceVerticalTabs(const std::filesystem::path& file);
 // The same on bytes.
 std::string withoutVerticalTabs(std::string bytes);
+// Whether the file holds a vertical tab; false when it cannot be read (its reader says why).
+bool holdsVerticalTabs(const std::filesystem::path& file);
 
 }  // namespace qv

@@ -87,14 +87,19 @@ void frmLog::FileOpen(std::optional<fs::path> file, const std::string& text) {
       }
       backup.reset();
     };
+    // Vertical tabs are the usual reason a data file does not parse; they become blanks, and the
+    // file is rewritten so only when that makes it readable. XML does not allow them anywhere,
+    // even where the reader would take them, so a file holding one is repaired before it is read.
+    auto repair = [&] {
+      finishBackup();
+      qv::replaceVerticalTabs(*file);
+    };
     try {
+      if (qv::holdsVerticalTabs(*file)) repair();
       try {
         project->Open(*file);
       } catch (const qv::XmlReadError&) {
-        finishBackup();
-        // Vertical tabs are the usual reason a data file does not parse; they become blanks, and
-        // the file is rewritten so only when that makes it readable.
-        qv::replaceVerticalTabs(*file);
+        repair();
         project = std::make_shared<clsFileData>();
         project->Open(*file);
       }

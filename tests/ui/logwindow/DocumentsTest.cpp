@@ -347,20 +347,31 @@ TEST_F(Documents, VerticalTabsThatStopTheParserAreRepairedInTheFile) {
   EXPECT_EQ(readFile(filesIn(backupsOf("Tabs.qv4")).at(0)), bytes);
 }
 
-TEST_F(Documents, VerticalTabsTheParserTakesNeedNoRepair) {
+// XML allows no vertical tab anywhere, also where the reader would take one without complaint
+// (inside a text): a file holding one is repaired before it is read. The file on disk then holds
+// a blank in its place, the backup copy the bytes as they were, and the log shows the blank.
+TEST_F(Documents, VerticalTabsInsideTextsAreRepairedToo) {
   auto project = labelledProject({"B-1"});
   project->Logs[0]->Header[0] = "Project VT";
+  project->Logs[0]->Layers.at(0)->Description = "Clayey SAND with gravel";
   const fs::path file = home / "Tabs.qv4";
   writeProject(*project, file);
-  std::string bytes = readFile(file);
+  const std::string repaired = readFile(file);
+  std::string bytes = repaired;
   bytes.replace(bytes.find("Project VT") + 7, 1, "\v");
+  bytes.replace(bytes.find("Clayey SAND with") + 11, 1, "\v");
   writeFile(file, bytes);
   frmLog* w = window();
-  w->FileOpen(file, "");
-  ASSERT_EQ(w->fd->Logs.size(), 1u);
-  EXPECT_EQ(w->fd->Logs[0]->Header[0], "Project\vVT");
-  EXPECT_EQ(readFile(file), bytes);
+  app().ActiveWindow = w;
+  app().OpenDocument(file);
+  EXPECT_TRUE(dialogs.messages.empty()) << dialogs.messages.front();
+  EXPECT_EQ(readFile(file), repaired);
   EXPECT_EQ(readFile(filesIn(backupsOf("Tabs.qv4")).at(0)), bytes);
+  ASSERT_EQ(w->fd->Logs.size(), 1u);
+  EXPECT_EQ(w->fd->Logs[0]->Header[0], "Project VT");
+  EXPECT_EQ(w->fd->Logs[0]->Layers.at(0)->Description, "Clayey SAND with gravel");
+  EXPECT_EQ(w->lbLayers->Cell(0, 5), "Clayey SAND with gravel");
+  EXPECT_FALSE(w->ContentsChanged());
 }
 
 TEST_F(Documents, UnwritableRepairChangesNothing) {
