@@ -193,12 +193,14 @@ bool frmBrowseTemplates::writeNewFile(const std::filesystem::path& file, const Q
 
 void frmBrowseTemplates::hs_PageReceived(const QUrl& address, int status, const QByteArray& body) {
   if (status < 200 || status > 299) {
-    qv::dialogs().showMessage("The template could not be downloaded: the server answered " + std::to_string(status) +
-                              ".");
+    qv::dialogs().showMessage(
+        "The template could not be downloaded: the server answered " + std::to_string(status) + ".",
+        qv::MessageKind::Error);
     return;
   }
   if (!isTemplate(body)) {
-    qv::dialogs().showMessage("The downloaded file is not a template, so it was not installed.");
+    qv::dialogs().showMessage("The downloaded file is not a template, so it was not installed.",
+                              qv::MessageKind::Error);
     return;
   }
   qv::FileRequest request;
@@ -217,14 +219,15 @@ void frmBrowseTemplates::hs_PageReceived(const QUrl& address, int status, const 
     try {
       written = writeNewFile(*chosen, body);
     } catch (const std::system_error& e) {
-      qv::dialogs().showMessage("The template could not be saved: " + e.code().message() + ".");
+      qv::dialogs().showMessage("The template could not be saved: " + e.code().message() + ".", qv::MessageKind::Error);
       return;
     }
   }
   if (!written)
     qv::dialogs().showMessage(
         "A template with this name exists, please rename/delete the existing template before installing the new "
-        "template.");
+        "template.",
+        qv::MessageKind::Warning);
   if (fillAllTemplates) fillAllTemplates();
   if (written) qv::dialogs().showMessage("Template '" + chosen->filename().string() + "' installed.");
 }
