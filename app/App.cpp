@@ -698,7 +698,7 @@ void App::CheckForUpdates(bool showResults) {
     connect(updater.get(), &UpdateChecker::ExecuteAsyncComplete, this, [this] { HandlePostCheck(); });
     updater->ExecuteAsync();
   } catch (const std::exception& e) {
-    qv::dialogs().showMessage("Error checking for updates: " + std::string(e.what()));
+    qv::dialogs().showMessage("Error checking for updates: " + std::string(e.what()), qv::MessageKind::Error);
   }
 }
 

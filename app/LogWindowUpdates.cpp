@@ -76,7 +76,7 @@ void LogWindowUpdates::UpdateCheck(bool manual) {
   if (a && a->networkAvailable()) {
     hp_->Get(a->xmlFeedAddress, manual);
   } else if (manual) {
-    qv::dialogs().showMessage("Checking for updates requires a working internet connection.");
+    qv::dialogs().showMessage("Checking for updates requires a working internet connection.", qv::MessageKind::Warning);
   }
 }
 
@@ -92,7 +92,8 @@ void LogWindowUpdates::hp_PageReceived(const QString&, int, const updateSocket::
     window_->updateURL = feed.DownloadURLMac;
   } catch (...) {
     qv::dialogs().showMessage("Unable to connect to the server. Please check for updates at " +
-                              (a ? a->webSiteAddress.toStdString() : std::string()));
+                                  (a ? a->webSiteAddress.toStdString() : std::string()),
+                              qv::MessageKind::Error);
     return;
   }
   try {
@@ -179,8 +180,9 @@ void LogWindowUpdates::hp_DownloadComplete(const QString& url, int, const update
         if (a) a->requestQuit();
       } else {
         qv::dialogs().showMessage("The downloaded file " + file.string() +
-                                  " could not be verified as an installer signed by Tarnwick Software, so it was "
-                                  "not opened. It was kept where it was saved.");
+                                      " could not be verified as an installer signed by Tarnwick Software, so it was "
+                                      "not opened. It was kept where it was saved.",
+                                  qv::MessageKind::Error);
       }
     }
   }

@@ -85,7 +85,8 @@ void UpdateWindow::pbIgnore_Action() {
   try {
     qv::addIgnoredVersion(preferencesFile_, release_.Version);
   } catch (const std::exception& e) {
-    qv::dialogs().showMessage("Version " + release_.Version + " could not be set aside: " + std::string(e.what()));
+    qv::dialogs().showMessage("Version " + release_.Version + " could not be set aside: " + std::string(e.what()),
+                              qv::MessageKind::Error);
     return;
   }
   close();

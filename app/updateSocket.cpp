@@ -94,7 +94,8 @@ void updateSocket::Get(const QString& url, const std::filesystem::path& file) {
   if (!file_->open(QIODevice::WriteOnly)) {
     const std::string why = file_->errorString().toStdString();
     dropTransfer();
-    qv::dialogs().showMessage("The download could not be saved as " + file.string() + ": " + why);
+    qv::dialogs().showMessage("The download could not be saved as " + file.string() + ": " + why,
+                              qv::MessageKind::Error);
     return;
   }
   received_ = 0;
@@ -121,7 +122,7 @@ void updateSocket::downloadFinished(QNetworkReply* reply) {
     file_.reset();
     downloading_ = false;
     if (writeFailed_) {
-      qv::dialogs().showMessage("The download could not be saved as " + file.string() + ".");
+      qv::dialogs().showMessage("The download could not be saved as " + file.string() + ".", qv::MessageKind::Error);
       cancel = false;
       manualCheck = false;
       return;
@@ -135,7 +136,7 @@ void updateSocket::downloadFinished(QNetworkReply* reply) {
   file_.reset();
   if (!saved) {
     downloading_ = false;
-    qv::dialogs().showMessage("The download could not be saved as " + file.string() + ".");
+    qv::dialogs().showMessage("The download could not be saved as " + file.string() + ".", qv::MessageKind::Error);
     cancel = false;
     manualCheck = false;
     return;
@@ -184,8 +185,9 @@ void updateSocket::CancelDownload() {
 
 void updateSocket::Error(int code) {
   QApplication::beep();
-  qv::dialogs().showMessage("There was a communication error with the website. Please try again later. (Code: " +
-                            std::to_string(code) + ")");
+  qv::dialogs().showMessage(
+      "There was a communication error with the website. Please try again later. (Code: " + std::to_string(code) + ")",
+      qv::MessageKind::Error);
   cancel = false;
   manualCheck = false;
 }
