@@ -372,6 +372,7 @@ TEST_F(Documents, VerticalTabsInsideTextsAreRepairedToo) {
   EXPECT_EQ(w->fd->Logs[0]->Layers.at(0)->Description, "Clayey SAND with gravel");
   EXPECT_EQ(w->lbLayers->Cell(0, 5), "Clayey SAND with gravel");
   EXPECT_FALSE(w->ContentsChanged());
+  saveGrab(w, "vertical-tabs-repaired");
 }
 
 TEST_F(Documents, UnwritableRepairChangesNothing) {
