@@ -1,13 +1,25 @@
 // Help > "Help" and "Online Help": the online guide when its host resolves and it was asked for,
-// else the local index beside the program, else a message and no window.
+// else the local index beside the program, else a message and no window. The user's guide that
+// ships beside the program opens from F1 and the menu, and its links and pictures work.
+#include <QAction>
 #include <QApplication>
+#include <QImage>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextFragment>
+#include <QTextImageFormat>
 
 #include <gtest/gtest.h>
 
 #include "AppTestSupport.h"
+#include "app/MenuBar1.h"
 #include "app/frmHTMLHelp.h"
 #include "base/AppState.h"
+#include "base/Host.h"
+#include "ui/logwindow/frmLog.h"
 
 namespace fs = std::filesystem;
 
@@ -28,6 +40,31 @@ class Help : public AppFixture {
     AppFixture::TearDown();
   }
 };
+
+// The first fragment of the page that links to href, or an invalid fragment.
+QTextFragment linkTo(const QTextDocument& doc, const QString& href) {
+  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+    for (auto it = b.begin(); !it.atEnd(); ++it)
+      if (it.fragment().charFormat().isAnchor() && it.fragment().charFormat().anchorHref() == href) return it.fragment();
+  return {};
+}
+
+// The pictures of the page: each image name with what the view loads for it.
+std::vector<std::pair<QString, QImage>> pictures(QTextBrowser* view) {
+  std::vector<std::pair<QString, QImage>> out;
+  QTextDocument* doc = view->document();
+  for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+    for (auto it = b.begin(); !it.atEnd(); ++it)
+      if (it.fragment().charFormat().isImageFormat()) {
+        const QString name = it.fragment().charFormat().toImageFormat().name();
+        const QVariant v = doc->resource(QTextDocument::ImageResource, QUrl(name));
+        QImage image = v.value<QImage>();
+        if (image.isNull()) image = v.value<QPixmap>().toImage();
+        if (image.isNull()) image = QImage::fromData(v.toByteArray());
+        out.emplace_back(name, image);
+      }
+  return out;
+}
 
 TEST_F(Help, IndexShowsTheOnlineGuideTheLocalIndexOrSaysThereIsNone) {
   std::vector<QString> looked;
@@ -68,6 +105,82 @@ TEST_F(Help, IndexShowsTheOnlineGuideTheLocalIndexOrSaysThereIsNone) {
     if (w->HTMLViewer1->toPlainText().contains(app().onlineGuideAddress)) ++online;
   EXPECT_EQ(online, 1);
   EXPECT_EQ(dialogs.messages.size(), 2u);
+}
+
+TEST_F(Help, TheUsersGuideShipsBesideTheProgramAndF1AndTheMenuShowIt) {
+  app().SetupFolders();
+  // The guide the build puts beside the program, not one the test writes.
+  EXPECT_EQ(appState().fHelpIndex, executableFolder() / "helpdocs");
+  ASSERT_TRUE(fs::is_regular_file(appState().fHelpIndex / "index.html"));
+
+  auto* log = new frmLog();
+  log->FileNew();
+  log->show();
+  log->activateWindow();
+  QApplication::setActiveWindow(log);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(log));
+  log->Activate();
+  QTest::keyClick(log, Qt::Key_F1);
+  ASSERT_EQ(helpWindows().size(), 1u);
+  frmHTMLHelp* help = helpWindows()[0];
+  QTextBrowser* view = help->HTMLViewer1;
+  EXPECT_EQ(view->source(), QUrl::fromLocalFile(QString::fromStdString((appState().fHelpIndex / "index.html").string())));
+  EXPECT_EQ(view->documentTitle(), "Quorvix User's Guide");
+  EXPECT_TRUE(view->toPlainText().startsWith("Quorvix User's Guide")) << view->toPlainText().left(80).toStdString();
+  EXPECT_TRUE(dialogs.messages.empty());
+
+  // The picture of the log window loads, at its own size.
+  QTest::qWait(50);
+  std::vector<std::pair<QString, QImage>> shown = pictures(view);
+  ASSERT_FALSE(shown.empty());
+  for (const auto& [name, image] : shown) EXPECT_FALSE(image.isNull()) << name.toStdString();
+  EXPECT_EQ(shown[0].first, "logwindow.png");
+  EXPECT_EQ(shown[0].second.size(), QImage(QString::fromStdString((appState().fHelpIndex / "logwindow.png").string())).size());
+  help->grab().save(QStringLiteral("frmHTMLHelp-guide.png"));
+
+  // A click on a link of the contents follows it to its page, whose picture loads too.
+  QTextFragment link = linkTo(*view->document(), QStringLiteral("templates.html"));
+  ASSERT_TRUE(link.isValid());
+  QTextCursor at(view->document());
+  at.setPosition(link.position() + 1);
+  view->setTextCursor(at);
+  view->ensureCursorVisible();
+  const QPoint spot = view->cursorRect(at).center();
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, spot);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return view->source().fileName() == "templates.html"; }, 2000))
+      << view->source().toString().toStdString();
+  EXPECT_EQ(view->documentTitle(), "Templates and Page Setup");
+  shown = pictures(view);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].first, "pagesetup.png");
+  EXPECT_FALSE(shown[0].second.isNull());
+  view->verticalScrollBar()->setValue(0);
+  help->grab().save(QStringLiteral("frmHTMLHelp-templates.png"));
+
+  // Every page of the guide reads, and every link between them leads to a page that is there.
+  for (const auto& entry : fs::directory_iterator(appState().fHelpIndex)) {
+    if (entry.path().extension() != ".html") continue;
+    QTextDocument page;
+    page.setHtml(QString::fromStdString(readFile(entry.path())));
+    EXPECT_FALSE(page.metaInformation(QTextDocument::DocumentTitle).isEmpty()) << entry.path();
+    for (QTextBlock b = page.begin(); b.isValid(); b = b.next())
+      for (auto it = b.begin(); !it.atEnd(); ++it) {
+        const QTextCharFormat f = it.fragment().charFormat();
+        QString target = f.isAnchor() ? f.anchorHref() : f.isImageFormat() ? f.toImageFormat().name() : QString();
+        target = target.section('#', 0, 0);
+        if (target.isEmpty()) continue;
+        EXPECT_TRUE(fs::is_regular_file(appState().fHelpIndex / target.toStdString()))
+            << entry.path().filename() << " -> " << target.toStdString();
+      }
+  }
+
+  // The menu item opens a further help window on the guide.
+  MenuBar1::instance().item(QStringLiteral("HelpIndex"))->trigger();
+  ASSERT_EQ(helpWindows().size(), 2u);
+  for (frmHTMLHelp* w : helpWindows()) {
+    if (w == help) continue;
+    EXPECT_EQ(w->HTMLViewer1->documentTitle(), "Quorvix User's Guide");
+  }
 }
 
 }  // namespace
