@@ -3,6 +3,7 @@
 #include "app/frmInputBox.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -36,8 +37,9 @@ QString startFolder(std::filesystem::path folder) {
 // "/", an invisible break opportunity after each "/" lets it wrap between its folders, and an
 // invisible word joiner between its other characters keeps each name whole (a name too long
 // for a line on its own is still cut where the line is full).
+constexpr QChar breakHere(0x200B), noBreak(0x2060);
+
 QString wrappableAtSlashes(const std::string& text) {
-  constexpr QChar breakHere(0x200B), noBreak(0x2060);
   const QString in = q(text);
   QString out;
   out.reserve(in.size() * 2);
@@ -71,6 +73,19 @@ void setSentence(QMessageBox& box, const std::string& text, const std::string& e
     label->setTextFormat(Qt::PlainText);
 }
 
+// Shows the box until it is answered. Its sentences can be selected and copied; the copy is put on
+// the clipboard without the invisible marks that let a path wrap, so a path pasted elsewhere is
+// the path.
+void run(QMessageBox& box) {
+  if (QClipboard* clipboard = QGuiApplication::clipboard())
+    QObject::connect(clipboard, &QClipboard::changed, &box, [clipboard](QClipboard::Mode mode) {
+      const QString text = clipboard->text(mode);
+      if (text.contains(breakHere) || text.contains(noBreak))
+        clipboard->setText(QString(text).remove(breakHere).remove(noBreak), mode);
+    });
+  box.exec();
+}
+
 }  // namespace
 
 QString nameFilterFor(const std::vector<std::string>& extensions) {
@@ -88,7 +103,7 @@ void QtDialogs::showMessage(const std::string& text, MessageKind kind) {
     case MessageKind::Warning: box.setIcon(QMessageBox::Warning); break;
     case MessageKind::Error: box.setIcon(QMessageBox::Critical); break;
   }
-  box.exec();
+  run(box);
 }
 
 DialogButton QtDialogs::ask(const DialogRequest& request) {
@@ -108,7 +123,7 @@ DialogButton QtDialogs::ask(const DialogRequest& request) {
   QPushButton* cancel = request.cancelCaption.empty() ? nullptr : box.addButton(q(request.cancelCaption), QMessageBox::RejectRole);
   box.setDefaultButton(action);
   if (cancel) box.setEscapeButton(cancel);
-  box.exec();
+  run(box);
   if (box.clickedButton() == action) return DialogButton::Action;
   if (alternate && box.clickedButton() == alternate) return DialogButton::Alternate;
   return DialogButton::Cancel;

@@ -1,6 +1,7 @@
 // The small dialogs by clicks and keys: font selector, input box, multi-line editor, print
 // options, preferences and the About window, each grabbed to a PNG under the build folder.
 #include <QApplication>
+#include <QClipboard>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
@@ -129,6 +130,7 @@ TEST(MessageBoxes, ALongPathWrapsBetweenItsFolders) {
   const std::string message = "A backup copy of the project could not be written: The file \"" + path +
                               "\" could not be saved: Permission denied";
   QStringList lines;
+  QString copied;
   int labelHeight = 0, lineHeight = 0;
   answerMessageBox([&](QMessageBox* box) {
     auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
@@ -148,8 +150,13 @@ TEST(MessageBoxes, ALongPathWrapsBetweenItsFolders) {
     labelHeight = label->heightForWidth(width);
     lineHeight = QFontMetrics(label->font()).lineSpacing();
     box->grab().save("message-error.png");
+    // The sentence selected and copied is the sentence as written: a path pasted elsewhere works.
+    label->setSelection(0, static_cast<int>(label->text().size()));
+    QTest::keyClick(label, Qt::Key_C, Qt::ControlModifier);
+    copied = QGuiApplication::clipboard()->text();
   });
   boxes.showMessage(message, MessageKind::Error);
+  EXPECT_EQ(copied, QString::fromStdString(message));
   ASSERT_GE(lines.size(), 3) << "the path does not need wrapping at this width";
   EXPECT_NEAR(labelHeight, lines.size() * lineHeight, lineHeight / 2) << lines.join("|").toStdString();
   const qsizetype pathStart = QString::fromStdString(message).indexOf(QString::fromStdString(path));
