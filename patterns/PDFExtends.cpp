@@ -166,22 +166,18 @@ double DrawTaggedBoxWithin(veDAD& pdf, double x, double y, double width, double 
   const double size = scratch.FitTaggedBox(f(x), f(y), f(fitWidth), f(fitHeight), converted, 0.05, smallest, &fits);
   measuring.inArial = true;
   // A box too small for the text even at the smallest size gets the text at that size all the
-  // same, in a box grown to hold its lines (downwards, upwards or both ways, as it is aligned).
-  double drawY = y, drawHeight = height;
+  // same, in a box that keeps its top and grows down as far as the lines need: grown upwards, it
+  // would run the text into what stands above the box.
+  double drawHeight = height;
   if (!fits) {
     scratch.SetFontSize(f(size));
     const double needed = scratch.TaggedTextHeight(f(fitWidth), converted);
     measuring.inArial = true;
-    if (needed > fitHeight) {
-      const double grow = needed - fitHeight;
-      if ((align & 32) != 0) drawY -= grow / 2;
-      else if ((align & 16) != 0) drawY -= grow;
-      drawHeight = needed;
-    }
+    if (needed > fitHeight) drawHeight = needed;
   }
   const double before = pdf.GetFontSize();
   pdf.SetFontSize(f(size));
-  pdf.DrawTaggedBox(f(x), f(drawY), f(width), f(drawHeight), converted, align, frameStyle, f(radius), sides);
+  pdf.DrawTaggedBox(f(x), f(y), f(width), f(drawHeight), converted, align, frameStyle, f(radius), sides);
   pdf.SetFontSize(f(before));
   return size;
 }
@@ -195,6 +191,15 @@ double SizeToFit(veDAD& pdf, double width, double height, const std::string& tex
   measuring.inArial = false;
   scratch.SetFont(pdf.GetFontFamily(), f(size), pdf.GetFontStyle(), 0);
   return scratch.FitTaggedBox(0, 0, f(width), f(height), text, 0.05, std::min(kSmallestFittedSize, size));
+}
+
+double TextHeightWithin(veDAD& pdf, double width, const std::string& text) {
+  if (!(pdf.GetFontSize() > 0) || qv::isBlank(text)) return 0;
+  MeasuringWriter& measuring = measuringWriter();
+  veDAD& scratch = measuring.writer;
+  measuring.inArial = false;
+  scratch.SetFont(pdf.GetFontFamily(), f(pdf.GetFontSize()), pdf.GetFontStyle(), 0);
+  return scratch.TaggedTextHeight(f(width), text);
 }
 
 double SizeToFitWidth(veDAD& pdf, double width, const std::string& text) {

@@ -26,7 +26,7 @@ void drawwater(veDAD& pdf, double x, double y, const std::string& waterType, con
 // Draws the tagged text in the box at the largest size, from the writer's current one down in
 // steps of 0.05 point, at which it fits, and returns that size. The writer's size is put back.
 // No text is made smaller than 4 points: a text that does not fit at that size is drawn at it,
-// in the box grown as far as its lines need.
+// in the box grown downwards as far as its lines need.
 double DrawTaggedBoxWithin(veDAD& pdf, double x, double y, double width, double height, const std::string& text,
                            int align, int frameStyle, double radius, int sides);
 // The size at which the tagged text fits a box of the width and height (above zero), in the
@@ -35,6 +35,9 @@ double DrawTaggedBoxWithin(veDAD& pdf, double x, double y, double width, double 
 double SizeToFit(veDAD& pdf, double width, double height, const std::string& text);
 // The same for a box of any depth: the size at which no word is wider than the width.
 double SizeToFitWidth(veDAD& pdf, double width, const std::string& text);
+// The height all the lines of the tagged text take in a box of the width, in the writer's current
+// font and size. Draws nothing.
+double TextHeightWithin(veDAD& pdf, double width, const std::string& text);
 // The width of the widest line in the writer's current font.
 double TextWidth(veDAD& pdf, const std::string& text);
 

@@ -125,13 +125,25 @@ void drawDescription(LayerVisit& v) {
   const double minimum = kFifthInch;
 
   if (key == "thin" || key == "brac") {
-    // A thin layer's text is centred on the layer in a box at least an inch high.
+    // A thin layer's text is centred on the layer in a box at least an inch high, but never
+    // above the end of the text written before it, which it would be written over.
     const double inch = kInch;
     const double raise = inch > height ? (inch - height) / 2 : 0;
-    if (shrink)
-      layerTextBox(v.pdf, true, x, v.yTop, w, height, layer.Description, 32);
-    else
-      layerTextBox(v.pdf, false, x, v.yTop - raise, w, inch, layer.Description, 32);
+    if (shrink) {
+      if (v.yText > v.yTop) {
+        // The text above runs into the layer: this one follows it, from there to the layer's end.
+        // (A box of no height would reach to the page's bottom: one with none left has a hair less.)
+        const double below = v.yBottom - v.yText;
+        layerTextBox(v.pdf, true, x, v.yText, w, f(below) > 0 ? below : std::min(below, -1e-4), layer.Description, 9);
+      } else {
+        layerTextBox(v.pdf, true, x, v.yTop, w, height, layer.Description, 32);
+      }
+    } else {
+      const double textHeight = PDFExtends::TextHeightWithin(v.pdf, w, layer.Description);
+      const double textTop = v.yTop + height / 2 - textHeight / 2;
+      const double lower = textTop < v.yText ? v.yText - textTop : 0;
+      layerTextBox(v.pdf, false, x, v.yTop - raise + lower, w, inch, layer.Description, 32);
+    }
   } else if (key == "tick") {
     const bool continued = v.layerTop == column.topDepth && !beginsHere;
     const std::string& text = continued ? std::string() : layer.Description;

@@ -221,6 +221,14 @@ void printRemarks(SampleColumn& col, const Sample& s, const Placement& p) {
   else if (position == "middle") top = (p.topY + p.bottomY) / 2 + p.unadjustedOffset - boxHeight / 2;
   else if (position == "bottom") top = p.bottomY - boxHeight;
   else draw = false;
+  if (draw && position != "top" && width > 0) {
+    // Remarks centred on or standing on a sample near the page's top are kept below the top
+    // line of the column, which would strike their first line through.
+    const double textHeight = PDFExtends::TextHeightWithin(pdf, width, s.Remarks);
+    const double textTop = position == "middle" ? top + (boxHeight - textHeight) / 2 : top + boxHeight - textHeight;
+    const double scaleTop = col.c.ConvertToPaperUnits(col.c.topDepth);
+    if (textTop < scaleTop) top += scaleTop - textTop;
+  }
   if (draw && width > 0) pdf.DrawTaggedBox(f(left), f(top), f(width), f(boxHeight), s.Remarks, p.code, 1, 0, 255);
   pdf.SetFontSize(f(saved));
 }

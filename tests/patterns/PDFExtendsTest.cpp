@@ -54,8 +54,7 @@ TEST_F(DrawingExtensions, ShrinkToFitStepsDownButNeverBelowAReadableSize) {
   // drawn at 4 points, whole, below the box's top.
   EXPECT_EQ(PDFExtends::DrawTaggedBoxWithin(*pdf_, 0.5, 3, 2, -0.1, text, 1, 1, 0, 255), 4);
   EXPECT_FLOAT_EQ(pdf_->GetFontSize(), 10);
-  // So is a text whose box holds not even one line at 4 points, centred on the box when the box
-  // centres it.
+  // So is a text whose box holds not even one line at 4 points: from the box's top down.
   EXPECT_EQ(PDFExtends::DrawTaggedBoxWithin(*pdf_, 0.5, 5, 3, 0.01, "Sand seam", 33, 1, 0, 255), 4);
   // A size already below 4 points is kept, never made larger.
   pdf_->SetFontSize(3);
@@ -74,9 +73,12 @@ TEST_F(DrawingExtensions, ShrinkToFitStepsDownButNeverBelowAReadableSize) {
   const std::string page = qv::test::pdfToText(file_).output;
   EXPECT_NE(page.find("medium dense"), std::string::npos);
   EXPECT_NE(page.find("Sand seam"), std::string::npos);
-  // The text of the box without height stands on its middle.
-  for (const auto& w : qv::test::placedWords(file_, 1))
-    if (w.text == "seam") EXPECT_NEAR(w.yMid(), 5.005, 0.02);
+  // The text of the box too small for it begins at the box's top.
+  for (const auto& w : qv::test::placedWords(file_, 1)) {
+    if (w.text != "seam") continue;
+    EXPECT_GT(w.yMin, 5 - 0.005);
+    EXPECT_LT(w.yMax, 5 + 0.08);
+  }
 }
 
 TEST_F(DrawingExtensions, ABoxWithoutHeightReachesToTheBottomOfThePageDrawnOn) {

@@ -387,6 +387,34 @@ TEST_F(ColumnLayers, TextsWiderThanTheirColumnAreSetSmallerBetweenItsLines) {
   EXPECT_NEAR(height("SP"), height("Sand"), 0.002);
 }
 
+TEST_F(ColumnLayers, AThinLayersTextIsNotWrittenOverTheTextAbove) {
+  // The description of the layer above runs past the top of the thin layer below it: the thin
+  // layer's text, shrunk or not, follows it instead of being centred over it.
+  addLayer("0", "1.2", "Known (---)", "GW-GM",
+           "<b>WELL-GRADED GRAVEL WITH SILT (GW-GM)</b>: brown, moist, with cobbles and boulders");
+  addLayer("1.2", "1.3", "Thin Layer (Bracketed)", "SM", "Silty sand seam");
+  addLayer("1.3", "9", "Known (---)", "CL", "Lean clay");
+  for (const char* shrink : {"0", "1"}) {
+    Column description = column(ztColumnType::MaterialDescription, 1, 1.6);
+    description.ShrinkText = shrink;
+    print(description, 0, 30);
+    nextPage();
+  }
+  finish();
+  for (int page : {1, 2}) {
+    SCOPED_TRACE(page);
+    const std::vector<PlacedWord> all = words(page);
+    const std::vector<PlacedWord> seam = wordsNamed(all, "seam");
+    ASSERT_EQ(seam.size(), 1u);
+    for (const PlacedWord& w : all) {
+      if (w.text == "Silty" || w.text == "sand" || w.text == "seam") continue;
+      const bool apart = w.xMax <= seam[0].xMin || seam[0].xMax <= w.xMin || w.yMax <= seam[0].yMin + 0.003 ||
+                         seam[0].yMax <= w.yMin + 0.003;
+      EXPECT_TRUE(apart) << "\"seam\" over \"" << w.text << "\"";
+    }
+  }
+}
+
 TEST_F(ColumnLayers, MetricLogsPrintInFeet) {
   log_.UnitsIn = "metric";
   log_.UnitsOut = "english";

@@ -468,6 +468,36 @@ TEST_F(SampleColumnPrinting, RemarksTakeTheirPlaceSizeAndReachToThePagesBottom) 
   EXPECT_NEAR((b[0].y2 - b[0].y1) / (m[0].y2 - m[0].y1), 1, 0.1);
 }
 
+TEST_F(SampleColumnPrinting, RemarksOfASampleAtThePagesTopStayBelowTheTopLine) {
+  // Three lines of remarks centred on, or standing on, a sample that begins at the page's top:
+  // the first line is not struck through by the column's top line. A sample lower down keeps
+  // its remarks centred on it.
+  column_.ColumnType = "10";
+  column_.FontSize = "6 pt";
+  for (const char* position : {"middle", "bottom"}) {
+    auto first = sample("0", "3", "", "", position);
+    first->Remarks = "Bulk sample 0-1 ft";
+    auto lower = sample("5", "12", "", "", "middle");
+    lower->Remarks = "Wet";
+    log_->Samples = {first, lower};
+    place(column_, 1, 0.4, 0, 9);
+    column_.PrintSamples("0 in", samplers_);
+    nextPage();
+  }
+  finish({});
+  for (int page : {1, 2}) {
+    SCOPED_TRACE(page);
+    for (const char* word : {"Bulk", "sample", "0-1", "ft"}) {
+      const auto found = find(word, page);
+      ASSERT_EQ(found.size(), 1u) << word;
+      EXPECT_GE(found[0].y1, 1.0) << word;
+      EXPECT_LT(found[0].y1, 1.5) << word;
+    }
+    ASSERT_EQ(find("Wet", page).size(), 1u);
+    EXPECT_NEAR(find("Wet", page)[0].cy(), 6.5, 0.03);
+  }
+}
+
 TEST_F(SampleColumnPrinting, ATopRemarkRunsDownToTheBottomOfThePaperInUse) {
   // A long remark that wraps into twelve lines (1.22 in) in a narrow column.
   std::string text;
