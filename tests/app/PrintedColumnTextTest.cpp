@@ -1,0 +1,241 @@
+// The texts of the log columns as a reader sees them on paper: the sample project and a metric
+// well log with thin layers and a bottom of boring without thickness, printed on letter and on
+// legal paper through every master template the program writes. No text is written at a size
+// of nothing, no two words of one column lie over each other, and every word of a column stays
+// between the column's side lines.
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "AppTestSupport.h"
+#include "base/AppState.h"
+#include "base/NumberText.h"
+#include "base/TextUtil.h"
+#include "model/clsFileData.h"
+#include "print/PrintUnits.h"
+#include "print/noThreadPrint.h"
+#include "support/PdfTools.h"
+#include "support/TestSupport.h"
+#include "template/clsTemplateData.h"
+
+namespace fs = std::filesystem;
+
+namespace qv::test {
+namespace {
+
+// Every font size a text operator of the document sets, read from its uncompressed form.
+std::vector<std::string> fontSizes(const fs::path& pdf, const fs::path& work) {
+  const fs::path plain = work / "plain.pdf";
+  runCommand("qpdf --qdf --object-streams=disable " + shellQuote(pdf.string()) + " " + shellQuote(plain.string()));
+  const std::string bytes = readFile(plain);
+  std::vector<std::string> sizes;
+  static const std::regex tf(R"re(/[^\s/]+\s+([-+0-9.eE]+)\s+Tf)re");
+  for (std::sregex_iterator it(bytes.begin(), bytes.end(), tf), end; it != end; ++it) sizes.push_back((*it)[1].str());
+  return sizes;
+}
+
+// Where the columns of a template's log body stand on paper of a page kind.
+struct ColumnLines {
+  std::vector<std::string> titles;  // the English and the metric title, their words joined by blanks
+  double xL = 0, xR = 0;
+};
+struct LogBody {
+  double top = 0;       // the section's top: the top of the column titles
+  double scaleTop = 0;  // the top of the depth scale
+  double bottom = 0;    // the section's bottom
+  std::vector<ColumnLines> columns;
+};
+
+// The words of a text, joined by single blanks, its markup tags left out.
+std::string wordsOf(const std::string& text) {
+  std::string plain = std::regex_replace(text, std::regex("<[^>]*>"), " ");
+  plain = std::regex_replace(plain, std::regex(R"(\\\\|\s+)"), " ");
+  return std::string(trim(plain));
+}
+
+LogBody logBody(clsTemplateData& tpl, int pageKind) {
+  TemplatePage& page = tpl.Page[static_cast<std::size_t>(pageKind)];
+  const double xScale = page.xScale(), yScale = page.yScale();
+  LogBody body;
+  for (const Section& section : page.Section) {
+    if (!equalsIgnoreCase(section.Name, "log")) continue;
+    const double x1 = print::inches(section.x1) * xScale;
+    body.top = print::inches(section.y1);
+    body.scaleTop = body.top + print::inches(section.ColumnTop);
+    body.bottom = print::inches(section.y2) * yScale;
+    for (const Column& column : tpl.Column) {
+      if (!(print::inches(column.x2) > 0)) continue;
+      const double xL = x1 + print::inches(column.x1) * xScale;
+      body.columns.push_back(
+          {{wordsOf(column.EnglishTitle), wordsOf(column.MetricTitle)}, xL, xL + print::inches(column.Width) * xScale});
+    }
+  }
+  return body;
+}
+
+// The column whose lines hold the x, or none.
+const ColumnLines* columnAt(const LogBody& body, double x) {
+  for (const ColumnLines& c : body.columns)
+    if (c.xL < x && x < c.xR) return &c;
+  return nullptr;
+}
+
+// How many of the page's words stand in the title band of the page kind with a word of the title
+// of the column they stand in: the page kind whose titles are found is the page's.
+int titleWordsFound(const LogBody& body, const std::vector<PlacedWord>& words) {
+  int found = 0;
+  for (const PlacedWord& w : words) {
+    if (w.yMid() < body.top || w.yMid() > body.scaleTop) continue;
+    const ColumnLines* c = columnAt(body, w.xMid());
+    if (c && (c->titles[0].find(w.text) != std::string::npos || c->titles[1].find(w.text) != std::string::npos))
+      ++found;
+  }
+  return found;
+}
+
+// What is wrong with the texts of the log body of one page: a word of a column closer than a
+// point to the column's side lines (or across them), two words of one column over each other, a
+// title not shown whole or reaching out of the header.
+std::vector<std::string> columnTextFaults(const LogBody& body, const std::vector<PlacedWord>& words) {
+  constexpr double kPoint = 1.0 / 72;
+  constexpr double kSlack = 0.003;  // the rounding of the boxes pdftotext reports
+  std::vector<std::string> faults;
+  std::map<const ColumnLines*, std::vector<PlacedWord>> titleWords, bodyWords;
+  for (const PlacedWord& w : words) {
+    if (w.yMid() < body.top || w.yMid() > body.bottom) continue;
+    const ColumnLines* c = columnAt(body, w.xMid());
+    if (!c) continue;
+    (w.yMid() < body.scaleTop ? titleWords : bodyWords)[c].push_back(w);
+    // (The question marks of a queried boundary are part of its line, wherever that runs.)
+    if (w.yMid() >= body.scaleTop && w.yMin < body.scaleTop - kSlack && w.text != "?")
+      faults.push_back("\"" + w.text + "\" is struck through by the top line of the depth scale");
+    if (w.xMin < c->xL + kPoint - kSlack || w.xMax > c->xR - kPoint + kSlack)
+      faults.push_back("\"" + w.text + "\" reaches the lines of the column from " + std::to_string(c->xL) + " in to " +
+                       std::to_string(c->xR) + " in: " + std::to_string(w.xMin) + " to " + std::to_string(w.xMax));
+  }
+  // The groundwater labels ("ATD 3/20/24") are set beside their symbol over whatever the
+  // description column holds there; they are not judged here.
+  static const std::regex waterLabel(R"((ATD|AW|\d+/\d+/\d+))");
+  for (const auto& [c, list] : bodyWords)
+    for (std::size_t i = 0; i < list.size(); ++i)
+      for (std::size_t j = i + 1; j < list.size(); ++j) {
+        const PlacedWord& a = list[i];
+        const PlacedWord& b = list[j];
+        if (std::regex_match(a.text, waterLabel) || std::regex_match(b.text, waterLabel)) continue;
+        if (a.xMin < b.xMax - kSlack && b.xMin < a.xMax - kSlack && a.yMin < b.yMax - kSlack && b.yMin < a.yMax - kSlack)
+          faults.push_back("\"" + a.text + "\" and \"" + b.text + "\" lie over each other at " + std::to_string(a.yMid()) +
+                           " in");
+      }
+  for (const auto& [c, list] : titleWords) {
+    std::vector<std::string> texts;
+    for (const PlacedWord& w : list) {
+      texts.push_back(w.text);
+      if (w.yMin < body.top - kSlack || w.yMax > body.scaleTop + kSlack)
+        faults.push_back("the title word \"" + w.text + "\" reaches out of the header");
+    }
+    // Turned titles read upwards: the words in the order they read, whichever it is.
+    std::string joined, reversed;
+    for (const std::string& t : texts) joined += (joined.empty() ? "" : " ") + t;
+    for (auto it = texts.rbegin(); it != texts.rend(); ++it) reversed += (reversed.empty() ? "" : " ") + *it;
+    bool whole = false;
+    for (const std::string& title : c->titles) {
+      std::vector<std::string> expected = split(title, " ");
+      std::vector<std::string> got = texts;
+      std::sort(expected.begin(), expected.end());
+      std::sort(got.begin(), got.end());
+      whole = whole || expected == got;
+    }
+    if (!whole) faults.push_back("the title \"" + c->titles[0] + "\" shows as \"" + joined + "\"");
+  }
+  return faults;
+}
+
+class PrintedColumnText : public AppFixture {
+ protected:
+  // The template with its log pages' output paper set to the one named.
+  fs::path onPaper(const fs::path& templateFile, const std::string& paper) {
+    const fs::path copy = home.path() / (templateFile.stem().string() + "-" + paper + ".tpl");
+    const std::string text = std::regex_replace(readFile(templateFile), std::regex(R"(PaperSizeOutput="Letter")"),
+                                                "PaperSizeOutput=\"" + paper + "\"");
+    writeFile(copy, text);
+    return copy;
+  }
+
+  // Prints every log of the data file through the template into a file of its own.
+  fs::path print(const fs::path& dataFile, const fs::path& templateFile, const fs::path& out) {
+    const fs::path copy = home.path() / "project.qv4";
+    fs::copy_file(dataFile, copy, fs::copy_options::overwrite_existing);
+    auto project = std::make_shared<clsFileData>();
+    project->Open(copy);
+    noThreadPrint job;
+    job.FileData = project;
+    job.TemplateData = std::make_shared<clsTemplateData>();
+    job.tf = templateFile;
+    job.firstIndex = 0;
+    job.lastIndex = static_cast<int>(project->Logs.size()) - 1;
+    job.Run();
+    EXPECT_FALSE(job.Failed) << (dialogs.messages.empty() ? "" : dialogs.messages.back());
+    if (job.Failed || job.OutputFile.empty()) return {};
+    fs::copy_file(job.OutputFile, out, fs::copy_options::overwrite_existing);
+    // QV_KEEP_PAGES names a folder where the documents are kept to be looked at.
+    if (const char* keep = std::getenv("QV_KEEP_PAGES"))
+      fs::copy_file(out, fs::path(keep) / out.filename(), fs::copy_options::overwrite_existing);
+    return out;
+  }
+};
+
+TEST_F(PrintedColumnText, ColumnTextsStayReadableAndApartOnEveryPaperAndVariant) {
+  if (!pdfToolsAvailable()) GTEST_SKIP() << "qpdf and poppler are needed";
+  app().SetupFolders();
+  const auto& names = appState().masterTemplateName;
+  // The sample project, and a metric and an English well log with thin layers, boundaries closer
+  // than a line of text, wide blow counts and dual soil symbols and a bottom of boring without
+  // thickness; with the last text of each log.
+  struct Project {
+    fs::path file;
+    std::vector<std::string> lastTexts;
+  };
+  const Project projects[] = {
+      {fs::path(QV_RESOURCES_DIR) / "tutoriallog.txt", {"Bottom of boring at 41.5 feet", "Bottom of boring at 9 meters"}},
+      {fs::path(QV_FIXTURES_DIR) / "print" / "welllogs.qv4",
+       {"Bottom of boring at 9.15 meters", "Bottom of boring at 30 ft"}}};
+  for (std::size_t v = 0; v < names.size(); ++v) {
+    for (const std::string paper : {"Letter", "Legal"}) {
+      const fs::path tplFile = onPaper(appState().fTemplates / names[v], paper);
+      clsTemplateData tpl;
+      tpl.OpenTemplate(tplFile, false);
+      for (std::size_t p = 0; p < std::size(projects); ++p) {
+        const std::string name = "variant" + std::to_string(v) + "-" + paper + "-" + projects[p].file.stem().string();
+        SCOPED_TRACE(name);
+        const fs::path pdf = print(projects[p].file, tplFile, home.path() / (name + ".pdf"));
+        ASSERT_FALSE(pdf.empty());
+        for (const std::string& size : fontSizes(pdf, home.path()))
+          EXPECT_GT(parseNumber(size), 0) << "a text written at size " << size;
+        const std::vector<std::vector<PlacedWord>> pages = placedWordsByPage(pdf);
+        for (std::size_t n = 0; n < pages.size(); ++n) {
+          // The key page lays out no log columns.
+          if (!wordsNamed(pages[n], "DESCRIPTIONS").empty() && !wordsNamed(pages[n], "ABBREVIATIONS").empty()) continue;
+          const LogBody first = logBody(tpl, 1), later = logBody(tpl, 2);
+          const bool isFirst = titleWordsFound(first, pages[n]) >= titleWordsFound(later, pages[n]);
+          for (const std::string& fault : columnTextFaults(isFirst ? first : later, pages[n]))
+            ADD_FAILURE() << "page " << n + 1 << ": " << fault;
+        }
+        // The last text of every log is there.
+        // (In the order the page writes them, the lines of one text box follow each other.)
+        const std::string text = std::regex_replace(
+            runCommand("pdftotext -raw " + shellQuote(pdf.string()) + " -").output, std::regex("\\s+"), " ");
+        for (const std::string& last : projects[p].lastTexts) EXPECT_NE(text.find(last), std::string::npos) << last;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace qv::test
