@@ -51,9 +51,12 @@ struct ColumnPlace {
   std::string typeName;                  // the column's type, lower case
 
   // Where the labels beside the depth scale were written on this page, so that no later one is
-  // written over them: left, top, right, bottom in page inches.
+  // written over them: left, top, right, bottom in page inches, the height of the label's tick
+  // and its text.
   struct LabelBox {
     double left = 0, top = 0, right = 0, bottom = 0;
+    double tick = 0;
+    std::string text;
   };
   mutable std::vector<LabelBox> scaleLabels;
 };
@@ -61,8 +64,10 @@ struct ColumnPlace {
 // Writes a label of the depth scale beside its tick at the page height y: beside the left line
 // after a tick of tickLength, or before the right line. The label keeps clear of the column's
 // lines (shrunk to fit between them where it must), stands inside the scale's top and bottom,
-// and is never written over an earlier label of the column: it moves by up to a line and a half
-// to where it is clear of them, or is left out.
+// and is never written over an earlier label of the column: it moves away from the label it
+// would cover, by up to a line and a half, to where it is clear of all of them and still in the
+// order of their ticks, or is left out. A label already written at the same tick is not written
+// again.
 void drawScaleLabel(veDAD& pdf, const ColumnPlace& place, double y, double boxHeight, const std::string& label,
                     bool leftSide, double tickLength);
 

@@ -23,6 +23,9 @@ constexpr double kFeetPerMetre = 3.2808399;
 constexpr int kMaxTicksPerPage = 10000;
 // The title stands this far above the top of the depth scale.
 constexpr double kTitleGap = 0.075;
+// ... and at the least this far below the header's top line (half the width of the section's
+// frame and a point more).
+constexpr double kTitleTopGap = 0.025;
 
 using qv::print::inches;
 using qv::print::points;
@@ -184,20 +187,34 @@ void drawScaleLabel(veDAD& pdf, const ColumnPlace& place, double y, double boxHe
   if (scaleBottom - scaleTop >= lineHeight) labelY = std::clamp(y, scaleTop + half, scaleBottom - half);
 
   const double left = leftSide ? from : to - width, right = leftSide ? from + width : to;
+  constexpr double kSameTick = 1e-6;
+  const auto covers = [&](const ColumnPlace::LabelBox& other, double centre) {
+    return left < other.right && other.left < right && centre - half < other.bottom + kLabelSpacing &&
+           other.top - kLabelSpacing < centre + half;
+  };
   const auto clearAt = [&](double centre) {
-    for (const ColumnPlace::LabelBox& other : place.scaleLabels)
-      if (left < other.right && other.left < right && centre - half < other.bottom + kLabelSpacing &&
-          other.top - kLabelSpacing < centre + half)
+    for (const ColumnPlace::LabelBox& other : place.scaleLabels) {
+      if (covers(other, centre)) return false;
+      // Moved labels keep the order of their ticks down the scale.
+      const double otherCentre = (other.top + other.bottom) / 2;
+      if ((other.tick < y - kSameTick && centre < otherCentre) || (other.tick > y + kSameTick && centre > otherCentre))
         return false;
+    }
     return true;
   };
+  for (const ColumnPlace::LabelBox& other : place.scaleLabels)
+    if (std::fabs(other.tick - y) <= kSameTick && other.text == label && covers(other, labelY)) {
+      pdf.SetFontSize(f(size));
+      return;
+    }
   if (!clearAt(labelY)) {
-    // Just above or just below one of the labels it would cover: the nearest such place that is
-    // clear of all of them, inside the scale and not too far from the tick.
+    // Just below a label whose tick is above its own, or just above one whose tick is below:
+    // the nearest such place that is clear of all of them, inside the scale and not too far
+    // from the tick.
     std::vector<double> places;
     for (const ColumnPlace::LabelBox& other : place.scaleLabels) {
-      places.push_back(other.bottom + kLabelSpacing + half + 1e-6);
-      places.push_back(other.top - kLabelSpacing - half - 1e-6);
+      if (other.tick <= y) places.push_back(other.bottom + kLabelSpacing + half + 1e-6);
+      else places.push_back(other.top - kLabelSpacing - half - 1e-6);
     }
     std::sort(places.begin(), places.end(), [&](double a, double b) { return std::fabs(a - y) < std::fabs(b - y); });
     bool found = false;
@@ -213,7 +230,7 @@ void drawScaleLabel(veDAD& pdf, const ColumnPlace& place, double y, double boxHe
       return;
     }
   }
-  place.scaleLabels.push_back({left, labelY - half, right, labelY + half});
+  place.scaleLabels.push_back({left, labelY - half, right, labelY + half, y, label});
   if (leftSide)
     pdf.DrawTextBox(f(from), f(labelY - boxHeight / 2), f(place.width), f(boxHeight), label, 33, 1, 0, 255);
   else
@@ -350,12 +367,12 @@ std::vector<std::string>& Column::Print(veDAD& pdfDoc, const std::string& xOffse
     // as the whole header it would reach past it by the gap and run a long title over the line
     // above.
     const double header = std::fabs(yHeader - yScaleTop);
-    const double length = header > kTitleGap ? header - kTitleGap : header;
+    const double length = header > kTitleGap + kTitleTopGap ? header - kTitleGap - kTitleTopGap : header;
     drawTitle(0, qv::print::kColumnLineClearance, length, across, align);
     pdfDoc.EndSpace();
   } else {
     pdfDoc.BeginSpace(f(xL), f(yHeader), 1, 1, 0);
-    drawTitle(qv::print::kColumnLineClearance, 0, across, yScaleTop - yHeader - kTitleGap, 20);
+    drawTitle(qv::print::kColumnLineClearance, kTitleTopGap, across, yScaleTop - yHeader - kTitleGap - kTitleTopGap, 20);
     pdfDoc.EndSpace();
   }
 

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "ColumnPageFixture.h"
+#include "base/NumberText.h"
 #include "base/TextUtil.h"
 #include "print/LogDepths.h"
 #include "print/PrintUnits.h"
@@ -237,7 +238,8 @@ TEST_F(ColumnFrame, ScaleLabelsStayBetweenTheLinesAndApart) {
   log_.Header[LogData::kElevationHeader] = "412.6";
   for (const auto& [top, bottom, boundary] :
        {std::tuple{"0", "0.3", "Known (---)"}, {"0.3", "4.8", "Known (---)"}, {"4.8", "5.1", "Thin Layer (Bracketed)"},
-        {"5.1", "34.9", "Known (---)"}, {"34.9", "", "Known (---)"}}) {
+        {"5.1", "12.2", "Known (---)"}, {"12.2", "12.3", "Thin Layer (Bracketed)"}, {"12.3", "34.9", "Known (---)"},
+        {"34.9", "", "Known (---)"}}) {
     Layer& layer = addLayer(top, bottom, boundary);
     layer.ShowOnDepthColumn = "true";
     layer.ShowOnElevationColumn = "true";
@@ -272,6 +274,16 @@ TEST_F(ColumnFrame, ScaleLabelsStayBetweenTheLinesAndApart) {
     const std::vector<PlacedWord> last = wordsNamed(all, elevation ? "377.6" : "35");
     ASSERT_EQ(last.size(), 1u);
     EXPECT_LT(last[0].yMax, kBottom);
+    // The bottom of a thin layer and the top of the layer below it share a depth: one label.
+    EXPECT_LE(wordsNamed(all, elevation ? "407.5" : "5.1").size(), 1u);
+    EXPECT_LE(wordsNamed(all, elevation ? "400.3" : "12.3").size(), 1u);
+    // Moved or not, the labels read in the order of their depths down the page.
+    std::vector<PlacedWord> down = all;
+    std::sort(down.begin(), down.end(), [](const PlacedWord& a, const PlacedWord& b) { return a.yMid() < b.yMid(); });
+    for (std::size_t i = 1; i < down.size(); ++i) {
+      const double above = qv::parseNumber(down[i - 1].text), below = qv::parseNumber(down[i].text);
+      EXPECT_TRUE(elevation ? below < above : below > above) << down[i - 1].text << " above " << down[i].text;
+    }
     for (std::size_t i = 0; i < all.size(); ++i) {
       const PlacedWord& w = all[i];
       EXPECT_GE(w.xMin, xL + kPoint - 0.002) << w.text;
@@ -481,7 +493,8 @@ TEST_F(ColumnFrame, TitlesTooLongForTheirBoxShowWholeInsideTheirColumn) {
     std::string shown;
     for (const PlacedWord& w : words(static_cast<int>(n) + 1)) {
       shown += (shown.empty() ? "" : " ") + w.text;
-      EXPECT_GE(w.yMin, 1.0 - 0.002) << w.text;
+      // Clear of the header's top line, whose half width lies inside the header.
+      EXPECT_GE(w.yMin, 1.0 + 0.01) << w.text;
       EXPECT_LE(w.yMax, kTop) << w.text;
       EXPECT_GE(w.xMin, 1.5 + kPoint - 0.002) << w.text;
       EXPECT_LE(w.xMax, 1.85 - kPoint + 0.002) << w.text;
