@@ -367,8 +367,11 @@ std::vector<std::string>& Column::Print(veDAD& pdfDoc, const std::string& xOffse
     // as the whole header it would reach past it by the gap and run a long title over the line
     // above.
     const double header = std::fabs(yHeader - yScaleTop);
-    const double length = header > kTitleGap + kTitleTopGap ? header - kTitleGap - kTitleTopGap : header;
-    drawTitle(0, qv::print::kColumnLineClearance, length, across, align);
+    const double length = header > kTitleGap ? header - kTitleGap : header;
+    // A title that reaches near the header's top line is fitted to a box that keeps clear of it.
+    const double clearLength = length > kTitleTopGap ? length - kTitleTopGap : length;
+    const bool clear = !(across > 0) || PDFExtends::SizeToFit(pdfDoc, clearLength, across, title) == pdfDoc.GetFontSize();
+    drawTitle(0, qv::print::kColumnLineClearance, clear ? length : clearLength, across, align);
     pdfDoc.EndSpace();
   } else {
     pdfDoc.BeginSpace(f(xL), f(yHeader), 1, 1, 0);
