@@ -275,14 +275,14 @@ void FwListBox::paintCell(QPainter& painter, const QRect& rect, int row, int col
       painter.setClipRect(local);
       QRect area = local.adjusted(2 + textX, 0, -2, 0);
       painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter,
-                       ElidedText(row, column, QFontMetrics(painter.font()), area.width()));
+                       ElidedText(row, column, painter.font(), area.width()));
     }
   }
   painter.restore();
 }
 
-QString FwListBox::ElidedText(int row, int column, const QFontMetrics& metrics, int width) const {
-  return metrics.elidedText(QString::fromStdString(Cell(row, column)), textElideMode(), width);
+QString FwListBox::ElidedText(int row, int column, const QFont& font, int width) const {
+  return QFontMetrics(font).elidedText(QString::fromStdString(Cell(row, column)), textElideMode(), width);
 }
 
 QString FwListBox::ShownText(int row, int column) const {
@@ -290,7 +290,7 @@ QString FwListBox::ShownText(int row, int column) const {
   // offset and a check box.
   int kind = CellType(row, column) != TypeDefault ? CellType(row, column) : ColumnType(column);
   int width = columnWidth(column) - 4 - ColumnAlignmentOffset(column) - (kind == TypeCheckbox ? 20 : 0);
-  return ElidedText(row, column, QFontMetrics(font()), width);
+  return ElidedText(row, column, font(), width);
 }
 
 void FwListBox::drawCheckBox(QPainter& g, const QRect& cell, bool checked) {

@@ -27,7 +27,7 @@ class QLineEdit;
 class QMenu;
 class QAction;
 class QPainter;
-class QFontMetrics;
+class QFont;
 class FwListDelegate;
 
 class FwListBox : public QTableView {
@@ -130,9 +130,9 @@ class FwListBox : public QTableView {
   int EditRow() const { return editRow_; }
   int EditColumn() const { return editColumn_; }
 
-  // The text a cell shows in a text area `width` pixels wide: its text, cut short where
-  // textElideMode says when it is wider.
-  virtual QString ElidedText(int row, int column, const QFontMetrics& metrics, int width) const;
+  // The text a cell shows in a text area `width` pixels wide, in the font given: its text, cut
+  // short where textElideMode says when it is wider.
+  virtual QString ElidedText(int row, int column, const QFont& font, int width) const;
   // The text a cell shows at its column's present width, in the list's font.
   QString ShownText(int row, int column) const;
 

@@ -1,5 +1,6 @@
 #include "ui/controls/ituneslist.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 
 #include "ui/controls/NameElision.h"
@@ -10,6 +11,12 @@ ituneslist::ituneslist(QWidget* parent) : FwListBox(parent) {
   listFont.setBold(true);
   setFont(listFont);
   setHasHeading(false);
+  auto forget = [this] { elided_.clear(); };
+  connect(&model(), &QAbstractItemModel::rowsInserted, this, forget);
+  connect(&model(), &QAbstractItemModel::rowsRemoved, this, forget);
+  connect(&model(), &QAbstractItemModel::modelReset, this, forget);
+  connect(&model(), &QAbstractItemModel::dataChanged, this, forget);
+  connect(&model(), &QAbstractItemModel::layoutChanged, this, forget);
 }
 
 void ituneslist::addValue(const std::string& value) {
@@ -73,12 +80,20 @@ bool ituneslist::CellBackgroundPaint(QPainter& g, int row, int, const QRect& cel
   return true;
 }
 
-QString ituneslist::ElidedText(int row, int column, const QFontMetrics& metrics, int width) const {
+QString ituneslist::ElidedText(int row, int column, const QFont& font, int width) const {
   if (textElideMode() != Qt::ElideMiddle || row < 1 || column != 0 || row >= RowCount())
-    return FwListBox::ElidedText(row, column, metrics, width);
-  std::vector<QString> entries;
-  for (int r = 1; r < RowCount(); ++r) entries.push_back(QString::fromStdString(Cell(r, 0)));
-  return qv::elideNamesApart(entries, metrics, width)[static_cast<std::size_t>(row - 1)];
+    return FwListBox::ElidedText(row, column, font, width);
+  // Every entry's text depends on all the others: they are worked out together, once per
+  // paint of the list rather than once per row.
+  if (elided_.size() != static_cast<std::size_t>(RowCount() - 1) || elidedWidth_ != width ||
+      elidedFont_ != font.key()) {
+    std::vector<QString> entries;
+    for (int r = 1; r < RowCount(); ++r) entries.push_back(QString::fromStdString(Cell(r, 0)));
+    elided_ = qv::elideNamesApart(entries, QFontMetrics(font), width);
+    elidedWidth_ = width;
+    elidedFont_ = font.key();
+  }
+  return elided_[static_cast<std::size_t>(row - 1)];
 }
 
 bool ituneslist::CellClick(int row, int column, int x, int y) {

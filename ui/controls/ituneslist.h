@@ -38,11 +38,18 @@ class ituneslist : public FwListBox {
 
   // With textElideMode set to Qt::ElideMiddle, entries too wide for the list are shortened so
   // that they can still be told apart (NameElision.h).
-  QString ElidedText(int row, int column, const QFontMetrics& metrics, int width) const override;
+  QString ElidedText(int row, int column, const QFont& font, int width) const override;
 
   bool CellBackgroundPaint(QPainter& g, int row, int column, const QRect& cell) override;
   bool CellClick(int row, int column, int x, int y) override;
   bool CellTextPaint(QPainter& g, int row, int column, int x, int y, const QRect& cell) override;
   void DoubleClick() override;
   bool MouseDown(int x, int y) override;
+
+ private:
+  // The shortened entries of the last paint, for the width and font they were made for; any
+  // change of the rows forgets them.
+  mutable std::vector<QString> elided_;
+  mutable int elidedWidth_ = -1;
+  mutable QString elidedFont_;
 };

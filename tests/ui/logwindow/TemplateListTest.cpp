@@ -14,6 +14,7 @@
 
 #include "LogWindowTestSupport.h"
 #include "app/SupportFolders.h"
+#include "base/AppState.h"
 #include "ui/controls/NameElision.h"
 #include "ui/controls/ituneslist.h"
 #include "ui/logwindow/frmLog.h"
@@ -122,6 +123,17 @@ TEST_F(TemplateList, MasterNamesShowApartAndWholeInTheirTooltips) {
     for (std::size_t j = 0; j < i; ++j)
       EXPECT_NE(shown[i], shown[j]);
   saveGrab(list, "TemplateList");
+
+  // A template added to the folder, and a row whose text changes, show at once.
+  writeFile(appState().fTemplates / "(master field) for the site.tpl", readFile(appState().fTemplates / "(master field).tpl"));
+  w->FillTemplates();
+  std::vector<std::string> refilled;
+  for (int r = 1; r < list->RowCount(); ++r) refilled.push_back(list->ShownText(r, 0).toStdString());
+  ASSERT_EQ(refilled.size(), 6u);
+  std::sort(refilled.begin(), refilled.end());
+  EXPECT_EQ(std::adjacent_find(refilled.begin(), refilled.end()), refilled.end());
+  list->setCell(1, 0, "Site.tpl");
+  EXPECT_EQ(list->ShownText(1, 0), "Site.tpl");
 }
 
 }  // namespace
