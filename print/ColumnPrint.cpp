@@ -368,10 +368,11 @@ std::vector<std::string>& Column::Print(veDAD& pdfDoc, const std::string& xOffse
     // above.
     const double header = std::fabs(yHeader - yScaleTop);
     const double length = header > kTitleGap ? header - kTitleGap : header;
-    // A title that reaches near the header's top line is fitted to a box that keeps clear of it.
-    const double clearLength = length > kTitleTopGap ? length - kTitleTopGap : length;
-    const bool clear = !(across > 0) || PDFExtends::SizeToFit(pdfDoc, clearLength, across, title) == pdfDoc.GetFontSize();
-    drawTitle(0, qv::print::kColumnLineClearance, clear ? length : clearLength, across, align);
+    // The box keeps clear of the header's top line. A centred title's box gives up as much at its
+    // lower end, so that the middle of the box, and a title that fits, stay where they were.
+    const double start = align == 36 ? kTitleTopGap : 0;
+    const double clearLength = length > kTitleTopGap + start ? length - kTitleTopGap - start : length;
+    drawTitle(length > kTitleTopGap + start ? start : 0, qv::print::kColumnLineClearance, clearLength, across, align);
     pdfDoc.EndSpace();
   } else {
     pdfDoc.BeginSpace(f(xL), f(yHeader), 1, 1, 0);

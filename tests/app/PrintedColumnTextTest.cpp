@@ -137,8 +137,9 @@ std::vector<std::string> columnTextFaults(const LogBody& body, const std::vector
     std::vector<std::string> texts;
     for (const PlacedWord& w : list) {
       texts.push_back(w.text);
-      if (w.yMin < body.top - kSlack || w.yMax > body.scaleTop + kSlack)
-        faults.push_back("the title word \"" + w.text + "\" reaches out of the header");
+      // The header's top line is the section's frame, half of its 0.02 in inside the header.
+      if (w.yMin < body.top + 0.01 + kPoint - kSlack || w.yMax > body.scaleTop + kSlack)
+        faults.push_back("the title word \"" + w.text + "\" reaches the lines of the header");
     }
     // Turned titles read upwards: the words in the order they read, whichever it is.
     std::string joined, reversed;
@@ -216,6 +217,8 @@ TEST_F(PrintedColumnText, ColumnTextsStayReadableAndApartOnEveryPaperAndVariant)
         SCOPED_TRACE(name);
         const fs::path pdf = print(projects[p].file, tplFile, home.path() / (name + ".pdf"));
         ASSERT_FALSE(pdf.empty());
+        const ToolResult check = qpdfCheck(pdf);
+        EXPECT_TRUE(check.ok) << check.output;
         for (const std::string& size : fontSizes(pdf, home.path()))
           EXPECT_GT(parseNumber(size), 0) << "a text written at size " << size;
         const std::vector<std::vector<PlacedWord>> pages = placedWordsByPage(pdf);

@@ -471,16 +471,18 @@ TEST_F(ColumnFrame, TitlesTooLongForTheirBoxShowWholeInsideTheirColumn) {
     const char* title;
     bool turned;
     const char* justify;
+    const char* size;
   };
-  const Case cases[] = {{"Blows per 150 mm", true, "0"},
-                        {"Elevation (metres)", true, "1"},
-                        {"USCS Symbol", true, "1"},
-                        {"Elevation (metres)", false, "1"}};
+  const Case cases[] = {{"Blows per 150 mm", true, "0", "9"},   {"Blows per 150 mm", true, "1", "9"},
+                        {"Elevation (metres)", true, "1", "9"}, {"USCS Symbol", true, "1", "9"},
+                        {"Elevation (metres)", false, "1", "9"},
+                        // One line just shorter than the header, centred along it.
+                        {"USCS Symbol", true, "1", "4.5"}};
   log_.UnitsOut = "metric";
   for (const Case& c : cases) {
     Column titled = column(ztColumnType::Depth, 1, 0.35);
     titled.MetricTitle = c.title;
-    titled.FontSizeTitle = "9";
+    titled.FontSizeTitle = c.size;
     titled.RotateText = c.turned ? "1" : "0";
     titled.Justify = c.justify;
     print(titled, 0, 30);
@@ -493,8 +495,8 @@ TEST_F(ColumnFrame, TitlesTooLongForTheirBoxShowWholeInsideTheirColumn) {
     std::string shown;
     for (const PlacedWord& w : words(static_cast<int>(n) + 1)) {
       shown += (shown.empty() ? "" : " ") + w.text;
-      // Clear of the header's top line, whose half width lies inside the header.
-      EXPECT_GE(w.yMin, 1.0 + 0.01) << w.text;
+      // A point clear of the header's top line, whose half width lies inside the header.
+      EXPECT_GE(w.yMin, 1.0 + 0.01 + kPoint - 0.002) << w.text;
       EXPECT_LE(w.yMax, kTop) << w.text;
       EXPECT_GE(w.xMin, 1.5 + kPoint - 0.002) << w.text;
       EXPECT_LE(w.xMax, 1.85 - kPoint + 0.002) << w.text;
