@@ -40,6 +40,49 @@ void drawSymbol(veDAD& pdf, const std::string& symbol, double x, double y, doubl
   }
 }
 
+// A swatch's description is centred on it in a box reaching this far above and below it.
+constexpr double kAboveAndBelow = 0.1;
+// The gap between the swatches of a column.
+constexpr double kRowGap = 0.025;
+
+// The width of an entry's boxed text, in the box font the writer has: none without one.
+double boxedWidth(veDAD& pdf, const KeyBoxEntry& item) {
+  if (item.BoxedText.empty()) return 0;
+  return std::max(pdf.TextLength("88"), pdf.TextLength(item.BoxedText));
+}
+
+std::string entryText(const KeyBoxEntry& item) {
+  return item.Label.empty() ? item.Description : item.Label + ": " + item.Description;
+}
+
+// The height each description of the entries s to e of a column may take. A description is
+// centred on its swatch, one swatch and gap below the last, so a text taller than that runs into
+// the rows above and below: it may do so as far as the shorter texts there leave room, and no
+// further, so that no two descriptions of a column lie over each other.
+std::vector<double> descriptionRoom(veDAD& pdf, const KeyBox& box, const std::string& fontName, int s, int e,
+                                    double columnWidth, double sw, double sh) {
+  const double pitch = sh + kRowGap;
+  const double whole = sh + kAboveAndBelow * 2;
+  std::vector<double> free;
+  for (int i = s; i <= e; ++i) {
+    const KeyBoxEntry& item = box.Item[static_cast<std::size_t>(i)];
+    pdf.SetFont(fontName, f(parseNumber(box.BoxFontSize)), 1, 0);
+    const double b = boxedWidth(pdf, item);
+    pdf.SetFont(fontName, f(parseNumber(box.DescriptionFontSize)), 0, 0);
+    const double height = pdf.TextBoxHeight(f(columnWidth - (b + sw + 0.05)), entryText(item));
+    free.push_back(std::max(0.0, (pitch - height) / 2));
+  }
+  // Above the first swatch and below the last nothing of the column stands within the box.
+  const double outside = (whole - pitch) / 2;
+  std::vector<double> room;
+  for (std::size_t j = 0; j < free.size(); ++j) {
+    const double above = j == 0 ? outside : free[j - 1];
+    const double below = j + 1 == free.size() ? outside : free[j + 1];
+    room.push_back(std::min(whole, pitch + 2 * std::min(above, below)));
+  }
+  return room;
+}
+
 }  // namespace
 
 std::vector<std::pair<int, int>> keyColumns(int itemCount, int numCols, const std::string& itemsPerCol) {
@@ -84,17 +127,15 @@ KeyBoxResult drawKeyBox(veDAD& pdf, const KeyBox& box, const std::string& fontNa
   for (std::size_t c = 0; c < columns.size(); ++c) {
     const auto [s, e] = columns[c];
     const double x = x0 + static_cast<double>(c) * w;
+    const std::vector<double> room = sh > 0 ? descriptionRoom(pdf, box, fontName, s, e, w, sw, sh) : std::vector<double>();
     double y = y0;
     for (int i = s; i <= e; ++i) {
       const KeyBoxEntry& item = box.Item[static_cast<std::size_t>(i)];
       pdf.SetFont(fontName, f(parseNumber(box.BoxFontSize)), 1, 0);
       const double h = pdf.TextHeight();
-      double b = 0;
-      if (!item.BoxedText.empty()) {
-        b = std::max(pdf.TextLength("88"), pdf.TextLength(item.BoxedText));
-        pdf.DrawTaggedBox(f(x), f(y), f(b), f(h), item.BoxedText, 36, 0, 0, 15);
-      }
-      const std::string text = item.Label.empty() ? item.Description : item.Label + ": " + item.Description;
+      const double b = boxedWidth(pdf, item);
+      if (!item.BoxedText.empty()) pdf.DrawTaggedBox(f(x), f(y), f(b), f(h), item.BoxedText, 36, 0, 0, 15);
+      const std::string text = entryText(item);
       pdf.SetFont(fontName, f(parseNumber(box.DescriptionFontSize)), 0, 0);
       const bool other = equalsIgnoreCase(item.SymbolType, "other");
       if (sh > 0) {
@@ -115,8 +156,20 @@ KeyBoxResult drawKeyBox(veDAD& pdf, const KeyBox& box, const std::string& fontNa
           }
           pdf.DrawRect(f(x + b), f(y), f(sw), f(sh), 2, 0, 255);
         }
-        pdf.DrawTextBox(f(x + b + sw + 0.05), f(y - 0.1), f(w - (b + sw + 0.05)), f(sh + 0.2), text, 32, 1, 0, 255);
-        y += sh + 0.025;
+        const double textWidth = w - (b + sw + 0.05);
+        const double height = room[static_cast<std::size_t>(i - s)];
+        if (pdf.TextBoxHeight(f(textWidth), text) <= height) {
+          pdf.DrawTextBox(f(x + b + sw + 0.05), f(y - kAboveAndBelow), f(textWidth), f(sh + kAboveAndBelow * 2), text,
+                          32, 1, 0, 255);
+        } else {
+          // Set smaller to keep off its neighbours' texts; at the smallest size it is drawn whole.
+          const double descriptionSize = pdf.GetFontSize();
+          pdf.SetFontSize(f(PDFExtends::TextBoxSizeToFit(pdf, textWidth, height, text)));
+          const double drawn = std::max<double>(height, pdf.TextBoxHeight(f(textWidth), text));
+          pdf.DrawTextBox(f(x + b + sw + 0.05), f(y + sh / 2 - drawn / 2), f(textWidth), f(drawn), text, 32, 1, 0, 255);
+          pdf.SetFontSize(f(descriptionSize));
+        }
+        y += sh + kRowGap;
       } else {
         pdf.DrawTextBox(f(x + 1.5 * b), f(y), f(w - 1.5 * b - 0.02), 10, text, 8, 1, 0, 255);
         y = pdf.GetY();

@@ -208,6 +208,21 @@ double SizeToFitWidth(veDAD& pdf, double width, const std::string& text) {
   return SizeToFit(pdf, width, kEndless, text);
 }
 
+double TextBoxSizeToFit(veDAD& pdf, double width, double height, const std::string& text) {
+  const double size = pdf.GetFontSize();
+  const double smallest = std::min(kSmallestFittedSize, size);
+  double fitted = size;
+  // Counted in whole steps from the current size, so no step drifts by rounding.
+  for (int step = 1; pdf.TextBoxHeight(f(width), text) > height; ++step) {
+    const double next = size - 0.05 * step;
+    if (next < smallest) break;
+    fitted = next;
+    pdf.SetFontSize(f(fitted));
+  }
+  pdf.SetFontSize(f(size));
+  return fitted;
+}
+
 double TextWidth(veDAD& pdf, const std::string& text) {
   if (text.empty()) return 0;
   std::string lines = qv::replaceAll(text, std::string(1, '\x17'), "\n");

@@ -38,6 +38,11 @@ double SizeToFitWidth(veDAD& pdf, double width, const std::string& text);
 // The height all the lines of the tagged text take in a box of the width, in the writer's current
 // font and size. Draws nothing.
 double TextHeightWithin(veDAD& pdf, double width, const std::string& text);
+// The size at which the plain text, word-wrapped as DrawTextBox wraps it, is no taller than the
+// height in a box of the width: the writer's current size, else the largest one found going down
+// in steps of 0.05 point, but never below 4 points (nor below the current size). The writer's
+// size is put back; draws nothing.
+double TextBoxSizeToFit(veDAD& pdf, double width, double height, const std::string& text);
 // The width of the widest line in the writer's current font.
 double TextWidth(veDAD& pdf, const std::string& text);
 

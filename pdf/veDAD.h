@@ -413,6 +413,9 @@ class veDAD {
   // fitted to the width, 16 bottom, 32 middle. Returns the text that did not fit.
   std::string DrawTextBox(float x, float y, float width, float height, const std::string& text, std::int64_t flags,
                           std::int64_t borderStyle, float cornerRadius, std::int64_t borderSides);
+  // The height DrawTextBox takes for all the lines of the text in a box of the width, at the
+  // current font and line spacing, its paddings left out. Draws nothing.
+  float TextBoxHeight(float width, const std::string& text);
   // Box of text with markup tags ("<b>", "<8>", ...); align as DrawTextBox. Returns the text
   // that did not fit, with the codes of the spans open at that point in front.
   std::string DrawTaggedBox(float x, float y, float width, float height, const std::string& text, std::int64_t align,

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "base/NumberText.h"
+#include "base/TextUtil.h"
 #include "pdf/PdfText.h"
 #include "pdf/TextEncoding.h"
 #include "pdf/TextLayout.h"
@@ -237,6 +238,38 @@ void veDAD::zzDrawText(float x, float y, float width, const std::string& input, 
 
 // ---- word-wrapped box ----
 
+namespace {
+
+qv::WrapSettings textBoxWrap(std::int64_t flags, float innerWidth, float innerHeight, float unit, float lineHeight,
+                             float indentation, float blankWidth) {
+  qv::WrapSettings settings;
+  settings.flags = flags;
+  settings.innerWidth = innerWidth;
+  settings.innerHeight = innerHeight;
+  settings.unit = unit;
+  settings.lineHeight = lineHeight;
+  settings.indentation = indentation;
+  settings.blankWidth = blankWidth;
+  return settings;
+}
+
+}  // namespace
+
+float veDAD::TextBoxHeight(float width, const std::string& text) {
+  if (qv::isBlank(text)) return 0;
+  const float K = mvarKUnit;
+  const float LH = TextHeight() * K * mvarLineSpacing;
+  // A box no text of a page can fill: every line is laid out.
+  constexpr float kEndless = 1.0e6f;
+  const qv::WrapSettings settings =
+      textBoxWrap(1, width - (mvarTextPaddingL + mvarTextPaddingR) / K, kEndless, K, LH, mvarTextIndentation / K,
+                  zzTextLength(" ", mvarFontIndex, mvarFontSize));
+  const qv::WrapResult wrapped =
+      qv::wrapTextBox(qv::toFontEncoding(text, zzCurrentFont().Encoding), settings,
+                      [this](const std::string& word) { return zzTextLength(word, mvarFontIndex, mvarFontSize); });
+  return static_cast<float>(wrapped.lines.size()) * LH / K;
+}
+
 std::string veDAD::DrawTextBox(float x, float y, float width, float height, const std::string& text, std::int64_t flags,
                                std::int64_t borderStyle, float cornerRadius, std::int64_t borderSides) {
   const float K = mvarKUnit;
@@ -250,14 +283,8 @@ std::string veDAD::DrawTextBox(float x, float y, float width, float height, cons
   const float LH = TextHeight() * K * mvarLineSpacing;
   const std::int64_t encoding = zzCurrentFont().Encoding;
 
-  qv::WrapSettings settings;
-  settings.flags = flags;
-  settings.innerWidth = innerWidth;
-  settings.innerHeight = innerHeight;
-  settings.unit = K;
-  settings.lineHeight = LH;
-  settings.indentation = indentation;
-  settings.blankWidth = zzTextLength(" ", mvarFontIndex, mvarFontSize);
+  const qv::WrapSettings settings = textBoxWrap(flags, innerWidth, innerHeight, K, LH, indentation,
+                                                zzTextLength(" ", mvarFontIndex, mvarFontSize));
   const qv::WrapResult wrapped = qv::wrapTextBox(qv::toFontEncoding(text, encoding), settings, [this](const std::string& word) {
     return zzTextLength(word, mvarFontIndex, mvarFontSize);
   });

@@ -5,6 +5,7 @@
 #include "PrintFixture.h"
 #include "model/LogData.h"
 #include "pdf/veDAD.h"
+#include "base/TextUtil.h"
 #include "print/PrintUnits.h"
 #include "support/PdfTools.h"
 #include "template/Header.h"
@@ -81,6 +82,65 @@ TEST_F(PageDrawingTest, KeyBoxTextEntriesStackAndTheLowestColumnIsReturned) {
   const std::string text = finish();
   EXPECT_EQ(occurrences(text, "Note number 10"), 2);
   EXPECT_TRUE(one.HatchList.empty());
+}
+
+// Material descriptions of three lines in a narrow column beside swatches one small row apart, as
+// the fence sheet's key sets them, between short ones: no two descriptions lie over each other,
+// every word is there, and a short description keeps its size.
+TEST_F(PageDrawingTest, KeyBoxDescriptionsTallerThanTheirRowKeepOffTheirNeighbours) {
+  if (!pdfToolsAvailable()) GTEST_SKIP() << "poppler is needed";
+  const std::vector<std::string> descriptions = {
+      "Asphalt pavement",
+      "Poorly graded gravel, gravel-sand mixtures, little or no fines",
+      "Elastic silt, micaceous or diatomaceous fine sandy or silty soil",
+      "Silt and very fine sand, rock flour, silty or clayey fine sand of slight plasticity",
+      "Clay",
+      "Lean clay of low to medium plasticity, gravelly, sandy or silty clay",
+      "Sand"};
+  TextBox box;
+  box.Title = "MATERIAL GRAPHIC SYMBOLS";
+  box.TitleFont.fontsize = "8";
+  box.BoxFont.fontsize = "6";
+  box.DescriptionFont.fontsize = "6";
+  box.x1 = "0.5 in";
+  box.y1 = "1 in";
+  box.Width = "6 in";
+  box.NumCols = "4";
+  box.ItemsPerCol = "7";
+  box.SBoxWidth = "0.125 in";
+  box.SBoxHeight = "0.125 in";
+  for (const std::string& description : descriptions) {
+    Item item;
+    item.Description = description;
+    item.SymbolType = "other";
+    box.Item.push_back(item);
+  }
+  box.Print(pdf, "", "Arial");
+  finish();
+
+  std::vector<PlacedWord> words;
+  for (const PlacedWord& word : placedWords(dir_ / "page.pdf", 1))
+    if (word.text != "MATERIAL" && word.text != "GRAPHIC" && word.text != "SYMBOLS") words.push_back(word);
+  std::size_t expected = 0;
+  for (const std::string& description : descriptions) expected += split(description, " ").size();
+  EXPECT_EQ(words.size(), expected);
+  for (std::size_t i = 0; i < words.size(); ++i)
+    for (std::size_t j = i + 1; j < words.size(); ++j) {
+      const PlacedWord& a = words[i];
+      const PlacedWord& b = words[j];
+      const bool apart = a.xMax <= b.xMin || b.xMax <= a.xMin || a.yMax <= b.yMin || b.yMax <= a.yMin;
+      EXPECT_TRUE(apart) << "\"" << a.text << "\" lies over \"" << b.text << "\"";
+    }
+  // "Asphalt", "Clay" and "Sand" have the room of their rows and keep the description size.
+  const auto height = [&](const std::string& text) {
+    for (const PlacedWord& word : words)
+      if (word.text == text) return word.yMax - word.yMin;
+    return 0.0;
+  };
+  EXPECT_GT(height("Asphalt"), 0);
+  EXPECT_NEAR(height("Clay"), height("Asphalt"), 0.01);
+  EXPECT_NEAR(height("Sand"), height("Asphalt"), 0.01);
+  EXPECT_LT(height("rock"), height("Asphalt") * 0.9);
 }
 
 TEST_F(PageDrawingTest, PageItemOnTheEdgeOfTwoBlocksPrintsOnce) {
