@@ -19,22 +19,9 @@ using qv::test::FenceFixture;
 
 namespace {
 
-struct Word {
-  std::string text;
-  double xMin, yMin, xMax, yMax;  // inches
-  double midX() const { return (xMin + xMax) / 2; }
-};
-
-std::vector<Word> wordsOf(const fs::path& pdf) {
-  auto r = qv::test::runCommand("pdftotext -bbox " + qv::test::shellQuote(pdf.string()) + " -");
-  std::vector<Word> words;
-  std::regex word(R"re(<word xMin="([-0-9.]+)" yMin="([-0-9.]+)" xMax="([-0-9.]+)" yMax="([-0-9.]+)">([^<]*)</word>)re");
-  for (std::sregex_iterator it(r.output.begin(), r.output.end(), word), end; it != end; ++it) {
-    const auto& m = *it;
-    words.push_back({m[5].str(), std::stod(m[1]) / 72, std::stod(m[2]) / 72, std::stod(m[3]) / 72, std::stod(m[4]) / 72});
-  }
-  return words;
-}
+// A fence sheet has one page: its words, in inches from the top-left.
+using Word = qv::test::PlacedWord;
+std::vector<Word> wordsOf(const fs::path& pdf) { return qv::test::placedWords(pdf, 1); }
 
 // Half a point: what poppler's rounding of a box may add.
 constexpr double kSlack = 0.5 / 72;
@@ -194,7 +181,7 @@ TEST_F(FenceLayout, TitleStandsOnALineOfItsOwnAboveItsHeadings) {
       const Word* title = nullptr;
       std::vector<Word> headings;
       for (const Word& w : words) {
-        if (std::abs(w.midX() - x) > 1.0) continue;
+        if (std::abs(w.xMid() - x) > 1.0) continue;
         if (w.text == log->Label) title = &w;
         if (headingTexts.count(w.text) && w.yMax < stripTop(*log)) headings.push_back(w);
       }
@@ -257,7 +244,7 @@ TEST_F(FenceLayout, EveryTextOfAStripStaysInsideItsColumn) {
       // The title stands above the headings, the distance axis's numbers below the plot.
       if (w.yMax < stripTop(*log) - 0.3 || w.yMin > plotBottom) continue;
       for (const auto& [left, right] : columns) {
-        if (w.midX() < left || w.midX() > right) continue;
+        if (w.xMid() < left || w.xMid() > right) continue;
         ++checked;
         sandstone = sandstone || w.text == "Sandstone";
         EXPECT_GE(w.xMin, left - kSlack) << describe(w) << " in the column from " << left << " to " << right;

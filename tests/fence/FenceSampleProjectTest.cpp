@@ -21,21 +21,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Word {
-  std::string text;
-  double xMin, yMin, xMax, yMax;
-};
-
-std::vector<Word> wordsOf(const fs::path& pdf) {
-  auto r = qv::test::runCommand("pdftotext -bbox " + qv::test::shellQuote(pdf.string()) + " -");
-  std::vector<Word> words;
-  std::regex word(R"re(<word xMin="([-0-9.]+)" yMin="([-0-9.]+)" xMax="([-0-9.]+)" yMax="([-0-9.]+)">([^<]*)</word>)re");
-  for (std::sregex_iterator it(r.output.begin(), r.output.end(), word), end; it != end; ++it) {
-    const auto& m = *it;
-    words.push_back({m[5].str(), std::stod(m[1]) / 72, std::stod(m[2]) / 72, std::stod(m[3]) / 72, std::stod(m[4]) / 72});
-  }
-  return words;
-}
+// A fence sheet has one page: its words, in inches from the top-left.
+using Word = qv::test::PlacedWord;
+std::vector<Word> wordsOf(const fs::path& pdf) { return qv::test::placedWords(pdf, 1); }
 
 const Word* find(const std::vector<Word>& words, const std::string& text) {
   for (const Word& w : words)
