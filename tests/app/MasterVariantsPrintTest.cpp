@@ -27,25 +27,8 @@ class MasterVariantsPrint : public AppFixture {
  protected:
   // Prints every log of the sample project through a template into a file of its own.
   fs::path print(const fs::path& templateFile, const fs::path& out) {
-    const fs::path copy = home.path() / "tutoriallog.qv4";
-    fs::copy_file(fs::path(QV_RESOURCES_DIR) / "tutoriallog.txt", copy, fs::copy_options::overwrite_existing);
-    auto project = std::make_shared<clsFileData>();
-    project->Open(copy);
-    noThreadPrint job;
-    job.FileData = project;
-    job.TemplateData = std::make_shared<clsTemplateData>();
-    job.tf = templateFile;
-    job.firstIndex = 0;
-    job.lastIndex = static_cast<int>(project->Logs.size()) - 1;
-    job.Run();
-    EXPECT_FALSE(job.Failed) << (dialogs.messages.empty() ? "" : dialogs.messages.back());
-    if (job.Failed || job.OutputFile.empty()) return {};
-    fs::copy_file(job.OutputFile, out, fs::copy_options::overwrite_existing);
-    // QV_KEEP_PAGES names a folder where the documents are kept to be looked at.
-    if (const char* keep = std::getenv("QV_KEEP_PAGES"))
-      fs::copy_file(out, fs::path(keep) / templateFile.filename().replace_extension(".pdf"),
-                    fs::copy_options::overwrite_existing);
-    return out;
+    return printEveryLog(fs::path(QV_RESOURCES_DIR) / "tutoriallog.txt", templateFile, home.path(), out,
+                         templateFile.filename().replace_extension(".pdf").string(), dialogs);
   }
 };
 

@@ -171,24 +171,7 @@ class PrintedColumnText : public AppFixture {
 
   // Prints every log of the data file through the template into a file of its own.
   fs::path print(const fs::path& dataFile, const fs::path& templateFile, const fs::path& out) {
-    const fs::path copy = home.path() / "project.qv4";
-    fs::copy_file(dataFile, copy, fs::copy_options::overwrite_existing);
-    auto project = std::make_shared<clsFileData>();
-    project->Open(copy);
-    noThreadPrint job;
-    job.FileData = project;
-    job.TemplateData = std::make_shared<clsTemplateData>();
-    job.tf = templateFile;
-    job.firstIndex = 0;
-    job.lastIndex = static_cast<int>(project->Logs.size()) - 1;
-    job.Run();
-    EXPECT_FALSE(job.Failed) << (dialogs.messages.empty() ? "" : dialogs.messages.back());
-    if (job.Failed || job.OutputFile.empty()) return {};
-    fs::copy_file(job.OutputFile, out, fs::copy_options::overwrite_existing);
-    // QV_KEEP_PAGES names a folder where the documents are kept to be looked at.
-    if (const char* keep = std::getenv("QV_KEEP_PAGES"))
-      fs::copy_file(out, fs::path(keep) / out.filename(), fs::copy_options::overwrite_existing);
-    return out;
+    return printEveryLog(dataFile, templateFile, home.path(), out, out.filename().string(), dialogs);
   }
 };
 
