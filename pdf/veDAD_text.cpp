@@ -238,32 +238,19 @@ void veDAD::zzDrawText(float x, float y, float width, const std::string& input, 
 
 // ---- word-wrapped box ----
 
-namespace {
-
-qv::WrapSettings textBoxWrap(std::int64_t flags, float innerWidth, float innerHeight, float unit, float lineHeight,
-                             float indentation, float blankWidth) {
-  qv::WrapSettings settings;
-  settings.flags = flags;
-  settings.innerWidth = innerWidth;
-  settings.innerHeight = innerHeight;
-  settings.unit = unit;
-  settings.lineHeight = lineHeight;
-  settings.indentation = indentation;
-  settings.blankWidth = blankWidth;
-  return settings;
-}
-
-}  // namespace
-
 float veDAD::TextBoxHeight(float width, const std::string& text) {
   if (qv::isBlank(text)) return 0;
   const float K = mvarKUnit;
   const float LH = TextHeight() * K * mvarLineSpacing;
   // A box no text of a page can fill: every line is laid out.
   constexpr float kEndless = 1.0e6f;
-  const qv::WrapSettings settings =
-      textBoxWrap(1, width - (mvarTextPaddingL + mvarTextPaddingR) / K, kEndless, K, LH, mvarTextIndentation / K,
-                  zzTextLength(" ", mvarFontIndex, mvarFontSize));
+  const qv::WrapSettings settings{.flags = 1,
+                                  .innerWidth = width - (mvarTextPaddingL + mvarTextPaddingR) / K,
+                                  .innerHeight = kEndless,
+                                  .unit = K,
+                                  .lineHeight = LH,
+                                  .indentation = mvarTextIndentation / K,
+                                  .blankWidth = zzTextLength(" ", mvarFontIndex, mvarFontSize)};
   const qv::WrapResult wrapped =
       qv::wrapTextBox(qv::toFontEncoding(text, zzCurrentFont().Encoding), settings,
                       [this](const std::string& word) { return zzTextLength(word, mvarFontIndex, mvarFontSize); });
@@ -283,8 +270,14 @@ std::string veDAD::DrawTextBox(float x, float y, float width, float height, cons
   const float LH = TextHeight() * K * mvarLineSpacing;
   const std::int64_t encoding = zzCurrentFont().Encoding;
 
-  const qv::WrapSettings settings = textBoxWrap(flags, innerWidth, innerHeight, K, LH, indentation,
-                                                zzTextLength(" ", mvarFontIndex, mvarFontSize));
+  qv::WrapSettings settings;
+  settings.flags = flags;
+  settings.innerWidth = innerWidth;
+  settings.innerHeight = innerHeight;
+  settings.unit = K;
+  settings.lineHeight = LH;
+  settings.indentation = indentation;
+  settings.blankWidth = zzTextLength(" ", mvarFontIndex, mvarFontSize);
   const qv::WrapResult wrapped = qv::wrapTextBox(qv::toFontEncoding(text, encoding), settings, [this](const std::string& word) {
     return zzTextLength(word, mvarFontIndex, mvarFontSize);
   });

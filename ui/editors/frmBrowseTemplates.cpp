@@ -176,13 +176,8 @@ bool frmBrowseTemplates::writeNewFile(const std::filesystem::path& file, const Q
     throw std::system_error(error, std::generic_category(), "Cannot write " + file.string());
   }
   // The finished file takes the name only while the name is free.
-  int result = ::renameat2(AT_FDCWD, work.path.c_str(), AT_FDCWD, file.c_str(), RENAME_NOREPLACE);
-  if (result != 0 && (errno == EINVAL || errno == ENOSYS)) {
-    result = ::link(work.path.c_str(), file.c_str());
-    if (result == 0) removeQuietly(work.path);
-  }
-  if (result != 0) {
-    error = errno;
+  error = qv::renameToNewName(work.path, file);
+  if (error != 0) {
     removeQuietly(work.path);
     if (error == EEXIST) return false;
     throw std::system_error(error, std::generic_category(), "Cannot write " + file.string());

@@ -62,6 +62,21 @@ class Documents : public LogWindowFixture {
     return w;
   }
   fs::path backupsOf(const std::string& name) { return appState().fBackups / name; }
+  // Chooses "Print Log" or "Print Fence" on the window's toolbar, or File > Save PDF, with the
+  // fence settings dialog answered OK at once; returns how often that dialog was asked for.
+  int chooseOutputCommand(frmLog* w, const std::string& command) {
+    int fenceAsked = 0;
+    const auto fenceDialog = frmLog::fenceDialog();
+    frmLog::fenceDialog() = [&](clsFileData&, clsTemplateData&, bool) { return ++fenceAsked, true; };
+    if (command == "Print Log")
+      QTest::mouseClick(w->MainToolbar->widgetForAction(w->MainToolbar->Preview), Qt::LeftButton);
+    else if (command == "Print Fence")
+      QTest::mouseClick(w->MainToolbar->widgetForAction(w->MainToolbar->Fence), Qt::LeftButton);
+    else
+      app().MenuItemChosen(QStringLiteral("FileSavePDF"));
+    frmLog::fenceDialog() = fenceDialog;
+    return fenceAsked;
+  }
 };
 
 TEST_F(Documents, OpenListsTheLogsAndKeepsABackupCopy) {
@@ -543,18 +558,8 @@ TEST_F(Documents, UnreadableTemplateStopsEveryPrintWithAMessage) {
     if (c.removed) fs::remove(tpl);
     else writeFile(tpl, "<Template");
     const auto pdfsBefore = filesIn(appState().fTemporaryFolder);
-    int fenceAsked = 0;
-    const auto fenceDialog = frmLog::fenceDialog();
-    frmLog::fenceDialog() = [&](clsFileData&, clsTemplateData&, bool) { return ++fenceAsked, true; };
-
     const std::string command = c.command;
-    if (command == "Print Log")
-      QTest::mouseClick(w->MainToolbar->widgetForAction(w->MainToolbar->Preview), Qt::LeftButton);
-    else if (command == "Print Fence")
-      QTest::mouseClick(w->MainToolbar->widgetForAction(w->MainToolbar->Fence), Qt::LeftButton);
-    else
-      app().MenuItemChosen(QStringLiteral("FileSavePDF"));
-    frmLog::fenceDialog() = fenceDialog;
+    const int fenceAsked = chooseOutputCommand(w, command);
 
     ASSERT_FALSE(dialogs.messages.empty());
     for (const std::string& m : dialogs.messages) EXPECT_EQ(m.rfind("The template could not be read. ", 0), 0u) << m;
@@ -646,17 +651,8 @@ TEST_F(Documents, OutputWithoutATemplateOrALogSaysWhy) {
     if (!c.logSelected) w->lbLogs->setListIndex(-1);
     ASSERT_EQ(w->selectedTemplate().empty(), !c.templateSelected);
     const auto tempBefore = filesIn(appState().fTemporaryFolder);
-    int fenceAsked = 0;
-    const auto fenceDialog = frmLog::fenceDialog();
-    frmLog::fenceDialog() = [&](clsFileData&, clsTemplateData&, bool) { return ++fenceAsked, true; };
     const std::string command = c.command;
-    if (command == "Print Log")
-      QTest::mouseClick(w->MainToolbar->widgetForAction(w->MainToolbar->Preview), Qt::LeftButton);
-    else if (command == "Print Fence")
-      QTest::mouseClick(w->MainToolbar->widgetForAction(w->MainToolbar->Fence), Qt::LeftButton);
-    else
-      app().MenuItemChosen(QStringLiteral("FileSavePDF"));
-    frmLog::fenceDialog() = fenceDialog;
+    const int fenceAsked = chooseOutputCommand(w, command);
 
     EXPECT_EQ(dialogs.messages, std::vector<std::string>{c.message});
     EXPECT_EQ(dialogs.kindOf(c.message), MessageKind::Warning);
