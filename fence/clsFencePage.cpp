@@ -468,11 +468,13 @@ void clsFencePage::placePlanLabels(std::vector<PlanLabel>& labels, const PlanBox
         {px + r, py - r - h},     {px - r - w, py - r - h}, {px + r, py + r},          {px - r - w, py + r},
         {px - w / 2, py - r - h}, {px - w / 2, py + r}};
     // Covering another dot or label counts before anything else; then the marks of the plan.
+    // A place is taken only when it is better than the ones before it, so the nearer and the
+    // earlier choice wins where two are alike.
     std::pair<double, double> best{std::numeric_limits<double>::infinity(), 0};
     std::optional<PlanBox> chosen;
-    for (const auto& [cx, cy] : corners) {
+    const auto consider = [&](double cx, double cy) {
       const PlanBox candidate{cx, cy, cx + w, cy + h};
-      if (!within(candidate)) continue;
+      if (!within(candidate)) return false;
       const PlanBox padded{cx - kRoom, cy - kRoom, cx + w + kRoom, cy + h + kRoom};
       double hard = 0, soft = 0;
       for (std::size_t j = 0; j < labels.size(); ++j)
@@ -485,11 +487,30 @@ void clsFencePage::placePlanLabels(std::vector<PlanLabel>& labels, const PlanBox
       if (std::pair{hard, soft} < best) {
         best = {hard, soft};
         chosen = candidate;
-        if (hard == 0 && soft == 0) break;
       }
+      return hard == 0 && soft == 0;
+    };
+    bool clear = false;
+    for (const auto& [cx, cy] : corners)
+      if ((clear = consider(cx, cy))) break;
+    // Where every place beside the dot covers another dot or label, as where several borings
+    // come to stand on one spot of the plan, the label moves away from its dot a line at a
+    // time, above and below it on either side, to the nearest place clear of them; a place
+    // that is also clear of the plan's marks is looked for two lines further at the most.
+    const bool crowded = !clear && best.first > 0;
+    const double step = h + 2 * kRoom;
+    const double reach = (inside.bottom - inside.top) + (inside.right - inside.left);
+    int linesLeft = 2;
+    for (int n = 1; crowded && !clear && n * step <= reach && (best.first > 0 || linesLeft-- > 0); ++n) {
+      const double dy = n * step;
+      const std::pair<double, double> further[] = {
+          {px + r, py - h / 2 - dy},     {px + r, py - h / 2 + dy}, {px - r - w, py - h / 2 - dy},
+          {px - r - w, py - h / 2 + dy}, {px - w / 2, py - r - h - dy}, {px - w / 2, py + r + dy}};
+      for (const auto& [cx, cy] : further)
+        if ((clear = consider(cx, cy))) break;
     }
     if (!chosen) {
-      // No place beside the dot lies inside the box: the first choice, pushed inside.
+      // No place near the dot lies inside the box: the first choice, pushed inside.
       const double cx = std::clamp(px + r, inside.left, std::max(inside.left, inside.right - w));
       const double cy = std::clamp(py - r, inside.top, std::max(inside.top, inside.bottom - h));
       chosen = PlanBox{cx, cy, cx + w, cy + h};

@@ -83,9 +83,11 @@ class clsFencePage : public qv::FenceSheet {
     std::vector<PlanSegment> lines;
   };
   // Sets each label beside its dot, inside the box, trying the places in turn: the first that
-  // is clear of the other dots, of the labels set before it and of the marks; where none is,
-  // the place inside the box that covers the least of the dots and labels, then of the marks.
-  // A label wider than the box is set smaller.
+  // is clear of the other dots, of the labels set before it and of the marks. Where every place
+  // beside the dot covers a dot or label, the label moves away from its dot a line at a time to
+  // the nearest place clear of them; where there is none, it takes the place inside the box
+  // that covers the least of the dots and labels, then of the marks. A label wider than the
+  // box is set smaller.
   static void placePlanLabels(std::vector<PlanLabel>& labels, const PlanBox& box, const PlanMarks& marks,
                               double dotRadius);
 

@@ -69,65 +69,93 @@ class FenceLayout : public FenceFixture {
   std::unique_ptr<clsFencePage> sheet;
 };
 
-// Borings on the site plan only: three close together, one at each end of the section line,
-// the eastern one with a label that runs past the plan's frame when set to the right of its dot.
+// Borings on the site plan only, as two projects. In the first three stand close together and
+// one at each end of the section line, the eastern one with a label that runs past the plan's
+// frame when set to the right of its dot. In the second one boring lies far off (as a boring
+// without a north coordinate does, placed at north 0), so that the seven others come to stand on
+// one spot of the plan: more labels than the places beside that spot.
 TEST_F(FenceLayout, PlanLabelsStayInsideTheBoxAndOffOtherDotsAndLabels) {
   if (!qv::test::pdfToolsAvailable()) GTEST_SKIP() << "qpdf and poppler are not installed";
-  for (const char* paper : {"LetterR", "TabloidR", "Tabloid", "LegalR", "A4R"}) {
-    SCOPED_TRACE(paper);
-    clsFileData project;
-    project.Logs.clear();
-    struct Spot {
-      const char* label;
-      const char* east;
-      const char* north;
-    };
-    const Spot spots[] = {{"MW-1", "0", "0"},    {"B-1", "100", "40"}, {"B-2", "108", "40"},
-                          {"B-3", "104", "47"}, {"MW-2", "200", "0"}};
-    for (const Spot& spot : spots) {
-      auto log = qv::test::makeBoring(spot.label, spot.east, spot.north, "100", {{"0", "10", "CL"}});
-      log->OnFence = "false";  // only the plan names them
-      project.Logs.push_back(log);
-    }
-    clsFenceOptions& o = project.FenceOptions;
-    o.EW = {"0", "200"};
-    o.NS = {"0", "0"};
-    o.PrintSitePlan = "true";
-    o.PaperSizeDesign = "LetterR";
-    o.PaperSizeOutput = paper;
-    const auto words = print(project, std::string("plan_labels_") + paper);
-
-    // The plan box and each dot, as the plan places them.
-    const double x1 = in(o.PlanX1) * sheet->xScale, x2 = in(o.PlanX2) * sheet->xScale;
-    const double y1 = in(o.PlanY1) * sheet->yScale, y2 = in(o.PlanY2) * sheet->yScale;
-    const double th = 1221.0 * 7 / 1000 / 72;
-    const double h = y2 - y1 - 2 * th - 0.1;
-    const double s = 1.25 * std::max(200 / (x2 - x1), 47 / h);
-    const double left = x1 + (x2 - x1 - (x2 - x1) / 1.25) / 2;
-    const double bottom = y1 + (h - h / 1.25) / 2 + h / 1.25;
-    const double r = 0.025;
-    std::vector<Word> labels;
-    for (const Word& w : words)
-      for (const Spot& spot : spots)
-        if (w.text == spot.label) labels.push_back(w);
-    ASSERT_EQ(labels.size(), std::size(spots));
-    for (const Word& label : labels) {
-      EXPECT_GE(label.xMin, x1 - kSlack) << describe(label);
-      EXPECT_LE(label.xMax, x2 + kSlack) << describe(label);
-      EXPECT_GE(label.yMin, y1 - kSlack) << describe(label);
-      EXPECT_LE(label.yMax, y2 + kSlack) << describe(label);
-      for (const Spot& spot : spots) {
-        if (label.text == spot.label) continue;
-        const double px = left + qv::parseNumber(spot.east) / s;
-        const double py = bottom - qv::parseNumber(spot.north) / s;
-        EXPECT_FALSE(overlaps(label.xMin, label.xMax, px - r, px + r) && overlaps(label.yMin, label.yMax, py - r, py + r))
-            << describe(label) << " covers the dot of " << spot.label;
+  struct Spot {
+    const char* label;
+    const char* east;
+    const char* north;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Spot> spots;
+  };
+  const Case cases[] = {
+      {"spread",
+       {{"MW-1", "0", "0"}, {"B-1", "100", "40"}, {"B-2", "108", "40"}, {"B-3", "104", "47"}, {"MW-2", "200", "0"}}},
+      {"crowded",
+       {{"B-1", "100", "40"},
+        {"B-2", "101", "40.5"},
+        {"B-3", "102", "41"},
+        {"B-4", "100.5", "41.5"},
+        {"MW-1", "99", "40"},
+        {"MW-2", "103", "40"},
+        {"B-3X", "101.5", "42"},
+        {"B-2X", "150", "-100000"}}},
+  };
+  for (const Case& c : cases) {
+    for (const char* paper : {"LetterR", "TabloidR", "Tabloid", "LegalR", "A4R"}) {
+      SCOPED_TRACE(std::string(c.name) + " on " + paper);
+      clsFileData project;
+      project.Logs.clear();
+      for (const Spot& spot : c.spots) {
+        auto log = qv::test::makeBoring(spot.label, spot.east, spot.north, "100", {{"0", "10", "CL"}});
+        log->OnFence = "false";  // only the plan names them
+        project.Logs.push_back(log);
       }
-      for (const Word& other : labels)
-        if (&other != &label)
-          EXPECT_FALSE(overlaps(label.xMin, label.xMax, other.xMin, other.xMax) &&
-                       overlaps(label.yMin, label.yMax, other.yMin, other.yMax))
-              << describe(label) << " runs into " << describe(other);
+      clsFenceOptions& o = project.FenceOptions;
+      o.EW = {"0", "200"};
+      o.NS = {"0", "0"};
+      o.PrintSitePlan = "true";
+      o.PaperSizeDesign = "LetterR";
+      o.PaperSizeOutput = paper;
+      const auto words = print(project, std::string("plan_labels_") + c.name + "_" + paper);
+
+      // The plan box and each dot, as the plan places them.
+      double minE = 0, maxE = 200, minN = 0, maxN = 0;
+      for (const Spot& spot : c.spots) {
+        minE = std::min(minE, qv::parseNumber(spot.east));
+        maxE = std::max(maxE, qv::parseNumber(spot.east));
+        minN = std::min(minN, qv::parseNumber(spot.north));
+        maxN = std::max(maxN, qv::parseNumber(spot.north));
+      }
+      const double x1 = in(o.PlanX1) * sheet->xScale, x2 = in(o.PlanX2) * sheet->xScale;
+      const double y1 = in(o.PlanY1) * sheet->yScale, y2 = in(o.PlanY2) * sheet->yScale;
+      const double th = 1221.0 * 7 / 1000 / 72;
+      const double h = y2 - y1 - 2 * th - 0.1;
+      const double s = 1.25 * std::max((maxE - minE) / (x2 - x1), (maxN - minN) / h);
+      const double left = x1 + (x2 - x1 - (x2 - x1) / 1.25) / 2;
+      const double bottom = y1 + (h - h / 1.25) / 2 + h / 1.25;
+      const double r = 0.025;
+      std::vector<Word> labels;
+      for (const Word& w : words)
+        for (const Spot& spot : c.spots)
+          if (w.text == spot.label) labels.push_back(w);
+      ASSERT_EQ(labels.size(), c.spots.size());
+      for (const Word& label : labels) {
+        EXPECT_GE(label.xMin, x1 - kSlack) << describe(label);
+        EXPECT_LE(label.xMax, x2 + kSlack) << describe(label);
+        EXPECT_GE(label.yMin, y1 - kSlack) << describe(label);
+        EXPECT_LE(label.yMax, y2 + kSlack) << describe(label);
+        for (const Spot& spot : c.spots) {
+          if (label.text == spot.label) continue;
+          const double px = left + (qv::parseNumber(spot.east) - minE) / s;
+          const double py = bottom - (qv::parseNumber(spot.north) - minN) / s;
+          EXPECT_FALSE(overlaps(label.xMin, label.xMax, px - r, px + r) &&
+                       overlaps(label.yMin, label.yMax, py - r, py + r))
+              << describe(label) << " covers the dot of " << spot.label;
+        }
+        for (const Word& other : labels)
+          if (&other != &label)
+            EXPECT_FALSE(overlaps(label.xMin, label.xMax, other.xMin, other.xMax) &&
+                         overlaps(label.yMin, label.yMax, other.yMin, other.yMax))
+                << describe(label) << " runs into " << describe(other);
+      }
     }
   }
 }
