@@ -453,13 +453,24 @@ std::vector<std::string> clsFenceLog::PrintLayers(LogData& log, double stripLeft
     const double originX = angle != 0 ? stripLeft : stripLeft - 0.5;
     // A title that would share the headings' line (or touch it) stands on a line of its own
     // above them: the headings keep their place, which the settings give for every log alike.
-    if (headings) {
+    const auto clearOfHeadings = [&] {
+      if (!headings) return;
       const TitleExtent extent = titleExtent(writer, log.Label, originX, titleY, logWidth, titleHeight, angle);
       const double rowTop = headingTop - kTitleClearance;
       const double rowBottom = headingTop + lineHeight + kTitleClearance;
       if (extent.bottom > rowTop && extent.top < rowBottom && extent.right > rowLeft && extent.left < rowRight)
         titleY -= extent.bottom - rowTop;
-    }
+    };
+    // A title across the plot's top line, as where a strip begins just below it, would be struck
+    // through by the line: it stands above the line instead.
+    const auto clearOfPlotTop = [&] {
+      const TitleExtent extent = titleExtent(writer, log.Label, originX, titleY, logWidth, titleHeight, angle);
+      if (extent.top < plotTop && extent.bottom > plotTop) titleY -= extent.bottom - (plotTop - kTitleClearance);
+    };
+    // (Headings set above the plot may stand where the line sends the title.)
+    clearOfPlotTop();
+    clearOfHeadings();
+    clearOfPlotTop();
     writer.SetColorFill("white");
     writer.SetColorLine("white");
     writer.BeginSpace(f(originX), f(titleY), 1, 1, f(angle));

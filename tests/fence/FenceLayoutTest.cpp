@@ -161,7 +161,9 @@ TEST_F(FenceLayout, PlanLabelsStayInsideTheBoxAndOffOtherDotsAndLabels) {
 }
 
 // A title on the line of its headings is lifted above them, whatever the offsets and the turn
-// of the title; one that is clear of them stays where its offset puts it.
+// of the title; one that is clear of them stays where its offset puts it. Where a strip begins
+// just below the plot's top line, a title that would stand across that line (lifted there or
+// put there by its offset) stands above it.
 TEST_F(FenceLayout, TitleStandsOnALineOfItsOwnAboveItsHeadings) {
   if (!qv::test::pdfToolsAvailable()) GTEST_SKIP() << "qpdf and poppler are not installed";
   struct Case {
@@ -169,6 +171,7 @@ TEST_F(FenceLayout, TitleStandsOnALineOfItsOwnAboveItsHeadings) {
     const char* dataTitleOffset;
     const char* rotation;
     bool staysPut;
+    const char* verticalMax = "110";
   };
   const Case cases[] = {
       {"0.2 in", "0.15 in", "", false},  // the template's own defaults
@@ -177,9 +180,14 @@ TEST_F(FenceLayout, TitleStandsOnALineOfItsOwnAboveItsHeadings) {
       {"0.1 in", "0.15 in", "", false},  // the title's line reaches into the headings' from below
       {"0.15 in", "0.15 in", "90", false},
       {"0.45 in", "0.12 in", "", true},
+      // B-1's strip begins 0.2 in below the plot's top: its title, lifted above its headings,
+      // would stand across the top line.
+      {"0.2 in", "0.15 in", "", false, "104"},
+      {"top", "0.15 in", "", false, "104"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.logTitleOffset) + " / " + c.dataTitleOffset + " / " + c.rotation);
+    SCOPED_TRACE(std::string(c.logTitleOffset) + " / " + c.dataTitleOffset + " / " + c.rotation + " / " +
+                 c.verticalMax);
     clsFileData project;
     project.Logs.clear();
     project.Logs.push_back(qv::test::makeBoring("B-1", "50", "0", "100", {{"0", "6", "CL"}, {"6", "20", "SP"}}));
@@ -189,7 +197,7 @@ TEST_F(FenceLayout, TitleStandsOnALineOfItsOwnAboveItsHeadings) {
     o.EW = {"0", "300"};
     o.NS = {"0", "0"};
     o.HorizontalScale = "600";  // 50 ft per inch: the borings stand 2 in apart
-    o.VerticalMax = "110";
+    o.VerticalMax = c.verticalMax;
     o.VerticalScale = "240";
     o.VerticalStep = "10";
     o.VerticalFirstLabel = "110";
@@ -217,6 +225,9 @@ TEST_F(FenceLayout, TitleStandsOnALineOfItsOwnAboveItsHeadings) {
       ASSERT_EQ(headings.size(), headingTexts.size()) << log->Label;
       for (const Word& heading : headings)
         EXPECT_LE(title->yMax, heading.yMin + kSlack) << describe(*title) << " shares a line with " << describe(heading);
+      const double plotTop = in(o.FenceY1) * sheet->yScale;
+      EXPECT_TRUE(title->yMax <= plotTop + kSlack || title->yMin >= plotTop - kSlack)
+          << describe(*title) << " stands across the plot's top line at " << plotTop;
       if (c.staysPut) {
         const double top = stripTop(*log) - in(c.logTitleOffset);
         EXPECT_GE(title->yMin, top - kSlack) << describe(*title);
