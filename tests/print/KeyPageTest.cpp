@@ -1,4 +1,5 @@
-// The key page: column markers over the columns (also on stretched paper), the column
+// The key page: column markers over the columns (also on stretched paper) and readable over
+// the columns' lines, the column
 // descriptions, and the material and sampler keys listing what the logs used when the template
 // asks for that, everything when it does not.
 #include <functional>
@@ -7,6 +8,7 @@
 #include "PrintFixture.h"
 #include "base/TextUtil.h"
 #include "print/PrintUnits.h"
+#include "support/PageRaster.h"
 #include "support/PdfTools.h"
 
 namespace qv::test {
@@ -105,6 +107,34 @@ TEST_F(KeyPageTest, ColumnMarkersStandOverTheirColumnsOnStretchedPaper) {
     EXPECT_TRUE(found) << "marker " << i << " of " << type << " not at x " << middle;
   }
   EXPECT_GT(i, 5);
+}
+
+// A marker stands over the top of its column's depth area, where the column draws lines of its
+// own: no line may run through its number.
+TEST_F(KeyPageTest, NoLineRunsThroughAColumnMarker) {
+  if (!pdfToolsAvailable()) GTEST_SKIP() << "poppler is needed";
+  auto j = job(sampleProject(), 2, 2, masterTemplate());
+  j->Run();
+  ASSERT_FALSE(j->Failed);
+  const auto r = runCommand("pdftotext -bbox -f 2 -l 2 " + shellQuote(j->OutputFile.string()) + " -");
+  const PageRaster page(j->OutputFile, 2, 300);
+  ASSERT_TRUE(page.ok()) << page.error();
+  // A marker's frame is as wide as "16" at 8 points, 8.9 points, about its centred number.
+  constexpr double kHalfFrame = 8.896 / 2;
+  int probed = 0;
+  for (int i = 1; i <= 9; ++i) {
+    const std::regex word(R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">)re" +
+                          std::to_string(i) + "</word>");
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(r.output, m, word)) << "marker " << i;
+    const double centre = (std::stod(m[1]) + std::stod(m[3])) / 2, top = std::stod(m[2]), bottom = std::stod(m[4]);
+    // Inside the frame, between its left side and the number, over the number's height.
+    const int dark = page.count((centre - kHalfFrame + 0.6) / 72, (top + 0.7) / 72, (std::stod(m[1]) - 0.4) / 72,
+                                (bottom - 0.7) / 72, [](const Rgb& p) { return !p.isWhite(); });
+    EXPECT_EQ(dark, 0) << "a line runs through marker " << i;
+    ++probed;
+  }
+  EXPECT_EQ(probed, 9);
 }
 
 }  // namespace
