@@ -45,6 +45,12 @@ constexpr double kAboveAndBelow = 0.1;
 // The gap between the swatches of a column.
 constexpr double kRowGap = 0.025;
 
+// The width a swatch's description is wrapped to: from just right of the swatch to a point short
+// of the column's end, so that it keeps off the next column's swatch.
+double descriptionWidth(double columnWidth, double boxed, double sw) {
+  return columnWidth - (boxed + sw + 0.05) - 1.0 / 72;
+}
+
 // The width of an entry's boxed text, in the box font the writer has: none without one.
 double boxedWidth(veDAD& pdf, const KeyBoxEntry& item) {
   if (item.BoxedText.empty()) return 0;
@@ -69,7 +75,7 @@ std::vector<double> descriptionRoom(veDAD& pdf, const KeyBox& box, const std::st
     pdf.SetFont(fontName, f(parseNumber(box.BoxFontSize)), 1, 0);
     const double b = boxedWidth(pdf, item);
     pdf.SetFont(fontName, f(parseNumber(box.DescriptionFontSize)), 0, 0);
-    const double height = pdf.TextBoxHeight(f(columnWidth - (b + sw + 0.05)), entryText(item));
+    const double height = pdf.TextBoxHeight(f(descriptionWidth(columnWidth, b, sw)), entryText(item));
     free.push_back(std::max(0.0, (pitch - height) / 2));
   }
   // Above the first swatch and below the last nothing of the column stands within the box.
@@ -156,7 +162,7 @@ KeyBoxResult drawKeyBox(veDAD& pdf, const KeyBox& box, const std::string& fontNa
           }
           pdf.DrawRect(f(x + b), f(y), f(sw), f(sh), 2, 0, 255);
         }
-        const double textWidth = w - (b + sw + 0.05);
+        const double textWidth = descriptionWidth(w, b, sw);
         const double height = room[static_cast<std::size_t>(i - s)];
         if (pdf.TextBoxHeight(f(textWidth), text) <= height) {
           pdf.DrawTextBox(f(x + b + sw + 0.05), f(y - kAboveAndBelow), f(textWidth), f(sh + kAboveAndBelow * 2), text,

@@ -143,6 +143,52 @@ TEST_F(PageDrawingTest, KeyBoxDescriptionsTallerThanTheirRowKeepOffTheirNeighbou
   EXPECT_LT(height("rock"), height("Asphalt") * 0.9);
 }
 
+// A description wrapped to its column's width ends at least a point before the next column's
+// swatch, whatever the width: boxes one below the other, each 0.8 pt wider than the one above,
+// so that the first column's end moves by a whole word and its blank over the boxes.
+TEST_F(PageDrawingTest, KeyBoxDescriptionsKeepAPointOffTheNextColumn) {
+  if (!pdfToolsAvailable()) GTEST_SKIP() << "poppler is needed";
+  constexpr int kBoxes = 12;
+  const double left = 0.5, baseWidth = 4.0, step = 0.8 / 72;
+  double top = 0.5;
+  std::vector<std::pair<double, double>> rows;  // each box's top and its first column's end
+  for (int k = 0; k < kBoxes; ++k) {
+    TextBox box;
+    box.Title = "M" + std::to_string(k);
+    box.TitleFont.fontsize = "6";
+    box.BoxFont.fontsize = "6";
+    box.DescriptionFont.fontsize = "6";
+    box.x1 = print::lengthText(left);
+    box.Width = print::lengthText(baseWidth + k * step);
+    box.NumCols = "2";
+    box.ItemsPerCol = "1";
+    box.SBoxWidth = "0.125 in";
+    box.SBoxHeight = "0.125 in";
+    for (const char* description : {"ii ii ii ii ii ii ii ii ii ii ii ii ii ii ii ii ii ii ii ii ii ii ii ii ii ii ii "
+                                    "ii ii ii ii ii ii ii ii ii ii ii ii ii ii ii ii ii ii ii ii ii ii ii ii ii ii",
+                                    "Sand"}) {
+      Item item;
+      item.Description = description;
+      item.SymbolType = "other";
+      box.Item.push_back(item);
+    }
+    rows.emplace_back(top, left + 0.1 + (baseWidth + k * step) / 2);
+    top = parseNumber(box.Print(pdf, print::lengthText(top), "Arial")) + 0.05;
+  }
+  finish();
+
+  int checked = 0;
+  for (const PlacedWord& word : placedWords(dir_ / "page.pdf", 1)) {
+    if (word.text != "ii") continue;
+    std::size_t k = 0;
+    while (k + 1 < rows.size() && word.yMin >= rows[k + 1].first) ++k;
+    EXPECT_LE(word.xMax, rows[k].second - 1.0 / 72 + 0.02 / 72) << "box " << k << ": a word ends at " << word.xMax
+                                                                 << ", the next column begins at " << rows[k].second;
+    ++checked;
+  }
+  EXPECT_GT(checked, kBoxes * 50);
+}
+
 TEST_F(PageDrawingTest, PageItemOnTheEdgeOfTwoBlocksPrintsOnce) {
   if (!pdfToolsAvailable()) GTEST_SKIP() << "poppler is needed";
   TemplatePage page;
