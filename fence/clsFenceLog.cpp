@@ -60,11 +60,26 @@ double sizeToFit(veDAD& writer, const std::string& text, double room) {
   return size * room / width * 0.999;
 }
 
-// Draws one line of text centred on x in a column `room` wide, set smaller when it is wider.
+// Fills the box, and a point more on either side, white: a text set on it is not struck through
+// by the grid lines or other drawing beneath it, and a line stops a point short of its letters.
+void clearUnder(veDAD& writer, double x, double y, double width, double height) {
+  constexpr double kSide = 1.0 / 72;
+  const std::string fill = writer.GetColorFill();
+  writer.SetColorFill("white");
+  writer.DrawRect(f(x - kSide), f(y), f(width + 2 * kSide), f(height), 5, 0, 255);
+  writer.SetColorFill(fill);
+}
+
+// Draws one line of text centred on x in a column `room` wide, set smaller when it is wider;
+// y is its baseline.
 void drawInColumn(veDAD& writer, double x, double y, const std::string& text, double room) {
   const double size = writer.GetFontSize();
   const double fitted = sizeToFit(writer, text, room);
   if (fitted != size) writer.SetFontSize(f(fitted));
+  // The line above the baseline, and below it the letters' descent: a fifth of a line in the
+  // sheet's fonts.
+  const double width = writer.TextLength(text), height = writer.TextHeight();
+  clearUnder(writer, x - width / 2, y - height, width, height * 1.2);
   writer.DrawText(f(x), f(y), text, 4);
   if (fitted != size) writer.SetFontSize(f(size));
 }
@@ -475,6 +490,9 @@ std::vector<std::string> clsFenceLog::PrintLayers(LogData& log, double stripLeft
     writer.SetColorLine("white");
     writer.BeginSpace(f(originX), f(titleY), 1, 1, f(angle));
     writer.DrawRect(0, 0, f(logWidth), f(titleHeight), 4, 0, 255);
+    // ... and under the title itself, wherever it stands along its box.
+    const double titleWidth = PDFExtends::TextWidth(writer, log.Label) * 1.15;
+    clearUnder(writer, angle != 0 ? 0 : (logWidth + 1 - titleWidth) / 2, 0, titleWidth, titleHeight);
     writer.SetColorLine("black");
     writer.SetColorFill("black");
     writer.DrawTaggedBox(0, 0, f(logWidth + 1), f(titleHeight), "<b>" + log.Label + "</b>", angle != 0 ? 9 : 4, 1, 0,
@@ -493,6 +511,7 @@ std::vector<std::string> clsFenceLog::PrintLayers(LogData& log, double stripLeft
     writer.SetFontSize(f(sizeToFit(writer, text, dataWidth - 2 * kColumnInset)));
     const double width = PDFExtends::TextWidth(writer, text);
     const double centre = columnLeft + dataWidth / 2;
+    clearUnder(writer, centre - width / 2, headingTop, width, lineHeight);
     writer.DrawTaggedBox(f(centre - width / 2), f(headingTop), f(width), f(lineHeight), text, 4, 1, 0, 255);
     writer.SetFontSize(f(size));
   };

@@ -12,6 +12,7 @@
 #include "fence/clsFenceLog.h"
 #include "model/MiscExtends.h"
 #include "pdf/veDAD.h"
+#include "support/PageRaster.h"
 #include "support/PdfTools.h"
 
 namespace fs = std::filesystem;
@@ -293,4 +294,56 @@ TEST_F(FenceLayout, EveryTextOfAStripStaysInsideItsColumn) {
   }
   EXPECT_TRUE(sandstone);
   EXPECT_GE(checked, 30);
+}
+
+// With the plot's horizontal grid on, a grid line every foot crosses every title, heading and text
+// of the strips' columns; each reads as it does with the grid off, its letters not struck
+// through: inside its box the page is the same with the grid as without it.
+TEST_F(FenceLayout, GridLinesDoNotRunThroughTheStripsTexts) {
+  if (!qv::test::pdfToolsAvailable()) GTEST_SKIP() << "qpdf and poppler are not installed";
+  const auto sheetWith = [&](bool grid, const std::string& name) {
+    clsFileData project;
+    project.Logs.clear();
+    project.Logs.push_back(qv::test::makeBoring("B-1", "50", "0", "100", {{"0", "6", "CL"}, {"6", "20", "SP"}}));
+    project.Logs.push_back(qv::test::makeBoring("B-2", "130", "0", "98", {{"0", "8", "ML"}, {"8", "18", "GW"}}));
+    for (const auto& log : project.Logs) {
+      qv::test::addSample(*log, "2", "18", "S-1", "12");
+      qv::test::addSample(*log, "9", "18", "S-2", "50/5");
+    }
+    clsFenceOptions& o = project.FenceOptions;
+    o.EW = {"0", "200"};
+    o.NS = {"0", "0"};
+    o.HorizontalScale = "480";
+    o.VerticalMax = "110";
+    o.VerticalScale = "240";
+    o.VerticalStep = "1";
+    o.VerticalFirstLabel = "110";
+    o.HorizontalGrid = grid ? "true" : "false";
+    o.PrintSitePlan = "false";
+    o.PrintMaterial = "false";
+    o.PrintLeft = {"USCS", "Sample ID", ""};
+    o.PrintLeftTitle = {"USCS", "ID", ""};
+    o.PrintRight = {"Blows (Value)", "Custom Col 1", ""};
+    o.PrintRightTitle = {"N", "MC", ""};
+    // (print keeps a copy of the sheet under the name among the renders.)
+    return std::pair{print(project, name), qv::executableFolder().parent_path() / "fence_renders" / (name + ".pdf")};
+  };
+  const auto [words, gridded] = sheetWith(true, "grid_on");
+  const auto plain = sheetWith(false, "grid_off").second;
+  const qv::test::PageRaster on(gridded, 1, 300), off(plain, 1, 300);
+  ASSERT_TRUE(on.ok()) << on.error();
+  ASSERT_TRUE(off.ok()) << off.error();
+
+  const std::set<std::string> texts{"B-1", "B-2", "USCS", "ID", "N",   "MC",  "CL",
+                                    "SP",  "ML",  "GW",   "S-1", "S-2", "12", "50/5"};
+  const auto inked = [](const qv::test::Rgb& p) { return !p.isWhite(); };
+  int checked = 0;
+  for (const Word& w : words) {
+    if (!texts.count(w.text)) continue;
+    // The word's box, a little inside poppler's rounding.
+    const double x1 = w.xMin + 0.3 / 72, y1 = w.yMin + 0.3 / 72, x2 = w.xMax - 0.3 / 72, y2 = w.yMax - 0.3 / 72;
+    EXPECT_EQ(on.count(x1, y1, x2, y2, inked), off.count(x1, y1, x2, y2, inked)) << describe(w);
+    ++checked;
+  }
+  EXPECT_GE(checked, 20);
 }
