@@ -67,6 +67,30 @@ class FenceLayout : public FenceFixture {
            (static_cast<double>(section.yMax) - log.GetElevation("")) * section.yScale;
   }
 
+  // Two borings 80 ft apart, each of two layers with two samples, on a plot of 1 in to 40 ft
+  // along the section and 20 ft down, without the site plan and the material key: B-1 of CL
+  // over lowerB1, B-2 of upperB2 over GW, the second sample of each named and counted as given.
+  static void twoBorings(clsFileData& project, const char* lowerB1, const char* upperB2,
+                         const std::string& secondSample, const std::string& secondBlows) {
+    project.Logs.clear();
+    project.Logs.push_back(qv::test::makeBoring("B-1", "50", "0", "100", {{"0", "6", "CL"}, {"6", "20", lowerB1}}));
+    project.Logs.push_back(qv::test::makeBoring("B-2", "130", "0", "98", {{"0", "8", upperB2}, {"8", "18", "GW"}}));
+    for (const auto& log : project.Logs) {
+      qv::test::addSample(*log, "2", "18", "S-1", "12");
+      qv::test::addSample(*log, "9", "18", secondSample, secondBlows);
+    }
+    clsFenceOptions& o = project.FenceOptions;
+    o.EW = {"0", "200"};
+    o.NS = {"0", "0"};
+    o.HorizontalScale = "480";
+    o.VerticalMax = "110";
+    o.VerticalScale = "240";
+    o.VerticalStep = "10";
+    o.VerticalFirstLabel = "110";
+    o.PrintSitePlan = "false";
+    o.PrintMaterial = "false";
+  }
+
   std::unique_ptr<clsFencePage> sheet;
 };
 
@@ -243,23 +267,8 @@ TEST_F(FenceLayout, TitleStandsOnALineOfItsOwnAboveItsHeadings) {
 TEST_F(FenceLayout, EveryTextOfAStripStaysInsideItsColumn) {
   if (!qv::test::pdfToolsAvailable()) GTEST_SKIP() << "qpdf and poppler are not installed";
   clsFileData project;
-  project.Logs.clear();
-  project.Logs.push_back(qv::test::makeBoring("B-1", "50", "0", "100", {{"0", "6", "CL"}, {"6", "20", "Sandstone"}}));
-  project.Logs.push_back(qv::test::makeBoring("B-2", "130", "0", "98", {{"0", "8", "Siltstone"}, {"8", "18", "GW"}}));
-  for (const auto& log : project.Logs) {
-    qv::test::addSample(*log, "2", "18", "S-1", "12");
-    qv::test::addSample(*log, "9", "18", "S-10-DUP", "50/5\"");
-  }
+  twoBorings(project, "Sandstone", "Siltstone", "S-10-DUP", "50/5\"");
   clsFenceOptions& o = project.FenceOptions;
-  o.EW = {"0", "200"};
-  o.NS = {"0", "0"};
-  o.HorizontalScale = "480";
-  o.VerticalMax = "110";
-  o.VerticalScale = "240";
-  o.VerticalStep = "10";
-  o.VerticalFirstLabel = "110";
-  o.PrintSitePlan = "false";
-  o.PrintMaterial = "false";
   o.DataWidth = "0.16 in";
   o.DataFontSize = "4 pt";
   o.LogTitleOffset = "0.45 in";
@@ -303,24 +312,10 @@ TEST_F(FenceLayout, GridLinesDoNotRunThroughTheStripsTexts) {
   if (!qv::test::pdfToolsAvailable()) GTEST_SKIP() << "qpdf and poppler are not installed";
   const auto sheetWith = [&](bool grid, const std::string& name) {
     clsFileData project;
-    project.Logs.clear();
-    project.Logs.push_back(qv::test::makeBoring("B-1", "50", "0", "100", {{"0", "6", "CL"}, {"6", "20", "SP"}}));
-    project.Logs.push_back(qv::test::makeBoring("B-2", "130", "0", "98", {{"0", "8", "ML"}, {"8", "18", "GW"}}));
-    for (const auto& log : project.Logs) {
-      qv::test::addSample(*log, "2", "18", "S-1", "12");
-      qv::test::addSample(*log, "9", "18", "S-2", "50/5");
-    }
+    twoBorings(project, "SP", "ML", "S-2", "50/5");
     clsFenceOptions& o = project.FenceOptions;
-    o.EW = {"0", "200"};
-    o.NS = {"0", "0"};
-    o.HorizontalScale = "480";
-    o.VerticalMax = "110";
-    o.VerticalScale = "240";
     o.VerticalStep = "1";
-    o.VerticalFirstLabel = "110";
     o.HorizontalGrid = grid ? "true" : "false";
-    o.PrintSitePlan = "false";
-    o.PrintMaterial = "false";
     o.PrintLeft = {"USCS", "Sample ID", ""};
     o.PrintLeftTitle = {"USCS", "ID", ""};
     o.PrintRight = {"Blows (Value)", "Custom Col 1", ""};
