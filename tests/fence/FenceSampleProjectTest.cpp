@@ -216,17 +216,21 @@ TEST_F(FenceSampleProject, NotesNameTheBoringsLeftOffOrPlacedWithoutCoordinates)
       "Boring \"B-2X\" is left off the fence section: it does not lie between the ends of the section line.",
   };
 
-  for (const char* output : {"LetterR", "TabloidR"}) {
-    SCOPED_TRACE(output);
-    project->FenceOptions.PaperSizeOutput = output;
+  // Prints the project's fence sheet through the master template, as Print Fence does.
+  const auto printFence = [&](noThreadPrint& job) {
     dialogs.messages.clear();
-    noThreadPrint job;
+    opened.clear();
     job.FileData = project;
     job.TemplateData = std::make_shared<clsTemplateData>();
     job.tf = dir_ / "master.tpl";
     job.PrintType = 1;
-    opened.clear();
     job.Run();
+  };
+  for (const char* output : {"LetterR", "TabloidR"}) {
+    SCOPED_TRACE(output);
+    project->FenceOptions.PaperSizeOutput = output;
+    noThreadPrint job;
+    printFence(job);
     EXPECT_FALSE(job.Failed);
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(job.Notes, expected);
@@ -244,13 +248,8 @@ TEST_F(FenceSampleProject, NotesNameTheBoringsLeftOffOrPlacedWithoutCoordinates)
   // With coordinates ignored every boring is spread along the section: only the one without an
   // elevation is left off.
   project->FenceOptions.IgnoreCoordinates = true;
-  dialogs.messages.clear();
   noThreadPrint job;
-  job.FileData = project;
-  job.TemplateData = std::make_shared<clsTemplateData>();
-  job.tf = dir_ / "master.tpl";
-  job.PrintType = 1;
-  job.Run();
+  printFence(job);
   EXPECT_EQ(job.Notes, std::vector<std::string>{"Boring \"B-3X\" is left off the fence section: it has no ground elevation."});
   EXPECT_EQ(dialogs.messages, job.Notes);
 }
