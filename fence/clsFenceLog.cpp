@@ -46,61 +46,52 @@ bool isWater(const std::string& kind) {
   return k == "water" || k == "groundwater";
 }
 
-// Room kept free between a log's title and the line of its column headings.
+// Room kept free between a log's title and the line of its column headings, and between a
+// lifted title and the plot's top line.
 constexpr double kTitleClearance = 0.02;
 // Room kept free on either side of a text inside its data column.
 constexpr double kColumnInset = 0.005;
+// How far a grid line stops short of a text.
+constexpr double kGridClearance = 1.0 / 72;
+// The band of a line of text its letters take, in ems from the baseline: the capitals and tall
+// letters of the sheet's fonts reach 0.73 above it, their descenders 0.21 below.
+constexpr double kLetterAscent = 0.73;
+constexpr double kLetterDescent = 0.21;
 
-// The font size at which the text is at most `room` wide: the writer's size when it already is.
-double sizeToFit(veDAD& writer, const std::string& text, double room) {
-  const double size = writer.GetFontSize();
-  const double width = PDFExtends::TextWidth(writer, text);
-  if (width <= room || !(room > 0)) return size;
-  // A hair under the exact ratio, so that rounding in the text measure cannot tip it over.
-  return size * room / width * 0.999;
+// The text with its blanks made unbreakable: the fitting then judges it as the one line it is
+// drawn on, never wrapped.
+std::string asOneLine(const std::string& text) { return qv::replaceAll(text, " ", "\xC2\xA0"); }
+
+// The size, never below 4 points, at which the text fits on one line `room` wide in the writer's
+// current font: its current size when it already fits.
+double oneLineSize(veDAD& writer, const std::string& text, double room) {
+  if (!(room > 0)) return writer.GetFontSize();
+  return PDFExtends::SizeToFit(writer, room, writer.TextHeight(), asOneLine(text));
 }
 
-// Fills the box, and a point more on either side, white: a text set on it is not struck through
-// by the grid lines or other drawing beneath it, and a line stops a point short of its letters.
-void clearUnder(veDAD& writer, double x, double y, double width, double height) {
-  constexpr double kSide = 1.0 / 72;
-  const std::string fill = writer.GetColorFill();
-  writer.SetColorFill("white");
-  writer.DrawRect(f(x - kSide), f(y), f(width + 2 * kSide), f(height), 5, 0, 255);
-  writer.SetColorFill(fill);
-}
-
-// Draws one line of text centred on x in a column `room` wide, set smaller when it is wider;
-// y is its baseline.
-void drawInColumn(veDAD& writer, double x, double y, const std::string& text, double room) {
-  const double size = writer.GetFontSize();
-  const double fitted = sizeToFit(writer, text, room);
-  if (fitted != size) writer.SetFontSize(f(fitted));
-  // The line above the baseline, and below it the letters' descent: a fifth of a line in the
-  // sheet's fonts.
-  const double width = writer.TextLength(text), height = writer.TextHeight();
-  clearUnder(writer, x - width / 2, y - height, width, height * 1.2);
-  writer.DrawText(f(x), f(y), text, 4);
-  if (fitted != size) writer.SetFontSize(f(size));
-}
+// The distance from a line's top down to its baseline, at the writer's current size: the line's
+// height less its descent.
+double baselineDepth(veDAD& writer) { return writer.GetFontSize() / 72; }
 
 // The page box a log's title takes up: its bold text in a line box at (x, y), turned by the
 // angle (counter-clockwise, in degrees) about that point; centred in a box `logWidth` + 1 wide
-// when not turned, from the start of the line otherwise.
+// when not turned, from the start of the line otherwise. With `letters` only the band its
+// letters take across the line, else the whole line.
 struct TitleExtent {
   double left, top, right, bottom;
 };
-TitleExtent titleExtent(veDAD& writer, const std::string& label, double x, double y, double logWidth,
-                        double lineHeight, double angle) {
-  // The plain width, with a margin for the bold face.
-  const double width = PDFExtends::TextWidth(writer, label) * 1.15;
+TitleExtent titleExtent(double width, double x, double y, double logWidth, double lineHeight, double baseline,
+                        double size, double angle, bool letters) {
   const double start = angle != 0 ? 0 : (logWidth + 1 - width) / 2;
   const double r = angle * 3.14159265358979323846 / 180;
   const double c = std::cos(r), s = std::sin(r);
+  const double em = size / 72;
+  const double across1 = letters ? baseline - kLetterAscent * em : 0;
+  const double across2 = letters ? baseline + kLetterDescent * em : lineHeight;
   TitleExtent e{x, y, x, y};
   bool first = true;
   for (const double lx : {start, start + width})
-    for (const double ly : {0.0, lineHeight}) {
+    for (const double ly : {across1, across2}) {
       const double px = x + lx * c + ly * s;
       const double py = y - lx * s + ly * c;
       e.left = first ? px : std::min(e.left, px);
@@ -110,6 +101,21 @@ TitleExtent titleExtent(veDAD& writer, const std::string& label, double x, doubl
       first = false;
     }
   return e;
+}
+
+// The width of the text in the bold face of the writer's font, as a title's "<b>" sets it.
+double boldWidth(veDAD& writer, const std::string& text) {
+  const std::string family = writer.GetFontFamily();
+  const std::int64_t style = writer.GetFontStyle();
+  const float size = f(writer.GetFontSize());
+  writer.SetFont(family, size, style | 1, 0);
+  const double width = PDFExtends::TextWidth(writer, text);
+  writer.SetFont(family, size, style, 0);
+  return width;
+}
+
+bool isUsed(const std::string& choice, const std::string& title) {
+  return !qv::trim(choice).empty() || !qv::trim(title).empty();
 }
 
 // The number of a custom column kind ("Custom Col 4" is 4), 0 when its last character is no digit.
@@ -234,21 +240,57 @@ std::vector<std::string> clsFenceLog::Print(veDAD& writer, double xOffset, doubl
     }
     xScale = (plotRight - plotLeft) / 100;
   } else {
-    drawDistanceAxis(plotLeft, plotRight, plotTop, plotBottom);
+    fitDistanceAxis(plotLeft, plotRight);
   }
+  scaleVerticalAxis(plotTop, plotBottom);
+
+  // The grid lines stop short of every text the strips will set, so they are placed first.
+  const std::vector<PlacedStrip> strips = placeStrips(plotLeft, onFenceCount);
+  gridGaps.clear();
+  for (const PlacedStrip& strip : strips) {
+    unitConversionFactor = strip.unitFactor;
+    const std::vector<Box> boxes = stripTextBoxes(*strip.log, strip.left, strip.right, pageYScale);
+    gridGaps.insert(gridGaps.end(), boxes.begin(), boxes.end());
+  }
+  if (!o.IgnoreCoordinates) drawDistanceAxis(plotLeft, plotRight, plotTop, plotBottom);
   drawVerticalAxis(plotLeft, plotRight, plotTop, plotBottom);
-  placeLogs(plotLeft, pageYScale, onFenceCount, result);
+
+  for (const PlacedStrip& strip : strips) {
+    LogData& log = *strip.log;
+    unitConversionFactor = strip.unitFactor;
+    const double xL = strip.left, xR = strip.right;
+    for (std::string& name : PrintLayers(log, xL, xR, pageYScale, o.IgnoreElevation)) result.push_back(name);
+    PrintSamples(log, xL, xR, pageYScale, o.IgnoreElevation);
+    for (std::string& name : PrintWell(log, xL, xR, pageYScale, o.IgnoreElevation)) result.push_back(name);
+    const double dw = inches(o.DataWidth);
+    for (std::size_t k = 0; k < o.PrintLeft.size(); ++k) {
+      const double kk = static_cast<double>(k);
+      if (isWater(o.PrintLeft[k]))
+        PrintWater(log, xL - kSlotGap - (kk + 1) * dw + dw / 2, pageYScale, o.IgnoreElevation);
+      if (isWater(o.PrintRight[k])) PrintWater(log, xR + kSlotGap + kk * dw + dw / 2, pageYScale, o.IgnoreElevation);
+    }
+    // The well's stick-up reaches up into the headings' line: they are set over it.
+    drawHeadings(log, xL, pageYScale, o.IgnoreElevation);
+  }
   writer.SetFontSize(f(savedFontSize));
   return result;
 }
 
-void clsFenceLog::drawDistanceAxis(double plotLeft, double plotRight, double plotTop, double plotBottom) {
-  clsFenceOptions& o = *FenceOptions;
-  veDAD& writer = *pdf;
-  const double logHalfWidth = inches(o.LogWidth) / 2;
+double clsFenceLog::outermostReach(bool leftSide) const {
+  const clsFenceOptions& o = *FenceOptions;
+  const auto& choices = leftSide ? o.PrintLeft : o.PrintRight;
+  const auto& titles = leftSide ? o.PrintLeftTitle : o.PrintRightTitle;
+  double reach = inches(o.LogWidth) / 2;
+  for (std::size_t k = 0; k < choices.size(); ++k)
+    if (isUsed(choices[k], k < titles.size() ? titles[k] : std::string()))
+      reach = inches(o.LogWidth) / 2 + kSlotGap + static_cast<double>(k + 1) * inches(o.DataWidth);
+  return reach;
+}
 
+void clsFenceLog::fitDistanceAxis(double plotLeft, double plotRight) {
   // Logs behind the first end point stand at negative distances: the axis is moved left (at
-  // the same scale) until it takes them in, so they are drawn where they stand.
+  // the same scale) until it takes in their outermost data columns, so they are drawn where they
+  // stand and their columns inside the plot, not among the elevation labels.
   const double rangeBefore = static_cast<double>(xMax - xMin);
   xScale = rangeBefore != 0 ? (plotRight - plotLeft) / rangeBefore : 0;
   double behind = std::numeric_limits<double>::infinity();
@@ -259,7 +301,7 @@ void clsFenceLog::drawDistanceAxis(double plotLeft, double plotRight, double plo
     if (d < 0 && d > -length) behind = std::min(behind, d);
   }
   if (std::isfinite(behind) && xScale > 0) {
-    const double needed = behind - logHalfWidth / xScale;
+    const double needed = behind - outermostReach(true) / xScale;
     if (needed < static_cast<double>(xMin)) {
       const std::int64_t shift = xMin - cut(std::floor(needed));
       xMin -= shift;
@@ -267,7 +309,11 @@ void clsFenceLog::drawDistanceAxis(double plotLeft, double plotRight, double plo
       if (xStep > 0 && xFirstLabel > xMin) xFirstLabel -= ((xFirstLabel - xMin) / xStep) * xStep;
     }
   }
+}
 
+void clsFenceLog::drawDistanceAxis(double plotLeft, double plotRight, double plotTop, double plotBottom) {
+  clsFenceOptions& o = *FenceOptions;
+  veDAD& writer = *pdf;
   writer.SetFontSize(f(points(o.AxisDataFontSize)));
   if (xScale != 0 && axisUsable(xFirstLabel, xMax, xStep, true)) {
     for (std::int64_t i = xFirstLabel; i <= xMax; i += xStep) {
@@ -279,7 +325,7 @@ void clsFenceLog::drawDistanceAxis(double plotLeft, double plotRight, double plo
                            qv::integerToText(i), 12, 1, 0, 255);
       if (XMLExtends::ToBoolean(o.VerticalGrid) && plotLeft < x && x < plotRight) {
         writer.SetColorLine("black");
-        PDFExtends::drawQueriedLine(writer, x, plotTop, x, plotBottom, false);
+        drawGridLine(x, plotTop, x, plotBottom);
         writer.SetColorLine("black");
       }
       yield();
@@ -297,18 +343,20 @@ void clsFenceLog::drawDistanceAxis(double plotLeft, double plotRight, double plo
   }
 }
 
-void clsFenceLog::drawVerticalAxis(double plotLeft, double plotRight, double plotTop, double plotBottom) {
-  clsFenceOptions& o = *FenceOptions;
-  veDAD& writer = *pdf;
-  writer.SetFontSize(f(points(o.AxisDataFontSize)));
+void clsFenceLog::scaleVerticalAxis(double plotTop, double plotBottom) {
   const double range = static_cast<double>(yMax - yMin);
   yScale = range != 0 ? (plotBottom - plotTop) / range : 0;
-  if (o.IgnoreElevation) {
+  if (FenceOptions->IgnoreElevation) {
     yMax = 0;
     yMin = yScale != 0 ? cut(-(plotBottom - plotTop) / yScale) : 0;
     yFirstLabel = 0;
   }
+}
 
+void clsFenceLog::drawVerticalAxis(double plotLeft, double plotRight, double plotTop, double plotBottom) {
+  clsFenceOptions& o = *FenceOptions;
+  veDAD& writer = *pdf;
+  writer.SetFontSize(f(points(o.AxisDataFontSize)));
   double th = writer.TextHeight();
   if (yScale != 0 && axisUsable(yFirstLabel, yMin, yStep, false)) {
     for (std::int64_t i = yFirstLabel; i >= yMin; i -= yStep) {
@@ -322,7 +370,7 @@ void clsFenceLog::drawVerticalAxis(double plotLeft, double plotRight, double plo
                            0, 255);
       if (XMLExtends::ToBoolean(o.HorizontalGrid) && y != plotBottom && y != plotTop) {
         writer.SetColorLine("black");
-        PDFExtends::drawQueriedLine(writer, plotLeft, y, plotRight, y, false);
+        drawGridLine(plotLeft, y, plotRight, y);
         writer.SetColorLine("black");
       }
       yield();
@@ -347,9 +395,9 @@ void clsFenceLog::drawVerticalAxis(double plotLeft, double plotRight, double plo
   writer.EndSpace();
 }
 
-void clsFenceLog::placeLogs(double plotLeft, double pageYScale, std::int64_t onFenceCount,
-                            std::vector<std::string>& result) {
+std::vector<clsFenceLog::PlacedStrip> clsFenceLog::placeStrips(double plotLeft, std::int64_t onFenceCount) {
   clsFenceOptions& o = *FenceOptions;
+  std::vector<PlacedStrip> strips;
   const bool metricOut = !OutputUnits.empty() && OutputUnits[0] == 'm';
   const double length = std::hypot(SectionY2 - SectionY1, SectionX2 - SectionX1);
   // The distance at the plot's left edge: the setting as written, less any shift that took in
@@ -357,7 +405,6 @@ void clsFenceLog::placeLogs(double plotLeft, double pageYScale, std::int64_t onF
   const double leftDistance =
       qv::parseNumber(o.HorizontalMin) - static_cast<double>(cut(qv::parseNumber(o.HorizontalMin)) - xMin);
   const double w = inches(o.LogWidth);
-  const double dw = inches(o.DataWidth);
   std::int64_t n = 0;
   notes.clear();
   for (std::size_t index = 0; index < logs.size(); ++index) {
@@ -365,12 +412,11 @@ void clsFenceLog::placeLogs(double plotLeft, double pageYScale, std::int64_t onF
     yield();
     if (!XMLExtends::ToBoolean(log.OnFence)) continue;
     const bool metricLog = !log.UnitsIn.empty() && (log.UnitsIn[0] == 'm' || log.UnitsIn[0] == 'M');
+    double factor = 1;
     if (metricOut && !metricLog)
-      unitConversionFactor = 0.3048;
+      factor = 0.3048;
     else if (!metricOut && metricLog)
-      unitConversionFactor = 3.2808398950131235;
-    else
-      unitConversionFactor = 1;
+      factor = 3.2808398950131235;
     ++n;
 
     double d = 0;
@@ -394,18 +440,52 @@ void clsFenceLog::placeLogs(double plotLeft, double pageYScale, std::int64_t onF
       continue;
     }
     const double x = plotLeft + (d - leftDistance) * xScale;
-    const double xL = x - w / 2;
-    const double xR = x + w / 2;
-    for (std::string& name : PrintLayers(log, xL, xR, pageYScale, o.IgnoreElevation)) result.push_back(name);
-    PrintSamples(log, xL, xR, pageYScale, o.IgnoreElevation);
-    for (std::string& name : PrintWell(log, xL, xR, pageYScale, o.IgnoreElevation)) result.push_back(name);
-    for (std::size_t k = 0; k < o.PrintLeft.size(); ++k) {
-      const double kk = static_cast<double>(k);
-      if (isWater(o.PrintLeft[k]))
-        PrintWater(log, xL - kSlotGap - (kk + 1) * dw + dw / 2, pageYScale, o.IgnoreElevation);
-      if (isWater(o.PrintRight[k])) PrintWater(log, xR + kSlotGap + kk * dw + dw / 2, pageYScale, o.IgnoreElevation);
-    }
+    strips.push_back({&log, x - w / 2, x + w / 2, factor});
   }
+  return strips;
+}
+
+void clsFenceLog::drawGridLine(double xa, double ya, double xb, double yb) {
+  veDAD& writer = *pdf;
+  const bool horizontal = ya == yb;
+  const double from = horizontal ? xa : ya, to = horizontal ? xb : yb;
+  // The stretches of the line that pass through a text's box, a point wider on every side.
+  std::vector<std::pair<double, double>> cuts;
+  for (const Box& box : gridGaps) {
+    const double across = horizontal ? ya : xa;
+    const double lo = (horizontal ? box.top : box.left) - kGridClearance;
+    const double hi = (horizontal ? box.bottom : box.right) + kGridClearance;
+    if (across <= lo || across >= hi) continue;
+    cuts.emplace_back((horizontal ? box.left : box.top) - kGridClearance,
+                      (horizontal ? box.right : box.bottom) + kGridClearance);
+  }
+  std::sort(cuts.begin(), cuts.end());
+  // The dashes keep the line's own rhythm from piece to piece: a piece that begins inside a dash
+  // draws the rest of it, and the dashed line goes on from the next whole dash.
+  constexpr double kPeriod = 0.2 * 0.75, kDash = 0.1 * 0.75;
+  auto at = [&](double t) { return horizontal ? std::pair{t, ya} : std::pair{xa, t}; };
+  auto piece = [&](double a, double b) {
+    if (!(b > a)) return;
+    const double k = std::floor((a - from) / kPeriod);
+    const double dashEnd = from + k * kPeriod + kDash;
+    if (a < dashEnd) {
+      const auto [px, py] = at(a);
+      const auto [qx, qy] = at(std::min(b, dashEnd));
+      writer.DrawLine(f(px), f(py), f(qx), f(qy), 0);
+    }
+    const double next = from + (k + 1) * kPeriod;
+    if (next < b) {
+      const auto [px, py] = at(next);
+      const auto [qx, qy] = at(b);
+      PDFExtends::drawQueriedLine(writer, px, py, qx, qy, false);
+    }
+  };
+  double start = from;
+  for (const auto& [lo, hi] : cuts) {
+    piece(start, std::min(lo, to));
+    start = std::max(start, hi);
+  }
+  piece(start, to);
 }
 
 void clsFenceLog::stripFill(double stripLeft, double stripRight, double backTop, double backBottom, double hatchTop,
@@ -424,132 +504,225 @@ void clsFenceLog::stripFill(double stripLeft, double stripRight, double backTop,
                      false, false);
 }
 
-std::vector<std::string> clsFenceLog::PrintLayers(LogData& log, double stripLeft, double stripRight,
-                                                  double pageYScale, bool ignoreElevation) {
-  clsFenceOptions& o = *FenceOptions;
+clsFenceLog::StripFrame clsFenceLog::stripFrame(const LogData& log, double stripLeft, double pageYScale,
+                                                bool ignoreElevation) {
+  const clsFenceOptions& o = *FenceOptions;
   veDAD& writer = *pdf;
-  std::vector<std::string> result;
-  const double ground = groundElevation(log, ignoreElevation);
-  const double savedFontSize = writer.GetFontSize();
-  writer.SetFontSize(f(points(o.DataFontSize)));
-  const double plotTop = inches(y1) * pageYScale;
-  const double stripTop = plotTop + (static_cast<double>(yMax) - ground) * yScale;
-  const double logWidth = inches(o.LogWidth);
-  const double dataWidth = inches(o.DataWidth);
-
-  // The headings' row: their line, at the size they are drawn at, and the columns that have one.
-  const double titleSize = writer.GetFontSize();
+  StripFrame frame;
+  frame.ground = groundElevation(log, ignoreElevation);
+  frame.plotTop = inches(y1) * pageYScale;
+  frame.stripTop = frame.plotTop + (static_cast<double>(yMax) - frame.ground) * yScale;
+  const double size = writer.GetFontSize();
   writer.SetFontSize(f(qv::parseNumber(o.DataFontSize)));
-  const double lineHeight = writer.TextHeight();
-  writer.SetFontSize(f(titleSize));
-  const bool headingsOnTop = qv::equalsIgnoreCase(o.DataTitleOffset, "top");
-  const double headingTop = headingsOnTop ? plotTop - 1.5 * lineHeight : stripTop - inches(o.DataTitleOffset);
-  auto leftColumn = [&](std::size_t i) { return (stripLeft - kSlotGap) - dataWidth * static_cast<double>(i + 1); };
-  auto rightColumn = [&](std::size_t i) { return stripLeft + kSlotGap + logWidth + dataWidth * static_cast<double>(i); };
-  double rowLeft = stripLeft, rowRight = stripLeft + logWidth;
+  frame.lineHeight = writer.TextHeight();
+  writer.SetFontSize(f(size));
+  frame.headingTop = qv::equalsIgnoreCase(o.DataTitleOffset, "top") ? frame.plotTop - 1.5 * frame.lineHeight
+                                                                     : frame.stripTop - inches(o.DataTitleOffset);
+  frame.logWidth = inches(o.LogWidth);
+  frame.dataWidth = inches(o.DataWidth);
+  frame.stripLeft = stripLeft;
+  return frame;
+}
+
+double clsFenceLog::StripFrame::leftColumn(std::size_t i) const {
+  return (stripLeft - kSlotGap) - dataWidth * static_cast<double>(i + 1);
+}
+double clsFenceLog::StripFrame::rightColumn(std::size_t i) const {
+  return stripLeft + kSlotGap + logWidth + dataWidth * static_cast<double>(i);
+}
+
+clsFenceLog::TitlePlace clsFenceLog::titlePlace(const LogData& log, const StripFrame& frame) {
+  const clsFenceOptions& o = *FenceOptions;
+  veDAD& writer = *pdf;
+  // The title is set at the data size in points.
+  const double saved = writer.GetFontSize();
+  writer.SetFontSize(f(points(o.DataFontSize)));
+  TitlePlace title;
+  title.size = writer.GetFontSize();
+  title.lineHeight = writer.TextHeight();
+  title.width = boldWidth(writer, log.Label);
+  const double baseline = baselineDepth(writer);
+  writer.SetFontSize(f(saved));
+  title.y = qv::equalsIgnoreCase(o.LogTitleOffset, "top") ? frame.plotTop - 1.5 * title.lineHeight
+                                                           : frame.stripTop - inches(o.LogTitleOffset);
+  title.angle = qv::parseNumber(o.TitleRotation);
+  title.originX = title.angle != 0 ? frame.stripLeft : frame.stripLeft - 0.5;
+  auto extent = [&](bool letters) {
+    return titleExtent(title.width, title.originX, title.y, frame.logWidth, title.lineHeight, baseline, title.size,
+                       title.angle, letters);
+  };
+
+  // The row of the headings, and whether there is one.
+  double rowLeft = frame.stripLeft, rowRight = frame.stripLeft + frame.logWidth;
   bool headings = false;
   for (std::size_t i = 0; i < o.PrintLeft.size() && i < o.PrintLeftTitle.size(); ++i)
     if (!qv::trim(o.PrintLeftTitle[i]).empty()) {
       headings = true;
-      rowLeft = std::min(rowLeft, leftColumn(i));
+      rowLeft = std::min(rowLeft, frame.leftColumn(i));
     }
   for (std::size_t i = 0; i < o.PrintRight.size() && i < o.PrintRightTitle.size(); ++i)
     if (!qv::trim(o.PrintRightTitle[i]).empty()) {
       headings = true;
-      rowRight = std::max(rowRight, rightColumn(i) + dataWidth);
+      rowRight = std::max(rowRight, frame.rightColumn(i) + frame.dataWidth);
     }
+  // A title that would share the headings' line (or touch it) stands on a line of its own
+  // above them: the headings keep their place, which the settings give for every log alike.
+  const auto clearOfHeadings = [&] {
+    if (!headings) return;
+    const TitleExtent e = extent(false);
+    const double rowTop = frame.headingTop - kTitleClearance;
+    const double rowBottom = frame.headingTop + frame.lineHeight + kTitleClearance;
+    if (e.bottom > rowTop && e.top < rowBottom && e.right > rowLeft && e.left < rowRight) title.y -= e.bottom - rowTop;
+  };
+  // A title whose letters would stand across the plot's top line, as where a strip begins just
+  // below it, would be struck through by the line: it is lifted just clear of it.
+  const auto clearOfPlotTop = [&] {
+    const TitleExtent e = extent(true);
+    if (e.top < frame.plotTop && e.bottom > frame.plotTop) title.y -= e.bottom - (frame.plotTop - kTitleClearance);
+  };
+  // (Headings set above the plot may stand where the line sends the title.)
+  clearOfPlotTop();
+  clearOfHeadings();
+  clearOfPlotTop();
+  const TitleExtent e = extent(false);
+  title.box = {e.left, e.top, e.right, e.bottom};
+  return title;
+}
 
-  // Title.
-  {
-    const double titleHeight = writer.TextHeight();
-    double titleY = qv::equalsIgnoreCase(o.LogTitleOffset, "top") ? plotTop - 1.5 * titleHeight
-                                                                 : stripTop - inches(o.LogTitleOffset);
-    const double angle = qv::parseNumber(o.TitleRotation);
-    const double originX = angle != 0 ? stripLeft : stripLeft - 0.5;
-    // A title that would share the headings' line (or touch it) stands on a line of its own
-    // above them: the headings keep their place, which the settings give for every log alike.
-    const auto clearOfHeadings = [&] {
-      if (!headings) return;
-      const TitleExtent extent = titleExtent(writer, log.Label, originX, titleY, logWidth, titleHeight, angle);
-      const double rowTop = headingTop - kTitleClearance;
-      const double rowBottom = headingTop + lineHeight + kTitleClearance;
-      if (extent.bottom > rowTop && extent.top < rowBottom && extent.right > rowLeft && extent.left < rowRight)
-        titleY -= extent.bottom - rowTop;
-    };
-    // A title across the plot's top line, as where a strip begins just below it, would be struck
-    // through by the line: it stands above the line instead.
-    const auto clearOfPlotTop = [&] {
-      const TitleExtent extent = titleExtent(writer, log.Label, originX, titleY, logWidth, titleHeight, angle);
-      if (extent.top < plotTop && extent.bottom > plotTop) titleY -= extent.bottom - (plotTop - kTitleClearance);
-    };
-    // (Headings set above the plot may stand where the line sends the title.)
-    clearOfPlotTop();
-    clearOfHeadings();
-    clearOfPlotTop();
-    writer.SetColorFill("white");
-    writer.SetColorLine("white");
-    writer.BeginSpace(f(originX), f(titleY), 1, 1, f(angle));
-    writer.DrawRect(0, 0, f(logWidth), f(titleHeight), 4, 0, 255);
-    // ... and under the title itself, wherever it stands along its box.
-    const double titleWidth = PDFExtends::TextWidth(writer, log.Label) * 1.15;
-    clearUnder(writer, angle != 0 ? 0 : (logWidth + 1 - titleWidth) / 2, 0, titleWidth, titleHeight);
-    writer.SetColorLine("black");
-    writer.SetColorFill("black");
-    writer.DrawTaggedBox(0, 0, f(logWidth + 1), f(titleHeight), "<b>" + log.Label + "</b>", angle != 0 ? 9 : 4, 1, 0,
-                         255);
-    writer.EndSpace();
-  }
+void clsFenceLog::drawTitle(const LogData& log, const TitlePlace& title) {
+  veDAD& writer = *pdf;
+  const double saved = writer.GetFontSize();
+  writer.SetFontSize(f(title.size));
+  writer.SetColorLine("black");
+  writer.SetColorFill("black");
+  writer.BeginSpace(f(title.originX), f(title.y), 1, 1, f(title.angle));
+  writer.DrawTaggedBox(0, 0, f(inches(FenceOptions->LogWidth) + 1), f(title.lineHeight), "<b>" + log.Label + "</b>",
+                       title.angle != 0 ? 9 : 4, 1, 0, 255);
+  writer.EndSpace();
+  writer.SetFontSize(f(saved));
+}
 
+clsFenceLog::StripText clsFenceLog::columnText(const std::string& text, double centre, double baseline, double room) {
+  veDAD& writer = *pdf;
+  StripText t;
+  t.text = text;
+  t.x = centre;
+  t.baseline = baseline;
+  const double size = writer.GetFontSize();
+  t.size = oneLineSize(writer, text, room);
+  writer.SetFontSize(f(t.size));
+  const double width = writer.TextLength(text);
+  const double lineTop = baseline - baselineDepth(writer);
+  t.box = {centre - width / 2, lineTop, centre + width / 2, lineTop + writer.TextHeight()};
+  writer.SetFontSize(f(size));
+  return t;
+}
+
+void clsFenceLog::drawColumnText(const StripText& text) {
+  veDAD& writer = *pdf;
+  const double size = writer.GetFontSize();
+  if (text.size != size) writer.SetFontSize(f(text.size));
+  writer.DrawText(f(text.x), f(text.baseline), text.text, 4);
+  if (text.size != size) writer.SetFontSize(f(size));
+}
+
+std::vector<clsFenceLog::Heading> clsFenceLog::headings(const StripFrame& frame) {
+  const clsFenceOptions& o = *FenceOptions;
+  veDAD& writer = *pdf;
+  std::vector<Heading> result;
+  const double saved = writer.GetFontSize();
   writer.SetFontSize(f(qv::parseNumber(o.DataFontSize)));
-  // A heading wider than its column is set smaller, so that it stays over its own column.
-  auto heading = [&](const std::string& title, double columnLeft) {
+  const double baseline = baselineDepth(writer);
+  auto add = [&](const std::string& title, const std::string& choice, double columnLeft) {
     const std::string text = qv::trim(title);
     if (text.empty()) return;
+    // A heading wider than its column is set smaller, so that it stays over its own column.
+    Heading h;
+    h.text = columnText(text, columnLeft + frame.dataWidth / 2, frame.headingTop + baseline,
+                        frame.dataWidth - 2 * kColumnInset);
+    h.columnLeft = columnLeft;
+    h.well = qv::toLowerCase(choice) == "well";
+    result.push_back(h);
+  };
+  for (std::size_t i = 0; i < o.PrintLeft.size() && i < o.PrintLeftTitle.size(); ++i) {
+    add(o.PrintLeftTitle[i], o.PrintLeft[i], frame.leftColumn(i));
+    yield();
+  }
+  for (std::size_t i = 0; i < o.PrintRight.size() && i < o.PrintRightTitle.size(); ++i) {
+    add(o.PrintRightTitle[i], o.PrintRight[i], frame.rightColumn(i));
+    yield();
+  }
+  writer.SetFontSize(f(saved));
+  return result;
+}
+
+double clsFenceLog::wellTopY(LogData& log, double pageYScale, bool ignoreElevation) const {
+  const double ground = groundElevation(log, ignoreElevation);
+  const double top = inches(y1) * pageYScale;
+  double y = std::numeric_limits<double>::infinity();
+  for (const auto& pipe : log.Well.Pipes)
+    if (MiscExtends::BoolVal(pipe->Enabled))
+      y = std::min(y, pageY(top, ground, ConvertDepth(log, qv::numberToText(pipe->GetTop(log.GetElevation(""))), false)));
+  return y;
+}
+
+void clsFenceLog::drawHeadings(LogData& log, double stripLeft, double pageYScale, bool ignoreElevation) {
+  veDAD& writer = *pdf;
+  const StripFrame frame = stripFrame(log, stripLeft, pageYScale, ignoreElevation);
+  const double wellTop = wellTopY(log, pageYScale, ignoreElevation);
+  const double saved = writer.GetFontSize();
+  writer.SetFontSize(f(qv::parseNumber(FenceOptions->DataFontSize)));
+  const double lineSize = writer.GetFontSize();
+  for (const Heading& h : headings(frame)) {
+    writer.SetFontSize(f(h.text.size));
+    const double em = h.text.size / 72;
+    // The well's stick-up may reach up into its own column's heading: the heading's letters are
+    // set on white, exactly where the letters and that column's drawing meet.
+    const double lettersTop = std::max(h.text.baseline - kLetterAscent * em, wellTop);
+    const double lettersBottom = h.text.baseline + kLetterDescent * em;
+    const double left = std::max(h.text.box.left, h.columnLeft);
+    const double right = std::min(h.text.box.right, h.columnLeft + frame.dataWidth);
+    if (h.well && lettersBottom > lettersTop && right > left) {
+      writer.SetColorFill("white");
+      writer.DrawRect(f(left), f(lettersTop), f(right - left), f(lettersBottom - lettersTop), 5, 0, 255);
+    }
     writer.SetColorLine("black");
     writer.SetColorFill("black");
-    const double size = writer.GetFontSize();
-    writer.SetFontSize(f(sizeToFit(writer, text, dataWidth - 2 * kColumnInset)));
-    const double width = PDFExtends::TextWidth(writer, text);
-    const double centre = columnLeft + dataWidth / 2;
-    clearUnder(writer, centre - width / 2, headingTop, width, lineHeight);
-    writer.DrawTaggedBox(f(centre - width / 2), f(headingTop), f(width), f(lineHeight), text, 4, 1, 0, 255);
-    writer.SetFontSize(f(size));
-  };
-  for (std::size_t i = 0; i < o.PrintLeft.size(); ++i) {
-    heading(o.PrintLeftTitle[i], leftColumn(i));
+    const double width = h.text.box.right - h.text.box.left;
+    writer.DrawTaggedBox(f(h.text.box.left), f(h.text.box.top), f(width), f(frame.lineHeight), h.text.text, 4, 1, 0,
+                         255);
+    writer.SetFontSize(f(lineSize));
     yield();
   }
-  for (std::size_t i = 0; i < o.PrintRight.size(); ++i) {
-    heading(o.PrintRightTitle[i], rightColumn(i));
-    yield();
-  }
+  writer.SetFontSize(f(saved));
+}
 
-
-  // Blow-graph axes. A log without layers has no depth to run the downward arrow to.
+void clsFenceLog::drawBlowGraphAxes(const LogData& log, const StripFrame& frame) {
+  const clsFenceOptions& o = *FenceOptions;
+  veDAD& writer = *pdf;
+  // A log without layers has no depth to run the downward arrow to.
   for (std::size_t i = 0; i < o.PrintLeft.size(); ++i) {
     const std::optional<double> bottom =
-        log.Layers.empty() ? std::nullopt
-                           : std::optional<double>(stripTop + ConvertDepth(log, log.Layers.back()->Top, false) * yScale);
+        log.Layers.empty()
+            ? std::nullopt
+            : std::optional<double>(frame.stripTop + ConvertDepth(log, log.Layers.back()->Top, false) * yScale);
     if (qv::toLowerCase(o.PrintLeft[i]) == "blows (graph)") {
-      const double left = (stripLeft - kSlotGap) - dataWidth * static_cast<double>(i + 1);
-      PDFExtends::DrawArrowLine(writer, left, stripTop, left + dataWidth, stripTop, 0.05, 4);
-      if (bottom) PDFExtends::DrawArrowLine(writer, left, stripTop, left, *bottom, 0.05, 4);
+      const double left = frame.leftColumn(i);
+      PDFExtends::DrawArrowLine(writer, left, frame.stripTop, left + frame.dataWidth, frame.stripTop, 0.05, 4);
+      if (bottom) PDFExtends::DrawArrowLine(writer, left, frame.stripTop, left, *bottom, 0.05, 4);
     }
-    if (qv::toLowerCase(o.PrintRight[i]) == "blows (graph)") {
-      const double left = stripLeft + kSlotGap + logWidth + dataWidth * static_cast<double>(i);
-      PDFExtends::DrawArrowLine(writer, left, stripTop, left + dataWidth, stripTop, 0.03, 4);
-      if (bottom) PDFExtends::DrawArrowLine(writer, left, stripTop, left, *bottom, 0.03, 4);
+    if (i < o.PrintRight.size() && qv::toLowerCase(o.PrintRight[i]) == "blows (graph)") {
+      const double left = frame.rightColumn(i);
+      PDFExtends::DrawArrowLine(writer, left, frame.stripTop, left + frame.dataWidth, frame.stripTop, 0.03, 4);
+      if (bottom) PDFExtends::DrawArrowLine(writer, left, frame.stripTop, left, *bottom, 0.03, 4);
     }
     yield();
   }
+}
 
-  // The layers.
-  writer.SetFontSize(f(static_cast<double>(DefaultFontSize)));
+std::vector<clsFenceLog::LayerPass> clsFenceLog::layerPasses(const LogData& log, const StripFrame& frame) const {
   const auto& layers = log.Layers;
-  auto colours = [&](const Layer& layer) -> std::pair<std::string, std::string> {
-    if (!o.printColor) return {"black", "white"};
-    return {layer.ColorOverride, layer.BackColorOverride};
-  };
+  std::vector<LayerPass> passes;
   auto searchMain = [&](std::size_t i) -> const Layer* {
     for (std::size_t j = i; j-- > 0;) {
       if (hasMainBoundary(*layers[j])) return layers[j].get();
@@ -566,52 +739,103 @@ std::vector<std::string> clsFenceLog::PrintLayers(LogData& log, double stripLeft
     if (layerBottom == 0) layerBottom = last ? layerTop : ConvertDepth(log, layers[i + 1]->Top, false);
     // A layer without thickness is passed over; the layers below it are still drawn.
     if (layerBottom == layerTop && !last) continue;
-    const double layerTopY = pageY(plotTop, ground, layerTop);
-    const double layerBottomY = pageY(plotTop, ground, layerBottom);
+    LayerPass pass;
+    pass.layer = &layer;
+    pass.topY = pageY(frame.plotTop, frame.ground, layerTop);
+    pass.bottomY = pageY(frame.plotTop, frame.ground, layerBottom);
+    if (i > 0 && !layers[i - 1]->Bottom.empty() && layers[i - 1]->Bottom != layer.Top) {
+      pass.gapTopY = pageY(frame.plotTop, frame.ground, ConvertDepth(log, layers[i - 1]->Bottom, false));
+      pass.gapSource = searchMain(i);
+    }
+    if (!layer.SoilType.empty()) {
+      pass.fill = &layer;
+      pass.label = layer.SoilType;
+    } else if (!last) {
+      // A layer without a material of its own continues the one above it with a main boundary.
+      pass.fill = searchMain(i);
+      if (pass.fill) pass.label = pass.fill->SoilType;
+    }
+    if (qv::toLowerCase(pass.label) == "none") pass.label.clear();
+    passes.push_back(pass);
+  }
+  return passes;
+}
+
+std::vector<clsFenceLog::StripText> clsFenceLog::uscsTexts(const LayerPass& pass, const StripFrame& frame,
+                                                           double stripRight) {
+  const clsFenceOptions& o = *FenceOptions;
+  veDAD& writer = *pdf;
+  std::vector<StripText> texts;
+  const double saved = writer.GetFontSize();
+  for (std::size_t k = 0; k < o.PrintLeft.size(); ++k) {
+    writer.SetFontSize(f(qv::parseNumber(o.DataFontSize)));
+    const double offset = writer.TextHeight() / 2.75;
+    const double y = pass.topY + (pass.bottomY - pass.topY) / 2 + offset;
+    const double kk = static_cast<double>(k);
+    const double room = frame.dataWidth - 2 * kColumnInset;
+    if (qv::toLowerCase(o.PrintLeft[k].substr(0, 4)) == "uscs")
+      texts.push_back(columnText(pass.label, frame.leftColumn(k) + frame.dataWidth / 2, y, room));
+    if (k < o.PrintRight.size() && qv::toLowerCase(o.PrintRight[k].substr(0, 4)) == "uscs")
+      texts.push_back(columnText(pass.label, (stripRight + kSlotGap) + frame.dataWidth * kk + frame.dataWidth / 2, y,
+                                 room));
+    yield();
+  }
+  writer.SetFontSize(f(saved));
+  return texts;
+}
+
+std::vector<clsFenceLog::Box> clsFenceLog::stripTextBoxes(LogData& log, double stripLeft, double stripRight,
+                                                          double pageYScale) {
+  const bool ignoreElevation = FenceOptions->IgnoreElevation;
+  std::vector<Box> boxes;
+  const StripFrame frame = stripFrame(log, stripLeft, pageYScale, ignoreElevation);
+  boxes.push_back(titlePlace(log, frame).box);
+  for (const Heading& h : headings(frame)) boxes.push_back(h.text.box);
+  for (const LayerPass& pass : layerPasses(log, frame))
+    for (const StripText& t : uscsTexts(pass, frame, stripRight))
+      if (!qv::trim(t.text).empty()) boxes.push_back(t.box);
+  for (const StripText& t : sampleTexts(log, stripLeft, stripRight, pageYScale, ignoreElevation))
+    if (!qv::trim(t.text).empty()) boxes.push_back(t.box);
+  return boxes;
+}
+
+std::vector<std::string> clsFenceLog::PrintLayers(LogData& log, double stripLeft, double stripRight,
+                                                  double pageYScale, bool ignoreElevation) {
+  const clsFenceOptions& o = *FenceOptions;
+  veDAD& writer = *pdf;
+  std::vector<std::string> result;
+  const double savedFontSize = writer.GetFontSize();
+  const StripFrame frame = stripFrame(log, stripLeft, pageYScale, ignoreElevation);
+  drawTitle(log, titlePlace(log, frame));
+  writer.SetFontSize(f(qv::parseNumber(o.DataFontSize)));
+  writer.SetColorLine("black");
+  writer.SetColorFill("black");
+  drawBlowGraphAxes(log, frame);
+
+  writer.SetFontSize(f(static_cast<double>(DefaultFontSize)));
+  auto colours = [&](const Layer& layer) -> std::pair<std::string, std::string> {
+    if (!o.printColor) return {"black", "white"};
+    return {layer.ColorOverride, layer.BackColorOverride};
+  };
+  for (const LayerPass& pass : layerPasses(log, frame)) {
     HatchPrinter printer(writer, false);
     printer.printColor = printColor;
     printer.printBackColor = printBackColor;
     printer.libraries = libraries;
-
-    if (i > 0 && !layers[i - 1]->Bottom.empty() && layers[i - 1]->Bottom != layer.Top) {
-      const double gapTopY = pageY(plotTop, ground, ConvertDepth(log, layers[i - 1]->Bottom, false));
-      if (const Layer* source = searchMain(i)) {
-        const auto [fore, back] = colours(*source);
-        stripFill(stripLeft, stripRight, gapTopY, layerBottomY, gapTopY, layerTopY, source->SoilType, fore, back,
-                  printer);
-        result.push_back(source->SoilType);
-      }
+    if (pass.gapSource) {
+      const auto [fore, back] = colours(*pass.gapSource);
+      stripFill(stripLeft, stripRight, pass.gapTopY, pass.bottomY, pass.gapTopY, pass.topY, pass.gapSource->SoilType,
+                fore, back, printer);
+      result.push_back(pass.gapSource->SoilType);
     }
-
-    std::string uscsLabel;
-    if (!layer.SoilType.empty()) {
-      uscsLabel = layer.SoilType;
-      result.push_back(layer.SoilType);
-      const auto [fore, back] = colours(layer);
-      stripFill(stripLeft, stripRight, layerTopY, layerBottomY, layerTopY, layerBottomY, layer.SoilType, fore, back,
-                printer);
-    } else if (!last) {
-      if (const Layer* source = searchMain(i)) {
-        uscsLabel = source->SoilType;
-        const auto [fore, back] = colours(*source);
-        stripFill(stripLeft, stripRight, layerTopY, layerBottomY, layerTopY, layerBottomY, source->SoilType, fore,
-                  back, printer);
-      }
+    if (pass.fill) {
+      // A borrowed fill records nothing: the layer above has recorded its material.
+      if (pass.fill == pass.layer) result.push_back(pass.fill->SoilType);
+      const auto [fore, back] = colours(*pass.fill);
+      stripFill(stripLeft, stripRight, pass.topY, pass.bottomY, pass.topY, pass.bottomY, pass.fill->SoilType, fore,
+                back, printer);
     }
-    if (qv::toLowerCase(uscsLabel) == "none") uscsLabel.clear();
-
-    for (std::size_t k = 0; k < o.PrintLeft.size(); ++k) {
-      writer.SetFontSize(f(qv::parseNumber(o.DataFontSize)));
-      const double offset = writer.TextHeight() / 2.75;
-      const double y = layerTopY + (layerBottomY - layerTopY) / 2 + offset;
-      const double kk = static_cast<double>(k);
-      const double room = dataWidth - 2 * kColumnInset;
-      if (qv::toLowerCase(o.PrintLeft[k].substr(0, 4)) == "uscs")
-        drawInColumn(writer, (stripLeft - kSlotGap) - dataWidth * (kk + 1) + dataWidth / 2, y, uscsLabel, room);
-      if (qv::toLowerCase(o.PrintRight[k].substr(0, 4)) == "uscs")
-        drawInColumn(writer, (stripRight + kSlotGap) + dataWidth * kk + dataWidth / 2, y, uscsLabel, room);
-      yield();
-    }
+    for (const StripText& text : uscsTexts(pass, frame, stripRight)) drawColumnText(text);
     for (const std::string& name : printer.hatchList) {
       hatchlist.push_back(name);
       yield();
@@ -619,6 +843,49 @@ std::vector<std::string> clsFenceLog::PrintLayers(LogData& log, double stripLeft
   }
   writer.SetFontSize(f(savedFontSize));
   return result;
+}
+
+std::vector<clsFenceLog::StripText> clsFenceLog::sampleTexts(LogData& log, double stripLeft, double stripRight,
+                                                             double pageYScale, bool ignoreElevation) {
+  const clsFenceOptions& o = *FenceOptions;
+  veDAD& writer = *pdf;
+  std::vector<StripText> texts;
+  const double ground = groundElevation(log, ignoreElevation);
+  const double savedFontSize = writer.GetFontSize();
+  const double w = inches(o.DataWidth);
+  const double top = inches(y1) * pageYScale;
+  const double room = w - 2 * kColumnInset;
+  for (const auto& samplePtr : log.Samples) {
+    const Sample& sample = *samplePtr;
+    const double sampleTop = ConvertDepth(log, sample.Top, false);
+    const double sampleBottom = sampleTop + ConvertDepth(log, sample.Length, true);
+    const double yMid = (pageY(top, ground, sampleTop) + pageY(top, ground, sampleBottom)) / 2;
+    auto cell = [&](const std::string& kind, double left) {
+      const std::string lower = qv::toLowerCase(kind);
+      const double c = left + w / 2;
+      const double baseline = yMid + writer.TextHeight() / 2;
+      if (lower == "sample id") {
+        texts.push_back(columnText(sample.Label, c, baseline, room));
+      } else if (lower == "blows (value)") {
+        texts.push_back(columnText(sample.BlowCount, c, baseline, room));
+      } else if (lower.substr(0, 5) == "custo") {
+        // Only the seven custom columns a sample holds; any other number draws nothing.
+        const int n = customColumnNumber(kind);
+        if (n >= 1 && n <= Sample::kCustomColumns && static_cast<std::size_t>(n) <= sample.CustomColumn.size())
+          texts.push_back(columnText(sample.CustomColumn[n - 1], c, baseline, room));
+      }
+    };
+    for (std::size_t j = 0; j < o.PrintLeft.size(); ++j) {
+      writer.SetFontSize(f(points(o.DataFontSize)));
+      const double jj = static_cast<double>(j);
+      cell(o.PrintLeft[j], stripLeft - kSlotGap - (jj + 1) * w);
+      if (j < o.PrintRight.size()) cell(o.PrintRight[j], stripRight + kSlotGap + jj * w);
+      yield();
+    }
+    yield();
+  }
+  writer.SetFontSize(f(savedFontSize));
+  return texts;
 }
 
 void clsFenceLog::PrintSamples(LogData& log, double stripLeft, double stripRight, double pageYScale,
@@ -641,37 +908,25 @@ void clsFenceLog::PrintSamples(LogData& log, double stripLeft, double stripRight
   }
   const double k = bmax != bmin ? w / (bmax - bmin) : 0;
   double previousBlow = -1, previousY = 0;
+  writer.SetFontSize(f(points(o.DataFontSize)));
+  for (const StripText& text : sampleTexts(log, stripLeft, stripRight, pageYScale, ignoreElevation))
+    drawColumnText(text);
 
+  // The blow graph.
   for (const auto& samplePtr : log.Samples) {
     const Sample& sample = *samplePtr;
     const double sampleTop = ConvertDepth(log, sample.Top, false);
     const double sampleBottom = sampleTop + ConvertDepth(log, sample.Length, true);
     const double yMid = (pageY(top, ground, sampleTop) + pageY(top, ground, sampleBottom)) / 2;
-    auto cell = [&](const std::string& kind, double left) {
-      const std::string lower = qv::toLowerCase(kind);
-      const double c = left + w / 2;
-      const double room = w - 2 * kColumnInset;
-      if (lower == "sample id") {
-        drawInColumn(writer, c, yMid + writer.TextHeight() / 2, sample.Label, room);
-      } else if (lower == "blows (value)") {
-        drawInColumn(writer, c, yMid + writer.TextHeight() / 2, sample.BlowCount, room);
-      } else if (lower == "blows (graph)") {
-        if (previousBlow > 0 && !sample.BlowCount.empty()) {
-          const double v = qv::parseNumber(sample.BlowCount);
-          writer.DrawLine(f(left + (previousBlow - bmin) * k), f(previousY), f(left + (v - bmin) * k), f(yMid), 0);
-        }
-      } else if (lower.substr(0, 5) == "custo") {
-        // Only the seven custom columns a sample holds; any other number draws nothing.
-        const int n = customColumnNumber(kind);
-        if (n >= 1 && n <= Sample::kCustomColumns && static_cast<std::size_t>(n) <= sample.CustomColumn.size())
-          drawInColumn(writer, c, yMid + writer.TextHeight() / 2, sample.CustomColumn[n - 1], room);
-      }
-    };
     for (std::size_t j = 0; j < o.PrintLeft.size(); ++j) {
-      writer.SetFontSize(f(points(o.DataFontSize)));
       const double jj = static_cast<double>(j);
-      cell(o.PrintLeft[j], stripLeft - kSlotGap - (jj + 1) * w);
-      cell(o.PrintRight[j], stripRight + kSlotGap + jj * w);
+      for (const auto& [kind, left] : {std::pair{o.PrintLeft[j], stripLeft - kSlotGap - (jj + 1) * w},
+                                       std::pair{j < o.PrintRight.size() ? o.PrintRight[j] : std::string(),
+                                                 stripRight + kSlotGap + jj * w}}) {
+        if (qv::toLowerCase(kind) != "blows (graph)" || !(previousBlow > 0) || sample.BlowCount.empty()) continue;
+        const double v = qv::parseNumber(sample.BlowCount);
+        writer.DrawLine(f(left + (previousBlow - bmin) * k), f(previousY), f(left + (v - bmin) * k), f(yMid), 0);
+      }
       yield();
     }
     if (!sample.BlowCount.empty()) {
@@ -682,7 +937,6 @@ void clsFenceLog::PrintSamples(LogData& log, double stripLeft, double stripRight
   }
   writer.SetFontSize(f(savedFontSize));
 }
-
 void clsFenceLog::PrintWater(LogData& log, double x, double pageYScale, bool ignoreElevation) {
   const double ground = groundElevation(log, ignoreElevation);
   const double top = inches(y1) * pageYScale;

@@ -12,6 +12,7 @@
 #include <vector>
 
 class HatchPrinter;
+class Layer;
 class LogData;
 class clsFenceOptions;
 class veDAD;
@@ -82,12 +83,86 @@ class clsFenceLog {
   static bool axisUsable(std::int64_t first, std::int64_t end, std::int64_t step, bool ascending);
 
  private:
+  // A box on the page, in inches, y downwards.
+  struct Box {
+    double left = 0, top = 0, right = 0, bottom = 0;
+  };
+  // A log on the section: where its strip stands and the factor from its units to the section's.
+  struct PlacedStrip {
+    LogData* log = nullptr;
+    double left = 0, right = 0, unitFactor = 1;
+  };
+  // Where a strip's parts stand: its ground surface, the line of its headings, its columns.
+  struct StripFrame {
+    double ground = 0, plotTop = 0, stripTop = 0, lineHeight = 0, headingTop = 0;
+    double logWidth = 0, dataWidth = 0, stripLeft = 0;
+    double leftColumn(std::size_t i) const;
+    double rightColumn(std::size_t i) const;
+  };
+  // A log's title: the origin and angle of its line, its size, and the page box the line takes.
+  struct TitlePlace {
+    double originX = 0, y = 0, angle = 0, size = 0, lineHeight = 0, width = 0;
+    Box box;
+  };
+  // One line of text in a column: centred on x with its baseline there, at its size; the box of
+  // its line.
+  struct StripText {
+    std::string text;
+    double x = 0, baseline = 0, size = 0;
+    Box box;
+  };
+  struct Heading {
+    StripText text;
+    double columnLeft = 0;
+    bool well = false;  // the column shows the well
+  };
+  // One layer of a strip as the layer pass draws it: its interval, the fill of a gap above it,
+  // the layer whose material fills it (its own, or the one it continues) and its USCS text.
+  struct LayerPass {
+    const Layer* layer = nullptr;
+    double topY = 0, bottomY = 0, gapTopY = 0;
+    const Layer* gapSource = nullptr;
+    const Layer* fill = nullptr;
+    std::string label;
+  };
+
+  // The section's axes, worked out before anything is placed on them.
+  void fitDistanceAxis(double plotLeft, double plotRight);
+  void scaleVerticalAxis(double plotTop, double plotBottom);
+  // How far a strip's drawing reaches out from its centre on one side: to its outermost column
+  // in use, or half the strip.
+  double outermostReach(bool leftSide) const;
   void drawDistanceAxis(double plotLeft, double plotRight, double plotTop, double plotBottom);
   void drawVerticalAxis(double plotLeft, double plotRight, double plotTop, double plotBottom);
-  void placeLogs(double plotLeft, double pageYScale, std::int64_t onFenceCount, std::vector<std::string>& result);
+  // A dashed grid line, drawn in pieces that leave out the boxes of the strips' texts.
+  void drawGridLine(double xa, double ya, double xb, double yb);
+  // The logs that stand on the section, in drawing order; notes the ones left off.
+  std::vector<PlacedStrip> placeStrips(double plotLeft, std::int64_t onFenceCount);
   double pageY(double plotTopInches, double groundElevation, double depth) const;
   double groundElevation(const LogData& log, bool ignoreElevation) const;
+
+  // The steps of a strip.
+  StripFrame stripFrame(const LogData& log, double stripLeft, double pageYScale, bool ignoreElevation);
+  TitlePlace titlePlace(const LogData& log, const StripFrame& frame);
+  void drawTitle(const LogData& log, const TitlePlace& title);
+  std::vector<Heading> headings(const StripFrame& frame);
+  void drawHeadings(LogData& log, double stripLeft, double pageYScale, bool ignoreElevation);
+  void drawBlowGraphAxes(const LogData& log, const StripFrame& frame);
+  std::vector<LayerPass> layerPasses(const LogData& log, const StripFrame& frame) const;
+  std::vector<StripText> uscsTexts(const LayerPass& pass, const StripFrame& frame, double stripRight);
+  std::vector<StripText> sampleTexts(LogData& log, double stripLeft, double stripRight, double pageYScale,
+                                     bool ignoreElevation);
+  // Every text box of a strip: title, headings, USCS and sample texts.
+  std::vector<Box> stripTextBoxes(LogData& log, double stripLeft, double stripRight, double pageYScale);
+  // The page y of the top of the log's well, or infinity when it has no pipe.
+  double wellTopY(LogData& log, double pageYScale, bool ignoreElevation) const;
+  // A text centred on its column, set smaller (never below 4 points) where it is wider.
+  StripText columnText(const std::string& text, double centre, double baseline, double room);
+  void drawColumnText(const StripText& text);
   void stripFill(double stripLeft, double stripRight, double backTop, double backBottom, double hatchTop,
                  double hatchBottom, const std::string& material, const std::string& fore, const std::string& back,
                  HatchPrinter& printer);
+
+  // The text boxes of every strip on the section, which the grid lines leave out.
+  std::vector<Box> gridGaps;
 };

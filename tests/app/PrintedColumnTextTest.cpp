@@ -30,17 +30,6 @@ namespace fs = std::filesystem;
 namespace qv::test {
 namespace {
 
-// Every font size a text operator of the document sets, read from its uncompressed form.
-std::vector<std::string> fontSizes(const fs::path& pdf, const fs::path& work) {
-  const fs::path plain = work / "plain.pdf";
-  runCommand("qpdf --qdf --object-streams=disable " + shellQuote(pdf.string()) + " " + shellQuote(plain.string()));
-  const std::string bytes = readFile(plain);
-  std::vector<std::string> sizes;
-  static const std::regex tf(R"re(/[^\s/]+\s+([-+0-9.eE]+)\s+Tf)re");
-  for (std::sregex_iterator it(bytes.begin(), bytes.end(), tf), end; it != end; ++it) sizes.push_back((*it)[1].str());
-  return sizes;
-}
-
 // Where the columns of a template's log body stand on paper of a page kind.
 struct ColumnLines {
   std::vector<std::string> titles;  // the English and the metric title, their words joined by blanks
@@ -202,8 +191,7 @@ TEST_F(PrintedColumnText, ColumnTextsStayReadableAndApartOnEveryPaperAndVariant)
         ASSERT_FALSE(pdf.empty());
         const ToolResult check = qpdfCheck(pdf);
         EXPECT_TRUE(check.ok) << check.output;
-        for (const std::string& size : fontSizes(pdf, home.path()))
-          EXPECT_GT(parseNumber(size), 0) << "a text written at size " << size;
+        for (const double size : textFontSizes(pdf)) EXPECT_GT(size, 0) << "a text written at size " << size;
         const std::vector<std::vector<PlacedWord>> pages = placedWordsByPage(pdf);
         for (std::size_t n = 0; n < pages.size(); ++n) {
           // The key page lays out no log columns.

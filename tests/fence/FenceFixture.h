@@ -90,6 +90,74 @@ inline void addTwoPipeWell(LogData& log) {
   }
 }
 
+// The plot most section tests draw on: a section line from (0, 0) to (200, 0) at 1 in to 40 ft,
+// 20 ft of elevation per inch down from 110 with a label every 10 ft, without the site plan and
+// the material key.
+inline void plainSection(clsFenceOptions& o) {
+  o.EW = {"0", "200"};
+  o.NS = {"0", "0"};
+  o.HorizontalScale = "480";
+  o.VerticalMax = "110";
+  o.VerticalScale = "240";
+  o.VerticalStep = "10";
+  o.VerticalFirstLabel = "110";
+  o.PrintSitePlan = "false";
+  o.PrintMaterial = "false";
+}
+
+// Two borings 10 ft (a quarter of an inch) apart, so that the later one's columns stand over the
+// earlier one's strip, and a third whose ground lies a tenth of a foot under the plot's top line,
+// so that its first layer's name stands just under that line. USCS, sample IDs and blow counts
+// beside the strips, each column headed.
+inline void tenFeetApart(clsFileData& project) {
+  project.Logs.clear();
+  project.Logs.push_back(makeBoring("B-1", "50", "0", "100", {{"0", "6", "CL"}, {"6", "20", "SP"}}));
+  project.Logs.push_back(makeBoring("B-2", "60", "0", "98", {{"0", "8", "ML"}, {"8", "18", "GW"}}));
+  project.Logs.push_back(makeBoring("B-3", "150", "0", "109.9", {{"0", "0.5", "Topsoil"}, {"0.5", "12", "SP"}}));
+  for (const auto& log : project.Logs) {
+    addSample(*log, "2", "18", "S-1", "12");
+    addSample(*log, "9", "18", "S-2", "28");
+  }
+  clsFenceOptions& o = project.FenceOptions;
+  plainSection(o);
+  o.PrintLeft = {"USCS", "Sample ID", ""};
+  o.PrintLeftTitle = {"USCS", "ID", ""};
+  o.PrintRight = {"Blows (Value)", "", ""};
+  o.PrintRightTitle = {"N", "", ""};
+}
+
+// One boring 20 ft behind the section line's first end point and one on the line, with sample
+// IDs and blow counts two and three columns out on either side.
+inline void behindTheStart(clsFileData& project) {
+  project.Logs.clear();
+  project.Logs.push_back(makeBoring("B-0", "-20", "0", "100", {{"0", "6", "CL"}, {"6", "20", "SP"}}));
+  project.Logs.push_back(makeBoring("B-1", "100", "0", "98", {{"0", "8", "ML"}, {"8", "18", "GW"}}));
+  for (const auto& log : project.Logs) addSample(*log, "2", "18", "S-1", "12");
+  clsFenceOptions& o = project.FenceOptions;
+  plainSection(o);
+  o.PrintLeft = {"USCS", "Blows (Value)", "Sample ID"};
+  o.PrintLeftTitle = {"USCS", "N", "ID"};
+  o.PrintRight = {"", "Sample ID", ""};
+  o.PrintRightTitle = {"", "ID", ""};
+}
+
+// Titles turned upright, without column headings, each starting the given distance above its
+// strip.
+inline void turnedTitles(clsFileData& project, const std::string& titleOffset) {
+  project.Logs.clear();
+  project.Logs.push_back(makeBoring("B-101", "50", "0", "100", {{"0", "6", "CL"}, {"6", "20", "SP"}}));
+  project.Logs.push_back(makeBoring("B-102", "150", "0", "96", {{"0", "8", "ML"}, {"8", "18", "GW"}}));
+  clsFenceOptions& o = project.FenceOptions;
+  plainSection(o);
+  o.TitleRotation = "90";
+  o.LogTitleOffset = titleOffset;
+  o.DataFontSize = "7 pt";
+  o.PrintLeft = {"", "", ""};
+  o.PrintLeftTitle = {"", "", ""};
+  o.PrintRight = {"", "", ""};
+  o.PrintRightTitle = {"", "", ""};
+}
+
 class FenceFixture : public ::testing::Test {
  protected:
   void SetUp() override {

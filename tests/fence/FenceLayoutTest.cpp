@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <regex>
 #include <set>
 
@@ -42,12 +43,15 @@ class FenceLayout : public FenceFixture {
  protected:
   // Prints the project through a sheet on default template settings and returns its words.
   std::vector<Word> print(clsFileData& project, const std::string& renderName) {
+    renderFile = qv::executableFolder().parent_path() / "fence_renders" / (renderName + ".pdf");
     sheet = std::make_unique<clsFencePage>(&project, pugi::xml_node());
     sheet->SetFileData(project);
     sheet->Print(true, false);
     EXPECT_TRUE(dialogs.messages.empty()) << dialogs.messages.front();
     auto check = qv::test::qpdfCheck(sheet->prnFile);
     EXPECT_TRUE(check.ok) << check.output;
+    for (const double size : qv::test::textFontSizes(sheet->prnFile))
+      EXPECT_GE(size, 4) << "a text of " << renderName << " set at " << size << " pt";
     const fs::path renders = qv::executableFolder().parent_path() / "fence_renders";
     fs::create_directories(renders);
     fs::copy_file(sheet->prnFile, renders / (renderName + ".pdf"), fs::copy_options::overwrite_existing);
@@ -79,19 +83,17 @@ class FenceLayout : public FenceFixture {
       qv::test::addSample(*log, "2", "18", "S-1", "12");
       qv::test::addSample(*log, "9", "18", secondSample, secondBlows);
     }
-    clsFenceOptions& o = project.FenceOptions;
-    o.EW = {"0", "200"};
-    o.NS = {"0", "0"};
-    o.HorizontalScale = "480";
-    o.VerticalMax = "110";
-    o.VerticalScale = "240";
-    o.VerticalStep = "10";
-    o.VerticalFirstLabel = "110";
-    o.PrintSitePlan = "false";
-    o.PrintMaterial = "false";
+    qv::test::plainSection(project.FenceOptions);
   }
 
+  // The plot's edges on the page of the sheet last printed.
+  double plotTop() const { return in(sheet->FenceOptions.FenceY1) * sheet->yScale; }
+  double plotLeft() const { return in(sheet->FenceOptions.FenceX1) * sheet->xScale; }
+  double plotRight() const { return in(sheet->FenceOptions.FenceX2) * sheet->xScale; }
+
   std::unique_ptr<clsFencePage> sheet;
+  // The copy of the sheet last printed, kept among the renders.
+  fs::path renderFile;
 };
 
 // Borings on the site plan only, as two projects. In the first three stand close together and
@@ -262,47 +264,59 @@ TEST_F(FenceLayout, TitleStandsOnALineOfItsOwnAboveItsHeadings) {
   }
 }
 
-// Narrow columns at a small size: a long material name, long sample names and custom values,
-// and headings wider than their column.
+// Narrow columns: a long material name, long sample names, blow counts and custom values, and
+// headings wider than their column. A text that fits is set smaller, never below 4 points, and
+// stays inside its column; one that does not fit even at 4 points is centred on it.
 TEST_F(FenceLayout, EveryTextOfAStripStaysInsideItsColumn) {
   if (!qv::test::pdfToolsAvailable()) GTEST_SKIP() << "qpdf and poppler are not installed";
-  clsFileData project;
-  twoBorings(project, "Sandstone", "Siltstone", "S-10-DUP", "50/5\"");
-  clsFenceOptions& o = project.FenceOptions;
-  o.DataWidth = "0.16 in";
-  o.DataFontSize = "4 pt";
-  o.LogTitleOffset = "0.45 in";
-  o.PrintLeft = {"USCS", "Sample ID", "Blows (Value)"};
-  o.PrintLeftTitle = {"Material", "Sample", "Blows"};
-  o.PrintRight = {"Custom Col 1", "USCS", " "};
-  o.PrintRightTitle = {"Moisture %", "USCS", ""};
-  const auto words = print(project, "columns");
+  struct Case {
+    const char* dataWidth;
+    const char* fontSize;
+  };
+  for (const Case& c : {Case{"0.2 in", "4 pt"}, Case{"0.2 in", "7 pt"}}) {
+    SCOPED_TRACE(std::string(c.dataWidth) + " at " + c.fontSize);
+    clsFileData project;
+    twoBorings(project, "Sandstone", "Asphalt", "S-10-DUP", "28-45-50/10");
+    clsFenceOptions& o = project.FenceOptions;
+    o.DataWidth = c.dataWidth;
+    o.DataFontSize = c.fontSize;
+    o.LogTitleOffset = "0.45 in";
+    o.PrintLeft = {"USCS", "Sample ID", "Blows (Value)"};
+    o.PrintLeftTitle = {"Material", "Sample", "Blows"};
+    o.PrintRight = {"Custom Col 1", "USCS", " "};
+    o.PrintRightTitle = {"Moisture", "USCS", ""};
+    // One word each, so that poppler's words are the texts.
+    for (const auto& log : project.Logs)
+      for (const auto& sample : log->Samples) sample->CustomColumn[0] = "MC-" + sample->Label;
+    const auto words = print(project, std::string("columns_") + c.fontSize);
 
-  const double dw = in(o.DataWidth), lw = in(o.LogWidth);
-  int checked = 0;
-  bool sandstone = false;
-  for (const auto& log : project.Logs) {
-    const double xL = stripCentre(*log) - lw / 2, xR = xL + lw;
-    std::vector<std::pair<double, double>> columns;
-    for (int k = 0; k < 3; ++k) {
-      columns.emplace_back(xL - 0.05 - (k + 1) * dw, xL - 0.05 - k * dw);
-      columns.emplace_back(xR + 0.05 + k * dw, xR + 0.05 + (k + 1) * dw);
-    }
-    const double plotBottom = in(o.FenceY2) * sheet->yScale;
-    for (const Word& w : words) {
-      // The title stands above the headings, the distance axis's numbers below the plot.
-      if (w.yMax < stripTop(*log) - 0.3 || w.yMin > plotBottom) continue;
-      for (const auto& [left, right] : columns) {
-        if (w.xMid() < left || w.xMid() > right) continue;
+    const double dw = in(o.DataWidth), lw = in(o.LogWidth);
+    int checked = 0;
+    bool sandstone = false;
+    for (const auto& log : project.Logs) {
+      const double xL = stripCentre(*log) - lw / 2, xR = xL + lw;
+      std::vector<std::pair<double, double>> columns;
+      for (int k = 0; k < 3; ++k) {
+        columns.emplace_back(xL - 0.05 - (k + 1) * dw, xL - 0.05 - k * dw);
+        columns.emplace_back(xR + 0.05 + k * dw, xR + 0.05 + (k + 1) * dw);
+      }
+      const double plotBottom = in(o.FenceY2) * sheet->yScale;
+      for (const Word& w : words) {
+        // The title stands above the headings, the distance axis's numbers below the plot.
+        if (w.yMax < stripTop(*log) - 0.3 || w.yMin > plotBottom) continue;
+        if (w.xMid() < columns[4].first || w.xMid() > columns[5].second) continue;
         ++checked;
         sandstone = sandstone || w.text == "Sandstone";
-        EXPECT_GE(w.xMin, left - kSlack) << describe(w) << " in the column from " << left << " to " << right;
-        EXPECT_LE(w.xMax, right + kSlack) << describe(w) << " in the column from " << left << " to " << right;
+        bool placed = false;
+        for (const auto& [left, right] : columns)
+          placed = placed || (w.xMin >= left - kSlack && w.xMax <= right + kSlack) ||
+                   std::abs(w.xMid() - (left + right) / 2) <= kSlack;
+        EXPECT_TRUE(placed) << describe(w) << " neither inside a column nor centred on one";
       }
     }
+    EXPECT_TRUE(sandstone);
+    EXPECT_GE(checked, 30);
   }
-  EXPECT_TRUE(sandstone);
-  EXPECT_GE(checked, 30);
 }
 
 // With the plot's horizontal grid on, a grid line every foot crosses every title, heading and text
@@ -341,4 +355,148 @@ TEST_F(FenceLayout, GridLinesDoNotRunThroughTheStripsTexts) {
     ++checked;
   }
   EXPECT_GE(checked, 20);
+}
+
+// Titles turned upright: one whose letters end 1.3 pt under the plot's top line stays where its
+// offset puts it; one whose letters would run across the line is lifted just above it, no more.
+TEST_F(FenceLayout, ATurnedTitleMovesOnlyWhenItsLettersCrossThePlotTop) {
+  if (!qv::test::pdfToolsAvailable()) GTEST_SKIP() << "qpdf and poppler are not installed";
+  // The title's length as drawn, bold at 7 pt: the widths of B, -, 1, 0 and 1 in Arial Bold.
+  const double length = (722 + 333 + 3 * 556) / 1000.0 * 7 / 72;
+  const double point = 1.0 / 72;
+  // B-101's strip begins half an inch under the top line (elevation 100 under 110, 20 ft an inch).
+  struct Case {
+    double clearance;  // how far under the top line the letters would end where the offset puts them
+    bool lifted;
+  };
+  for (const Case& c : {Case{1.3 * point, false}, Case{-6 * point, true}, Case{-0.1, true}}) {
+    SCOPED_TRACE(c.clearance * 72);
+    const double offset = 0.5 - length - c.clearance;
+    clsFileData project;
+    qv::test::turnedTitles(project, qv::numberToText(offset) + " in");
+    const auto words = print(project, "turned_" + qv::numberToText(std::round(c.clearance * 72)));
+    const LogData& log = *project.Logs[0];
+    const Word* title = nullptr;
+    for (const Word& w : words)
+      if (w.text == log.Label) title = &w;
+    ASSERT_TRUE(title);
+    const double start = stripTop(log) - offset;  // where the turned title begins, at its foot
+    if (!c.lifted) {
+      EXPECT_NEAR(title->yMax, start, kSlack) << describe(*title);
+    } else {
+      EXPECT_LE(title->yMax, plotTop() + kSlack) << describe(*title) << " across the top line at " << plotTop();
+      EXPECT_GE(title->yMax, plotTop() - 2.5 * point) << describe(*title) << " lifted far above " << plotTop();
+    }
+  }
+}
+
+// Two borings 10 ft apart and one whose first layer's name stands just under the plot's top line:
+// whatever the later strips set over the earlier ones, every mark of the earlier strip (its
+// outline, its boundary line, its headings) stays on the page, and the plot's top line is whole.
+TEST_F(FenceLayout, LaterStripsEraseNothingOfTheEarlierOnesNorTheFrame) {
+  if (!qv::test::pdfToolsAvailable()) GTEST_SKIP() << "qpdf and poppler are not installed";
+  clsFileData project;
+  qv::test::tenFeetApart(project);
+  const auto words = print(project, "ten_feet_apart");
+  const fs::path both = renderFile;
+  const double top = plotTop(), left = plotLeft(), right = plotRight();
+  const LogData& first = *project.Logs[0];
+  const double x = stripCentre(first), stripTopY = stripTop(first);
+  const double stripBottom = stripTopY + 20 * sheet->FenceLog->yScale;
+  // Its headings, over its first columns: USCS and ID on the left, N on the right.
+  const double lw = in(project.FenceOptions.LogWidth), dw = in(project.FenceOptions.DataWidth);
+  const std::map<std::string, double> centres{{"USCS", x - lw / 2 - 0.05 - dw / 2},
+                                              {"ID", x - lw / 2 - 0.05 - 1.5 * dw},
+                                              {"N", x + lw / 2 + 0.05 + dw / 2}};
+  std::vector<Word> headings;
+  for (const Word& w : words)
+    if (centres.count(w.text) && std::abs(w.xMid() - centres.at(w.text)) < 0.02 && w.yMax < stripTopY + 0.02)
+      headings.push_back(w);
+  ASSERT_EQ(headings.size(), 3u);
+
+  project.Logs.erase(project.Logs.begin() + 1);
+  print(project, "ten_feet_apart_first_alone");
+  const qv::test::PageRaster withLater(both, 1, 300), alone(renderFile, 1, 300);
+  ASSERT_TRUE(withLater.ok()) << withLater.error();
+  ASSERT_TRUE(alone.ok()) << alone.error();
+
+  // Every dark pixel of the first boring's strip and headings, drawn alone, is still inked.
+  const auto lost = [&](double x1, double y1, double x2, double y2) {
+    int n = 0;
+    for (int py = static_cast<int>(y1 * 300); py < static_cast<int>(y2 * 300); ++py)
+      for (int px = static_cast<int>(x1 * 300); px < static_cast<int>(x2 * 300); ++px)
+        if (alone.pixel(px, py).isDark() && withLater.pixel(px, py).isWhite()) ++n;
+    return n;
+  };
+  EXPECT_EQ(lost(x - lw / 2 - 0.01, stripTopY - 0.01, x + lw / 2 + 0.01, stripBottom + 0.01), 0) << "in the strip";
+  for (const Word& h : headings) EXPECT_EQ(lost(h.xMin, h.yMin, h.xMax, h.yMax), 0) << describe(h);
+
+  // The top line: at every pixel column across the plot, ink within a pixel of it.
+  int gaps = 0;
+  const int row = static_cast<int>(top * 300);
+  for (int px = static_cast<int>(left * 300) + 2; px < static_cast<int>(right * 300) - 2; ++px) {
+    bool inked = false;
+    for (int dy = -2; dy <= 2; ++dy) inked = inked || withLater.pixel(px, row + dy).isDark();
+    if (!inked) ++gaps;
+  }
+  EXPECT_EQ(gaps, 0) << "pixels missing from the plot's top line";
+}
+
+// A boring 20 ft behind the section's first end point: the axis takes in its outermost column,
+// so none of its texts stands left of the plot among the elevation labels.
+TEST_F(FenceLayout, ABoringBehindTheStartKeepsItsColumnsInsideThePlot) {
+  if (!qv::test::pdfToolsAvailable()) GTEST_SKIP() << "qpdf and poppler are not installed";
+  clsFileData project;
+  qv::test::behindTheStart(project);
+  const auto words = print(project, "behind_the_start");
+  const clsFenceLog& section = *sheet->FenceLog;
+  // B-0 stands where it is, at -20 on the axis.
+  EXPECT_LT(section.xMin, -20);
+  EXPECT_EQ(section.xMax - section.xMin, 260);
+  const double x = stripCentre(*project.Logs[0]);
+  int checked = 0;
+  for (const Word& w : words) {
+    if (std::abs(w.xMid() - x) > 1.0 || w.yMax > in(project.FenceOptions.FenceY2) * sheet->yScale) continue;
+    if (w.text != "S-1" && w.text != "12" && w.text != "N" && w.text != "ID" && w.text != "USCS") continue;
+    ++checked;
+    EXPECT_GE(w.xMin, plotLeft()) << describe(w) << " left of the plot at " << plotLeft();
+  }
+  EXPECT_GE(checked, 7);
+}
+
+// The well's stick-up reaches up into its column's heading: the heading's letters stay whole,
+// and without its text the page shows nothing inside them.
+TEST_F(FenceLayout, TheWellLeavesItsHeadingsLettersWhole) {
+  if (!qv::test::pdfToolsAvailable()) GTEST_SKIP() << "qpdf and poppler are not installed";
+  clsFileData project;
+  project.Logs.clear();
+  project.Logs.push_back(qv::test::makeBoring("MW-1", "100", "0", "100", {{"0", "6", "CL"}, {"6", "20", "SP"}}));
+  qv::test::addTwoPipeWell(*project.Logs[0]);
+  clsFenceOptions& o = project.FenceOptions;
+  qv::test::plainSection(o);
+  o.DataFontSize = "7 pt";
+  o.DataTitleOffset = "0.12 in";
+  o.LogTitleOffset = "0.4 in";
+  o.PrintLeft = {"", "", ""};
+  o.PrintLeftTitle = {"", "", ""};
+  o.PrintRight = {"Well", "", ""};
+  o.PrintRightTitle = {"Well", "", ""};
+  const auto words = print(project, "well_heading");
+  const Word* heading = nullptr;
+  for (const Word& w : words)
+    if (w.text == "Well") heading = &w;
+  ASSERT_TRUE(heading);
+  // The casing's top, 2 ft over the ground, is above the heading's foot.
+  ASSERT_LT(stripTop(*project.Logs[0]) - 2 * sheet->FenceLog->yScale, heading->yMax);
+
+  const qv::test::PageRaster shown(renderFile, 1, 300), bare(renderFile, 1, 300, qv::test::PageRaster::Text::LeftOut);
+  ASSERT_TRUE(shown.ok()) << shown.error();
+  ASSERT_TRUE(bare.ok()) << bare.error();
+  // The middle of the word's box: its letters' height, inside poppler's line box.
+  const double h = heading->yMax - heading->yMin;
+  const double x1 = heading->xMin + 0.3 / 72, x2 = heading->xMax - 0.3 / 72;
+  const double y1 = heading->yMin + 0.3 * h, y2 = heading->yMax - 0.25 * h;
+  const auto dark = [](const qv::test::Rgb& p) { return p.isDark(); };
+  EXPECT_GT(shown.count(x1, y1, x2, y2, dark), 20);
+  EXPECT_EQ(bare.count(x1, y1, x2, y2, dark), 0) << "lines drawn through " << describe(*heading);
 }

@@ -106,6 +106,7 @@ TEST_F(FenceSampleProject, PrintsOnLetterAndDesignedOnLetterOutputOnTabloid) {
     auto check = qv::test::qpdfCheck(pdf);
     EXPECT_TRUE(check.ok) << check.output;
     EXPECT_EQ(qv::test::pdfInfoField(qv::test::pdfInfo(pdf).output, "Pages"), "1");
+    for (const double size : qv::test::textFontSizes(pdf)) EXPECT_GE(size, 4) << "a text set at " << size << " pt";
     const std::string stem = std::string("tutorial_") + output;
     fs::copy_file(pdf, renders / (stem + ".pdf"), fs::copy_options::overwrite_existing);
     qv::test::renderPage(pdf, 1, renders / (stem + ".png"), 100);

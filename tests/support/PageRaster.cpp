@@ -1,19 +1,25 @@
 #include "support/PageRaster.h"
 
 #include <cstdlib>
+#include <limits>
 #include <sstream>
 
 #include "support/TestSupport.h"
 
 namespace qv::test {
 
-PageRaster::PageRaster(const std::filesystem::path& pdf, int page, int dpi) : dpi_(dpi) {
+PageRaster::PageRaster(const std::filesystem::path& pdf, int page, int dpi, Text text) : dpi_(dpi) {
   std::filesystem::path stem = pdf;
   stem.replace_extension();
-  std::string out = stem.string() + "_p" + std::to_string(page);
-  CommandResult r = runCommand("pdftoppm -r " + std::to_string(dpi) + " -f " + std::to_string(page) + " -l " +
-                               std::to_string(page) + " -singlefile " + shellQuote(pdf.string()) + " " +
-                               shellQuote(out));
+  std::string out = stem.string() + "_p" + std::to_string(page) + (text == Text::Shown ? "" : "_notext");
+  const std::string p = std::to_string(page), res = std::to_string(dpi);
+  CommandResult r =
+      text == Text::Shown
+          ? runCommand("pdftoppm -r " + res + " -f " + p + " -l " + p + " -singlefile " + shellQuote(pdf.string()) +
+                       " " + shellQuote(out))
+          : runCommand("gs -q -dSAFER -dNOPAUSE -dBATCH -dFILTERTEXT -sDEVICE=ppmraw -r" + res + " -dFirstPage=" + p +
+                       " -dLastPage=" + p + " -sOutputFile=" + shellQuote(out + ".ppm") + " " +
+                       shellQuote(pdf.string()));
   if (r.exitCode != 0) {
     error_ = r.output;
     return;
@@ -22,7 +28,17 @@ PageRaster::PageRaster(const std::filesystem::path& pdf, int page, int dpi) : dp
   std::istringstream in(bytes);
   std::string magic;
   int maxValue = 0;
-  in >> magic >> width_ >> height_ >> maxValue;
+  // Ghostscript writes a comment line after the magic number.
+  const auto skipComments = [&in] {
+    while (in >> std::ws && in.peek() == '#') in.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+  };
+  in >> magic;
+  skipComments();
+  in >> width_;
+  skipComments();
+  in >> height_;
+  skipComments();
+  in >> maxValue;
   in.get();
   if (magic != "P6" || maxValue != 255 || width_ <= 0 || height_ <= 0) {
     error_ = "not a pixmap pdftoppm would write";

@@ -19,8 +19,10 @@ struct Rgb {
 
 class PageRaster {
  public:
-  // Renders page (1-based) of the file at dpi; ok() is false when pdftoppm failed.
-  PageRaster(const std::filesystem::path& pdf, int page, int dpi);
+  // Renders page (1-based) of the file at dpi; ok() is false when pdftoppm failed. Without its
+  // text, Ghostscript renders the page (-dFILTERTEXT): what is left is every other drawing.
+  enum class Text { Shown, LeftOut };
+  PageRaster(const std::filesystem::path& pdf, int page, int dpi, Text text = Text::Shown);
   bool ok() const { return ok_; }
   const std::string& error() const { return error_; }
   int width() const { return width_; }

@@ -36,6 +36,22 @@ ToolResult pdfToText(const std::filesystem::path& pdf, int page) {
   return {r.exitCode == 0, r.output};
 }
 
+std::vector<double> textFontSizes(const std::filesystem::path& pdf) {
+  std::filesystem::path plain = pdf;
+  plain += ".qdf";
+  runCommand("qpdf --qdf --object-streams=disable " + shellQuote(pdf.string()) + " " + shellQuote(plain.string()));
+  const std::string bytes = readFile(plain);
+  std::vector<double> sizes;
+  static const std::regex tf(R"re(/[^\s/]+\s+([-+0-9.eE]+)\s+Tf)re");
+  for (std::sregex_iterator it(bytes.begin(), bytes.end(), tf), end; it != end; ++it) {
+    const std::string text = (*it)[1].str();
+    double size = 0;
+    std::from_chars(text.data() + (text[0] == '+' ? 1 : 0), text.data() + text.size(), size);
+    sizes.push_back(size);
+  }
+  return sizes;
+}
+
 ToolResult pdfInfo(const std::filesystem::path& pdf, const std::string& arguments) {
   CommandResult r = runCommand("pdfinfo " + arguments + " " + shellQuote(pdf.string()) + " 2>&1");
   return {r.exitCode == 0, r.output};

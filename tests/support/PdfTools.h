@@ -29,6 +29,10 @@ std::string pdfInfoField(const std::string& pdfinfoOutput, const std::string& ke
 // Renders one page with pdftoppm to a PNG file (png is the full path to write).
 ToolResult renderPage(const std::filesystem::path& pdf, int page, const std::filesystem::path& png, int dpi = 50);
 
+// Every font size a text operator ("Tf") of the document sets, read from its uncompressed form
+// (qpdf --qdf, written beside the file).
+std::vector<double> textFontSizes(const std::filesystem::path& pdf);
+
 // ---- placed words ----
 
 // One word of pdftotext -bbox, its box in inches from the page's top-left corner.
