@@ -170,7 +170,8 @@ KeyBoxResult drawKeyBox(veDAD& pdf, const KeyBox& box, const std::string& fontNa
         } else {
           // Set smaller to keep off its neighbours' texts; at the smallest size it is drawn whole.
           const double descriptionSize = pdf.GetFontSize();
-          pdf.SetFontSize(f(PDFExtends::TextBoxSizeToFit(pdf, textWidth, height, text)));
+          pdf.SetFontSize(
+              f(PDFExtends::ShrinkToFit(pdf, textWidth, height, text, PDFExtends::TextLayout::Plain).size));
           const double drawn = std::max<double>(height, pdf.TextBoxHeight(f(textWidth), text));
           pdf.DrawTextBox(f(x + b + sw + 0.05), f(y + sh / 2 - drawn / 2), f(textWidth), f(drawn), text, 32, 1, 0, 255);
           pdf.SetFontSize(f(descriptionSize));

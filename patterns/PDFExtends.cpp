@@ -24,18 +24,11 @@ void line(veDAD& pdf, double x1, double y1, double x2, double y2) { pdf.DrawLine
 // The writer text is fitted in: a document written nowhere, one per thread, begun once and kept
 // for every fitting after, so fitting costs no file and no new writer. Each fitting sets the
 // font it starts from, so one fitting leaves nothing behind for the next.
-struct MeasuringWriter {
-  veDAD writer;
-  // The writer is in Arial, plain, as a fitting leaves it: each fitting starts from that font,
-  // and selecting it again would change nothing.
-  bool inArial = false;
-};
-
-MeasuringWriter& measuringWriter() {
-  thread_local MeasuringWriter measuring;
+veDAD& measuringWriter() {
+  thread_local veDAD measuring;
   thread_local bool begun = false;
   if (!begun) {
-    measuring.writer.BeginMeasuring();
+    measuring.BeginMeasuring();
     begun = true;
   }
   return measuring;
@@ -146,6 +139,33 @@ void drawwater(veDAD& pdf, double x, double y, const std::string& waterType, con
   pdf.SetLineWidth(f(width));
 }
 
+FittedText ShrinkToFit(veDAD& pdf, double width, double height, const std::string& text, TextLayout layout) {
+  const double size = pdf.GetFontSize();
+  if (!(size > 0) || qv::isBlank(text)) return {size, true};
+  const double smallest = std::min(kSmallestFittedSize, size);
+  constexpr double kStep = 0.05;
+  if (layout == TextLayout::Tagged) {
+    // Laid out on the measuring writer, which adds no font to the document, in the font the text
+    // is drawn in: a bold word is wider than the same word plain, a Courier one wider still.
+    veDAD& scratch = measuringWriter();
+    scratch.SetFont(pdf.GetFontFamily(), f(size), pdf.GetFontStyle(), 0);
+    FittedText fitted;
+    fitted.size = scratch.FitTaggedBox(0, 0, f(width), f(height), text, kStep, smallest, &fitted.fits);
+    return fitted;
+  }
+  // Plain text is wrapped on the writer itself, with its own line spacing and paddings. Sizes
+  // are counted in whole steps from the current one, so no step drifts by rounding, and the last
+  // try is at the smallest size itself.
+  FittedText fitted{size, pdf.TextBoxHeight(f(width), text) <= height};
+  for (int step = 1; !fitted.fits && fitted.size > smallest; ++step) {
+    fitted.size = std::max(size - kStep * step, smallest);
+    pdf.SetFontSize(f(fitted.size));
+    fitted.fits = pdf.TextBoxHeight(f(width), text) <= height;
+  }
+  pdf.SetFontSize(f(size));
+  return fitted;
+}
+
 double DrawTaggedBoxWithin(veDAD& pdf, double x, double y, double width, double height, const std::string& text,
                            int align, int frameStyle, double radius, int sides) {
   const std::string converted = MiscExtends::ReplaceAllLineEndings(text);
@@ -156,48 +176,32 @@ double DrawTaggedBoxWithin(veDAD& pdf, double x, double y, double width, double 
   double fitWidth = width, fitHeight = height;
   if (f(width) == 0) fitWidth = pdf.GetPageWidth(true) - x;
   if (f(height) == 0) fitHeight = pdf.GetPageHeight(true) - y;
-  MeasuringWriter& measuring = measuringWriter();
-  veDAD& scratch = measuring.writer;
-  if (!measuring.inArial) scratch.SetFont("Arial", 0, 0, 0);
-  scratch.SetFontSize(static_cast<float>(pdf.GetFontSize()));
-  measuring.inArial = false;
-  const double smallest = std::min(kSmallestFittedSize, pdf.GetFontSize());
-  bool fits = true;
-  const double size = scratch.FitTaggedBox(f(x), f(y), f(fitWidth), f(fitHeight), converted, 0.05, smallest, &fits);
-  measuring.inArial = true;
-  // A box too small for the text even at the smallest size gets the text at that size all the
-  // same, in a box that keeps its top and grows down as far as the lines need: grown upwards, it
-  // would run the text into what stands above the box.
-  double drawHeight = height;
-  if (!fits) {
-    scratch.SetFontSize(f(size));
-    const double needed = scratch.TaggedTextHeight(f(fitWidth), converted);
-    measuring.inArial = true;
-    if (needed > fitHeight) drawHeight = needed;
-  }
+  const FittedText fitted = ShrinkToFit(pdf, fitWidth, fitHeight, converted);
   const double before = pdf.GetFontSize();
-  pdf.SetFontSize(f(size));
-  pdf.DrawTaggedBox(f(x), f(y), f(width), f(drawHeight), converted, align, frameStyle, f(radius), sides);
+  pdf.SetFontSize(f(fitted.size));
+  // A box too small for the text even at the smallest size gets the text at that size all the
+  // same, in its place: the box grows as far as the lines need, from the side the text stands on.
+  double drawY = y, drawHeight = height;
+  if (!fitted.fits) {
+    const double needed = TextHeightWithin(pdf, fitWidth, converted);
+    if (needed > fitHeight) {
+      drawHeight = needed;
+      if (align & 32) drawY = y + fitHeight / 2 - needed / 2;
+      else if (align & 16) drawY = y + fitHeight - needed;
+    }
+  }
+  pdf.DrawTaggedBox(f(x), f(drawY), f(width), f(drawHeight), converted, align, frameStyle, f(radius), sides);
   pdf.SetFontSize(f(before));
-  return size;
+  return fitted.size;
 }
 
 double SizeToFit(veDAD& pdf, double width, double height, const std::string& text) {
-  const double size = pdf.GetFontSize();
-  if (!(size > 0) || qv::isBlank(text)) return size;
-  MeasuringWriter& measuring = measuringWriter();
-  veDAD& scratch = measuring.writer;
-  // Judged in the font the text is drawn in: a bold word is wider than the same word plain.
-  measuring.inArial = false;
-  scratch.SetFont(pdf.GetFontFamily(), f(size), pdf.GetFontStyle(), 0);
-  return scratch.FitTaggedBox(0, 0, f(width), f(height), text, 0.05, std::min(kSmallestFittedSize, size));
+  return ShrinkToFit(pdf, width, height, text).size;
 }
 
 double TextHeightWithin(veDAD& pdf, double width, const std::string& text) {
   if (!(pdf.GetFontSize() > 0) || qv::isBlank(text)) return 0;
-  MeasuringWriter& measuring = measuringWriter();
-  veDAD& scratch = measuring.writer;
-  measuring.inArial = false;
+  veDAD& scratch = measuringWriter();
   scratch.SetFont(pdf.GetFontFamily(), f(pdf.GetFontSize()), pdf.GetFontStyle(), 0);
   return scratch.TaggedTextHeight(f(width), text);
 }
@@ -206,21 +210,6 @@ double SizeToFitWidth(veDAD& pdf, double width, const std::string& text) {
   // A box deeper than any page: only the width can leave text over.
   constexpr double kEndless = 10000;
   return SizeToFit(pdf, width, kEndless, text);
-}
-
-double TextBoxSizeToFit(veDAD& pdf, double width, double height, const std::string& text) {
-  const double size = pdf.GetFontSize();
-  const double smallest = std::min(kSmallestFittedSize, size);
-  double fitted = size;
-  // Counted in whole steps from the current size, so no step drifts by rounding.
-  for (int step = 1; pdf.TextBoxHeight(f(width), text) > height; ++step) {
-    const double next = size - 0.05 * step;
-    if (next < smallest) break;
-    fitted = next;
-    pdf.SetFontSize(f(fitted));
-  }
-  pdf.SetFontSize(f(size));
-  return fitted;
 }
 
 double TextWidth(veDAD& pdf, const std::string& text) {

@@ -23,26 +23,39 @@ void drawTriangle(veDAD& pdf, double x, double y, double width, double height, d
 void drawwater(veDAD& pdf, double x, double y, const std::string& waterType, const std::string& label, bool leftSide,
                bool leader, double extraLength, double offset, double size, double lineWidth);
 
-// Draws the tagged text in the box at the largest size, from the writer's current one down in
-// steps of 0.05 point, at which it fits, and returns that size. The writer's size is put back.
-// No text is made smaller than 4 points: a text that does not fit at that size is drawn at it,
-// in the box grown downwards as far as its lines need.
+// How a text is laid out in its box: with markup tags, as DrawTaggedBox lays it out, or plain,
+// word-wrapped as DrawTextBox wraps it.
+enum class TextLayout { Tagged, Plain };
+
+struct FittedText {
+  double size = 0;   // the size in points to draw the text at
+  bool fits = true;  // whether all of the text fits the box at that size
+};
+
+// Every printed text that must fit a box is fitted here. The size is the writer's current one
+// when the text fits the box at it; else the largest found going down from it in steps of 0.05
+// point at which the text, in the writer's font, fits; but never below 4 points. A text that
+// does not fit at 4 points gets 4 points and fits false: it is drawn at 4 points in its place,
+// never smaller. A writer already set below 4 points keeps its size: the text is neither made
+// smaller nor larger. A writer set to no size at all, and a blank text, keep the current size.
+// The writer's size is put back; draws nothing.
+FittedText ShrinkToFit(veDAD& pdf, double width, double height, const std::string& text,
+                       TextLayout layout = TextLayout::Tagged);
+
+// Draws the tagged text (typed line breaks read as lines) in the box at the size ShrinkToFit
+// finds and returns that size; the writer's size is put back. A text that does not fit even at
+// that size is drawn whole all the same in a box grown as far as its lines need: around the box's
+// middle for a vertically centred text, upwards from its bottom for a text standing on the
+// bottom, else downwards from its top.
 double DrawTaggedBoxWithin(veDAD& pdf, double x, double y, double width, double height, const std::string& text,
                            int align, int frameStyle, double radius, int sides);
-// The size at which the tagged text fits a box of the width and height (above zero), in the
-// writer's current font: its current size, else the largest one found going down in steps of
-// 0.05 point, but never below 4 points (nor below the current size). Draws nothing.
+// ShrinkToFit's size for the tagged text in a box of the width and height.
 double SizeToFit(veDAD& pdf, double width, double height, const std::string& text);
 // The same for a box of any depth: the size at which no word is wider than the width.
 double SizeToFitWidth(veDAD& pdf, double width, const std::string& text);
 // The height all the lines of the tagged text take in a box of the width, in the writer's current
 // font and size. Draws nothing.
 double TextHeightWithin(veDAD& pdf, double width, const std::string& text);
-// The size at which the plain text, word-wrapped as DrawTextBox wraps it, is no taller than the
-// height in a box of the width: the writer's current size, else the largest one found going down
-// in steps of 0.05 point, but never below 4 points (nor below the current size). The writer's
-// size is put back; draws nothing.
-double TextBoxSizeToFit(veDAD& pdf, double width, double height, const std::string& text);
 // The width of the widest line in the writer's current font.
 double TextWidth(veDAD& pdf, const std::string& text);
 

@@ -84,16 +84,21 @@ void drawDepthLabels(LayerVisit& v) {
                       depth < column.topDepth;
     if (!skip) {
       const double g = kTenthInch;
-      const double h = v.scaleHeight / (column.bottomDepth - column.topDepth);
       const double y = k == 1 ? v.yTop : v.yBottom;
       std::string label = labelText(depth);
       if (!depthColumn) label = elevation == LogData::kNoElevation ? std::string() : labelText(elevation - depth);
-      if (MiscExtends::BoolVal(column.DrawLeftTicksLeft)) v.pdf.DrawLine(f(v.xL), f(y), f(v.xL - g), f(y), 0);
-      if (MiscExtends::BoolVal(column.DrawLeftTicksRight)) v.pdf.DrawLine(f(v.xL), f(y), f(v.xL + g), f(y), 0);
-      if (MiscExtends::BoolVal(column.DrawLeftLabels)) drawScaleLabel(v.pdf, *v.place, y, h, label, true, g);
-      if (MiscExtends::BoolVal(column.DrawRightTicksLeft)) v.pdf.DrawLine(f(v.xR), f(y), f(v.xR - g), f(y), 0);
-      if (MiscExtends::BoolVal(column.DrawRightTicksRight)) v.pdf.DrawLine(f(v.xR), f(y), f(v.xR + g), f(y), 0);
-      if (MiscExtends::BoolVal(column.DrawRightLabels)) drawScaleLabel(v.pdf, *v.place, y, h, label, false, g);
+      const bool leftTicksLeft = MiscExtends::BoolVal(column.DrawLeftTicksLeft);
+      const bool leftTicksRight = MiscExtends::BoolVal(column.DrawLeftTicksRight);
+      const bool rightTicksLeft = MiscExtends::BoolVal(column.DrawRightTicksLeft);
+      const bool rightTicksRight = MiscExtends::BoolVal(column.DrawRightTicksRight);
+      if (leftTicksLeft) v.pdf.DrawLine(f(v.xL), f(y), f(v.xL - g), f(y), 0);
+      if (leftTicksRight) v.pdf.DrawLine(f(v.xL), f(y), f(v.xL + g), f(y), 0);
+      if (rightTicksLeft) v.pdf.DrawLine(f(v.xR), f(y), f(v.xR - g), f(y), 0);
+      if (rightTicksRight) v.pdf.DrawLine(f(v.xR), f(y), f(v.xR + g), f(y), 0);
+      if (leftTicksLeft || leftTicksRight || rightTicksLeft || rightTicksRight) addScaleTick(*v.place, y);
+      // Written with the scale's own labels once the page's ticks are all known.
+      if (MiscExtends::BoolVal(column.DrawLeftLabels)) addScaleLabel(v.pdf, *v.place, y, label, true, g, true);
+      if (MiscExtends::BoolVal(column.DrawRightLabels)) addScaleLabel(v.pdf, *v.place, y, label, false, g, true);
     }
     qv::dialogs().yieldToEventLoop();
   }

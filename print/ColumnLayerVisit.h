@@ -50,26 +50,34 @@ struct ColumnPlace {
   double fontSize = 0;                   // the column's font size in points
   std::string typeName;                  // the column's type, lower case
 
-  // Where the labels beside the depth scale were written on this page, so that no later one is
-  // written over them: left, top, right, bottom in page inches, the height of the label's tick
-  // and its text.
-  struct LabelBox {
-    double left = 0, top = 0, right = 0, bottom = 0;
-    double tick = 0;
+  // The ticks drawn beside the depth scale on this page (page y) and the labels waiting to be
+  // written beside them: labels are placed once every tick of the column is known, so that each
+  // can be set where it reads against its own tick.
+  struct ScaleLabel {
+    double tick = 0;  // page y of the label's own tick
     std::string text;
+    bool leftSide = true;   // beside the left line (after the tick), else before the right line
+    double tickLength = 0;  // of the label's own tick
+    double fontSize = 0;    // the size the label was asked for at, in points
+    bool measured = false;  // the depth of a layer boundary or sample, not of the scale's grid
   };
-  mutable std::vector<LabelBox> scaleLabels;
+  mutable std::vector<double> scaleTicks;
+  mutable std::vector<ScaleLabel> scaleLabels;
 };
 
-// Writes a label of the depth scale beside its tick at the page height y: beside the left line
-// after a tick of tickLength, or before the right line. The label keeps clear of the column's
-// lines (shrunk to fit between them where it must), stands inside the scale's top and bottom,
-// and is never written over an earlier label of the column: it moves away from the label it
-// would cover, by up to a line and a half, to where it is clear of all of them and still in the
-// order of their ticks, or is left out. A label already written at the same tick is not written
-// again.
-void drawScaleLabel(veDAD& pdf, const ColumnPlace& place, double y, double boxHeight, const std::string& label,
-                    bool leftSide, double tickLength);
+// Notes a tick drawn beside the depth scale at the page height y.
+void addScaleTick(const ColumnPlace& place, double y);
+// Notes a label for the tick at the page height y (and the tick), to be written by
+// drawScaleLabels in the writer's current font size: beside the left line after a tick of
+// tickLength, or before the right line. measured: the label of a measured depth.
+void addScaleLabel(veDAD& pdf, const ColumnPlace& place, double y, const std::string& label, bool leftSide,
+                   double tickLength, bool measured);
+// Writes the labels noted for the column's page, measured depths first, and forgets them and the
+// ticks. Each label is set no smaller than ShrinkToFit allows to fit between the column's lines,
+// stands inside the scale's top and bottom lines, off every label already written, and nearer
+// its own tick than any other tick drawn: centred on its tick, else moved as little as that
+// allows, else left out. A label noted twice at one tick is written once.
+void drawScaleLabels(veDAD& pdf, const ColumnPlace& place);
 
 // The place of a column for one renderer's pass with this offset: Column::Print's while it draws
 // the column with it, else one read now into own.

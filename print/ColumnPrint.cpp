@@ -156,87 +156,110 @@ void drawColumnText(veDAD& pdf, double x, double y, double width, double height,
   if (fitted != size) pdf.SetFontSize(f(size));
 }
 
-void drawScaleLabel(veDAD& pdf, const ColumnPlace& place, double y, double boxHeight, const std::string& label,
-                    bool leftSide, double tickLength) {
+namespace {
+
+// Two ticks closer than this stand at one height: a boundary on a tick of the scale.
+constexpr double kSameTick = 1e-6;
+
+}  // namespace
+
+void addScaleTick(const ColumnPlace& place, double y) { place.scaleTicks.push_back(y); }
+
+void addScaleLabel(veDAD& pdf, const ColumnPlace& place, double y, const std::string& label, bool leftSide,
+                   double tickLength, bool measured) {
+  addScaleTick(place, y);
   if (label.empty()) return;
+  for (ColumnPlace::ScaleLabel& other : place.scaleLabels)
+    if (std::fabs(other.tick - y) <= kSameTick && other.leftSide == leftSide && other.text == label) {
+      other.measured = other.measured || measured;
+      return;
+    }
+  place.scaleLabels.push_back({y, label, leftSide, tickLength, pdf.GetFontSize(), measured});
+}
+
+void drawScaleLabels(veDAD& pdf, const ColumnPlace& place) {
+  std::vector<double> ticks = std::move(place.scaleTicks);
+  std::vector<ColumnPlace::ScaleLabel> labels = std::move(place.scaleLabels);
+  place.scaleTicks.clear();
+  place.scaleLabels.clear();
+  if (labels.empty()) return;
+  std::sort(ticks.begin(), ticks.end());
+  // Measured depths first, each group down the page.
+  std::stable_sort(labels.begin(), labels.end(), [](const ColumnPlace::ScaleLabel& a, const ColumnPlace::ScaleLabel& b) {
+    return a.measured != b.measured ? a.measured : a.tick < b.tick;
+  });
+
   // How far a label stands from the end of its tick, and at the least from a line of the column.
   static const double gap = inches("0.05 in") / 3;
   constexpr double kClearance = kColumnLineClearance;
-  // Labels are made no smaller than this (in points) to fit between the lines.
-  constexpr double kSmallestLabel = 4;
   // Between two labels, so that the boxes of their figures do not touch.
   constexpr double kLabelSpacing = 0.5 / 72;
-
-  const double from = leftSide ? place.xL + tickLength + gap : place.xL + kClearance;
-  const double to = leftSide ? place.xR - kClearance : place.xR - tickLength - gap;
-  if (!(to > from)) return;
-  const double size = pdf.GetFontSize();
-  double width = pdf.TextLength(label);
-  if (width > to - from) {
-    // Text widths grow with the size: this size just fits, a hair to spare for rounding.
-    const double fitted = std::max(size * (to - from) / width * 0.999, std::min(size, kSmallestLabel));
-    pdf.SetFontSize(f(fitted));
-    width = pdf.TextLength(label);
-  }
-  const double lineHeight = pdf.TextHeight();
-  const double half = lineHeight / 2;
-
-  // Kept inside the scale, clear of its top and bottom lines.
+  // A label's middle keeps this much nearer its own tick than the half-way mark to the next.
+  constexpr double kNearer = 0.5 / 72;
+  const Column& column = *place.column;
+  // Ticks drawn into the column from the other side would run into a long label.
+  const double leftEnd = place.xR - std::max(kClearance, flag(column.DrawRightTicksLeft) ? 0.1 + gap : 0.0);
+  const double rightStart = place.xL + std::max(kClearance, flag(column.DrawLeftTicksRight) ? 0.1 + gap : 0.0);
   const double scaleTop = std::min(place.top, place.bottom), scaleBottom = std::max(place.top, place.bottom);
-  double labelY = y;
-  if (scaleBottom - scaleTop >= lineHeight) labelY = std::clamp(y, scaleTop + half, scaleBottom - half);
+  const double before = pdf.GetFontSize();
 
-  const double left = leftSide ? from : to - width, right = leftSide ? from + width : to;
-  constexpr double kSameTick = 1e-6;
-  const auto covers = [&](const ColumnPlace::LabelBox& other, double centre) {
-    return left < other.right && other.left < right && centre - half < other.bottom + kLabelSpacing &&
-           other.top - kLabelSpacing < centre + half;
+  struct Box {
+    double left, top, right, bottom;
   };
-  const auto clearAt = [&](double centre) {
-    for (const ColumnPlace::LabelBox& other : place.scaleLabels) {
-      if (covers(other, centre)) return false;
-      // Moved labels keep the order of their ticks down the scale.
-      const double otherCentre = (other.top + other.bottom) / 2;
-      if ((other.tick < y - kSameTick && centre < otherCentre) || (other.tick > y + kSameTick && centre > otherCentre))
-        return false;
+  std::vector<Box> written;
+  for (const ColumnPlace::ScaleLabel& label : labels) {
+    const double from = label.leftSide ? place.xL + label.tickLength + gap : rightStart;
+    const double to = label.leftSide ? leftEnd : place.xR - label.tickLength - gap;
+    if (!(to > from)) continue;
+    pdf.SetFontSize(f(label.fontSize));
+    pdf.SetFontSize(f(PDFExtends::SizeToFitWidth(pdf, to - from, label.text)));
+    const double width = pdf.TextLength(label.text);
+    const double lineHeight = pdf.TextHeight();
+    const double half = lineHeight / 2;
+    const double left = label.leftSide ? from : to - width, right = label.leftSide ? from + width : to;
+
+    // Where the label's middle may stand: nearer its tick than the ticks above and below it, and
+    // with the label inside the scale's top and bottom lines where the scale is high enough.
+    double low = -HUGE_VAL, high = HUGE_VAL;
+    for (const double tick : ticks) {
+      if (tick < label.tick - kSameTick) low = (tick + label.tick) / 2 + kNearer;
+      if (tick > label.tick + kSameTick) {
+        high = (tick + label.tick) / 2 - kNearer;
+        break;
+      }
     }
-    return true;
-  };
-  for (const ColumnPlace::LabelBox& other : place.scaleLabels)
-    if (std::fabs(other.tick - y) <= kSameTick && other.text == label && covers(other, labelY)) {
-      pdf.SetFontSize(f(size));
-      return;
+    if (scaleBottom - scaleTop >= lineHeight) {
+      low = std::max(low, scaleTop + half);
+      high = std::min(high, scaleBottom - half);
     }
-  if (!clearAt(labelY)) {
-    // Just below a label whose tick is above its own, or just above one whose tick is below:
-    // the nearest such place that is clear of all of them, inside the scale and not too far
-    // from the tick.
-    std::vector<double> places;
-    for (const ColumnPlace::LabelBox& other : place.scaleLabels) {
-      if (other.tick <= y) places.push_back(other.bottom + kLabelSpacing + half + 1e-6);
-      else places.push_back(other.top - kLabelSpacing - half - 1e-6);
+    if (!(low <= high)) continue;
+    const auto clearAt = [&](double centre) {
+      for (const Box& other : written)
+        if (left < other.right && other.left < right && centre - half < other.bottom + kLabelSpacing &&
+            other.top - kLabelSpacing < centre + half)
+          return false;
+      return true;
+    };
+    // On its tick, else just below or above a label in the way, whichever is nearest the tick.
+    std::vector<double> places = {std::clamp(label.tick, low, high)};
+    for (const Box& other : written) {
+      places.push_back(other.bottom + kLabelSpacing + half + 1e-6);
+      places.push_back(other.top - kLabelSpacing - half - 1e-6);
     }
-    std::sort(places.begin(), places.end(), [&](double a, double b) { return std::fabs(a - y) < std::fabs(b - y); });
-    bool found = false;
-    for (const double centre : places) {
-      if (std::fabs(centre - y) > 1.5 * lineHeight) break;
-      if (centre - half < scaleTop || centre + half > scaleBottom || !clearAt(centre)) continue;
-      labelY = centre;
-      found = true;
-      break;
-    }
-    if (!found) {
-      pdf.SetFontSize(f(size));
-      return;
-    }
+    std::sort(places.begin(), places.end(),
+              [&](double a, double b) { return std::fabs(a - label.tick) < std::fabs(b - label.tick); });
+    const auto found = std::find_if(places.begin(), places.end(),
+                                    [&](double centre) { return centre >= low && centre <= high && clearAt(centre); });
+    if (found == places.end()) continue;
+    const double centre = *found;
+    written.push_back({left, centre - half, right, centre + half});
+    // The box is at least a line high, so that the writer sets the label wherever it was placed.
+    if (label.leftSide)
+      pdf.DrawTextBox(f(from), f(centre - half), f(place.width), f(lineHeight), label.text, 33, 1, 0, 255);
+    else
+      pdf.DrawTextBox(f(place.xL), f(centre - half), f(to - place.xL), f(lineHeight), label.text, 34, 1, 0, 255);
   }
-  place.scaleLabels.push_back({left, labelY - half, right, labelY + half, y, label});
-  if (leftSide)
-    pdf.DrawTextBox(f(from), f(labelY - boxHeight / 2), f(place.width), f(boxHeight), label, 33, 1, 0, 255);
-  else
-    pdf.DrawTextBox(f(place.xL), f(labelY - boxHeight / 2), f(place.width - tickLength - gap), f(boxHeight), label,
-                    34, 1, 0, 255);
-  pdf.SetFontSize(f(size));
+  pdf.SetFontSize(f(before));
 }
 
 double depthFactor(const LogData& log, bool subUnit) {
@@ -422,15 +445,18 @@ std::vector<std::string>& Column::Print(veDAD& pdfDoc, const std::string& xOffse
       }
       if (leftTicksLeft) pdfDoc.DrawLine(f(xL), f(y), f(xL - length), f(y), 0);
       if (leftTicksRight) pdfDoc.DrawLine(f(xL), f(y), f(xL + length), f(y), 0);
-      if (leftLabels && major) qv::print::drawScaleLabel(pdfDoc, place, y, s, label, true, length);
       if (rightTicksLeft) pdfDoc.DrawLine(f(xR), f(y), f(xR - length), f(y), 0);
       if (rightTicksRight) pdfDoc.DrawLine(f(xR), f(y), f(xR + length), f(y), 0);
-      if (rightLabels && major) qv::print::drawScaleLabel(pdfDoc, place, y, s, label, false, length);
+      if (leftTicksLeft || leftTicksRight || rightTicksLeft || rightTicksRight) qv::print::addScaleTick(place, y);
+      if (leftLabels && major) qv::print::addScaleLabel(pdfDoc, place, y, label, true, length, false);
+      if (rightLabels && major) qv::print::addScaleLabel(pdfDoc, place, y, label, false, length, false);
       qv::dialogs().yieldToEventLoop();
       d += step;
     }
 
     PrintLayers(xOffset, materialList, printColor, printBackColor);
+    // The layers have noted the boundaries they label: every tick of the page is known.
+    qv::print::drawScaleLabels(pdfDoc, place);
     PrintSamples(xOffset, samplerList);
     PrintRecoveries(xOffset);
     PrintImages(xOffset);

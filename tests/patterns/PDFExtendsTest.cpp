@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "DrawingFixture.h"
+#include "base/TextUtil.h"
 #include "model/MiscExtends.h"
 #include "patterns/PDFExtends.h"
 
@@ -54,7 +55,7 @@ TEST_F(DrawingExtensions, ShrinkToFitStepsDownButNeverBelowAReadableSize) {
   // drawn at 4 points, whole, below the box's top.
   EXPECT_EQ(PDFExtends::DrawTaggedBoxWithin(*pdf_, 0.5, 3, 2, -0.1, text, 1, 1, 0, 255), 4);
   EXPECT_FLOAT_EQ(pdf_->GetFontSize(), 10);
-  // So is a text whose box holds not even one line at 4 points: from the box's top down.
+  // So is a text whose box holds not even one line at 4 points: centred on the box, as it asks.
   EXPECT_EQ(PDFExtends::DrawTaggedBoxWithin(*pdf_, 0.5, 5, 3, 0.01, "Sand seam", 33, 1, 0, 255), 4);
   // A size already below 4 points is kept, never made larger.
   pdf_->SetFontSize(3);
@@ -73,12 +74,109 @@ TEST_F(DrawingExtensions, ShrinkToFitStepsDownButNeverBelowAReadableSize) {
   const std::string page = qv::test::pdfToText(file_).output;
   EXPECT_NE(page.find("medium dense"), std::string::npos);
   EXPECT_NE(page.find("Sand seam"), std::string::npos);
-  // The text of the box too small for it begins at the box's top.
+  // The text of the box too small for it stands on the box's middle.
   for (const auto& w : qv::test::placedWords(file_, 1)) {
     if (w.text != "seam") continue;
-    EXPECT_GT(w.yMin, 5 - 0.005);
-    EXPECT_LT(w.yMax, 5 + 0.08);
+    EXPECT_NEAR(w.yMid(), 5.005, 0.015);
   }
+}
+
+TEST_F(DrawingExtensions, TextIsFittedToItsBoxInItsOwnFontAndDrawnAtFourPointsInItsPlace) {
+  // One text a box, each of words found nowhere else on the page, drawn in the writer's font.
+  struct Case {
+    const char* name;
+    const char* family;
+    int style;
+    double start;
+    double x, y, width, height;
+    const char* text;
+    int align;
+    enum { Fits, Shrinks, Floor } expect;
+  };
+  const Case cases[] = {
+      {"fits", "Arial", 0, 10, 0.5, 0.5, 3, 0.5, "Dense gravel", 1, Case::Fits},
+      {"shrinks", "Arial", 0, 10, 0.5, 1.2, 1.1, 0.17, "Silty sand with traces", 1, Case::Shrinks},
+      // Courier is wider than Arial: judged in Arial its second word would be cut off.
+      {"Courier bold", "Courier New", 1, 10, 0.5, 1.8, 1.4, 0.17, "Weathered sandstone", 1, Case::Shrinks},
+      {"floor, from the top", "Arial", 0, 10, 0.5, 2.5, 0.8, 0.02, "Clay seam", 1, Case::Floor},
+      {"floor, centred", "Arial", 0, 10, 3, 3.5, 0.8, 0.02, "Peat lens", 36, Case::Floor},
+      {"floor, on the bottom", "Arial", 0, 10, 0.5, 4.5, 0.8, 0.02, "Shell hash", 17, Case::Floor},
+      {"floor, two lines centred", "Arial", 0, 10, 3, 5.5, 0.45, 0.05, "Organic silt layer", 36, Case::Floor},
+  };
+  std::vector<double> returned;
+  for (const Case& c : cases) {
+    pdf_->SetFont(c.family, static_cast<float>(c.start), c.style, 0);
+    returned.push_back(
+        PDFExtends::DrawTaggedBoxWithin(*pdf_, c.x, c.y, c.width, c.height, c.text, c.align, 1, 0, 255));
+    EXPECT_FLOAT_EQ(pdf_->GetFontSize(), c.start) << c.name;
+  }
+  finish({});
+  if (!qv::test::pdfToolsAvailable()) return;
+  const auto all = qv::test::placedWords(file_, 1);
+  for (std::size_t n = 0; n < std::size(cases); ++n) {
+    const Case& c = cases[n];
+    SCOPED_TRACE(c.name);
+    switch (c.expect) {
+      case Case::Fits: EXPECT_EQ(returned[n], c.start); break;
+      case Case::Shrinks:
+        EXPECT_LT(returned[n], c.start);
+        EXPECT_GT(returned[n], 4);
+        EXPECT_NEAR(std::remainder(c.start - returned[n], 0.05), 0, 1e-3);
+        break;
+      case Case::Floor: EXPECT_EQ(returned[n], 4); break;
+    }
+    // Every word is drawn, across the box's width; a text that fits stays inside the box.
+    double top = 1e9, bottom = -1e9;
+    for (const std::string& word : qv::split(c.text, " ")) {
+      const auto found = qv::test::wordsNamed(all, word);
+      ASSERT_EQ(found.size(), 1u) << word;
+      EXPECT_GE(found[0].xMin, c.x - 0.01) << word;
+      EXPECT_LE(found[0].xMax, c.x + c.width + 0.01) << word;
+      top = std::min(top, found[0].yMin);
+      bottom = std::max(bottom, found[0].yMax);
+      if (c.expect != Case::Floor) {
+        EXPECT_GE(found[0].yMin, c.y - 0.01) << word;
+        EXPECT_LE(found[0].yMax, c.y + c.height + 0.01) << word;
+      }
+    }
+    // A text too big for its box even at 4 points stands where the box is: from its top, on its
+    // bottom, or centred on its middle.
+    if (c.expect == Case::Floor) {
+      if (c.align & 32) EXPECT_NEAR((top + bottom) / 2, c.y + c.height / 2, 0.02);
+      else if (c.align & 16) EXPECT_NEAR(bottom, c.y + c.height, 0.02);
+      else EXPECT_NEAR(top, c.y, 0.02);
+    }
+  }
+  for (double size : fontSizes()) EXPECT_GE(size, 4);
+}
+
+TEST_F(DrawingExtensions, PlainTextIsFittedByTheSameRule) {
+  // Plain text wraps as DrawTextBox wraps it: it fits, shrinks in steps of 0.05 point, or stops at
+  // 4 points; a size already below 4 points is kept.
+  pdf_->SetFont("Arial", 9, 0, 0);
+  const std::string text = "Sandy lean clay with gravel";
+  const auto fit = [&](double width, double height) {
+    return PDFExtends::ShrinkToFit(*pdf_, width, height, text, PDFExtends::TextLayout::Plain);
+  };
+  const PDFExtends::FittedText fits = fit(4, 0.5);
+  EXPECT_EQ(fits.size, 9);
+  EXPECT_TRUE(fits.fits);
+  const double oneLine = pdf_->TextBoxHeight(2.5f, text);
+  const PDFExtends::FittedText shrinks = fit(1.2, oneLine * 1.5);
+  EXPECT_LT(shrinks.size, 9);
+  EXPECT_GT(shrinks.size, 4);
+  EXPECT_TRUE(shrinks.fits);
+  EXPECT_NEAR(std::remainder(9 - shrinks.size, 0.05), 0, 1e-3);
+  pdf_->SetFontSize(static_cast<float>(shrinks.size));
+  EXPECT_LE(pdf_->TextBoxHeight(1.2f, text), oneLine * 1.5);
+  pdf_->SetFontSize(9);
+  const PDFExtends::FittedText floor = fit(0.5, 0.01);
+  EXPECT_EQ(floor.size, 4);
+  EXPECT_FALSE(floor.fits);
+  EXPECT_FLOAT_EQ(pdf_->GetFontSize(), 9);
+  pdf_->SetFontSize(3);
+  EXPECT_FLOAT_EQ(fit(0.5, 0.01).size, 3);
+  finish({});
 }
 
 TEST_F(DrawingExtensions, ABoxWithoutHeightReachesToTheBottomOfThePageDrawnOn) {
@@ -97,9 +195,8 @@ TEST_F(DrawingExtensions, ABoxWithoutHeightReachesToTheBottomOfThePageDrawnOn) {
 }
 
 TEST_F(DrawingExtensions, ShrinkToFitChoosesTheSizeOfTheStepByStepSearch) {
-  // The size is found in Arial whatever the page's font, from the page's size down in steps of
-  // 0.05 point to 4 points at the least, as laying the text out at every step finds it; typed
-  // line breaks count.
+  // The size is found in the page's font, from the page's size down in steps of 0.05 point to
+  // 4 points at the least, as laying the text out at every step finds it; typed line breaks count.
   const std::string texts[] = {"Medium dense", "<b>CONCRETE</b> slab (150 mm)",
                                "<b>LAYER 12</b>: brown, moist, fine to medium grained",
                                "first line\\nsecond//third", "Unbreakable-word-wider-than-the-box", "",
@@ -117,8 +214,7 @@ TEST_F(DrawingExtensions, ShrinkToFitChoosesTheSizeOfTheStepByStepSearch) {
     for (const std::string& text : texts) {
       for (const Box& box : boxes) {
         pdf_->SetFont("Times New Roman", static_cast<float>(start), 1, 0);
-        plain.SetFont("Arial", 0, 0, 0);
-        plain.SetFontSize(static_cast<float>(start));
+        plain.SetFont("Times New Roman", static_cast<float>(start), 1, 0);
         const std::string converted = MiscExtends::ReplaceAllLineEndings(text);
         double expected = plain.GetFontSize();
         const auto rest = [&] {

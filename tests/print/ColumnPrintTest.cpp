@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include <optional>
 #include <tuple>
 
 #include <gtest/gtest.h>
@@ -184,7 +185,88 @@ TEST(ColumnDepths, PaperPositionsFollowTheScaleTextsOfTheMoment) {
   EXPECT_NEAR(b.ConvertToPaperUnits(40), 8.5, 1e-6);
 }
 
-using ColumnFrame = ColumnPage;
+// What a page of a depth or elevation column shows: ticks every step from the page's top depth
+// (at the left line pointing in, or at the right line pointing in), the measured depths labelled
+// beside their own ticks, and for an elevation column the ground elevation its labels count from.
+struct ScaleSpec {
+  double top = 0, bottom = 0, step = 1;
+  std::vector<double> measured;
+  std::optional<double> ground;
+  double xL = 0, xR = 0;
+  bool leftTicks = true;
+};
+
+constexpr double kPoint = 1.0 / 72;
+// The resolution the labels' figures are found at.
+constexpr int kInkDpi = 300;
+
+class ColumnFrame : public ColumnPage {
+ protected:
+  // Judges every label of a depth or elevation column's page against the ticks the column draws,
+  // placed by the page's own depth to page mapping (yOf): each names the depth of a drawn tick,
+  // and the middle of its figures as rendered (pdftotext's box reaches down to the font's
+  // descent, which figures do not) stands nearer that tick than any other; none crosses the
+  // column's frame or a tick; no two intersect; and no measured depth is left out unless another
+  // measured depth less than a label's height away is written in its stead.
+  static void expectLabelsReadAtTheirDepths(const std::vector<PlacedWord>& all, const PageRaster& page,
+                                            const ScaleSpec& spec) {
+    ASSERT_TRUE(page.ok()) << page.error();
+    const auto pageY = [&](double depth) { return yOf(depth, spec.top, spec.bottom); };
+    std::vector<double> ticks = spec.measured;
+    for (int k = 0; spec.top + k * spec.step <= spec.bottom + 1e-9; ++k) ticks.push_back(spec.top + k * spec.step);
+    const auto depthOf = [&](const PlacedWord& w) {
+      const double value = qv::parseNumber(w.text);
+      return spec.ground ? *spec.ground - value : value;
+    };
+    ASSERT_FALSE(all.empty());
+    std::vector<double> labelled;
+    for (const PlacedWord& w : all) {
+      SCOPED_TRACE(w.text);
+      const double depth = depthOf(w);
+      const auto own = std::min_element(ticks.begin(), ticks.end(), [&](double a, double b) {
+        return std::fabs(a - depth) < std::fabs(b - depth);
+      });
+      ASSERT_LT(std::fabs(*own - depth), 0.006) << "a label of no tick";
+      labelled.push_back(*own);
+      double inkTop = w.yMax, inkBottom = w.yMin;
+      for (double y = w.yMin; y <= w.yMax; y += 1.0 / kInkDpi)
+        if (page.count(w.xMin, y, w.xMax, y + 1.0 / kInkDpi, [](const Rgb& p) { return p.isDark(); }) > 0) {
+          inkTop = std::min(inkTop, y);
+          inkBottom = std::max(inkBottom, y + 1.0 / kInkDpi);
+        }
+      ASSERT_LT(inkTop, inkBottom) << "no ink";
+      const double middle = (inkTop + inkBottom) / 2;
+      const double nearest = std::fabs(middle - pageY(*own));
+      for (const double tick : ticks)
+        if (std::fabs(tick - *own) > 1e-9) EXPECT_LT(nearest, std::fabs(middle - pageY(tick))) << "nearer " << tick;
+      EXPECT_GT(w.yMin, kTop);
+      EXPECT_LT(w.yMax, kBottom);
+      EXPECT_GE(w.xMin, spec.xL + kPoint - 0.002);
+      EXPECT_LE(w.xMax, spec.xR - kPoint + 0.002);
+      for (const double tick : ticks)
+        if (w.yMin < pageY(tick) && pageY(tick) < w.yMax) {
+          if (spec.leftTicks) EXPECT_GT(w.xMin, spec.xL + 0.1) << "struck by the tick at " << tick;
+          else EXPECT_LT(w.xMax, spec.xR - 0.1) << "struck by the tick at " << tick;
+        }
+      for (const PlacedWord& o : all) {
+        if (&o == &w) continue;
+        const bool apart = w.xMax <= o.xMin || o.xMax <= w.xMin || w.yMax <= o.yMin || o.yMax <= w.yMin;
+        EXPECT_TRUE(apart) << "over " << o.text;
+      }
+    }
+    const auto isLabelled = [&](double depth) {
+      return std::any_of(labelled.begin(), labelled.end(), [&](double d) { return std::fabs(d - depth) < 1e-9; });
+    };
+    const double height = all.front().yMax - all.front().yMin;
+    for (const double depth : spec.measured) {
+      if (isLabelled(depth)) continue;
+      const bool crowded = std::any_of(spec.measured.begin(), spec.measured.end(), [&](double other) {
+        return other != depth && isLabelled(other) && std::fabs(pageY(other) - pageY(depth)) < height + kPoint;
+      });
+      EXPECT_TRUE(crowded) << "the measured depth " << depth << " is left out";
+    }
+  }
+};
 
 TEST_F(ColumnFrame, MajorTicksAreLabelledAtTheirDepths) {
   Column depth = column(ztColumnType::Depth, 0, 0.5);
@@ -257,44 +339,77 @@ TEST_F(ColumnFrame, ScaleLabelsStayBetweenTheLinesAndApart) {
     nextPage();
   }
   finish();
-  constexpr double kPoint = 1.0 / 72;
+  const std::vector<double> measured = {0.3, 4.8, 5.1, 12.2, 12.3, 34.9};
   for (std::size_t p = 0; p < std::size(cases); ++p) {
     SCOPED_TRACE("page " + std::to_string(p + 1));
     const bool elevation = cases[p].type == ztColumnType::Elevation;
-    const double xL = kOffset + 1, xR = xL + cases[p].width;
-    std::vector<PlacedWord> all = words(static_cast<int>(p) + 1);
-    // The ground's label (the depth scale writes none for 0) stands below the top line; the
-    // boundary 0.3 below it is moved clear of it or left out.
-    const std::vector<PlacedWord> first = wordsNamed(all, elevation ? "412.6" : "0.3");
+    ScaleSpec spec{0, 35, 1, measured, std::nullopt, kOffset + 1, kOffset + 1 + cases[p].width, cases[p].leftLabels};
+    if (elevation) spec.ground = 412.6;
+    const std::vector<PlacedWord> all = words(static_cast<int>(p) + 1);
+    expectLabelsReadAtTheirDepths(all, render(static_cast<int>(p) + 1, kInkDpi), spec);
+    // The boundary 0.3 keeps its place below the top line; the ground's label (the depth scale
+    // writes none for 0) yields to it rather than stand beside its tick.
+    const std::vector<PlacedWord> first = wordsNamed(all, elevation ? "412.3" : "0.3");
     ASSERT_EQ(first.size(), 1u);
     EXPECT_GT(first[0].yMin, kTop);
-    EXPECT_LT(first[0].yMid(), kTop + 0.1);
-    if (elevation)
-      for (const PlacedWord& next : wordsNamed(all, "412.3")) EXPECT_GE(next.yMin, first[0].yMax);
-    const std::vector<PlacedWord> last = wordsNamed(all, elevation ? "377.6" : "35");
-    ASSERT_EQ(last.size(), 1u);
-    EXPECT_LT(last[0].yMax, kBottom);
+    EXPECT_TRUE(wordsNamed(all, "412.6").empty());
+    // So does the page's last label, 35, to the boundary 34.9 beside it.
+    ASSERT_EQ(wordsNamed(all, elevation ? "377.7" : "34.9").size(), 1u);
+    EXPECT_TRUE(wordsNamed(all, elevation ? "377.6" : "35").empty());
     // The bottom of a thin layer and the top of the layer below it share a depth: one label.
-    EXPECT_LE(wordsNamed(all, elevation ? "407.5" : "5.1").size(), 1u);
+    EXPECT_EQ(wordsNamed(all, elevation ? "407.5" : "5.1").size(), 1u);
     EXPECT_LE(wordsNamed(all, elevation ? "400.3" : "12.3").size(), 1u);
-    // Moved or not, the labels read in the order of their depths down the page.
-    std::vector<PlacedWord> down = all;
-    std::sort(down.begin(), down.end(), [](const PlacedWord& a, const PlacedWord& b) { return a.yMid() < b.yMid(); });
-    for (std::size_t i = 1; i < down.size(); ++i) {
-      const double above = qv::parseNumber(down[i - 1].text), below = qv::parseNumber(down[i].text);
-      EXPECT_TRUE(elevation ? below < above : below > above) << down[i - 1].text << " above " << down[i].text;
+  }
+}
+
+TEST_F(ColumnFrame, LabelsReadAtTheirOwnDepths) {
+  // Columns as the master template draws them (0.35 in wide, 7 point labels, 35 depth units a
+  // page, a tick every unit): an elevation column with its ticks and labels at the left line, a
+  // depth column with them at the right line, of a log whose first boundary lies 0.3 below the
+  // ground, and a metric log with a boundary 0.55 m above the page's last tick.
+  struct Case {
+    ztColumnType type;
+    bool metric;
+    std::vector<std::tuple<const char*, const char*>> layers;
+    std::vector<double> measured;
+  };
+  const Case cases[] = {
+      {ztColumnType::Elevation, false, {{"0", "0.3"}, {"0.3", "6.5"}, {"6.5", "17.2"}, {"17.2", ""}}, {0.3, 6.5, 17.2}},
+      {ztColumnType::Depth, false, {{"0", "0.3"}, {"0.3", "6.5"}, {"6.5", "17.2"}, {"17.2", ""}}, {0.3, 6.5, 17.2}},
+      {ztColumnType::Depth, true, {{"0", "2.6"}, {"2.6", "19.75"}, {"19.75", "34.45"}, {"34.45", ""}},
+       {2.6, 19.75, 34.45}},
+  };
+  log_.Header[LogData::kElevationHeader] = "409.1";
+  for (const Case& c : cases) {
+    log_.Layers.clear();
+    log_.UnitsIn = log_.UnitsOut = c.metric ? "metric" : "english";
+    for (const auto& [top, bottom] : c.layers) {
+      Layer& layer = addLayer(top, bottom);
+      layer.ShowOnDepthColumn = "true";
+      layer.ShowOnElevationColumn = "true";
     }
-    for (std::size_t i = 0; i < all.size(); ++i) {
-      const PlacedWord& w = all[i];
-      EXPECT_GE(w.xMin, xL + kPoint - 0.002) << w.text;
-      EXPECT_LE(w.xMax, xR - kPoint + 0.002) << w.text;
-      EXPECT_GE(w.yMin, kTop) << w.text;
-      EXPECT_LE(w.yMax, kBottom) << w.text;
-      for (std::size_t j = i + 1; j < all.size(); ++j) {
-        const PlacedWord& o = all[j];
-        const bool apart = w.xMax <= o.xMin || o.xMax <= w.xMin || w.yMax <= o.yMin || o.yMax <= w.yMin;
-        EXPECT_TRUE(apart) << w.text << " over " << o.text;
-      }
+    Column scale = column(c.type, 1, 0.35);
+    scale.FontSize = "7";
+    scale.DrawTop = scale.DrawLeft = scale.DrawRight = "1";
+    scale.TickInterval = "5";
+    scale.MinorTicksPerMajor = "5";
+    const bool left = c.type == ztColumnType::Elevation;
+    (left ? scale.DrawLeftTicksRight : scale.DrawRightTicksLeft) = "1";
+    (left ? scale.DrawLeftLabels : scale.DrawRightLabels) = "1";
+    print(scale, 0, 35);
+    nextPage();
+  }
+  finish();
+  for (std::size_t p = 0; p < std::size(cases); ++p) {
+    SCOPED_TRACE("page " + std::to_string(p + 1));
+    const bool elevation = cases[p].type == ztColumnType::Elevation;
+    ScaleSpec spec{0, 35, 1, cases[p].measured, std::nullopt, kOffset + 1, kOffset + 1.35, elevation};
+    if (elevation) spec.ground = 409.1;
+    const std::vector<PlacedWord> all = words(static_cast<int>(p) + 1);
+    expectLabelsReadAtTheirDepths(all, render(static_cast<int>(p) + 1, kInkDpi), spec);
+    for (const double depth : cases[p].measured) {
+      const std::string text = qv::numberToText(elevation ? std::round((409.1 - depth) * 100) / 100 : depth);
+      EXPECT_EQ(wordsNamed(all, text).size(), 1u) << text;
     }
   }
 }
@@ -489,7 +604,6 @@ TEST_F(ColumnFrame, TitlesTooLongForTheirBoxShowWholeInsideTheirColumn) {
     nextPage();
   }
   finish();
-  constexpr double kPoint = 1.0 / 72;
   for (std::size_t n = 0; n < std::size(cases); ++n) {
     SCOPED_TRACE(cases[n].title);
     std::string shown;
