@@ -58,15 +58,11 @@ constexpr double kGridClearance = 1.0 / 72;
 constexpr double kLetterAscent = 0.73;
 constexpr double kLetterDescent = 0.21;
 
-// The text with its blanks made unbreakable: the fitting then judges it as the one line it is
-// drawn on, never wrapped.
-std::string asOneLine(const std::string& text) { return qv::replaceAll(text, " ", "\xC2\xA0"); }
-
 // The size, never below 4 points, at which the text fits on one line `room` wide in the writer's
 // current font: its current size when it already fits.
 double oneLineSize(veDAD& writer, const std::string& text, double room) {
   if (!(room > 0)) return writer.GetFontSize();
-  return PDFExtends::SizeToFit(writer, room, writer.TextHeight(), asOneLine(text));
+  return PDFExtends::ShrinkToFit(writer, room, 0, text, PDFExtends::TextLayout::OneLine).size;
 }
 
 // The distance from a line's top down to its baseline, at the writer's current size: the line's

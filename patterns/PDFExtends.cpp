@@ -153,14 +153,18 @@ FittedText ShrinkToFit(veDAD& pdf, double width, double height, const std::strin
     fitted.size = scratch.FitTaggedBox(0, 0, f(width), f(height), text, kStep, smallest, &fitted.fits);
     return fitted;
   }
-  // Plain text is wrapped on the writer itself, with its own line spacing and paddings. Sizes
+  // Plain text is measured on the writer itself, with its own line spacing and paddings. Sizes
   // are counted in whole steps from the current one, so no step drifts by rounding, and the last
   // try is at the smallest size itself.
-  FittedText fitted{size, pdf.TextBoxHeight(f(width), text) <= height};
+  const auto fitsNow = [&] {
+    if (layout == TextLayout::OneLine) return TextWidth(pdf, text) <= width;
+    return pdf.TextBoxHeight(f(width), text) <= height;
+  };
+  FittedText fitted{size, fitsNow()};
   for (int step = 1; !fitted.fits && fitted.size > smallest; ++step) {
     fitted.size = std::max(size - kStep * step, smallest);
     pdf.SetFontSize(f(fitted.size));
-    fitted.fits = pdf.TextBoxHeight(f(width), text) <= height;
+    fitted.fits = fitsNow();
   }
   pdf.SetFontSize(f(size));
   return fitted;

@@ -23,9 +23,10 @@ void drawTriangle(veDAD& pdf, double x, double y, double width, double height, d
 void drawwater(veDAD& pdf, double x, double y, const std::string& waterType, const std::string& label, bool leftSide,
                bool leader, double extraLength, double offset, double size, double lineWidth);
 
-// How a text is laid out in its box: with markup tags, as DrawTaggedBox lays it out, or plain,
-// word-wrapped as DrawTextBox wraps it.
-enum class TextLayout { Tagged, Plain };
+// How a text is laid out in its box: with markup tags, as DrawTaggedBox lays it out; plain,
+// word-wrapped as DrawTextBox wraps it; or as one line of plain text, never wrapped, as DrawText
+// sets it, where only its width counts.
+enum class TextLayout { Tagged, Plain, OneLine };
 
 struct FittedText {
   double size = 0;   // the size in points to draw the text at

@@ -179,6 +179,31 @@ TEST_F(DrawingExtensions, PlainTextIsFittedByTheSameRule) {
   finish({});
 }
 
+TEST_F(DrawingExtensions, OneLineTextIsFittedToItsWidthAsWritten) {
+  // A strip text of a fence sheet is one line set as written: its blanks do not wrap it and a
+  // "<" is a letter, not the start of a markup tag.
+  pdf_->SetFont("Arial", 8, 0, 0);
+  const auto fit = [&](const std::string& text, double width) {
+    return PDFExtends::ShrinkToFit(*pdf_, width, 0, text, PDFExtends::TextLayout::OneLine);
+  };
+  for (const std::string text : {"<5 blows", "Clayey sand", "28-45-50/10"}) {
+    SCOPED_TRACE(text);
+    const double full = PDFExtends::TextWidth(*pdf_, text);
+    const PDFExtends::FittedText whole = fit(text, full * 1.01);
+    EXPECT_EQ(whole.size, 8);
+    EXPECT_TRUE(whole.fits);
+    const PDFExtends::FittedText shrunk = fit(text, full * 0.7);
+    EXPECT_TRUE(shrunk.fits);
+    EXPECT_GT(shrunk.size, 5.4);
+    EXPECT_LT(shrunk.size, 5.7);
+    const PDFExtends::FittedText floor = fit(text, full * 0.2);
+    EXPECT_EQ(floor.size, 4);
+    EXPECT_FALSE(floor.fits);
+    EXPECT_FLOAT_EQ(pdf_->GetFontSize(), 8);
+  }
+  finish({});
+}
+
 TEST_F(DrawingExtensions, ABoxWithoutHeightReachesToTheBottomOfThePageDrawnOn) {
   // A box of no height reaches to the bottom of the page. On legal paper that is below the end
   // of a letter page, and the text set there (the bottom of a boring at the foot of the log) is
