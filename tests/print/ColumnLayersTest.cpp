@@ -98,7 +98,8 @@ TEST_F(ColumnLayers, SymbolGapsTakeTheMaterialAboveButNeverReachAboveTheColumn) 
 }
 
 TEST_F(ColumnLayers, AGapAcrossAPageBreakIsFilledOnEverySheetItReaches) {
-  // Sand down to 22; the next layer begins at, or below, the foot of the first sheet (0 to 25).
+  // Sand, then a silt seam whose bottom, 22, is the only one the log stores; the next layer
+  // begins at, or below, the foot of the first sheet (0 to 25). The gap takes the sand.
   struct Case {
     const char* name;
     const char* nextTop;
@@ -111,8 +112,9 @@ TEST_F(ColumnLayers, AGapAcrossAPageBreakIsFilledOnEverySheetItReaches) {
   };
   for (const Case& c : cases) {
     log_.Layers.clear();
-    addLayer("0", "22", "Known (---)", "SP");
-    addLayer(c.nextTop, "60", "Known (---)", "CL");
+    addLayer("0", "", "Known (---)", "SP");
+    addLayer("21.5", "22", "Thin Layer (Bracketed)", "ML");
+    addLayer(c.nextTop, "", "Known (---)", "CL");
     addLayer("60", "", "Bottom of Boring (---)");
     Column symbol = column(ztColumnType::MaterialGraphicSymbol, 1, 1);
     for (const auto& [top, bottom] : c.sheets) {
@@ -163,7 +165,7 @@ TEST_F(ColumnLayers, ALastLayerWithoutABottomReachesTheTypedBoringDepth) {
     log_.UnitsIn = c.unitsIn;
     log_.UnitsOut = "english";
     log_.Header[LogData::kTotalDepthHeader] = c.boringDepth;
-    addLayer("0", c.top, "Known (---)", "SP", "Sand");
+    addLayer("0", "", "Known (---)", "SP", "Sand");
     addLayer(c.top, "", c.boundary, "CL", "Clay");
     Column description = column(ztColumnType::MaterialDescription, 1, 2);
     Column symbol = column(ztColumnType::MaterialGraphicSymbol, 3, 1);
