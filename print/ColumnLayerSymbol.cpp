@@ -37,27 +37,40 @@ void fillFrom(HatchPrinter& printer, const LayerVisit& v, const Layer& source, d
                      v.printBackColor ? source.BackColorOverride : "white", false, false, false);
 }
 
+// Fills the gap between the layer above and the visited layer with the material above, from
+// where the layer above ended down to yTo. The gap never starts above the top of this page's
+// column: a layer that ended on an earlier page must not paint over the titles.
+void fillGapAbove(HatchPrinter& printer, const LayerVisit& v, double yTo) {
+  if (v.i == 0) return;
+  const Column& column = v.column;
+  const Layer& previous = *v.log.Layers[v.i - 1];
+  if (column.ConvertDepth(previous.Bottom, false) == 0 || previous.Bottom == v.layer->Top) return;
+  const double yGap = std::max(column.ConvertToPaperUnits(column.ConvertDepth(previous.Bottom, false)),
+                               column.ConvertToPaperUnits(column.topDepth));
+  if (yGap >= yTo) return;
+  if (const Layer* source = sourceLayer(v.log, v.i)) fillFrom(printer, v, *source, yGap, yTo);
+}
+
+HatchPrinter symbolPrinter(const LayerVisit& v) {
+  HatchPrinter printer(v.pdf, false);
+  printer.printColor = v.printColor;
+  printer.printBackColor = v.printBackColor;
+  return printer;
+}
+
+void passHatchNames(const HatchPrinter& printer, LayerVisit& v) {
+  for (const std::string& name : printer.hatchList) {
+    if (!MiscExtends::Contains(v.column.hatchList, name)) v.column.hatchList.push_back(name);
+    qv::dialogs().yieldToEventLoop();
+  }
+}
+
 }  // namespace
 
 void drawGraphicSymbol(LayerVisit& v) {
   const Layer& layer = *v.layer;
-  const Column& column = v.column;
-  HatchPrinter printer(v.pdf, false);
-  printer.printColor = v.printColor;
-  printer.printBackColor = v.printBackColor;
-
-  if (v.i > 0) {
-    const Layer& previous = *v.log.Layers[v.i - 1];
-    if (column.ConvertDepth(previous.Bottom, false) != 0 && previous.Bottom != layer.Top) {
-      // The gap starts where the layer above ended, but never above the top of this page's
-      // column: a layer that ended on an earlier page must not paint over the titles.
-      const double yGap = std::max(column.ConvertToPaperUnits(column.ConvertDepth(previous.Bottom, false)),
-                                   column.ConvertToPaperUnits(column.topDepth));
-      if (yGap < v.yBottom) {
-        if (const Layer* source = sourceLayer(v.log, v.i)) fillFrom(printer, v, *source, yGap, v.yBottom);
-      }
-    }
-  }
+  HatchPrinter printer = symbolPrinter(v);
+  fillGapAbove(printer, v, v.yBottom);
 
   if (!layer.SoilType.empty()) {
     v.materialList.push_back(layer.SoilType);
@@ -68,11 +81,14 @@ void drawGraphicSymbol(LayerVisit& v) {
     fillFrom(printer, v, *source, v.yTop, v.yBottom);
   }
 
-  for (const std::string& name : printer.hatchList) {
-    if (!MiscExtends::Contains(v.column.hatchList, name)) v.column.hatchList.push_back(name);
-    qv::dialogs().yieldToEventLoop();
-  }
+  passHatchNames(printer, v);
   v.yTextEnd = 0;
+}
+
+void drawGraphicSymbolGapToFoot(LayerVisit& v) {
+  HatchPrinter printer = symbolPrinter(v);
+  fillGapAbove(printer, v, v.column.ConvertToPaperUnits(v.column.bottomDepth));
+  passHatchNames(printer, v);
 }
 
 }  // namespace qv::print

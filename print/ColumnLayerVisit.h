@@ -128,6 +128,10 @@ struct LayerVisit {
 void drawDepthLabels(LayerVisit& visit);
 void drawMaterialType(LayerVisit& visit);
 void drawGraphicSymbol(LayerVisit& visit);
+// In the symbol column, for a layer that begins at or below the page's foot: the gap above it,
+// from where the layer above ended down to the foot, as the page on which the layer begins
+// fills the rest of it.
+void drawGraphicSymbolGapToFoot(LayerVisit& visit);
 void drawDescription(LayerVisit& visit);
 void drawConsistency(LayerVisit& visit);
 

@@ -101,6 +101,18 @@ void drawBoundary(LayerVisit& v) {
   v.pdf.SetFontSize(f(v.savedFontSize));
 }
 
+// The bottom of a last layer that has none: the typed boring depth when the boring goes deeper
+// than the layer's top, as the user who typed both means it; else the layer's top, so the layer
+// has no thickness. A bottom-of-boring mark (and the placeholder of a blank log) marks the end of
+// the boring and stays where it is.
+double openBottom(const LayerVisit& v) {
+  const std::string& boundary = v.layer->Boundary;
+  if (qv::startsWithIgnoreCase(boundary, "bott") || qv::startsWithIgnoreCase(boundary, "blank")) return v.layerTop;
+  if (v.log.Header.size() <= static_cast<std::size_t>(LogData::kTotalDepthHeader)) return v.layerTop;
+  const double boringDepth = v.column.ConvertDepth(v.log.Header[LogData::kTotalDepthHeader], false);
+  return std::max(boringDepth, v.layerTop);
+}
+
 // The foot of the description column: a jog from the bottom corners to the height y.
 void closingLines(const LayerVisit& v, double y) {
   solidJog(v, v.column.ConvertToPaperUnits(v.column.bottomDepth), y);
@@ -154,7 +166,7 @@ void Column::PrintLayers(const std::string& xOffset, std::vector<std::string>& m
     if (!layer.Top.empty()) {
       v.layerTop = v.depths.layerTop(i);
       v.layerBottom = v.depths.layerBottom(i);
-      if (v.layerBottom == 0) v.layerBottom = last ? v.layerTop : v.depths.layerTop(i + 1);
+      if (v.layerBottom == 0) v.layerBottom = last ? openBottom(v) : v.depths.layerTop(i + 1);
       if (topDepth > v.layerTop && v.layerBottom > topDepth) v.layerTop = topDepth;
 
       const bool onPage =
@@ -162,6 +174,10 @@ void Column::PrintLayers(const std::string& xOffset, std::vector<std::string>& m
           (v.layerTop < bottomDepth ||
            (v.layerTop == bottomDepth &&
             (qv::startsWithIgnoreCase(layer.Boundary, "bott") || qv::startsWithIgnoreCase(layer.Boundary, "blank"))));
+      // The symbol column has no holes on any page: a gap above a layer that begins at or below
+      // the page's foot is filled down to the foot here, as the next page fills the rest.
+      if (!onPage && v.layerTop >= bottomDepth && type == "material graphic symbol")
+        qv::print::drawGraphicSymbolGapToFoot(v);
       if (!onPage && v.layerTop > bottomDepth) {
         if (descriptionColumn) {
           // The page ends before the log does: close the column where its layers ended.

@@ -53,6 +53,9 @@ void printHeaderFields(veDAD& pdf, const Section& section, const SectionFrame& f
   }
   if (!headers || first > last) return;
 
+  // Header values are printed as they were typed, never converted: a label's unit ("Ground
+  // Elevation (ft)") names the units the log is entered in, not those its depths print in.
+  const std::string& units = log.UnitsIn;
   double lastValueSize = 0;
   for (Header& h : *headers) {
     const double number = parseNumber(h.ScreenCaptionIndex);
@@ -63,24 +66,24 @@ void printHeaderFields(veDAD& pdf, const Section& section, const SectionFrame& f
       h.EnglishLabel = h.MetricLabel = section.keyTitle;
       const int lines = lineCount(section.keyTitle);
       if (lines > 1) h.Height = lengthText(inches(h.Height) * lines);
-      h.Print(pdf, frame.originX, frame.originY, frame.scaleX, frame.scaleY, "", log.UnitsOut);
+      h.Print(pdf, frame.originX, frame.originY, frame.scaleX, frame.scaleY, "", units);
       h.EnglishLabel = english;
       h.MetricLabel = metric;
       h.Height = height;
     } else if (n == 16 && XMLExtends::ToBoolean(log.AutoDepth)) {
       const std::string caption = equalsIgnoreCase(log.UnitsIn, "english") ? "feet bgs" : "meters bgs";
       h.Print(pdf, frame.originX, frame.originY, frame.scaleX, frame.scaleY,
-              numberToText(log.GetMaxDepth()) + " " + caption, log.UnitsOut);
+              numberToText(log.GetMaxDepth()) + " " + caption, units);
     } else if (n == 13 && XMLExtends::ToBoolean(log.AutoSampler)) {
-      h.Print(pdf, frame.originX, frame.originY, frame.scaleX, frame.scaleY, log.GetAllSamplers(), log.UnitsOut);
+      h.Print(pdf, frame.originX, frame.originY, frame.scaleX, frame.scaleY, log.GetAllSamplers(), units);
     } else {
       const std::string valueSize = h.ValueFontSize;
       // Consecutive title-block values are set at one size: a value of field 2 or 3 whose size
       // is the template's plain 10 follows the size the value before it was set at.
       if ((n == 2 || n == 3) && lastValueSize > 0 && h.ValueFontSize == "10")
         h.ValueFontSize = numberToText(lastValueSize);
-      lastValueSize = h.Print(pdf, frame.originX, frame.originY, frame.scaleX, frame.scaleY, headerValue(log, n),
-                              log.UnitsOut);
+      lastValueSize =
+          h.Print(pdf, frame.originX, frame.originY, frame.scaleX, frame.scaleY, headerValue(log, n), units);
       h.ValueFontSize = valueSize;
     }
     dialogs().yieldToEventLoop();

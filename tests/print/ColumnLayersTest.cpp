@@ -1,6 +1,7 @@
 // The soil layers of a log in its columns: which layers a page shows and where, the material
 // symbols with their gaps, the descriptions with their boundary lines and closing lines, the
 // boundary depths beside the scale, the material types and the consistencies.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,109 @@ TEST_F(ColumnLayers, SymbolGapsTakeTheMaterialAboveButNeverReachAboveTheColumn) 
   EXPECT_GT(second.count(1.55, yOf(6, 0, 20) + 0.05, 2.45, yOf(12, 0, 20) - 0.05, inked), 0) << "inherits sand";
   EXPECT_GT(second.count(1.55, yOf(12, 0, 20) + 0.05, 2.45, yOf(16, 0, 20) - 0.05, inked), 0)
       << "a layer below one without its own material inherits past it";
+}
+
+TEST_F(ColumnLayers, AGapAcrossAPageBreakIsFilledOnEverySheetItReaches) {
+  // Sand, then a silt seam whose bottom, 22, is the only one the log stores; the next layer
+  // begins at, or below, the foot of the first sheet (0 to 25). The gap takes the sand.
+  struct Case {
+    const char* name;
+    const char* nextTop;
+    std::vector<std::pair<double, double>> sheets;  // the depth ranges printed
+  };
+  const Case cases[] = {
+      {"the next layer begins on the next sheet", "26.5", {{0, 25}, {25, 50}}},
+      {"the next layer begins at the sheet's foot", "25", {{0, 25}, {25, 50}}},
+      {"the gap covers a whole sheet", "55", {{0, 25}, {25, 50}, {50, 75}}},
+  };
+  for (const Case& c : cases) {
+    log_.Layers.clear();
+    addLayer("0", "", "Known (---)", "SP");
+    addLayer("21.5", "22", "Thin Layer (Bracketed)", "ML");
+    addLayer(c.nextTop, "", "Known (---)", "CL");
+    addLayer("60", "", "Bottom of Boring (---)");
+    Column symbol = column(ztColumnType::MaterialGraphicSymbol, 1, 1);
+    for (const auto& [top, bottom] : c.sheets) {
+      print(symbol, top, bottom);
+      nextPage();
+    }
+  }
+  finish();
+
+  int page = 1;
+  for (const Case& c : cases) {
+    const double gapBottom = std::stod(c.nextTop);
+    for (const auto& [top, bottom] : c.sheets) {
+      SCOPED_TRACE(std::string(c.name) + ", sheet from " + std::to_string(top));
+      PageRaster sheet = render(page++);
+      ASSERT_TRUE(sheet.ok()) << sheet.error();
+      const double from = std::max(22.0, top), to = std::min(gapBottom, bottom);
+      // Every band of the gap on the sheet carries the sand's hatch, as the sand above it does.
+      std::string blank;
+      for (double depth = from; depth + 0.5 <= to; depth += 0.5)
+        if (sheet.count(1.55, yOf(depth, top, bottom), 2.45, yOf(depth + 0.5, top, bottom), inked) == 0)
+          blank += " " + std::to_string(depth);
+      EXPECT_EQ(blank, "") << "blank bands of the gap";
+      EXPECT_EQ(sheet.count(1.55, 0.5, 2.45, kTop - 0.02, inked), 0) << "nothing above the column";
+    }
+  }
+}
+
+TEST_F(ColumnLayers, ALastLayerWithoutABottomReachesTheTypedBoringDepth) {
+  struct Case {
+    const char* name;
+    const char* unitsIn;
+    const char* top;
+    const char* boundary;
+    const char* boringDepth;
+    double reachesTo;  // in feet; the layer's top when it stays a layer without thickness
+  };
+  const Case cases[] = {
+      {"a deeper boring depth", "english", "30", "Known (---)", "38.5", 38.5},
+      {"typed in metres", "metric", "9", "Known (---)", "11.7", 11.7 * 3.2808399},
+      {"no boring depth", "english", "30", "Known (---)", "", 30},
+      {"a shallower boring depth", "english", "30", "Known (---)", "25", 30},
+      {"a bottom-of-boring mark stays a mark", "english", "30", "Bottom of Boring (---)", "38.5", 30},
+  };
+  const double sheets[][2] = {{0, 35}, {35, 70}};
+  for (const Case& c : cases) {
+    log_.Layers.clear();
+    log_.UnitsIn = c.unitsIn;
+    log_.UnitsOut = "english";
+    log_.Header[LogData::kTotalDepthHeader] = c.boringDepth;
+    addLayer("0", "", "Known (---)", "SP", "Sand");
+    addLayer(c.top, "", c.boundary, "CL", "Clay");
+    Column description = column(ztColumnType::MaterialDescription, 1, 2);
+    Column symbol = column(ztColumnType::MaterialGraphicSymbol, 3, 1);
+    for (const auto& sheet : sheets) {
+      print(description, sheet[0], sheet[1]);
+      print(symbol, sheet[0], sheet[1]);
+      nextPage();
+    }
+  }
+  finish();
+
+  int page = 1;
+  for (const Case& c : cases) {
+    const double layerTop = std::stod(c.top) * (std::string(c.unitsIn) == "metric" ? 3.2808399 : 1);
+    for (const auto& sheet : sheets) {
+      SCOPED_TRACE(std::string(c.name) + ", sheet from " + std::to_string(sheet[0]));
+      const double top = sheet[0], bottom = sheet[1];
+      PageRaster p = render(page++, 200);
+      ASSERT_TRUE(p.ok()) << p.error();
+      const double filledFrom = std::max(top, layerTop), filledTo = std::min(bottom, c.reachesTo);
+      if (filledTo - filledFrom > 0.5)
+        EXPECT_GT(p.count(3.55, yOf(filledFrom, top, bottom) + 0.03, 4.45, yOf(filledTo, top, bottom) - 0.03, inked),
+                  0)
+            << "the clay reaches down to " << c.reachesTo;
+      const double blankFrom = std::max(top, c.reachesTo);
+      if (blankFrom < bottom)
+        EXPECT_EQ(p.count(3.55, yOf(blankFrom, top, bottom) + 0.03, 4.45, kBottom - 0.02, inked), 0);
+      // The description column is closed at the foot of every sheet the layer reaches.
+      const bool reaches = c.reachesTo > top || (layerTop >= top && layerTop < bottom);
+      EXPECT_EQ(lineShare(p, 1.6, 3.4, kBottom, 200) > 0.9, reaches) << "closing line";
+    }
+  }
 }
 
 TEST_F(ColumnLayers, EachPageReportsItsOwnHatchesOnce) {

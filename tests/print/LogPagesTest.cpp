@@ -4,6 +4,7 @@
 
 #include "PrintFixture.h"
 #include "model/LogData.h"
+#include "support/PageRaster.h"
 #include "support/PdfTools.h"
 
 namespace qv::test {
@@ -84,6 +85,35 @@ TEST_F(LogPagesTest, PageCountFollowsTheAmountsTheDeepestBottomAndTheUnits) {
     const auto out = print(project(c.in, c.out, c.top, c.bottom, c.offset), c.amounts);
     EXPECT_EQ(pages(out), c.pages) << c.in << " -> " << c.out << ", bottom " << c.bottom << ", offset " << c.offset
                                    << ", amounts " << c.amounts[0] << "/" << c.amounts[1] << "/" << c.amounts[2];
+  }
+}
+
+TEST_F(LogPagesTest, ALastLayerWithoutABottomFillsItsPagesDownToTheTypedBoringDepth) {
+  if (!pdfToolsAvailable()) GTEST_SKIP() << "poppler is needed";
+  // Clay from 28 ft without a bottom, the boring typed 38.5 ft deep: the first page shows 0 to
+  // 30 ft, the second 30 to 70 ft.
+  auto p = project("english", "english", "28", "");
+  p->Logs[0]->Header[LogData::kTotalDepthHeader] = "38.5";
+  const auto out = print(p, {"0", "30", "40"});
+  ASSERT_EQ(pages(out), 2);
+  auto inked = [](const Rgb& pixel) { return !pixel.isWhite(); };
+  for (int page : {1, 2}) {
+    SCOPED_TRACE(page);
+    // The graphic column beside its turned title; depths by two labels of the depth scale clear
+    // of its ends, where a label may stand off its tick.
+    const std::vector<PlacedWord> words = placedWords(out, page);
+    const std::vector<PlacedWord> title = wordsNamed(words, "Graphic");
+    const int a = page == 1 ? 20 : 35;
+    const std::vector<PlacedWord> atA = wordsNamed(words, std::to_string(a));
+    const std::vector<PlacedWord> atB = wordsNamed(words, std::to_string(a + 5));
+    ASSERT_TRUE(!title.empty() && !atA.empty() && !atB.empty());
+    auto yOf = [&](double depth) { return atA[0].yMid() + (depth - a) * (atB[0].yMid() - atA[0].yMid()) / 5; };
+    const double x1 = title[0].xMid() - 0.08, x2 = title[0].xMid() + 0.08;
+    PageRaster sheet(out, page, 100);
+    ASSERT_TRUE(sheet.ok()) << sheet.error();
+    const double from = page == 1 ? 28 : 30, to = page == 1 ? 30 : 38.5;
+    EXPECT_GT(sheet.count(x1, yOf(from) + 0.03, x2, yOf(to) - 0.03, inked), 0) << "the clay's symbol";
+    if (page == 2) EXPECT_EQ(sheet.count(x1, yOf(38.5) + 0.03, x2, yOf(45), inked), 0) << "nothing below the boring";
   }
 }
 

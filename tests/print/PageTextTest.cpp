@@ -75,6 +75,51 @@ TEST_F(PageTextTest, HeaderValuesStandBesideTheirLabels) {
   }
 }
 
+TEST_F(PageTextTest, HeaderUnitLabelsFollowTheUnitsTheValuesWereTypedIn) {
+  if (!pdfToolsAvailable()) GTEST_SKIP() << "poppler is needed";
+  // The values are printed as typed, so their labels name the input units, whatever the output.
+  const struct {
+    const char* in;
+    const char* out;
+    const char* elevation;  // the word after "Ground Elevation"
+    const char* diameter;   // the word after "Hole Diameter"
+  } cases[] = {
+      {"metric", "english", "(m):", "(mm):"},
+      {"english", "metric", "(ft):", "(in):"},
+      {"metric", "metric", "(m):", "(mm):"},
+      {"english", "english", "(ft):", "(in):"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.in) + " in, " + c.out + " out");
+    auto project = sampleProject();
+    project->Logs[0]->UnitsIn = c.in;
+    project->Logs[0]->UnitsOut = c.out;
+    auto j = job(project, 0, 0);
+    j->printKey = false;
+    j->Run();
+    ASSERT_FALSE(j->Failed);
+    const auto ws = words(j->OutputFile, 1);
+    // The word that follows "first second" on its line.
+    auto after = [&](const std::string& first, const std::string& second) -> std::string {
+      auto next = [&](const Word& w) -> const Word* {
+        for (const Word& n : ws)
+          if (std::abs(n.y1 - w.y1) < 1 && n.x1 > w.x2 && n.x1 - w.x2 < 8) return &n;
+        return nullptr;
+      };
+      for (const Word& w : ws) {
+        const Word* n = w.text == first ? next(w) : nullptr;
+        if (n && n->text == second) {
+          const Word* unit = next(*n);
+          return unit ? unit->text : "(nothing)";
+        }
+      }
+      return "(no " + first + " " + second + ")";
+    };
+    EXPECT_EQ(after("Ground", "Elevation"), c.elevation);
+    EXPECT_EQ(after("Hole", "Diameter"), c.diameter);
+  }
+}
+
 TEST_F(PageTextTest, TitleBlockAndFurnitureStandWhereTheTemplatePutsThem) {
   if (!pdfToolsAvailable()) GTEST_SKIP() << "poppler is needed";
   const auto ws = words(printFirstLog(), 1);
