@@ -435,7 +435,7 @@ std::vector<std::string>& Column::Print(veDAD& pdfDoc, const std::string& xOffse
     PrintRecoveries(xOffset);
     PrintImages(xOffset);
     PrintWater(xOffset);
-    PrintWell(xOffset, wellLogColumn, remarksColumn, materialList, printColor);
+    PrintWell(xOffset, wellLogColumn, remarksColumn, materialList);
   }
 
   pdfDoc.SetLineWidth(f(lineWidthOnEntry));

@@ -185,7 +185,9 @@ void printBlowCounts(SampleColumn& col, const std::vector<std::shared_ptr<Sample
 
 void printSampleType(SampleColumn& col, const Sample& s, const Placement& p,
                      std::vector<std::string>& samplerList) {
+  // Sampler symbols are black over white, whatever the job's colours.
   HatchPrinter printer(col.pdf, false);
+  printer.printColor = false;
   if (s.SampleType.empty()) return;
   samplerList.push_back(s.SampleType);
   double left = col.left, right = col.right;

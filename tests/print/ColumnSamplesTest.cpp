@@ -283,6 +283,22 @@ TEST_F(SampleColumnPrinting, SamplerSymbolsFillTheirSampleAndReportSamplersAndHa
   EXPECT_TRUE(inkNear(page, 2.0, 6.5));
 }
 
+TEST_F(SampleColumnPrinting, SamplerSymbolsAreDrawnInBlack) {
+  // A sampler whose symbol is red in the library still prints black.
+  qv::test::writeFile(qv::appState().fSamplers,
+                      "<samplers><sampler source=\"new\"><id>Red Tube</id><hatch><type>solid</type>"
+                      "<location>full</location><color>&amp;hFF0000</color></hatch></sampler></samplers>");
+  column_.ColumnType = "2";
+  log_->Samples = {sample("1", "12", "")};
+  log_->Samples[0]->SampleType = "Red Tube";
+  printPage(0, 9);
+  finish(column_.hatchList);
+  auto page = render(1, 100);
+  ASSERT_TRUE(page.ok());
+  EXPECT_TRUE(page.at(1.5, 2.5).isDark());
+  EXPECT_EQ(page.count(1.05, 2.05, 1.95, 2.95, [](const Rgb& c) { return !c.isGrey(); }), 0);
+}
+
 TEST_F(SampleColumnPrinting, BlowGraphJoinsPointsAcrossPagesAndBreaksAtTextsAndLabels) {
   column_.ColumnType = "4";
   column_.ShowBlowGraph = "1";

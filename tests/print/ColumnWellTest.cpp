@@ -304,11 +304,11 @@ TEST_F(WellPrinting, WellBoxAndProtectorStandAtTheSurfaceOfTheirPipe) {
   EXPECT_EQ(inkIn(render(4, 100), 0, 0, 8.5, 11), 0);
 }
 
-// The backfill follows the job's colour switch, as the layer column does: the material's own
-// colour when printing in colour, black when not.
+// The well's backfill is drawn in black over white whatever the job's colour switch says, so that
+// its hatches read the same on every print of the log.
 class WellColours : public qv::test::ColumnPage {};
 
-TEST_F(WellColours, BackfillIsInTheMaterialsColourOnlyWhenPrintingInColour) {
+TEST_F(WellColours, BackfillIsBlackWhetherOrNotPrintingInColour) {
   qv::test::writeFile(qv::appState().fMaterials,
                       "<materials><material source=\"new\"><id>Red Grout</id><hatch><type>solid</type>"
                       "<location>full</location><color>&amp;hFF0000</color></hatch></material></materials>");
@@ -326,14 +326,13 @@ TEST_F(WellColours, BackfillIsInTheMaterialsColourOnlyWhenPrintingInColour) {
   finish();
   // The column stands from x 1.5 to 3.5; 0 to 8 ft reach from y 1.5 to 7.9.
   for (const int page : {1, 2}) {
+    SCOPED_TRACE(page == 1 ? "printing in colour" : "printing in black");
     const qv::test::PageRaster raster = render(page, 50);
     ASSERT_TRUE(raster.ok()) << raster.error();
     const Rgb c = raster.at(2.5, 4.5);
-    if (page == 1)
-      EXPECT_TRUE(c.r > 200 && c.g < 60 && c.b < 60) << "in colour: " << c.r << " " << c.g << " " << c.b;
-    else
-      EXPECT_TRUE(c.isDark()) << "in black: " << c.r << " " << c.g << " " << c.b;
-    EXPECT_EQ(raster.count(1.6, 1.6, 3.4, 7.8, [&](const Rgb& p) { return p.isWhite(); }), 0) << page;
+    EXPECT_TRUE(c.isDark() && c.isGrey()) << c.r << " " << c.g << " " << c.b;
+    EXPECT_EQ(raster.count(1.6, 1.6, 3.4, 7.8, [&](const Rgb& p) { return !p.isGrey(); }), 0);
+    EXPECT_EQ(raster.count(1.6, 1.6, 3.4, 7.8, [&](const Rgb& p) { return p.isWhite(); }), 0);
   }
 }
 
