@@ -514,6 +514,44 @@ TEST_F(SampleColumnPrinting, RemarksOfASampleAtThePagesTopStayBelowTheTopLine) {
   }
 }
 
+TEST_F(SampleColumnPrinting, SampleTextsStayInsideTheTopAndBottomLines) {
+  // Samples of no length at the top of a continued page (9 ft, y 1) and just above its bottom
+  // (17.98 ft, y 9.98): a text centred on either would be struck through by the column's top or
+  // bottom line. It moves in just far enough, in every kind of sample text column.
+  const struct {
+    const char* type;
+    bool graph;
+  } columns[] = {{"3", false}, {"4", false}, {"4", true}, {"5", false}, {"11", false}};
+  for (const auto& c : columns) {
+    column_ = Column();
+    column_.chartMargin = 0.05;
+    column_.ColumnType = c.type;
+    column_.ShowBlowGraph = c.graph ? "1" : "0";
+    column_.ShowBlowValue = "1";
+    auto top = sample("9", "0", "S-3", "50/0"), bottom = sample("17.98", "", "S-9", "50/1");
+    top->Consistency = "Dense";
+    bottom->Consistency = "Soft";
+    top->CustomColumn = {"12.5"};
+    bottom->CustomColumn = {"31.0"};
+    log_->Samples = {sample("2", "12", "S-1", "20"), top, bottom};
+    printPage(9, 18);
+    nextPage();
+  }
+  finish({});
+  for (int page = 1; page <= 5; ++page) {
+    SCOPED_TRACE(page);
+    const auto all = words(page);
+    ASSERT_EQ(all.size(), 2u);
+    for (const auto& w : all) {
+      EXPECT_GE(w.y1, 1.0) << w.text;
+      EXPECT_LE(w.y2, 10.0) << w.text;
+      // Still level with its sample: moved in by less than a line.
+      if (w.cy() < 5) EXPECT_LT(w.y1, 1.05) << w.text;
+      else EXPECT_GT(w.y2, 9.95) << w.text;
+    }
+  }
+}
+
 TEST_F(SampleColumnPrinting, ATopRemarkRunsDownToTheBottomOfThePaperInUse) {
   // A long remark that wraps into twelve lines (1.22 in) in a narrow column.
   std::string text;
