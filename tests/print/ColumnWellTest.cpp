@@ -336,4 +336,55 @@ TEST_F(WellColours, BackfillIsBlackWhetherOrNotPrintingInColour) {
   }
 }
 
+// A stick-up casing and a protector stand up into the header, through the column's title: the
+// well keeps its height and the title's letters stay whole, on a ground of their own.
+TEST_F(WellColours, TheTitleStandsWholeOverAWellThatReachesIntoTheHeader) {
+  auto pipe = std::make_shared<Pipe>();
+  pipe->Enabled = "1";
+  pipe->CasingDepth = "20";
+  pipe->StickupHeight = "2.5";
+  pipe->ProtectorHeight = "3";
+  log_.Well.Pipes.push_back(pipe);
+  auto backfill = std::make_shared<Backfill>();
+  backfill->Top = "0";
+  backfill->Bottom = "20";
+  backfill->Material = "Grout";
+  log_.Well.Backfill.push_back(backfill);
+  qv::test::writeFile(qv::appState().fMaterials, kBlackMaterial);
+  // Upright and turned, in the master template's narrow well column and in a wider one.
+  const struct {
+    const char* rotate;
+    double width;
+  } cases[] = {{"0", 0.5}, {"0", 1.0}, {"1", 0.5}};
+  for (const auto& c : cases) {
+    Column well = column(ztColumnType::WellLog, 1, c.width);
+    well.EnglishTitle = "Well Log";
+    well.FontSizeTitle = "8 pt";
+    well.RotateText = c.rotate;
+    well.PipeWidth = "0.2 in";
+    well.DrawTop = "1";
+    print(well, 0, 25);
+    nextPage();
+  }
+  finish();
+  // 0 to 25 ft from y 1.5 to 9.5: the stick-up reaches up to y 0.7, the protector to y 0.54,
+  // across the header from y 1 to 1.5.
+  for (int page = 1; page <= 3; ++page) {
+    SCOPED_TRACE(page);
+    const double left = 1.5, right = 1.5 + cases[page - 1].width;
+    const auto all = words(page);
+    ASSERT_EQ(all.size(), 2u);
+    const qv::test::PageRaster drawing(file_, page, 300, true);
+    ASSERT_TRUE(drawing.ok()) << drawing.error();
+    for (const auto& w : all) {
+      EXPECT_TRUE(w.text == "Well" || w.text == "Log") << w.text;
+      EXPECT_EQ(drawing.count(w.xMin + 0.005, w.yMin + 0.005, w.xMax - 0.005, w.yMax - 0.005, notWhite), 0)
+          << "drawing under \"" << w.text << "\"";
+    }
+    // The protector strips still stand above the header, and beside the title.
+    EXPECT_GT(drawing.count(left + 0.01, 0.6, left + 0.04, 0.95, notWhite), 50);
+    EXPECT_GT(drawing.count(right - 0.04, 0.6, right - 0.01, 0.95, notWhite), 50);
+  }
+}
+
 }  // namespace

@@ -7,13 +7,17 @@
 
 namespace qv::test {
 
-PageRaster::PageRaster(const std::filesystem::path& pdf, int page, int dpi) : dpi_(dpi) {
+PageRaster::PageRaster(const std::filesystem::path& pdf, int page, int dpi, bool withoutText) : dpi_(dpi) {
   std::filesystem::path stem = pdf;
   stem.replace_extension();
-  std::string out = stem.string() + "_p" + std::to_string(page);
-  CommandResult r = runCommand("pdftoppm -r " + std::to_string(dpi) + " -f " + std::to_string(page) + " -l " +
-                               std::to_string(page) + " -singlefile " + shellQuote(pdf.string()) + " " +
-                               shellQuote(out));
+  std::string out = stem.string() + "_p" + std::to_string(page) + (withoutText ? "_notext" : "");
+  const std::string n = std::to_string(page);
+  CommandResult r = withoutText
+                        ? runCommand("gs -q -dNOPAUSE -dBATCH -dSAFER -sDEVICE=ppmraw -dFILTERTEXT -r" +
+                                     std::to_string(dpi) + " -dFirstPage=" + n + " -dLastPage=" + n +
+                                     " -sOutputFile=" + shellQuote(out + ".ppm") + " " + shellQuote(pdf.string()))
+                        : runCommand("pdftoppm -r " + std::to_string(dpi) + " -f " + n + " -l " + n + " -singlefile " +
+                                     shellQuote(pdf.string()) + " " + shellQuote(out));
   if (r.exitCode != 0) {
     error_ = r.output;
     return;
@@ -22,7 +26,17 @@ PageRaster::PageRaster(const std::filesystem::path& pdf, int page, int dpi) : dp
   std::istringstream in(bytes);
   std::string magic;
   int maxValue = 0;
-  in >> magic >> width_ >> height_ >> maxValue;
+  // Ghostscript writes a comment line after the magic number.
+  const auto skipComments = [&in] {
+    while (in >> std::ws && in.peek() == '#') in.ignore(1 << 20, '\n');
+  };
+  in >> magic;
+  skipComments();
+  in >> width_;
+  skipComments();
+  in >> height_;
+  skipComments();
+  in >> maxValue;
   in.get();
   if (magic != "P6" || maxValue != 255 || width_ <= 0 || height_ <= 0) {
     error_ = "not a pixmap pdftoppm would write";

@@ -19,8 +19,10 @@ struct Rgb {
 
 class PageRaster {
  public:
-  // Renders page (1-based) of the file at dpi; ok() is false when pdftoppm failed.
-  PageRaster(const std::filesystem::path& pdf, int page, int dpi);
+  // Renders page (1-based) of the file at dpi; ok() is false when pdftoppm failed. withoutText
+  // renders the page's drawing alone, its texts left out (Ghostscript's -dFILTERTEXT), to find
+  // what is drawn where a text stands.
+  PageRaster(const std::filesystem::path& pdf, int page, int dpi, bool withoutText = false);
   bool ok() const { return ok_; }
   const std::string& error() const { return error_; }
   int width() const { return width_; }
