@@ -13,6 +13,7 @@
 #include "patterns/PatternLibraryCache.h"
 #include "pdf/veDAD.h"
 #include "print/ColumnLayerVisit.h"
+#include "print/WaterMarks.h"
 #include "template/Column.h"
 
 namespace qv::print {
@@ -44,6 +45,52 @@ void layerTextBox(veDAD& pdf, bool shrink, double x, double y, double w, double 
     drawColumnText(pdf, x, y, w, h, text, align);
 }
 
+// Sets a tagged text from y down, as a top-aligned box (x, y, w, bottom - y) sets it, but a line
+// that would meet one of the boxes in the way stands beside it where at least half the width
+// remains there, else below it. Lines that reach past bottom are cut, as the box cuts them. The
+// writer's position ends below the text.
+void flowAround(veDAD& pdf, double x, double y, double w, double bottom, std::string text, int align,
+                const std::vector<PageBox>& inTheWay) {
+  const int topAligned = 8 | (align & 7);
+  // Lays out what fits of the text in one box and gives the height it took there. (A box that
+  // takes no line gives back the text with its open spans opened once more: it is kept as it was.)
+  const auto piece = [&](double left, double top, double width, double height) {
+    if (!(height > 1e-6)) return 0.0;
+    const double before = pdf.TaggedTextHeight(f(width), text);
+    std::string rest = pdf.DrawTaggedBox(f(left), f(top), f(width), f(height), text, topAligned, 1, 0, 255);
+    const double used = before - pdf.TaggedTextHeight(f(width), rest);
+    if (used > 0) text = std::move(rest);
+    return std::max(used, 0.0);
+  };
+  double top = y;
+  while (!qv::isBlank(text) && top < bottom) {
+    const double height = pdf.TaggedTextHeight(f(w), text);
+    const PageBox* hit = nullptr;
+    for (const PageBox& b : inTheWay)
+      if (b.bottom > top && b.top < top + height && b.left < x + w && x < b.right && (!hit || b.top < hit->top))
+        hit = &b;
+    if (!hit) {
+      piece(x, top, w, bottom - top);
+      return;
+    }
+    // The lines wholly above it, across the width.
+    if (hit->top > top) top += piece(x, top, w, std::min(hit->top, bottom) - top);
+    if (qv::isBlank(text)) break;
+    // The lines level with it, one at a time, beside it when the room there takes their words.
+    const double roomLeft = hit->left - x, roomRight = x + w - hit->right;
+    const double room = std::max(roomLeft, roomRight);
+    const double left = roomLeft >= roomRight ? x : hit->right;
+    if (room >= w / 2 && PDFExtends::SizeToFitWidth(pdf, room, text) == pdf.GetFontSize()) {
+      while (!qv::isBlank(text) && top < hit->bottom) {
+        const double used = piece(left, top, room, std::min(1.5 * pdf.TextHeight(), bottom - top));
+        if (!(used > 0)) break;
+        top += used;
+      }
+    }
+    top = std::max(top, hit->bottom);
+  }
+}
+
 // Whether the layer's material is a USCS soil, as Layer::inUSCS answers it. A print job holds
 // the material library loaded once; asking the layer would read the library's files again for
 // every layer of every page.
@@ -51,6 +98,37 @@ bool isUscsSoil(const Layer& layer) {
   const std::shared_ptr<qv::PatternLibraryCache> libraries = qv::PatternLibraryCache::current();
   if (!libraries) return layer.inUSCS();
   return libraries->materialInUscs(layer.SoilType);
+}
+
+// A layer's description in its box, as layerTextBox sets it, but with its lines kept clear of
+// the groundwater marks the column shows; a description that meets none is set as it always is.
+// Lines moved down by a mark may run on to the column's bottom.
+void descriptionBox(LayerVisit& v, bool shrink, double x, double y, double w, double h, const std::string& text,
+                    int align, double columnBottom) {
+  const std::vector<PageBox> marks = waterMarkBoxes(v.column, v.pdf, v.xL, v.xR);
+  if (marks.empty() || !(w > 0) || qv::isBlank(text)) {
+    layerTextBox(v.pdf, shrink, x, y, w, h, text, align);
+    return;
+  }
+  const std::string laidOut = shrink ? MiscExtends::ReplaceAllLineEndings(text) : text;
+  const double size = v.pdf.GetFontSize();
+  const double fitted =
+      shrink && h > 0 ? PDFExtends::SizeToFit(v.pdf, w, h, laidOut) : PDFExtends::SizeToFitWidth(v.pdf, w, laidOut);
+  v.pdf.SetFontSize(f(fitted));
+  const double height = v.pdf.TaggedTextHeight(f(w), laidOut);
+  double top = y;
+  if ((align & 32) != 0) top = y + (h - height) / 2;
+  else if ((align & 16) != 0) top = y + h - height;
+  bool meets = false;
+  for (const PageBox& b : marks) meets = meets || (b.bottom > top && b.top < top + height && b.left < x + w && x < b.right);
+  v.pdf.SetFontSize(f(size));
+  if (!meets) {
+    layerTextBox(v.pdf, shrink, x, y, w, h, text, align);
+    return;
+  }
+  v.pdf.SetFontSize(f(fitted));
+  flowAround(v.pdf, x, top, w, std::max(y + h, columnBottom), laidOut, align, marks);
+  v.pdf.SetFontSize(f(size));
 }
 
 }  // namespace
@@ -139,25 +217,26 @@ void drawDescription(LayerVisit& v) {
         // The text above runs into the layer: this one follows it, from there to the layer's end.
         // (A box of no height would reach to the page's bottom: one with none left has a hair less.)
         const double below = v.yBottom - v.yText;
-        layerTextBox(v.pdf, true, x, v.yText, w, f(below) > 0 ? below : std::min(below, -1e-4), layer.Description, 9);
+        descriptionBox(v, true, x, v.yText, w, f(below) > 0 ? below : std::min(below, -1e-4), layer.Description, 9,
+                       columnBottom);
       } else {
-        layerTextBox(v.pdf, true, x, v.yTop, w, height, layer.Description, 32);
+        descriptionBox(v, true, x, v.yTop, w, height, layer.Description, 32, columnBottom);
       }
     } else {
       const double textHeight = PDFExtends::TextHeightWithin(v.pdf, w, layer.Description);
       const double textTop = v.yTop + height / 2 - textHeight / 2;
       const double lower = textTop < v.yText ? v.yText - textTop : 0;
-      layerTextBox(v.pdf, false, x, v.yTop - raise + lower, w, inch, layer.Description, 32);
+      descriptionBox(v, false, x, v.yTop - raise + lower, w, inch, layer.Description, 32, columnBottom);
     }
   } else if (key == "tick") {
     const bool continued = v.layerTop == column.topDepth && !beginsHere;
     const std::string& text = continued ? std::string() : layer.Description;
     const double y = v.yText - v.pdf.TextHeight() / 2;
     const double h = shrink ? columnBottom - v.yTop : std::max(columnBottom - v.yTop, minimum);
-    layerTextBox(v.pdf, shrink, x, y, w, h, text, 9);
+    descriptionBox(v, shrink, x, y, w, h, text, 9, columnBottom);
   } else {
     const double h = shrink ? height : std::max(columnBottom - v.yTop, minimum);
-    layerTextBox(v.pdf, shrink, x, v.yText + queriedOffset, w, h, layer.Description, 9);
+    descriptionBox(v, shrink, x, v.yText + queriedOffset, w, h, layer.Description, 9, columnBottom);
   }
   v.yTextEnd = v.pdf.GetY() + (layer.Description.empty() ? 0 : kTwentiethInch);
 }

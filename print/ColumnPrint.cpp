@@ -13,6 +13,7 @@
 #include "patterns/PDFExtends.h"
 #include "pdf/veDAD.h"
 #include "print/ColumnLayerVisit.h"
+#include "print/TitleGround.h"
 #include "template/Column.h"
 
 namespace {
@@ -369,40 +370,6 @@ std::vector<std::string>& Column::Print(veDAD& pdfDoc, const std::string& xOffse
       pdfDoc.DrawLine(f(xL), f(yScaleBottom), f(xR), f(yScaleBottom), 0);
   }
 
-  // Title.
-  pdfDoc.SetLineWidth(f(lineWidth));
-  pdfDoc.SetFontSize(f(points(FontSizeTitle)));
-  const std::string title = GetTitle();
-  // The title's box stands a point clear of the column's side lines, and a title too long for it
-  // is set smaller to show whole.
-  const double across = place.width - 2 * qv::print::kColumnLineClearance;
-  const auto drawTitle = [&](double x, double y, double width, double height, std::int64_t align) {
-    const double size = pdfDoc.GetFontSize();
-    const double fitted = width > 0 && height > 0 ? PDFExtends::SizeToFit(pdfDoc, width, height, title) : size;
-    if (fitted != size) pdfDoc.SetFontSize(f(fitted));
-    pdfDoc.DrawTaggedBox(f(x), f(y), f(width), f(height), title, align, 1, 0, 255);
-    if (fitted != size) pdfDoc.SetFontSize(f(size));
-  };
-  if (flag(RotateText)) {
-    pdfDoc.BeginSpace(f(xL), f(yScaleTop - kTitleGap), 1, 1, 90);
-    const std::int64_t align = qv::parseNumber(Justify) == 1 ? 36 : 32;
-    // The turned title's box ends at the header's top, as the upright title's box does: as long
-    // as the whole header it would reach past it by the gap and run a long title over the line
-    // above.
-    const double header = std::fabs(yHeader - yScaleTop);
-    const double length = header > kTitleGap ? header - kTitleGap : header;
-    // The box keeps clear of the header's top line. A centred title's box gives up as much at its
-    // lower end, so that the middle of the box, and a title that fits, stay where they were.
-    const double start = align == 36 ? kTitleTopGap : 0;
-    const double clearLength = length > kTitleTopGap + start ? length - kTitleTopGap - start : length;
-    drawTitle(length > kTitleTopGap + start ? start : 0, qv::print::kColumnLineClearance, clearLength, across, align);
-    pdfDoc.EndSpace();
-  } else {
-    pdfDoc.BeginSpace(f(xL), f(yHeader), 1, 1, 0);
-    drawTitle(qv::print::kColumnLineClearance, kTitleTopGap, across, yScaleTop - yHeader - kTitleGap - kTitleTopGap, 20);
-    pdfDoc.EndSpace();
-  }
-
   // The section's box draws its own sides; the header area gets only the inner column lines.
   if (xL != sectionLeft) {
     pdfDoc.SetLineWidth(f(lineWidthLeft));
@@ -461,8 +428,45 @@ std::vector<std::string>& Column::Print(veDAD& pdfDoc, const std::string& xOffse
     PrintRecoveries(xOffset);
     PrintImages(xOffset);
     PrintWater(xOffset);
-    PrintWell(xOffset, wellLogColumn, remarksColumn, materialList, printColor);
+    PrintWell(xOffset, wellLogColumn, remarksColumn, materialList);
   }
+
+  // Title, after the renderers: a well's stick-up and protector reach up into the header, and the
+  // title is set over them on a ground of its own.
+  pdfDoc.SetLineWidth(f(lineWidth));
+  pdfDoc.SetFontSize(f(points(FontSizeTitle)));
+  const std::string title = GetTitle();
+  // The title's box stands a point clear of the column's side lines, and a title too long for it
+  // is set smaller to show whole.
+  const double across = place.width - 2 * qv::print::kColumnLineClearance;
+  const auto drawTitle = [&](double x, double y, double width, double height, std::int64_t align) {
+    const double size = pdfDoc.GetFontSize();
+    const double fitted = width > 0 && height > 0 ? PDFExtends::SizeToFit(pdfDoc, width, height, title) : size;
+    if (fitted != size) pdfDoc.SetFontSize(f(fitted));
+    if (typeName == "well log") qv::print::drawTitleGround(pdfDoc, x, y, width, height, title, align);
+    pdfDoc.DrawTaggedBox(f(x), f(y), f(width), f(height), title, align, 1, 0, 255);
+    if (fitted != size) pdfDoc.SetFontSize(f(size));
+  };
+  if (flag(RotateText)) {
+    pdfDoc.BeginSpace(f(xL), f(yScaleTop - kTitleGap), 1, 1, 90);
+    const std::int64_t align = qv::parseNumber(Justify) == 1 ? 36 : 32;
+    // The turned title's box ends at the header's top, as the upright title's box does: as long
+    // as the whole header it would reach past it by the gap and run a long title over the line
+    // above.
+    const double header = std::fabs(yHeader - yScaleTop);
+    const double length = header > kTitleGap ? header - kTitleGap : header;
+    // The box keeps clear of the header's top line. A centred title's box gives up as much at its
+    // lower end, so that the middle of the box, and a title that fits, stay where they were.
+    const double start = align == 36 ? kTitleTopGap : 0;
+    const double clearLength = length > kTitleTopGap + start ? length - kTitleTopGap - start : length;
+    drawTitle(length > kTitleTopGap + start ? start : 0, qv::print::kColumnLineClearance, clearLength, across, align);
+    pdfDoc.EndSpace();
+  } else {
+    pdfDoc.BeginSpace(f(xL), f(yHeader), 1, 1, 0);
+    drawTitle(qv::print::kColumnLineClearance, kTitleTopGap, across, yScaleTop - yHeader - kTitleGap - kTitleTopGap, 20);
+    pdfDoc.EndSpace();
+  }
+  pdfDoc.SetFontSize(f(points(FontSize)));
 
   pdfDoc.SetLineWidth(f(lineWidthOnEntry));
   return hatchList;

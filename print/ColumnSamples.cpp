@@ -102,6 +102,7 @@ struct SampleColumn {
   double left = 0, width = 0, right = 0;
   double fontPoints = 0;
   double pageScale = 0;  // inches of page per depth unit
+  double scaleTop = 0, scaleBottom = 0;  // the depth scale's top and bottom lines
   qv::BlowScale blows;
 
   // Places sample s, the log's sample i; with finishPlacement the page positions and the text box are worked out
@@ -128,6 +129,35 @@ struct SampleColumn {
       p.boxHeight = p.lineHeight;
     }
     return p;
+  }
+
+  // How far a text set into a box of the column (top, height and vertical alignment code) must
+  // move so that its lines stand between the depth scale's top and bottom lines, which would
+  // strike them through: the text of a sample at the page's top or bottom moves in just far
+  // enough. A text taller than the scale keeps its top inside.
+  double shiftIntoScale(double boxTop, double boxHeight, double textHeight, int code) const {
+    double textTop = boxTop;
+    if (code == 32) textTop = boxTop + (boxHeight - textHeight) / 2;
+    else if (code == 16) textTop = boxTop + boxHeight - textHeight;
+    if (textTop + textHeight > scaleBottom) return std::max(scaleBottom - textHeight - textTop, scaleTop - textTop);
+    if (textTop < scaleTop) return scaleTop - textTop;
+    return 0;
+  }
+  // A sample's text in its box, moved in from the scale's top and bottom lines as far as its
+  // lines need.
+  void sampleText(double x, double y, double w, double h, const std::string& text, int align, bool shrink) const {
+    if (!(w > 0) || !(h > 0)) return;
+    const double size = pdf.GetFontSize();
+    double textHeight = 0;
+    if (shrink) {
+      textHeight = std::min(PDFExtends::TextHeightWithin(pdf, w, MiscExtends::ReplaceAllLineEndings(text)), h);
+    } else {
+      const double fitted = PDFExtends::SizeToFitWidth(pdf, w, text);
+      pdf.SetFontSize(f(fitted));
+      textHeight = PDFExtends::TextHeightWithin(pdf, w, text);
+      pdf.SetFontSize(f(size));
+    }
+    taggedBox(pdf, x, y + shiftIntoScale(y, h, textHeight, align & 56), w, h, text, align, shrink);
   }
 
   double graphX(double value) const { return left + c.chartMargin + blows.offset(value); }
@@ -180,12 +210,14 @@ void printBlowCounts(SampleColumn& col, const std::vector<std::shared_ptr<Sample
   const double lineHeight = pdf.TextHeight();
   const double excess = std::max(0.0, lineHeight * countLines(text) * 1.05 - p.boxHeight);
   const double shift = p.code == 32 ? excess / 2 : p.code == 16 ? excess : 0;
-  taggedBox(pdf, col.textLeft(), p.textTop() - shift, col.textWidth(), p.boxHeight + excess, text, p.align(), false);
+  col.sampleText(col.textLeft(), p.textTop() - shift, col.textWidth(), p.boxHeight + excess, text, p.align(), false);
 }
 
 void printSampleType(SampleColumn& col, const Sample& s, const Placement& p,
                      std::vector<std::string>& samplerList) {
+  // Sampler symbols are black over white, whatever the job's colours.
   HatchPrinter printer(col.pdf, false);
+  printer.printColor = false;
   if (s.SampleType.empty()) return;
   samplerList.push_back(s.SampleType);
   double left = col.left, right = col.right;
@@ -221,14 +253,11 @@ void printRemarks(SampleColumn& col, const Sample& s, const Placement& p) {
   else if (position == "middle") top = (p.topY + p.bottomY) / 2 + p.unadjustedOffset - boxHeight / 2;
   else if (position == "bottom") top = p.bottomY - boxHeight;
   else draw = false;
-  if (draw && position != "top" && width > 0) {
-    // Remarks centred on or standing on a sample near the page's top are kept below the top
-    // line of the column, which would strike their first line through.
-    const double textHeight = PDFExtends::TextHeightWithin(pdf, width, s.Remarks);
-    const double textTop = position == "middle" ? top + (boxHeight - textHeight) / 2 : top + boxHeight - textHeight;
-    const double scaleTop = col.c.ConvertToPaperUnits(col.c.topDepth);
-    if (textTop < scaleTop) top += scaleTop - textTop;
-  }
+  // Remarks centred on or standing on a sample near the page's top or bottom are kept inside
+  // the scale's lines, which would strike them through; a top remark hangs from its sample and
+  // may run on down the paper.
+  if (draw && position != "top" && width > 0)
+    top += col.shiftIntoScale(top, boxHeight, PDFExtends::TextHeightWithin(pdf, width, s.Remarks), p.code);
   if (draw && width > 0) pdf.DrawTaggedBox(f(left), f(top), f(width), f(boxHeight), s.Remarks, p.code, 1, 0, 255);
   pdf.SetFontSize(f(saved));
 }
@@ -237,8 +266,8 @@ void printCustomColumn(SampleColumn& col, const std::string& typeName, const Sam
   const char last = typeName.empty() ? ' ' : typeName.back();
   const int number = last >= '0' && last <= '9' ? last - '0' : 0;
   if (number < 1 || number > 7 || static_cast<std::size_t>(number) > s.CustomColumn.size()) return;
-  taggedBox(col.pdf, col.textLeft(), p.textTop(), col.textWidth(), p.boxHeight, s.CustomColumn[number - 1], p.align(),
-            false);
+  col.sampleText(col.textLeft(), p.textTop(), col.textWidth(), p.boxHeight, s.CustomColumn[number - 1], p.align(),
+                 false);
 }
 
 // Where a value written over the graph is centred: on its graph point, moved inwards just far
@@ -276,10 +305,15 @@ void printBlowValuesOverGraph(SampleColumn& col, const std::vector<std::shared_p
   for (std::size_t i = 0; i < samples.size(); ++i) {
     const Sample& s = *samples[i];
     const Placement p = col.place(s, i, true);
+    // The value's line, where its box sets it.
     double lineTop = p.textTop();
-    if (p.code == 16) lineTop = p.bottomY + p.offset - p.lineHeight;
-    else if (p.code == 32) lineTop = (p.topY + p.bottomY) / 2 + p.offset - p.lineHeight / 2;
+    if (p.code == 16) lineTop = p.textTop() + p.boxHeight - p.lineHeight;
+    else if (p.code == 32) lineTop = p.textTop() + (p.boxHeight - p.lineHeight) / 2;
     if (p.onPage) {
+      // The value and its backing stay inside the scale's lines.
+      const double shift = col.shiftIntoScale(lineTop, p.lineHeight, p.lineHeight, 8);
+      lineTop += shift;
+      const double textTop = p.textTop() + shift;
       const double value = qv::blowValue(s.BlowCount);
       if (value != 0) {
         const double x = col.graphX(value);
@@ -297,11 +331,11 @@ void printBlowValuesOverGraph(SampleColumn& col, const std::vector<std::shared_p
         // a point clear of them (a value with markup stays on its point).
         const bool tooWide = halfWidth == 0 && s.BlowCount.find('<') == std::string::npos;
         if (!tooWide)
-          taggedBox(pdf, centre - col.width / 2, p.textTop(), col.width, p.boxHeight, s.BlowCount, p.align(), false);
+          taggedBox(pdf, centre - col.width / 2, textTop, col.width, p.boxHeight, s.BlowCount, p.align(), false);
         else
-          taggedBox(pdf, col.textLeft(), p.textTop(), col.textWidth(), p.boxHeight, s.BlowCount, p.align(), false);
+          taggedBox(pdf, col.textLeft(), textTop, col.textWidth(), p.boxHeight, s.BlowCount, p.align(), false);
       } else if (!s.BlowCount.empty()) {
-        taggedBox(pdf, col.textLeft(), p.textTop(), col.textWidth(), p.boxHeight, s.BlowCount, p.align(), false);
+        col.sampleText(col.textLeft(), p.textTop(), col.textWidth(), p.boxHeight, s.BlowCount, p.align(), false);
       }
     }
     qv::dialogs().yieldToEventLoop();
@@ -322,6 +356,8 @@ void Column::PrintSamples(const std::string& xOffset, std::vector<std::string>& 
   col.right = place.xR;
   col.fontPoints = place.fontSize;
   col.pageScale = (place.bottom - place.top) / (bottomDepth - topDepth);
+  col.scaleTop = std::min(place.top, place.bottom);
+  col.scaleBottom = std::max(place.top, place.bottom);
   const std::vector<std::shared_ptr<Sample>>& samples = ld->Samples;
   const std::string& typeName = place.typeName;
   const bool blowCounts = typeName == "blow counts";
@@ -345,10 +381,10 @@ void Column::PrintSamples(const std::string& xOffset, std::vector<std::string>& 
       if (blowCounts) {
         printBlowCounts(col, samples, i, p, previousValue, previousY);
       } else if (typeName == "consistency") {
-        taggedBox(*pdf, col.left + col.textInset / 2, p.textTop(), col.width - col.textInset, p.boxHeight,
-                  s.Consistency, p.align(), shrink);
+        col.sampleText(col.left + col.textInset / 2, p.textTop(), col.width - col.textInset, p.boxHeight,
+                       s.Consistency, p.align(), shrink);
       } else if (typeName == "sample id") {
-        taggedBox(*pdf, col.textLeft(), p.textTop(), col.textWidth(), p.boxHeight, s.Label, p.align(), shrink);
+        col.sampleText(col.textLeft(), p.textTop(), col.textWidth(), p.boxHeight, s.Label, p.align(), shrink);
       } else if (typeName == "sample type") {
         printSampleType(col, s, p, samplerList);
       } else if (typeName == "remarks") {

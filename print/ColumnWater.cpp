@@ -1,5 +1,7 @@
 // The groundwater levels of a log in one column on one page: the water-level symbol at the
 // column's left or right edge, with the observation's note beside it.
+#include <algorithm>
+
 #include "base/Dialogs.h"
 #include "base/TextUtil.h"
 #include "model/LogData.h"
@@ -9,7 +11,46 @@
 #include "patterns/PDFExtends.h"
 #include "pdf/veDAD.h"
 #include "print/ColumnLayerVisit.h"
+#include "print/WaterMarks.h"
 #include "template/Column.h"
+
+std::vector<qv::print::PageBox> qv::print::waterMarkBoxes(const Column& column, veDAD& pdf, double left,
+                                                          double right) {
+  using MiscExtends::ConvertUnits;
+  std::vector<PageBox> boxes;
+  if (!column.ld || !MiscExtends::BoolVal(column.ShowWater)) return boxes;
+  const bool rightSide = column.WaterSide == "1";
+  const double edge = rightSide ? right : left;
+  const double direction = rightSide ? -1 : 1;
+  const double centre = edge + direction * ConvertUnits(column.WaterOffset, MiscExtends::Inches);
+  const double size = ConvertUnits(column.WaterSize, MiscExtends::Inches);
+  const double lineWidth = ConvertUnits(column.WaterLineWidth, MiscExtends::Inches);
+  const double fontSize = pdf.GetFontSize();
+  pdf.SetFontSize(static_cast<float>(ConvertUnits(column.FontSize, MiscExtends::Points)));
+  const double lineHeight = pdf.TextHeight();
+  for (const auto& level : column.ld->Water) {
+    const double depth = column.ConvertDepth(level->Depth, false);
+    if (depth < column.topDepth || depth > column.bottomDepth) continue;
+    const double y = column.ConvertToPaperUnits(depth);
+    // The level line from the edge, the triangle above it and the two lines under it.
+    double near = centre + direction * size / 2;
+    PageBox box{std::min(edge, near), y - size, std::max(edge, near), y + 0.8 * size};
+    const std::string note = MiscExtends::BoolVal(column.ShowWaterText) ? level->Text : std::string();
+    if (!note.empty()) {
+      // The note stands on the level's height, beyond the triangle.
+      const double start = centre + direction * (size / 2 + 0.025);
+      const double end = start + direction * pdf.TextLength(note);
+      box.left = std::min({box.left, start, end});
+      box.right = std::max({box.right, start, end});
+      box.top = std::min(box.top, y - lineHeight);
+      box.bottom = std::max(box.bottom, y + lineHeight / 4);
+    }
+    const double clear = kColumnLineClearance + lineWidth / 2;
+    boxes.push_back({box.left - clear, box.top - clear, box.right + clear, box.bottom + clear});
+  }
+  pdf.SetFontSize(static_cast<float>(fontSize));
+  return boxes;
+}
 
 void Column::PrintWater(const std::string& xOffset) {
   using MiscExtends::ConvertUnits;

@@ -36,7 +36,6 @@ struct WellPage {
   double left = 0, width = 0, right = 0;
   double textInset = 0;
   double backfillBottomY = 0;  // bottom of the last backfill interval drawn on the page; 0 for none
-  bool printColor = true;      // the job's switch: backfill in its materials' colours, or black
   qv::WellPipeLayout layout;
 };
 
@@ -57,8 +56,9 @@ void printBackfill(WellPage& w, std::vector<std::string>& materialList) {
     if (onPage && (bottom != top || last)) {
       const double topY = c.ConvertToPaperUnits(top), bottomY = c.ConvertToPaperUnits(bottom);
       w.backfillBottomY = bottomY;
+      // The backfill's hatch rows are black over white, whatever the job's colours.
       HatchPrinter printer(w.pdf, false);
-      printer.printColor = w.printColor;
+      printer.printColor = false;
       if (!entry.Material.empty()) {
         materialList.push_back(entry.Material);
         printer.HatchLayer(w.left, topY, w.right, bottomY, entry.Material, false, false, false, "white", "white",
@@ -273,7 +273,7 @@ void printProtector(WellPage& w) {
 }  // namespace
 
 void Column::PrintWell(const std::string& xOffset, Column* /*wellLogColumn*/, Column* remarksColumn,
-                       std::vector<std::string>& materialList, bool printColor) {
+                       std::vector<std::string>& materialList) {
   std::optional<qv::print::ColumnPlace> ownPlace;
   const qv::print::ColumnPlace& place = qv::print::columnPlace(*this, xOffset, ownPlace);
   const double left = place.xL;
@@ -286,7 +286,6 @@ void Column::PrintWell(const std::string& xOffset, Column* /*wellLogColumn*/, Co
   w.width = width;
   w.right = left + width;
   w.textInset = qv::print::columnTextInset();
-  w.printColor = printColor;
   const double savedFontSize = pdf->GetFontSize();
 
   printBackfill(w, materialList);

@@ -152,7 +152,6 @@ class Column {
   void PrintSamples(const std::string& xOffset, std::vector<std::string>& samplerList);
   void PrintRecoveries(const std::string& xOffset);
   void PrintWater(const std::string& xOffset);
-  // printColor: backfill in its materials' colours; otherwise in black.
   void PrintWell(const std::string& xOffset, Column* wellLogColumn, Column* remarksColumn,
-                 std::vector<std::string>& materialList, bool printColor = true);
+                 std::vector<std::string>& materialList);
 };

@@ -109,15 +109,11 @@ std::vector<std::string> columnTextFaults(const LogBody& body, const std::vector
       faults.push_back("\"" + w.text + "\" reaches the lines of the column from " + std::to_string(c->xL) + " in to " +
                        std::to_string(c->xR) + " in: " + std::to_string(w.xMin) + " to " + std::to_string(w.xMax));
   }
-  // The groundwater labels ("ATD 3/20/24") are set beside their symbol over whatever the
-  // description column holds there; they are not judged here.
-  static const std::regex waterLabel(R"((ATD|AW|\d+/\d+/\d+))");
   for (const auto& [c, list] : bodyWords)
     for (std::size_t i = 0; i < list.size(); ++i)
       for (std::size_t j = i + 1; j < list.size(); ++j) {
         const PlacedWord& a = list[i];
         const PlacedWord& b = list[j];
-        if (std::regex_match(a.text, waterLabel) || std::regex_match(b.text, waterLabel)) continue;
         if (a.xMin < b.xMax - kSlack && b.xMin < a.xMax - kSlack && a.yMin < b.yMax - kSlack && b.yMin < a.yMax - kSlack)
           faults.push_back("\"" + a.text + "\" and \"" + b.text + "\" lie over each other at " + std::to_string(a.yMid()) +
                            " in");

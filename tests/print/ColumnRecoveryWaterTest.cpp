@@ -1,9 +1,12 @@
 #include <memory>
+#include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "ColumnPageFixture.h"
 #include "WellPageFixture.h"
 #include "model/Recovery.h"
 #include "model/Water.h"
@@ -156,6 +159,87 @@ TEST_F(RecoveryWaterPrinting, WaterLevelsShowSolidOrOpenAtTheChosenEdgeWithTheir
   EXPECT_GT(inkIn(page, 1.02, 2.99, 1.2, 3.01), 5);
   EXPECT_GT(inkIn(page, 3.8, 2.99, 3.98, 3.01), 5);
   EXPECT_EQ(inkIn(page, 4.5, 1, 6.5, 10.5), 0);
+}
+
+// The groundwater marks of a description column stand at their depth and side; the description's
+// lines at that height keep clear of the note and the triangle, and none of its words is lost.
+class WaterBesideDescriptions : public qv::test::ColumnPage {
+ protected:
+  void addLevel(const std::string& depth, const std::string& type, const std::string& text) {
+    auto w = std::make_shared<Water>();
+    w->Depth = depth;
+    w->WaterType = type;
+    w->Text = text;
+    log_.Water.push_back(w);
+  }
+};
+
+TEST_F(WaterBesideDescriptions, DescriptionLinesKeepClearOfTheWaterMarks) {
+  const std::string described =
+      "<b>POORLY GRADED SAND WITH SILT (SP-SM)</b>: grey, wet, fine to medium grained, some coarse sand "
+      "and scattered fine gravel, loose to medium dense, occasional thin silt partings";
+  addLayer("0", "", "Known (---)", "", "<b>FILL</b>: silty sand, brown");
+  addLayer("14.5", "", "Known (---)", "", described);
+  addLayer("22", "", "Known (---)", "", "<b>WELL-GRADED SAND (SW)</b>: grey, wet");
+  addLevel("15.2", "solid", "AW 3/12/24");
+  addLevel("17.5", "open", "ATD 3/11/24");
+  addLevel("22", "solid", "ON TOP 4/1/24");  // level with the first line of a description
+  // At the right and at the left edge of a wide column, and at the right of a narrow one.
+  const struct {
+    const char* side;
+    double width;
+  } cases[] = {{"1", 2.8}, {"0", 2.8}, {"1", 1.2}};
+  for (const auto& c : cases) {
+    Column description = column(ztColumnType::MaterialDescription, 1, c.width);
+    description.FontSize = "7 pt";
+    description.ShowWater = "1";
+    description.ShowWaterText = "1";
+    description.WaterSide = c.side;
+    description.WaterOffset = "0.25 in";
+    description.WaterSize = "0.1 in";
+    description.WaterLineWidth = "0.01 in";
+    print(description, 0, 25);
+    nextPage();
+  }
+  finish();
+
+  std::vector<std::string> expected;
+  for (const std::string& text : {std::string("FILL: silty sand, brown"), described,
+                                  std::string("WELL-GRADED SAND (SW): grey, wet")}) {
+    const std::string plain = std::regex_replace(text, std::regex("<[^>]*>"), "");
+    for (const std::string& word : qv::split(plain, " ")) expected.push_back(word);
+  }
+  const std::set<std::string> notes{"AW", "ATD", "ON", "TOP", "3/12/24", "3/11/24", "4/1/24"};
+  for (int page = 1; page <= 3; ++page) {
+    SCOPED_TRACE(page);
+    const auto& c = cases[page - 1];
+    const double left = 1.5, right = 1.5 + c.width;
+    const bool rightSide = std::string(c.side) == "1";
+    const double centre = rightSide ? right - 0.25 : left + 0.25;
+    std::vector<qv::test::PlacedWord> text, marks;
+    for (const auto& w : words(page)) (notes.count(w.text) ? marks : text).push_back(w);
+    ASSERT_EQ(marks.size(), 7u);
+    // Every word of the descriptions is there, in its order.
+    ASSERT_EQ(text.size(), expected.size());
+    for (std::size_t i = 0; i < text.size(); ++i) EXPECT_EQ(text[i].text, expected[i]);
+    // The marks' notes, the triangles with the lines under them and the level lines from the
+    // column's edge.
+    struct Box {
+      double x1, y1, x2, y2;
+    };
+    std::vector<Box> keepClear;
+    for (const auto& m : marks) keepClear.push_back({m.xMin, m.yMin, m.xMax, m.yMax});
+    for (const double depth : {15.2, 17.5, 22.0}) {
+      const double y = yOf(depth, 0, 25);
+      keepClear.push_back({centre - 0.05, y - 0.1, centre + 0.05, y + 0.085});
+      keepClear.push_back({rightSide ? centre : left, y - 0.005, rightSide ? right : centre, y + 0.005});
+    }
+    for (const auto& w : text)
+      for (const Box& b : keepClear)
+        EXPECT_FALSE(w.xMin < b.x2 && b.x1 < w.xMax && w.yMin < b.y2 && b.y1 < w.yMax)
+            << "\"" << w.text << "\" at " << w.xMin << " " << w.yMin << " meets a water mark at " << b.x1 << " "
+            << b.y1;
+  }
 }
 
 }  // namespace

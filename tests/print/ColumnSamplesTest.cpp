@@ -283,6 +283,22 @@ TEST_F(SampleColumnPrinting, SamplerSymbolsFillTheirSampleAndReportSamplersAndHa
   EXPECT_TRUE(inkNear(page, 2.0, 6.5));
 }
 
+TEST_F(SampleColumnPrinting, SamplerSymbolsAreDrawnInBlack) {
+  // A sampler whose symbol is red in the library still prints black.
+  qv::test::writeFile(qv::appState().fSamplers,
+                      "<samplers><sampler source=\"new\"><id>Red Tube</id><hatch><type>solid</type>"
+                      "<location>full</location><color>&amp;hFF0000</color></hatch></sampler></samplers>");
+  column_.ColumnType = "2";
+  log_->Samples = {sample("1", "12", "")};
+  log_->Samples[0]->SampleType = "Red Tube";
+  printPage(0, 9);
+  finish(column_.hatchList);
+  auto page = render(1, 100);
+  ASSERT_TRUE(page.ok());
+  EXPECT_TRUE(page.at(1.5, 2.5).isDark());
+  EXPECT_EQ(page.count(1.05, 2.05, 1.95, 2.95, [](const Rgb& c) { return !c.isGrey(); }), 0);
+}
+
 TEST_F(SampleColumnPrinting, BlowGraphJoinsPointsAcrossPagesAndBreaksAtTextsAndLabels) {
   column_.ColumnType = "4";
   column_.ShowBlowGraph = "1";
@@ -495,6 +511,44 @@ TEST_F(SampleColumnPrinting, RemarksOfASampleAtThePagesTopStayBelowTheTopLine) {
     }
     ASSERT_EQ(find("Wet", page).size(), 1u);
     EXPECT_NEAR(find("Wet", page)[0].cy(), 6.5, 0.03);
+  }
+}
+
+TEST_F(SampleColumnPrinting, SampleTextsStayInsideTheTopAndBottomLines) {
+  // Samples of no length at the top of a continued page (9 ft, y 1) and just above its bottom
+  // (17.98 ft, y 9.98): a text centred on either would be struck through by the column's top or
+  // bottom line. It moves in just far enough, in every kind of sample text column.
+  const struct {
+    const char* type;
+    bool graph;
+  } columns[] = {{"3", false}, {"4", false}, {"4", true}, {"5", false}, {"11", false}};
+  for (const auto& c : columns) {
+    column_ = Column();
+    column_.chartMargin = 0.05;
+    column_.ColumnType = c.type;
+    column_.ShowBlowGraph = c.graph ? "1" : "0";
+    column_.ShowBlowValue = "1";
+    auto top = sample("9", "0", "S-3", "50/0"), bottom = sample("17.98", "", "S-9", "50/1");
+    top->Consistency = "Dense";
+    bottom->Consistency = "Soft";
+    top->CustomColumn = {"12.5"};
+    bottom->CustomColumn = {"31.0"};
+    log_->Samples = {sample("2", "12", "S-1", "20"), top, bottom};
+    printPage(9, 18);
+    nextPage();
+  }
+  finish({});
+  for (int page = 1; page <= 5; ++page) {
+    SCOPED_TRACE(page);
+    const auto all = words(page);
+    ASSERT_EQ(all.size(), 2u);
+    for (const auto& w : all) {
+      EXPECT_GE(w.y1, 1.0) << w.text;
+      EXPECT_LE(w.y2, 10.0) << w.text;
+      // Still level with its sample: moved in by less than a line.
+      if (w.cy() < 5) EXPECT_LT(w.y1, 1.05) << w.text;
+      else EXPECT_GT(w.y2, 9.95) << w.text;
+    }
   }
 }
 

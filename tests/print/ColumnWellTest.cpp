@@ -304,11 +304,11 @@ TEST_F(WellPrinting, WellBoxAndProtectorStandAtTheSurfaceOfTheirPipe) {
   EXPECT_EQ(inkIn(render(4, 100), 0, 0, 8.5, 11), 0);
 }
 
-// The backfill follows the job's colour switch, as the layer column does: the material's own
-// colour when printing in colour, black when not.
+// The well's backfill is drawn in black over white whatever the job's colour switch says, so that
+// its hatches read the same on every print of the log.
 class WellColours : public qv::test::ColumnPage {};
 
-TEST_F(WellColours, BackfillIsInTheMaterialsColourOnlyWhenPrintingInColour) {
+TEST_F(WellColours, BackfillIsBlackWhetherOrNotPrintingInColour) {
   qv::test::writeFile(qv::appState().fMaterials,
                       "<materials><material source=\"new\"><id>Red Grout</id><hatch><type>solid</type>"
                       "<location>full</location><color>&amp;hFF0000</color></hatch></material></materials>");
@@ -326,14 +326,64 @@ TEST_F(WellColours, BackfillIsInTheMaterialsColourOnlyWhenPrintingInColour) {
   finish();
   // The column stands from x 1.5 to 3.5; 0 to 8 ft reach from y 1.5 to 7.9.
   for (const int page : {1, 2}) {
+    SCOPED_TRACE(page == 1 ? "printing in colour" : "printing in black");
     const qv::test::PageRaster raster = render(page, 50);
     ASSERT_TRUE(raster.ok()) << raster.error();
     const Rgb c = raster.at(2.5, 4.5);
-    if (page == 1)
-      EXPECT_TRUE(c.r > 200 && c.g < 60 && c.b < 60) << "in colour: " << c.r << " " << c.g << " " << c.b;
-    else
-      EXPECT_TRUE(c.isDark()) << "in black: " << c.r << " " << c.g << " " << c.b;
-    EXPECT_EQ(raster.count(1.6, 1.6, 3.4, 7.8, [&](const Rgb& p) { return p.isWhite(); }), 0) << page;
+    EXPECT_TRUE(c.isDark() && c.isGrey()) << c.r << " " << c.g << " " << c.b;
+    EXPECT_EQ(raster.count(1.6, 1.6, 3.4, 7.8, [&](const Rgb& p) { return !p.isGrey(); }), 0);
+    EXPECT_EQ(raster.count(1.6, 1.6, 3.4, 7.8, [&](const Rgb& p) { return p.isWhite(); }), 0);
+  }
+}
+
+// A stick-up casing and a protector stand up into the header, through the column's title: the
+// well keeps its height and the title's letters stay whole, on a ground of their own.
+TEST_F(WellColours, TheTitleStandsWholeOverAWellThatReachesIntoTheHeader) {
+  auto pipe = std::make_shared<Pipe>();
+  pipe->Enabled = "1";
+  pipe->CasingDepth = "20";
+  pipe->StickupHeight = "2.5";
+  pipe->ProtectorHeight = "3";
+  log_.Well.Pipes.push_back(pipe);
+  auto backfill = std::make_shared<Backfill>();
+  backfill->Top = "0";
+  backfill->Bottom = "20";
+  backfill->Material = "Grout";
+  log_.Well.Backfill.push_back(backfill);
+  qv::test::writeFile(qv::appState().fMaterials, kBlackMaterial);
+  // Upright and turned, in the master template's narrow well column and in a wider one.
+  const struct {
+    const char* rotate;
+    double width;
+  } cases[] = {{"0", 0.5}, {"0", 1.0}, {"1", 0.5}};
+  for (const auto& c : cases) {
+    Column well = column(ztColumnType::WellLog, 1, c.width);
+    well.EnglishTitle = "Well Log";
+    well.FontSizeTitle = "8 pt";
+    well.RotateText = c.rotate;
+    well.PipeWidth = "0.2 in";
+    well.DrawTop = "1";
+    print(well, 0, 25);
+    nextPage();
+  }
+  finish();
+  // 0 to 25 ft from y 1.5 to 9.5: the stick-up reaches up to y 0.7, the protector to y 0.54,
+  // across the header from y 1 to 1.5.
+  for (int page = 1; page <= 3; ++page) {
+    SCOPED_TRACE(page);
+    const double left = 1.5, right = 1.5 + cases[page - 1].width;
+    const auto all = words(page);
+    ASSERT_EQ(all.size(), 2u);
+    const qv::test::PageRaster drawing(file_, page, 300, qv::test::PageRaster::Text::LeftOut);
+    ASSERT_TRUE(drawing.ok()) << drawing.error();
+    for (const auto& w : all) {
+      EXPECT_TRUE(w.text == "Well" || w.text == "Log") << w.text;
+      EXPECT_EQ(drawing.count(w.xMin + 0.005, w.yMin + 0.005, w.xMax - 0.005, w.yMax - 0.005, notWhite), 0)
+          << "drawing under \"" << w.text << "\"";
+    }
+    // The protector strips still stand above the header, and beside the title.
+    EXPECT_GT(drawing.count(left + 0.01, 0.6, left + 0.04, 0.95, notWhite), 50);
+    EXPECT_GT(drawing.count(right - 0.04, 0.6, right - 0.01, 0.95, notWhite), 50);
   }
 }
 

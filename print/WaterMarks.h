@@ -1,0 +1,23 @@
+// Where the groundwater marks of a column stand on the page being drawn, so that the texts the
+// column writes can keep clear of them.
+#pragma once
+
+#include <vector>
+
+class Column;
+class veDAD;
+
+namespace qv::print {
+
+// A box on the page in inches from its top-left corner.
+struct PageBox {
+  double left = 0, top = 0, right = 0, bottom = 0;
+};
+
+// The boxes of the groundwater marks Column::PrintWater draws in the column on this page, a
+// point clear all round: for each level its line from the column's edge, the triangle with the
+// lines under it and the note beside it, measured in the writer's current font at the column's
+// font size. Empty when the column shows no water. left and right are the column's edges.
+std::vector<PageBox> waterMarkBoxes(const Column& column, veDAD& pdf, double left, double right);
+
+}  // namespace qv::print
