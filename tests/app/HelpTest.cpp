@@ -4,6 +4,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QImage>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
@@ -19,6 +23,11 @@
 #include "app/frmHTMLHelp.h"
 #include "base/AppState.h"
 #include "base/Host.h"
+#include "patterns/HatchNameList.h"
+#include "patterns/clsPatternDefinitions.h"
+#include "ui/controls/FwListBox.h"
+#include "ui/editors/frmHatchEditor.h"
+#include "ui/editors/frmPatternManager.h"
 #include "ui/logwindow/frmLog.h"
 
 namespace fs = std::filesystem;
@@ -180,6 +189,124 @@ TEST_F(Help, TheUsersGuideShipsBesideTheProgramAndF1AndTheMenuShowIt) {
   for (frmHTMLHelp* w : helpWindows()) {
     if (w == help) continue;
     EXPECT_EQ(w->HTMLViewer1->documentTitle(), "Quorvix User's Guide");
+  }
+}
+
+// The bold names of a page of the guide, by the section heading they stand under.
+std::map<QString, QStringList> boldNamesBySection(const fs::path& page) {
+  QTextDocument doc;
+  doc.setHtml(QString::fromStdString(readFile(page)));
+  std::map<QString, QStringList> names;
+  QString section;
+  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+    if (b.blockFormat().headingLevel() == 2) {
+      section = b.text().trimmed();
+      continue;
+    }
+    for (auto it = b.begin(); !it.atEnd(); ++it)
+      if (it.fragment().charFormat().fontWeight() >= QFont::Bold)
+        names[section] << it.fragment().text().simplified();
+  }
+  return names;
+}
+
+// The captions of the push buttons a user can press in a window: shown and enabled at least
+// while one of its entries is chosen. choose(i) chooses entry i and is false past the last.
+QStringList pressableButtons(QWidget* window, const std::function<bool(int)>& choose) {
+  QStringList pressable;
+  for (int entry = 0; choose(entry); ++entry)
+    for (QPushButton* b : window->findChildren<QPushButton*>())
+      if (b->isVisible() && b->isEnabled() && QRect(QPoint(0, 0), window->size()).contains(QRect(b->mapTo(window, QPoint(0, 0)), b->size())) &&
+          !pressable.contains(b->text().trimmed()))
+        pressable << b->text().trimmed();
+  return pressable;
+}
+
+// A button the guide names in bold in a window's section is one the user can press there. The
+// section's other bold names are the menu items that open the windows, their titles and their
+// pages.
+TEST_F(Help, EveryButtonTheGuideNamesIsThereToPressInItsWindow) {
+  app().SetupFolders();
+  // Entries of the user's beside the built-in ones, so that the buttons of the user's entries
+  // show while one of them is chosen.
+  writeFile(appState().fMaterials, "<materials>\n  <material><id>Zed</id><description>Mine</description></material>\n</materials>\n");
+  writeFile(appState().fSamplers, "<samplers>\n  <sampler><id>Zed</id><description>Mine</description></sampler>\n</samplers>\n");
+  writeFile(appState().fHatch,
+            "<hatchpatterns>\n  <aaa_peat description=\"Peat\" size=\"0.1\"><line width=\"\">0,0\n1,1\n</line></aaa_peat>\n"
+            "</hatchpatterns>\n");
+
+  QStringList menuItems;
+  for (QAction* a : MenuBar1::instance().items()) menuItems << a->text().remove('&');
+
+  struct Window {
+    QString section;
+    std::function<std::unique_ptr<QDialog>()> open;
+    std::function<bool(QDialog*, int)> choose;
+    // What the user does first, so that buttons for changed entries can show.
+    std::function<void(QDialog*)> prepare;
+  };
+  clsPatternDefinitions materials(clsPatternDefinitions::material), samplers(clsPatternDefinitions::sampler);
+  materials.Load();
+  samplers.Load();
+  const std::vector<std::string> hatches = loadHatchList();
+  auto manager = [&hatches](clsPatternDefinitions& library, int type) {
+    return [&library, &hatches, type]() -> std::unique_ptr<QDialog> {
+      auto w = std::make_unique<frmPatternManager>();
+      w->Setup(library, hatches, type);
+      return w;
+    };
+  };
+  auto chooseSource = [](QDialog* d, int entry) {
+    FwListBox* list = static_cast<frmPatternManager*>(d)->lbSource;
+    if (entry >= list->RowCount()) return false;
+    list->scrollTo(list->model().index(entry, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model().index(entry, 0)).center());
+    return true;
+  };
+  // A built-in entry changed in the form, which the list's next choice stores as the user's.
+  auto changeFirst = [chooseSource](QDialog* d) {
+    chooseSource(d, 0);
+    static_cast<frmPatternManager*>(d)->taDescription->setPlainText(QStringLiteral("Changed"));
+  };
+  const std::vector<Window> windows = {
+      {"Materials and samplers", manager(materials, 0), chooseSource, changeFirst},
+      {"Materials and samplers", manager(samplers, 1), chooseSource, changeFirst},
+      {"Hatch patterns",
+       []() -> std::unique_ptr<QDialog> {
+         auto w = std::make_unique<frmHatchEditor>();
+         EXPECT_TRUE(w->Constructor());
+         return w;
+       },
+       [](QDialog* d, int entry) {
+         QListWidget* list = static_cast<frmHatchEditor*>(d)->lbName;
+         if (entry >= list->count()) return false;
+         list->scrollToItem(list->item(entry));
+         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(entry)).center());
+         return true;
+       },
+       [](QDialog*) {}},
+  };
+  const auto names = boldNamesBySection(appState().fHelpIndex / "libraries.html");
+  for (const Window& described : windows) {
+    SCOPED_TRACE(described.section.toStdString());
+    ASSERT_TRUE(names.count(described.section));
+    std::unique_ptr<QDialog> window = described.open();
+    window->show();
+    described.prepare(window.get());
+    QStringList pages;
+    for (QTabWidget* tabs : window->findChildren<QTabWidget*>())
+      for (int i = 0; i < tabs->count(); ++i) pages << tabs->tabText(i);
+    const QStringList pressable = pressableButtons(window.get(), [&](int entry) { return described.choose(window.get(), entry); });
+    int buttons = 0;
+    for (const QString& name : names.at(described.section)) {
+      if (menuItems.contains(name) || pages.contains(name) || name.endsWith(" Manager") || name.endsWith(" Editor"))
+        continue;
+      ++buttons;
+      EXPECT_TRUE(pressable.contains(name)) << name.toStdString() << " is not a button to press in "
+                                            << window->windowTitle().toStdString() << "; there are "
+                                            << pressable.join(", ").toStdString();
+    }
+    EXPECT_GT(buttons, 3);
   }
 }
 

@@ -16,9 +16,9 @@
 #include <QTabWidget>
 #include <QTextEdit>
 
-#include <algorithm>
 
 #include "ui/controls/CanvasSmartSplitterDebugger.h"
+#include "ui/controls/LogicalExtent.h"
 #include "ui/controls/QtSplitterWindow.h"
 #include "ui/controls/SmartSplitter.h"
 #include "ui/controls/Statusbar.h"
@@ -76,17 +76,9 @@ int QtSplitterControl::Left() const { return origin().x(); }
 
 int QtSplitterControl::Top() const { return origin().y(); }
 
-int QtSplitterControl::Width() const {
-  if (!widget_) return 0;
-  if (hasLogicalWidth_ && widget_->width() == std::max(logicalWidth_, 0)) return logicalWidth_;
-  return widget_->width();
-}
+int QtSplitterControl::Width() const { return widget_ ? qv::controls::logicalWidth(widget_) : 0; }
 
-int QtSplitterControl::Height() const {
-  if (!widget_) return 0;
-  if (hasLogicalHeight_ && widget_->height() == std::max(logicalHeight_, 0)) return logicalHeight_;
-  return widget_->height();
-}
+int QtSplitterControl::Height() const { return widget_ ? qv::controls::logicalHeight(widget_) : 0; }
 
 void QtSplitterControl::setLeft(int value) {
   if (!widget_) return;
@@ -100,16 +92,16 @@ void QtSplitterControl::setTop(int value) {
 
 void QtSplitterControl::setWidth(int value) {
   if (!widget_) return;
-  logicalWidth_ = value;
-  hasLogicalWidth_ = true;
-  widget_->resize(std::max(value, 0), widget_->height());
+  const int before = Width();
+  qv::controls::setLogicalGeometry(widget_, widget_->x(), widget_->y(), value, Height());
+  window_->containerResized(widget_, value - before, 0);
 }
 
 void QtSplitterControl::setHeight(int value) {
   if (!widget_) return;
-  logicalHeight_ = value;
-  hasLogicalHeight_ = true;
-  widget_->resize(widget_->width(), std::max(value, 0));
+  const int before = Height();
+  qv::controls::setLogicalGeometry(widget_, widget_->x(), widget_->y(), Width(), value);
+  window_->containerResized(widget_, 0, value - before);
 }
 
 bool QtSplitterControl::Visible() const { return widget_ && !widget_->isHidden(); }

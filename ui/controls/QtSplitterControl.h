@@ -44,9 +44,4 @@ class QtSplitterControl : public SplitterControl {
   QPoint origin() const;
   QPointer<QWidget> widget_;
   QtSplitterWindow* window_;
-  // The extent last given, kept where the widget cannot take it (below 1).
-  int logicalWidth_ = 0;
-  int logicalHeight_ = 0;
-  bool hasLogicalWidth_ = false;
-  bool hasLogicalHeight_ = false;
 };

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -31,6 +32,14 @@ class QtSplitterWindow : public SplitterWindow {
   // The widget that holds a control: its tab panel for a page's control, else its parent widget.
   QWidget* containerOf(const QWidget* widget) const;
   int pageOf(const QWidget* widget) const;
+
+  // The bar moves and sizes only the controls attached to it, never those inside a container it
+  // resized: the container carries them, and the window places them by their locks as it does
+  // when it is resized itself. dw and dh are the change of the container's width and height.
+  std::function<void(QWidget* container, int dw, int dh)> followLocks;
+  void containerResized(QWidget* container, int dw, int dh) const {
+    if (followLocks && (dw != 0 || dh != 0)) followLocks(container, dw, dh);
+  }
 
  private:
   void collect(QWidget* container, std::vector<QWidget*>& out) const;

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "base/NumberText.h"
+#include "base/TextUtil.h"
 
 namespace qv {
 
@@ -17,7 +18,10 @@ int hexDigit(char c) {
 
 }  // namespace
 
+bool layerHasNoColor(std::string_view text) { return trim(text).empty(); }
+
 std::uint32_t layerColorFromText(std::string_view text) {
+  if (layerHasNoColor(text)) return 0xFFFFFFu;
   if (!text.empty() && text.front() == '&') {
     // "&h" and hexadecimal digits up to the first other character; "&" alone before the digits
     // is read the same way, and a text without digits is black.

@@ -33,7 +33,10 @@ QColor swatchColor(const std::string& text) {
   return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
 }
 
-std::string colorTextOf(const QColor& color) {
+// A layer without a colour of its own keeps none while its swatch still shows the white that
+// stands for it; a colour chosen in the swatch is stored.
+std::string colorTextOf(const QColor& color, const std::string& before) {
+  if (qv::layerHasNoColor(before) && color == QColor(Qt::white)) return before;
   return qv::layerColorText((static_cast<std::uint32_t>(color.red()) << 16) |
                             (static_cast<std::uint32_t>(color.green()) << 8) |
                             static_cast<std::uint32_t>(color.blue()));
@@ -284,8 +287,8 @@ void frmLayers::SaveLayer() {
   layer.Consistency = txtConsistency->text().toStdString();
   layer.Description = txtDescription->toPlainText().toStdString();
   layer.FontSize = comboFontSize->currentText().toStdString();
-  layer.ColorOverride = colorTextOf(cbColor->GetColor());
-  layer.BackColorOverride = colorTextOf(cbBackColor->GetColor());
+  layer.ColorOverride = colorTextOf(cbColor->GetColor(), layer.ColorOverride);
+  layer.BackColorOverride = colorTextOf(cbBackColor->GetColor(), layer.BackColorOverride);
   layer.Shrink = checkText(cbShrink);
   layer.ShowOnDepthColumn = checkText(cbShowDepth);
   layer.ShowOnElevationColumn = checkText(cbShowElevation);

@@ -6,6 +6,7 @@
 #include <QStyle>
 
 #include "ui/controls/ZtListBox.h"
+#include "ui/editors/LayerColorText.h"
 #include "ui/logwindow/LogDataRows.h"
 
 namespace qv::lists {
@@ -106,7 +107,7 @@ void prepareLayers(ZtListBox& list) {
       const QFontMetrics metrics(font);
       const int baseline = cell.height() - 2 - metrics.descent();
       const QRect swatch(3, 3, cell.width() - 6, std::max(baseline - metrics.ascent() - 6, 4));
-      g.fillRect(swatch, ZtListBox::colorFromText(value));
+      g.fillRect(swatch, qv::layerHasNoColor(value) ? QColor(Qt::white) : ZtListBox::colorFromText(value));
       g.setPen(Qt::black);
       g.drawRect(swatch.adjusted(0, 0, -1, -1));
       g.setFont(font);

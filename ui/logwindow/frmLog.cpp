@@ -31,6 +31,7 @@
 #include "base/Dialogs.h"
 #include "base/TextUtil.h"
 #include "model/clsFileData.h"
+#include "ui/controls/LogicalExtent.h"
 #include "ui/controls/QtSplitterWindow.h"
 #include "ui/controls/SmartSplitter.h"
 #include "ui/controls/Statusbar.h"
@@ -379,6 +380,7 @@ void frmLog::buildControls() {
   // The splitters see the content area as their window.
   splitterWindow_ = std::make_unique<QtSplitterWindow>(content);
   for (SmartSplitter* s : {SmartSplitter1, SmartSplitter2}) s->setAdapters(splitterWindow_.get(), splitterWindow_->controlFor(s));
+  splitterWindow_->followLocks = [this](QWidget* container, int dw, int dh) { followLocks(container, dw, dh); };
   SmartSplitter1->events.Moved = [this](int d) { SmartSplitter1_Moved(d); };
 
   content->installEventFilter(this);
@@ -595,8 +597,7 @@ void frmLog::followLocks(QWidget* container, int dw, int dh) {
   if (found == lockedIn().end()) return;
   for (QWidget* w : found->second) {
     const bool l = lock(w, "LockLeft"), r = lock(w, "LockRight"), t = lock(w, "LockTop"), b = lock(w, "LockBottom");
-    QRect g = w->geometry();
-    int x = g.x(), y = g.y(), width = g.width(), height = g.height();
+    int x = w->x(), y = w->y(), width = qv::controls::logicalWidth(w), height = qv::controls::logicalHeight(w);
     if (l && r) width += dw;
     else if (r) x += dw;
     if (t && b) height += dh;
@@ -606,9 +607,10 @@ void frmLog::followLocks(QWidget* container, int dw, int dh) {
 }
 
 void frmLog::setRect(QWidget* control, int left, int top, int width, int height) {
-  const QSize before = control->size();
-  control->setGeometry(left, top, std::max(width, 0), std::max(height, 0));
-  followLocks(control, control->width() - before.width(), control->height() - before.height());
+  const int widthBefore = qv::controls::logicalWidth(control), heightBefore = qv::controls::logicalHeight(control);
+  qv::controls::setLogicalGeometry(control, left, top, width, height);
+  followLocks(control, qv::controls::logicalWidth(control) - widthBefore,
+              qv::controls::logicalHeight(control) - heightBefore);
 }
 
 bool frmLog::eventFilter(QObject* watched, QEvent* event) {
@@ -630,16 +632,16 @@ void frmLog::Resize() {
   if (!layout::isCompact(H)) {
     layout::Band head = layout::normalHeaders();
     layout::Band data = layout::normalData(H, sb);
-    setRect(ppHeaders, ppHeaders->x(), head.top, ppHeaders->width(), head.height);
+    setRect(ppHeaders, ppHeaders->x(), head.top, qv::controls::logicalWidth(ppHeaders), head.height);
     ppHeaders->show();
-    setRect(tpData, tpData->x(), data.top, tpData->width(), data.height);
+    setRect(tpData, tpData->x(), data.top, qv::controls::logicalWidth(tpData), data.height);
     tpData->show();
     btnStrip->hide();
     Statusbar1->setPanelText("Notes", versionLabel());
   } else {
     layout::Band page = layout::compactPage(H, sb);
-    setRect(ppHeaders, ppHeaders->x(), page.top, ppHeaders->width(), page.height);
-    setRect(tpData, ppHeaders->x(), page.top, tpData->width(), page.height);
+    setRect(ppHeaders, ppHeaders->x(), page.top, qv::controls::logicalWidth(ppHeaders), page.height);
+    setRect(tpData, ppHeaders->x(), page.top, qv::controls::logicalWidth(tpData), page.height);
     if (!btnStrip->isVisibleTo(content)) {
       ppHeaders->show();
       tpData->hide();
@@ -663,8 +665,11 @@ void frmLog::Resize() {
   const layout::HeaderGrid grid = layout::layoutHeaderGrid(origin.x(), gbHeaders->width(), labelWidth);
   for (int i = 4; i < 18; ++i) {
     stInput[i]->move(grid.labelLeft[i] - origin.x(), stInput[i]->y());
-    taInput[i]->setGeometry(grid.fieldLeft[i] - origin.x(), taInput[i]->y(), grid.fieldWidth[i], taInput[i]->height());
-    taInput[i]->show();
+    const int left = grid.fieldLeft[i] - origin.x();
+    taInput[i]->setGeometry(left, taInput[i]->y(), grid.fieldWidth[i], taInput[i]->height());
+    // A group box narrowed by the splitter past its fields hides those it cannot hold, as the
+    // splitter hides the controls that stick out of their container.
+    taInput[i]->setVisible(grid.fieldWidth[i] >= 1 && left >= 0 && left + grid.fieldWidth[i] <= gbHeaders->width());
   }
   checkAutoSamplers->move(grid.autoSamplersLeft - origin.x(), checkAutoSamplers->y());
   checkAutoDepth->move(grid.autoDepthLeft - origin.x(), checkAutoDepth->y());

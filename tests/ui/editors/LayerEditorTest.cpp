@@ -256,8 +256,8 @@ TEST_F(LayerEditor, ColoursAndFlagsRoundTrip) {
   const std::vector<Case> colours = {
       {"&h00FF8000", QColor(255, 128, 0), "&h00FF8000"}, {"255", QColor(255, 0, 0), "&h00FF0000"},
       {"16711680", QColor(0, 0, 255), "&h000000FF"},    {"16777215", QColor(255, 255, 255), "&h00FFFFFF"},
-      {"&hFFFFFF", QColor(255, 255, 255), "&h00FFFFFF"}, {"", QColor(0, 0, 0), "&h00000000"},
-      {"&H8a542f", QColor(0x8A, 0x54, 0x2F), "&h008A542F"}};
+      {"&hFFFFFF", QColor(255, 255, 255), "&h00FFFFFF"}, {"", QColor(255, 255, 255), ""},
+      {"&H8a542f", QColor(0x8A, 0x54, 0x2F), "&h008A542F"}, {" ", QColor(255, 255, 255), " "}};
   for (const Case& c : colours) {
     Layers layers = layersWithTops({"0"});
     layers[0]->ColorOverride = c.stored;
@@ -269,6 +269,15 @@ TEST_F(LayerEditor, ColoursAndFlagsRoundTrip) {
     editor.SaveLayer();
     EXPECT_EQ(layers[0]->ColorOverride, c.saved) << c.stored;
     EXPECT_EQ(layers[0]->BackColorOverride, c.saved) << c.stored;
+  }
+  {  // A layer without colours of its own stores the colour given to its swatch.
+    Layers layers = layersWithTops({"0"});
+    layers[0]->ColorOverride = "";
+    frmLayers editor(layers);
+    editor.ShowLayer(0);
+    editor.cbColor->SetColor(QColor(255, 0, 0));
+    editor.SaveLayer();
+    EXPECT_EQ(layers[0]->ColorOverride, "&h00FF0000");
   }
   struct Flag {
     const char* stored;

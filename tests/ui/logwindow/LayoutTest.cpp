@@ -87,7 +87,43 @@ TEST(WindowTitle, FollowsTheFileAndTheMarker) {
   EXPECT_EQ(frmLog::titleFor(std::filesystem::path("/x/Site 12.qv4"), true), "Quorvix - Site 12.qv4 *");
 }
 
-class LogWindowLayout : public LogWindowFixture {};
+class LogWindowLayout : public LogWindowFixture {
+ protected:
+  // The vertical bar dragged as a user drags it: pressed on its grip, moved by distance and
+  // released where the pointer then lies over the bar, which may have stopped short of it.
+  // Returns the distance the bar moved.
+  static int dragBar(SmartSplitter* bar, int distance) {
+    const int from = bar->x();
+    const QPoint grip(5, bar->height() / 2);
+    QTest::mousePress(bar, Qt::LeftButton, {}, grip);
+    QTest::mouseMove(bar, grip + QPoint(distance, 0));
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, grip + QPoint(distance - (bar->x() - from), 0));
+    QCoreApplication::processEvents();
+    return bar->x() - from;
+  }
+
+  // Where every control of the window lies and whether it is hidden, one line each, in name
+  // order (whether its tab is the one showing does not count).
+  static std::vector<std::string> controlPlaces(frmLog* w) {
+    std::vector<std::string> places;
+    for (QWidget* c : w->content->findChildren<QWidget*>()) {
+      // The window's own controls carry their locks; the parts of Qt's widgets do not.
+      if (!c->property("LockLeft").isValid()) continue;
+      const QRect r = contentRect(w, c);
+      places.push_back(c->objectName().toStdString() + " " + std::to_string(r.x()) + "," + std::to_string(r.y()) +
+                       " " + std::to_string(r.width()) + "x" + std::to_string(r.height()) +
+                       (c->isHidden() ? " hidden" : ""));
+    }
+    std::sort(places.begin(), places.end());
+    return places;
+  }
+  static std::vector<std::string> shownControls(frmLog* w) {
+    std::vector<std::string> shown;
+    for (const std::string& place : controlPlaces(w))
+      if (!place.ends_with(" hidden")) shown.push_back(place.substr(0, place.find(' ')));
+    return shown;
+  }
+};
 
 TEST_F(LogWindowLayout, DesignSizePlacesEveryControl) {
   frmLog* w = window();
@@ -222,6 +258,82 @@ TEST_F(LogWindowLayout, SmallScreenMaximisesTheWindow) {
     frmLog::availableScreenHeight = [height] { return height; };
     auto* w = new frmLog();
     EXPECT_EQ(w->isMaximized(), height < 650) << height;
+    delete w;
+  }
+}
+
+TEST_F(LogWindowLayout, DraggingTheVerticalBarCarriesTheDataListsAndGivesEverythingBack) {
+  for (const QSize size : {QSize(942, 645), QSize(1500, 950)}) {
+    frmLog* w = window(size.width(), size.height());
+    w->FileOpen(std::nullopt, sampleText());
+    SmartSplitter* bar = w->SmartSplitter1;
+    // The farthest the bar goes to the right with the data tabs still open beside it.
+    const int limit = size.width() - bar->width() - static_cast<int>(bar->MaxLimitOffset) - bar->x();
+    const QRect inside = w->content->rect();
+    struct List {
+      ZtListBox* list;
+      int tab;
+      bool stretches;  // locked left and right, so it has room at every place of the bar
+    };
+    const List lists[] = {{w->lbLayers, 0, true},  {w->lbWater, 1, true},       {w->lbSamples, 2, true},
+                          {w->lbImages, 3, true},  {w->lbRecoveries, 5, false}};
+    for (const List& l : lists) {
+      w->tpData->setCurrentIndex(l.tab);
+      QCoreApplication::processEvents();
+      const QRect page = contentRect(w, w->tpData->widget(l.tab)), list = contentRect(w, l.list);
+      l.list->setProperty("leftRoom", list.left() - page.left());
+      l.list->setProperty("rightRoom", page.right() - list.right());
+    }
+    w->tpData->setCurrentIndex(0);
+    const auto before = controlPlaces(w);
+    const auto shownBefore = shownControls(w);
+
+    struct Drag {
+      const char* name;
+      int distance;  // asked for
+      int moved;     // what the bar then moved
+    };
+    const Drag drags[] = {{"3 px", 3, 3}, {"50 px", 50, 50}, {"to the limit", limit + 20, limit}, {"-40 px", -40, -40}};
+    for (const Drag& d : drags) {
+      SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()) + ", " + d.name);
+      const int moved = dragBar(bar, d.distance);
+      EXPECT_EQ(moved, d.moved);
+      EXPECT_EQ(contentRect(w, w->tpData).left(), 162 + moved);
+      EXPECT_EQ(contentRect(w, w->tpData).right(), inside.right());
+      for (const List& l : lists) {
+        if (!l.stretches && moved > 200) continue;
+        SCOPED_TRACE(l.list->objectName().toStdString());
+        w->tpData->setCurrentIndex(l.tab);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(l.list->isVisible());
+        const QRect list = contentRect(w, l.list);
+        EXPECT_TRUE(contentRect(w, w->tpData).contains(list));
+        // Carried by its tab: the same room to the tab's edges as before, on the right too
+        // when it is locked there.
+        const QRect page = contentRect(w, w->tpData->widget(l.tab));
+        EXPECT_EQ(list.left() - page.left(), l.list->property("leftRoom").toInt());
+        if (l.stretches) EXPECT_EQ(page.right() - list.right(), l.list->property("rightRoom").toInt());
+      }
+      if (moved < 200) {
+        saveGrab(w, "logwindow-splitter-" + std::to_string(size.width()) + "-" + std::to_string(moved));
+        // Nothing the window showed before is hidden by a small drag.
+        const auto shown = shownControls(w);
+        for (const std::string& name : shownBefore)
+          EXPECT_NE(std::find(shown.begin(), shown.end(), name), shown.end()) << name << " is hidden";
+      }
+      for (int tab = 0; tab < w->tpData->count(); ++tab) {
+        w->tpData->setCurrentIndex(tab);
+        QCoreApplication::processEvents();
+        for (QWidget* c : w->content->findChildren<QWidget*>())
+          if (c->isVisible() && !c->objectName().isEmpty())
+            EXPECT_TRUE(inside.contains(contentRect(w, c))) << c->objectName().toStdString();
+      }
+      w->tpData->setCurrentIndex(0);
+      EXPECT_EQ(dragBar(bar, -moved), -moved);
+      const auto back = controlPlaces(w);
+      ASSERT_EQ(back.size(), before.size());
+      for (std::size_t i = 0; i < back.size(); ++i) EXPECT_EQ(back[i], before[i]);
+    }
     delete w;
   }
 }

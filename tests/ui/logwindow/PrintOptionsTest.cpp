@@ -8,8 +8,10 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTest>
 
 #include <algorithm>
+#include <array>
 
 #include "DataEntryTestSupport.h"
 #include "LogWindowTestSupport.h"
@@ -21,7 +23,10 @@
 #include "model/clsFileData.h"
 #include "support/PageRaster.h"
 #include "support/PdfTools.h"
+#include "ui/controls/ZtPushButton.h"
 #include "ui/controls/ituneslist.h"
+#include "ui/editors/ccColor.h"
+#include "ui/editors/frmLayers.h"
 #include "ui/logwindow/frmLog.h"
 
 namespace qv::test {
@@ -83,6 +88,9 @@ int coloured(const PageRaster& page) {
     }
   return n;
 }
+
+// The graphic log column beside the first log's first layer, in inches: left, top, right, bottom.
+constexpr std::array<double, 4> kSwatch = {3.2, 3.3, 3.5, 3.8};
 
 class PrintWithOptions : public LogWindowFixture {
  protected:
@@ -272,6 +280,96 @@ TEST_F(PrintWithOptions, PrintAllPrintsEveryLogInOrder) {
     EXPECT_LT(b, m);
     EXPECT_EQ(w->Panel(QStringLiteral("Status")), "Ready");
   }
+  EXPECT_TRUE(dialogs.messages.empty()) << dialogs.messages.front();
+}
+
+// A layer typed straight into the grid has no colours of its own. The grid and the layer editor
+// show them as white, and passing the layer through the editor leaves it so: the saved file holds
+// no black, and the layer prints in colour as it did before the editor saw it.
+TEST_F(PrintWithOptions, AGridTypedLayerKeepsItsLookThroughTheLayerEditor) {
+  // The first log's layers typed into the grid: a gravel layer, and the bottom of the boring.
+  ASSERT_EQ(w->currentLog(), 0);
+  LogData& log = *w->fd->Logs[0];
+  log.Layers.clear();
+  w->GetLayers(log.Layers);
+  w->useLayerForm = false;
+  w->tpData->setCurrentIndex(0);
+  QCoreApplication::processEvents();
+  // A press below the last row gives the grid blank rows to type into.
+  auto type = [this](int row, int column, const char* text) {
+    if (row > w->lbLayers->LastIndex())
+      QTest::mouseClick(w->lbLayers->viewport(), Qt::LeftButton, {}, QPoint(20, w->lbLayers->viewport()->height() - 5));
+    entry::typeInto(w->lbLayers, row, column, QString::fromLatin1(text));
+  };
+  type(0, 0, "0");
+  type(0, 3, "GW");
+  type(1, 0, "3");
+  ASSERT_EQ(log.Layers.size(), 2u);
+  EXPECT_EQ(log.Layers[0]->SoilType, "GW");
+  EXPECT_EQ(log.Layers[0]->ColorOverride, "");
+  EXPECT_EQ(log.Layers[0]->BackColorOverride, "");
+
+  // The grid's colour cell shows a white swatch.
+  const QModelIndex colourCell = w->lbLayers->model().index(0, 7);
+  w->lbLayers->scrollTo(colourCell);
+  QCoreApplication::processEvents();
+  const QRect cell = w->lbLayers->visualRect(colourCell);
+  const QImage grid = w->lbLayers->viewport()->grab().toImage();
+  saveGrab(w->lbLayers, "layers-grid-typed-layer");
+  EXPECT_EQ(QColor(grid.pixel(cell.left() + 6, cell.top() + 6)), QColor(Qt::white));
+
+  ASSERT_TRUE(choose("FilePrintLogWithOptions", {}).colorChecked);
+  ASSERT_EQ(viewed.size(), 1u) << (dialogs.messages.empty() ? "" : dialogs.messages.front());
+  const fs::path before = keepPrinted("typed.pdf");
+
+  // Through the layer editor and out by its "Finished" button.
+  w->useLayerForm = true;
+  QColor colour, back;
+  entry::whenModal([&](QWidget* modal) {
+    auto* form = qobject_cast<frmLayers*>(modal);
+    ASSERT_NE(form, nullptr);
+    colour = form->cbColor->GetColor();
+    back = form->cbBackColor->GetColor();
+    QTest::mouseClick(form->cmdDone, Qt::LeftButton);
+  });
+  entry::clickCell(w->lbLayers, 0, 0);
+  EXPECT_EQ(colour, QColor(Qt::white));
+  EXPECT_EQ(back, QColor(Qt::white));
+  ASSERT_EQ(log.Layers.size(), 2u);
+  ASSERT_TRUE(w->FileSave());
+
+  // The saved colours, read by Python's XML parser: none of them black.
+  const std::string script =
+      "import sys, xml.etree.ElementTree as ET\n"
+      "d = ET.parse(sys.argv[1]).getroot().find('Dataset/Soil_Layers/Data')\n"
+      "print(d.get('ColorOverride')); print(d.get('BackColorOverride'))\n";
+  const CommandResult saved = runCommand("python3 -c " + shellQuote(script) + " " + shellQuote(project.string()));
+  ASSERT_EQ(saved.exitCode, 0) << saved.output;
+  for (const std::string& value : {saved.output.substr(0, saved.output.find('\n')),
+                                   saved.output.substr(saved.output.find('\n') + 1)}) {
+    const std::string text = value.substr(0, value.find('\n'));
+    EXPECT_TRUE(text.empty() || text == "&h00FFFFFF" || text == "&hFFFFFF") << text;
+  }
+
+  ASSERT_TRUE(choose("FilePrintLogWithOptions", {}).colorChecked);
+  ASSERT_EQ(viewed.size(), 2u);
+  const fs::path after = keepPrinted("edited.pdf");
+  const PageRaster typed(before, 1, 100);
+  const PageRaster edited(after, 1, 100);
+  ASSERT_TRUE(typed.ok()) << typed.error();
+  ASSERT_TRUE(edited.ok()) << edited.error();
+  // The gravel's swatch in the graphic log column: hatched in the material's own colours, not
+  // filled black, and the same as before.
+  const auto inked = [](const Rgb& p) { return !p.isWhite(); };
+  const auto dark = [](const Rgb& p) { return p.isDark(); };
+  const auto [x1, y1, x2, y2] = kSwatch;
+  const int area = static_cast<int>((x2 - x1) * 100) * static_cast<int>((y2 - y1) * 100);
+  EXPECT_GT(typed.count(x1, y1, x2, y2, inked), 0);
+  EXPECT_LT(edited.count(x1, y1, x2, y2, dark), area / 10);
+  EXPECT_EQ(edited.count(x1, y1, x2, y2, inked), typed.count(x1, y1, x2, y2, inked));
+  fs::create_directories(fs::current_path() / "grabs");
+  renderPage(before, 1, fs::current_path() / "grabs" / "print-grid-typed-layer.png", 110);
+  renderPage(after, 1, fs::current_path() / "grabs" / "print-grid-typed-layer-after-editor.png", 110);
   EXPECT_TRUE(dialogs.messages.empty()) << dialogs.messages.front();
 }
 
