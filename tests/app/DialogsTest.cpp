@@ -170,6 +170,38 @@ TEST(MessageBoxes, ALongPathWrapsBetweenItsFolders) {
   }
 }
 
+// While a box is open, the clipboard is the user's: what another program (or anything but the
+// box) puts there stays as it was, marks and all, on the clipboard and on the selection. A copy
+// from the box's own sentence, also one of several lines, still loses the marks.
+TEST(MessageBoxes, LeaveTheClipboardToEverythingButTheirOwnCopy) {
+  QtDialogs boxes;
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  const std::string message = "The file \"/srv/share/Site-12/Site.qv4\" could not be opened.\nIt is in use.";
+  // A text copied from a web page, holding a zero-width space and a word joiner of its own.
+  const QString elsewhere = QStringLiteral("Riverside\u200BBH-12 /srv/\u2060share");
+  std::vector<QClipboard::Mode> modes{QClipboard::Clipboard};
+  if (clipboard->supportsSelection()) modes.push_back(QClipboard::Selection);
+  QString copied;
+  std::vector<QString> kept;
+  answerMessageBox([&](QMessageBox* box) {
+    for (QClipboard::Mode mode : modes) {
+      clipboard->setText(elsewhere, mode);
+      QCoreApplication::processEvents();
+      kept.push_back(clipboard->text(mode));
+    }
+    auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    ASSERT_NE(label, nullptr);
+    label->setSelection(0, static_cast<int>(label->text().size()));
+    QTest::keyClick(label, Qt::Key_C, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    copied = clipboard->text();
+  });
+  boxes.showMessage(message, MessageKind::Error);
+  for (const QString& text : kept) EXPECT_EQ(text.toStdString(), elsewhere.toStdString());
+  EXPECT_EQ(kept.size(), modes.size());
+  EXPECT_EQ(copied.toStdString(), message);
+}
+
 TEST(FontTexts, ReadAndWrittenAsTheSelectorDoes) {
   struct Case {
     const char* in;
