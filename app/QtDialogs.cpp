@@ -73,14 +73,27 @@ void setSentence(QMessageBox& box, const std::string& text, const std::string& e
     label->setTextFormat(Qt::PlainText);
 }
 
+// Whether text is what one of the box's sentences has selected, as a copy puts it on the
+// clipboard (with line ends where the selection holds paragraph or line separators).
+bool selectedInBox(const QMessageBox& box, const QString& text) {
+  for (const QLabel* label : box.findChildren<QLabel*>()) {
+    if (!label->hasSelectedText()) continue;
+    QString selected = label->selectedText();
+    selected.replace(QChar::ParagraphSeparator, '\n').replace(QChar::LineSeparator, '\n');
+    if (selected == text) return true;
+  }
+  return false;
+}
+
 // Shows the box until it is answered. Its sentences can be selected and copied; the copy is put on
 // the clipboard without the invisible marks that let a path wrap, so a path pasted elsewhere is
-// the path.
+// the path. Only the box's own copy is touched: the clipboard stays the user's, and what they copy
+// in another program meanwhile is left as it is.
 void run(QMessageBox& box) {
   if (QClipboard* clipboard = QGuiApplication::clipboard())
-    QObject::connect(clipboard, &QClipboard::changed, &box, [clipboard](QClipboard::Mode mode) {
+    QObject::connect(clipboard, &QClipboard::changed, &box, [clipboard, &box](QClipboard::Mode mode) {
       const QString text = clipboard->text(mode);
-      if (text.contains(breakHere) || text.contains(noBreak))
+      if ((text.contains(breakHere) || text.contains(noBreak)) && selectedInBox(box, text))
         clipboard->setText(QString(text).remove(breakHere).remove(noBreak), mode);
     });
   box.exec();

@@ -1,7 +1,9 @@
 #include "app/SupportFolders.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <mutex>
 #include <sstream>
 #include <system_error>
@@ -327,16 +329,21 @@ void UpdateTemplate(const fs::path& file, int count, bool well, bool field) {
   tpl.SaveTemplate();
 }
 
+std::optional<long long> backupPeriodOfMinutes(double minutes) {
+  double ms = std::trunc(minutes * 60000.0);
+  // Zero or a negative period would fire without pause.
+  if (!(ms >= 1)) return std::nullopt;
+  // A timer runs at most this long; a longer interval (or an infinite one) is cut to it.
+  return static_cast<long long>(std::min(ms, static_cast<double>(std::numeric_limits<int>::max())));
+}
+
 std::optional<long long> backupPeriod(const fs::path& preferences) {
   pugi::xml_document doc;
   loadXmlFile(doc, preferences);
   pugi::xml_node backup = XMLExtends::GetChildWithTag(doc.document_element(), "backup");
   if (!XMLExtends::ToBoolean(XMLExtends::GetValue(backup, "value", ""))) return std::nullopt;
-  double minutes = parseNumber(XMLExtends::GetValue(backup, "interval", ""));
-  double ms = std::trunc(minutes * 60000.0);
-  // Zero or a negative period would fire without pause: such an interval means off.
-  if (!(ms >= 1)) return std::nullopt;
-  return static_cast<long long>(ms);
+  if (auto period = backupPeriodOfMinutes(parseNumber(XMLExtends::GetValue(backup, "interval", "")))) return period;
+  return backupPeriodOfMinutes(parseNumber(kDefaultBackupInterval));
 }
 
 UpdateSettings updateSettings(const fs::path& preferences) {

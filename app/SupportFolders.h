@@ -40,9 +40,16 @@ void ResetTemporaryFolder(AppState& state);
 // laboratory columns, the well column or the field layout. Throws what opening or saving throws.
 void UpdateTemplate(const std::filesystem::path& file, int count, bool well, bool field);
 
+// The backup interval a new preferences file holds, in minutes.
+inline constexpr const char* kDefaultBackupInterval = "30";
+
+// The backup timer's period in milliseconds for an interval of so many minutes, or nothing when
+// it gives no period of at least a millisecond (0, a negative number, too small a fraction).
+std::optional<long long> backupPeriodOfMinutes(double minutes);
+
 // The backup timer's period in milliseconds from "preferences.xml", or nothing when backups
-// are off (also for an interval that is not a positive number). Throws XmlReadError for a file
-// that cannot be parsed.
+// are off. Backups on with an interval that gives no period run at the default interval rather
+// than not at all. Throws XmlReadError for a file that cannot be parsed.
 std::optional<long long> backupPeriod(const std::filesystem::path& preferences);
 
 // The update check's settings in "preferences.xml", under "updates": "feedaddress" (the web

@@ -12,9 +12,11 @@
 #include <pugixml.hpp>
 
 #include "app/App.h"
+#include "app/SupportFolders.h"
 #include "base/AppState.h"
 #include "base/Dialogs.h"
 #include "base/Host.h"
+#include "base/NumberText.h"
 #include "base/TextUtil.h"
 #include "model/MiscExtends.h"
 #include "model/XMLExtends.h"
@@ -122,7 +124,7 @@ void frmPreferences::Event_Open() {
   cbBackup->setChecked(false);
   if (XMLExtends::ToBoolean(XMLExtends::GetValue(backup, "value", "true"))) cbBackup->setChecked(true);
   cbBackup_Action();
-  txtInterval->setText(QString::fromStdString(XMLExtends::GetValue(backup, "interval", "30")));
+  txtInterval->setText(QString::fromStdString(XMLExtends::GetValue(backup, "interval", qv::kDefaultBackupInterval)));
   std::string backupDir = XMLExtends::GetValue(backup, "backupdirectory", "");
   if (backupDir.empty()) backupDir = XMLExtends::GetValue(dirs, "backupdirectory", "");
   txtBackupDirectory->setText(backupDir.empty() ? q(s.fAppData / "backups") : QString::fromStdString(backupDir));
@@ -166,6 +168,19 @@ void frmPreferences::pbBackupDirectory_Action() {
 }
 
 void frmPreferences::pbSave_Action() {
+  // Backups ticked with an interval that gives no period would be saved as on and run as off.
+  if (cbBackup->isChecked()) {
+    const std::optional<double> minutes = qv::parseNumberStrict(txtInterval->text().toStdString());
+    if (!minutes || !qv::backupPeriodOfMinutes(*minutes)) {
+      qv::dialogs().showMessage("The backup interval must be a number of minutes above 0, such as " +
+                                    std::string(qv::kDefaultBackupInterval) + ".",
+                                qv::MessageKind::Error);
+      TabPanel1->setCurrentIndex(1);
+      txtInterval->setFocus();
+      txtInterval->selectAll();
+      return;
+    }
+  }
   pugi::xml_document doc;
   pugi::xml_node root = doc.append_child("preferences");
   auto text = [](pugi::xml_node parent, const char* name, const QString& value) {

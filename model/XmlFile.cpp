@@ -221,7 +221,8 @@ void replaceFile(const std::filesystem::path& file, const std::function<void(pug
     produce(sink);
     out.commit();
   } catch (const std::system_error& e) {
-    throw FileWriteError("The file \"" + file.string() + "\" could not be saved: " + systemReason(e.code().value()));
+    throw FileWriteError("The file \"" + file.string() + "\" could not be saved: " + systemReason(e.code().value()),
+                         e.code().value());
   } catch (const std::exception& e) {
     throw FileWriteError("The file \"" + file.string() + "\" could not be saved: " + e.what());
   }

@@ -19,10 +19,16 @@ class XmlReadError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// A file that could not be written; the file that was there is left as it was.
+// A file that could not be written; the file that was there is left as it was. errorNumber() is
+// the system's number, or 0 for a reason of our own.
 class FileWriteError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  explicit FileWriteError(const std::string& message, int errorNumber = 0)
+      : std::runtime_error(message), errorNumber_(errorNumber) {}
+  int errorNumber() const { return errorNumber_; }
+
+ private:
+  int errorNumber_;
 };
 
 unsigned int xmlParseOptions();

@@ -59,6 +59,18 @@ void clsFileData::Open(const fs::path& file) {
   pugi::xml_document doc;
   Logs.clear();
   qv::loadXmlFile(doc, file);
+  readFileDocument(file, doc);
+}
+
+void clsFileData::Open(const fs::path& file, const std::string& content) {
+  File = file;
+  pugi::xml_document doc;
+  Logs.clear();
+  qv::loadXmlText(doc, content);
+  readFileDocument(file, doc);
+}
+
+void clsFileData::readFileDocument(const fs::path& file, const pugi::xml_document& doc) {
   pugi::xml_node root = doc.document_element();
 
   std::string version = XMLExtends::GetAttrValue(root, "Version", "n/a");

@@ -36,6 +36,10 @@ class clsFileData {
   // for a file that is not XML and DataFileError when converting or renaming fails; the file on
   // disk is then as it was.
   void Open(const std::filesystem::path& file);
+  // The same for a data file whose content was read already, and changed in memory only (a
+  // repaired copy that could not be written back): the version check and the conversions are
+  // those of a file read from disk, and the project's file is that file.
+  void Open(const std::filesystem::path& file, const std::string& content);
   // Reads a project from XML text, without version check, dialogs or saving.
   void Open(const std::string& text);
   void Open(const char* text) = delete;  // say whether a path or text is meant
@@ -56,5 +60,7 @@ class clsFileData {
   static std::filesystem::path currentName(const std::filesystem::path& file);
 
  private:
+  // Open's work once the file's document is parsed.
+  void readFileDocument(const std::filesystem::path& file, const pugi::xml_document& doc);
   void readLogs(pugi::xml_node root);
 };

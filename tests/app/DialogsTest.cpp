@@ -30,6 +30,7 @@
 #include "app/frmPrintDialog.h"
 #include "app/frmSplashScreen.h"
 #include "base/AppState.h"
+#include "ui/logwindow/frmLog.h"
 
 namespace fs = std::filesystem;
 
@@ -168,6 +169,38 @@ TEST(MessageBoxes, ALongPathWrapsBetweenItsFolders) {
     if (end <= pathStart || end >= pathEnd) continue;
     EXPECT_TRUE(line.endsWith('/')) << "line " << i << " breaks inside a name: " << line.toStdString();
   }
+}
+
+// While a box is open, the clipboard is the user's: what another program (or anything but the
+// box) puts there stays as it was, marks and all, on the clipboard and on the selection. A copy
+// from the box's own sentence, also one of several lines, still loses the marks.
+TEST(MessageBoxes, LeaveTheClipboardToEverythingButTheirOwnCopy) {
+  QtDialogs boxes;
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  const std::string message = "The file \"/srv/share/Site-12/Site.qv4\" could not be opened.\nIt is in use.";
+  // A text copied from a web page, holding a zero-width space and a word joiner of its own.
+  const QString elsewhere = QStringLiteral("Riverside\u200BBH-12 /srv/\u2060share");
+  std::vector<QClipboard::Mode> modes{QClipboard::Clipboard};
+  if (clipboard->supportsSelection()) modes.push_back(QClipboard::Selection);
+  QString copied;
+  std::vector<QString> kept;
+  answerMessageBox([&](QMessageBox* box) {
+    for (QClipboard::Mode mode : modes) {
+      clipboard->setText(elsewhere, mode);
+      QCoreApplication::processEvents();
+      kept.push_back(clipboard->text(mode));
+    }
+    auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    ASSERT_NE(label, nullptr);
+    label->setSelection(0, static_cast<int>(label->text().size()));
+    QTest::keyClick(label, Qt::Key_C, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    copied = clipboard->text();
+  });
+  boxes.showMessage(message, MessageKind::Error);
+  for (const QString& text : kept) EXPECT_EQ(text.toStdString(), elsewhere.toStdString());
+  EXPECT_EQ(kept.size(), modes.size());
+  EXPECT_EQ(copied.toStdString(), message);
 }
 
 TEST(FontTexts, ReadAndWrittenAsTheSelectorDoes) {
@@ -441,6 +474,46 @@ TEST_F(Preferences, OkKeepsTheSettingsTheWindowDoesNotShow) {
   EXPECT_EQ(app().updateFeedAddress, "https://updates.example.test/feed.json");
   EXPECT_EQ(app().updatePublicKey, "30820122 feed");
   EXPECT_EQ(app().installerSigningKey, "30820122 installer");
+}
+
+// Backups ticked with an interval that is no number of minutes above 0 would save as on and run
+// as off: OK says why, stays open and writes nothing. A good interval is written and applies to
+// the open log window's backup timer at once.
+TEST_F(Preferences, OkRefusesABackupIntervalThatIsNoNumberAboveZero) {
+  app().SetupFolders();
+  const std::string before = readFile(appState().fPreferences);
+  auto* log = new frmLog();
+  log->FileNew();
+  log->show();
+  frmPreferences w;
+  w.show();
+  w.TabPanel1->setCurrentIndex(1);
+  ASSERT_TRUE(w.cbBackup->isChecked());
+  for (const char* typed : {"abc", "0", "", "-5", "15 min"}) {
+    SCOPED_TRACE(typed);
+    dialogs.messages.clear();
+    w.txtInterval->selectAll();
+    QTest::keyClick(w.txtInterval, Qt::Key_Delete);
+    QTest::keyClicks(w.txtInterval, QString::fromUtf8(typed));
+    QTest::mouseClick(w.pbSave, Qt::LeftButton);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.result(), QDialog::Rejected);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0], "The backup interval must be a number of minutes above 0, such as 30.");
+    EXPECT_TRUE(readFile(appState().fPreferences) == before) << "the preferences file was written";
+    EXPECT_EQ(w.txtInterval->text(), QString::fromUtf8(typed));
+  }
+  w.grab().save("frmPreferences-refused-interval.png");
+  w.txtInterval->selectAll();
+  QTest::keyClicks(w.txtInterval, QStringLiteral("15"));
+  QTest::mouseClick(w.pbSave, Qt::LeftButton);
+  EXPECT_FALSE(w.isVisible());
+  auto r = runCommand("python3 -c \"import sys,xml.etree.ElementTree as E; r=E.parse(sys.argv[1]).getroot(); "
+                      "print(r.find('backup/value').text, r.find('backup/interval').text)\" " +
+                      shellQuote(appState().fPreferences.string()));
+  EXPECT_EQ(r.output, "True 15\n");
+  EXPECT_TRUE(log->backupTimer->isActive());
+  EXPECT_EQ(log->backupTimer->interval(), 15 * 60000);
 }
 
 TEST_F(Preferences, FlagsReadAsTheProgramReadsThem) {

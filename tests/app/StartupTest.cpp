@@ -242,9 +242,11 @@ TEST_F(Startup, BackupPeriodFromThePreferences) {
     const char* interval;
     std::optional<long long> period;
   };
+  // Backups on with an interval that gives no period of its own run at the default 30 minutes.
   const Case cases[] = {{"False", "30", std::nullopt}, {"true", "30", 1800000}, {"true", "0.5", 30000},
-                        {"TRUE", "1.5", 90000},       {"true", "0", std::nullopt}, {"1", "-5", std::nullopt},
-                        {"true", "", std::nullopt}};
+                        {"TRUE", "1.5", 90000},       {"true", "0", 1800000},  {"1", "-5", 1800000},
+                        {"true", "", 1800000},        {"true", "abc", 1800000}, {"true", "0.00001", 1800000},
+                        {"false", "abc", std::nullopt}};
   fs::create_directories(support());
   for (const Case& c : cases) {
     writeFile(support() / "preferences.xml", std::string("<preferences><backup><value>") + c.value + "</value><interval>" +

@@ -110,12 +110,11 @@ bool holdsVerticalTabs(const fs::path& file) {
   }
 }
 
-void replaceVerticalTabs(const fs::path& file) {
-  const std::string repaired = withoutVerticalTabs(qv::readRegularFile(file));
-  // A repair that does not make the file readable is not written: the file stays as it was.
+std::string repairedVerticalTabs(const fs::path& file) {
+  std::string repaired = withoutVerticalTabs(qv::readRegularFile(file));
   pugi::xml_document doc;
   qv::loadXmlText(doc, repaired);
-  qv::writeFileReplacing(file, repaired);
+  return repaired;
 }
 
 }  // namespace qv

@@ -53,11 +53,11 @@ class CopyInBackground {
 
 namespace qv {
 
-// The repair of a data file that does not parse: every vertical tab (byte 11) becomes a blank,
-// nothing else changes, and when the repaired content parses the file is replaced whole through
-// a working file, so a failed write leaves it as it was. Content that still does not parse is not
-// written: XmlReadError, and the file is untouched. Throws FileReadError or FileWriteError too.
-void replaceVerticalTabs(const std::filesystem::path& file);
+// The repair of a data file that does not parse: the file's content with every vertical tab
+// (byte 11) made a blank and nothing else changed, for the caller to write back. Content that
+// still does not parse is refused with XmlReadError; throws FileReadError too. The file is not
+// touched here.
+std::string repairedVerticalTabs(const std::filesystem::path& file);
 // The same on bytes.
 std::string withoutVerticalTabs(std::string bytes);
 // Whether the file holds a vertical tab; false when it cannot be read (its reader says why).

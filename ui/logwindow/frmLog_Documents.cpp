@@ -15,6 +15,7 @@
 #include "base/AppState.h"
 #include "base/Dialogs.h"
 #include "base/Host.h"
+#include "base/SafeFiles.h"
 #include "base/TextUtil.h"
 #include "model/DataFileError.h"
 #include "model/LogData.h"
@@ -69,6 +70,9 @@ void frmLog::FileOpen(std::optional<fs::path> file, const std::string& text) {
   // The project is read into a new object; the window's project, file, list, title and marker
   // change only once it has been read.
   auto project = std::make_shared<clsFileData>();
+  // A repaired content that could not be written back, and why.
+  std::optional<std::string> unwritten;
+  std::string unwrittenReason;
   if (file) {
     // The file as it is now goes to a backup; its writing to the disk overlaps the reading of the
     // project, and is complete before the repair may rewrite the file and before the open ends.
@@ -90,18 +94,30 @@ void frmLog::FileOpen(std::optional<fs::path> file, const std::string& text) {
     // Vertical tabs are the usual reason a data file does not parse; they become blanks, and the
     // file is rewritten so only when that makes it readable. XML does not allow them anywhere,
     // even where the reader would take them, so a file holding one is repaired before it is read.
+    // A file the user cannot write (a read-only share, a CD, a colleague's folder) is still
+    // opened, as repaired in memory, and stays on disk as it was.
     auto repair = [&] {
       finishBackup();
-      qv::replaceVerticalTabs(*file);
+      std::string repaired = qv::repairedVerticalTabs(*file);
+      try {
+        qv::writeFileReplacing(*file, repaired);
+      } catch (const qv::FileWriteError& e) {
+        unwritten = std::move(repaired);
+        unwrittenReason = e.errorNumber() != 0 ? qv::systemReason(e.errorNumber()) : std::string(e.what());
+      }
+    };
+    auto readProject = [&] {
+      project = std::make_shared<clsFileData>();
+      if (unwritten) project->Open(*file, *unwritten);
+      else project->Open(*file);
     };
     try {
       if (qv::holdsVerticalTabs(*file)) repair();
       try {
-        project->Open(*file);
+        readProject();
       } catch (const qv::XmlReadError&) {
         repair();
-        project = std::make_shared<clsFileData>();
-        project->Open(*file);
+        readProject();
       }
     } catch (const qv::XmlReadError&) {
       finishBackup();
@@ -112,7 +128,7 @@ void frmLog::FileOpen(std::optional<fs::path> file, const std::string& text) {
       return;
     } catch (const std::exception& e) {
       finishBackup();
-      // A repair that could not be written or a conversion that failed: nothing was opened.
+      // A file that could not be read or a conversion that failed: nothing was opened.
       qv::dialogs().showMessage("The data file could not be opened. " + std::string(e.what()), qv::MessageKind::Error);
       return;
     }
@@ -131,6 +147,12 @@ void frmLog::FileOpen(std::optional<fs::path> file, const std::string& text) {
     close();
     return;
   }
+  if (unwritten)
+    qv::dialogs().showMessage("The file \"" + file->filename().string() +
+                                  "\" holds characters a data file may not hold; it was opened with blanks in their "
+                                  "place. The repaired copy could not be written (" +
+                                  unwrittenReason + "), so the file on disk was left as it was.",
+                              qv::MessageKind::Warning);
   fd = project;
   // A project without logs is shown as a new project is, with one empty log: nothing of the
   // previous project stays on screen, and what is typed goes into a log that a save writes.

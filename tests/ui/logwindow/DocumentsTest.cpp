@@ -24,6 +24,7 @@
 #include "model/LogData.h"
 #include "model/clsFileData.h"
 #include "support/PdfTools.h"
+#include "ui/controls/ZtTextField.h"
 #include "ui/controls/ituneslist.h"
 #include "ui/logwindow/frmLog.h"
 
@@ -390,21 +391,53 @@ TEST_F(Documents, VerticalTabsInsideTextsAreRepairedToo) {
   saveGrab(w, "vertical-tabs-repaired");
 }
 
-TEST_F(Documents, UnwritableRepairChangesNothing) {
-  const fs::path good = home / "Good.qv4";
-  frmLog* w = openedWindow(good);
+// A file holding vertical tabs in a folder the user cannot write (a read-only share, a CD, a
+// colleague's folder) opens as repaired, from memory; the user is told that the file on disk was
+// left as it was, and it is, byte for byte. Both a vertical tab the parser would take (inside a
+// text) and one that stops it.
+TEST_F(Documents, VerticalTabsInAReadOnlyFolderOpenRepairedAndTheFileStaysAsItWas) {
+  auto project = labelledProject({"B-1", "B-2"});
+  project->Logs[0]->Header[0] = "Project VT";
+  project->Logs[0]->Layers.at(0)->Description = "Clayey SAND with gravel";
   fs::create_directory(home / "ro");
-  const fs::path broken = home / "ro" / "Broken.qv4";
-  const std::string bytes = "<Document\vTitle=\"Quorvix\" Version=\"4\"/>";
-  writeFile(broken, bytes);
-  ReadOnlyGuard guard(home / "ro");
-  if (!guard.effective()) GTEST_SKIP() << "cannot make a folder read-only here";
-  auto project = w->fd;
-  w->FileOpen(broken, "");
-  EXPECT_EQ(dialogs.messages.back().rfind("The data file could not be opened. ", 0), 0u);
-  EXPECT_EQ(w->fd, project);
-  EXPECT_EQ(w->f, good);
-  EXPECT_EQ(readFile(broken), bytes);
+  const fs::path file = home / "ro" / "Tabs.qv4";
+  writeProject(*project, file);
+  std::string insideTexts = readFile(file);
+  insideTexts.replace(insideTexts.find("Project VT") + 7, 1, "\v");
+  insideTexts.replace(insideTexts.find("Clayey SAND with") + 11, 1, "\v");
+  std::string stopsTheParser = insideTexts;
+  const std::size_t at = stopsTheParser.find("<Dataset ") + 8;
+  ASSERT_EQ(stopsTheParser[at], ' ');
+  stopsTheParser[at] = '\v';
+
+  for (const std::string* kind : {&insideTexts, &stopsTheParser}) {
+    const std::string& bytes = *kind;
+    SCOPED_TRACE(kind == &insideTexts ? "inside texts" : "stops the parser");
+    dialogs.messages.clear();
+    writeFile(file, bytes);
+    ReadOnlyGuard guard(home / "ro");
+    if (!guard.effective()) GTEST_SKIP() << "cannot make a folder read-only here";
+    frmLog* w = window();
+    w->FileOpen(file, "");
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    // The reason is the system's: "Operation not permitted" or "Permission denied".
+    const std::string& told = dialogs.messages[0];
+    const std::string opening =
+        "The file \"Tabs.qv4\" holds characters a data file may not hold; it was opened with blanks in their place. "
+        "The repaired copy could not be written (";
+    const std::string ending = "), so the file on disk was left as it was.";
+    EXPECT_EQ(told.rfind(opening, 0), 0u) << told;
+    EXPECT_TRUE(told.size() > opening.size() + ending.size() && told.ends_with(ending)) << told;
+    EXPECT_EQ(w->f, file);
+    EXPECT_EQ(w->windowTitle(), "Quorvix - Tabs.qv4");
+    EXPECT_EQ(listed(w), (std::vector<std::string>{"B-1", "B-2"}));
+    EXPECT_EQ(w->taInput[0]->text(), "Project VT");
+    EXPECT_EQ(w->lbLayers->Cell(0, 5), "Clayey SAND with gravel");
+    EXPECT_FALSE(w->ContentsChanged());
+    EXPECT_TRUE(readFile(file) == bytes) << "the file on disk was changed";
+    if (kind == &stopsTheParser) saveGrab(w, "vertical-tabs-read-only-folder");
+    w->close();
+  }
 }
 
 TEST_F(Documents, ConvertedFileBecomesTheWindowsFile) {

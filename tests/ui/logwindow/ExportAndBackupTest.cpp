@@ -131,11 +131,11 @@ TEST(VerticalTabRepair, ReplacesOnlyVerticalTabs) {
   EXPECT_EQ(qv::withoutVerticalTabs(std::string("a\vb\t\v\r\n\f", 8)), std::string("a b\t \r\n\f", 8));
   TempDir dir;
   writeFile(dir / "x.qv4", "<Document>\v</Document>");
-  qv::replaceVerticalTabs(dir / "x.qv4");
-  EXPECT_EQ(readFile(dir / "x.qv4"), "<Document> </Document>");
-  // Content that does not parse after the repair is not written.
+  EXPECT_EQ(qv::repairedVerticalTabs(dir / "x.qv4"), "<Document> </Document>");
+  EXPECT_EQ(readFile(dir / "x.qv4"), "<Document>\v</Document>");
+  // Content that does not parse after the repair is refused.
   writeFile(dir / "y.qv4", "<Document>\v</Docu");
-  EXPECT_THROW(qv::replaceVerticalTabs(dir / "y.qv4"), qv::XmlReadError);
+  EXPECT_THROW(qv::repairedVerticalTabs(dir / "y.qv4"), qv::XmlReadError);
   EXPECT_EQ(readFile(dir / "y.qv4"), "<Document>\v</Docu");
 }
 
