@@ -179,6 +179,14 @@ std::string clsFenceLog::boringName(const LogData& log, std::size_t index) {
   return "number " + qv::integerToText(static_cast<std::int64_t>(index) + 1) + " (it has no label)";
 }
 
+bool clsFenceLog::isCoordinate(const std::string& text) {
+  std::size_t i = text.find_first_not_of(" \t");
+  if (i == std::string::npos) return false;
+  if (text[i] == '+' || text[i] == '-') ++i;
+  if (i < text.size() && text[i] == '.') ++i;
+  return i < text.size() && text[i] >= '0' && text[i] <= '9';
+}
+
 double clsFenceLog::distanceAlong(double east, double north) const {
   const double dx = SectionX2 - SectionX1;
   const double dy = SectionY2 - SectionY1;
@@ -254,7 +262,7 @@ void clsFenceLog::drawDistanceAxis(double plotLeft, double plotRight, double plo
   double behind = std::numeric_limits<double>::infinity();
   const double length = std::hypot(SectionX2 - SectionX1, SectionY2 - SectionY1);
   for (const auto& log : logs) {
-    if (!XMLExtends::ToBoolean(log->OnFence)) continue;
+    if (!XMLExtends::ToBoolean(log->OnFence) || !isCoordinate(log->CoordE) || !isCoordinate(log->CoordN)) continue;
     const double d = distanceAlong(qv::parseNumber(log->CoordE), qv::parseNumber(log->CoordN));
     if (d < 0 && d > -length) behind = std::min(behind, d);
   }
@@ -360,10 +368,12 @@ void clsFenceLog::placeLogs(double plotLeft, double pageYScale, std::int64_t onF
   const double dw = inches(o.DataWidth);
   std::int64_t n = 0;
   notes.clear();
+  placedStrips.clear();
   for (std::size_t index = 0; index < logs.size(); ++index) {
     LogData& log = *logs[index];
     yield();
     if (!XMLExtends::ToBoolean(log.OnFence)) continue;
+    if (!o.IgnoreCoordinates && !(isCoordinate(log.CoordE) && isCoordinate(log.CoordN))) continue;
     const bool metricLog = !log.UnitsIn.empty() && (log.UnitsIn[0] == 'm' || log.UnitsIn[0] == 'M');
     if (metricOut && !metricLog)
       unitConversionFactor = 0.3048;
@@ -381,7 +391,8 @@ void clsFenceLog::placeLogs(double plotLeft, double pageYScale, std::int64_t onF
     } else {
       d = distanceAlong(qv::parseNumber(log.CoordE), qv::parseNumber(log.CoordN));
     }
-    if (!(d != 0 && d > -sectionLength && d < sectionLength)) {
+    // A boring exactly at an end of the section line stands on the section.
+    if (!(sectionLength > 0 && d > -sectionLength && d <= sectionLength)) {
       notes.push_back("Boring " + boringName(log, index) +
                       " is left off the fence section: it does not lie between the ends of the section line.");
       continue;
@@ -396,6 +407,7 @@ void clsFenceLog::placeLogs(double plotLeft, double pageYScale, std::int64_t onF
     const double x = plotLeft + (d - leftDistance) * xScale;
     const double xL = x - w / 2;
     const double xR = x + w / 2;
+    placedStrips.push_back(PlacedStrip{index, xL, xR});
     for (std::string& name : PrintLayers(log, xL, xR, pageYScale, o.IgnoreElevation)) result.push_back(name);
     PrintSamples(log, xL, xR, pageYScale, o.IgnoreElevation);
     for (std::string& name : PrintWell(log, xL, xR, pageYScale, o.IgnoreElevation)) result.push_back(name);

@@ -46,14 +46,26 @@ class clsFenceLog {
   // has no label.
   static std::string boringName(const LogData& log, std::size_t index);
 
+  // Whether a coordinate text holds a number. A boring needs both of its coordinates to stand on
+  // the section or the plan: an empty or other text means nobody gave it one.
+  static bool isCoordinate(const std::string& text);
+
   // Signed distance along the section line from its first end point to the foot of the point
   // (east, north); negative behind the first end point.
   double distanceAlong(double east, double north) const;
 
   std::int64_t DefaultFontSize = 8;
   clsFenceOptions* FenceOptions = nullptr;
-  // One sentence for every boring on the fence that Print left off the section, saying why.
+  // One sentence for every boring on the fence that Print left off the section, saying why
+  // (those without coordinates excepted: the sheet tells of them).
   std::vector<std::string> notes;
+  // Each strip the last Print drew, in drawing order: the log's place in logs and the strip's
+  // left and right edge on the page.
+  struct PlacedStrip {
+    std::size_t index;
+    double left, right;
+  };
+  std::vector<PlacedStrip> placedStrips;
   // Names of the named hatches drawn on the section, in order of use, repeats kept.
   std::vector<std::string> hatchlist;
   std::string InputUnits;

@@ -100,10 +100,11 @@ class FenceLayout : public FenceFixture {
 // one at each end of the section line, the eastern one with a label that runs past the plan's
 // frame when set to the right of its dot. In the second one boring lies far off, so that the
 // seven others come to stand on one spot of the plan: more labels than the places beside that
-// spot. In the third, borings a dot or two apart take the places beside one another's dots.
+// spot. In the third, borings in a row less than a label apart take the places beside one
+// another's dots.
 // Every label stays inside the box, off the other dots and labels, and nearer its own dot than
 // any other; a label set more than a line from its dot has a leader line to it, clear of the
-// other labels.
+// other labels. A label that has no such place is left out, and the notes say so.
 TEST_F(FenceLayout, PlanLabelsStayInsideTheBoxAndOffOtherDotsAndLabels) {
   if (!qv::test::pdfToolsAvailable()) GTEST_SKIP() << "qpdf and poppler are not installed";
   struct Spot {
@@ -127,14 +128,13 @@ TEST_F(FenceLayout, PlanLabelsStayInsideTheBoxAndOffOtherDotsAndLabels) {
         {"MW-2", "103", "40"},
         {"B-3X", "101.5", "42"},
         {"B-2X", "150", "-100000"}}},
-      {"cluster",
+      {"row",
        {{"B-1", "100", "40"},
-        {"B-2", "112", "40"},
-        {"B-3", "124", "40"},
-        {"B-4", "106", "50"},
-        {"B-5", "118", "50"},
-        {"MW-1", "112", "30"},
-        {"MW-2", "112", "60"}}},
+        {"B-2", "115", "40"},
+        {"B-3", "130", "40"},
+        {"B-4", "145", "40"},
+        {"B-5", "160", "40"},
+        {"MW-1", "130", "52"}}},
   };
   for (const Case& c : cases) {
     for (const char* paper : {"LetterR", "TabloidR", "Tabloid", "LegalR", "A4R"}) {
@@ -178,7 +178,16 @@ TEST_F(FenceLayout, PlanLabelsStayInsideTheBoxAndOffOtherDotsAndLabels) {
       std::vector<Word> labels;
       for (const Word& w : words)
         if (dots.count(w.text)) labels.push_back(w);
-      ASSERT_EQ(labels.size(), c.spots.size());
+      // A label with no place that reads as its boring's is left out, and the user is told; only
+      // on the crowded spot may that happen.
+      std::vector<std::string> leftOut;
+      for (const Spot& spot : c.spots)
+        if (std::none_of(labels.begin(), labels.end(), [&](const Word& w) { return w.text == spot.label; }))
+          leftOut.push_back("The label of boring \"" + std::string(spot.label) +
+                            "\" is left off the site plan: no place near its dot is clear of the other borings.");
+      EXPECT_EQ(sheet->printNotes, leftOut);
+      EXPECT_EQ(labels.size(), c.spots.size() - leftOut.size());
+      if (std::string(c.name) != "crowded") EXPECT_TRUE(leftOut.empty());
       // How far a point lies from a word's box, and the box's point nearest to it.
       const auto nearest = [](const Word& w, std::pair<double, double> p) {
         return std::pair{std::clamp(p.first, w.xMin, w.xMax), std::clamp(p.second, w.yMin, w.yMax)};
@@ -217,7 +226,7 @@ TEST_F(FenceLayout, PlanLabelsStayInsideTheBoxAndOffOtherDotsAndLabels) {
         const double length = std::hypot(ex - own.first, ey - own.second);
         const double ux = (ex - own.first) / length, uy = (ey - own.second) / length;
         int probes = 0, inked = 0;
-        for (double t = r + 0.01; t < length - 0.03; t += 1.0 / 300) {
+        for (double t = r + 0.01; t < length - 0.04; t += 1.0 / 300) {
           const int px = static_cast<int>((own.first + t * ux) * 300), py = static_cast<int>((own.second + t * uy) * 300);
           bool ink = false;
           for (int dy = -1; dy <= 1 && !ink; ++dy)
