@@ -68,7 +68,8 @@ std::string coordinateFault(const LogData& log) {
   if (east && north) return "";
   if (blank(log.CoordE) && blank(log.CoordN)) return "it has no coordinates";
   std::string why;
-  for (const auto& [name, text, holds] : {std::tuple{"east", &log.CoordE, east}, std::tuple{"north", &log.CoordN, north}}) {
+  for (const auto& [name, text, holds] :
+       {std::tuple{"east", &log.CoordE, east}, std::tuple{"north", &log.CoordN, north}}) {
     if (holds) continue;
     if (!why.empty()) why += " and ";
     why += blank(*text) ? std::string("it has no ") + name + " coordinate"
@@ -337,7 +338,9 @@ void clsFencePage::noteBoringsWithoutCoordinates(bool planDrawn) {
     const bool plan = planDrawn && MiscExtends::BoolVal(log.OnPlan);
     const std::string why = coordinateFault(log);
     if ((!section && !plan) || why.empty()) continue;
-    const char* where = section && plan ? "the fence section and the site plan" : section ? "the fence section" : "the site plan";
+    const char* where = section && plan ? "the fence section and the site plan"
+                        : section           ? "the fence section"
+                                            : "the site plan";
     printNotes.push_back("Boring " + clsFenceLog::boringName(log, i) + " is left off " + where + ": " + why + ".");
   }
 }
@@ -457,7 +460,8 @@ void clsFencePage::PrintSitePlan() {
       const double ux = (ex - label.dotX) / length, uy = (ey - label.dotY) / length;
       const double width = writer.GetLineWidth();
       writer.SetLineWidth(f(width / 2));
-      writer.DrawLine(f(label.dotX + r * ux), f(label.dotY + r * uy), f(ex - kLabelRoom * ux), f(ey - kLabelRoom * uy), 0);
+      writer.DrawLine(f(label.dotX + r * ux), f(label.dotY + r * uy), f(ex - kLabelRoom * ux),
+                      f(ey - kLabelRoom * uy), 0);
       writer.SetLineWidth(f(width));
     }
     const double saved = writer.GetFontSize();
@@ -520,7 +524,9 @@ void clsFencePage::placePlanLabels(std::vector<PlanLabel>& labels, const PlanBox
     return std::hypot(l.x0 + t * dx - x, l.y0 + t * dy - y);
   };
   const double r = dotRadius;
-  auto padded = [](const PlanBox& b) { return PlanBox{b.left - kRoom, b.top - kRoom, b.right + kRoom, b.bottom + kRoom}; };
+  auto padded = [](const PlanBox& b) {
+    return PlanBox{b.left - kRoom, b.top - kRoom, b.right + kRoom, b.bottom + kRoom};
+  };
   // Where a label's letters stand in its line: what it is read by, what leaders run to and keep off.
   auto letters = [](const PlanBox& b) {
     return PlanBox{b.left, b.top + kCapitalsFrom * (b.bottom - b.top), b.right, b.bottom};

@@ -144,7 +144,8 @@ TEST_F(FenceNotes, BoringWithoutCoordinatesStaysOffThePlanAndItsScale) {
   ASSERT_NE(title, nullptr);
   std::vector<std::string> barNumbers;
   for (const Word& w : words)
-    if (onPlan(w) && w.yMax < title->yMin && w.yMin > title->yMin - 0.35 && w.text.find_first_not_of("0123456789") == std::string::npos)
+    if (onPlan(w) && w.yMax < title->yMin && w.yMin > title->yMin - 0.35 &&
+        w.text.find_first_not_of("0123456789") == std::string::npos)
       barNumbers.push_back(w.text);
   EXPECT_EQ(barNumbers, (std::vector<std::string>{"0", "250"}));
   // The four borings spread over the drawing area instead of sharing a corner of it.
