@@ -256,7 +256,8 @@ void clsFenceLog::drawDistanceAxis(double plotLeft, double plotRight, double plo
   const double logHalfWidth = inches(o.LogWidth) / 2;
 
   // Logs behind the first end point stand at negative distances: the axis is moved left (at
-  // the same scale) until it takes them in, so they are drawn where they stand.
+  // the same scale) until it takes them in, so they are drawn where they stand; so is one at
+  // the first end point itself.
   const double rangeBefore = static_cast<double>(xMax - xMin);
   xScale = rangeBefore != 0 ? (plotRight - plotLeft) / rangeBefore : 0;
   double behind = std::numeric_limits<double>::infinity();
@@ -264,7 +265,7 @@ void clsFenceLog::drawDistanceAxis(double plotLeft, double plotRight, double plo
   for (const auto& log : logs) {
     if (!XMLExtends::ToBoolean(log->OnFence) || !isCoordinate(log->CoordE) || !isCoordinate(log->CoordN)) continue;
     const double d = distanceAlong(qv::parseNumber(log->CoordE), qv::parseNumber(log->CoordN));
-    if (d < 0 && d > -length) behind = std::min(behind, d);
+    if (d <= 0 && d > -length) behind = std::min(behind, d);
   }
   if (std::isfinite(behind) && xScale > 0) {
     const double needed = behind - logHalfWidth / xScale;

@@ -132,6 +132,7 @@ TEST_F(FenceNotes, BoringWithoutCoordinatesStaysOffThePlanAndItsScale) {
   o.EW = {"6743200", "6743600"};
   o.NS = {"2041450", "2041450"};
   o.HorizontalMin = "0";
+  o.HorizontalScale = "960";  // 80 ft to the inch: the plot shows the whole section
   const auto words = print(project, "notes_survey_coordinates");
   EXPECT_EQ(sheet->printNotes, std::vector<std::string>{"Boring \"B-NEW\" is left off the fence section and the "
                                                         "site plan: it has no coordinates."});
