@@ -478,9 +478,11 @@ void clsFencePage::placePlanLabels(std::vector<PlanLabel>& labels, const PlanBox
   // How much nearer its own dot than any other a label's letters stand, so that it reads as
   // that dot's at a glance: half as near again, and a little more beside the dot.
   const auto clearlyNearer = [](double own, double other) { return other > own + std::max(kLabelRoom, own / 2); };
-  // The step of the search for a place away from the dot, and how far it goes.
+  // The steps of the search for a place away from the dot (up and down its columns, and
+  // anywhere), and how far from the dot it goes.
   constexpr double kStep = 0.01;
-  constexpr double kReachLines = 10;
+  constexpr double kGrid = 0.02;
+  constexpr double kReachLines = 5;
   const PlanBox inside{box.left + kRoom, box.top + kRoom, box.right - kRoom, box.bottom - kRoom};
   auto overlap = [](const PlanBox& a, const PlanBox& b) {
     const double w = std::min(a.right, b.right) - std::max(a.left, b.left);
@@ -533,6 +535,10 @@ void clsFencePage::placePlanLabels(std::vector<PlanLabel>& labels, const PlanBox
   };
   std::vector<PlanBox> taken;        // the labels placed so far
   std::vector<PlanSegment> leaders;  // and their leaders
+  struct Place {
+    double distance, offCentre, x, y;
+  };
+  std::vector<Place> columns, anywhere;  // where a label away from its dot may go
   for (std::size_t i = 0; i < labels.size(); ++i) {
     PlanLabel& label = labels[i];
     // A label wider than the box is set smaller, so that it can stand inside it.
@@ -552,6 +558,10 @@ void clsFencePage::placePlanLabels(std::vector<PlanLabel>& labels, const PlanBox
     const auto judge = [&](const PlanBox& candidate) -> std::optional<double> {
       if (!within(candidate)) return std::nullopt;
       const PlanBox room = padded(candidate);
+      for (const PlanBox& other : taken)
+        if (overlap(room, padded(other)) > 0) return std::nullopt;
+      for (const PlanSegment& line : leaders)
+        if (crossing(room, line) > 0) return std::nullopt;
       const PlanBox ink = letters(candidate);
       const double own = distance(ink, px, py);
       for (std::size_t j = 0; j < labels.size(); ++j) {
@@ -566,10 +576,6 @@ void clsFencePage::placePlanLabels(std::vector<PlanLabel>& labels, const PlanBox
         if (overlap(room, dot) > 0) return std::nullopt;
         if (!clearlyNearer(own, distance(ink, dx, dy))) return std::nullopt;
       }
-      for (const PlanBox& other : taken)
-        if (overlap(room, padded(other)) > 0) return std::nullopt;
-      for (const PlanSegment& line : leaders)
-        if (crossing(room, line) > 0) return std::nullopt;
       if (own > h) {
         // The leader may pass close by another label, as long as it keeps off its letters.
         const auto [ex, ey] = nearestPoint(ink, px, py);
@@ -612,28 +618,26 @@ void clsFencePage::placePlanLabels(std::vector<PlanLabel>& labels, const PlanBox
       // of borings on one spot stack with their leaders along the column's inner edge, keeping
       // the way to the dot open; then anywhere. One clear of the plan's marks is looked for two
       // lines further at the most.
-      struct Place {
-        double distance, offCentre, x, y;
-      };
       const double reach = kReachLines * h;
       const auto byDistance = [](const Place& a, const Place& b) {
         return std::pair{a.distance, a.offCentre} < std::pair{b.distance, b.offCentre};
       };
-      std::vector<Place> columns, anywhere;
+      columns.clear();
+      anywhere.clear();
       const auto add = [&](std::vector<Place>& places, double cx, double cy) {
         const PlanBox candidate{cx, cy, cx + w, cy + h};
         const double d = distance(candidate, px, py);
         if (d <= reach && within(candidate))
           places.push_back(Place{d, std::hypot(cx + w / 2 - px, cy + h / 2 - py), cx, cy});
       };
-      // The grid is laid from the dot, so that it holds the columns' places too.
-      const double firstX = px + r - std::floor((px + r - inside.left) / kStep) * kStep;
-      const double firstY = py - r - std::floor((py - r - inside.top) / kStep) * kStep;
-      for (double cy = firstY; cy + h <= inside.bottom; cy += kStep) {
-        add(columns, px + r, cy);
-        add(columns, px - r - w, cy);
-        for (double cx = firstX; cx + w <= inside.right; cx += kStep) add(anywhere, cx, cy);
+      // Both are laid from the dot; the grid's places lie within reach of it.
+      for (int k = -static_cast<int>((reach + h) / kStep) - 1; k * kStep <= reach + r; ++k) {
+        add(columns, px + r, py - r + k * kStep);
+        add(columns, px - r - w, py - r + k * kStep);
       }
+      const int across = static_cast<int>((reach + w) / kGrid) + 1, down = static_cast<int>((reach + h) / kGrid) + 1;
+      for (int j = -down; j <= down; ++j)
+        for (int k = -across; k <= across; ++k) add(anywhere, px + r + k * kGrid, py - r + j * kGrid);
       for (std::vector<Place>* places : {&columns, &anywhere}) {
         std::sort(places->begin(), places->end(), byDistance);
         double limit = std::numeric_limits<double>::infinity();
