@@ -477,7 +477,9 @@ void clsFencePage::placePlanLabels(std::vector<PlanLabel>& labels, const PlanBox
   constexpr double kRoom = kLabelRoom;
   // How much nearer its own dot than any other a label's letters stand, so that it reads as
   // that dot's at a glance: half as near again, and a little more beside the dot.
-  const auto clearlyNearer = [](double own, double other) { return other > own + std::max(kLabelRoom, own / 2); };
+  const auto clearlyNearer = [](double own, double other) {
+    return other > own + std::max(kLabelRoom, own / 2);
+  };
   // The steps of the search for a place away from the dot (up and down its columns, and
   // anywhere), and how far from the dot it goes.
   constexpr double kStep = 0.01;
@@ -618,7 +620,14 @@ void clsFencePage::placePlanLabels(std::vector<PlanLabel>& labels, const PlanBox
       // of borings on one spot stack with their leaders along the column's inner edge, keeping
       // the way to the dot open; then anywhere. One clear of the plan's marks is looked for two
       // lines further at the most.
-      const double reach = kReachLines * h;
+      // A label stands clearly nearer its own dot only within twice the distance from that dot to
+      // the next boring's: a box's distance to the other dot is at most its distance to the own
+      // dot plus the distance between the dots.
+      double nextDot = std::numeric_limits<double>::infinity();
+      for (std::size_t j = 0; j < labels.size(); ++j)
+        if (j != i && otherMark(j))
+          nextDot = std::min(nextDot, std::hypot(labels[j].dotX - px, labels[j].dotY - py));
+      const double reach = std::min(kReachLines * h, 2 * nextDot);
       const auto byDistance = [](const Place& a, const Place& b) {
         return std::pair{a.distance, a.offCentre} < std::pair{b.distance, b.offCentre};
       };
