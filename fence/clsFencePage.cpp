@@ -445,12 +445,12 @@ void clsFencePage::PrintSitePlan() {
                                   py + tick * ny + 0.03});
   }
   placePlanLabels(labels, PlanBox{x1, y1, x2, y2}, marks, r);
+  std::vector<std::string> unlabelled;
   for (std::size_t k = 0; k < labels.size(); ++k) {
     const PlanLabel& label = labels[k];
     writer.DrawCircle(f(label.dotX), f(label.dotY), f(r), 4);
     if (!label.shown) {
-      printNotes.push_back("The label of boring " + clsFenceLog::boringName(*logs[boring[k]], boring[k]) +
-                           " is left off the site plan: no place near its dot is clear of the other borings.");
+      unlabelled.push_back(clsFenceLog::boringName(*logs[boring[k]], boring[k]));
       continue;
     }
     if (label.leader) {
@@ -470,6 +470,14 @@ void clsFencePage::PrintSitePlan() {
     writer.SetFontSize(f(saved));
     yield();
   }
+  if (unlabelled.size() == 1)
+    printNotes.push_back("The label of boring " + unlabelled[0] +
+                         " is left off the site plan: no place near its dot is clear of the other borings.");
+  else if (unlabelled.size() > 1)
+    printNotes.push_back("The labels of borings " +
+                         qv::join(std::vector<std::string>(unlabelled.begin(), unlabelled.end() - 1), ", ") +
+                         " and " + unlabelled.back() +
+                         " are left off the site plan: no place near their dots is clear of the other borings.");
 }
 
 void clsFencePage::placePlanLabels(std::vector<PlanLabel>& labels, const PlanBox& box, const PlanMarks& marks,

@@ -101,10 +101,10 @@ class FenceLayout : public FenceFixture {
 // frame when set to the right of its dot. In the second one boring lies far off, so that the
 // seven others come to stand on one spot of the plan: more labels than the places beside that
 // spot. In the third, borings in a row less than a label apart take the places beside one
-// another's dots.
+// another's dots; in the fourth they stand so close that some labels cannot read as theirs.
 // Every label stays inside the box, off the other dots and labels, and nearer its own dot than
 // any other; a label set more than a line from its dot has a leader line to it, clear of the
-// other labels. A label that has no such place is left out, and the notes say so.
+// other labels. A label that has no such place is left out, and one note says so.
 TEST_F(FenceLayout, PlanLabelsStayInsideTheBoxAndOffOtherDotsAndLabels) {
   if (!qv::test::pdfToolsAvailable()) GTEST_SKIP() << "qpdf and poppler are not installed";
   struct Spot {
@@ -135,6 +135,14 @@ TEST_F(FenceLayout, PlanLabelsStayInsideTheBoxAndOffOtherDotsAndLabels) {
         {"B-4", "145", "40"},
         {"B-5", "160", "40"},
         {"MW-1", "130", "52"}}},
+      {"packed",
+       {{"B-1", "100", "40"},
+        {"B-2", "107", "40"},
+        {"B-3", "114", "40"},
+        {"B-4", "121", "40"},
+        {"B-5", "128", "40"},
+        {"B-6", "135", "40"},
+        {"B-7", "142", "40"}}},
   };
   for (const Case& c : cases) {
     for (const char* paper : {"LetterR", "TabloidR", "Tabloid", "LegalR", "A4R"}) {
@@ -178,16 +186,29 @@ TEST_F(FenceLayout, PlanLabelsStayInsideTheBoxAndOffOtherDotsAndLabels) {
       std::vector<Word> labels;
       for (const Word& w : words)
         if (dots.count(w.text)) labels.push_back(w);
-      // A label with no place that reads as its boring's is left out, and the user is told; only
-      // on the crowded spot may that happen.
+      // A label with no place that reads as its boring's is left out, and one note names them
+      // all; only on the crowded spot and in the packed row may that happen.
       std::vector<std::string> leftOut;
       for (const Spot& spot : c.spots)
         if (std::none_of(labels.begin(), labels.end(), [&](const Word& w) { return w.text == spot.label; }))
-          leftOut.push_back("The label of boring \"" + std::string(spot.label) +
-                            "\" is left off the site plan: no place near its dot is clear of the other borings.");
-      EXPECT_EQ(sheet->printNotes, leftOut);
+          leftOut.push_back("\"" + std::string(spot.label) + "\"");
+      if (leftOut.empty()) {
+        EXPECT_TRUE(sheet->printNotes.empty());
+      } else if (leftOut.size() == 1) {
+        EXPECT_EQ(sheet->printNotes, std::vector<std::string>{"The label of boring " + leftOut[0] +
+                                                              " is left off the site plan: no place near its dot is "
+                                                              "clear of the other borings."});
+      } else {
+        std::string names = leftOut[0];
+        for (std::size_t k = 1; k + 1 < leftOut.size(); ++k) names += ", " + leftOut[k];
+        EXPECT_EQ(sheet->printNotes,
+                  std::vector<std::string>{"The labels of borings " + names + " and " + leftOut.back() +
+                                           " are left off the site plan: no place near their dots is clear of the "
+                                           "other borings."});
+      }
       EXPECT_EQ(labels.size(), c.spots.size() - leftOut.size());
-      if (std::string(c.name) != "crowded") EXPECT_TRUE(leftOut.empty());
+      if (std::string(c.name) == "packed") EXPECT_GE(leftOut.size(), 2u);
+      if (std::string(c.name) != "crowded" && std::string(c.name) != "packed") EXPECT_TRUE(leftOut.empty());
       // How far a point lies from a word's box, and the box's point nearest to it.
       const auto nearest = [](const Word& w, std::pair<double, double> p) {
         return std::pair{std::clamp(p.first, w.xMin, w.xMax), std::clamp(p.second, w.yMin, w.yMax)};
