@@ -181,6 +181,14 @@ std::string clsFenceLog::boringName(const LogData& log, std::size_t index) {
   return "number " + qv::integerToText(static_cast<std::int64_t>(index) + 1) + " (it has no label)";
 }
 
+bool clsFenceLog::isCoordinate(const std::string& text) {
+  std::size_t i = text.find_first_not_of(" \t");
+  if (i == std::string::npos) return false;
+  if (text[i] == '+' || text[i] == '-') ++i;
+  if (i < text.size() && text[i] == '.') ++i;
+  return i < text.size() && text[i] >= '0' && text[i] <= '9';
+}
+
 double clsFenceLog::distanceAlong(double east, double north) const {
   const double dx = SectionX2 - SectionX1;
   const double dy = SectionY2 - SectionY1;
@@ -241,7 +249,7 @@ std::vector<std::string> clsFenceLog::Print(veDAD& writer, double xOffset, doubl
   scaleVerticalAxis(plotTop, plotBottom);
 
   // The grid lines stop short of every text the strips will set, so they are placed first.
-  const std::vector<PlacedStrip> strips = placeStrips(plotLeft, onFenceCount);
+  const std::vector<PlacedStrip>& strips = placeStrips(plotLeft, onFenceCount);
   gridGaps.clear();
   for (const PlacedStrip& strip : strips) {
     unitConversionFactor = strip.unitFactor;
@@ -286,15 +294,16 @@ double clsFenceLog::outermostReach(bool leftSide) const {
 void clsFenceLog::fitDistanceAxis(double plotLeft, double plotRight) {
   // Logs behind the first end point stand at negative distances: the axis is moved left (at
   // the same scale) until it takes in their outermost data columns, so they are drawn where they
-  // stand and their columns inside the plot, not among the elevation labels.
+  // stand and their columns inside the plot, not among the elevation labels; so is one at the
+  // first end point itself.
   const double rangeBefore = static_cast<double>(xMax - xMin);
   xScale = rangeBefore != 0 ? (plotRight - plotLeft) / rangeBefore : 0;
   double behind = std::numeric_limits<double>::infinity();
   const double length = std::hypot(SectionX2 - SectionX1, SectionY2 - SectionY1);
   for (const auto& log : logs) {
-    if (!XMLExtends::ToBoolean(log->OnFence)) continue;
+    if (!XMLExtends::ToBoolean(log->OnFence) || !isCoordinate(log->CoordE) || !isCoordinate(log->CoordN)) continue;
     const double d = distanceAlong(qv::parseNumber(log->CoordE), qv::parseNumber(log->CoordN));
-    if (d < 0 && d > -length) behind = std::min(behind, d);
+    if (d <= 0 && d > -length) behind = std::min(behind, d);
   }
   if (std::isfinite(behind) && xScale > 0) {
     const double needed = behind - outermostReach(true) / xScale;
@@ -391,9 +400,8 @@ void clsFenceLog::drawVerticalAxis(double plotLeft, double plotRight, double plo
   writer.EndSpace();
 }
 
-std::vector<clsFenceLog::PlacedStrip> clsFenceLog::placeStrips(double plotLeft, std::int64_t onFenceCount) {
+const std::vector<clsFenceLog::PlacedStrip>& clsFenceLog::placeStrips(double plotLeft, std::int64_t onFenceCount) {
   clsFenceOptions& o = *FenceOptions;
-  std::vector<PlacedStrip> strips;
   const bool metricOut = !OutputUnits.empty() && OutputUnits[0] == 'm';
   const double length = std::hypot(SectionY2 - SectionY1, SectionX2 - SectionX1);
   // The distance at the plot's left edge: the setting as written, less any shift that took in
@@ -403,10 +411,12 @@ std::vector<clsFenceLog::PlacedStrip> clsFenceLog::placeStrips(double plotLeft, 
   const double w = inches(o.LogWidth);
   std::int64_t n = 0;
   notes.clear();
+  placedStrips.clear();
   for (std::size_t index = 0; index < logs.size(); ++index) {
     LogData& log = *logs[index];
     yield();
     if (!XMLExtends::ToBoolean(log.OnFence)) continue;
+    if (!o.IgnoreCoordinates && !(isCoordinate(log.CoordE) && isCoordinate(log.CoordN))) continue;
     const bool metricLog = !log.UnitsIn.empty() && (log.UnitsIn[0] == 'm' || log.UnitsIn[0] == 'M');
     double factor = 1;
     if (metricOut && !metricLog)
@@ -423,7 +433,8 @@ std::vector<clsFenceLog::PlacedStrip> clsFenceLog::placeStrips(double plotLeft, 
     } else {
       d = distanceAlong(qv::parseNumber(log.CoordE), qv::parseNumber(log.CoordN));
     }
-    if (!(d != 0 && d > -sectionLength && d < sectionLength)) {
+    // A boring exactly at an end of the section line stands on the section.
+    if (!(sectionLength > 0 && d > -sectionLength && d <= sectionLength)) {
       notes.push_back("Boring " + boringName(log, index) +
                       " is left off the fence section: it does not lie between the ends of the section line.");
       continue;
@@ -436,9 +447,9 @@ std::vector<clsFenceLog::PlacedStrip> clsFenceLog::placeStrips(double plotLeft, 
       continue;
     }
     const double x = plotLeft + (d - leftDistance) * xScale;
-    strips.push_back({&log, x - w / 2, x + w / 2, factor});
+    placedStrips.push_back({index, &log, x - w / 2, x + w / 2, factor});
   }
-  return strips;
+  return placedStrips;
 }
 
 void clsFenceLog::drawGridLine(double xa, double ya, double xb, double yb) {

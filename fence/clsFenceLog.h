@@ -47,14 +47,27 @@ class clsFenceLog {
   // has no label.
   static std::string boringName(const LogData& log, std::size_t index);
 
+  // Whether a coordinate text holds a number. A boring needs both of its coordinates to stand on
+  // the section or the plan: an empty or other text means nobody gave it one.
+  static bool isCoordinate(const std::string& text);
+
   // Signed distance along the section line from its first end point to the foot of the point
   // (east, north); negative behind the first end point.
   double distanceAlong(double east, double north) const;
 
   std::int64_t DefaultFontSize = 8;
   clsFenceOptions* FenceOptions = nullptr;
-  // One sentence for every boring on the fence that Print left off the section, saying why.
+  // One sentence for every boring on the fence that Print left off the section, saying why
+  // (those without coordinates excepted: the sheet tells of them).
   std::vector<std::string> notes;
+  // Each strip the last Print drew, in drawing order: the log's place in logs, the log, the
+  // strip's left and right edge on the page and the factor from its units to the section's.
+  struct PlacedStrip {
+    std::size_t index = 0;
+    LogData* log = nullptr;
+    double left = 0, right = 0, unitFactor = 1;
+  };
+  std::vector<PlacedStrip> placedStrips;
   // Names of the named hatches drawn on the section, in order of use, repeats kept.
   std::vector<std::string> hatchlist;
   std::string InputUnits;
@@ -86,11 +99,6 @@ class clsFenceLog {
   // A box on the page, in inches, y downwards.
   struct Box {
     double left = 0, top = 0, right = 0, bottom = 0;
-  };
-  // A log on the section: where its strip stands and the factor from its units to the section's.
-  struct PlacedStrip {
-    LogData* log = nullptr;
-    double left = 0, right = 0, unitFactor = 1;
   };
   // Where a strip's parts stand: its ground surface, the line of its headings, its columns.
   struct StripFrame {
@@ -137,7 +145,7 @@ class clsFenceLog {
   // A dashed grid line, drawn in pieces that leave out the boxes of the strips' texts.
   void drawGridLine(double xa, double ya, double xb, double yb);
   // The logs that stand on the section, in drawing order; notes the ones left off.
-  std::vector<PlacedStrip> placeStrips(double plotLeft, std::int64_t onFenceCount);
+  const std::vector<PlacedStrip>& placeStrips(double plotLeft, std::int64_t onFenceCount);
   double pageY(double plotTopInches, double groundElevation, double depth) const;
   double groundElevation(const LogData& log, bool ignoreElevation) const;
 

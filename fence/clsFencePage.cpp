@@ -11,6 +11,7 @@
 #include <random>
 #include <stdexcept>
 #include <system_error>
+#include <tuple>
 
 #include "base/AppState.h"
 #include "base/Dialogs.h"
@@ -59,14 +60,35 @@ void sortUnique(std::vector<std::string>& names) {
               names.end());
 }
 
-// Whether a coordinate text begins with a number; an empty or other text reads as 0.
-bool holdsNumber(const std::string& text) {
-  std::size_t i = text.find_first_not_of(" \t");
-  if (i == std::string::npos) return false;
-  if (text[i] == '+' || text[i] == '-') ++i;
-  if (i < text.size() && text[i] == '.') ++i;
-  return i < text.size() && text[i] >= '0' && text[i] <= '9';
+bool blank(const std::string& text) { return qv::trim(text).empty(); }
+
+// Why a boring cannot be placed by its coordinates; empty when both hold numbers.
+std::string coordinateFault(const LogData& log) {
+  const bool east = clsFenceLog::isCoordinate(log.CoordE), north = clsFenceLog::isCoordinate(log.CoordN);
+  if (east && north) return "";
+  if (blank(log.CoordE) && blank(log.CoordN)) return "it has no coordinates";
+  std::string why;
+  for (const auto& [name, text, holds] :
+       {std::tuple{"east", &log.CoordE, east}, std::tuple{"north", &log.CoordN, north}}) {
+    if (holds) continue;
+    if (!why.empty()) why += " and ";
+    why += blank(*text) ? std::string("it has no ") + name + " coordinate"
+                        : std::string("its ") + name + " coordinate \"" + qv::trim(*text) + "\" is not a number";
+  }
+  return why;
 }
+
+// Whether the plan shows the boring: the user asked for it and its coordinates place it.
+bool onPlan(const LogData& log) {
+  return MiscExtends::BoolVal(log.OnPlan) && clsFenceLog::isCoordinate(log.CoordE) &&
+         clsFenceLog::isCoordinate(log.CoordN);
+}
+
+// Room a plan label keeps from the frame, from dots, from other labels and from its leader's end.
+constexpr double kLabelRoom = 0.01;
+// The part of a label's line above its capitals: the line is 1.221 em high, the capitals stand
+// 0.716 em above a baseline 0.212 em up from its bottom.
+constexpr double kCapitalsFrom = (1.221 - 0.716 - 0.212) / 1.221;
 
 std::string lengthText(double inchesValue) { return qv::numberToText(inchesValue) + " in"; }
 
@@ -284,11 +306,12 @@ void clsFencePage::printSheet() {
   pdf->SetLineWidth(f(inches("0.0075 in")));
   if (Border) Border->Print(*pdf, 0, 0, xScale, yScale);
   const bool plan = flag(FenceOptions.PrintSitePlan) && !FenceOptions.IgnoreCoordinates;
+  noteBoringsWithoutCoordinates(plan);
   if (plan) PrintSitePlan();
   if (flag(FenceOptions.PrintTitleBlock)) PrintTitleBlock();
   materiallist = FenceLog->Print(*pdf, 0, 0, xScale, yScale);
-  noteBoringsWithoutCoordinates(plan);
   printNotes.insert(printNotes.end(), FenceLog->notes.begin(), FenceLog->notes.end());
+  noteOverlappingStrips();
   for (const std::string& note : printNotes) qv::print::addJobNote(note);
   sortUnique(materiallist);
   if (flag(FenceOptions.PrintMaterial)) {
@@ -311,14 +334,28 @@ void clsFencePage::noteBoringsWithoutCoordinates(bool planDrawn) {
   if (FenceOptions.IgnoreCoordinates) return;
   for (std::size_t i = 0; i < logs.size(); ++i) {
     const LogData& log = *logs[i];
-    const bool placed = XMLExtends::ToBoolean(log.OnFence) || (planDrawn && MiscExtends::BoolVal(log.OnPlan));
-    const bool east = holdsNumber(log.CoordE), north = holdsNumber(log.CoordN);
-    if (!placed || (east && north)) continue;
-    const std::string what = !east && !north ? "no coordinates" : !east ? "no east coordinate" : "no north coordinate";
-    printNotes.push_back("Boring " + clsFenceLog::boringName(log, i) + " has " + what +
-                         "; the fence diagram places it at east " + qv::numberToText(qv::parseNumber(log.CoordE)) +
-                         ", north " + qv::numberToText(qv::parseNumber(log.CoordN)) + ".");
+    const bool section = XMLExtends::ToBoolean(log.OnFence);
+    const bool plan = planDrawn && MiscExtends::BoolVal(log.OnPlan);
+    const std::string why = coordinateFault(log);
+    if ((!section && !plan) || why.empty()) continue;
+    const char* where = section && plan ? "the fence section and the site plan"
+                        : section           ? "the fence section"
+                                            : "the site plan";
+    printNotes.push_back("Boring " + clsFenceLog::boringName(log, i) + " is left off " + where + ": " + why + ".");
   }
+}
+
+void clsFencePage::noteOverlappingStrips() {
+  const auto& strips = FenceLog->placedStrips;
+  for (std::size_t a = 0; a < strips.size(); ++a)
+    for (std::size_t b = a + 1; b < strips.size(); ++b) {
+      // Strips that only touch hide nothing of each other.
+      if (std::min(strips[a].right, strips[b].right) - std::max(strips[a].left, strips[b].left) <= 1e-9) continue;
+      const std::string earlier = clsFenceLog::boringName(*logs[strips[a].index], strips[a].index);
+      const std::string later = clsFenceLog::boringName(*logs[strips[b].index], strips[b].index);
+      printNotes.push_back("The strips of borings " + earlier + " and " + later + " overlap on the fence section: " +
+                           later + " is drawn over " + earlier + ".");
+    }
 }
 
 void clsFencePage::readStencils() { qv::writeHatchStencils(*pdf, hatchList, false); }
@@ -339,7 +376,7 @@ void clsFencePage::PrintSitePlan() {
   double minN = std::min(ns0, ns1), maxN = std::max(ns0, ns1);
   double minE = std::min(ew0, ew1), maxE = std::max(ew0, ew1);
   for (const auto& log : logs) {
-    if (MiscExtends::BoolVal(log->OnPlan)) {
+    if (onPlan(*log)) {
       const double n = qv::parseNumber(log->CoordN), e = qv::parseNumber(log->CoordE);
       minN = std::min(minN, n);
       maxN = std::max(maxN, n);
@@ -378,8 +415,11 @@ void clsFencePage::PrintSitePlan() {
 
   const double r = inches("0.025 in");
   std::vector<PlanLabel> labels;
-  for (const auto& log : logs) {
-    if (MiscExtends::BoolVal(log->OnPlan)) {
+  std::vector<std::size_t> boring;  // each label's place in logs
+  for (std::size_t i = 0; i < logs.size(); ++i) {
+    const auto& log = logs[i];
+    if (onPlan(*log)) {
+      boring.push_back(i);
       PlanLabel label;
       label.text = log->Label;
       label.dotX = placeX(qv::parseNumber(log->CoordE));
@@ -405,20 +445,54 @@ void clsFencePage::PrintSitePlan() {
                                   py + tick * ny + 0.03});
   }
   placePlanLabels(labels, PlanBox{x1, y1, x2, y2}, marks, r);
-  for (const PlanLabel& label : labels) {
+  std::vector<std::string> unlabelled;
+  for (std::size_t k = 0; k < labels.size(); ++k) {
+    const PlanLabel& label = labels[k];
     writer.DrawCircle(f(label.dotX), f(label.dotY), f(r), 4);
+    if (!label.shown) {
+      unlabelled.push_back(clsFenceLog::boringName(*logs[boring[k]], boring[k]));
+      continue;
+    }
+    if (label.leader) {
+      // From the dot's rim to just short of the label's letters, at half the plan's line.
+      const double ex = label.leaderX, ey = label.leaderY;
+      const double length = std::hypot(ex - label.dotX, ey - label.dotY);
+      const double ux = (ex - label.dotX) / length, uy = (ey - label.dotY) / length;
+      const double width = writer.GetLineWidth();
+      writer.SetLineWidth(f(width / 2));
+      writer.DrawLine(f(label.dotX + r * ux), f(label.dotY + r * uy), f(ex - kLabelRoom * ux),
+                      f(ey - kLabelRoom * uy), 0);
+      writer.SetLineWidth(f(width));
+    }
     const double saved = writer.GetFontSize();
     writer.SetFontSize(f(label.size));
     writer.DrawTaggedBox(f(label.x), f(label.y), f(label.width), f(label.height), label.text, 9, 1, 0, 255);
     writer.SetFontSize(f(saved));
     yield();
   }
+  if (unlabelled.size() == 1)
+    printNotes.push_back("The label of boring " + unlabelled[0] +
+                         " is left off the site plan: no place near its dot is clear of the other borings.");
+  else if (unlabelled.size() > 1)
+    printNotes.push_back("The labels of borings " +
+                         qv::join(std::vector<std::string>(unlabelled.begin(), unlabelled.end() - 1), ", ") +
+                         " and " + unlabelled.back() +
+                         " are left off the site plan: no place near their dots is clear of the other borings.");
 }
 
 void clsFencePage::placePlanLabels(std::vector<PlanLabel>& labels, const PlanBox& box, const PlanMarks& marks,
                                    double dotRadius) {
-  // Labels keep this much room from the frame, from dots and from one another.
-  constexpr double kRoom = 0.01;
+  constexpr double kRoom = kLabelRoom;
+  // How much nearer its own dot than any other a label's letters stand, so that it reads as
+  // that dot's at a glance: half as near again, and a little more beside the dot.
+  const auto clearlyNearer = [](double own, double other) {
+    return other > own + std::max(kLabelRoom, own / 2);
+  };
+  // The steps of the search for a place away from the dot (up and down its columns, and
+  // anywhere), and how far from the dot it goes.
+  constexpr double kStep = 0.01;
+  constexpr double kGrid = 0.02;
+  constexpr double kReachLines = 5;
   const PlanBox inside{box.left + kRoom, box.top + kRoom, box.right - kRoom, box.bottom - kRoom};
   auto overlap = [](const PlanBox& a, const PlanBox& b) {
     const double w = std::min(a.right, b.right) - std::max(a.left, b.left);
@@ -448,7 +522,33 @@ void clsFencePage::placePlanLabels(std::vector<PlanLabel>& labels, const PlanBox
     }
     return (t1 - t0) * std::hypot(dx, dy);
   };
-  std::vector<PlanBox> taken;  // the labels placed so far, with their room
+  // The point of a box nearest to a point, and how far it is.
+  auto nearestPoint = [](const PlanBox& b, double x, double y) {
+    return std::pair{std::clamp(x, b.left, b.right), std::clamp(y, b.top, b.bottom)};
+  };
+  auto distance = [&nearestPoint](const PlanBox& b, double x, double y) {
+    const auto [nx, ny] = nearestPoint(b, x, y);
+    return std::hypot(nx - x, ny - y);
+  };
+  auto distanceToLine = [](const PlanSegment& l, double x, double y) {
+    const double dx = l.x1 - l.x0, dy = l.y1 - l.y0, length2 = dx * dx + dy * dy;
+    const double t = length2 > 0 ? std::clamp(((x - l.x0) * dx + (y - l.y0) * dy) / length2, 0.0, 1.0) : 0.0;
+    return std::hypot(l.x0 + t * dx - x, l.y0 + t * dy - y);
+  };
+  const double r = dotRadius;
+  auto padded = [](const PlanBox& b) {
+    return PlanBox{b.left - kRoom, b.top - kRoom, b.right + kRoom, b.bottom + kRoom};
+  };
+  // Where a label's letters stand in its line: what it is read by, what leaders run to and keep off.
+  auto letters = [](const PlanBox& b) {
+    return PlanBox{b.left, b.top + kCapitalsFrom * (b.bottom - b.top), b.right, b.bottom};
+  };
+  std::vector<PlanBox> taken;        // the labels placed so far
+  std::vector<PlanSegment> leaders;  // and their leaders
+  struct Place {
+    double distance, offCentre, x, y;
+  };
+  std::vector<Place> columns, anywhere;  // where a label away from its dot may go
   for (std::size_t i = 0; i < labels.size(); ++i) {
     PlanLabel& label = labels[i];
     // A label wider than the box is set smaller, so that it can stand inside it.
@@ -459,65 +559,130 @@ void clsFencePage::placePlanLabels(std::vector<PlanLabel>& labels, const PlanBox
       label.width *= k;
       label.height *= k;
     }
-    const double w = label.width, h = label.height, px = label.dotX, py = label.dotY, r = dotRadius;
-    // Where a label may go, the first choice first: to the right of its dot as it always stood,
-    // then to the left, then beside the dot's middle, above or below on either side, and last
-    // centred above or below it.
-    const std::pair<double, double> corners[] = {
+    const double w = label.width, h = label.height, px = label.dotX, py = label.dotY;
+    // Dots that overlap on the page are one mark: a label beside it reads as any of theirs.
+    auto otherMark = [&](std::size_t j) { return std::hypot(labels[j].dotX - px, labels[j].dotY - py) > 2 * r; };
+    // What covering the plan's marks a place would cost, or nothing where the place will not do:
+    // outside the box, over another dot, label or leader, nearer another dot than its own, or
+    // (set more than a line away) with a leader through another label or past another dot.
+    const auto judge = [&](const PlanBox& candidate) -> std::optional<double> {
+      if (!within(candidate)) return std::nullopt;
+      const PlanBox room = padded(candidate);
+      for (const PlanBox& other : taken)
+        if (overlap(room, padded(other)) > 0) return std::nullopt;
+      for (const PlanSegment& line : leaders)
+        if (crossing(room, line) > 0) return std::nullopt;
+      const PlanBox ink = letters(candidate);
+      const double own = distance(ink, px, py);
+      for (std::size_t j = 0; j < labels.size(); ++j) {
+        if (j == i) continue;
+        const double dx = labels[j].dotX, dy = labels[j].dotY;
+        const PlanBox dot{dx - r, dy - r, dx + r, dy + r};
+        // A dot of the label's own mark may be touched, as its own dot is.
+        if (!otherMark(j)) {
+          if (overlap(candidate, dot) > 0) return std::nullopt;
+          continue;
+        }
+        if (overlap(room, dot) > 0) return std::nullopt;
+        if (!clearlyNearer(own, distance(ink, dx, dy))) return std::nullopt;
+      }
+      if (own > h) {
+        // The leader may pass close by another label, as long as it keeps off its letters.
+        const auto [ex, ey] = nearestPoint(ink, px, py);
+        const PlanSegment leader{px, py, ex, ey};
+        for (const PlanBox& other : taken)
+          if (crossing(letters(other), leader) > 0) return std::nullopt;
+        for (std::size_t j = 0; j < labels.size(); ++j)
+          if (j != i && otherMark(j) && distanceToLine(leader, labels[j].dotX, labels[j].dotY) < r + kRoom)
+            return std::nullopt;
+      }
+      double soft = 0;
+      for (const PlanBox& mark : marks.boxes) soft += overlap(candidate, mark);
+      for (const PlanSegment& line : marks.lines) soft += crossing(candidate, line) * kRoom;
+      return soft;
+    };
+
+    // Where a label may go beside its dot, the first choice first: to the right of its dot as it
+    // always stood, then to the left, then beside the dot's middle, above or below on either
+    // side, and last centred above or below it. The first clear of the plan's marks is taken,
+    // else the one that covers the least of them.
+    const std::pair<double, double> beside[] = {
         {px + r, py - r},         {px - r - w, py - r},     {px + r, py - h / 2},      {px - r - w, py - h / 2},
         {px + r, py - r - h},     {px - r - w, py - r - h}, {px + r, py + r},          {px - r - w, py + r},
         {px - w / 2, py - r - h}, {px - w / 2, py + r}};
-    // Covering another dot or label counts before anything else; then the marks of the plan.
-    // A place is taken only when it is better than the ones before it, so the nearer and the
-    // earlier choice wins where two are alike.
-    std::pair<double, double> best{std::numeric_limits<double>::infinity(), 0};
     std::optional<PlanBox> chosen;
-    const auto consider = [&](double cx, double cy) {
+    double least = std::numeric_limits<double>::infinity();
+    for (const auto& [cx, cy] : beside) {
       const PlanBox candidate{cx, cy, cx + w, cy + h};
-      if (!within(candidate)) return false;
-      const PlanBox padded{cx - kRoom, cy - kRoom, cx + w + kRoom, cy + h + kRoom};
-      double hard = 0, soft = 0;
-      for (std::size_t j = 0; j < labels.size(); ++j)
-        if (j != i)
-          hard += overlap(padded, PlanBox{labels[j].dotX - r, labels[j].dotY - r, labels[j].dotX + r,
-                                          labels[j].dotY + r});
-      for (const PlanBox& other : taken) hard += overlap(padded, other);
-      for (const PlanBox& mark : marks.boxes) soft += overlap(candidate, mark);
-      for (const PlanSegment& line : marks.lines) soft += crossing(candidate, line) * kRoom;
-      if (std::pair{hard, soft} < best) {
-        best = {hard, soft};
+      const std::optional<double> cost = judge(candidate);
+      if (cost && *cost < least) {
+        least = *cost;
         chosen = candidate;
+        if (least == 0) break;
       }
-      return hard == 0 && soft == 0;
-    };
-    bool clear = false;
-    for (const auto& [cx, cy] : corners)
-      if ((clear = consider(cx, cy))) break;
-    // Where every place beside the dot covers another dot or label, as where several borings
-    // come to stand on one spot of the plan, the label moves away from its dot a line at a
-    // time, above and below it on either side, to the nearest place clear of them; a place
-    // that is also clear of the plan's marks is looked for two lines further at the most.
-    const bool crowded = !clear && best.first > 0;
-    const double step = h + 2 * kRoom;
-    const double reach = (inside.bottom - inside.top) + (inside.right - inside.left);
-    int linesLeft = 2;
-    for (int n = 1; crowded && !clear && n * step <= reach && (best.first > 0 || linesLeft-- > 0); ++n) {
-      const double dy = n * step;
-      const std::pair<double, double> further[] = {
-          {px + r, py - h / 2 - dy},     {px + r, py - h / 2 + dy}, {px - r - w, py - h / 2 - dy},
-          {px - r - w, py - h / 2 + dy}, {px - w / 2, py - r - h - dy}, {px - w / 2, py + r + dy}};
-      for (const auto& [cx, cy] : further)
-        if ((clear = consider(cx, cy))) break;
     }
     if (!chosen) {
-      // No place near the dot lies inside the box: the first choice, pushed inside.
-      const double cx = std::clamp(px + r, inside.left, std::max(inside.left, inside.right - w));
-      const double cy = std::clamp(py - r, inside.top, std::max(inside.top, inside.bottom - h));
-      chosen = PlanBox{cx, cy, cx + w, cy + h};
+      // Every place beside the dot covers another dot or label, or reads as another boring's,
+      // as where borings stand a dot or two apart: the label moves to the nearest place that
+      // will do. First it goes up or down the columns right and left of the dot, where labels
+      // of borings on one spot stack with their leaders along the column's inner edge, keeping
+      // the way to the dot open; then anywhere. One clear of the plan's marks is looked for two
+      // lines further at the most.
+      // A label stands clearly nearer its own dot only within twice the distance from that dot to
+      // the next boring's: a box's distance to the other dot is at most its distance to the own
+      // dot plus the distance between the dots.
+      double nextDot = std::numeric_limits<double>::infinity();
+      for (std::size_t j = 0; j < labels.size(); ++j)
+        if (j != i && otherMark(j))
+          nextDot = std::min(nextDot, std::hypot(labels[j].dotX - px, labels[j].dotY - py));
+      const double reach = std::min(kReachLines * h, 2 * nextDot);
+      const auto byDistance = [](const Place& a, const Place& b) {
+        return std::pair{a.distance, a.offCentre} < std::pair{b.distance, b.offCentre};
+      };
+      columns.clear();
+      anywhere.clear();
+      const auto add = [&](std::vector<Place>& places, double cx, double cy) {
+        const PlanBox candidate{cx, cy, cx + w, cy + h};
+        const double d = distance(candidate, px, py);
+        if (d <= reach && within(candidate))
+          places.push_back(Place{d, std::hypot(cx + w / 2 - px, cy + h / 2 - py), cx, cy});
+      };
+      // Both are laid from the dot; the grid's places lie within reach of it.
+      for (int k = -static_cast<int>((reach + h) / kStep) - 1; k * kStep <= reach + r; ++k) {
+        add(columns, px + r, py - r + k * kStep);
+        add(columns, px - r - w, py - r + k * kStep);
+      }
+      const int across = static_cast<int>((reach + w) / kGrid) + 1, down = static_cast<int>((reach + h) / kGrid) + 1;
+      for (int j = -down; j <= down; ++j)
+        for (int k = -across; k <= across; ++k) add(anywhere, px + r + k * kGrid, py - r + j * kGrid);
+      for (std::vector<Place>* places : {&columns, &anywhere}) {
+        std::sort(places->begin(), places->end(), byDistance);
+        double limit = std::numeric_limits<double>::infinity();
+        for (const Place& place : *places) {
+          if (place.distance > limit) break;
+          const PlanBox candidate{place.x, place.y, place.x + w, place.y + h};
+          const std::optional<double> cost = judge(candidate);
+          if (!cost || *cost >= least) continue;
+          if (!chosen) limit = place.distance + 2 * (h + 2 * kRoom);
+          least = *cost;
+          chosen = candidate;
+          if (least == 0) break;
+        }
+        if (chosen) break;
+      }
+    }
+    if (!chosen) {
+      label.shown = false;
+      continue;
     }
     label.x = chosen->left;
     label.y = chosen->top;
-    taken.push_back(PlanBox{chosen->left - kRoom, chosen->top - kRoom, chosen->right + kRoom, chosen->bottom + kRoom});
+    label.leader = distance(letters(*chosen), px, py) > h;
+    taken.push_back(*chosen);
+    if (label.leader) {
+      std::tie(label.leaderX, label.leaderY) = nearestPoint(letters(*chosen), px, py);
+      leaders.push_back(PlanSegment{px, py, label.leaderX, label.leaderY});
+    }
   }
 }
 

@@ -70,6 +70,9 @@ class clsFencePage : public qv::FenceSheet {
     double dotX = 0, dotY = 0;
     double size = 0, width = 0, height = 0;
     double x = 0, y = 0;  // top-left corner of the label's line
+    bool shown = true;    // false: no place near the dot reads as this boring's
+    bool leader = false;  // set more than a line from its dot: a line leads from the dot to it
+    double leaderX = 0, leaderY = 0;  // the point of the label's letters the leader runs to
   };
   struct PlanBox {
     double left, top, right, bottom;
@@ -83,11 +86,12 @@ class clsFencePage : public qv::FenceSheet {
     std::vector<PlanSegment> lines;
   };
   // Sets each label beside its dot, inside the box, trying the places in turn: the first that
-  // is clear of the other dots, of the labels set before it and of the marks. Where every place
-  // beside the dot covers a dot or label, the label moves away from its dot a line at a time to
-  // the nearest place clear of them; where there is none, it takes the place inside the box
-  // that covers the least of the dots and labels, then of the marks. A label wider than the
-  // box is set smaller.
+  // is clear of the other dots, of the labels and leaders set before it and of the marks. A
+  // label stands nearer its own dot than any other (dots that overlap count as one). Where no
+  // place beside the dot will do, the label moves to the nearest place inside the box that
+  // will, and one set more than a line from its dot gets a leader, which keeps off the other
+  // labels and dots; where there is no such place the label is not shown. A label wider than
+  // the box is set smaller.
   static void placePlanLabels(std::vector<PlanLabel>& labels, const PlanBox& box, const PlanMarks& marks,
                               double dotRadius);
 
@@ -110,15 +114,17 @@ class clsFencePage : public qv::FenceSheet {
   std::vector<std::string> materiallist;
   std::vector<std::string> hatchList;
   // What the last print drew differently from what the project asks, one sentence each: the
-  // borings left off the section and those placed without coordinates. The running print job
-  // is told them too, and says them with its other notes.
+  // borings left off the section or the plan, the strips drawn over one another, the plan labels
+  // left out. The running print job is told them too, and says them with its other notes.
   std::vector<std::string> printNotes;
 
  private:
   void chooseOutputFile();
-  // Notes every boring the sheet places (on the section or on a drawn plan) whose east or north
-  // coordinate holds no number and so reads as 0.
+  // Notes every boring that the sheet leaves off the section or a drawn plan because its east
+  // or north coordinate holds no number.
   void noteBoringsWithoutCoordinates(bool planDrawn);
+  // Notes every pair of borings whose strips the section drew over one another.
+  void noteOverlappingStrips();
   void printSheet();
   void readStencils();
   // The paper's width and height in inches.

@@ -1,5 +1,6 @@
 // Reading a log back from its Dataset element. Older names are accepted, every missing or empty
-// value gets its default, and a section that cannot be read is skipped so the rest still is.
+// value gets its default (coordinates stay empty), and a section that cannot be read is skipped
+// so the rest still is.
 #include "base/TextUtil.h"
 #include "model/LogData.h"
 #include "model/XMLExtends.h"
@@ -85,15 +86,17 @@ void LogData::readDataset(pugi::xml_node root) {
     FigureDate = GetAttrValue(figure, "Date");
   });
 
+  // Coordinates nobody gave stay empty rather than taking 0: a boring at east 0, north 0 would
+  // stand on every site plan of a project that uses real coordinates.
   guarded(
       [&] {
         pugi::xml_node coords = GetChildWithTag(root, "coords");
-        CoordN = GetAttrValue(coords, "ns", GetAttrValue(coords, "y", "0"));
-        CoordE = GetAttrValue(coords, "ew", GetAttrValue(coords, "x", "0"));
+        CoordN = GetAttrValue(coords, "ns", GetAttrValue(coords, "y"));
+        CoordE = GetAttrValue(coords, "ew", GetAttrValue(coords, "x"));
       },
       [&] {
-        CoordN = "0";
-        CoordE = "0";
+        CoordN.clear();
+        CoordE.clear();
       });
 
   guarded([&] {

@@ -3,6 +3,7 @@
 // its own above its column headings, and every text of a strip inside its data column.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <regex>
@@ -96,11 +97,15 @@ class FenceLayout : public FenceFixture {
   fs::path renderFile;
 };
 
-// Borings on the site plan only, as two projects. In the first three stand close together and
+// Borings on the site plan only, as three projects. In the first three stand close together and
 // one at each end of the section line, the eastern one with a label that runs past the plan's
-// frame when set to the right of its dot. In the second one boring lies far off (as a boring
-// without a north coordinate does, placed at north 0), so that the seven others come to stand on
-// one spot of the plan: more labels than the places beside that spot.
+// frame when set to the right of its dot. In the second one boring lies far off, so that the
+// seven others come to stand on one spot of the plan: more labels than the places beside that
+// spot. In the third, borings in a row less than a label apart take the places beside one
+// another's dots; in the fourth they stand so close that some labels cannot read as theirs.
+// Every label stays inside the box, off the other dots and labels, and nearer its own dot than
+// any other; a label set more than a line from its dot has a leader line to it, clear of the
+// other labels. A label that has no such place is left out, and one note says so.
 TEST_F(FenceLayout, PlanLabelsStayInsideTheBoxAndOffOtherDotsAndLabels) {
   if (!qv::test::pdfToolsAvailable()) GTEST_SKIP() << "qpdf and poppler are not installed";
   struct Spot {
@@ -124,6 +129,21 @@ TEST_F(FenceLayout, PlanLabelsStayInsideTheBoxAndOffOtherDotsAndLabels) {
         {"MW-2", "103", "40"},
         {"B-3X", "101.5", "42"},
         {"B-2X", "150", "-100000"}}},
+      {"row",
+       {{"B-1", "100", "40"},
+        {"B-2", "115", "40"},
+        {"B-3", "130", "40"},
+        {"B-4", "145", "40"},
+        {"B-5", "160", "40"},
+        {"MW-1", "130", "52"}}},
+      {"packed",
+       {{"B-1", "100", "40"},
+        {"B-2", "107", "40"},
+        {"B-3", "114", "40"},
+        {"B-4", "121", "40"},
+        {"B-5", "128", "40"},
+        {"B-6", "135", "40"},
+        {"B-7", "142", "40"}}},
   };
   for (const Case& c : cases) {
     for (const char* paper : {"LetterR", "TabloidR", "Tabloid", "LegalR", "A4R"}) {
@@ -141,7 +161,8 @@ TEST_F(FenceLayout, PlanLabelsStayInsideTheBoxAndOffOtherDotsAndLabels) {
       o.PrintSitePlan = "true";
       o.PaperSizeDesign = "LetterR";
       o.PaperSizeOutput = paper;
-      const auto words = print(project, std::string("plan_labels_") + c.name + "_" + paper);
+      const std::string renderName = std::string("plan_labels_") + c.name + "_" + paper;
+      const auto words = print(project, renderName);
 
       // The plan box and each dot, as the plan places them.
       double minE = 0, maxE = 200, minN = 0, maxN = 0;
@@ -159,29 +180,94 @@ TEST_F(FenceLayout, PlanLabelsStayInsideTheBoxAndOffOtherDotsAndLabels) {
       const double left = x1 + (x2 - x1 - (x2 - x1) / 1.25) / 2;
       const double bottom = y1 + (h - h / 1.25) / 2 + h / 1.25;
       const double r = 0.025;
+      std::map<std::string, std::pair<double, double>> dots;
+      for (const Spot& spot : c.spots)
+        dots[spot.label] = {left + (qv::parseNumber(spot.east) - minE) / s,
+                            bottom - (qv::parseNumber(spot.north) - minN) / s};
       std::vector<Word> labels;
       for (const Word& w : words)
-        for (const Spot& spot : c.spots)
-          if (w.text == spot.label) labels.push_back(w);
-      ASSERT_EQ(labels.size(), c.spots.size());
+        if (dots.count(w.text)) labels.push_back(w);
+      // A label with no place that reads as its boring's is left out, and one note names them
+      // all; only on the crowded spot and in the packed row may that happen.
+      std::vector<std::string> leftOut;
+      for (const Spot& spot : c.spots)
+        if (std::none_of(labels.begin(), labels.end(), [&](const Word& w) { return w.text == spot.label; }))
+          leftOut.push_back("\"" + std::string(spot.label) + "\"");
+      if (leftOut.empty()) {
+        EXPECT_TRUE(sheet->printNotes.empty());
+      } else if (leftOut.size() == 1) {
+        EXPECT_EQ(sheet->printNotes, std::vector<std::string>{"The label of boring " + leftOut[0] +
+                                                              " is left off the site plan: no place near its dot is "
+                                                              "clear of the other borings."});
+      } else {
+        std::string names = leftOut[0];
+        for (std::size_t k = 1; k + 1 < leftOut.size(); ++k) names += ", " + leftOut[k];
+        EXPECT_EQ(sheet->printNotes,
+                  std::vector<std::string>{"The labels of borings " + names + " and " + leftOut.back() +
+                                           " are left off the site plan: no place near their dots is clear of the "
+                                           "other borings."});
+      }
+      EXPECT_EQ(labels.size(), c.spots.size() - leftOut.size());
+      if (std::string(c.name) == "packed") EXPECT_GE(leftOut.size(), 2u);
+      if (std::string(c.name) != "crowded" && std::string(c.name) != "packed") EXPECT_TRUE(leftOut.empty());
+      // How far a point lies from a word's box, and the box's point nearest to it.
+      const auto nearest = [](const Word& w, std::pair<double, double> p) {
+        return std::pair{std::clamp(p.first, w.xMin, w.xMax), std::clamp(p.second, w.yMin, w.yMax)};
+      };
+      const auto distance = [&](const Word& w, std::pair<double, double> p) {
+        const auto [nx, ny] = nearest(w, p);
+        return std::hypot(nx - p.first, ny - p.second);
+      };
+      qv::test::PageRaster page(sheet->prnFile, 1, 300);
+      ASSERT_TRUE(page.ok()) << page.error();
       for (const Word& label : labels) {
         EXPECT_GE(label.xMin, x1 - kSlack) << describe(label);
         EXPECT_LE(label.xMax, x2 + kSlack) << describe(label);
         EXPECT_GE(label.yMin, y1 - kSlack) << describe(label);
         EXPECT_LE(label.yMax, y2 + kSlack) << describe(label);
-        for (const Spot& spot : c.spots) {
-          if (label.text == spot.label) continue;
-          const double px = left + (qv::parseNumber(spot.east) - minE) / s;
-          const double py = bottom - (qv::parseNumber(spot.north) - minN) / s;
-          EXPECT_FALSE(overlaps(label.xMin, label.xMax, px - r, px + r) &&
-                       overlaps(label.yMin, label.yMax, py - r, py + r))
-              << describe(label) << " covers the dot of " << spot.label;
+        const auto own = dots.at(label.text);
+        const double ownDistance = distance(label, own);
+        for (const auto& [name, dot] : dots) {
+          if (name == label.text) continue;
+          EXPECT_FALSE(overlaps(label.xMin, label.xMax, dot.first - r, dot.first + r) &&
+                       overlaps(label.yMin, label.yMax, dot.second - r, dot.second + r))
+              << describe(label) << " covers the dot of " << name;
+          // Dots that overlap on the page are one mark: a label beside it names a boring there.
+          if (std::hypot(dot.first - own.first, dot.second - own.second) > 2 * r)
+            EXPECT_GT(distance(label, dot), ownDistance + kSlack) << describe(label) << " reads as " << name << "'s";
         }
         for (const Word& other : labels)
           if (&other != &label)
             EXPECT_FALSE(overlaps(label.xMin, label.xMax, other.xMin, other.xMax) &&
                          overlaps(label.yMin, label.yMax, other.yMin, other.yMax))
                 << describe(label) << " runs into " << describe(other);
+        if (ownDistance <= th) continue;
+        // Moved more than a line: a leader runs from the dot towards the label, through no
+        // other label's words.
+        const auto [ex, ey] = nearest(label, own);
+        const double length = std::hypot(ex - own.first, ey - own.second);
+        const double ux = (ex - own.first) / length, uy = (ey - own.second) / length;
+        int probes = 0, inked = 0;
+        for (double t = r + 0.01; t < length - 0.04; t += 1.0 / 300) {
+          const int px = static_cast<int>((own.first + t * ux) * 300), py = static_cast<int>((own.second + t * uy) * 300);
+          bool ink = false;
+          for (int dy = -1; dy <= 1 && !ink; ++dy)
+            for (int dx = -1; dx <= 1 && !ink; ++dx) ink = !page.pixel(px + dx, py + dy).isWhite();
+          ++probes;
+          inked += ink;
+        }
+        EXPECT_EQ(inked, probes) << describe(label) << " stands " << ownDistance << " in from its dot without a leader";
+        for (const Word& other : labels) {
+          if (&other == &label) continue;
+          for (double t = 0; t <= length; t += 0.002) {
+            const double px = own.first + t * ux, py = own.second + t * uy;
+            if (px > other.xMin + kSlack && px < other.xMax - kSlack && py > other.yMin + kSlack &&
+                py < other.yMax - kSlack) {
+              ADD_FAILURE() << "the leader of " << describe(label) << " crosses " << describe(other);
+              break;
+            }
+          }
+        }
       }
     }
   }

@@ -186,9 +186,9 @@ TEST_F(FenceSampleProject, FenceIsTheLastChildOfDocumentAndTemplate) {
   EXPECT_EQ(again.FencePage->FenceOptionsDefault.Title, "Template default");
 }
 
-// A boring without a ground elevation and one without coordinates: the user is told which
-// borings the sheet left off its section or placed at east 0, north 0, in the job's notes.
-TEST_F(FenceSampleProject, NotesNameTheBoringsLeftOffOrPlacedWithoutCoordinates) {
+// A boring without a ground elevation and two without coordinates: the user is told which
+// borings the sheet left off its section or its plan, and why, in the job's notes.
+TEST_F(FenceSampleProject, NotesNameTheBoringsLeftOffForWantOfCoordinatesOrElevation) {
   auto copyOf = [this](std::size_t i, const std::string& label) {
     auto log = std::make_shared<LogData>();
     log->SetData(project->Logs[i]->GetData().document_element());
@@ -206,15 +206,14 @@ TEST_F(FenceSampleProject, NotesNameTheBoringsLeftOffOrPlacedWithoutCoordinates)
   unused->CoordE = "";
   unused->OnFence = "false";
   unused->OnPlan = "false";
+  // One note a boring.
   const std::vector<std::string> expected = {
-      "Boring \"B-4X\" has no coordinates; the fence diagram places it at east 0, north 0.",
-      "Boring \"B-2X\" has no north coordinate; the fence diagram places it at east " + project->Logs[1]->CoordE +
-          ", north 0.",
+      "Boring \"B-4X\" is left off the fence section and the site plan: it has no coordinates.",
+      "Boring \"B-2X\" is left off the fence section and the site plan: its north coordinate \"unknown\" is not a "
+      "number.",
       // The sample project's MW-2 stands past the section line's far end.
       "Boring \"MW-2\" is left off the fence section: it does not lie between the ends of the section line.",
       "Boring \"B-3X\" is left off the fence section: it has no ground elevation.",
-      "Boring \"B-4X\" is left off the fence section: it does not lie between the ends of the section line.",
-      "Boring \"B-2X\" is left off the fence section: it does not lie between the ends of the section line.",
   };
 
   // Prints the project's fence sheet through the master template, as Print Fence does.

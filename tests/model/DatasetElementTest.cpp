@@ -237,8 +237,40 @@ TEST(DatasetReader, TemplateUnitsAndCoordinates) {
   EXPECT_EQ(coords->CoordE, "1");
   EXPECT_EQ(readDataset(R"(<coords ns="100" y="200"/>)")->CoordN, "100");
   EXPECT_EQ(readDataset(R"(<coords y="200"/>)")->CoordN, "200");
-  EXPECT_EQ(readDataset("")->CoordN, "0");
-  EXPECT_EQ(readDataset("")->CoordE, "0");
+}
+
+// A boring whose coordinates nobody typed keeps them empty through reading and saving: read as
+// "0" it would stand at east 0, north 0 on every site plan. A stored "0" is a coordinate.
+TEST(DatasetReader, CoordinatesKeepTheirTextThroughReadingAndSaving) {
+  struct Case {
+    const char* name;
+    const char* element;
+    const char* north;
+    const char* east;
+  };
+  const Case cases[] = {
+      {"missing element", "", "", ""},
+      {"missing attributes", "<Coords/><Coords/>", "", ""},
+      {"empty", R"(<Coords X="" Y=""/><Coords ns="" ew=""/>)", "", ""},
+      {"one empty", R"(<Coords X="" Y="12"/><Coords ns="12" ew=""/>)", "12", ""},
+      {"zero", R"(<Coords X="0" Y="0"/><Coords ns="0" ew="0"/>)", "0", "0"},
+      {"numbers", R"(<Coords X="1200.75" Y="-4500.25"/><Coords ns="-4500.25" ew="1200.75"/>)", "-4500.25", "1200.75"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto log = readDataset(c.element);
+    EXPECT_EQ(log->CoordN, c.north);
+    EXPECT_EQ(log->CoordE, c.east);
+    pugi::xml_document saved = log->GetData();
+    pugi::xml_node first = saved.document_element().child("Coords"), second = first.next_sibling("Coords");
+    EXPECT_STREQ(first.attribute("X").value(), c.east);
+    EXPECT_STREQ(first.attribute("Y").value(), c.north);
+    EXPECT_STREQ(second.attribute("ns").value(), c.north);
+    EXPECT_STREQ(second.attribute("ew").value(), c.east);
+    auto again = readBack(element(*log));
+    EXPECT_EQ(again->CoordN, c.north);
+    EXPECT_EQ(again->CoordE, c.east);
+  }
 }
 
 TEST(DatasetReader, HeaderEntries) {

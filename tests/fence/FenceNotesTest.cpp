@@ -1,0 +1,178 @@
+// What a fence print tells the user about the borings it could not show as asked, and where it
+// puts borings whose coordinates were never typed: one true note for each such boring, one for
+// each pair of strips drawn over one another, and a site plan measured on the borings it shows.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "base/NumberText.h"
+#include "fence/FenceFixture.h"
+#include "model/MiscExtends.h"
+#include "support/PdfTools.h"
+
+namespace fs = std::filesystem;
+using qv::test::FenceFixture;
+using Word = qv::test::PlacedWord;
+
+namespace {
+
+double in(const std::string& length) { return MiscExtends::ConvertUnits(length, MiscExtends::Inches); }
+
+std::shared_ptr<LogData> boring(const std::string& label, const std::string& east, const std::string& north,
+                                const std::string& elevation = "100") {
+  return qv::test::makeBoring(label, east, north, elevation, {{"0", "5", "CL"}, {"5", "20", "SP"}});
+}
+
+// A section 200 ft long running east from (0, 0), at 40 ft to the inch, without a material key.
+void eastwardSection(clsFileData& project) {
+  clsFenceOptions& o = project.FenceOptions;
+  o.EW = {"0", "200"};
+  o.NS = {"0", "0"};
+  o.HorizontalScale = "480";
+  o.VerticalMax = "110";
+  o.VerticalScale = "240";
+  o.VerticalStep = "10";
+  o.VerticalFirstLabel = "110";
+  o.PrintSitePlan = "true";
+  o.PrintMaterial = "false";
+}
+
+}  // namespace
+
+class FenceNotes : public FenceFixture {
+ protected:
+  // Prints the project's sheet and returns the words of its page.
+  std::vector<Word> print(clsFileData& project, const std::string& renderName) {
+    sheet = std::make_unique<clsFencePage>(&project, pugi::xml_node());
+    sheet->SetFileData(project);
+    sheet->Print(true, false);
+    EXPECT_TRUE(dialogs.messages.empty()) << dialogs.messages.front();
+    auto check = qv::test::qpdfCheck(sheet->prnFile);
+    EXPECT_TRUE(check.ok) << check.output;
+    const fs::path renders = qv::executableFolder().parent_path() / "fence_renders";
+    fs::create_directories(renders);
+    fs::copy_file(sheet->prnFile, renders / (renderName + ".pdf"), fs::copy_options::overwrite_existing);
+    return qv::test::placedWords(sheet->prnFile, 1);
+  }
+  // The plan's box on the printed page.
+  double planLeft() const { return in(sheet->FenceOptions.PlanX1) * sheet->xScale; }
+  double planTop() const { return in(sheet->FenceOptions.PlanY1) * sheet->yScale; }
+  double planRight() const { return in(sheet->FenceOptions.PlanX2) * sheet->xScale; }
+  double planBottom() const { return in(sheet->FenceOptions.PlanY2) * sheet->yScale; }
+  bool onPlan(const Word& w) const {
+    return w.xMin >= planLeft() && w.xMax <= planRight() && w.yMin >= planTop() && w.yMax <= planBottom();
+  }
+
+  std::unique_ptr<clsFencePage> sheet;
+};
+
+// Every boring the sheet cannot show as asked gets one note that says what happened to it; a
+// boring exactly at an end of the section line stands on the section.
+TEST_F(FenceNotes, EachBoringGetsOneTrueNote) {
+  if (!qv::test::pdfToolsAvailable()) GTEST_SKIP() << "qpdf and poppler are not installed";
+  clsFileData project;
+  project.Logs = {
+      boring("B-1", "0", "10"),        // at the first end
+      boring("B-2", "100", "0", ""),   // no ground elevation
+      boring("B-3", "", ""),           // never given coordinates
+      boring("B-4", " ", "", ""),      // neither coordinates nor elevation
+      boring("B-5", "260", "0"),       // past the far end
+      boring("B-6", "200", "-5"),      // at the far end
+      boring("B-7", "120", "unknown"),  // a north coordinate that is no number
+      boring("B-8", "150", "0"),
+  };
+  eastwardSection(project);
+  const auto words = print(project, "notes_each_boring");
+  EXPECT_EQ(sheet->printNotes,
+            (std::vector<std::string>{
+                "Boring \"B-3\" is left off the fence section and the site plan: it has no coordinates.",
+                "Boring \"B-4\" is left off the fence section and the site plan: it has no coordinates.",
+                "Boring \"B-7\" is left off the fence section and the site plan: its north coordinate \"unknown\" "
+                "is not a number.",
+                "Boring \"B-2\" is left off the fence section: it has no ground elevation.",
+                "Boring \"B-5\" is left off the fence section: it does not lie between the ends of the section line.",
+            }));
+  // On the section (left of the plan) stand the borings at the ends and the one between them.
+  auto onSection = [&](const std::string& label) {
+    return std::any_of(words.begin(), words.end(), [&](const Word& w) { return w.text == label && !onPlan(w); });
+  };
+  auto planned = [&](const std::string& label) {
+    return std::any_of(words.begin(), words.end(), [&](const Word& w) { return w.text == label && onPlan(w); });
+  };
+  for (const char* label : {"B-1", "B-6", "B-8"}) EXPECT_TRUE(onSection(label)) << label;
+  for (const char* label : {"B-2", "B-3", "B-4", "B-5", "B-7"}) EXPECT_FALSE(onSection(label)) << label;
+  for (const char* label : {"B-1", "B-2", "B-5", "B-6", "B-8"}) EXPECT_TRUE(planned(label)) << label;
+  for (const char* label : {"B-3", "B-4", "B-7"}) EXPECT_FALSE(planned(label)) << label;
+
+  // A boring only on the plan is told about the plan; one on neither is not told about.
+  project.Logs[2]->OnFence = "false";
+  project.Logs[3]->OnFence = "false";
+  project.Logs[3]->OnPlan = "false";
+  print(project, "notes_plan_only");
+  ASSERT_GE(sheet->printNotes.size(), 2u);
+  EXPECT_EQ(sheet->printNotes[0], "Boring \"B-3\" is left off the site plan: it has no coordinates.");
+  EXPECT_EQ(sheet->printNotes[1],
+            "Boring \"B-7\" is left off the fence section and the site plan: its north coordinate \"unknown\" is not "
+            "a number.");
+}
+
+// A project on real survey coordinates with one new boring whose coordinates nobody typed yet:
+// the plan is measured on the borings that have coordinates, and the new one is named once.
+TEST_F(FenceNotes, BoringWithoutCoordinatesStaysOffThePlanAndItsScale) {
+  if (!qv::test::pdfToolsAvailable()) GTEST_SKIP() << "qpdf and poppler are not installed";
+  clsFileData project;
+  project.Logs = {boring("B-101", "6743262", "2041466"), boring("B-102", "6743362", "2041420"),
+                  boring("B-103", "6743462", "2041480"), boring("B-104", "6743541", "2041431")};
+  auto fresh = std::make_shared<LogData>();  // as the log window makes a new log
+  fresh->Label = "B-NEW";
+  fresh->Header[LogData::kElevationHeader] = "101";
+  project.Logs.push_back(fresh);
+  eastwardSection(project);
+  clsFenceOptions& o = project.FenceOptions;
+  o.EW = {"6743200", "6743600"};
+  o.NS = {"2041450", "2041450"};
+  o.HorizontalMin = "0";
+  o.HorizontalScale = "960";  // 80 ft to the inch: the plot shows the whole section
+  const auto words = print(project, "notes_survey_coordinates");
+  EXPECT_EQ(sheet->printNotes, std::vector<std::string>{"Boring \"B-NEW\" is left off the fence section and the "
+                                                        "site plan: it has no coordinates."});
+  EXPECT_TRUE(std::none_of(words.begin(), words.end(), [](const Word& w) { return w.text == "B-NEW"; }));
+
+  // 400 ft across a plan box 2 in wide: the bar reads 250 ft to the inch, not millions.
+  const Word* title = nullptr;
+  for (const Word& w : words)
+    if (w.text == "Approx." && onPlan(w)) title = &w;
+  ASSERT_NE(title, nullptr);
+  std::vector<std::string> barNumbers;
+  for (const Word& w : words)
+    if (onPlan(w) && w.yMax < title->yMin && w.yMin > title->yMin - 0.35 &&
+        w.text.find_first_not_of("0123456789") == std::string::npos)
+      barNumbers.push_back(w.text);
+  EXPECT_EQ(barNumbers, (std::vector<std::string>{"0", "250"}));
+  // The four borings spread over the drawing area instead of sharing a corner of it.
+  double left = 1e9, right = -1e9;
+  for (const Word& w : words)
+    if (onPlan(w) && w.text.rfind("B-10", 0) == 0) {
+      left = std::min(left, w.xMin);
+      right = std::max(right, w.xMax);
+    }
+  EXPECT_GT(right - left, 1.0);
+}
+
+// Borings at one station: the later strip is drawn over the earlier as it always was, and the
+// user is told of every pair whose strips overlap, both named.
+TEST_F(FenceNotes, OverlappingStripsAreNamedPairByPair) {
+  if (!qv::test::pdfToolsAvailable()) GTEST_SKIP() << "qpdf and poppler are not installed";
+  clsFileData project;
+  project.Logs = {boring("B-1", "100", "5"), boring("B-2", "100", "-5"), boring("B-3", "104", "0"),
+                  boring("B-4", "150", "0"), boring("B-5", "159", "0")};
+  eastwardSection(project);
+  print(project, "notes_one_station");
+  // At 40 ft to the inch a 0.2 in strip is 8 ft wide: B-5 stands just clear of B-4.
+  EXPECT_EQ(sheet->printNotes,
+            (std::vector<std::string>{
+                "The strips of borings \"B-1\" and \"B-2\" overlap on the fence section: \"B-2\" is drawn over \"B-1\".",
+                "The strips of borings \"B-1\" and \"B-3\" overlap on the fence section: \"B-3\" is drawn over \"B-1\".",
+                "The strips of borings \"B-2\" and \"B-3\" overlap on the fence section: \"B-3\" is drawn over \"B-2\".",
+            }));
+}
