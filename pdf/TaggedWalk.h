@@ -24,9 +24,13 @@ bool walkTaggedText(std::string_view text, const std::vector<FontTag>& tags, con
 
   float accumulatedHeight = 0;
   std::int64_t lastEnd = 0;  // where the last line ended
+  // The codes of the spans open at the last break and where the last line ended. The rest starts
+  // there with those spans opened once; the codes read after it are part of the rest's own text.
+  std::string openAtBreak, openAtEnd;
   const auto addLine = [&](const TaggedLine& line) {
     if (out != nullptr) out->lines.push_back(line);
     lastEnd = line.end;
+    openAtEnd = openAtBreak;
     accumulatedHeight += line.height;
   };
   if (out != nullptr) {
@@ -34,7 +38,7 @@ bool walkTaggedText(std::string_view text, const std::vector<FontTag>& tags, con
     out->lines.push_back(TaggedLine{});
   }
 
-  // The rest is the text after the last line, behind the spans still open: all of them when the
+  // The rest is the text after the last line, behind the spans open there: all of them when the
   // box is full (and the walk stops), those before a blank code when a word is wider than the
   // box (and the walk goes on, a later word or a full box giving the rest in its place).
   bool full = false;
@@ -93,11 +97,13 @@ bool walkTaggedText(std::string_view text, const std::vector<FontTag>& tags, con
       };
       if (c == '\r') {
         lastBreak = pos;
+        openAtBreak.assign(openTags, 2);
         lineWidth += wordWidth;
         wordWidth = 0;
         takeWordHeight();
       } else if (c == ' ') {
         lastBreak = pos;
+        openAtBreak.assign(openTags, 2);
         lineWidth += wordWidth;
         blankWidth = charWidth;
         wordWidth = 0;
@@ -110,7 +116,7 @@ bool walkTaggedText(std::string_view text, const std::vector<FontTag>& tags, con
     if (wordWidth > innerWidth) {
       wide = true;
       wideFrom = lastEnd;
-      const std::string_view spans = std::string_view(openTags).substr(2);
+      const std::string_view spans = openAtEnd;
       const std::string_view beforeBlank = spans.substr(0, spans.find(' '));
       wideTagsLength = beforeBlank.size();
       if (out != nullptr) wideTags.assign(beforeBlank);
@@ -138,6 +144,7 @@ bool walkTaggedText(std::string_view text, const std::vector<FontTag>& tags, con
           lineDescent = wordDescent;
         }
         lastBreak = pos;
+        openAtBreak.assign(openTags, 2);
         stop = true;
       }
       addLine(TaggedLine{lastBreak, lineWidth, lineHeight, lineDescent, blanks});
@@ -154,14 +161,14 @@ bool walkTaggedText(std::string_view text, const std::vector<FontTag>& tags, con
   if (out != nullptr) {
     out->accumulatedHeight = accumulatedHeight;
     if (full) {
-      out->result.assign(openTags, 2);
+      out->result = openAtEnd;
       out->result += restFrom(lastEnd);
     } else if (wide) {
       out->result = std::move(wideTags);
       out->result += restFrom(wideFrom);
     }
   }
-  if (full) return openTags.size() == 2 && lastEnd >= length;
+  if (full) return openAtEnd.empty() && lastEnd >= length;
   if (wide) return wideTagsLength == 0 && wideFrom >= length;
   return true;
 }

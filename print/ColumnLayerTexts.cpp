@@ -52,15 +52,12 @@ void layerTextBox(veDAD& pdf, bool shrink, double x, double y, double w, double 
 void flowAround(veDAD& pdf, double x, double y, double w, double bottom, std::string text, int align,
                 const std::vector<PageBox>& inTheWay) {
   const int topAligned = 8 | (align & 7);
-  // Lays out what fits of the text in one box and gives the height it took there. (A box that
-  // takes no line gives back the text with its open spans opened once more: it is kept as it was.)
+  // Lays out what fits of the text in one box and gives the height it took there.
   const auto piece = [&](double left, double top, double width, double height) {
     if (!(height > 1e-6)) return 0.0;
     const double before = pdf.TaggedTextHeight(f(width), text);
-    std::string rest = pdf.DrawTaggedBox(f(left), f(top), f(width), f(height), text, topAligned, 1, 0, 255);
-    const double used = before - pdf.TaggedTextHeight(f(width), rest);
-    if (used > 0) text = std::move(rest);
-    return std::max(used, 0.0);
+    text = pdf.DrawTaggedBox(f(left), f(top), f(width), f(height), text, topAligned, 1, 0, 255);
+    return std::max(before - pdf.TaggedTextHeight(f(width), text), 0.0);
   };
   double top = y;
   while (!qv::isBlank(text) && top < bottom) {

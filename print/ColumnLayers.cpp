@@ -74,8 +74,10 @@ void drawBoundary(LayerVisit& v) {
       if (key == "know" || key == "bott") {
         solidJog(v, v.yTop, v.yText);
       } else if (key == "quer") {
+        // A layer continued from the page above has no contact on this page: its line is the
+        // column's top line, and question marks there would stand in the heading, struck by it.
         jogLine(v, v.yTop, v.yText, [&](double x1, double y1, double x2, double y2) {
-          PDFExtends::drawQueriedLine(v.pdf, x1, y1, x2, y2, true);
+          PDFExtends::drawQueriedLine(v.pdf, x1, y1, x2, y2, beginsHere);
         });
       } else if (key == "infe") {
         v.pdf.SetDash("Dash", 1);

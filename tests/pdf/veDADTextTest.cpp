@@ -7,6 +7,7 @@
 
 #include "base/TextUtil.h"
 #include "pdf/PdfText.h"
+#include "pdf/TextLayout.h"
 #include "pdf/veDAD.h"
 #include "support/TestSupport.h"
 
@@ -64,6 +65,23 @@ bool hasLine(const std::vector<std::string>& lines, const std::string& line) {
 }
 
 std::string joined(const std::vector<std::string>& lines) { return qv::join(lines, " | "); }
+
+// A run of text the page holds, with the colour and font it is set in: the last "rg" and "Tf"
+// before its "Tj".
+struct SetRun {
+  std::string text, colour, font;
+};
+std::vector<SetRun> setRuns(const Writer& w) {
+  std::vector<SetRun> runs;
+  std::string colour, font;
+  for (const std::string& line : w.lines()) {
+    if (line.size() > 3 && line.compare(line.size() - 3, 3, " rg") == 0) colour = line;
+    if (line.find(" Tf ") != std::string::npos) font = line.substr(0, line.find(" Tf ") + 3);
+    if (line.size() > 5 && line.front() == '(' && line.compare(line.size() - 4, 4, ") Tj") == 0 && line != "() Tj")
+      runs.push_back({line.substr(1, line.size() - 5), colour, font});
+  }
+  return runs;
+}
 
 }  // namespace
 
@@ -357,8 +375,7 @@ TEST(veDADText, TaggedBoxLaysOutAndWritesSpans) {
 
   // A word wider than the box is returned, with the spans open around it.
   w.clearPage();
-  // (The text after the last finished line starts with the span's code again: it opens twice.)
-  EXPECT_EQ(w.DrawTaggedBox(1, 1, 0.2f, 1, "<b>Wideword", 1, 1, 0, 255), "\x01\x01\x01\x01Wideword");
+  EXPECT_EQ(w.DrawTaggedBox(1, 1, 0.2f, 1, "<b>Wideword", 1, 1, 0, 255), "\x01\x01Wideword");
 
   // Vertical centring of two lines in an inner height of 1 inch.
   w.clearPage();
@@ -420,15 +437,8 @@ TEST(veDADText, EachRunOfATaggedBoxIsInItsSpansFontAndColour) {
                           {" e ", "0 0 1 rg", "/Arial 10 Tf"},       {"d", "0 0 1 rg", "/Arial,Italic 10 Tf"},
                           {"f", "1 0 0 rg", "/Arial,Bold 18 Tf"},    {"g", "0 0 1 rg", "/Arial 10 Tf"},
                           {"h", "1 0 0 rg", "/Arial,Bold 18 Tf"}};
-  // Each run with the colour and font it is set in: the last "rg" and "Tf" before its "Tj".
   std::vector<std::string> runs;
-  std::string colour, font;
-  for (const std::string& line : w.lines()) {
-    if (line.size() > 3 && line.compare(line.size() - 3, 3, " rg") == 0) colour = line;
-    if (line.find(" Tf ") != std::string::npos) font = line.substr(0, line.find(" Tf ") + 3);
-    if (line.size() > 5 && line.front() == '(' && line.compare(line.size() - 4, 4, ") Tj") == 0 && line != "() Tj")
-      runs.push_back(line.substr(1, line.size() - 5) + " | " + colour + " | " + font);
-  }
+  for (const SetRun& r : setRuns(w)) runs.push_back(r.text + " | " + r.colour + " | " + r.font);
   std::vector<std::string> wanted;
   for (const Run& r : expected) wanted.push_back(std::string(r.text) + " | " + r.colour + " | " + r.font);
   EXPECT_EQ(runs, wanted);
@@ -460,6 +470,67 @@ TEST(veDADText, TaggedBoxWithoutTagsAndOnAScratchWriter) {
   EXPECT_EQ(scratch.aFTAG.size(), 1u);
   EXPECT_EQ(scratch.mvarFTAGCount, 0);
   scratch.AbortDoc();
+}
+
+namespace {
+
+// The letters a page holds, each with the font and colour it is set in (blanks, which a line
+// break may take or leave, are passed over).
+std::vector<std::string> setLetters(const Writer& w) {
+  std::vector<std::string> letters;
+  for (const SetRun& r : setRuns(w))
+    for (const char c : r.text)
+      if (c != ' ') letters.push_back(std::string(1, c) + " | " + r.colour + " | " + r.font);
+  return letters;
+}
+
+}  // namespace
+
+TEST(veDADText, TheRestOfATaggedBoxOpensEachSpanOnce) {
+  // What a box gives back goes on in the next box as the text would have gone on: the spans
+  // open where the last line ended are opened once before it, and what follows is the text.
+  // Arial 10 in inches: a line is 0.17 high, and "aaa bbb ccc " fills a box 1 wide.
+  struct Case {
+    const char* what;
+    const char* text;
+    float width, height;
+    const char* rest;  // with tags, as the rest is encoded
+    bool continues;    // whether the rest is what the box left unset
+  };
+  const Case cases[] = {
+      {"no line fits", "<b>bold words</b> plain", 3, 0.1f, "<b>bold words</b> plain", true},
+      {"no line fits, nested", "<i>aa <b>bb</b> cc</i> dd", 3, 0.1f, "<i>aa <b>bb</b> cc</i> dd", true},
+      {"no line fits, one span left open", "<b>aa <i>bb</i> cc", 3, 0.1f, "<b>aa <i>bb</i> cc", true},
+      {"lines fit, no span at the cut", "aaa bbb ccc ddd eee", 1, 0.2f, "ddd eee", true},
+      {"span open at the cut", "<b>aaa bbb ccc ddd eee</b> fff", 1, 0.2f, "<b>ddd eee</b> fff", true},
+      {"nested spans open at the cut", "<i>aaa <b>bbb ccc ddd</b> eee</i> fff", 1, 0.2f,
+       "<i><b>ddd</b> eee</i> fff", true},
+      {"span opened after the cut", "aaa bbb ccc <b>ddd eee</b> fff", 1, 0.2f, "<b>ddd eee</b> fff", true},
+      {"span closed after the cut", "<b>aaa bbb ccc d</b>dd eee", 1, 0.2f, "<b>d</b>dd eee", true},
+      {"two lines fit", "<u>aaa bbb ccc <i>ddd eee ggg hhh</i> iii</u> jjj", 1, 0.4f, "<u><i>hhh</i> iii</u> jjj",
+       true},
+      {"a word wider than the box", "<b>Wideword</b> x", 0.2f, 1, "<b>Wideword</b> x", false},
+      {"a word wider than the box, its span left open", "<b>Wideword", 0.2f, 1, "<b>Wideword", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Page p;
+    Writer& w = p.w;
+    const std::string wanted = qv::encodeMarkupTags(c.rest, w.aFTAG, w.mvarFTAGCount);
+    w.DrawTaggedBox(1, 1, 6, 6, c.text, 1, 1, 0, 255);
+    const std::vector<std::string> whole = setLetters(w);
+
+    w.clearPage();
+    const std::string rest = w.DrawTaggedBox(1, 1, c.width, c.height, c.text, 1, 1, 0, 255);
+    EXPECT_EQ(rest, wanted);
+    if (!c.continues) continue;
+    std::vector<std::string> letters = setLetters(w);
+    w.clearPage();
+    EXPECT_EQ(w.DrawTaggedBox(1, 1, 6, 6, rest, 1, 1, 0, 255), "");
+    const std::vector<std::string> restLetters = setLetters(w);
+    letters.insert(letters.end(), restLetters.begin(), restLetters.end());
+    EXPECT_EQ(letters, whole);
+  }
 }
 
 namespace {

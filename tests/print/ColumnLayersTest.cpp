@@ -269,6 +269,36 @@ TEST_F(ColumnLayers, DescriptionsStandBesideTheirLayersWithTheirBoundaries) {
   EXPECT_GT(page.count(1.52, yOf(20, 0, 30), 1.58, yOf(20, 0, 30) + 0.1, dark), 0);
 }
 
+TEST_F(ColumnLayers, QueriedMarksStayInsideTheColumnOnEverySheet) {
+  // The queried layer runs on from the first sheet to the second, whose column repeats it.
+  addLayer("0", "5", "Known (---)", "", "Alpha");
+  addLayer("5", "15", "Queried (-- ? --)", "", "Bravo");
+  addLayer("15", "", "Bottom of Boring (---)", "", "End");
+  Column description = column(ztColumnType::MaterialDescription, 1, 2);
+  description.DrawTop = "1";
+  description.AutoContinueLayers = "1";
+  print(description, 0, 10);
+  nextPage();
+  print(description, 10, 20);
+  finish();
+
+  EXPECT_FALSE(wordsNamed(words(1), "?").empty()) << "the contact on the first sheet carries its marks";
+  ASSERT_EQ(wordsNamed(words(2), "Bravo").size(), 1u) << "the continued layer is described again";
+  const int dpi = 300;
+  for (int p : {1, 2}) {
+    SCOPED_TRACE("sheet " + std::to_string(p));
+    PageRaster lines(file_, p, dpi, PageRaster::Text::LeftOut);
+    ASSERT_TRUE(lines.ok()) << lines.error();
+    for (const PlacedWord& mark : wordsNamed(words(p), "?")) {
+      EXPECT_GE(mark.yMin, kTop) << "below the column's top line";
+      EXPECT_LE(mark.yMax, kBottom) << "above the column's bottom line";
+      const double in = 0.005;
+      EXPECT_EQ(lines.count(mark.xMin + in, mark.yMin + in, mark.xMax - in, mark.yMax - in, dark), 0)
+          << "no line through the \"?\" at " << mark.xMin << ", " << mark.yMin;
+    }
+  }
+}
+
 TEST_F(ColumnLayers, TextRunningPastTheNextTopPushesItsDescriptionAndJogsItsLine) {
   addLayer("0", "1", "Known (---)", "", "one two three four five six seven eight nine ten eleven twelve");
   addLayer("1", "10", "Known (---)", "", "Second");
