@@ -41,6 +41,57 @@ ToolResult pdfInfo(const std::filesystem::path& pdf, const std::string& argument
   return {r.exitCode == 0, r.output};
 }
 
+std::vector<SetFontSize> fontSizesSet(const std::filesystem::path& pdf, const std::filesystem::path& work) {
+  const std::filesystem::path plain = work / (pdf.stem().string() + "-qdf.pdf");
+  runCommand("qpdf --qdf --object-streams=disable " + shellQuote(pdf.string()) + " " + shellQuote(plain.string()));
+  const std::string bytes = readFile(plain);
+  std::filesystem::remove(plain);
+  std::vector<SetFontSize> sizes;
+  // qpdf marks each page's content streams with a comment line before the object. The file can
+  // be megabytes of hatch drawing: it is walked with plain searches.
+  static const std::string contents = "%% Contents for page ", opening = "\nstream\n", closing = "endstream";
+  const auto isBlank = [](char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; };
+  std::size_t at = 0;
+  while (true) {
+    const std::size_t streamAt = bytes.find(opening, at);
+    if (streamAt == std::string::npos) break;
+    const std::size_t commentAt = bytes.rfind(contents, streamAt);
+    const std::size_t objAt = bytes.rfind(" 0 obj", streamAt);
+    const std::size_t objBefore =
+        objAt == std::string::npos || objAt == 0 ? std::string::npos : bytes.rfind(" 0 obj", objAt - 1);
+    // The comment belongs to this stream when it stands just before the stream's own object.
+    const int page = commentAt != std::string::npos && objAt != std::string::npos && objAt > commentAt &&
+                             (objBefore == std::string::npos || objBefore < commentAt)
+                         ? std::atoi(bytes.c_str() + commentAt + contents.size())
+                         : 0;
+    const std::size_t start = streamAt + opening.size();
+    std::size_t stop = bytes.find(closing, start);
+    if (stop == std::string::npos) stop = bytes.size();
+    for (std::size_t op = bytes.find(" Tf", start); op < stop; op = bytes.find(" Tf", op + 3)) {
+      std::size_t numEnd = op, numBegin = op;
+      while (numBegin > start && !isBlank(bytes[numBegin - 1])) --numBegin;
+      SetFontSize set{page, bytes.substr(numBegin, numEnd - numBegin), ""};
+      // The next string shown: a literal "(...)" or a hexadecimal "<...>".
+      for (std::size_t i = op + 3; i < stop && i < op + 400; ++i) {
+        if (bytes[i] == '(') {
+          std::size_t j = i + 1;
+          while (j < stop && bytes[j] != ')' && j < i + 60) j += bytes[j] == '\\' ? 2 : 1;
+          set.nextText = bytes.substr(i + 1, j - i - 1);
+          break;
+        }
+        if (bytes[i] == '<' && bytes[i + 1] != '<') {
+          const std::size_t j = bytes.find('>', i);
+          set.nextText = bytes.substr(i, std::min<std::size_t>(j, i + 60) - i + 1);
+          break;
+        }
+      }
+      sizes.push_back(set);
+    }
+    at = stop;
+  }
+  return sizes;
+}
+
 std::string pdfInfoField(const std::string& out, const std::string& key) {
   std::size_t pos = 0;
   while (pos < out.size()) {
