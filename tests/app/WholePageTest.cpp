@@ -577,12 +577,14 @@ const std::vector<fs::path>& logProjects() {
   return projects;
 }
 
-class WholePage : public AppFixture, public ::testing::WithParamInterface<const char*> {};
+class WholePage : public AppFixture {
+ protected:
+  // Prints every log project through every master template on the paper and judges the pages.
+  void judgeEveryLogPageOn(const std::string& paper);
+};
 
-TEST_P(WholePage, EveryLogPageOfEveryProjectAndMasterVariantHolds) {
-  if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
+void WholePage::judgeEveryLogPageOn(const std::string& paper) {
   app().SetupFolders();
-  const std::string paper = GetParam();
   const auto& names = appState().masterTemplateName;
   ASSERT_EQ(names.size(), 5u);
   Judges judges(home.path(), judgeThreads());
@@ -608,7 +610,21 @@ TEST_P(WholePage, EveryLogPageOfEveryProjectAndMasterVariantHolds) {
   report(judges.done(), documents * 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Papers, WholePage, ::testing::Values("Letter", "Legal", "A4"));
+// One test a paper, so that ctest runs the three side by side.
+TEST_F(WholePage, EveryLogPageOnLetterHolds) {
+  if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
+  judgeEveryLogPageOn("Letter");
+}
+
+TEST_F(WholePage, EveryLogPageOnLegalHolds) {
+  if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
+  judgeEveryLogPageOn("Legal");
+}
+
+TEST_F(WholePage, EveryLogPageOnA4Holds) {
+  if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
+  judgeEveryLogPageOn("A4");
+}
 
 class WholeFenceSheet : public AppFixture {};
 
