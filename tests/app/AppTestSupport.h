@@ -5,13 +5,19 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <regex>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "base/TextUtil.h"
 #include "model/clsFileData.h"
+#include "print/PrintUnits.h"
 #include "print/noThreadPrint.h"
 #include "qtsupport/ProgramTestSupport.h"
+#include "support/PdfTools.h"
+#include "support/TestSupport.h"
 #include "template/clsTemplateData.h"
 
 namespace qv::test {
@@ -43,6 +49,116 @@ inline std::filesystem::path printEveryLog(const std::filesystem::path& dataFile
   if (const char* keep = std::getenv("QV_KEEP_PAGES"))
     fs::copy_file(out, fs::path(keep) / keptName, fs::copy_options::overwrite_existing);
   return out;
+}
+
+// A copy of the template, in the work folder, whose pages print on the paper named ("Letter",
+// "Legal", "A4"): the master templates are laid out on letter and print on it.
+inline std::filesystem::path templateOnPaper(const std::filesystem::path& templateFile, const std::string& paper,
+                                             const std::filesystem::path& work) {
+  const std::filesystem::path copy = work / (templateFile.stem().string() + "-" + paper + ".tpl");
+  writeFile(copy, std::regex_replace(readFile(templateFile), std::regex(R"(PaperSizeOutput="Letter")"),
+                                     "PaperSizeOutput=\"" + paper + "\""));
+  return copy;
+}
+
+// Prints the project's fence sheet as the log window's Print Fence does, through the template,
+// and copies the sheet to out; empty when the job failed or opened no sheet. viewed is the list
+// the fixture's viewer fills.
+inline std::filesystem::path printFenceSheet(const std::filesystem::path& dataFile,
+                                             const std::filesystem::path& templateFile,
+                                             const std::filesystem::path& out, const ScriptedDialogs& dialogs,
+                                             std::vector<std::filesystem::path>& viewed) {
+  namespace fs = std::filesystem;
+  auto project = std::make_shared<clsFileData>();
+  project->Open(readFile(dataFile));
+  noThreadPrint job;
+  job.FileData = project;
+  job.TemplateData = std::make_shared<clsTemplateData>();
+  job.tf = templateFile;
+  job.PrintType = 1;
+  viewed.clear();
+  job.Run();
+  EXPECT_FALSE(job.Failed) << (dialogs.messages.empty() ? "" : dialogs.messages.back());
+  if (job.Failed || viewed.size() != 1) return {};
+  fs::copy_file(viewed[0], out, fs::copy_options::overwrite_existing);
+  if (const char* keep = std::getenv("QV_KEEP_PAGES"))
+    fs::copy_file(out, fs::path(keep) / out.filename(), fs::copy_options::overwrite_existing);
+  return out;
+}
+
+// ---- where a template's log columns stand on paper ----
+
+// The words of a text, joined by single blanks, its markup tags left out.
+inline std::string wordsOfMarkup(const std::string& text) {
+  std::string plain = std::regex_replace(text, std::regex("<[^>]*>"), " ");
+  plain = std::regex_replace(plain, std::regex(R"(\\\\|\s+)"), " ");
+  return std::string(trim(plain));
+}
+
+struct ColumnLines {
+  std::vector<std::string> titles;  // the English and the metric title, their words joined by blanks
+  std::string type;                 // the column's kind, in lower case ("depth", "elevation", ...)
+  double xL = 0, xR = 0;
+};
+struct LogBody {
+  double top = 0;       // the section's top: the top of the column titles
+  double scaleTop = 0;  // the top of the depth scale
+  double bottom = 0;    // the section's bottom
+  std::vector<ColumnLines> columns;
+};
+
+// The log section of a page kind of the template (1 the first page, 2 the later pages), in
+// inches on its output paper.
+inline LogBody logBody(clsTemplateData& tpl, int pageKind) {
+  TemplatePage& page = tpl.Page[static_cast<std::size_t>(pageKind)];
+  const double xScale = page.xScale(), yScale = page.yScale();
+  LogBody body;
+  for (const Section& section : page.Section) {
+    if (!equalsIgnoreCase(section.Name, "log")) continue;
+    const double x1 = print::inches(section.x1) * xScale;
+    body.top = print::inches(section.y1);
+    body.scaleTop = body.top + print::inches(section.ColumnTop);
+    body.bottom = print::inches(section.y2) * yScale;
+    for (const Column& column : tpl.Column) {
+      if (!(print::inches(column.x2) > 0)) continue;
+      const double xL = x1 + print::inches(column.x1) * xScale;
+      body.columns.push_back({{wordsOfMarkup(column.EnglishTitle), wordsOfMarkup(column.MetricTitle)},
+                              toLowerCase(column.getColumnType()),
+                              xL,
+                              xL + print::inches(column.Width) * xScale});
+    }
+  }
+  return body;
+}
+
+// The column whose lines hold the x, or none.
+inline const ColumnLines* columnAt(const LogBody& body, double x) {
+  for (const ColumnLines& c : body.columns)
+    if (c.xL < x && x < c.xR) return &c;
+  return nullptr;
+}
+
+// How many of the page's words stand in the title band of the page kind with a word of the title
+// of the column they stand in: the page kind whose titles are found is the page's.
+inline int titleWordsFound(const LogBody& body, const std::vector<PlacedWord>& words) {
+  int found = 0;
+  for (const PlacedWord& w : words) {
+    if (w.yMid() < body.top || w.yMid() > body.scaleTop) continue;
+    const ColumnLines* c = columnAt(body, w.xMid());
+    if (c && (c->titles[0].find(w.text) != std::string::npos || c->titles[1].find(w.text) != std::string::npos))
+      ++found;
+  }
+  return found;
+}
+
+// The key page that closes a print of logs lays out no log columns.
+inline bool isKeyPage(const std::vector<PlacedWord>& words) {
+  return !wordsNamed(words, "DESCRIPTIONS").empty() && !wordsNamed(words, "ABBREVIATIONS").empty();
+}
+
+// The log section of a log page: the first page's or the later pages', whichever titles it shows.
+inline const LogBody& logBodyOfPage(const LogBody& first, const LogBody& later, const std::vector<PlacedWord>& words) {
+  return titleWordsFound(first, words) >= titleWordsFound(later, words) ? first : later;
 }
 
 }  // namespace qv::test

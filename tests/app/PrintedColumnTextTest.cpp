@@ -30,65 +30,6 @@ namespace fs = std::filesystem;
 namespace qv::test {
 namespace {
 
-// Where the columns of a template's log body stand on paper of a page kind.
-struct ColumnLines {
-  std::vector<std::string> titles;  // the English and the metric title, their words joined by blanks
-  double xL = 0, xR = 0;
-};
-struct LogBody {
-  double top = 0;       // the section's top: the top of the column titles
-  double scaleTop = 0;  // the top of the depth scale
-  double bottom = 0;    // the section's bottom
-  std::vector<ColumnLines> columns;
-};
-
-// The words of a text, joined by single blanks, its markup tags left out.
-std::string wordsOf(const std::string& text) {
-  std::string plain = std::regex_replace(text, std::regex("<[^>]*>"), " ");
-  plain = std::regex_replace(plain, std::regex(R"(\\\\|\s+)"), " ");
-  return std::string(trim(plain));
-}
-
-LogBody logBody(clsTemplateData& tpl, int pageKind) {
-  TemplatePage& page = tpl.Page[static_cast<std::size_t>(pageKind)];
-  const double xScale = page.xScale(), yScale = page.yScale();
-  LogBody body;
-  for (const Section& section : page.Section) {
-    if (!equalsIgnoreCase(section.Name, "log")) continue;
-    const double x1 = print::inches(section.x1) * xScale;
-    body.top = print::inches(section.y1);
-    body.scaleTop = body.top + print::inches(section.ColumnTop);
-    body.bottom = print::inches(section.y2) * yScale;
-    for (const Column& column : tpl.Column) {
-      if (!(print::inches(column.x2) > 0)) continue;
-      const double xL = x1 + print::inches(column.x1) * xScale;
-      body.columns.push_back(
-          {{wordsOf(column.EnglishTitle), wordsOf(column.MetricTitle)}, xL, xL + print::inches(column.Width) * xScale});
-    }
-  }
-  return body;
-}
-
-// The column whose lines hold the x, or none.
-const ColumnLines* columnAt(const LogBody& body, double x) {
-  for (const ColumnLines& c : body.columns)
-    if (c.xL < x && x < c.xR) return &c;
-  return nullptr;
-}
-
-// How many of the page's words stand in the title band of the page kind with a word of the title
-// of the column they stand in: the page kind whose titles are found is the page's.
-int titleWordsFound(const LogBody& body, const std::vector<PlacedWord>& words) {
-  int found = 0;
-  for (const PlacedWord& w : words) {
-    if (w.yMid() < body.top || w.yMid() > body.scaleTop) continue;
-    const ColumnLines* c = columnAt(body, w.xMid());
-    if (c && (c->titles[0].find(w.text) != std::string::npos || c->titles[1].find(w.text) != std::string::npos))
-      ++found;
-  }
-  return found;
-}
-
 // What is wrong with the texts of the log body of one page: a word of a column closer than a
 // point to the column's side lines (or across them), two words of one column over each other, a
 // title not shown whole or reaching out of the header.
@@ -145,15 +86,6 @@ std::vector<std::string> columnTextFaults(const LogBody& body, const std::vector
 
 class PrintedColumnText : public AppFixture {
  protected:
-  // The template with its log pages' output paper set to the one named.
-  fs::path onPaper(const fs::path& templateFile, const std::string& paper) {
-    const fs::path copy = home.path() / (templateFile.stem().string() + "-" + paper + ".tpl");
-    const std::string text = std::regex_replace(readFile(templateFile), std::regex(R"(PaperSizeOutput="Letter")"),
-                                                "PaperSizeOutput=\"" + paper + "\"");
-    writeFile(copy, text);
-    return copy;
-  }
-
   // Prints every log of the data file through the template into a file of its own.
   fs::path print(const fs::path& dataFile, const fs::path& templateFile, const fs::path& out) {
     return printEveryLog(dataFile, templateFile, home.path(), out, out.filename().string(), dialogs);
@@ -177,7 +109,7 @@ TEST_F(PrintedColumnText, ColumnTextsStayReadableAndApartOnEveryPaperAndVariant)
        {"Bottom of boring at 9.15 meters", "Bottom of boring at 30 ft"}}};
   for (std::size_t v = 0; v < names.size(); ++v) {
     for (const std::string paper : {"Letter", "Legal"}) {
-      const fs::path tplFile = onPaper(appState().fTemplates / names[v], paper);
+      const fs::path tplFile = templateOnPaper(appState().fTemplates / names[v], paper, home.path());
       clsTemplateData tpl;
       tpl.OpenTemplate(tplFile, false);
       for (std::size_t p = 0; p < std::size(projects); ++p) {
@@ -187,14 +119,14 @@ TEST_F(PrintedColumnText, ColumnTextsStayReadableAndApartOnEveryPaperAndVariant)
         ASSERT_FALSE(pdf.empty());
         const ToolResult check = qpdfCheck(pdf);
         EXPECT_TRUE(check.ok) << check.output;
-        for (const double size : textFontSizes(pdf)) EXPECT_GT(size, 0) << "a text written at size " << size;
+        for (const SetFontSize& set : fontSizesSet(pdf, home.path()))
+          EXPECT_GT(parseNumber(set.size), 0) << "a text written at size " << set.size;
         const std::vector<std::vector<PlacedWord>> pages = placedWordsByPage(pdf);
         for (std::size_t n = 0; n < pages.size(); ++n) {
           // The key page lays out no log columns.
-          if (!wordsNamed(pages[n], "DESCRIPTIONS").empty() && !wordsNamed(pages[n], "ABBREVIATIONS").empty()) continue;
+          if (isKeyPage(pages[n])) continue;
           const LogBody first = logBody(tpl, 1), later = logBody(tpl, 2);
-          const bool isFirst = titleWordsFound(first, pages[n]) >= titleWordsFound(later, pages[n]);
-          for (const std::string& fault : columnTextFaults(isFirst ? first : later, pages[n]))
+          for (const std::string& fault : columnTextFaults(logBodyOfPage(first, later, pages[n]), pages[n]))
             ADD_FAILURE() << "page " << n + 1 << ": " << fault;
         }
         // The last text of every log is there.

@@ -1,12 +1,11 @@
-// A rendered PDF page as pixels, for probing what a person would see: pdftoppm writes a
-// portable pixmap, which is read here without any image library.
+// A rendered PDF page as pixels, for probing what a person would see: pdftoppm (or Ghostscript)
+// writes a portable pixmap or greymap, which is read here without any image library.
 #pragma once
 
-#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <vector>
 
 namespace qv::test {
 
@@ -23,6 +22,8 @@ class PageRaster {
   // text, Ghostscript renders the page (-dFILTERTEXT): what is left is every other drawing.
   enum class Text { Shown, LeftOut };
   PageRaster(const std::filesystem::path& pdf, int page, int dpi, Text text = Text::Shown);
+  // An empty page, to be filled by RenderedPages::next.
+  PageRaster() = default;
   bool ok() const { return ok_; }
   const std::string& error() const { return error_; }
   int width() const { return width_; }
@@ -30,6 +31,14 @@ class PageRaster {
   // The pixel at a page position in inches from the top-left corner.
   Rgb at(double xInches, double yInches) const;
   Rgb pixel(int x, int y) const;
+  // The pixel's grey level (the red of a pixmap), white outside the page: for probing millions
+  // of pixels.
+  int grey(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return 255;
+    return static_cast<unsigned char>(
+        data_[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)) *
+              static_cast<std::size_t>(channels_)]);
+  }
   // How many pixels of the box (inches) satisfy the test.
   template <class Test>
   int count(double x1, double y1, double x2, double y2, Test test) const {
@@ -41,10 +50,37 @@ class PageRaster {
   }
 
  private:
+  friend class RenderedPages;
+  // Reads one binary pixmap (P6) or greymap (P5) from the stream into this page, reusing its
+  // memory; false at the stream's end or on what is no such image.
+  bool read(std::FILE* stream, int dpi);
+
   bool ok_ = false;
   std::string error_;
   int dpi_ = 0, width_ = 0, height_ = 0;
-  std::vector<std::uint8_t> data_;
+  int channels_ = 3;  // 1 for a greymap
+  std::string data_;  // the samples: a string is filled and moved in blocks even unoptimised
+};
+
+// What a Ghostscript render of a page holds: everything, everything but the texts
+// (-dFILTERTEXT), or the texts alone (-dFILTERVECTOR -dFILTERIMAGE).
+enum class RenderedParts { All, AllButText, TextOnly };
+
+// Every page of a document rendered by Ghostscript into greymaps, read one after the other
+// from its output as it renders them: no file is written, and a page's memory is reused for
+// the next.
+class RenderedPages {
+ public:
+  RenderedPages(const std::filesystem::path& pdf, int dpi, RenderedParts parts);
+  ~RenderedPages();
+  RenderedPages(const RenderedPages&) = delete;
+  RenderedPages& operator=(const RenderedPages&) = delete;
+  // Reads the next page into page; false when there is none (or Ghostscript failed).
+  bool next(PageRaster& page);
+
+ private:
+  std::FILE* pipe_ = nullptr;
+  int dpi_ = 0;
 };
 
 }  // namespace qv::test

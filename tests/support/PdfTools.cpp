@@ -3,6 +3,7 @@
 #include <charconv>
 #include <regex>
 
+#include "base/NumberText.h"
 #include "support/TestSupport.h"
 
 namespace qv::test {
@@ -36,25 +37,60 @@ ToolResult pdfToText(const std::filesystem::path& pdf, int page) {
   return {r.exitCode == 0, r.output};
 }
 
-std::vector<double> textFontSizes(const std::filesystem::path& pdf) {
-  std::filesystem::path plain = pdf;
-  plain += ".qdf";
-  runCommand("qpdf --qdf --object-streams=disable " + shellQuote(pdf.string()) + " " + shellQuote(plain.string()));
-  const std::string bytes = readFile(plain);
-  std::vector<double> sizes;
-  static const std::regex tf(R"re(/[^\s/]+\s+([-+0-9.eE]+)\s+Tf)re");
-  for (std::sregex_iterator it(bytes.begin(), bytes.end(), tf), end; it != end; ++it) {
-    const std::string text = (*it)[1].str();
-    double size = 0;
-    std::from_chars(text.data() + (text[0] == '+' ? 1 : 0), text.data() + text.size(), size);
-    sizes.push_back(size);
-  }
-  return sizes;
-}
-
 ToolResult pdfInfo(const std::filesystem::path& pdf, const std::string& arguments) {
   CommandResult r = runCommand("pdfinfo " + arguments + " " + shellQuote(pdf.string()) + " 2>&1");
   return {r.exitCode == 0, r.output};
+}
+
+std::vector<SetFontSize> fontSizesSet(const std::filesystem::path& pdf, const std::filesystem::path& work) {
+  const std::filesystem::path plain = work / (pdf.stem().string() + "-qdf.pdf");
+  runCommand("qpdf --qdf --object-streams=disable " + shellQuote(pdf.string()) + " " + shellQuote(plain.string()));
+  const std::string bytes = readFile(plain);
+  std::filesystem::remove(plain);
+  std::vector<SetFontSize> sizes;
+  // qpdf marks each page's content streams with a comment line before the object. The file can
+  // be megabytes of hatch drawing: it is walked with plain searches.
+  static const std::string contents = "%% Contents for page ", opening = "\nstream\n", closing = "endstream";
+  const auto isBlank = [](char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; };
+  std::size_t at = 0;
+  while (true) {
+    const std::size_t streamAt = bytes.find(opening, at);
+    if (streamAt == std::string::npos) break;
+    const std::size_t commentAt = bytes.rfind(contents, streamAt);
+    const std::size_t objAt = bytes.rfind(" 0 obj", streamAt);
+    const std::size_t objBefore =
+        objAt == std::string::npos || objAt == 0 ? std::string::npos : bytes.rfind(" 0 obj", objAt - 1);
+    // The comment belongs to this stream when it stands just before the stream's own object.
+    const int page = commentAt != std::string::npos && objAt != std::string::npos && objAt > commentAt &&
+                             (objBefore == std::string::npos || objBefore < commentAt)
+                         ? std::atoi(bytes.c_str() + commentAt + contents.size())
+                         : 0;
+    const std::size_t start = streamAt + opening.size();
+    std::size_t stop = bytes.find(closing, start);
+    if (stop == std::string::npos) stop = bytes.size();
+    for (std::size_t op = bytes.find(" Tf", start); op < stop; op = bytes.find(" Tf", op + 3)) {
+      std::size_t numEnd = op, numBegin = op;
+      while (numBegin > start && !isBlank(bytes[numBegin - 1])) --numBegin;
+      SetFontSize set{page, bytes.substr(numBegin, numEnd - numBegin), ""};
+      // The next string shown: a literal "(...)" or a hexadecimal "<...>".
+      for (std::size_t i = op + 3; i < stop && i < op + 400; ++i) {
+        if (bytes[i] == '(') {
+          std::size_t j = i + 1;
+          while (j < stop && bytes[j] != ')' && j < i + 60) j += bytes[j] == '\\' ? 2 : 1;
+          set.nextText = bytes.substr(i + 1, j - i - 1);
+          break;
+        }
+        if (bytes[i] == '<' && bytes[i + 1] != '<') {
+          const std::size_t j = bytes.find('>', i);
+          set.nextText = bytes.substr(i, std::min<std::size_t>(j, i + 60) - i + 1);
+          break;
+        }
+      }
+      sizes.push_back(set);
+    }
+    at = stop;
+  }
+  return sizes;
 }
 
 std::string pdfInfoField(const std::string& out, const std::string& key) {
@@ -225,6 +261,12 @@ std::vector<PlacedWord> wordsNamed(const std::vector<PlacedWord>& words, const s
   for (const PlacedWord& w : words)
     if (w.text == text) found.push_back(w);
   return found;
+}
+
+std::vector<double> textFontSizes(const std::filesystem::path& pdf) {
+  std::vector<double> sizes;
+  for (const SetFontSize& set : fontSizesSet(pdf, pdf.parent_path())) sizes.push_back(parseNumber(set.size));
+  return sizes;
 }
 
 }  // namespace qv::test

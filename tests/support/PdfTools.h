@@ -29,8 +29,18 @@ std::string pdfInfoField(const std::string& pdfinfoOutput, const std::string& ke
 // Renders one page with pdftoppm to a PNG file (png is the full path to write).
 ToolResult renderPage(const std::filesystem::path& pdf, int page, const std::filesystem::path& png, int dpi = 50);
 
-// Every font size a text operator ("Tf") of the document sets, read from its uncompressed form
-// (qpdf --qdf, written beside the file).
+// ---- font sizes ----
+
+// A size set by a text operator "/F size Tf", with the text it is next used for.
+struct SetFontSize {
+  int page = 0;  // 1 is the first; 0 for a stream that is no page's content (a form, a pattern)
+  std::string size;
+  std::string nextText;  // the first string written after it, as it stands in the stream
+};
+// Every font size the document's streams set, read from its uncompressed form (qpdf --qdf),
+// written beside the document in the work folder.
+std::vector<SetFontSize> fontSizesSet(const std::filesystem::path& pdf, const std::filesystem::path& work);
+// The sizes alone, as numbers (the uncompressed form written beside the file).
 std::vector<double> textFontSizes(const std::filesystem::path& pdf);
 
 // ---- placed words ----
