@@ -127,8 +127,9 @@ void drawwater(veDAD& pdf, double x, double y, const std::string& waterType, con
   if (leader) line(pdf, x, y, x + o + hw, y);
   else line(pdf, x + o - hw, y, x + o + hw, y);
   if (!label.empty()) {
-    if (leftSide) pdf.DrawText(f(x + o + hw - 0.025), f(y), label, 2);
-    else pdf.DrawText(f(x + o + hw + 0.025), f(y), label, 1);
+    const double baseline = y - waterNoteRise(pdf, lineWidth);
+    if (leftSide) pdf.DrawText(f(x + o + hw - 0.025), f(baseline), label, 2);
+    else pdf.DrawText(f(x + o + hw + 0.025), f(baseline), label, 1);
   }
   for (int i = 1; i <= 2; ++i) {
     const double c = (4.0 - i) / 3;
@@ -138,6 +139,8 @@ void drawwater(veDAD& pdf, double x, double y, const std::string& waterType, con
   pdf.DrawPolyline({x + o, y, x + o + hw, y - e, x + o - hw, y - e}, 6);
   pdf.SetLineWidth(f(width));
 }
+
+double waterNoteRise(veDAD& pdf, double lineWidth) { return lineWidth + pdf.TextHeight() / 4.0; }
 
 FittedText ShrinkToFit(veDAD& pdf, double width, double height, const std::string& text, TextLayout layout) {
   const double size = pdf.GetFontSize();

@@ -19,9 +19,13 @@ void drawQueriedLine(veDAD& pdf, double x1, double y1, double x2, double y2, boo
 void DrawScale(veDAD& pdf, double x, double y, double length, double height, const std::string& midLabel,
                const std::string& endLabel, int segments, const std::string& caption, double angle);
 void drawTriangle(veDAD& pdf, double x, double y, double width, double height, double angle, int style);
-// extraLength does not change the drawing.
+// extraLength does not change the drawing. The label stands waterNoteRise above the level.
 void drawwater(veDAD& pdf, double x, double y, const std::string& waterType, const std::string& label, bool leftSide,
                bool leader, double extraLength, double offset, double size, double lineWidth);
+// How far above a water level its note's baseline stands, in the writer's current font: the
+// level's line width and the letters' descent (a quarter of the line height), so that no line
+// drawn along the level (its own, a layer boundary at that depth) runs through the letters.
+double waterNoteRise(veDAD& pdf, double lineWidth);
 
 // How a text is laid out in its box: with markup tags, as DrawTaggedBox lays it out; plain,
 // word-wrapped as DrawTextBox wraps it; or as one line of plain text, never wrapped, as DrawText

@@ -37,13 +37,15 @@ std::vector<qv::print::PageBox> qv::print::waterMarkBoxes(const Column& column, 
     PageBox box{std::min(edge, near), y - size, std::max(edge, near), y + 0.8 * size};
     const std::string note = MiscExtends::BoolVal(column.ShowWaterText) ? level->Text : std::string();
     if (!note.empty()) {
-      // The note stands on the level's height, beyond the triangle.
+      // The note stands just above the level, beyond the triangle: its line from the baseline
+      // up three quarters of the line height, down the quarter its descent takes.
       const double start = centre + direction * (size / 2 + 0.025);
       const double end = start + direction * pdf.TextLength(note);
+      const double baseline = y - PDFExtends::waterNoteRise(pdf, lineWidth);
       box.left = std::min({box.left, start, end});
       box.right = std::max({box.right, start, end});
-      box.top = std::min(box.top, y - lineHeight);
-      box.bottom = std::max(box.bottom, y + lineHeight / 4);
+      box.top = std::min(box.top, baseline - lineHeight * 3 / 4);
+      box.bottom = std::max(box.bottom, baseline + lineHeight / 4);
     }
     const double clear = kColumnLineClearance + lineWidth / 2;
     boxes.push_back({box.left - clear, box.top - clear, box.right + clear, box.bottom + clear});
