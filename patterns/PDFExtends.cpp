@@ -119,7 +119,8 @@ void drawTriangle(veDAD& pdf, double x, double y, double width, double height, d
 }
 
 void drawwater(veDAD& pdf, double x, double y, const std::string& waterType, const std::string& label, bool leftSide,
-               bool leader, double /*extraLength*/, double offset, double size, double lineWidth) {
+               bool leader, double /*extraLength*/, double offset, double size, double lineWidth,
+               std::optional<double> noteRise) {
   const double d = leftSide ? -1 : 1;
   const double o = d * offset, e = size, hw = d * e / 2, g = 2 * e / 5;
   const auto width = pdf.GetLineWidth();
@@ -127,7 +128,7 @@ void drawwater(veDAD& pdf, double x, double y, const std::string& waterType, con
   if (leader) line(pdf, x, y, x + o + hw, y);
   else line(pdf, x + o - hw, y, x + o + hw, y);
   if (!label.empty()) {
-    const double baseline = y - waterNoteRise(pdf, lineWidth);
+    const double baseline = y - noteRise.value_or(waterNoteRise(pdf, lineWidth));
     if (leftSide) pdf.DrawText(f(x + o + hw - 0.025), f(baseline), label, 2);
     else pdf.DrawText(f(x + o + hw + 0.025), f(baseline), label, 1);
   }

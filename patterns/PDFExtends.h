@@ -4,6 +4,7 @@
 // draws in its current unit, colours and line width.
 #pragma once
 
+#include <optional>
 #include <string>
 
 class veDAD;
@@ -19,9 +20,11 @@ void drawQueriedLine(veDAD& pdf, double x1, double y1, double x2, double y2, boo
 void DrawScale(veDAD& pdf, double x, double y, double length, double height, const std::string& midLabel,
                const std::string& endLabel, int segments, const std::string& caption, double angle);
 void drawTriangle(veDAD& pdf, double x, double y, double width, double height, double angle, int style);
-// extraLength does not change the drawing. The label stands waterNoteRise above the level.
+// extraLength does not change the drawing. The label's baseline stands noteRise above the level
+// (below it when negative), waterNoteRise when not given.
 void drawwater(veDAD& pdf, double x, double y, const std::string& waterType, const std::string& label, bool leftSide,
-               bool leader, double extraLength, double offset, double size, double lineWidth);
+               bool leader, double extraLength, double offset, double size, double lineWidth,
+               std::optional<double> noteRise = std::nullopt);
 // How far above a water level its note's baseline stands, in the writer's current font: the
 // level's line width and the letters' descent (a quarter of the line height), so that no line
 // drawn along the level (its own, a layer boundary at that depth) runs through the letters.

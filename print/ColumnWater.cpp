@@ -10,9 +10,43 @@
 #include "model/Water.h"
 #include "patterns/PDFExtends.h"
 #include "pdf/veDAD.h"
+#include "model/Layer.h"
 #include "print/ColumnLayerVisit.h"
+#include "print/LogDepths.h"
 #include "print/WaterMarks.h"
 #include "template/Column.h"
+
+namespace {
+
+// How far above its level a water note's baseline stands, in the writer's current font: just
+// above the level's line; or, where a layer boundary of the page runs through that band (a
+// boundary a little above the level), just below the level's line instead, so that no line runs
+// through the note's letters. The note keeps its depth and side either way.
+double noteRise(const Column& column, veDAD& pdf, double y, double lineWidth) {
+  const double lineHeight = pdf.TextHeight();
+  const double above = PDFExtends::waterNoteRise(pdf, lineWidth);
+  const double below = -(lineWidth + lineHeight * 3 / 4);
+  const qv::print::DepthReader depths(column);
+  const auto crossed = [&](double rise) {
+    // The note's letters from three quarters of a line above the baseline to a quarter below,
+    // and a boundary's own width around them.
+    const double baseline = y - rise;
+    const double top = baseline - lineHeight * 3 / 4 - lineWidth, bottom = baseline + lineHeight / 4 + lineWidth;
+    const auto crosses = [&](double depth) {
+      if (depth < column.topDepth || depth > column.bottomDepth) return false;
+      const double at = column.ConvertToPaperUnits(depth);
+      return at > top && at < bottom;
+    };
+    for (std::size_t i = 0; i < column.ld->Layers.size(); ++i) {
+      if (crosses(depths.layerTop(i))) return true;
+      if (!qv::isBlank(column.ld->Layers[i]->Bottom) && crosses(depths.layerBottom(i))) return true;
+    }
+    return false;
+  };
+  return crossed(above) && !crossed(below) ? below : above;
+}
+
+}  // namespace
 
 std::vector<qv::print::PageBox> qv::print::waterMarkBoxes(const Column& column, veDAD& pdf, double left,
                                                           double right) {
@@ -41,7 +75,7 @@ std::vector<qv::print::PageBox> qv::print::waterMarkBoxes(const Column& column, 
       // up three quarters of the line height, down the quarter its descent takes.
       const double start = centre + direction * (size / 2 + 0.025);
       const double end = start + direction * pdf.TextLength(note);
-      const double baseline = y - PDFExtends::waterNoteRise(pdf, lineWidth);
+      const double baseline = y - noteRise(column, pdf, y, lineWidth);
       box.left = std::min({box.left, start, end});
       box.right = std::max({box.right, start, end});
       box.top = std::min(box.top, baseline - lineHeight * 3 / 4);
@@ -75,10 +109,11 @@ void Column::PrintWater(const std::string& xOffset) {
     if (MiscExtends::BoolVal(ShowWater)) {
       const std::string note = MiscExtends::BoolVal(ShowWaterText) ? level->Text : std::string();
       // The symbol reaches into the column: at the right edge it stands left of the edge.
+      const double waterLineWidth = ConvertUnits(WaterLineWidth, MiscExtends::Inches);
       PDFExtends::drawwater(*pdf, rightSide ? right : left, y, qv::toLowerCase(level->WaterType), note, rightSide,
                             true, 0.15, ConvertUnits(WaterOffset, MiscExtends::Inches),
-                            ConvertUnits(WaterSize, MiscExtends::Inches),
-                            ConvertUnits(WaterLineWidth, MiscExtends::Inches));
+                            ConvertUnits(WaterSize, MiscExtends::Inches), waterLineWidth,
+                            noteRise(*this, *pdf, y, waterLineWidth));
     }
     pdf->SetFontSize(static_cast<float>(fontSize));
     pdf->SetLineWidth(static_cast<float>(lineWidth));

@@ -10,6 +10,7 @@
 #include "WellPageFixture.h"
 #include "model/Recovery.h"
 #include "model/Water.h"
+#include "base/NumberText.h"
 
 namespace {
 
@@ -246,53 +247,75 @@ TEST_F(WaterBesideDescriptions, DescriptionLinesKeepClearOfTheWaterMarks) {
 // A level at exactly a layer boundary: the boundary line crosses the column at the level's
 // height, so the note beside the mark stands clear above it, letters and all, wherever the
 // note runs: inside its own column or on into the column beside it.
-TEST_F(WaterBesideDescriptions, ANoteAtALayerBoundaryStandsClearOfTheBoundaryLine) {
-  addLayer("0", "", "Known (---)", "", "<b>PEAT (PT)</b>: black, wet");
-  addLayer("5", "", "Known (---)", "", "<b>SAND (SP)</b>: grey, wet");
-  addLevel("5", "solid", "ATD 3/14/24");
+TEST_F(WaterBesideDescriptions, ANoteNearALayerBoundaryStandsClearOfTheBoundaryLine) {
+  // The level exactly at the boundary, and a little below it, where the boundary line runs
+  // through the band just above the level that the note takes otherwise.
+  struct Case {
+    const char* level;
+    bool noteAbove;
+  };
+  const Case cases[] = {{"5", true}, {"5.05", false}};
   // A wide description with the mark at its right edge, and a narrow one whose note runs on
   // over the graphic column to its left, which draws its boundaries too.
   const double widths[] = {2.8, 0.6};
-  for (const double width : widths) {
-    Column graphic = column(ztColumnType::MaterialGraphicSymbol, 0.5, 1);
-    graphic.PrintBoundary = "1";
-    Column description = column(ztColumnType::MaterialDescription, 1.5, width);
-    description.FontSize = "7 pt";
-    description.ShowWater = "1";
-    description.ShowWaterText = "1";
-    description.WaterSide = "1";
-    description.WaterOffset = "0.25 in";
-    description.WaterSize = "0.1 in";
-    description.WaterLineWidth = "0.01 in";
-    description.LineWidth = "0.0125 in";
-    print(graphic, 0, 10);
-    print(description, 0, 10);
-    nextPage();
+  for (const Case& c : cases) {
+    for (const double width : widths) {
+      log_.Layers.clear();
+      log_.Water.clear();
+      addLayer("0", "", "Known (---)", "", "<b>PEAT (PT)</b>: black, wet");
+      addLayer("5", "", "Known (---)", "", "<b>SAND (SP)</b>: grey, wet");
+      addLevel(c.level, "solid", "ATD 3/14/24");
+      Column graphic = column(ztColumnType::MaterialGraphicSymbol, 0.5, 1);
+      graphic.PrintBoundary = "1";
+      Column description = column(ztColumnType::MaterialDescription, 1.5, width);
+      description.FontSize = "7 pt";
+      description.ShowWater = "1";
+      description.ShowWaterText = "1";
+      description.WaterSide = "1";
+      description.WaterOffset = "0.25 in";
+      description.WaterSize = "0.1 in";
+      description.WaterLineWidth = "0.01 in";
+      description.LineWidth = "0.0125 in";
+      print(graphic, 0, 10);
+      print(description, 0, 10);
+      nextPage();
+    }
   }
   finish();
 
-  const double level = yOf(5, 0, 10);
+  const double boundary = yOf(5, 0, 10);
   const double pixel = 1.0 / 300;
-  for (int page = 1; page <= 2; ++page) {
-    SCOPED_TRACE(page);
-    const double right = 2 + widths[page - 1];
-    std::vector<qv::test::PlacedWord> note;
-    for (const auto& w : words(page))
-      if (w.text == "ATD" || w.text == "3/14/24") note.push_back(w);
-    ASSERT_EQ(note.size(), 2u);
-    // The drawing alone: nothing inside the box the note's letters take, a pixel in from it.
-    const qv::test::PageRaster drawing(file_, page, 300, qv::test::PageRaster::Text::LeftOut);
-    ASSERT_TRUE(drawing.ok()) << drawing.error();
-    for (const auto& w : note) {
-      EXPECT_EQ(inkIn(drawing, w.xMin + pixel, w.yMin + pixel, w.xMax - pixel, w.yMax - pixel), 0)
-          << "\"" << w.text << "\" at " << w.xMin << " " << w.yMin << " to " << w.xMax << " " << w.yMax;
-      // The note keeps its depth and side: just above the level, left of the mark.
-      EXPECT_LE(w.yMax, level);
-      EXPECT_GT(w.yMax, level - 0.06);
-      EXPECT_LT(w.xMax, right - 0.25 - 0.05);
+  int page = 0;
+  for (const Case& c : cases) {
+    const double level = yOf(qv::parseNumber(c.level), 0, 10);
+    for (const double width : widths) {
+      ++page;
+      SCOPED_TRACE(std::string("level ") + c.level + ", page " + std::to_string(page));
+      const double right = 2 + width;
+      std::vector<qv::test::PlacedWord> note;
+      for (const auto& w : words(page))
+        if (w.text == "ATD" || w.text == "3/14/24") note.push_back(w);
+      ASSERT_EQ(note.size(), 2u);
+      // The drawing alone: nothing inside the box the note's letters take, a pixel in from it.
+      const qv::test::PageRaster drawing(file_, page, 300, qv::test::PageRaster::Text::LeftOut);
+      ASSERT_TRUE(drawing.ok()) << drawing.error();
+      for (const auto& w : note) {
+        EXPECT_EQ(inkIn(drawing, w.xMin + pixel, w.yMin + pixel, w.xMax - pixel, w.yMax - pixel), 0)
+            << "\"" << w.text << "\" at " << w.xMin << " " << w.yMin << " to " << w.xMax << " " << w.yMax;
+        // The note keeps its depth and side: just above the level (or just below it), left of
+        // the mark.
+        if (c.noteAbove) {
+          EXPECT_LE(w.yMax, level);
+          EXPECT_GT(w.yMax, level - 0.06);
+        } else {
+          EXPECT_GE(w.yMin, level);
+          EXPECT_LT(w.yMin, level + 0.06);
+        }
+        EXPECT_LT(w.xMax, right - 0.25 - 0.05);
+      }
+      // The boundary line is drawn across the description.
+      EXPECT_GT(inkIn(drawing, 2.2, boundary - 0.01, 2.4, boundary + 0.01), 20);
     }
-    // The boundary line is drawn at the level's height, across the description.
-    EXPECT_GT(inkIn(drawing, 2.2, level - 0.01, 2.4, level + 0.01), 20);
   }
 }
 
