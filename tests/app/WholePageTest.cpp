@@ -249,12 +249,11 @@ void judgeScale(const std::string& scaleName, const std::vector<ScaleLabel>& lab
                        " stands beside the scale, whose range does not hold " + MiscExtends::FormatNumber(label.value));
       continue;
     }
-    double own = at;
+    // Its own tick is the one drawn nearest its value, within a reader's tolerance; where none is
+    // drawn there, the place of its value.
+    double own = at, ownOff = kSameTick;
     for (const double t : ticks)
-      if (std::fabs(t - at) <= kSameTick && std::fabs(t - at) < std::fabs(own - at)) own = t;
-    if (own == at)
-      for (const double t : ticks)
-        if (std::fabs(t - at) <= kSameTick) own = t;
+      if (std::fabs(t - at) <= ownOff) own = t, ownOff = std::fabs(t - at);
     for (const double t : ticks) {
       if (std::fabs(t - own) <= kSameTick) continue;
       if (std::fabs(y - t) + kNearer < std::fabs(y - own)) {
