@@ -235,6 +235,7 @@ std::vector<std::string> clsFenceLog::Print(veDAD& writer, double xOffset, doubl
   const double plotTop = inches(y1) * pageYScale + yOffset;
   const double plotBottom = plotTop + (inches(y2) - inches(y1)) * pageYScale;
   writer.DrawRect(f(plotLeft), f(plotTop), f(plotRight - plotLeft), f(plotBottom - plotTop), 2, 0, 255);
+  frameHalfLine = writer.GetLineWidth() / 2;
 
   std::int64_t onFenceCount = 0;
   if (o.IgnoreCoordinates) {
@@ -964,6 +965,11 @@ std::vector<std::string> clsFenceLog::PrintWell(LogData& log, double stripLeft, 
   const double savedFontSize = writer.GetFontSize();
   writer.SetFontSize(f(static_cast<double>(DefaultFontSize)));
   const double top = inches(y1) * pageYScale;
+  // The well is drawn inside the plot only: a stick-up above the plot's top stops at its top
+  // line, a well deeper than the plot at its bottom line.
+  const double plotBottom = top + (inches(y2) - inches(y1)) * pageYScale;
+  // (Inside the frame's lines: the casing's white would cover their inner half.)
+  const auto inPlot = [&](double y) { return std::clamp(y, top + frameHalfLine, plotBottom - frameHalfLine); };
   const double w = inches(o.DataWidth);
   auto isWell = [](const std::string& kind) { return qv::toLowerCase(kind) == "well"; };
   auto rightLeft = [&](std::size_t j) { return stripRight + kSlotGap + static_cast<double>(j) * w; };
@@ -980,11 +986,11 @@ std::vector<std::string> clsFenceLog::PrintWell(LogData& log, double stripLeft, 
     if (b == 0) b = last ? t : ConvertDepth(log, backfill[k + 1]->Top, false);
     // An entry without thickness is passed over; the entries below it are still drawn.
     if (b == t && !last) continue;
-    const double yT = pageY(top, ground, t);
-    const double yB = pageY(top, ground, b);
+    const double yT = inPlot(pageY(top, ground, t));
+    const double yB = inPlot(pageY(top, ground, b));
     HatchPrinter printer(writer, false);
     printer.libraries = libraries;
-    if (!entry.Material.empty()) {
+    if (!entry.Material.empty() && yB > yT) {
       result.push_back(entry.Material);
       auto draw = [&](double columnLeft) {
         if (!o.FenceLogBackColor.empty()) {
@@ -1026,25 +1032,35 @@ std::vector<std::string> clsFenceLog::PrintWell(LogData& log, double stripLeft, 
       pipeBottomDepth[i] = ConvertDepth(log, qv::numberToText(pipe.GetBottom()), false);
       HatchPrinter printer(writer, false);
       printer.libraries = libraries;
-      const double pipeTopY = pageY(top, ground, pipeTopDepth[i]);
-      const double pipeBottomY = pageY(top, ground, pipeBottomDepth[i]);
+      const double drawnBottomY = pageY(top, ground, pipeBottomDepth[i]);
+      const double pipeTopY = inPlot(pageY(top, ground, pipeTopDepth[i]));
+      const double pipeBottomY = inPlot(drawnBottomY);
       const double px1 = layout.left[i] + shift;
       const double px2 = layout.right[i] + shift;
+      if (pipeBottomY <= pipeTopY) {
+        yield();
+        continue;
+      }
       // Only the last pipe's casing carries the cross-hatch: the pipes drawn after it blank
-      // their own insides, so it stays between the inner pipe and the outer casing.
+      // their own insides, so it stays between the inner pipe and the outer casing. A pipe cut
+      // at the plot's bottom shows no end cap there: its end lies below the plot.
       qv::drawWellCasing(writer, printer, px1, px2, pipeTopY, pipeBottomY,
-                     i + 1 == pipes.size() && MiscExtends::BoolVal(pipe.DoubleCased), pipe.EndCap == "1");
+                         i + 1 == pipes.size() && MiscExtends::BoolVal(pipe.DoubleCased),
+                         pipe.EndCap == "1" && drawnBottomY <= pipeBottomY);
       for (const auto& screen : pipe.SlottedIntervals) {
-        const double screenTopY = pageY(top, ground, ConvertDepth(log, screen->Top, false));
-        const double screenBottomY = pageY(top, ground, ConvertDepth(log, screen->Bottom, false));
+        const double screenEndY = pageY(top, ground, ConvertDepth(log, screen->Bottom, false));
+        const double screenTopY = inPlot(pageY(top, ground, ConvertDepth(log, screen->Top, false)));
+        const double screenBottomY = inPlot(screenEndY);
         // A screen without height is left out of a right-hand column, as it always was; a
-        // left-hand one still marks its depth with the closing line.
-        if (rightSide && screenTopY == screenBottomY) {
+        // left-hand one still marks its depth with the closing line. One wholly outside the
+        // plot is left out.
+        const bool outside = screenEndY < top || pageY(top, ground, ConvertDepth(log, screen->Top, false)) > plotBottom;
+        if (outside || (rightSide && screenTopY == screenBottomY)) {
           yield();
           continue;
         }
         qv::drawWellScreen(printer, px1, px2, screenTopY, screenBottomY);
-        writer.DrawLine(f(px1), f(screenBottomY), f(px2), f(screenBottomY), 0);
+        if (screenEndY <= screenBottomY) writer.DrawLine(f(px1), f(screenBottomY), f(px2), f(screenBottomY), 0);
         yield();
       }
       for (const std::string& name : printer.hatchList) {

@@ -173,4 +173,6 @@ class clsFenceLog {
 
   // The text boxes of every strip on the section, which the grid lines leave out.
   std::vector<Box> gridGaps;
+  // Half the width of the plot frame's lines, in inches: the strips' drawing stays inside them.
+  double frameHalfLine = 0;
 };
