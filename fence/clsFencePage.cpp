@@ -441,8 +441,8 @@ void clsFencePage::PrintSitePlan() {
   marks.lines.push_back(PlanSegment{sx, sy, ex, ey});
   for (const auto& [px, py] : {std::pair{sx, sy}, std::pair{ex, ey}}) {
     marks.lines.push_back(PlanSegment{px, py, px + tick * nx, py + tick * ny});
-    marks.boxes.push_back(PlanBox{px + tick * nx - 0.03, py + tick * ny - 0.03, px + tick * nx + 0.03,
-                                  py + tick * ny + 0.03});
+    marks.arrowheads.push_back(PlanBox{px + tick * nx - 0.03, py + tick * ny - 0.03, px + tick * nx + 0.03,
+                                       py + tick * ny + 0.03});
   }
   placePlanLabels(labels, PlanBox{x1, y1, x2, y2}, marks, r);
   std::vector<std::string> unlabelled;
@@ -596,9 +596,14 @@ void clsFencePage::placePlanLabels(std::vector<PlanLabel>& labels, const PlanBox
           if (j != i && otherMark(j) && distanceToLine(leader, labels[j].dotX, labels[j].dotY) < r + kRoom)
             return std::nullopt;
       }
+      // The section line, its end ticks and their arrowheads never strike a label.
+      for (const PlanSegment& line : marks.lines)
+        if (crossing(ink, line) > 0) return std::nullopt;
+      for (const PlanBox& head : marks.arrowheads)
+        if (overlap(candidate, head) > 0) return std::nullopt;
       double soft = 0;
       for (const PlanBox& mark : marks.boxes) soft += overlap(candidate, mark);
-      for (const PlanSegment& line : marks.lines) soft += crossing(candidate, line) * kRoom;
+      for (const PlanSegment& line : marks.lines) soft += crossing(room, line) * kRoom;
       return soft;
     };
 
