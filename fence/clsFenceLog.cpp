@@ -65,6 +65,41 @@ double oneLineSize(veDAD& writer, const std::string& text, double room) {
   return PDFExtends::ShrinkToFit(writer, room, 0, text, PDFExtends::TextLayout::OneLine).size;
 }
 
+// The text in lines no wider than the room at the writer's size, broken after hyphens and at
+// blanks (which are dropped), each line as full as it will go. A piece wider than the room by
+// itself stands on a line of its own.
+std::vector<std::string> brokenToWidth(veDAD& writer, const std::string& text, double room) {
+  std::vector<std::string> pieces;
+  std::string piece;
+  for (const char c : text) {
+    if (c == ' ') {
+      if (!piece.empty()) pieces.push_back(piece);
+      piece.clear();
+      continue;
+    }
+    piece += c;
+    if (c == '-') {
+      pieces.push_back(piece);
+      piece.clear();
+    }
+  }
+  if (!piece.empty()) pieces.push_back(piece);
+  std::vector<std::string> lines;
+  std::string line;
+  for (const std::string& p : pieces) {
+    // A piece after a blank is joined with one; a piece after a hyphen follows it directly.
+    const std::string joined = line.empty() ? p : line + (line.back() == '-' ? "" : " ") + p;
+    if (line.empty() || writer.TextLength(joined) <= room) {
+      line = joined;
+    } else {
+      lines.push_back(line);
+      line = p;
+    }
+  }
+  if (!line.empty() || lines.empty()) lines.push_back(line);
+  return lines;
+}
+
 // The distance from a line's top down to its baseline, at the writer's current size: the line's
 // height less its descent.
 double baselineDepth(veDAD& writer) { return writer.GetFontSize() / 72; }
@@ -619,9 +654,18 @@ clsFenceLog::StripText clsFenceLog::columnText(const std::string& text, double c
   const double size = writer.GetFontSize();
   t.size = oneLineSize(writer, text, room);
   writer.SetFontSize(f(t.size));
-  const double width = writer.TextLength(text);
-  const double lineTop = baseline - baselineDepth(writer);
-  t.box = {centre - width / 2, lineTop, centre + width / 2, lineTop + writer.TextHeight()};
+  t.lines = {text};
+  // A text too wide for its column even at the smallest size would run over the column's side
+  // lines and its neighbours: it is broken after its hyphens and at its blanks into lines that
+  // fit, stacked about its own line.
+  if (room > 0 && writer.TextLength(text) > room) t.lines = brokenToWidth(writer, text, room);
+  t.lineStep = writer.TextHeight();
+  double width = 0;
+  for (const std::string& line : t.lines) width = std::max(width, static_cast<double>(writer.TextLength(line)));
+  const double lines = static_cast<double>(t.lines.size());
+  t.baseline = baseline - (lines - 1) * t.lineStep / 2;
+  const double lineTop = t.baseline - baselineDepth(writer);
+  t.box = {centre - width / 2, lineTop, centre + width / 2, lineTop + lines * t.lineStep};
   writer.SetFontSize(f(size));
   return t;
 }
@@ -630,7 +674,8 @@ void clsFenceLog::drawColumnText(const StripText& text) {
   veDAD& writer = *pdf;
   const double size = writer.GetFontSize();
   if (text.size != size) writer.SetFontSize(f(text.size));
-  writer.DrawText(f(text.x), f(text.baseline), text.text, 4);
+  for (std::size_t i = 0; i < text.lines.size(); ++i)
+    writer.DrawText(f(text.x), f(text.baseline + static_cast<double>(i) * text.lineStep), text.lines[i], 4);
   if (text.size != size) writer.SetFontSize(f(size));
 }
 

@@ -112,11 +112,13 @@ class clsFenceLog {
     double originX = 0, y = 0, angle = 0, size = 0, lineHeight = 0, width = 0;
     Box box;
   };
-  // One line of text in a column: centred on x with its baseline there, at its size; the box of
-  // its line.
+  // A text in a column: centred on x, at its size, in one line or (too wide for the column even
+  // at the smallest size) in several, the first with its baseline at baseline and each next
+  // lineStep lower; the box of its lines.
   struct StripText {
     std::string text;
-    double x = 0, baseline = 0, size = 0;
+    std::vector<std::string> lines;
+    double x = 0, baseline = 0, size = 0, lineStep = 0;
     Box box;
   };
   struct Heading {
