@@ -483,7 +483,8 @@ const std::vector<clsFenceLog::PlacedStrip>& clsFenceLog::placeStrips(double plo
       continue;
     }
     const double x = plotLeft + (d - leftDistance) * xScale;
-    placedStrips.push_back({index, &log, x - w / 2, x + w / 2, factor});
+    placedStrips.push_back({index, &log, x - w / 2, x + w / 2, factor, x - outermostReach(true),
+                            x + outermostReach(false)});
   }
   return placedStrips;
 }

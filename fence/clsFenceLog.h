@@ -61,11 +61,13 @@ class clsFenceLog {
   // (those without coordinates excepted: the sheet tells of them).
   std::vector<std::string> notes;
   // Each strip the last Print drew, in drawing order: the log's place in logs, the log, the
-  // strip's left and right edge on the page and the factor from its units to the section's.
+  // strip's left and right edge on the page, the factor from its units to the section's, and how
+  // far its drawing reaches on the page with the data columns in use beside it.
   struct PlacedStrip {
     std::size_t index = 0;
     LogData* log = nullptr;
     double left = 0, right = 0, unitFactor = 1;
+    double drawnLeft = 0, drawnRight = 0;
   };
   std::vector<PlacedStrip> placedStrips;
   // Names of the named hatches drawn on the section, in order of use, repeats kept.

@@ -349,8 +349,12 @@ void clsFencePage::noteOverlappingStrips() {
   const auto& strips = FenceLog->placedStrips;
   for (std::size_t a = 0; a < strips.size(); ++a)
     for (std::size_t b = a + 1; b < strips.size(); ++b) {
-      // Strips that only touch hide nothing of each other.
-      if (std::min(strips[a].right, strips[b].right) - std::max(strips[a].left, strips[b].left) <= 1e-9) continue;
+      // A strip hides part of another where it, or one of its data columns, stands over the
+      // other's strip; strips that only touch hide nothing of each other.
+      const auto over = [](const clsFenceLog::PlacedStrip& drawn, const clsFenceLog::PlacedStrip& strip) {
+        return std::min(drawn.drawnRight, strip.right) - std::max(drawn.drawnLeft, strip.left) > 1e-9;
+      };
+      if (!over(strips[a], strips[b]) && !over(strips[b], strips[a])) continue;
       const std::string earlier = clsFenceLog::boringName(*logs[strips[a].index], strips[a].index);
       const std::string later = clsFenceLog::boringName(*logs[strips[b].index], strips[b].index);
       printNotes.push_back("The strips of borings " + earlier + " and " + later + " overlap on the fence section: " +
