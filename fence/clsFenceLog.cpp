@@ -65,6 +65,41 @@ double oneLineSize(veDAD& writer, const std::string& text, double room) {
   return PDFExtends::ShrinkToFit(writer, room, 0, text, PDFExtends::TextLayout::OneLine).size;
 }
 
+// The text in lines no wider than the room at the writer's size, broken after hyphens and at
+// blanks (which are dropped), each line as full as it will go. A piece wider than the room by
+// itself stands on a line of its own.
+std::vector<std::string> brokenToWidth(veDAD& writer, const std::string& text, double room) {
+  std::vector<std::string> pieces;
+  std::string piece;
+  for (const char c : text) {
+    if (c == ' ') {
+      if (!piece.empty()) pieces.push_back(piece);
+      piece.clear();
+      continue;
+    }
+    piece += c;
+    if (c == '-') {
+      pieces.push_back(piece);
+      piece.clear();
+    }
+  }
+  if (!piece.empty()) pieces.push_back(piece);
+  std::vector<std::string> lines;
+  std::string line;
+  for (const std::string& p : pieces) {
+    // A piece after a blank is joined with one; a piece after a hyphen follows it directly.
+    const std::string joined = line.empty() ? p : line + (line.back() == '-' ? "" : " ") + p;
+    if (line.empty() || writer.TextLength(joined) <= room) {
+      line = joined;
+    } else {
+      lines.push_back(line);
+      line = p;
+    }
+  }
+  if (!line.empty() || lines.empty()) lines.push_back(line);
+  return lines;
+}
+
 // The distance from a line's top down to its baseline, at the writer's current size: the line's
 // height less its descent.
 double baselineDepth(veDAD& writer) { return writer.GetFontSize() / 72; }
@@ -235,6 +270,7 @@ std::vector<std::string> clsFenceLog::Print(veDAD& writer, double xOffset, doubl
   const double plotTop = inches(y1) * pageYScale + yOffset;
   const double plotBottom = plotTop + (inches(y2) - inches(y1)) * pageYScale;
   writer.DrawRect(f(plotLeft), f(plotTop), f(plotRight - plotLeft), f(plotBottom - plotTop), 2, 0, 255);
+  frameHalfLine = writer.GetLineWidth() / 2;
 
   std::int64_t onFenceCount = 0;
   if (o.IgnoreCoordinates) {
@@ -447,7 +483,8 @@ const std::vector<clsFenceLog::PlacedStrip>& clsFenceLog::placeStrips(double plo
       continue;
     }
     const double x = plotLeft + (d - leftDistance) * xScale;
-    placedStrips.push_back({index, &log, x - w / 2, x + w / 2, factor});
+    placedStrips.push_back({index, &log, x - w / 2, x + w / 2, factor, x - outermostReach(true),
+                            x + outermostReach(false)});
   }
   return placedStrips;
 }
@@ -618,9 +655,18 @@ clsFenceLog::StripText clsFenceLog::columnText(const std::string& text, double c
   const double size = writer.GetFontSize();
   t.size = oneLineSize(writer, text, room);
   writer.SetFontSize(f(t.size));
-  const double width = writer.TextLength(text);
-  const double lineTop = baseline - baselineDepth(writer);
-  t.box = {centre - width / 2, lineTop, centre + width / 2, lineTop + writer.TextHeight()};
+  t.lines = {text};
+  // A text too wide for its column even at the smallest size would run over the column's side
+  // lines and its neighbours: it is broken after its hyphens and at its blanks into lines that
+  // fit, stacked about its own line.
+  if (room > 0 && writer.TextLength(text) > room) t.lines = brokenToWidth(writer, text, room);
+  t.lineStep = writer.TextHeight();
+  double width = 0;
+  for (const std::string& line : t.lines) width = std::max(width, static_cast<double>(writer.TextLength(line)));
+  const double lines = static_cast<double>(t.lines.size());
+  t.baseline = baseline - (lines - 1) * t.lineStep / 2;
+  const double lineTop = t.baseline - baselineDepth(writer);
+  t.box = {centre - width / 2, lineTop, centre + width / 2, lineTop + lines * t.lineStep};
   writer.SetFontSize(f(size));
   return t;
 }
@@ -629,7 +675,8 @@ void clsFenceLog::drawColumnText(const StripText& text) {
   veDAD& writer = *pdf;
   const double size = writer.GetFontSize();
   if (text.size != size) writer.SetFontSize(f(text.size));
-  writer.DrawText(f(text.x), f(text.baseline), text.text, 4);
+  for (std::size_t i = 0; i < text.lines.size(); ++i)
+    writer.DrawText(f(text.x), f(text.baseline + static_cast<double>(i) * text.lineStep), text.lines[i], 4);
   if (text.size != size) writer.SetFontSize(f(size));
 }
 
@@ -964,6 +1011,11 @@ std::vector<std::string> clsFenceLog::PrintWell(LogData& log, double stripLeft, 
   const double savedFontSize = writer.GetFontSize();
   writer.SetFontSize(f(static_cast<double>(DefaultFontSize)));
   const double top = inches(y1) * pageYScale;
+  // The well is drawn inside the plot only: a stick-up above the plot's top stops at its top
+  // line, a well deeper than the plot at its bottom line.
+  const double plotBottom = top + (inches(y2) - inches(y1)) * pageYScale;
+  // (Inside the frame's lines: the casing's white would cover their inner half.)
+  const auto inPlot = [&](double y) { return std::clamp(y, top + frameHalfLine, plotBottom - frameHalfLine); };
   const double w = inches(o.DataWidth);
   auto isWell = [](const std::string& kind) { return qv::toLowerCase(kind) == "well"; };
   auto rightLeft = [&](std::size_t j) { return stripRight + kSlotGap + static_cast<double>(j) * w; };
@@ -980,11 +1032,11 @@ std::vector<std::string> clsFenceLog::PrintWell(LogData& log, double stripLeft, 
     if (b == 0) b = last ? t : ConvertDepth(log, backfill[k + 1]->Top, false);
     // An entry without thickness is passed over; the entries below it are still drawn.
     if (b == t && !last) continue;
-    const double yT = pageY(top, ground, t);
-    const double yB = pageY(top, ground, b);
+    const double yT = inPlot(pageY(top, ground, t));
+    const double yB = inPlot(pageY(top, ground, b));
     HatchPrinter printer(writer, false);
     printer.libraries = libraries;
-    if (!entry.Material.empty()) {
+    if (!entry.Material.empty() && yB > yT) {
       result.push_back(entry.Material);
       auto draw = [&](double columnLeft) {
         if (!o.FenceLogBackColor.empty()) {
@@ -1026,25 +1078,35 @@ std::vector<std::string> clsFenceLog::PrintWell(LogData& log, double stripLeft, 
       pipeBottomDepth[i] = ConvertDepth(log, qv::numberToText(pipe.GetBottom()), false);
       HatchPrinter printer(writer, false);
       printer.libraries = libraries;
-      const double pipeTopY = pageY(top, ground, pipeTopDepth[i]);
-      const double pipeBottomY = pageY(top, ground, pipeBottomDepth[i]);
+      const double drawnBottomY = pageY(top, ground, pipeBottomDepth[i]);
+      const double pipeTopY = inPlot(pageY(top, ground, pipeTopDepth[i]));
+      const double pipeBottomY = inPlot(drawnBottomY);
       const double px1 = layout.left[i] + shift;
       const double px2 = layout.right[i] + shift;
+      if (pipeBottomY <= pipeTopY) {
+        yield();
+        continue;
+      }
       // Only the last pipe's casing carries the cross-hatch: the pipes drawn after it blank
-      // their own insides, so it stays between the inner pipe and the outer casing.
+      // their own insides, so it stays between the inner pipe and the outer casing. A pipe cut
+      // at the plot's bottom shows no end cap there: its end lies below the plot.
       qv::drawWellCasing(writer, printer, px1, px2, pipeTopY, pipeBottomY,
-                     i + 1 == pipes.size() && MiscExtends::BoolVal(pipe.DoubleCased), pipe.EndCap == "1");
+                         i + 1 == pipes.size() && MiscExtends::BoolVal(pipe.DoubleCased),
+                         pipe.EndCap == "1" && drawnBottomY <= pipeBottomY);
       for (const auto& screen : pipe.SlottedIntervals) {
-        const double screenTopY = pageY(top, ground, ConvertDepth(log, screen->Top, false));
-        const double screenBottomY = pageY(top, ground, ConvertDepth(log, screen->Bottom, false));
+        const double screenEndY = pageY(top, ground, ConvertDepth(log, screen->Bottom, false));
+        const double screenTopY = inPlot(pageY(top, ground, ConvertDepth(log, screen->Top, false)));
+        const double screenBottomY = inPlot(screenEndY);
         // A screen without height is left out of a right-hand column, as it always was; a
-        // left-hand one still marks its depth with the closing line.
-        if (rightSide && screenTopY == screenBottomY) {
+        // left-hand one still marks its depth with the closing line. One wholly outside the
+        // plot is left out.
+        const bool outside = screenEndY < top || pageY(top, ground, ConvertDepth(log, screen->Top, false)) > plotBottom;
+        if (outside || (rightSide && screenTopY == screenBottomY)) {
           yield();
           continue;
         }
         qv::drawWellScreen(printer, px1, px2, screenTopY, screenBottomY);
-        writer.DrawLine(f(px1), f(screenBottomY), f(px2), f(screenBottomY), 0);
+        if (screenEndY <= screenBottomY) writer.DrawLine(f(px1), f(screenBottomY), f(px2), f(screenBottomY), 0);
         yield();
       }
       for (const std::string& name : printer.hatchList) {

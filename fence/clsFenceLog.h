@@ -61,11 +61,13 @@ class clsFenceLog {
   // (those without coordinates excepted: the sheet tells of them).
   std::vector<std::string> notes;
   // Each strip the last Print drew, in drawing order: the log's place in logs, the log, the
-  // strip's left and right edge on the page and the factor from its units to the section's.
+  // strip's left and right edge on the page, the factor from its units to the section's, and how
+  // far its drawing reaches on the page with the data columns in use beside it.
   struct PlacedStrip {
     std::size_t index = 0;
     LogData* log = nullptr;
     double left = 0, right = 0, unitFactor = 1;
+    double drawnLeft = 0, drawnRight = 0;
   };
   std::vector<PlacedStrip> placedStrips;
   // Names of the named hatches drawn on the section, in order of use, repeats kept.
@@ -112,11 +114,13 @@ class clsFenceLog {
     double originX = 0, y = 0, angle = 0, size = 0, lineHeight = 0, width = 0;
     Box box;
   };
-  // One line of text in a column: centred on x with its baseline there, at its size; the box of
-  // its line.
+  // A text in a column: centred on x, at its size, in one line or (too wide for the column even
+  // at the smallest size) in several, the first with its baseline at baseline and each next
+  // lineStep lower; the box of its lines.
   struct StripText {
     std::string text;
-    double x = 0, baseline = 0, size = 0;
+    std::vector<std::string> lines;
+    double x = 0, baseline = 0, size = 0, lineStep = 0;
     Box box;
   };
   struct Heading {
@@ -173,4 +177,6 @@ class clsFenceLog {
 
   // The text boxes of every strip on the section, which the grid lines leave out.
   std::vector<Box> gridGaps;
+  // Half the width of the plot frame's lines, in inches: the strips' drawing stays inside them.
+  double frameHalfLine = 0;
 };

@@ -349,8 +349,12 @@ void clsFencePage::noteOverlappingStrips() {
   const auto& strips = FenceLog->placedStrips;
   for (std::size_t a = 0; a < strips.size(); ++a)
     for (std::size_t b = a + 1; b < strips.size(); ++b) {
-      // Strips that only touch hide nothing of each other.
-      if (std::min(strips[a].right, strips[b].right) - std::max(strips[a].left, strips[b].left) <= 1e-9) continue;
+      // A strip hides part of another where it, or one of its data columns, stands over the
+      // other's strip; strips that only touch hide nothing of each other.
+      const auto over = [](const clsFenceLog::PlacedStrip& drawn, const clsFenceLog::PlacedStrip& strip) {
+        return std::min(drawn.drawnRight, strip.right) - std::max(drawn.drawnLeft, strip.left) > 1e-9;
+      };
+      if (!over(strips[a], strips[b]) && !over(strips[b], strips[a])) continue;
       const std::string earlier = clsFenceLog::boringName(*logs[strips[a].index], strips[a].index);
       const std::string later = clsFenceLog::boringName(*logs[strips[b].index], strips[b].index);
       printNotes.push_back("The strips of borings " + earlier + " and " + later + " overlap on the fence section: " +
@@ -441,8 +445,8 @@ void clsFencePage::PrintSitePlan() {
   marks.lines.push_back(PlanSegment{sx, sy, ex, ey});
   for (const auto& [px, py] : {std::pair{sx, sy}, std::pair{ex, ey}}) {
     marks.lines.push_back(PlanSegment{px, py, px + tick * nx, py + tick * ny});
-    marks.boxes.push_back(PlanBox{px + tick * nx - 0.03, py + tick * ny - 0.03, px + tick * nx + 0.03,
-                                  py + tick * ny + 0.03});
+    marks.arrowheads.push_back(PlanBox{px + tick * nx - 0.03, py + tick * ny - 0.03, px + tick * nx + 0.03,
+                                       py + tick * ny + 0.03});
   }
   placePlanLabels(labels, PlanBox{x1, y1, x2, y2}, marks, r);
   std::vector<std::string> unlabelled;
@@ -596,9 +600,14 @@ void clsFencePage::placePlanLabels(std::vector<PlanLabel>& labels, const PlanBox
           if (j != i && otherMark(j) && distanceToLine(leader, labels[j].dotX, labels[j].dotY) < r + kRoom)
             return std::nullopt;
       }
+      // The section line, its end ticks and their arrowheads never strike a label.
+      for (const PlanSegment& line : marks.lines)
+        if (crossing(ink, line) > 0) return std::nullopt;
+      for (const PlanBox& head : marks.arrowheads)
+        if (overlap(candidate, head) > 0) return std::nullopt;
       double soft = 0;
       for (const PlanBox& mark : marks.boxes) soft += overlap(candidate, mark);
-      for (const PlanSegment& line : marks.lines) soft += crossing(candidate, line) * kRoom;
+      for (const PlanSegment& line : marks.lines) soft += crossing(room, line) * kRoom;
       return soft;
     };
 

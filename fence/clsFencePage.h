@@ -80,10 +80,12 @@ class clsFencePage : public qv::FenceSheet {
   struct PlanSegment {
     double x0, y0, x1, y1;
   };
-  // The plan's own drawing, which labels avoid where they can: boxes and lines.
+  // What labels keep off: boxes they had better not cover (the scale bar), and the section's
+  // lines and arrowheads, which must never strike one.
   struct PlanMarks {
     std::vector<PlanBox> boxes;
     std::vector<PlanSegment> lines;
+    std::vector<PlanBox> arrowheads;
   };
   // Sets each label beside its dot, inside the box, trying the places in turn: the first that
   // is clear of the other dots, of the labels and leaders set before it and of the marks. A

@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include "base/TextUtil.h"
+#include "fence/clsFenceLog.h"
+#include "fence/clsFencePage.h"
 #include "model/clsFileData.h"
 #include "print/PrintUnits.h"
 #include "print/noThreadPrint.h"
@@ -61,13 +63,25 @@ inline std::filesystem::path templateOnPaper(const std::filesystem::path& templa
   return copy;
 }
 
+// What a fence print said and where it drew: the job's notes, and each strip on the section as
+// the notes name its boring, with its left and right edge on the page (inches).
+struct FenceSheetPrinted {
+  struct Strip {
+    std::string name;
+    double left = 0, right = 0;
+  };
+  std::vector<std::string> notes;
+  std::vector<Strip> strips;
+};
+
 // Prints the project's fence sheet as the log window's Print Fence does, through the template,
 // and copies the sheet to out; empty when the job failed or opened no sheet. viewed is the list
-// the fixture's viewer fills.
+// the fixture's viewer fills; printed, when given, gets the job's notes and the sheet's strips.
 inline std::filesystem::path printFenceSheet(const std::filesystem::path& dataFile,
                                              const std::filesystem::path& templateFile,
                                              const std::filesystem::path& out, const ScriptedDialogs& dialogs,
-                                             std::vector<std::filesystem::path>& viewed) {
+                                             std::vector<std::filesystem::path>& viewed,
+                                             FenceSheetPrinted* printed = nullptr) {
   namespace fs = std::filesystem;
   auto project = std::make_shared<clsFileData>();
   project->Open(readFile(dataFile));
@@ -80,6 +94,14 @@ inline std::filesystem::path printFenceSheet(const std::filesystem::path& dataFi
   job.Run();
   EXPECT_FALSE(job.Failed) << (dialogs.messages.empty() ? "" : dialogs.messages.back());
   if (job.Failed || viewed.size() != 1) return {};
+  if (printed) {
+    printed->notes = job.Notes;
+    printed->strips.clear();
+    const auto* sheet = dynamic_cast<const clsFencePage*>(job.TemplateData->FencePage.get());
+    if (sheet && sheet->FenceLog)
+      for (const clsFenceLog::PlacedStrip& strip : sheet->FenceLog->placedStrips)
+        printed->strips.push_back({clsFenceLog::boringName(*strip.log, strip.index), strip.left, strip.right});
+  }
   fs::copy_file(viewed[0], out, fs::copy_options::overwrite_existing);
   if (const char* keep = std::getenv("QV_KEEP_PAGES"))
     fs::copy_file(out, fs::path(keep) / out.filename(), fs::copy_options::overwrite_existing);

@@ -34,6 +34,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <regex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -274,13 +275,28 @@ struct PageFaults {
   int labelsJudged = 0;
 };
 
-// No two words lie over each other (more than the rounding of pdftotext's boxes).
-void judgeOverlaps(const std::vector<PlacedWord>& words, PageFaults& out) {
+// A box on the page, in inches, y downwards: the plot's frame, or where two strips overlap.
+struct PlotFrame {
+  double left = 0, top = 0, right = 0, bottom = 0;
+};
+
+// Whether a word stands where two strips that the job's notes name as overlapping share the
+// page: there the later strip is drawn over the earlier, as the user is told.
+bool inSharedRoom(const PlacedWord& w, const std::vector<PlotFrame>& shared) {
+  return std::any_of(shared.begin(), shared.end(), [&](const PlotFrame& b) {
+    return w.xMin < b.right && w.xMax > b.left && w.yMin < b.bottom && w.yMax > b.top;
+  });
+}
+
+// No two words lie over each other (more than the rounding of pdftotext's boxes), but where two
+// overlapping strips share the page.
+void judgeOverlaps(const std::vector<PlacedWord>& words, const std::vector<PlotFrame>& shared, PageFaults& out) {
   constexpr double kSlack = 0.3 * kPoint;
   for (std::size_t i = 0; i < words.size(); ++i)
     for (std::size_t j = i + 1; j < words.size(); ++j) {
       const PlacedWord& a = words[i];
       const PlacedWord& b = words[j];
+      if (inSharedRoom(a, shared) && inSharedRoom(b, shared)) continue;
       if (a.xMin < b.xMax - kSlack && b.xMin < a.xMax - kSlack && a.yMin < b.yMax - kSlack && b.yMin < a.yMax - kSlack)
         out.faults.push_back("the words " + quoted(a) + " and " + quoted(b) + " lie over each other");
     }
@@ -301,8 +317,10 @@ bool isUnderline(const PageRenders& page, const PixelBox& letters, const InkInsi
   return true;
 }
 
-void judgeStruckWords(const PageRenders& page, const std::vector<PlacedWord>& words, PageFaults& out) {
+void judgeStruckWords(const PageRenders& page, const std::vector<PlacedWord>& words,
+                      const std::vector<PlotFrame>& shared, PageFaults& out) {
   for (const PlacedWord& w : words) {
+    if (inSharedRoom(w, shared)) continue;
     const PixelBox letters = lettersOf(page, w);
     if (letters.empty()) continue;
     ++out.wordsJudged;
@@ -367,10 +385,6 @@ void judgeLogScales(const PageRenders& page, const LogBody& body, const std::vec
 }
 
 // The fence plot's frame, as the settings place it on the output paper (inches).
-struct PlotFrame {
-  double left = 0, top = 0, right = 0, bottom = 0;
-};
-
 // The row or column (pixels) of a frame line: of those within a tenth of an inch of where the
 // settings put it, the one with the most ink along the line.
 int frameLine(const PageRaster& bare, bool horizontal, double at, double from, double to) {
@@ -445,6 +459,7 @@ struct Printed {
   bool fence = false;
   LogBody first, later;  // log pages
   PlotFrame frame;       // a fence sheet
+  std::vector<PlotFrame> shared;  // and where two of its strips overlap, as its notes say
 };
 
 struct DocumentFaults {
@@ -479,8 +494,8 @@ DocumentFaults judgeDocument(const Printed& doc, const fs::path& work) {
     ++result.pages;
     const PageRenders page{full, bare, text};
     PageFaults found;
-    judgeOverlaps(pages[n], found);
-    judgeStruckWords(page, pages[n], found);
+    judgeOverlaps(pages[n], doc.shared, found);
+    judgeStruckWords(page, pages[n], doc.shared, found);
     if (doc.fence)
       judgeFence(page, doc.frame, pages[n], found);
     else if (!isKeyPage(pages[n]))
@@ -603,7 +618,7 @@ void WholePage::judgeEveryLogPageOn(const std::string& paper) {
       }
       ++documents;
       judges.add(
-          {project.filename().string() + " on " + paper + " through " + templateName, pdf, false, first, later, {}});
+          {project.filename().string() + " on " + paper + " through " + templateName, pdf, false, first, later, {}, {}});
     }
   }
   report(judges.done(), documents * 2);
@@ -627,6 +642,34 @@ TEST_F(WholePage, EveryLogPageOnA4Holds) {
 
 class WholeFenceSheet : public AppFixture {};
 
+// Where each pair of strips that the notes name as overlapping shares the page: across, where
+// the two strips with their data columns (three a side at the most, past the gap beside the
+// strip) and their titles (up to half an inch past a strip's sides) overlap; down, from the
+// page's top (titles and headings stand above the plot) to the plot's bottom.
+std::vector<PlotFrame> sharedByOverlappingStrips(const FenceSheetPrinted& printed, const clsFenceOptions& o,
+                                                 const PlotFrame& frame) {
+  const double columns = 0.05 + 3 * MiscExtends::ConvertUnits(o.DataWidth, MiscExtends::Inches);
+  const double reach = std::max(columns, 0.5);
+  const std::regex pair(R"(^The strips of borings (.+) and (.+) overlap on the fence section: )");
+  std::vector<PlotFrame> shared;
+  for (const std::string& note : printed.notes) {
+    std::smatch m;
+    if (!std::regex_search(note, m, pair)) continue;
+    const auto strip = [&](const std::string& name) -> const FenceSheetPrinted::Strip* {
+      for (const FenceSheetPrinted::Strip& s : printed.strips)
+        if (s.name == name) return &s;
+      return nullptr;
+    };
+    const FenceSheetPrinted::Strip* a = strip(m[1].str());
+    const FenceSheetPrinted::Strip* b = strip(m[2].str());
+    EXPECT_TRUE(a && b) << "the note names strips the sheet did not draw: " << note;
+    if (!a || !b) continue;
+    const double left = std::max(a->left, b->left) - reach, right = std::min(a->right, b->right) + reach;
+    if (right > left) shared.push_back({left, 0, right, frame.bottom});
+  }
+  return shared;
+}
+
 TEST_F(WholeFenceSheet, EveryFenceSheetHolds) {
   if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
   app().SetupFolders();
@@ -638,8 +681,9 @@ TEST_F(WholeFenceSheet, EveryFenceSheetHolds) {
   Judges judges(home.path(), judgeThreads());
   int documents = 0;
   for (const fs::path& project : projects) {
-    const fs::path pdf =
-        printFenceSheet(project, tplFile, home.path() / (project.stem().string() + "-fence.pdf"), dialogs, viewed);
+    FenceSheetPrinted printed;
+    const fs::path pdf = printFenceSheet(project, tplFile, home.path() / (project.stem().string() + "-fence.pdf"),
+                                         dialogs, viewed, &printed);
     if (pdf.empty()) {
       ADD_FAILURE() << project.filename() << ": no fence sheet";
       continue;
@@ -650,8 +694,9 @@ TEST_F(WholeFenceSheet, EveryFenceSheetHolds) {
     // The sheets here are laid out on the paper they print on.
     EXPECT_TRUE(equalsIgnoreCase(o.PaperSizeDesign, o.PaperSizeOutput)) << project.filename();
     const auto in = [](const std::string& length) { return MiscExtends::ConvertUnits(length, MiscExtends::Inches); };
-    Printed doc{project.filename().string() + " fence sheet", pdf, true, {}, {}, {}};
+    Printed doc{project.filename().string() + " fence sheet", pdf, true, {}, {}, {}, {}};
     doc.frame = {in(o.FenceX1), in(o.FenceY1), in(o.FenceX2), in(o.FenceY2)};
+    doc.shared = sharedByOverlappingStrips(printed, o, doc.frame);
     ++documents;
     judges.add(std::move(doc));
   }

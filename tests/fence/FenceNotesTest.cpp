@@ -176,3 +176,27 @@ TEST_F(FenceNotes, OverlappingStripsAreNamedPairByPair) {
                 "The strips of borings \"B-2\" and \"B-3\" overlap on the fence section: \"B-3\" is drawn over \"B-2\".",
             }));
 }
+
+// Strips clear of each other whose data columns stand over the neighbour's strip hide part of it
+// all the same: the pair is named. Columns that stand only beside each other hide nothing.
+TEST_F(FenceNotes, DataColumnsOverANeighbouringStripAreNamed) {
+  if (!qv::test::pdfToolsAvailable()) GTEST_SKIP() << "qpdf and poppler are not installed";
+  clsFileData project;
+  // At 40 ft to the inch: B-1 and B-2 stand 0.25 in apart, 0.05 in between their strips, so B-2's
+  // USCS column (0.225 in wide, 0.05 in from its strip) covers most of B-1's strip; B-3 stands
+  // 1 in from B-2, its column clear of B-2's strip.
+  project.Logs = {boring("B-1", "100", "0"), boring("B-2", "110", "0"), boring("B-3", "150", "0")};
+  eastwardSection(project);
+  clsFenceOptions& o = project.FenceOptions;
+  o.LogWidth = "0.2 in";
+  o.DataWidth = "0.225 in";
+  o.PrintLeft = {"USCS", "", ""};
+  o.PrintLeftTitle = {"USCS", "", ""};
+  o.PrintRight = {"", "", ""};
+  o.PrintRightTitle = {"", "", ""};
+  print(project, "notes_columns_over_strip");
+  EXPECT_EQ(sheet->printNotes,
+            (std::vector<std::string>{
+                "The strips of borings \"B-1\" and \"B-2\" overlap on the fence section: \"B-2\" is drawn over \"B-1\".",
+            }));
+}
