@@ -15,6 +15,7 @@
 #include "fence/clsFencePage.h"
 #include "model/LogData.h"
 #include "model/clsFileData.h"
+#include "support/PdfTools.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestSupport.h"
 
@@ -180,10 +181,31 @@ class FenceFixture : public ::testing::Test {
     appState() = saved_;
   }
 
+  // Prints the project through a sheet on default template settings and returns the words of its
+  // one page. The file passes qpdf's check, sets no text below 4 points, and is copied under
+  // fence_renders beside the test programs, to be looked at.
+  std::vector<PlacedWord> printSheet(clsFileData& project, const std::string& renderName) {
+    const std::filesystem::path renders = executableFolder().parent_path() / "fence_renders";
+    renderFile = renders / (renderName + ".pdf");
+    sheet = std::make_unique<clsFencePage>(&project, pugi::xml_node());
+    sheet->SetFileData(project);
+    sheet->Print(true, false);
+    EXPECT_TRUE(dialogs.messages.empty()) << dialogs.messages.front();
+    const ToolResult check = qpdfCheck(sheet->prnFile);
+    EXPECT_TRUE(check.ok) << check.output;
+    for (const double size : textFontSizes(sheet->prnFile))
+      EXPECT_GE(size, 4) << "a text of " << renderName << " set at " << size << " pt";
+    std::filesystem::create_directories(renders);
+    std::filesystem::copy_file(sheet->prnFile, renderFile, std::filesystem::copy_options::overwrite_existing);
+    return placedWords(sheet->prnFile, 1);
+  }
+
   TempDir dir_;
   ScriptedDialogs dialogs;
   std::vector<std::filesystem::path> opened;
   std::vector<std::string> logLines;
+  std::unique_ptr<clsFencePage> sheet;
+  std::filesystem::path renderFile;
 
  private:
   AppState saved_;

@@ -24,7 +24,6 @@ namespace {
 
 // A fence sheet has one page: its words, in inches from the top-left.
 using Word = qv::test::PlacedWord;
-std::vector<Word> wordsOf(const fs::path& pdf) { return qv::test::placedWords(pdf, 1); }
 
 // Half a point: what poppler's rounding of a box may add.
 constexpr double kSlack = 0.5 / 72;
@@ -42,23 +41,6 @@ std::string describe(const Word& w) {
 
 class FenceLayout : public FenceFixture {
  protected:
-  // Prints the project through a sheet on default template settings and returns its words.
-  std::vector<Word> print(clsFileData& project, const std::string& renderName) {
-    renderFile = qv::executableFolder().parent_path() / "fence_renders" / (renderName + ".pdf");
-    sheet = std::make_unique<clsFencePage>(&project, pugi::xml_node());
-    sheet->SetFileData(project);
-    sheet->Print(true, false);
-    EXPECT_TRUE(dialogs.messages.empty()) << dialogs.messages.front();
-    auto check = qv::test::qpdfCheck(sheet->prnFile);
-    EXPECT_TRUE(check.ok) << check.output;
-    for (const double size : qv::test::textFontSizes(sheet->prnFile))
-      EXPECT_GE(size, 4) << "a text of " << renderName << " set at " << size << " pt";
-    const fs::path renders = qv::executableFolder().parent_path() / "fence_renders";
-    fs::create_directories(renders);
-    fs::copy_file(sheet->prnFile, renders / (renderName + ".pdf"), fs::copy_options::overwrite_existing);
-    return wordsOf(sheet->prnFile);
-  }
-
   // The page x of a boring's strip centre, from where the printed section put its axis.
   double stripCentre(const LogData& log) const {
     const clsFenceLog& section = *sheet->FenceLog;
@@ -91,10 +73,6 @@ class FenceLayout : public FenceFixture {
   double plotTop() const { return in(sheet->FenceOptions.FenceY1) * sheet->yScale; }
   double plotLeft() const { return in(sheet->FenceOptions.FenceX1) * sheet->xScale; }
   double plotRight() const { return in(sheet->FenceOptions.FenceX2) * sheet->xScale; }
-
-  std::unique_ptr<clsFencePage> sheet;
-  // The copy of the sheet last printed, kept among the renders.
-  fs::path renderFile;
 };
 
 // Borings on the site plan only, as three projects. In the first three stand close together and
@@ -162,7 +140,7 @@ TEST_F(FenceLayout, PlanLabelsStayInsideTheBoxAndOffOtherDotsAndLabels) {
       o.PaperSizeDesign = "LetterR";
       o.PaperSizeOutput = paper;
       const std::string renderName = std::string("plan_labels_") + c.name + "_" + paper;
-      const auto words = print(project, renderName);
+      const auto words = printSheet(project, renderName);
 
       // The plan box and each dot, as the plan places them.
       double minE = 0, maxE = 200, minN = 0, maxN = 0;
@@ -322,7 +300,7 @@ TEST_F(FenceLayout, TitleStandsOnALineOfItsOwnAboveItsHeadings) {
     o.LogTitleOffset = c.logTitleOffset;
     o.DataTitleOffset = c.dataTitleOffset;
     o.TitleRotation = c.rotation;
-    const auto words = print(project, "titles_" + std::to_string(&c - cases));
+    const auto words = printSheet(project, "titles_" + std::to_string(&c - cases));
 
     const std::set<std::string> headingTexts{"USCS", "ID", "N", "Well", "WL"};
     for (const auto& log : project.Logs) {
@@ -374,7 +352,7 @@ TEST_F(FenceLayout, EveryTextOfAStripStaysInsideItsColumn) {
     // One word each, so that poppler's words are the texts.
     for (const auto& log : project.Logs)
       for (const auto& sample : log->Samples) sample->CustomColumn[0] = "MC-" + sample->Label;
-    const auto words = print(project, std::string("columns_") + c.fontSize);
+    const auto words = printSheet(project, std::string("columns_") + c.fontSize);
 
     const double dw = in(o.DataWidth), lw = in(o.LogWidth);
     int checked = 0;
@@ -420,8 +398,9 @@ TEST_F(FenceLayout, GridLinesDoNotRunThroughTheStripsTexts) {
     o.PrintLeftTitle = {"USCS", "ID", ""};
     o.PrintRight = {"Blows (Value)", "Custom Col 1", ""};
     o.PrintRightTitle = {"N", "MC", ""};
-    // (print keeps a copy of the sheet under the name among the renders.)
-    return std::pair{print(project, name), qv::executableFolder().parent_path() / "fence_renders" / (name + ".pdf")};
+    // (printSheet keeps a copy of the sheet under the name among the renders.)
+    std::vector<Word> words = printSheet(project, name);
+    return std::pair{std::move(words), renderFile};
   };
   const auto [words, gridded] = sheetWith(true, "grid_on");
   const auto plain = sheetWith(false, "grid_off").second;
@@ -460,7 +439,7 @@ TEST_F(FenceLayout, ATurnedTitleMovesOnlyWhenItsLettersCrossThePlotTop) {
     const double offset = 0.5 - length - c.clearance;
     clsFileData project;
     qv::test::turnedTitles(project, qv::numberToText(offset) + " in");
-    const auto words = print(project, "turned_" + qv::numberToText(std::round(c.clearance * 72)));
+    const auto words = printSheet(project, "turned_" + qv::numberToText(std::round(c.clearance * 72)));
     const LogData& log = *project.Logs[0];
     const Word* title = nullptr;
     for (const Word& w : words)
@@ -483,7 +462,7 @@ TEST_F(FenceLayout, LaterStripsEraseNothingOfTheEarlierOnesNorTheFrame) {
   if (!qv::test::pdfToolsAvailable()) GTEST_SKIP() << "qpdf and poppler are not installed";
   clsFileData project;
   qv::test::tenFeetApart(project);
-  const auto words = print(project, "ten_feet_apart");
+  const auto words = printSheet(project, "ten_feet_apart");
   const fs::path both = renderFile;
   const double top = plotTop(), left = plotLeft(), right = plotRight();
   const LogData& first = *project.Logs[0];
@@ -501,7 +480,7 @@ TEST_F(FenceLayout, LaterStripsEraseNothingOfTheEarlierOnesNorTheFrame) {
   ASSERT_EQ(headings.size(), 3u);
 
   project.Logs.erase(project.Logs.begin() + 1);
-  print(project, "ten_feet_apart_first_alone");
+  printSheet(project, "ten_feet_apart_first_alone");
   const qv::test::PageRaster withLater(both, 1, 300), alone(renderFile, 1, 300);
   ASSERT_TRUE(withLater.ok()) << withLater.error();
   ASSERT_TRUE(alone.ok()) << alone.error();
@@ -534,7 +513,7 @@ TEST_F(FenceLayout, ABoringBehindTheStartKeepsItsColumnsInsideThePlot) {
   if (!qv::test::pdfToolsAvailable()) GTEST_SKIP() << "qpdf and poppler are not installed";
   clsFileData project;
   qv::test::behindTheStart(project);
-  const auto words = print(project, "behind_the_start");
+  const auto words = printSheet(project, "behind_the_start");
   const clsFenceLog& section = *sheet->FenceLog;
   // B-0 stands where it is, at -20 on the axis.
   EXPECT_LT(section.xMin, -20);
@@ -567,7 +546,7 @@ TEST_F(FenceLayout, TheWellLeavesItsHeadingsLettersWhole) {
   o.PrintLeftTitle = {"", "", ""};
   o.PrintRight = {"Well", "", ""};
   o.PrintRightTitle = {"Well", "", ""};
-  const auto words = print(project, "well_heading");
+  const auto words = printSheet(project, "well_heading");
   const Word* heading = nullptr;
   for (const Word& w : words)
     if (w.text == "Well") heading = &w;

@@ -23,37 +23,16 @@ std::shared_ptr<LogData> boring(const std::string& label, const std::string& eas
   return qv::test::makeBoring(label, east, north, elevation, {{"0", "5", "CL"}, {"5", "20", "SP"}});
 }
 
-// A section 200 ft long running east from (0, 0), at 40 ft to the inch, without a material key.
+// The plain section of the fence tests, with its site plan.
 void eastwardSection(clsFileData& project) {
-  clsFenceOptions& o = project.FenceOptions;
-  o.EW = {"0", "200"};
-  o.NS = {"0", "0"};
-  o.HorizontalScale = "480";
-  o.VerticalMax = "110";
-  o.VerticalScale = "240";
-  o.VerticalStep = "10";
-  o.VerticalFirstLabel = "110";
-  o.PrintSitePlan = "true";
-  o.PrintMaterial = "false";
+  qv::test::plainSection(project.FenceOptions);
+  project.FenceOptions.PrintSitePlan = "true";
 }
 
 }  // namespace
 
 class FenceNotes : public FenceFixture {
  protected:
-  // Prints the project's sheet and returns the words of its page.
-  std::vector<Word> print(clsFileData& project, const std::string& renderName) {
-    sheet = std::make_unique<clsFencePage>(&project, pugi::xml_node());
-    sheet->SetFileData(project);
-    sheet->Print(true, false);
-    EXPECT_TRUE(dialogs.messages.empty()) << dialogs.messages.front();
-    auto check = qv::test::qpdfCheck(sheet->prnFile);
-    EXPECT_TRUE(check.ok) << check.output;
-    const fs::path renders = qv::executableFolder().parent_path() / "fence_renders";
-    fs::create_directories(renders);
-    fs::copy_file(sheet->prnFile, renders / (renderName + ".pdf"), fs::copy_options::overwrite_existing);
-    return qv::test::placedWords(sheet->prnFile, 1);
-  }
   // The plan's box on the printed page.
   double planLeft() const { return in(sheet->FenceOptions.PlanX1) * sheet->xScale; }
   double planTop() const { return in(sheet->FenceOptions.PlanY1) * sheet->yScale; }
@@ -62,8 +41,6 @@ class FenceNotes : public FenceFixture {
   bool onPlan(const Word& w) const {
     return w.xMin >= planLeft() && w.xMax <= planRight() && w.yMin >= planTop() && w.yMax <= planBottom();
   }
-
-  std::unique_ptr<clsFencePage> sheet;
 };
 
 // Every boring the sheet cannot show as asked gets one note that says what happened to it; a
@@ -82,7 +59,7 @@ TEST_F(FenceNotes, EachBoringGetsOneTrueNote) {
       boring("B-8", "150", "0"),
   };
   eastwardSection(project);
-  const auto words = print(project, "notes_each_boring");
+  const auto words = printSheet(project, "notes_each_boring");
   EXPECT_EQ(sheet->printNotes,
             (std::vector<std::string>{
                 "Boring \"B-3\" is left off the fence section and the site plan: it has no coordinates.",
@@ -108,7 +85,7 @@ TEST_F(FenceNotes, EachBoringGetsOneTrueNote) {
   project.Logs[2]->OnFence = "false";
   project.Logs[3]->OnFence = "false";
   project.Logs[3]->OnPlan = "false";
-  print(project, "notes_plan_only");
+  printSheet(project, "notes_plan_only");
   ASSERT_GE(sheet->printNotes.size(), 2u);
   EXPECT_EQ(sheet->printNotes[0], "Boring \"B-3\" is left off the site plan: it has no coordinates.");
   EXPECT_EQ(sheet->printNotes[1],
@@ -133,7 +110,7 @@ TEST_F(FenceNotes, BoringWithoutCoordinatesStaysOffThePlanAndItsScale) {
   o.NS = {"2041450", "2041450"};
   o.HorizontalMin = "0";
   o.HorizontalScale = "960";  // 80 ft to the inch: the plot shows the whole section
-  const auto words = print(project, "notes_survey_coordinates");
+  const auto words = printSheet(project, "notes_survey_coordinates");
   EXPECT_EQ(sheet->printNotes, std::vector<std::string>{"Boring \"B-NEW\" is left off the fence section and the "
                                                         "site plan: it has no coordinates."});
   EXPECT_TRUE(std::none_of(words.begin(), words.end(), [](const Word& w) { return w.text == "B-NEW"; }));
@@ -167,7 +144,7 @@ TEST_F(FenceNotes, OverlappingStripsAreNamedPairByPair) {
   project.Logs = {boring("B-1", "100", "5"), boring("B-2", "100", "-5"), boring("B-3", "104", "0"),
                   boring("B-4", "150", "0"), boring("B-5", "159", "0")};
   eastwardSection(project);
-  print(project, "notes_one_station");
+  printSheet(project, "notes_one_station");
   // At 40 ft to the inch a 0.2 in strip is 8 ft wide: B-5 stands just clear of B-4.
   EXPECT_EQ(sheet->printNotes,
             (std::vector<std::string>{
@@ -194,7 +171,7 @@ TEST_F(FenceNotes, DataColumnsOverANeighbouringStripAreNamed) {
   o.PrintLeftTitle = {"USCS", "", ""};
   o.PrintRight = {"", "", ""};
   o.PrintRightTitle = {"", "", ""};
-  print(project, "notes_columns_over_strip");
+  printSheet(project, "notes_columns_over_strip");
   EXPECT_EQ(sheet->printNotes,
             (std::vector<std::string>{
                 "The strips of borings \"B-1\" and \"B-2\" overlap on the fence section: \"B-2\" is drawn over \"B-1\".",
