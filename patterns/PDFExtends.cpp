@@ -215,6 +215,22 @@ double TextHeightWithin(veDAD& pdf, double width, const std::string& text) {
 }
 
 double SizeToFitWidth(veDAD& pdf, double width, const std::string& text) {
+  // A text without markup none of whose words is wider than the box fits it as it is: most texts
+  // of a log do, and are spared being laid out. Measured as the layout measures, in the page's
+  // font on the measuring writer, which has no paddings.
+  const double size = pdf.GetFontSize();
+  if (size > 0 && text.find('<') == std::string::npos) {
+    veDAD& scratch = measuringWriter();
+    scratch.SetFont(pdf.GetFontFamily(), f(size), pdf.GetFontStyle(), 0);
+    double widest = 0;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+      const std::size_t end = std::min(text.find_first_of(" \t\r\n\x17", start), text.size());
+      if (end > start) widest = std::max<double>(widest, scratch.TextLength(text.substr(start, end - start)));
+      start = end + 1;
+    }
+    if (widest < width - 1e-4) return size;
+  }
   // A box deeper than any page: only the width can leave text over.
   constexpr double kEndless = 10000;
   return SizeToFit(pdf, width, kEndless, text);
