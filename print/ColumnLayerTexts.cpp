@@ -45,6 +45,11 @@ void layerTextBox(veDAD& pdf, bool shrink, double x, double y, double w, double 
     drawColumnText(pdf, x, y, w, h, text, align);
 }
 
+// Whether the box meets the part of the page between left and right, top and bottom.
+bool meets(const PageBox& b, double left, double top, double right, double bottom) {
+  return b.bottom > top && b.top < bottom && b.left < right && left < b.right;
+}
+
 // Sets a tagged text from y down, as a top-aligned box (x, y, w, bottom - y) sets it, but a line
 // that would meet one of the boxes in the way stands beside it where at least half the width
 // remains there, else below it. Lines that reach past bottom are cut, as the box cuts them. The
@@ -64,8 +69,7 @@ void flowAround(veDAD& pdf, double x, double y, double w, double bottom, std::st
     const double height = pdf.TaggedTextHeight(f(w), text);
     const PageBox* hit = nullptr;
     for (const PageBox& b : inTheWay)
-      if (b.bottom > top && b.top < top + height && b.left < x + w && x < b.right && (!hit || b.top < hit->top))
-        hit = &b;
+      if (meets(b, x, top, x + w, top + height) && (!hit || b.top < hit->top)) hit = &b;
     if (!hit) {
       piece(x, top, w, bottom - top);
       return;
@@ -116,10 +120,10 @@ void descriptionBox(LayerVisit& v, bool shrink, double x, double y, double w, do
   double top = y;
   if ((align & 32) != 0) top = y + (h - height) / 2;
   else if ((align & 16) != 0) top = y + h - height;
-  bool meets = false;
-  for (const PageBox& b : marks) meets = meets || (b.bottom > top && b.top < top + height && b.left < x + w && x < b.right);
+  const bool inTheWay =
+      std::any_of(marks.begin(), marks.end(), [&](const PageBox& b) { return meets(b, x, top, x + w, top + height); });
   v.pdf.SetFontSize(f(size));
-  if (!meets) {
+  if (!inTheWay) {
     layerTextBox(v.pdf, shrink, x, y, w, h, text, align);
     return;
   }

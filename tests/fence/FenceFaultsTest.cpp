@@ -22,14 +22,9 @@ void threeBorings(clsFileData& project) {
   project.Logs.push_back(qv::test::makeBoring("B-2", "100", "0", "98", {{"0", "8", "ML"}, {"8", "18", "GW"}}));
   project.Logs.push_back(qv::test::makeBoring("B-3", "160", "0", "96", {{"0", "6", "SC"}, {"6", "16", "SP"}}));
   clsFenceOptions& o = project.FenceOptions;
-  o.EW = {"0", "200"};
-  o.NS = {"0", "0"};
-  o.HorizontalScale = "480";
-  o.VerticalMax = "110";
-  o.VerticalScale = "240";
-  o.VerticalStep = "10";
-  o.VerticalFirstLabel = "110";
+  qv::test::plainSection(o);
   o.PrintSitePlan = "true";
+  o.PrintMaterial.clear();
   o.PrintLeft = {"Sample ID", "", ""};
   o.PrintRight = {"Custom Col 9", "Well", "Blows (Graph)"};
 }

@@ -174,6 +174,19 @@ class WaterBesideDescriptions : public qv::test::ColumnPage {
     w->Text = text;
     log_.Water.push_back(w);
   }
+  // A description column in 7 pt showing its water marks with their notes on the side, each
+  // mark a tenth of an inch, 0.25 in from the edge.
+  Column description(double left, double width, const std::string& side) {
+    Column c = column(ztColumnType::MaterialDescription, left, width);
+    c.FontSize = "7 pt";
+    c.ShowWater = "1";
+    c.ShowWaterText = "1";
+    c.WaterSide = side;
+    c.WaterOffset = "0.25 in";
+    c.WaterSize = "0.1 in";
+    c.WaterLineWidth = "0.01 in";
+    return c;
+  }
 };
 
 TEST_F(WaterBesideDescriptions, DescriptionLinesKeepClearOfTheWaterMarks) {
@@ -192,15 +205,8 @@ TEST_F(WaterBesideDescriptions, DescriptionLinesKeepClearOfTheWaterMarks) {
     double width;
   } cases[] = {{"1", 2.8}, {"0", 2.8}, {"1", 1.2}};
   for (const auto& c : cases) {
-    Column description = column(ztColumnType::MaterialDescription, 1, c.width);
-    description.FontSize = "7 pt";
-    description.ShowWater = "1";
-    description.ShowWaterText = "1";
-    description.WaterSide = c.side;
-    description.WaterOffset = "0.25 in";
-    description.WaterSize = "0.1 in";
-    description.WaterLineWidth = "0.01 in";
-    print(description, 0, 25);
+    Column described = description(1, c.width, c.side);
+    print(described, 0, 25);
     nextPage();
   }
   finish();
@@ -267,17 +273,10 @@ TEST_F(WaterBesideDescriptions, ANoteNearALayerBoundaryStandsClearOfTheBoundaryL
       addLevel(c.level, "solid", "ATD 3/14/24");
       Column graphic = column(ztColumnType::MaterialGraphicSymbol, 0.5, 1);
       graphic.PrintBoundary = "1";
-      Column description = column(ztColumnType::MaterialDescription, 1.5, width);
-      description.FontSize = "7 pt";
-      description.ShowWater = "1";
-      description.ShowWaterText = "1";
-      description.WaterSide = "1";
-      description.WaterOffset = "0.25 in";
-      description.WaterSize = "0.1 in";
-      description.WaterLineWidth = "0.01 in";
-      description.LineWidth = "0.0125 in";
+      Column described = description(1.5, width, "1");
+      described.LineWidth = "0.0125 in";
       print(graphic, 0, 10);
-      print(description, 0, 10);
+      print(described, 0, 10);
       nextPage();
     }
   }
