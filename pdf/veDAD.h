@@ -281,6 +281,8 @@ class veDAD {
   bool mvarColorFillEmpty = false, mvarColorLineEmpty = false, mvarColorTextEmpty = false;
   std::string mvarColorFillStencil, mvarColorLineStencil, mvarColorTextStencil;
   float mvarLineWidth = 0;
+  // How many clips are open; each keeps the writer's state at its BeginClip on the state stack.
+  std::int64_t mvarClipsOpen = 0;
   std::int64_t mvarGSCount = 0;
   std::string mvarALResource;
   std::int64_t mvarALCount = 0;
@@ -306,6 +308,12 @@ class veDAD {
   // Local coordinate spaces: BeginSpace writes "q" and its transforms, EndSpace "Q".
   void BeginSpace(float x, float y, float scaleX, float scaleY, float angle);
   void EndSpace();
+  // Drawing between BeginClip and its EndClip shows only inside the rectangle (x, y its top-left
+  // corner, in the writer's units, in the space in force). Clips nest. EndClip gives the page back
+  // the line width and colours it had at BeginClip, and the writer remembers them again, so that
+  // what is set inside a clip does not seem to hold after it.
+  void BeginClip(float x, float y, float width, float height);
+  void EndClip();
   void AxisRotation(float angle);
   void AxisScaling(float scaleX, float scaleY);
   void AxisSkewing(float angleX, float angleY);

@@ -125,6 +125,7 @@ void veDAD::AbortDoc() {
   mvarPageView = 0;
   mvarMarginL = mvarMarginR = mvarMarginT = mvarMarginB = 0;
   mvarClipPage = mvarInStencil = mvarInPattern = mvarInObject = mvarInPage = false;
+  mvarClipsOpen = 0;
   mvarPAGECount = mvarFONTCount = mvarCurPAGE = 0;
   mvarColorText = "#000000";
   mvarColorFill = "#FFFFFF";
@@ -284,6 +285,8 @@ std::int64_t veDAD::BeginPage(std::int64_t pageNumber) {
 
 void veDAD::EndPage() {
   if (!mvarInPage) return;
+  // A clip still open ends with its page.
+  while (mvarClipsOpen > 0) EndClip();
   if (mvarOBCount > 0) zzInsertObject(true);
   mvarInPage = false;
 

@@ -14,6 +14,31 @@ void veDAD::BeginSpace(float x, float y, float scaleX, float scaleY, float angle
 
 void veDAD::EndSpace() { zzAddData("Q"); }
 
+void veDAD::BeginClip(float x, float y, float width, float height) {
+  zzSpaceSave();
+  ++mvarClipsOpen;
+  zzAddData("q");
+  zzAddData(zzFScale(x) + " " + zzFScale(y) + " " + zzFScale(width) + " " + zzFScale(height) + " re W n");
+}
+
+void veDAD::EndClip() {
+  if (mvarClipsOpen <= 0 || mvarGSCount <= 0) return;
+  --mvarClipsOpen;
+  zzAddData("Q");
+  // "Q" has put back the page's line width and colours; the writer takes back its own record of
+  // them. What else it remembers (the font, the point last drawn to) is not part of the page's
+  // state and stays as set.
+  const GraphicState& s = aSTATE[static_cast<std::size_t>(mvarGSCount)];
+  mvarColorFill = s.ColorFill;
+  mvarColorFillStencil = s.ColorFillStencil;
+  mvarColorFillEmpty = s.ColorFillEmpty;
+  mvarColorLine = s.ColorLine;
+  mvarColorLineStencil = s.ColorLineStencil;
+  mvarColorLineEmpty = s.ColorLineEmpty;
+  mvarLineWidth = s.LineWidth;
+  --mvarGSCount;
+}
+
 void veDAD::AxisRotation(float angle) {
   // Whole turns, and angles within half a degree of one, leave the axes as they are.
   const double a = angle;

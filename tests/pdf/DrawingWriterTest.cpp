@@ -6,6 +6,7 @@
 
 #include "base/TextUtil.h"
 #include "pdf/veDAD.h"
+#include "support/PageRaster.h"
 #include "support/PdfTools.h"
 #include "support/TestSupport.h"
 
@@ -361,6 +362,61 @@ TEST_F(DrawingWriter, LocalSpaces) {
   w.AxisSkewing(45, 0);
   w.AxisTranslation(0, 0);
   EXPECT_EQ(w.take(), (Lines{"1 0 0 1 0 0 cm", "1 0 0 1 0 0 cm", "1 1 0 1 0 0 cm", "1 0 0 1 0 0 cm"}));
+}
+
+TEST_F(DrawingWriter, ClipsShowOnlyInsideTheirRectangleAndGiveTheStateBack) {
+  w.SetScale(0, 1);  // points
+  w.SetColorLine("#000000");
+  w.SetLineWidth(1);
+  w.skip();
+  w.BeginClip(10, 20, 30, 40);
+  EXPECT_EQ(w.take(), (Lines{"q", "10 20 30 40 re W n"}));
+  w.SetColorLine("#FF0000");
+  w.SetColorFill("#00FF00");
+  w.SetLineWidth(4);
+  w.BeginClip(0, 0, 5, 5);  // nested
+  w.SetLineWidth(7);
+  w.EndClip();
+  EXPECT_NEAR(w.GetLineWidth(), 4, 1e-6);
+  w.skip();
+  w.EndClip();
+  EXPECT_EQ(w.take(), Lines{"Q"});
+  // "Q" put the page's colours and width back; the writer's record of them follows.
+  EXPECT_EQ(w.mvarColorLine, "#000000");
+  EXPECT_EQ(w.GetColorFill(), "#FFFFFF");
+  EXPECT_NEAR(w.GetLineWidth(), 1, 1e-6);
+  w.EndClip();  // none open: nothing
+  EXPECT_TRUE(w.take().empty());
+  EXPECT_EQ(w.mvarGSCount, 0);
+
+  // A clip left open ends with its page, so the page's content stays balanced.
+  w.BeginClip(0, 0, 5, 5);
+  w.EndPage();
+  const std::string content = w.zzBStringValue(w.mvarBufferPage);
+  EXPECT_EQ(std::count(content.begin(), content.end(), 'q'), std::count(content.begin(), content.end(), 'Q'));
+}
+
+TEST(DrawingClip, AViewerDrawsNothingOutsideTheClip) {
+  if (!qv::test::pdfToolsAvailable()) GTEST_SKIP() << "poppler tools missing";
+  qv::test::TempDir dir;
+  veDAD w;
+  const auto pdf = dir / "clip.pdf";
+  w.BeginDoc(pdf.string());
+  w.SetScale(1, 1);  // inches
+  w.BeginPage(0);
+  w.SetLineWidth(0.1f);
+  w.BeginClip(1, 1, 2, 2);
+  w.DrawLine(0.5f, 2, 4, 2, 0);  // runs out of the clip at both ends
+  w.EndClip();
+  w.DrawLine(1, 4, 3, 4, 0);  // after the clip: whole, in the width set before it
+  w.EndDoc();
+  const qv::test::PageRaster page(pdf, 1, 72);
+  ASSERT_TRUE(page.ok()) << page.error();
+  EXPECT_TRUE(page.at(2, 2).isDark());
+  EXPECT_TRUE(page.at(0.75, 2).isWhite());
+  EXPECT_TRUE(page.at(3.5, 2).isWhite());
+  EXPECT_TRUE(page.at(2, 4).isDark());
+  EXPECT_TRUE(page.at(2, 4.04).isDark());  // 0.1 in wide, not the page's default hairline
 }
 
 TEST_F(DrawingWriter, StateStackSavesAndRestores) {
