@@ -367,6 +367,7 @@ TEST_F(DrawingWriter, LocalSpaces) {
 TEST_F(DrawingWriter, ClipsShowOnlyInsideTheirRectangleAndGiveTheStateBack) {
   w.SetScale(0, 1);  // points
   w.SetColorLine("#000000");
+  w.SetColorFill("#FFFFFF");
   w.SetLineWidth(1);
   w.skip();
   w.BeginClip(10, 20, 30, 40);
@@ -391,9 +392,10 @@ TEST_F(DrawingWriter, ClipsShowOnlyInsideTheirRectangleAndGiveTheStateBack) {
 
   // A clip left open ends with its page, so the page's content stays balanced.
   w.BeginClip(0, 0, 5, 5);
+  w.SetLineWidth(9);
   w.EndPage();
-  const std::string content = w.zzBStringValue(w.mvarBufferPage);
-  EXPECT_EQ(std::count(content.begin(), content.end(), 'q'), std::count(content.begin(), content.end(), 'Q'));
+  EXPECT_EQ(w.mvarGSCount, 0);
+  EXPECT_NEAR(w.GetLineWidth(), 1, 1e-6);
 }
 
 TEST(DrawingClip, AViewerDrawsNothingOutsideTheClip) {
