@@ -70,11 +70,27 @@ void clsFileData::Open(const fs::path& file, const std::string& content) {
   readFileDocument(file, doc);
 }
 
+namespace {
+
+// A data file's root is "Document". Files of older versions may call it otherwise, but every one
+// holds its logs as "Dataset" elements; XML with neither (a page template, a settings file) is
+// no project, and converting it would only give an empty one.
+bool holdsProject(const pugi::xml_document& doc) {
+  pugi::xml_node root = doc.document_element();
+  auto isLog = [](pugi::xml_node node) {
+    return node.type() == pugi::node_element && qv::equalsIgnoreCase(node.name(), "Dataset");
+  };
+  return qv::equalsIgnoreCase(root.name(), "Document") || isLog(root) || root.find_node(isLog);
+}
+
+}  // namespace
+
 void clsFileData::readFileDocument(const fs::path& file, const pugi::xml_document& doc) {
   pugi::xml_node root = doc.document_element();
 
   std::string version = XMLExtends::GetAttrValue(root, "Version", "n/a");
   std::string name = file.filename().string();
+  if (!holdsProject(doc)) throw DataFileError("The file \"" + name + "\" is not a project file.");
 
   bool convert = version == "n/a" || qv::parseNumber(version) < 4;
   bool rename = !convert && qv::toLowerCase(name.size() >= 4 ? name.substr(name.size() - 4) : name) ==

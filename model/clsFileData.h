@@ -33,8 +33,8 @@ class clsFileData {
   static int LogCompare(const LogData& first, const LogData& second);
 
   // Reads a data file, converting or renaming an older one after asking. Throws qv::XmlReadError
-  // for a file that is not XML and DataFileError when converting or renaming fails; the file on
-  // disk is then as it was.
+  // for a file that is not XML, and DataFileError for XML that is not a project and when
+  // converting or renaming fails; the file on disk is then as it was.
   void Open(const std::filesystem::path& file);
   // The same for a data file whose content was read already, and changed in memory only (a
   // repaired copy that could not be written back): the version check and the conversions are

@@ -100,6 +100,46 @@ TEST_F(FileDataTest, WhichFilesAreConvertedOrRenamed) {
   }
 }
 
+// XML whose root is not the project's and that holds no log element at all is no project: it is
+// refused before anything is asked. Whatever holds a log, or has the project's root, goes on to
+// the conversion question as before.
+TEST_F(FileDataTest, XmlWithoutTheProjectsRootOrAnyLogIsRefused) {
+  struct Case {
+    const char* name;
+    const char* xml;
+    bool project;
+  } cases[] = {
+      {"page.qv4", R"(<Template Version="3"><key/><columns/></Template>)", false},
+      {"notes.qv4", "<html><body><p>Dataset</p></body></html>", false},
+      {"settings.qvx", R"(<settings Version="2"><window width="900"/></settings>)", false},
+      {"export.qv4", R"(<Project><Dataset Label="A"/></Project>)", true},
+      {"deep.qv4", R"(<Export><Logs><dataset Label="A"/></Logs></Export>)", true},
+      {"one.qv4", R"(<Dataset Label="A"/>)", true},
+      {"empty project.qv4", "<document/>", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    dialogs.questions.clear();
+    writeFile(folder / c.name, c.xml);
+    const auto before = snapshot(folder);
+    clsFileData data;
+    if (c.project) {
+      data.Open(folder / c.name);  // answered "Do not open"
+      ASSERT_EQ(dialogs.questions.size(), 1u);
+      EXPECT_EQ(dialogs.questions[0].actionCaption, "Convert File");
+    } else {
+      try {
+        data.Open(folder / c.name);
+        ADD_FAILURE() << "opened";
+      } catch (const DataFileError& e) {
+        EXPECT_EQ(std::string(e.what()), "The file \"" + std::string(c.name) + "\" is not a project file.");
+      }
+      EXPECT_TRUE(dialogs.questions.empty());
+    }
+    EXPECT_EQ(snapshot(folder), before);
+  }
+}
+
 TEST_F(FileDataTest, ConversionKeepsTheOldVersionUnderAFreeName) {
   std::string original = project("3", R"(<Dataset Label="B-2"><Header><Data Index="1" Value="Site"/></Header></Dataset>)");
   writeFile(folder / "site.qvx", original);

@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QProgressBar>
 
+#include <algorithm>
+#include <cerrno>
 #include <system_error>
 
 #include "app/App.h"
@@ -40,11 +42,36 @@ std::string backupFailed(const std::string& reason) {
   return "A backup copy of the project could not be written: " + reason;
 }
 
-// True when the file is there and cannot be written (read-only, or locked against change).
-bool isLocked(const fs::path& file) {
+// The system's error number when the file is there and cannot be written (read-only, or locked
+// against change); 0 otherwise.
+int lockedReason(const fs::path& file) {
   std::error_code ec;
-  if (!fs::exists(file, ec)) return false;
-  return ::access(file.c_str(), W_OK) != 0;
+  if (!fs::exists(file, ec)) return 0;
+  return ::access(file.c_str(), W_OK) != 0 ? errno : 0;
+}
+
+// What a failed save adds to its sentence, so the user knows which file and why.
+std::string cannotWrite(const fs::path& file, const std::string& reason) {
+  return " The file \"" + file.filename().string() + "\" in the folder \"" + file.parent_path().string() +
+         "\" cannot be written (" + reason + ").";
+}
+
+// Why a data file that does not parse was refused, naming it. A file of nothing but blanks is
+// said to be empty rather than to hold characters the program cannot read.
+std::string unreadableDataFile(const fs::path& file) {
+  const std::string name = file.filename().string();
+  std::string bytes = "?";
+  try {
+    bytes = qv::readRegularFile(file);
+  } catch (const std::exception&) {
+  }
+  const bool blank = std::all_of(bytes.begin(), bytes.end(), [](char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+  });
+  if (blank) return "The data file could not be opened. The file \"" + name + "\" is empty.";
+  return "The file \"" + name +
+         "\" could not be opened. There appear to be unsupported characters in this data file. Please email "
+         "Tarnwick Software (support@tarnwick.com) for assistance.";
 }
 
 }  // namespace
@@ -121,10 +148,7 @@ void frmLog::FileOpen(std::optional<fs::path> file, const std::string& text) {
       }
     } catch (const qv::XmlReadError&) {
       finishBackup();
-      qv::dialogs().showMessage(
-          "There appear to be unsupported characters in this data file. Please email Tarnwick Software "
-          "(support@tarnwick.com) for assistance.",
-          qv::MessageKind::Error);
+      qv::dialogs().showMessage(unreadableDataFile(*file), qv::MessageKind::Error);
       return;
     } catch (const std::exception& e) {
       finishBackup();
@@ -223,20 +247,25 @@ bool frmLog::FileSave() {
 
   const int n = currentLog();
   if (validLog(n)) fd->Logs[n]->TemplateName = selectedTemplate();
-  if (isLocked(*f)) {
-    qv::dialogs().showMessage("The file is locked or read-only. Your data has not been saved.", qv::MessageKind::Error);
+  if (const int locked = lockedReason(*f)) {
+    qv::dialogs().showMessage("The file is locked or read-only. Your data has not been saved." +
+                                  cannotWrite(*f, qv::systemReason(locked)),
+                              qv::MessageKind::Error);
     return false;
   }
   try {
     fd->Save(*f);
-  } catch (const qv::FileWriteError&) {
-    qv::dialogs().showMessage(kNotSaved, qv::MessageKind::Error);
+  } catch (const qv::FileWriteError& e) {
+    const std::string reason = e.errorNumber() != 0 ? qv::systemReason(e.errorNumber()) : std::string(e.what());
+    qv::dialogs().showMessage(kNotSaved + cannotWrite(*f, reason), qv::MessageKind::Error);
     return false;
   }
   if (!fs::exists(*f)) {
     qv::dialogs().showMessage(kNotSaved, qv::MessageKind::Error);
     return false;
   }
+  // The project now lives in this file: what prints it names this file from here on.
+  fd->File = *f;
   if (App* a = App::instance()) a->AddToOpenRecents(f->string(), 0);
   SetTitle();
   for (std::size_t i = 0; i < fd->Logs.size() && i < lbLogs->values.size(); ++i) lbLogs->values[i] = fd->Logs[i]->Label;

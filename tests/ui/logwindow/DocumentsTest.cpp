@@ -11,16 +11,19 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include <map>
 #include <random>
 
 #include "DataEntryTestSupport.h"
 #include "LogWindowTestSupport.h"
 #include "ProjectFixtures.h"
 #include "app/QtDialogs.h"
+#include "app/RecentFiles.h"
 #include "app/Toolbar1.h"
 #include "app/frmSplashScreen.h"
 #include "base/AppState.h"
 #include "base/Host.h"
+#include "base/SafeFiles.h"
 #include "model/LogData.h"
 #include "model/clsFileData.h"
 #include "support/PdfTools.h"
@@ -37,6 +40,16 @@ const char* const kNotSaved = "The file was not able to be saved.  Please pick a
 const char* const kUnsupported =
     "There appear to be unsupported characters in this data file. Please email Tarnwick Software "
     "(support@tarnwick.com) for assistance.";
+
+// What a failed save adds to its sentence: the file, its folder and the system's reason.
+std::string cannotWrite(const fs::path& file, int errorNumber) {
+  return " The file \"" + file.filename().string() + "\" in the folder \"" + file.parent_path().string() +
+         "\" cannot be written (" + systemReason(errorNumber) + ").";
+}
+
+// Root is stopped only by the immutable flag ("Operation not permitted"), anyone else by the
+// missing write permission.
+int readOnlyReason() { return runningAsRoot() ? EPERM : EACCES; }
 
 std::vector<std::string> listed(const frmLog* w) {
   std::vector<std::string> out;
@@ -207,6 +220,74 @@ TEST_F(Documents, SaveAsChooserStartsInAFolderThatExistsAndProposesNoName) {
   }
 }
 
+// After Save As, every place that names the project's file names the new one: the window's
+// title, the footer of every print, the recent files and the backups. A new project named the
+// scratch file of the temporary folder until now, an opened one the file it came from.
+TEST_F(Documents, SaveAsNamesTheNewFileInTheTitleFooterRecentFilesAndBackups) {
+  if (!toolAvailable("pdftotext")) GTEST_SKIP() << "pdftotext is not installed";
+  for (const bool opened : {false, true}) {
+    SCOPED_TRACE(opened ? "opened project" : "new project");
+    closeLogWindows();
+    viewed.clear();
+    const fs::path old = home / "Site.qv4";
+    frmLog* w = window();
+    app().ActiveWindow = w;
+    if (opened) {
+      auto project = exportProject();
+      project->Logs.resize(1);
+      writeProject(*project, old);
+      dialogs.answerFile(old);
+      app().MenuItemChosen(QStringLiteral("FileOpen"));
+      ASSERT_EQ(w->f, old);
+    } else {
+      // The new project's log gets a layer typed into the grid, so it prints as a log.
+      w->useLayerForm = false;
+      w->tpData->setCurrentIndex(0);
+      QCoreApplication::processEvents();
+      QTest::mouseClick(w->lbLayers->viewport(), Qt::LeftButton, {}, QPoint(20, w->lbLayers->viewport()->height() - 5));
+      entry::typeInto(w->lbLayers, 0, 0, "0");
+      entry::typeInto(w->lbLayers, 0, 5, "Silty sand");
+      if (w->lbLayers->LastIndex() < 1)
+        QTest::mouseClick(w->lbLayers->viewport(), Qt::LeftButton, {},
+                          QPoint(20, w->lbLayers->viewport()->height() - 5));
+      entry::typeInto(w->lbLayers, 1, 0, "12");
+      ASSERT_EQ(w->fd->Logs.at(0)->Layers.size(), 2u);
+    }
+    const fs::path file = home / (opened ? "Copy of Site.qv4" : "Site 9.qv4");
+    dialogs.answerFile(home / file.stem());
+    ASSERT_TRUE(w->runMenuItem(QStringLiteral("mFileSaveAs")));
+    EXPECT_EQ(w->windowTitle(), QString::fromStdString("Quorvix - " + file.filename().string()));
+    EXPECT_EQ(readRecentFiles(appState().fRecent).at(0), file.string());
+
+    for (const std::string command : {"FileSavePDF", "FilePrintAll"}) {
+      SCOPED_TRACE(command);
+      dialogs.messages.clear();
+      fs::path pdf = home / (std::string(opened ? "opened" : "new") + ".pdf");
+      if (command == "FileSavePDF") dialogs.answerFile(pdf);
+      app().MenuItemChosen(QString::fromStdString(command));
+      EXPECT_TRUE(dialogs.messages.empty()) << dialogs.messages.front();
+      if (command == "FilePrintAll") {
+        ASSERT_FALSE(viewed.empty());
+        pdf = viewed.back();
+      }
+      ASSERT_TRUE(fs::exists(pdf));
+      const std::string text = runCommand("pdftotext -layout " + shellQuote(pdf.string()) + " -").output;
+      EXPECT_NE(text.find(file.string()), std::string::npos) << text;
+      EXPECT_EQ(text.find("tmpfile.qvx"), std::string::npos) << text;
+      EXPECT_EQ(text.find(old.string()), std::string::npos) << text;
+    }
+
+    // The next save keeps its backups under the new name.
+    w->setContentsChanged(true);
+    ASSERT_TRUE(w->runMenuItem(QStringLiteral("mFileSave")));
+    const auto backups = filesIn(backupsOf(file.filename().string()));
+    ASSERT_FALSE(backups.empty());
+    EXPECT_EQ(readFile(backups.back()), readFile(file));
+    EXPECT_FALSE(fs::exists(backupsOf("tmpfile.qvx")));
+    if (!opened) saveGrab(w, "save-as-new-project");
+  }
+}
+
 // Besides its own buttons, the toolbar's click event answers "sample", which opens the built-in
 // sample project in the toolbar's window, and "helpabout", the About window.
 TEST_F(Documents, ToolbarOpensTheSampleProjectAndTheAboutWindow) {
@@ -245,8 +326,9 @@ TEST_F(Documents, FailedSaveKeepsFileTitleAndMarker) {
   ReadOnlyGuard guard(home / "locked");
   if (!guard.effective()) GTEST_SKIP() << "cannot make a folder read-only here";
   // Save As into a folder that cannot be written.
-  EXPECT_FALSE(w->FileSaveAs(home / "locked" / "new.qv4"));
-  EXPECT_EQ(dialogs.messages.back(), kNotSaved);
+  dialogs.answerFile(home / "locked" / "new");
+  EXPECT_FALSE(w->runMenuItem(QStringLiteral("mFileSaveAs")));
+  EXPECT_EQ(dialogs.messages.back(), kNotSaved + cannotWrite(home / "locked" / "new.qv4", readOnlyReason()));
   EXPECT_EQ(w->f, file);
   EXPECT_TRUE(w->ContentsChanged());
   EXPECT_EQ(w->windowTitle(), "Quorvix - Site.qv4 *");
@@ -261,8 +343,9 @@ TEST_F(Documents, LockedFileIsNotSaved) {
   const std::string before = readFile(file);
   ReadOnlyGuard guard(file);
   if (!guard.effective()) GTEST_SKIP() << "cannot lock a file here";
-  EXPECT_FALSE(w->FileSave());
-  EXPECT_EQ(dialogs.messages.back(), "The file is locked or read-only. Your data has not been saved.");
+  EXPECT_FALSE(w->runMenuItem(QStringLiteral("mFileSave")));
+  EXPECT_EQ(dialogs.messages.back(),
+            "The file is locked or read-only. Your data has not been saved." + cannotWrite(file, readOnlyReason()));
   EXPECT_TRUE(w->ContentsChanged());
   EXPECT_EQ(readFile(file), before);
 }
@@ -297,7 +380,7 @@ TEST_F(Documents, FullDiskLeavesTheFileAsItWas) {
     rlimit limit{4096, 4096};
     setrlimit(RLIMIT_FSIZE, &limit);
     const bool saved = w->FileSave();
-    const bool told = !dialogs.messages.empty() && dialogs.messages.back() == kNotSaved;
+    const bool told = !dialogs.messages.empty() && dialogs.messages.back() == kNotSaved + cannotWrite(file, EFBIG);
     _exit(saved ? 1 : !told ? 2 : w->ContentsChanged() ? 0 : 3);
   }
   int status = 0;
@@ -330,7 +413,7 @@ TEST_F(Documents, BrokenDataFileLeavesTheWindowAndTheFileAsTheyWere) {
     dialogs.answer("Discard Changes");
     auto project = w->fd;
     w->FileOpen(broken, "");
-    EXPECT_EQ(dialogs.messages.back(), kUnsupported);
+    EXPECT_EQ(dialogs.messages.back(), "The file \"" + name + "\" could not be opened. " + kUnsupported);
     EXPECT_EQ(w->fd, project);
     EXPECT_EQ(w->f, good);
     EXPECT_EQ(listed(w), (std::vector<std::string>{"B-1", "B-2", "B-3"}));
@@ -340,6 +423,101 @@ TEST_F(Documents, BrokenDataFileLeavesTheWindowAndTheFileAsTheyWere) {
     ASSERT_EQ(backups.size(), 1u);
     EXPECT_TRUE(readFile(backups[0]) == bytes);
   }
+}
+
+// An empty file, or one of blanks only, is said to be empty; any other file that does not parse
+// keeps the unsupported-characters sentence. Both name the file, and the window and the file stay
+// as they were.
+TEST_F(Documents, UnreadableFileSaysWhyAndNamesTheFile) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"empty.qv4", "", "The data file could not be opened. The file \"empty.qv4\" is empty."},
+      {"blank.qvx", " \r\n\t\n  ", "The data file could not be opened. The file \"blank.qvx\" is empty."},
+      {"notes.qv4", "Depths and notes from the site visit.\n",
+       "The file \"notes.qv4\" could not be opened. " + std::string(kUnsupported)},
+  };
+  const fs::path good = home / "Good.qv4";
+  frmLog* w = openedWindow(good);
+  app().ActiveWindow = w;
+  fs::create_directory(home / "other");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    dialogs.messages.clear();
+    const fs::path file = home / "other" / c.name;
+    writeFile(file, c.bytes);
+    const auto project = w->fd;
+    dialogs.answerFile(file);
+    app().MenuItemChosen(QStringLiteral("FileOpen"));
+    EXPECT_EQ(dialogs.messages, std::vector<std::string>{c.message});
+    EXPECT_TRUE(dialogs.questions.empty());
+    EXPECT_EQ(w->fd, project);
+    EXPECT_EQ(w->f, good);
+    EXPECT_EQ(listed(w), (std::vector<std::string>{"B-1", "B-2", "B-3"}));
+    EXPECT_EQ(w->windowTitle(), "Quorvix - Good.qv4");
+    EXPECT_TRUE(readFile(file) == c.bytes) << "the file was changed";
+    EXPECT_EQ(filesIn(home / "other"), std::vector<fs::path>{file});
+    fs::remove(file);
+  }
+}
+
+// An XML file that is not a project (a page template renamed, any other XML) is refused when it is
+// opened or imported: no conversion is offered, nothing in its folder is renamed or written, and
+// the window keeps its project. A file that holds logs is offered the conversion whatever its
+// root element is called.
+TEST_F(Documents, XmlThatIsNotAProjectIsRefusedAndLeftAsItWas) {
+  const fs::path good = home / "Good.qv4";
+  frmLog* w = openedWindow(good);
+  app().ActiveWindow = w;
+  const fs::path folder = home / "other";
+  fs::create_directory(folder);
+  fs::copy_file(appState().fTemplates / w->selectedTemplate(), folder / "page.qv4");
+  writeFile(folder / "notes.qv4", "<?xml version=\"1.0\"?>\n<html><body><p>Dataset</p></body></html>\n");
+  writeFile(folder / "settings.qvx", "<settings Version=\"2\"><window width=\"900\"/></settings>");
+  std::map<fs::path, std::string> before;
+  for (const fs::path& p : filesIn(folder)) before[p] = readFile(p);
+  auto now = [&] {
+    std::map<fs::path, std::string> out;
+    for (const fs::path& p : filesIn(folder)) out[p] = readFile(p);
+    return out;
+  };
+
+  for (const char* name : {"page.qv4", "notes.qv4", "settings.qvx"}) {
+    for (const std::string command : {"FileOpen", "FileImportLogs"}) {
+      SCOPED_TRACE(std::string(name) + " " + command);
+      dialogs.messages.clear();
+      dialogs.questions.clear();
+      const auto project = w->fd;
+      dialogs.answerFile(folder / name);
+      app().MenuItemChosen(QString::fromStdString(command));
+      const std::string why = "The file \"" + std::string(name) + "\" is not a project file.";
+      EXPECT_EQ(dialogs.messages, std::vector<std::string>{(command == "FileOpen" ? "The data file could not be opened. "
+                                                                                   : "The logs could not be imported. ") +
+                                                           why});
+      EXPECT_TRUE(dialogs.questions.empty()) << dialogs.questions.front().message;
+      EXPECT_TRUE(now() == before) << "a file of the folder changed";
+      EXPECT_EQ(w->fd, project);
+      EXPECT_EQ(w->f, good);
+      EXPECT_EQ(listed(w), (std::vector<std::string>{"B-1", "B-2", "B-3"}));
+      EXPECT_EQ(w->windowTitle(), "Quorvix - Good.qv4");
+      EXPECT_FALSE(w->ContentsChanged());
+    }
+  }
+  saveGrab(w, "not-a-project-refused");
+
+  // Logs under a root of another name are converted as before, after the question.
+  writeFile(folder / "export.qv4", "<Project><Dataset Label=\"A\"/></Project>");
+  dialogs.questions.clear();
+  dialogs.answer("Convert File");
+  dialogs.answerFile(folder / "export.qv4");
+  app().MenuItemChosen(QStringLiteral("FileOpen"));
+  ASSERT_EQ(dialogs.questions.size(), 1u);
+  EXPECT_EQ(dialogs.questions[0].actionCaption, "Convert File");
+  EXPECT_EQ(listed(w), (std::vector<std::string>{"A"}));
+  EXPECT_EQ(readFile(folder / "export.qv4.old"), "<Project><Dataset Label=\"A\"/></Project>");
 }
 
 // Vertical tabs where the parser wants white space: the repaired file opens and is written back
