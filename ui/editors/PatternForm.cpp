@@ -99,6 +99,15 @@ void updatePattern(clsPatternDefinitions& library, const std::string& key, const
   library.Pattern.push_back(n);
 }
 
+std::optional<std::string> nameRefusal(const clsPatternDefinitions& library, const std::string& key,
+                                       const std::string& name, const std::string& what) {
+  const std::string ask = " Please enter a unique " + what + " name.";
+  if (qv::trim(name).empty()) return "A " + what + " needs a name." + ask;
+  if (!qv::equalsIgnoreCase(name, key) && findPattern(library, name))
+    return "There is already a " + what + " named \"" + name + "\"." + ask;
+  return std::nullopt;
+}
+
 std::string duplicateName(const std::string& name, const std::vector<std::string>& symbols) {
   std::string result = name + "_new";
   auto taken = [&symbols](const std::string& candidate) {
