@@ -103,8 +103,9 @@ std::optional<std::string> nameRefusal(const clsPatternDefinitions& library, con
                                        const std::string& name, const std::string& what) {
   const std::string ask = " Please enter a unique " + what + " name.";
   if (qv::trim(name).empty()) return "A " + what + " needs a name." + ask;
-  if (!qv::equalsIgnoreCase(name, key) && findPattern(library, name))
-    return "There is already a " + what + " named \"" + name + "\"." + ask;
+  if (qv::equalsIgnoreCase(name, key)) return std::nullopt;
+  if (std::shared_ptr<clsPattern> holder = findPattern(library, name))
+    return "There is already a " + what + " named \"" + holder->ID + "\"." + ask;
   return std::nullopt;
 }
 

@@ -351,7 +351,7 @@ TEST_F(PatternManager, ANameThatIsEmptyOrAnotherEntrysIsRefusedWhereverTheFormIs
     const char* message;
   };
   const Name names[] = {
-      {0, "bentonite", "There is already a material named \"bentonite\". Please enter a unique material name."},
+      {0, "bentonite", "There is already a material named \"Bentonite\". Please enter a unique material name."},
       {0, "GW", "There is already a material named \"GW\". Please enter a unique material name."},
       {0, "", "A material needs a name. Please enter a unique material name."},
       {0, "   ", "A material needs a name. Please enter a unique material name."},
