@@ -99,6 +99,16 @@ void updatePattern(clsPatternDefinitions& library, const std::string& key, const
   library.Pattern.push_back(n);
 }
 
+std::optional<std::string> nameRefusal(const clsPatternDefinitions& library, const std::string& key,
+                                       const std::string& name, const std::string& what) {
+  const std::string ask = " Please enter a unique " + what + " name.";
+  if (qv::trim(name).empty()) return "A " + what + " needs a name." + ask;
+  if (qv::equalsIgnoreCase(name, key)) return std::nullopt;
+  if (std::shared_ptr<clsPattern> holder = findPattern(library, name))
+    return "There is already a " + what + " named \"" + holder->ID + "\"." + ask;
+  return std::nullopt;
+}
+
 std::string duplicateName(const std::string& name, const std::vector<std::string>& symbols) {
   std::string result = name + "_new";
   auto taken = [&symbols](const std::string& candidate) {

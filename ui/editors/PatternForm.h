@@ -53,6 +53,13 @@ PatternForm showPattern(const clsPattern& entry, int onKeyState, int inUSCSState
 // without an entry adds a "new" one.
 void updatePattern(clsPatternDefinitions& library, const std::string& key, const PatternForm& form);
 
+// Why the form cannot be stored under `name` as the entry named by key (what: "material" or
+// "sampler"): a name that is empty or blank, or that another entry holds (case ignored). Logs
+// name their materials and samplers, so two entries of one name would make them ambiguous.
+// Nothing when the name can be stored.
+std::optional<std::string> nameRefusal(const clsPatternDefinitions& library, const std::string& key,
+                                       const std::string& name, const std::string& what);
+
 // The name "Duplicate" gives: the name with "_new" appended until no symbol equals it (case
 // ignored).
 std::string duplicateName(const std::string& name, const std::vector<std::string>& symbols);

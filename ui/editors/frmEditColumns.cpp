@@ -333,8 +333,8 @@ void frmEditColumns::initialize(clsTemplateData& tpl) {
 
 void frmEditColumns::showTemplate(clsTemplateData& tpl) {
   td = &tpl;
-  // One row per type number from 0 to the highest the template uses. Columns of a type the
-  // program does not know get no row: they stay in the template as they are.
+  // One row per type the template uses, in type-number order. Columns of a type the program
+  // does not know get no row: they stay in the template as they are.
   std::vector<std::string> names;
   for (const ::Column& c : td->Column) {
     const double value = qv::parseNumber(c.ColumnType);
@@ -346,7 +346,8 @@ void frmEditColumns::showTemplate(clsTemplateData& tpl) {
     names[index] = c.getColumnType();
   }
   listAvailable->clear();
-  for (const std::string& name : names) listAvailable->addItem(qs(name));
+  for (const std::string& name : names)
+    if (!name.empty()) listAvailable->addItem(qs(name));
   listDisplayed->clear();
   for (const std::string& name : td->Displayed) listDisplayed->addItem(qs(name));
   if (listAvailable->count() > 0) listAvailable->setCurrentRow(0);
@@ -490,13 +491,15 @@ void frmEditColumns::SaveFields(const std::string& name) {
 
 std::string frmEditColumns::ComputeTotalWidth(bool flagSet) {
   double sum = 0;
-  const int selected = selectedRow(listDisplayed);
+  // The column the tabs show counts with the width being typed, wherever it is displayed; which
+  // displayed row is selected does not matter (the keyboard moves the two lists apart).
+  const std::string shown = flagSet ? rowText(listAvailable, lastIndex) : std::string();
   for (int i = 0; i < listDisplayed->count(); ++i) {
-    if (flagSet && i == selected) {
+    const std::string name = rowText(listDisplayed, i);
+    if (!shown.empty() && qv::equalsIgnoreCase(name, shown)) {
       sum += MiscExtends::ConvertUnits(ss(txtWidth->text()), MiscExtends::Inches);
       continue;
     }
-    const std::string name = rowText(listDisplayed, i);
     if (!td) continue;
     for (const ::Column& c : td->Column) {
       if (qv::equalsIgnoreCase(c.getColumnType(), name)) {

@@ -63,6 +63,8 @@ frmPatternManager::frmPatternManager() : QDialog(nullptr) {
   taDescription = new QPlainTextEdit(this);
   taDescription->setFixedHeight(60);
   taDescription->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // One paragraph, like the program's other description fields: Tab goes on to the next field.
+  taDescription->setTabChangesFocus(true);
   cbOnKey = new QCheckBox(QStringLiteral("On Key"), this);
   cbInUSCS = new QCheckBox(QStringLiteral("In USCS Column"), this);
   Label1 = new QLabel(QStringLiteral("Background color:"), this);
@@ -263,10 +265,21 @@ void frmPatternManager::ShowHatch(int onKeyState, int inUSCSState) {
   }
 }
 
-void frmPatternManager::UpdateHatch() {
+bool frmPatternManager::UpdateHatch() {
   const int row = lbSource->ListIndex();
-  if (row < 0 || !p) return;
-  patternform::updatePattern(*p, lbSource->Cell(row, 0), readForm());
+  if (row < 0 || !p) return true;
+  const std::string key = lbSource->Cell(row, 0);
+  const patternform::PatternForm form = readForm();
+  if (std::optional<std::string> refusal = patternform::nameRefusal(*p, key, form.Name, qv::toLowerCase(TypeOfEditor))) {
+    qv::dialogs().showMessage(*refusal, qv::MessageKind::Warning);
+    return false;
+  }
+  patternform::updatePattern(*p, key, form);
+  // The row names its entry: after a rename it must carry the stored name, or choosing it again
+  // would find no entry and store an empty one under the old name.
+  if (std::shared_ptr<clsPattern> stored = patternform::findPattern(*p, form.Name); stored && stored->ID != key)
+    lbSource->setCell(row, 0, stored->ID);
+  return true;
 }
 
 bool frmPatternManager::lbHatch_MouseDown(int x, int y) {
@@ -318,7 +331,7 @@ bool frmPatternManager::eventFilter(QObject* watched, QEvent* event) {
 
 void frmPatternManager::lbSource_MouseUp(int x, int y) {
   if (y < 0) return;
-  UpdateHatch();
+  if (!UpdateHatch()) return;
   const int row = lbSource->rowAt(y);
   lbSource->setListIndex(row < lbSource->RowCount() ? row : -1);
   const int column = lbSource->columnAt(x);
@@ -348,7 +361,7 @@ bool frmPatternManager::saveLibrary() {
 }
 
 void frmPatternManager::pbOK_Action() {
-  UpdateHatch();
+  if (!UpdateHatch()) return;
   // A library that cannot be saved keeps the window open, with everything the user did.
   if (p && !saveLibrary()) return;
   hide();
@@ -365,7 +378,14 @@ void frmPatternManager::pbCancel_Action() {
 void frmPatternManager::reject() { pbCancel_Action(); }
 
 void frmPatternManager::pbNew_Action() {
-  UpdateHatch();
+  if (!UpdateHatch()) return;
+  // A second row named "New" would show the first one's entry, and renaming it would leave the
+  // first row without one.
+  if (std::optional<std::string> refusal = p ? patternform::nameRefusal(*p, "", "New", qv::toLowerCase(TypeOfEditor))
+                                             : std::nullopt) {
+    qv::dialogs().showMessage(*refusal, qv::MessageKind::Warning);
+    return;
+  }
   int row = lbSource->AddRow(std::vector<std::string>{"New", ""});
   lbSource->setCellCheck(row, 2, true);
   lbSource->setCellCheck(row, 3, true);
@@ -381,7 +401,7 @@ void frmPatternManager::pbNew_Action() {
 }
 
 void frmPatternManager::pbDuplicate_Action() {
-  UpdateHatch();
+  if (!UpdateHatch()) return;
   std::vector<std::string> symbols;
   for (int r = 0; r < lbSource->RowCount(); ++r) symbols.push_back(lbSource->Cell(r, 0));
   const std::string name = patternform::duplicateName(s(taName->text()), symbols);
@@ -394,7 +414,7 @@ void frmPatternManager::pbDuplicate_Action() {
 }
 
 void frmPatternManager::PushButton1_Action() {
-  UpdateHatch();
+  if (!UpdateHatch()) return;
   addHatchRow({"", "full", "black"}, true);
 }
 

@@ -37,7 +37,9 @@ class frmPatternManager : public QDialog {
   void Setup(clsPatternDefinitions& library, const std::vector<std::string>& hatchList, int type);
 
   void ShowHatch(int onKeyState, int inUSCSState);
-  void UpdateHatch();
+  // Stores the form; false (after telling the user why) when its name is empty or another
+  // entry's, and then nothing is stored and the form stays as it is.
+  bool UpdateHatch();
   void DeleteHatch();
   // What the form shows, and the form set from a value.
   patternform::PatternForm readForm() const;

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "TemplateEditorTestSupport.h"
 #include "support/TestSupport.h"
 #include "template/TemplateEditors.h"
@@ -44,6 +46,12 @@ void doubleClickRow(QListWidget* list, int row) {
   QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
 }
 
+int rowNamed(const QListWidget* list, const QString& text) {
+  for (int i = 0; i < list->count(); ++i)
+    if (list->item(i)->text() == text) return i;
+  return -1;
+}
+
 int selected(const QListWidget* list) {
   const auto items = list->selectedItems();
   return items.isEmpty() ? -1 : list->row(items.first());
@@ -65,13 +73,8 @@ class ColumnSetup : public ::testing::Test {
   frmEditColumns w;
 };
 
-TEST_F(ColumnSetup, OpensWithOneRowPerTypeNumberAndTheFirstColumnShown) {
-  QStringList expected{"Elevation", "Depth", "Sample Type"};
-  for (int i = 3; i <= 7; ++i) expected << "";
-  expected << "Material Description";
-  for (int i = 9; i <= 19; ++i) expected << "";
-  expected << "Recovery";
-  EXPECT_EQ(rows(w.listAvailable), expected);
+TEST_F(ColumnSetup, OpensWithOneRowPerColumnTypeAndTheFirstColumnShown) {
+  EXPECT_EQ(rows(w.listAvailable), QStringList({"Elevation", "Depth", "Sample Type", "Material Description", "Recovery"}));
   EXPECT_EQ(rows(w.listDisplayed), QStringList({"Depth", "Sample Type", "Material Description", "Recovery"}));
   EXPECT_EQ(selected(w.listAvailable), 0);
   EXPECT_EQ(w.lastIndex, 0);
@@ -86,7 +89,7 @@ TEST_F(ColumnSetup, OpensWithOneRowPerTypeNumberAndTheFirstColumnShown) {
 }
 
 TEST_F(ColumnSetup, ADuplicatedTypeShowsTheColumnThatPrintsAndStoresIntoBoth) {
-  clickRow(w.listAvailable, 8);
+  clickRow(w.listAvailable, rowNamed(w.listAvailable, "Material Description"));
   EXPECT_EQ(w.txtTitle[0]->toPlainText(), "MATERIAL DESCRIPTION");
   EXPECT_EQ(w.txtWidth->text(), "3 in");
   EXPECT_FALSE(w.checkAutoContinueLayers->isHidden());
@@ -115,7 +118,7 @@ TEST(ColumnSetupTypes, TypesOutsideTheKnownRangeGetNoRowAndAreSavedUnchanged) {
   ASSERT_EQ(tpl.Column.size(), 8u);
   frmEditColumns w;
   w.showTemplate(tpl);
-  EXPECT_EQ(w.listAvailable->count(), 21);
+  EXPECT_EQ(w.listAvailable->count(), 5);
   w.pbOK_Action();
   EXPECT_EQ(tpl.Column[6].ColumnType, "-3");
   EXPECT_EQ(tpl.Column[6].Width, "9 in");
@@ -153,7 +156,7 @@ TEST_F(ColumnSetup, ArrowsAddAndRemoveMoveButtonsReorder) {
 
   // Clicking a displayed row shows its column; Move Up/Down keep the moved row selected.
   clickRow(w.listDisplayed, 2);
-  EXPECT_EQ(selected(w.listAvailable), 8);
+  EXPECT_EQ(selected(w.listAvailable), rowNamed(w.listAvailable, "Material Description"));
   QTest::mouseClick(w.cmdMoveUp, Qt::LeftButton);
   QTest::mouseClick(w.cmdMoveUp, Qt::LeftButton);
   QTest::mouseClick(w.cmdMoveUp, Qt::LeftButton);
@@ -202,6 +205,122 @@ TEST_F(ColumnSetup, TotalWidthFollowsTheWidthBeingTyped) {
   // A template whose first page lacks a log section shows the sum alone.
   tpl.Page[1].Section.resize(2);
   EXPECT_EQ(w.ComputeTotalWidth(false), "All columns: 3.5 in");
+}
+
+// However the user comes to a column, the total counts it with the width being typed, in every
+// row that displays it, and the saved template gives the same total when it is opened again.
+TEST(ColumnSetupTotal, TheTotalFollowsTheShownColumnsWidthHoweverTheColumnWasChosen) {
+  struct Case {
+    const char* how;
+    std::function<void(frmEditColumns&)> choose;
+    const char* total;
+  };
+  const Case cases[] = {
+      {"a click on its available row", [](frmEditColumns& w) { clickRow(w.listAvailable, 1); },
+       "All columns: 6.25 in/7.5 in"},
+      {"the keyboard in the available list",
+       [](frmEditColumns& w) {
+         w.listAvailable->setFocus();
+         QTest::keyClick(w.listAvailable, Qt::Key_Down);
+       },
+       "All columns: 6.25 in/7.5 in"},
+      {"the keyboard after a click on another displayed row",
+       [](frmEditColumns& w) {
+         clickRow(w.listDisplayed, 1);
+         w.listAvailable->setFocus();
+         QTest::keyClick(w.listAvailable, Qt::Key_Up);
+       },
+       "All columns: 6.25 in/7.5 in"},
+      {"a click, then --> once more",
+       [](frmEditColumns& w) {
+         clickRow(w.listAvailable, 1);
+         QTest::mouseClick(w.cmdAdd, Qt::LeftButton);
+       },
+       "All columns: 8.25 in/7.5 in"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    TempDir dir;
+    const auto file = qv::test::copyEditorFixture(dir.path());
+    clsTemplateData tpl;
+    tpl.OpenTemplate(file, false);
+    // Displayed: Depth 0.5 in, Sample Type 0.75 in, Material Description 3 in, Recovery 0.5 in.
+    tpl.Column.at(2).Width = "0.75 in";
+    frmEditColumns w;
+    w.showTemplate(tpl);
+    w.show();
+    c.choose(w);
+    ASSERT_EQ(w.txtTitle[0]->toPlainText(), "Depth (feet)");
+    w.txtWidth->setFocus();
+    w.txtWidth->selectAll();
+    QTest::keyClicks(w.txtWidth, "2 in");
+    EXPECT_EQ(w.lblTotalWidth->text().toStdString(), c.total);
+    if (c.how[0] == 't' && c.how[4] == 'k') qv::test::saveEditorGrab(&w, QStringLiteral("column-setup-total-follows"));
+    QTest::mouseClick(w.pbOK, Qt::LeftButton);
+    tpl.SaveTemplate();
+
+    clsTemplateData again;
+    again.OpenTemplate(file, false);
+    EXPECT_EQ(again.Column.at(1).Width, "2 in");
+    frmEditColumns reopened;
+    reopened.showTemplate(again);
+    reopened.show();
+    clickRow(reopened.listAvailable, 1);
+    EXPECT_EQ(reopened.lblTotalWidth->text().toStdString(), c.total);
+  }
+}
+
+// Every row of "Available Columns" names a column: choosing each and pressing "-->" puts no
+// empty name into the template's printed columns.
+TEST(ColumnSetupAvailable, EveryAvailableRowNamesAColumnSoNoEmptyNameIsDisplayed) {
+  struct Case {
+    const char* name;
+    std::function<std::string(std::string)> edit;
+    const char* firstTitle;
+  };
+  const Case cases[] = {
+      {"the editors' template", [](std::string text) { return text; }, "Elevation (feet)"},
+      {"a template without an elevation column",
+       [](std::string text) {
+         const std::string type = "<columntype>0</columntype>";
+         text.replace(text.find(type), type.size(), "<columntype>18</columntype>");
+         return text;
+       },
+       "Depth (feet)"},
+      {"the master template",
+       [](std::string) { return qv::test::readFile(std::filesystem::path(QV_SOURCE_DIR) / "resources" / "mastertemplate.tpl"); },
+       nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    const auto file = qv::test::copyEditorFixture(dir.path());
+    qv::test::writeFile(file, c.edit(qv::test::readFile(file)));
+    clsTemplateData tpl;
+    tpl.OpenTemplate(file, false);
+    frmEditColumns w;
+    w.showTemplate(tpl);
+    w.show();
+    const QStringList available = rows(w.listAvailable);
+    ASSERT_FALSE(available.isEmpty());
+    EXPECT_FALSE(available.contains(QString())) << available.join('|').toStdString();
+    EXPECT_EQ(selected(w.listAvailable), 0);
+    if (c.firstTitle) EXPECT_EQ(w.txtTitle[0]->toPlainText(), c.firstTitle);
+    if (!c.firstTitle) qv::test::saveEditorGrab(&w, QStringLiteral("column-setup-master-available"));
+    const std::vector<std::string> before = tpl.Displayed;
+    for (int row = 0; row < w.listAvailable->count(); ++row) {
+      clickRow(w.listAvailable, row);
+      QTest::mouseClick(w.cmdAdd, Qt::LeftButton);
+    }
+    QTest::mouseClick(w.pbOK, Qt::LeftButton);
+    tpl.SaveTemplate();
+
+    clsTemplateData again;
+    again.OpenTemplate(file, false);
+    std::vector<std::string> expected = before;
+    for (const QString& name : available) expected.push_back(name.toStdString());
+    EXPECT_EQ(again.Displayed, expected);
+  }
 }
 
 TEST_F(ColumnSetup, UseForAllColumnsCopiesLineWidthsAndTitleSizeIntoEveryColumn) {
@@ -373,18 +492,18 @@ TEST(ColumnSetupGrabs, EveryTabWithABlowAndAWellColumn) {
   w.showTemplate(tpl);
   w.show();
   const char* names[] = {"titles", "width-and-lines", "groundwater"};
-  w.listAvailable->setCurrentRow(8);
+  w.listAvailable->setCurrentRow(rowNamed(w.listAvailable, "Material Description"));
   for (int tab = 0; tab < 3; ++tab) {
     w.TabPanel1->setCurrentIndex(tab);
     qv::test::saveEditorGrab(&w, QStringLiteral("column-setup-%1").arg(QString::fromLatin1(names[tab])));
   }
   w.TabPanel1->setCurrentIndex(3);
-  w.listAvailable->setCurrentRow(4);
+  w.listAvailable->setCurrentRow(rowNamed(w.listAvailable, "Blow Counts"));
   EXPECT_EQ(w.TabPanel1->tabText(3), "Blow Counts");
   EXPECT_TRUE(w.frameBlowCounts->isVisible());
   EXPECT_FALSE(w.frameWellLog->isVisible());
   qv::test::saveEditorGrab(&w, QStringLiteral("column-setup-blow"));
-  w.listAvailable->setCurrentRow(9);
+  w.listAvailable->setCurrentRow(rowNamed(w.listAvailable, "Well Log"));
   EXPECT_EQ(w.TabPanel1->tabText(3), "Well Log");
   EXPECT_TRUE(w.frameWellLog->isVisible());
   EXPECT_FALSE(w.frameBlowCounts->isVisible());

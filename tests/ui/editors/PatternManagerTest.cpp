@@ -3,11 +3,13 @@
 // user's library file they leave behind.
 #include <QCheckBox>
 #include <QColorDialog>
+#include <QTextDocument>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QtTest/QTest>
 
 #include <filesystem>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -150,14 +152,14 @@ TEST_F(PatternManager, NewBecomesAPatternAtTheNextStoreAndNotWhenCancelled) {
   w.Setup(materials, hatches, 0);
   w.show();
   QTest::mouseClick(w.pbNew, Qt::LeftButton);
-  w.taName->setText(QStringLiteral("Peat"));
+  w.taName->setText(QStringLiteral("Muskeg"));
   w.taDescription->setPlainText(QStringLiteral("Fibrous peat"));
   // Return presses "OK".
   QTest::keyClick(w.taName, Qt::Key_Return);
   EXPECT_FALSE(w.isVisible());
   clsPatternDefinitions again(clsPatternDefinitions::material);
   again.Load();
-  auto peat = patternform::findPattern(again, "Peat");
+  auto peat = patternform::findPattern(again, "Muskeg");
   ASSERT_TRUE(peat);
   EXPECT_EQ(peat->Description, "Fibrous peat");
   EXPECT_EQ(peat->Source, "new");
@@ -292,6 +294,198 @@ TEST_F(PatternManager, ASaveThatFailsKeepsTheWindowOpenAndTheFileAsItWas) {
   EXPECT_GE(rowOf(w, "Zed"), 0);
   EXPECT_TRUE(patternform::findPattern(materials, "Zed"));
   EXPECT_EQ(readFile(qv::appState().fMaterials), before);
+}
+
+TEST_F(PatternManager, ARenamedEntryIsListedUnderItsNewNameAndKeepsItsHatch) {
+  materials.Load();
+  frmPatternManager w;
+  w.Setup(materials, hatches, 0);
+  w.show();
+  const std::size_t clLayers = patternform::findPattern(materials, "CL")->Hatch.size();
+  ASSERT_GT(clLayers, 0u);
+  clickSource(w, rowOf(w, "CL"), 0);
+  QTest::mouseClick(w.pbDuplicate, Qt::LeftButton);
+  ASSERT_EQ(t(w.taName->text()), "CL_new");
+  w.taName->setText(QStringLiteral("Bentonite"));
+  w.taDescription->setPlainText(QStringLiteral("Bentonite seal"));
+  clickSource(w, rowOf(w, "GW"), 0);
+  EXPECT_EQ(rowOf(w, "CL_new"), -1);
+  const int renamed = rowOf(w, "Bentonite");
+  ASSERT_GE(renamed, 0);
+  clickSource(w, renamed, 0);
+  EXPECT_EQ(t(w.taName->text()), "Bentonite");
+  EXPECT_EQ(t(w.taDescription->toPlainText()), "Bentonite seal");
+  EXPECT_EQ(w.lbHatch->RowCount(), static_cast<int>(clLayers));
+  qv::test::saveEditorGrab(&w, QStringLiteral("material-manager-renamed"));
+  // Another letter case of its own name is no other entry's name; the row reads as stored.
+  w.taName->setText(QStringLiteral("BENTONITE"));
+  clickSource(w, rowOf(w, "GW"), 0);
+  EXPECT_TRUE(dialogs.messages.empty());
+  const std::string stored = patternform::findPattern(materials, "bentonite")->ID;
+  ASSERT_GE(rowOf(w, stored), 0);
+  clickSource(w, rowOf(w, stored), 0);
+  QTest::mouseClick(w.pbOK, Qt::LeftButton);
+  EXPECT_FALSE(w.isVisible());
+
+  const std::string file = readFile(qv::appState().fMaterials);
+  EXPECT_EQ(file.find("CL_new"), std::string::npos) << file;
+  EXPECT_EQ(entriesInFile(qv::appState().fMaterials, "material"), 1) << file;
+  clsPatternDefinitions again(clsPatternDefinitions::material);
+  again.Load();
+  auto saved = patternform::findPattern(again, "Bentonite");
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->Description, "Bentonite seal");
+  EXPECT_EQ(saved->Hatch.size(), clLayers);
+}
+
+// Every way the form is stored refuses a name that is empty or another entry's: the message
+// names it, the form stays on the entry as typed, and nothing reaches the library or its file.
+TEST_F(PatternManager, ANameThatIsEmptyOrAnotherEntrysIsRefusedWhereverTheFormIsStored) {
+  writeFile(qv::appState().fMaterials,
+            "<materials>\n" + userMaterial("Bentonite", "Seal") + userMaterial("Zed", "Mine") + "</materials>\n");
+  writeFile(qv::appState().fSamplers,
+            "<samplers>\n  <sampler><id>Zed</id><description>Mine</description></sampler>\n</samplers>\n");
+  struct Name {
+    int type;
+    const char* typed;
+    const char* message;
+  };
+  const Name names[] = {
+      {0, "bentonite", "There is already a material named \"Bentonite\". Please enter a unique material name."},
+      {0, "GW", "There is already a material named \"GW\". Please enter a unique material name."},
+      {0, "", "A material needs a name. Please enter a unique material name."},
+      {0, "   ", "A material needs a name. Please enter a unique material name."},
+      {1, "", "A sampler needs a name. Please enter a unique sampler name."},
+  };
+  struct Store {
+    const char* how;
+    std::function<void(frmPatternManager&)> act;
+  };
+  const std::vector<Store> stores = {
+      {"choosing another row", [this](frmPatternManager& w) { clickSource(w, 0, 0); }},
+      {"OK", [](frmPatternManager& w) { QTest::mouseClick(w.pbOK, Qt::LeftButton); }},
+      {"New", [](frmPatternManager& w) { QTest::mouseClick(w.pbNew, Qt::LeftButton); }},
+      {"Duplicate", [](frmPatternManager& w) { QTest::mouseClick(w.pbDuplicate, Qt::LeftButton); }},
+      {"New Pattern", [](frmPatternManager& w) { QTest::mouseClick(w.PushButton1, Qt::LeftButton); }},
+  };
+  for (const Name& name : names) {
+    for (const Store& store : stores) {
+      SCOPED_TRACE(std::string(name.typed) + " / " + store.how);
+      dialogs.messages.clear();
+      clsPatternDefinitions library(name.type == 0 ? clsPatternDefinitions::material : clsPatternDefinitions::sampler);
+      library.Load();
+      const std::size_t entries = library.Pattern.size();
+      frmPatternManager w;
+      w.Setup(library, hatches, name.type);
+      w.show();
+      const int zed = rowOf(w, "Zed");
+      const int rows = w.lbSource->RowCount();
+      clickSource(w, zed, 0);
+      w.taName->setText(QString::fromUtf8(name.typed));
+      w.taDescription->setPlainText(QStringLiteral("Typed"));
+      store.act(w);
+      ASSERT_EQ(dialogs.messages.size(), 1u);
+      EXPECT_EQ(dialogs.messages[0], name.message);
+      EXPECT_TRUE(w.isVisible());
+      EXPECT_EQ(w.lbSource->ListIndex(), zed);
+      EXPECT_EQ(w.lbSource->RowCount(), rows);
+      EXPECT_EQ(w.lbSource->Cell(zed, 0), "Zed");
+      EXPECT_EQ(t(w.taName->text()), name.typed);
+      EXPECT_EQ(t(w.taDescription->toPlainText()), "Typed");
+      EXPECT_EQ(w.lbHatch->RowCount(), name.type == 0 ? 1 : 0);
+      EXPECT_EQ(library.Pattern.size(), entries);
+      EXPECT_EQ(patternform::findPattern(library, "Zed")->Description, "Mine");
+      if (store.how == std::string("OK") && name.type == 0 && name.typed[0] == 'b')
+        qv::test::saveEditorGrab(&w, QStringLiteral("material-manager-name-refused"));
+      QTest::mouseClick(w.pbCancel, Qt::LeftButton);
+      EXPECT_FALSE(w.isVisible());
+    }
+  }
+  EXPECT_EQ(entriesInFile(qv::appState().fMaterials, "material"), 2);
+  EXPECT_EQ(readFile(qv::appState().fMaterials).find("Typed"), std::string::npos);
+  EXPECT_EQ(readFile(qv::appState().fSamplers).find("Typed"), std::string::npos);
+}
+
+TEST_F(PatternManager, NewIsRefusedWhileAnEntryIsNamedNew) {
+  materials.Load();
+  frmPatternManager w;
+  w.Setup(materials, hatches, 0);
+  w.show();
+  QTest::mouseClick(w.pbNew, Qt::LeftButton);
+  QTest::mouseClick(w.pbNew, Qt::LeftButton);
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0], "There is already a material named \"New\". Please enter a unique material name.");
+  int named = 0;
+  for (int r = 0; r < w.lbSource->RowCount(); ++r) named += w.lbSource->Cell(r, 0) == "New";
+  EXPECT_EQ(named, 1);
+  // Once renamed, the next New makes a row of its own again.
+  w.taName->setText(QStringLiteral("Muskeg"));
+  QTest::mouseClick(w.pbNew, Qt::LeftButton);
+  EXPECT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_GE(rowOf(w, "Muskeg"), 0);
+  EXPECT_EQ(t(w.taName->text()), "New");
+  w.taName->setText(QStringLiteral("Marl"));
+  QTest::mouseClick(w.pbOK, Qt::LeftButton);
+  clsPatternDefinitions again(clsPatternDefinitions::material);
+  again.Load();
+  EXPECT_TRUE(patternform::findPattern(again, "Muskeg"));
+  EXPECT_TRUE(patternform::findPattern(again, "Marl"));
+  EXPECT_FALSE(patternform::findPattern(again, "New"));
+  EXPECT_EQ(entriesInFile(qv::appState().fMaterials, "material"), 2);
+}
+
+TEST_F(PatternManager, TabInTheDescriptionMovesToTheNextFieldAndTypesNothing) {
+  writeFile(qv::appState().fMaterials, "<materials>\n" + userMaterial("Zed", "Mine") + "</materials>\n");
+  materials.Load();
+  frmPatternManager w;
+  w.Setup(materials, hatches, 0);
+  w.show();
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  clickSource(w, rowOf(w, "Zed"), 0);
+  w.taDescription->setFocus();
+  w.taDescription->selectAll();
+  QTest::keyClicks(w.taDescription, "Bentonite seal");
+  QTest::keyClick(w.taDescription, Qt::Key_Tab);
+  EXPECT_EQ(t(w.taDescription->toPlainText()), "Bentonite seal");
+  EXPECT_EQ(QApplication::focusWidget(), w.cbOnKey);
+  qv::test::saveEditorGrab(&w, QStringLiteral("material-manager-after-tab"));
+  QTest::mouseClick(w.pbOK, Qt::LeftButton);
+  clsPatternDefinitions again(clsPatternDefinitions::material);
+  again.Load();
+  ASSERT_TRUE(patternform::findPattern(again, "Zed"));
+  EXPECT_EQ(patternform::findPattern(again, "Zed")->Description, "Bentonite seal");
+  EXPECT_EQ(readFile(qv::appState().fMaterials).find('\t'), std::string::npos);
+}
+
+// Cancel drops the form's edits, keeps what choosing another row stored, and saves the library;
+// the user's guide says just that.
+TEST_F(PatternManager, CancelKeepsWhatEarlierChoicesStoredAndTheGuideSaysSo) {
+  writeFile(qv::appState().fMaterials,
+            "<materials>\n" + userMaterial("Yak", "Mine") + userMaterial("Zed", "Mine") + "</materials>\n");
+  materials.Load();
+  frmPatternManager w;
+  w.Setup(materials, hatches, 0);
+  w.show();
+  clickSource(w, rowOf(w, "Yak"), 0);
+  w.taDescription->setPlainText(QStringLiteral("Kept"));
+  clickSource(w, rowOf(w, "Zed"), 0);
+  w.taDescription->setPlainText(QStringLiteral("Dropped"));
+  QTest::mouseClick(w.pbCancel, Qt::LeftButton);
+  clsPatternDefinitions again(clsPatternDefinitions::material);
+  again.Load();
+  EXPECT_EQ(patternform::findPattern(again, "Yak")->Description, "Kept");
+  EXPECT_EQ(patternform::findPattern(again, "Zed")->Description, "Mine");
+
+  QTextDocument guide;
+  guide.setHtml(QString::fromStdString(readFile(fs::path(QV_SOURCE_DIR) / "resources" / "helpdocs" / "libraries.html")));
+  const std::string text = t(guide.toPlainText().simplified());
+  EXPECT_EQ(text.find("leaves it as it was"), std::string::npos);
+  EXPECT_NE(text.find("Cancel drops the changes in the form, but not what was kept before: an entry you changed and then "
+                      "left by choosing another one keeps its changes, as does what Duplicate, Delete and Reset did, "
+                      "and the library is saved with them."),
+            std::string::npos)
+      << text;
 }
 
 TEST_F(PatternManager, BothManagersAreGrabbed) {
