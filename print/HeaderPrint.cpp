@@ -29,8 +29,9 @@ double Header::Print(veDAD& pdf, double originX, double originY, double scaleX, 
 
   double result = 0;
   if (align == 4 || align == 2) {
-    pdf.DrawTaggedBox(f(left), f(top), f(width), f(height),
-                      MiscExtends::ReplaceAllLineEndings(label + " " + value), align + 32, 1, 0, 255);
+    // Label and value share the box: a value too long for it sets both smaller, so no line of it
+    // is lost below the box.
+    PDFExtends::DrawTaggedBoxWithin(pdf, left, top, width, height, label + " " + value, align + 32, 1, 0, 255);
   } else {
     pdf.DrawTaggedBox(f(left), f(top), f(width), f(height), MiscExtends::ReplaceAllLineEndings(label), align + 32, 1,
                       0, 255);

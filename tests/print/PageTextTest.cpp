@@ -120,6 +120,27 @@ TEST_F(PageTextTest, HeaderUnitLabelsFollowTheUnitsTheValuesWereTypedIn) {
   }
 }
 
+TEST_F(PageTextTest, ACentredHeaderTooLongForItsBoxIsSetSmallerAndShowsWhole) {
+  if (!pdfToolsAvailable()) GTEST_SKIP() << "poppler is needed";
+  // "LOG OF BORING" and the boring's name share one centred box in the title block.
+  auto project = sampleProject();
+  project->Logs[0]->UpdateHeader(3, "MW-21 (nested well, deep and shallow)");
+  auto j = job(project, 0, 0);
+  j->printKey = false;
+  j->Run();
+  ASSERT_FALSE(j->Failed);
+  const auto ws = words(j->OutputFile, 1);
+  const Word* boring = find(ws, "BORING");
+  ASSERT_TRUE(boring);
+  for (const char* word : {"MW-21", "(nested", "well,", "deep", "and", "shallow)"}) {
+    const Word* w = find(ws, word);
+    ASSERT_TRUE(w) << word << " is missing";
+    // In the title block, beside or under its heading, not somewhere else on the page.
+    EXPECT_LT(w->y1, boring->y2 + 40) << word;
+  }
+  for (const double size : textFontSizes(j->OutputFile)) EXPECT_GE(size, 4.0);
+}
+
 TEST_F(PageTextTest, TitleBlockAndFurnitureStandWhereTheTemplatePutsThem) {
   if (!pdfToolsAvailable()) GTEST_SKIP() << "poppler is needed";
   const auto ws = words(printFirstLog(), 1);
