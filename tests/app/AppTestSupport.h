@@ -14,6 +14,7 @@
 #include "base/TextUtil.h"
 #include "fence/clsFenceLog.h"
 #include "fence/clsFencePage.h"
+#include "model/MiscExtends.h"
 #include "model/clsFileData.h"
 #include "print/PrintUnits.h"
 #include "print/noThreadPrint.h"
@@ -121,11 +122,14 @@ struct ColumnLines {
   std::vector<std::string> titles;  // the English and the metric title, their words joined by blanks
   std::string type;                 // the column's kind, in lower case ("depth", "elevation", ...)
   double xL = 0, xR = 0;
+  bool leftLine = false, rightLine = false, topLine = false;  // the lines the template draws for it
 };
 struct LogBody {
   double top = 0;       // the section's top: the top of the column titles
   double scaleTop = 0;  // the top of the depth scale
-  double bottom = 0;    // the section's bottom
+  double scaleBottom = 0;  // the bottom of the depth scale: the columns' bottom line
+  double bottom = 0;       // the section's bottom
+  double left = 0, right = 0;  // the section's sides
   std::vector<ColumnLines> columns;
 };
 
@@ -141,13 +145,22 @@ inline LogBody logBody(clsTemplateData& tpl, int pageKind) {
     body.top = print::inches(section.y1);
     body.scaleTop = body.top + print::inches(section.ColumnTop);
     body.bottom = print::inches(section.y2) * yScale;
+    // The columns take the section's stretch below their top, as the printing does.
+    const double designBelow = print::inches(section.y2) - body.scaleTop;
+    body.scaleBottom = body.scaleTop + print::inches(section.ColumnLength) *
+                                           (designBelow > 0 ? (body.bottom - body.scaleTop) / designBelow : 1);
+    body.left = x1;
+    body.right = print::inches(section.x2) * xScale;
     for (const Column& column : tpl.Column) {
       if (!(print::inches(column.x2) > 0)) continue;
       const double xL = x1 + print::inches(column.x1) * xScale;
       body.columns.push_back({{wordsOfMarkup(column.EnglishTitle), wordsOfMarkup(column.MetricTitle)},
                               toLowerCase(column.getColumnType()),
                               xL,
-                              xL + print::inches(column.Width) * xScale});
+                              xL + print::inches(column.Width) * xScale,
+                              MiscExtends::BoolVal(column.DrawLeft),
+                              MiscExtends::BoolVal(column.DrawRight),
+                              MiscExtends::BoolVal(column.DrawTop)});
     }
   }
   return body;
