@@ -65,11 +65,13 @@ inline std::filesystem::path templateOnPaper(const std::filesystem::path& templa
 }
 
 // What a fence print said and where it drew: the job's notes, and each strip on the section as
-// the notes name its boring, with its left and right edge on the page (inches).
+// the notes name its boring, with its left and right edge on the page (inches) and how far its
+// data columns reach on either side.
 struct FenceSheetPrinted {
   struct Strip {
     std::string name;
     double left = 0, right = 0;
+    double drawnLeft = 0, drawnRight = 0;
   };
   std::vector<std::string> notes;
   std::vector<Strip> strips;
@@ -101,7 +103,8 @@ inline std::filesystem::path printFenceSheet(const std::filesystem::path& dataFi
     const auto* sheet = dynamic_cast<const clsFencePage*>(job.TemplateData->FencePage.get());
     if (sheet && sheet->FenceLog)
       for (const clsFenceLog::PlacedStrip& strip : sheet->FenceLog->placedStrips)
-        printed->strips.push_back({clsFenceLog::boringName(*strip.log, strip.index), strip.left, strip.right});
+        printed->strips.push_back({clsFenceLog::boringName(*strip.log, strip.index), strip.left, strip.right,
+                                   strip.drawnLeft, strip.drawnRight});
   }
   fs::copy_file(viewed[0], out, fs::copy_options::overwrite_existing);
   if (const char* keep = std::getenv("QV_KEEP_PAGES"))

@@ -152,7 +152,7 @@ TEST_F(GeneratedPages, EveryFenceSheetOfGeneratedProjectsHolds) {
     const auto in = [](const std::string& length) { return MiscExtends::ConvertUnits(length, MiscExtends::Inches); };
     Printed doc{seedName(seed) + " fence sheet on " + project.fencePaper, pdf, true, {}, {}, {}, {}};
     doc.frame = {in(o.FenceX1), in(o.FenceY1), in(o.FenceX2), in(o.FenceY2)};
-    doc.shared = sharedByOverlappingStrips(printed, o, doc.frame);
+    doc.shared = sharedByOverlappingStrips(printed, doc.frame);
     ++documents;
     about.push_back(project);
     judges.add(std::move(doc));

@@ -254,10 +254,12 @@ struct PageFaults {
 
 // Whether a word stands where two strips that the job's notes name as overlapping share the
 // page: there the later strip is drawn over the earlier, as the user is told.
+bool inRoom(const PlacedWord& w, const PlotFrame& b) {
+  return w.xMin < b.right && w.xMax > b.left && w.yMin < b.bottom && w.yMax > b.top;
+}
+
 bool inSharedRoom(const PlacedWord& w, const std::vector<PlotFrame>& shared) {
-  return std::any_of(shared.begin(), shared.end(), [&](const PlotFrame& b) {
-    return w.xMin < b.right && w.xMax > b.left && w.yMin < b.bottom && w.yMax > b.top;
-  });
+  return std::any_of(shared.begin(), shared.end(), [&](const PlotFrame& b) { return inRoom(w, b); });
 }
 
 // No two words lie over each other (more than the rounding of pdftotext's boxes), but where two
@@ -268,7 +270,8 @@ void judgeOverlaps(const std::vector<PlacedWord>& words, const std::vector<PlotF
     for (std::size_t j = i + 1; j < words.size(); ++j) {
       const PlacedWord& a = words[i];
       const PlacedWord& b = words[j];
-      if (inSharedRoom(a, shared) && inSharedRoom(b, shared)) continue;
+      if (std::any_of(shared.begin(), shared.end(), [&](const PlotFrame& r) { return inRoom(a, r) && inRoom(b, r); }))
+        continue;
       if (a.xMin < b.xMax - kSlack && b.xMin < a.xMax - kSlack && a.yMin < b.yMax - kSlack && b.yMin < a.yMax - kSlack)
         out.faults.push_back("the words " + quoted(a) + " and " + quoted(b) + " lie over each other");
     }
@@ -598,14 +601,11 @@ void report(const std::vector<DocumentFaults>& all, int minPages) {
 
 unsigned judgeThreads() { return std::clamp(std::thread::hardware_concurrency() / 2, 1u, 3u); }
 
-// Where each pair of strips that the notes name as overlapping shares the page: across, where
-// the two strips with their data columns (three a side at the most, past the gap beside the
-// strip) and their titles (up to half an inch past a strip's sides) overlap; down, from the
-// page's top (titles and headings stand above the plot) to the plot's bottom.
-std::vector<PlotFrame> sharedByOverlappingStrips(const FenceSheetPrinted& printed, const clsFenceOptions& o,
-                                                 const PlotFrame& frame) {
-  const double columns = 0.05 + 3 * MiscExtends::ConvertUnits(o.DataWidth, MiscExtends::Inches);
-  const double reach = std::max(columns, 0.5);
+// Where each pair of strips that the notes name as overlapping shares the page: where the two
+// strips' own columns (the strip and the data columns beside it) lie over each other inside the
+// plot. Nothing outside the plot is theirs to share: not the axes' labels, not the key, not the
+// titles above the plot.
+std::vector<PlotFrame> sharedByOverlappingStrips(const FenceSheetPrinted& printed, const PlotFrame& frame) {
   const std::regex pair(R"(^The strips of borings (.+) and (.+) overlap on the fence section: )");
   std::vector<PlotFrame> shared;
   for (const std::string& note : printed.notes) {
@@ -620,8 +620,9 @@ std::vector<PlotFrame> sharedByOverlappingStrips(const FenceSheetPrinted& printe
     const FenceSheetPrinted::Strip* b = strip(m[2].str());
     EXPECT_TRUE(a && b) << "the note names strips the sheet did not draw: " << note;
     if (!a || !b) continue;
-    const double left = std::max(a->left, b->left) - reach, right = std::min(a->right, b->right) + reach;
-    if (right > left) shared.push_back({left, 0, right, frame.bottom});
+    const double left = std::max({a->drawnLeft, b->drawnLeft, frame.left});
+    const double right = std::min({a->drawnRight, b->drawnRight, frame.right});
+    if (right > left) shared.push_back({left, frame.top, right, frame.bottom});
   }
   return shared;
 }

@@ -84,11 +84,10 @@ void report(const std::vector<DocumentFaults>& all, int minPages);
 
 unsigned judgeThreads();
 
-// Where each pair of strips that the notes name as overlapping shares the page: across, where
-// the two strips with their data columns (three a side at the most, past the gap beside the
-// strip) and their titles (up to half an inch past a strip's sides) overlap; down, from the
-// page's top (titles and headings stand above the plot) to the plot's bottom.
-std::vector<PlotFrame> sharedByOverlappingStrips(const FenceSheetPrinted& printed, const clsFenceOptions& o,
-                                                 const PlotFrame& frame);
+// Where each pair of strips that the notes name as overlapping shares the page: where the two
+// strips' own columns (the strip and the data columns beside it) lie over each other inside the
+// plot. Nothing outside the plot is theirs to share: not the axes' labels, not the key, not the
+// titles above the plot.
+std::vector<PlotFrame> sharedByOverlappingStrips(const FenceSheetPrinted& printed, const PlotFrame& frame);
 
 }  // namespace qv::test

@@ -138,7 +138,7 @@ TEST_F(WholeFenceSheet, EveryFenceSheetHolds) {
     const auto in = [](const std::string& length) { return MiscExtends::ConvertUnits(length, MiscExtends::Inches); };
     Printed doc{project.filename().string() + " fence sheet", pdf, true, {}, {}, {}, {}};
     doc.frame = {in(o.FenceX1), in(o.FenceY1), in(o.FenceX2), in(o.FenceY2)};
-    doc.shared = sharedByOverlappingStrips(printed, o, doc.frame);
+    doc.shared = sharedByOverlappingStrips(printed, doc.frame);
     ++documents;
     judges.add(std::move(doc));
   }
