@@ -55,7 +55,7 @@ pages: deps
 	$(if $(KEEP),mkdir -p $(KEEP))
 	cd $(PAGES)/tests && LC_ALL=C.UTF-8 QT_QPA_PLATFORM=offscreen QT_IM_MODULE=none \
 	  QV_PAGES_SEEDS=$(SEEDS) QV_PAGES_FIRST=$(FIRST) QV_KEEP_PAGES=$(if $(KEEP),$(abspath $(KEEP))) \
-	  ./test_app --gtest_filter='GeneratedPages.*'
+	  ../bin/test_app --gtest_filter='GeneratedPages.*'
 
 clean:
 	rm -rf build
