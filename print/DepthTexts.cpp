@@ -123,7 +123,12 @@ std::vector<PlacedDepthText> DepthTexts::place(veDAD& pdf) {
     double left = t.left;
     if (t.horizontal == 2) left = t.right - width;
     else if (t.horizontal == 4) left = t.left + (room - width) / 2;
-    const double right = left + width;
+    double right = left + width;
+    // A text's ground is part of what it takes: nothing else may stand where it is laid.
+    if (t.groundRight > t.groundLeft) {
+      left = std::min(left, t.groundLeft);
+      right = std::max(right, t.groundRight);
+    }
     const double spanTop = std::min(t.spanTop, t.spanBottom), spanBottom = std::max(t.spanTop, t.spanBottom);
     const auto leaveOut = [&](const std::string& why) {
       if (!t.note.empty()) addJobNote("There was no room for " + t.note + why);

@@ -203,5 +203,42 @@ TEST_F(DepthTextsOnThePage, TextsOfSamplesCloseTogetherStandApartOrAreNamed) {
     }
 }
 
+TEST_F(DepthTextsOnThePage, AValueOverTheGraphLaysItsGroundUnderNoOtherValue) {
+  // Values written over the blow graph stand on a white ground wider than themselves. A sample
+  // 0.4 ft below another, with a value to the right of the first, has its ground laid where
+  // the first value stands. The first page has both samples, the second only the first
+  // (and the same far one, so that the graph's scale is the same): the first value must show as
+  // much ink on both.
+  const auto samples = [&](bool both) {
+    log_.Samples.clear();
+    addSample("10", "6", "S-1").BlowCount = "18-20-28";
+    if (both) addSample("10.4", "6", "S-2").BlowCount = "100";
+    addSample("30", "6", "S-3").BlowCount = "120";
+  };
+  Column blows = framed(ztColumnType::BlowCounts, 1, 1.0);
+  blows.ShowBlowGraph = "1";
+  blows.ShowBlowValue = "1";
+  blows.chartMargin = 0.05;
+  samples(true);
+  print(blows, 0, 35);
+  nextPage();
+  samples(false);
+  print(blows, 0, 35);
+  finish();
+  const auto ink = [&](int page) {
+    const std::vector<PlacedWord> found = wordsNamed(words(page), "18-20-28");
+    EXPECT_EQ(found.size(), 1u);
+    if (found.empty()) return 0;
+    const PageRaster raster = render(page, 300);
+    EXPECT_TRUE(raster.ok()) << raster.error();
+    return raster.count(found[0].xMin, found[0].yMin, found[0].xMax, found[0].yMax, [](const Rgb& p) {
+      return p.isDark();
+    });
+  };
+  const int alone = ink(2);
+  EXPECT_GT(alone, 100);
+  EXPECT_GE(ink(1), alone * 9 / 10);
+}
+
 }  // namespace
 }  // namespace qv::test
