@@ -122,6 +122,46 @@ TEST_F(DepthTextsOnThePage, ALayerBeginningJustAboveAPageBreakKeepsItsTextsInsid
   }
 }
 
+TEST_F(DepthTextsOnThePage, DescriptionsOfEveryKindOfBoundaryNearAPageBreakStayInsideTheLines) {
+  // A layer beginning 0.1 ft above the break at 35 ft (0.023 in on pages of 35 ft on 8 in), with
+  // each kind of boundary; a thin layer ends before the break.
+  const struct {
+    const char* boundary;
+    const char* bottom;
+  } kinds[] = {{"Known (---)", ""},     {"Inferred (- -)", ""},       {"Queried (-- ? --)", ""},
+               {"Tick Mark", ""},       {"Minor Change (Arrow)", ""}, {"Thin Layer (Bracketed)", "34.95"}};
+  for (const auto& kind : kinds) {
+    log_.Layers.clear();
+    addLayer("30", "34.9", "Known (---)", "SP", "Poorly graded SAND");
+    addLayer("34.9", kind.bottom, kind.boundary, "CL", "Lean CLAY, stiff");
+    addLayer("35.5", "", "Bottom of Boring (---)", "", "End of boring");
+    for (const char* shrink : {"0", "1"}) {
+      Column description = framed(ztColumnType::MaterialDescription, 2.3, 2.5);
+      description.ShrinkText = shrink;
+      for (const double pageTop : {0.0, 35.0}) {
+        print(description, pageTop, pageTop + 35);
+        nextPage();
+      }
+    }
+  }
+  finish();
+  for (std::size_t k = 0; k < std::size(kinds); ++k)
+    for (int p = 1; p <= 4; ++p) {
+      SCOPED_TRACE(std::string(kinds[k].boundary) + ", page " + std::to_string(p));
+      const int page = static_cast<int>(4 * k) + p;
+      // The description's words (a queried boundary's marks are its line's, not its text).
+      std::vector<PlacedWord> text = words(page);
+      text.erase(std::remove_if(text.begin(), text.end(), [](const PlacedWord& w) { return w.text == "?"; }),
+                 text.end());
+      expectInsideTheLines(text);
+      // Drawn once, or named.
+      if (p % 2 == 0) continue;
+      const std::size_t both = wordsNamed(words(page), "Lean").size() + wordsNamed(words(page + 1), "Lean").size();
+      if (both == 0) EXPECT_TRUE(noted("\"Lean CLAY, stiff\"")) << "left out without a note";
+      else EXPECT_EQ(both, 1u);
+    }
+}
+
 TEST_F(DepthTextsOnThePage, ConsistenciesOfCloseBoundariesStandApartOrAreNamed) {
   // Boundaries 0.1 to 0.6 ft apart on pages of 35 ft on 8 in.
   const char* consistencies[] = {"Loose", "Very dense", "Dense", "Medium dense", "Hard"};
