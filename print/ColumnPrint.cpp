@@ -32,6 +32,14 @@ using qv::print::inches;
 using qv::print::points;
 
 float f(double value) { return static_cast<float>(value); }
+
+// A scale label's number: at most two decimals, and a depth or elevation of nought reads "0"
+// (the ground surface, where a printed offset puts it inside the page).
+std::string scaleNumber(double value) {
+  std::string text = MiscExtends::FormatNumber(value);
+  return text.empty() ? "0" : text;
+}
+
 bool flag(const std::string& text) { return MiscExtends::BoolVal(text); }
 
 // Puts the template's own x1 and Width back however the drawing ends, so that a failed page
@@ -398,8 +406,20 @@ std::vector<std::string>& Column::Print(veDAD& pdfDoc, const std::string& xOffse
     const bool leftTicksLeft = flag(DrawLeftTicksLeft), leftTicksRight = flag(DrawLeftTicksRight);
     const bool rightTicksLeft = flag(DrawRightTicksLeft), rightTicksRight = flag(DrawRightTicksRight);
     const bool leftLabels = flag(DrawLeftLabels), rightLabels = flag(DrawRightLabels);
-    double d = topDepth;
-    for (int n = 0; ticks && n <= kMaxTicksPerPage && (step >= 0 ? d <= bottomDepth : d >= bottomDepth); ++n) {
+    // The ticks stand on the grid of steps counted from the first tick, whatever depth the page
+    // starts at: a printed offset or first tick that is not a whole number of steps from the
+    // page's top moves the page, not the scale. Each tick's depth is counted from the first tick
+    // rather than added up, so that no step drifts; a tick within a millionth of a step of the
+    // page's ends still belongs to the page.
+    const double pageLow = std::min(topDepth, bottomDepth), pageHigh = std::max(topDepth, bottomDepth);
+    const double stride = std::fabs(step);
+    const double firstStep = ticks ? std::ceil((pageLow - firstTick) / stride - 1e-6) : 0;
+    const double lastStep = ticks ? std::floor((pageHigh - firstTick) / stride + 1e-6) : -1;
+    const bool onGrid = ticks && std::isfinite(firstStep) && std::isfinite(lastStep) &&
+                        lastStep - firstStep <= kMaxTicksPerPage;
+    const int count = onGrid ? static_cast<int>(lastStep - firstStep) : -1;
+    for (int n = 0; n <= count; ++n) {
+      const double d = std::clamp(firstTick + (firstStep + n) * stride, pageLow, pageHigh);
       const double y = yScaleTop + (d - topDepth) * s;
       const double q = (d - firstTick) / interval;
       const bool major = std::fabs(q - std::round(q)) < 0.02;
@@ -407,8 +427,8 @@ std::vector<std::string>& Column::Print(veDAD& pdfDoc, const std::string& xOffse
       // Only a major tick of a labelled side writes its depth.
       std::string label;
       if (major && (leftLabels || rightLabels)) {
-        if (!elevationColumn) label = MiscExtends::FormatNumber(d);
-        else if (elevation != LogData::kNoElevation) label = MiscExtends::FormatNumber(elevation - d);
+        if (!elevationColumn) label = scaleNumber(d);
+        else if (elevation != LogData::kNoElevation) label = scaleNumber(elevation - d);
       }
       if (leftTicksLeft) pdfDoc.DrawLine(f(xL), f(y), f(xL - length), f(y), 0);
       if (leftTicksRight) pdfDoc.DrawLine(f(xL), f(y), f(xL + length), f(y), 0);
@@ -418,7 +438,6 @@ std::vector<std::string>& Column::Print(veDAD& pdfDoc, const std::string& xOffse
       if (leftLabels && major) qv::print::addScaleLabel(pdfDoc, place, y, label, true, length, false);
       if (rightLabels && major) qv::print::addScaleLabel(pdfDoc, place, y, label, false, length, false);
       qv::dialogs().yieldToEventLoop();
-      d += step;
     }
 
     PrintLayers(xOffset, materialList, printColor, printBackColor);
