@@ -440,6 +440,15 @@ std::vector<std::string>& Column::Print(veDAD& pdfDoc, const std::string& xOffse
       qv::dialogs().yieldToEventLoop();
     }
 
+    // The renderers draw inside the column's band, from its top line to its bottom line and half a
+    // line's width onto each, so that a boundary drawn on a line keeps its whole width. The well's
+    // band reaches up to the section's top: its stick-up and protector rise into its heading.
+    // The sides do not clip: ticks reach out of the column, a water mark's line starts on its
+    // side line, and the well's labels stand in the remarks column.
+    const double onLine = std::max(inches(LineWidthTop), lineWidth) / 2;
+    const double bandTop = std::min(typeName == "well log" ? yHeader : yScaleTop, yScaleBottom) - onLine;
+    const double bandBottom = std::max(yScaleTop, yScaleBottom) + onLine;
+    pdfDoc.BeginClip(0, f(bandTop), pdfDoc.GetPageWidth(false), f(bandBottom - bandTop));
     PrintLayers(xOffset, materialList, printColor, printBackColor);
     // The layers have noted the boundaries they label: every tick of the page is known.
     qv::print::drawScaleLabels(pdfDoc, place);
@@ -448,6 +457,7 @@ std::vector<std::string>& Column::Print(veDAD& pdfDoc, const std::string& xOffse
     PrintImages(xOffset);
     PrintWater(xOffset);
     PrintWell(xOffset, wellLogColumn, remarksColumn, materialList);
+    pdfDoc.EndClip();
   }
 
   // Title, after the renderers: a well's stick-up and protector reach up into the header, and the

@@ -64,7 +64,7 @@ std::vector<qv::print::PageBox> qv::print::waterMarkBoxes(const Column& column, 
   const double lineHeight = pdf.TextHeight();
   for (const auto& level : column.ld->Water) {
     const double depth = column.ConvertDepth(level->Depth, false);
-    if (depth < column.topDepth || depth > column.bottomDepth) continue;
+    if (!pageHoldsDepth(column, depth)) continue;
     const double y = column.ConvertToPaperUnits(depth);
     // The level line from the edge, the triangle above it and the two lines under it.
     double near = centre + direction * size / 2;
@@ -99,8 +99,8 @@ void Column::PrintWater(const std::string& xOffset) {
   const bool rightSide = WaterSide == "1";
   for (const auto& level : ld->Water) {
     const double depth = ConvertDepth(level->Depth, false);
-    // Both ends of the window belong to the page: a level on a page break shows on both pages.
-    if (depth < topDepth || depth > bottomDepth) continue;
+    // A level on a page break shows once, on the page above the break.
+    if (!qv::print::pageHoldsDepth(*this, depth)) continue;
     if (!pdf) throw NilObjectException("Column.PrintWater needs the writer being drawn on");
     const double fontSize = pdf->GetFontSize();
     const double lineWidth = pdf->GetLineWidth();

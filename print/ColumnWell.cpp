@@ -17,6 +17,7 @@
 #include "patterns/PDFExtends.h"
 #include "pdf/veDAD.h"
 #include "print/ColumnLayerVisit.h"
+#include "print/LogDepths.h"
 #include "print/WellLayout.h"
 #include "template/Column.h"
 
@@ -178,9 +179,10 @@ void printLabels(WellPage& w, const std::string& xOffset, const Column* remarks)
   for (const auto& entry : c.ld->Well.Labels) {
     const WellLabel& label = *entry;
     const double depth = c.ConvertDepth(label.Top, false);
-    // Labels above the ground surface show on the page whose window starts at the surface.
-    const bool inWindow = depth >= c.topDepth || (depth < 0 && c.topDepth == 0);
-    if (label.Label.empty() || depth > c.bottomDepth || !inWindow) {
+    // Labels above the ground surface show on the page whose window starts at the surface; a
+    // label on a page break shows once, on the page above the break.
+    const bool onPage = qv::print::pageHoldsDepth(c, depth) || (depth < 0 && c.topDepth == 0);
+    if (label.Label.empty() || !onPage) {
       qv::dialogs().yieldToEventLoop();
       continue;
     }

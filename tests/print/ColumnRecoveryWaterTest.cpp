@@ -110,7 +110,7 @@ TEST_F(RecoveryWaterPrinting, MetricRunsPrintedInFeetAndLongTextsShrinkIntoTheir
 TEST_F(RecoveryWaterPrinting, WaterLevelsShowSolidOrOpenAtTheChosenEdgeWithTheirNotes) {
   addLevel("2", "Solid", "ATD");
   addLevel("4", "open", "24HR");
-  addLevel("9", "", "EDGE");  // on the break: both pages
+  addLevel("9", "", "EDGE");  // on the break: once, on the page above it
   addLevel("9.05", "solid", "BELOW");
   Column left;
   left.ShowWater = "1";
@@ -140,13 +140,14 @@ TEST_F(RecoveryWaterPrinting, WaterLevelsShowSolidOrOpenAtTheChosenEdgeWithTheir
     const char* text;
     int page;
     double y;
-  } cases[] = {{"ATD", 1, 3}, {"24HR", 1, 5}, {"EDGE", 1, 10}, {"EDGE", 2, 1}};
+  } cases[] = {{"ATD", 1, 3}, {"24HR", 1, 5}, {"EDGE", 1, 10}};
   for (const auto& c : cases) {
     auto w = find(c.text, c.page);
     ASSERT_EQ(w.size(), 1u) << c.text;
     EXPECT_NEAR(w[0].x1, 1 + 0.25 + 0.05 + 0.025, 0.02) << c.text;
     EXPECT_NEAR(w[0].y2, c.y, 0.06) << c.text;
   }
+  EXPECT_TRUE(find("EDGE", 2).empty());
   EXPECT_TRUE(find("BELOW", 1).empty());
   EXPECT_EQ(find("BELOW", 2).size(), 1u);
   EXPECT_EQ(words(1).size(), 3u);
@@ -316,6 +317,44 @@ TEST_F(WaterBesideDescriptions, ANoteNearALayerBoundaryStandsClearOfTheBoundaryL
       EXPECT_GT(inkIn(drawing, 2.2, boundary - 0.01, 2.4, boundary + 0.01), 20);
     }
   }
+}
+
+// A level exactly on a page break shows once, whole, inside the log: its mark and note on the
+// page above the break, nothing of it below that page's bottom line, and nothing on the next
+// page over the column's title or above its top line.
+TEST_F(WaterBesideDescriptions, ALevelOnAPageBreakShowsOnceInsideTheLog) {
+  addLayer("0", "70", "Known (---)", "", "<b>LEAN CLAY (CL)</b>: brown, stiff");
+  addLevel("35", "solid", "AW 24 hr");
+  Column described = description(1, 2.8, "1");
+  described.DrawTop = described.DrawLeft = described.DrawRight = "1";
+  described.RotateText = "0";
+  described.EnglishTitle = "MATERIAL DESCRIPTION";
+  print(described, 0, 35);
+  nextPage();
+  print(described, 35, 70);
+  finish();
+
+  // The mark stands 0.25 in from the column's right line at 4.3 in.
+  const double markLeft = 4.3 - 0.25 - 0.06, markRight = 4.3 - 0.02;
+  int notes = 0;
+  for (int page = 1; page <= 2; ++page) {
+    SCOPED_TRACE(page);
+    for (const auto& w : words(page)) {
+      if (w.text != "AW" && w.text != "24" && w.text != "hr") continue;
+      ++notes;
+      EXPECT_EQ(page, 1) << "\"" << w.text << "\" on the page below the break";
+      EXPECT_GT(w.yMin, kTop);
+      EXPECT_LT(w.yMax, kBottom);
+    }
+    const qv::test::PageRaster drawing(file_, page, 300, qv::test::PageRaster::Text::LeftOut);
+    ASSERT_TRUE(drawing.ok()) << drawing.error();
+    // Half the frame line's width (0.01 in) is all that lies past the line.
+    EXPECT_EQ(inkIn(drawing, markLeft, kBottom + 0.01, markRight, kBottom + 0.2), 0) << "below the bottom line";
+    EXPECT_EQ(inkIn(drawing, markLeft, kTop - 0.2, markRight, kTop - 0.01), 0) << "above the top line";
+  }
+  EXPECT_EQ(notes, 3);
+  // The triangle stands on its level, inside the page above the break.
+  EXPECT_GT(inkIn(qv::test::PageRaster(file_, 1, 300), markLeft, kBottom - 0.1, markRight, kBottom - 0.02), 20);
 }
 
 }  // namespace

@@ -367,8 +367,8 @@ TEST_F(WellColours, TheTitleStandsWholeOverAWellThatReachesIntoTheHeader) {
     nextPage();
   }
   finish();
-  // 0 to 25 ft from y 1.5 to 9.5: the stick-up reaches up to y 0.7, the protector to y 0.54,
-  // across the header from y 1 to 1.5.
+  // 0 to 25 ft from y 1.5 to 9.5: the stick-up would reach up to y 0.7, the protector to y 0.54;
+  // both rise across the header from y 1.5 to the section's top at y 1, and no further.
   for (int page = 1; page <= 3; ++page) {
     SCOPED_TRACE(page);
     const double left = 1.5, right = 1.5 + cases[page - 1].width;
@@ -381,9 +381,11 @@ TEST_F(WellColours, TheTitleStandsWholeOverAWellThatReachesIntoTheHeader) {
       EXPECT_EQ(drawing.count(w.xMin + 0.005, w.yMin + 0.005, w.xMax - 0.005, w.yMax - 0.005, notWhite), 0)
           << "drawing under \"" << w.text << "\"";
     }
-    // The protector strips still stand above the header, and beside the title.
-    EXPECT_GT(drawing.count(left + 0.01, 0.6, left + 0.04, 0.95, notWhite), 50);
-    EXPECT_GT(drawing.count(right - 0.04, 0.6, right - 0.01, 0.95, notWhite), 50);
+    // The protector strips still stand up to the header's top, beside the title, and nothing
+    // of the well stands above the section.
+    EXPECT_GT(drawing.count(left + 0.01, 1.0, left + 0.04, 1.1, notWhite), 50);
+    EXPECT_GT(drawing.count(right - 0.04, 1.0, right - 0.01, 1.1, notWhite), 50);
+    EXPECT_EQ(drawing.count(left - 0.1, 0.3, right + 0.1, 0.98, notWhite), 0);
   }
 }
 
