@@ -152,7 +152,12 @@ ColumnPlace::ColumnPlace(const Column& c, const std::string& offset, double x1In
     : column(&c), xOffset(&offset), xL(x1Inches + inches(offset)), width(widthInches), xR(xL + width),
       top(inches(c.y1)), bottom(inches(c.y2)), fontSize(points(c.FontSize)),
       typeName(qv::toLowerCase(c.getColumnType())) {
-  texts.setBand(top, bottom);
+  // The texts keep off the top and bottom lines themselves: half a line's width in from where
+  // the lines run.
+  const double halfLine = std::max(inches(c.LineWidthTop), 0.0) / 2;
+  const double bandTop = std::min(top, bottom), bandBottom = std::max(top, bottom);
+  if (bandBottom - bandTop > 2 * halfLine) texts.setBand(bandTop + halfLine, bandBottom - halfLine);
+  else texts.setBand(top, bottom);
 }
 
 const ColumnPlace& columnPlace(const Column& column, const std::string& xOffset, std::optional<ColumnPlace>& own) {

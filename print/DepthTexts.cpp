@@ -178,6 +178,7 @@ std::vector<PlacedDepthText> DepthTexts::place(veDAD& pdf) {
     constexpr double kHair = 1e-3;
     pdf.DrawTaggedBox(f(t.left), f(spot.top - kHair), f(room), f(height + 2 * kHair), t.text, 32 | t.horizontal, 1, 0,
                       255);
+    if (t.drawWhenPlaced) t.drawWhenPlaced(pdf, box);
     placed.push_back({box, size, spot.hasLeader});
   }
   pdf.SetFontSize(f(before));

@@ -15,9 +15,10 @@ struct PageBox {
 };
 
 // The boxes of the groundwater marks Column::PrintWater draws in the column on this page, a
-// point clear all round: for each level its line from the column's edge, the triangle with the
-// lines under it and the note beside it, measured in the writer's current font at the column's
-// font size. Empty when the column shows no water. left and right are the column's edges.
+// point clear all round: for each level its line from the column's edge and the triangle with the
+// lines under it, and each note where the column's placer sets it beside them when nothing else
+// of the column is in its way, measured in the writer's current font at the column's font size.
+// Empty when the column shows no water. left and right are the column's edges.
 std::vector<PageBox> waterMarkBoxes(const Column& column, veDAD& pdf, double left, double right);
 
 }  // namespace qv::print
