@@ -2,6 +2,7 @@
 // column's left or right edge, with the observation's note beside it. The symbol stands at its
 // level; the note is set by the column's placer of texts tied to a depth, beside the symbol.
 #include <algorithm>
+#include <cmath>
 
 #include "base/Dialogs.h"
 #include "base/TextUtil.h"
@@ -14,6 +15,7 @@
 #include "model/Layer.h"
 #include "print/ColumnLayerVisit.h"
 #include "print/DepthTexts.h"
+#include "print/JobNotes.h"
 #include "print/LogDepths.h"
 #include "print/WaterMarks.h"
 #include "template/Column.h"
@@ -60,6 +62,8 @@ struct WaterMarks {
   struct Symbol {
     const Water* level = nullptr;
     double y = 0;
+    double centre = 0;     // of the triangle
+    double lineStart = 0;  // where the level line starts: the column's edge, or beyond a symbol
     PageBox box;
   };
   std::vector<Symbol> symbols;
@@ -73,7 +77,7 @@ WaterMarks waterMarks(const Column& column, veDAD& pdf, double left, double righ
   const bool rightSide = column.WaterSide == "1";
   const double edge = rightSide ? right : left;
   const double direction = rightSide ? -1 : 1;
-  const double centre = edge + direction * ConvertUnits(column.WaterOffset, MiscExtends::Inches);
+  const double offset = ConvertUnits(column.WaterOffset, MiscExtends::Inches);
   const double size = ConvertUnits(column.WaterSize, MiscExtends::Inches);
   const double lineWidth = ConvertUnits(column.WaterLineWidth, MiscExtends::Inches);
   const double clear = kColumnLineClearance + lineWidth / 2;
@@ -86,10 +90,25 @@ WaterMarks waterMarks(const Column& column, veDAD& pdf, double left, double righ
     // A level on a page break shows once, on the page above the break.
     if (!qv::print::pageHoldsDepth(column, depth)) continue;
     const double y = column.ConvertToPaperUnits(depth);
-    // The level line from the edge, the triangle above it and the two lines under it.
+    // The level line from the edge, the triangle above it and the two lines under it. A symbol
+    // that would stand on one drawn before it (a level close above) stands beside it instead,
+    // further into the column at its own depth, its level line starting beyond the other.
+    double centre = edge + direction * offset, lineStart = edge;
+    for (int tries = 0; tries < 8; ++tries) {
+      const auto meets = [&](const WaterMarks::Symbol& other) {
+        return std::fabs(other.centre - centre) < size + clear && y - size < other.y + 0.8 * size + clear &&
+               other.y - size < y + 0.8 * size + clear;
+      };
+      const auto in = std::find_if(marks.symbols.begin(), marks.symbols.end(), meets);
+      const double further = centre + direction * (size + 2 * clear);
+      // No further than the column's middle.
+      if (in == marks.symbols.end() || std::fabs(further - edge) * 2 > right - left) break;
+      lineStart = in->centre + direction * size / 2;
+      centre = further;
+    }
     const double near = centre + direction * size / 2;
-    marks.symbols.push_back({level.get(), y,
-                             {std::min(edge, near) - clear, y - size - clear, std::max(edge, near) + clear,
+    marks.symbols.push_back({level.get(), y, centre, lineStart,
+                             {std::min(lineStart, near) - clear, y - size - clear, std::max(lineStart, near) + clear,
                               y + 0.8 * size + clear}});
     if (!MiscExtends::BoolVal(column.ShowWaterText) || level->Text.empty()) continue;
     // The note stands beyond the triangle, just above the level; or just below it where a
@@ -127,27 +146,28 @@ veDAD& measuringWriter() {
 
 }  // namespace
 
-std::vector<qv::print::PageBox> qv::print::waterMarkBoxes(const Column& column, veDAD& pdf, double left,
-                                                          double right) {
-  const WaterMarks marks = waterMarks(column, pdf, left, right);
+std::vector<qv::print::PageBox> qv::print::waterMarkBoxes(const ColumnPlace& place, veDAD& pdf) {
+  const WaterMarks marks = waterMarks(*place.column, pdf, place.xL, place.xR);
   std::vector<PageBox> boxes;
   for (const WaterMarks::Symbol& symbol : marks.symbols) boxes.push_back(symbol.box);
   if (marks.notes.empty()) return boxes;
-  // Where the column's placer will set the notes: the same placing, of the notes and symbols
-  // alone, on a writer that writes nothing and names nothing in the job's notes.
-  DepthTexts notes;
-  notes.setBand(column.ConvertToPaperUnits(column.topDepth), column.ConvertToPaperUnits(column.bottomDepth));
+  // Where the column's placer will set the notes: the same placing, of the texts the column has
+  // recorded so far with the symbols and notes, on a writer that writes nothing.
+  DepthTexts notes = place.texts;
   for (const WaterMarks::Symbol& symbol : marks.symbols) notes.keepOff(symbol.box);
+  // Each note tells where it was set; the notes of texts left out are not the job's yet.
+  const double clear = kColumnLineClearance;
   for (DepthText note : marks.notes) {
-    note.note.clear();
+    note.drawWhenPlaced = [&boxes, clear](veDAD&, const PageBox& box) {
+      boxes.push_back({box.left - clear, box.top - clear, box.right + clear, box.bottom + clear});
+    };
     notes.add(note);
   }
   veDAD& measuring = measuringWriter();
   measuring.SetFont(pdf.GetFontFamily(), pdf.GetFontSize(), pdf.GetFontStyle(), 0);
-  const double clear = kColumnLineClearance;
-  for (const PlacedDepthText& placed : notes.place(measuring))
-    boxes.push_back({placed.box.left - clear, placed.box.top - clear, placed.box.right + clear,
-                     placed.box.bottom + clear});
+  std::vector<std::string> unsaid;
+  const JobNotesScope quiet(unsaid);
+  notes.place(measuring);
   return boxes;
 }
 
@@ -160,14 +180,13 @@ void Column::PrintWater(const std::string& xOffset) {
   const qv::print::ColumnPlace& place = qv::print::columnPlace(*this, xOffset, ownPlace);
   const qv::print::DrawOwnTexts drawOwn(*pdf, ownPlace);
   const bool rightSide = WaterSide == "1";
-  const double edge = rightSide ? place.xR : place.xL;
   const double fontSize = pdf->GetFontSize();
   const double lineWidth = pdf->GetLineWidth();
   const WaterMarks marks = waterMarks(*this, *pdf, place.xL, place.xR);
   for (const WaterMarks::Symbol& symbol : marks.symbols) {
     // The symbol reaches into the column: at the right edge it stands left of the edge.
-    PDFExtends::drawwater(*pdf, edge, symbol.y, qv::toLowerCase(symbol.level->WaterType), std::string(), rightSide,
-                          true, 0.15, ConvertUnits(WaterOffset, MiscExtends::Inches),
+    PDFExtends::drawwater(*pdf, symbol.lineStart, symbol.y, qv::toLowerCase(symbol.level->WaterType),
+                          std::string(), rightSide, true, 0.15, std::fabs(symbol.centre - symbol.lineStart),
                           ConvertUnits(WaterSize, MiscExtends::Inches),
                           ConvertUnits(WaterLineWidth, MiscExtends::Inches));
     pdf->SetLineWidth(static_cast<float>(lineWidth));

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <memory>
 #include <regex>
 #include <set>
@@ -364,8 +365,9 @@ TEST_F(WaterBesideDescriptions, ALevelOnAPageBreakShowsOnceInsideTheLog) {
 }
 
 // Readings close together, 0.2 ft or 0.15 m apart, at the right or the left edge of a description:
-// every note shows whole inside its column, off the other notes, off the triangles and off the
-// description's words, and no more than about a line from its own level.
+// the triangles stand side by side at their levels, not on each other; every note shows whole
+// inside its column, off the other notes, off the triangles and off the description's words, and
+// no more than about a line from its own level.
 TEST_F(WaterBesideDescriptions, NotesOfCloseLevelsStandApart) {
   struct Case {
     const char* units;
@@ -402,6 +404,26 @@ TEST_F(WaterBesideDescriptions, NotesOfCloseLevelsStandApart) {
     ASSERT_TRUE(drawing.ok()) << drawing.error();
     const double pixel = 1.0 / 300;
     const double levelY = yOf(qv::parseNumber(c.first), 0, c.bottom);
+    // Across each triangle (0.1 in high above its level), from 0.12 in to 0.5 in in from the
+    // column's edge, at a height where no other part of the marks runs: the middles of the two
+    // triangles' ink lie a triangle's width apart.
+    const bool right = std::string(c.side) == "1";
+    double middles[2] = {0, 0};
+    for (int i = 0; i < 2; ++i) {
+      const double y = yOf(qv::parseNumber(i == 0 ? c.first : c.second), 0, c.bottom) - (i == 0 ? 0.07 : 0.025);
+      double sum = 0;
+      int count = 0;
+      for (double in = 0.12; in <= 0.5; in += pixel) {
+        const double x = right ? 4.3 - in : 1.5 + in;
+        if (drawing.at(x, y).isDark()) {
+          sum += x;
+          ++count;
+        }
+      }
+      ASSERT_GT(count, 0) << "no triangle of level " << i + 1;
+      middles[i] = sum / count;
+    }
+    EXPECT_GE(std::fabs(middles[0] - middles[1]), 0.1) << "triangles on each other";
     for (const auto& w : notes) {
       EXPECT_GT(w.xMin, 1.5 + kPoint - 0.003) << w.text;
       EXPECT_LT(w.xMax, 4.3 - kPoint + 0.003) << w.text;
