@@ -84,7 +84,6 @@ WaterMarks waterMarks(const Column& column, veDAD& pdf, double left, double righ
   const double fontSize = pdf.GetFontSize();
   const double columnSize = ConvertUnits(column.FontSize, MiscExtends::Points);
   pdf.SetFontSize(static_cast<float>(columnSize));
-  const bool english = qv::equalsIgnoreCase(column.ld->UnitsIn, "english");
   for (const auto& level : column.ld->Water) {
     const double depth = column.ConvertDepth(level->Depth, false);
     // A level on a page break shows once, on the page above the break.
@@ -125,8 +124,7 @@ WaterMarks waterMarks(const Column& column, veDAD& pdf, double left, double righ
     note.right = rightSide ? start : right - kColumnLineClearance;
     note.horizontal = rightSide ? 2 : 1;
     note.fontSize = columnSize;
-    note.note = "the water note \"" + level->Text + "\" of log " + column.ld->Label + " at " + level->Depth +
-                (english ? " ft" : " m");
+    note.note = qv::print::depthTextNote(*column.ld, "the water note", level->Text, depth);
     marks.notes.push_back(std::move(note));
   }
   pdf.SetFontSize(static_cast<float>(fontSize));

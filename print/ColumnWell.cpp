@@ -175,7 +175,6 @@ void printLabels(WellPage& w, const std::string& xOffset, const Column* remarks,
   // A remarks column without a usable size leaves the labels at the size in force.
   double labelSize = ConvertUnits(remarks->FontSize, MiscExtends::Points);
   if (!(labelSize > 0) || !std::isfinite(labelSize)) labelSize = pdf.GetFontSize();
-  const bool english = qv::equalsIgnoreCase(c.ld->UnitsIn, "english");
   for (const auto& entry : c.ld->Well.Labels) {
     const WellLabel& label = *entry;
     const double depth = c.ConvertDepth(label.Top, false);
@@ -207,8 +206,7 @@ void printLabels(WellPage& w, const std::string& xOffset, const Column* remarks,
     text.right = remarksRight - w.textInset - (onLeft ? clear : 0);
     text.horizontal = onLeft ? 2 : 1;
     text.fontSize = size;
-    text.note = "the well label \"" + label.Label + "\" of log " + c.ld->Label + " at " + label.Top +
-                (english ? " ft" : " m");
+    text.note = qv::print::depthTextNote(*c.ld, "the well label", label.Label, depth);
     const std::optional<double> target = arrowTarget(w, label.PointsTo);
     const bool inside = y >= std::min(place.top, place.bottom) && y <= std::max(place.top, place.bottom);
     if (target && *target != start && inside)
