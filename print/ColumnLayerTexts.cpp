@@ -107,7 +107,7 @@ bool isUscsSoil(const Layer& layer) {
 // Lines moved down by a mark may run on to the column's bottom.
 void descriptionBox(LayerVisit& v, bool shrink, double x, double y, double w, double h, const std::string& text,
                     int align, double columnBottom) {
-  const std::vector<PageBox> marks = waterMarkBoxes(v.column, v.pdf, v.xL, v.xR);
+  const std::vector<PageBox> marks = waterMarkBoxes(*v.place, v.pdf);
   if (marks.empty() || !(w > 0) || qv::isBlank(text)) {
     layerTextBox(v.pdf, shrink, x, y, w, h, text, align);
     return;

@@ -266,6 +266,7 @@ std::vector<PlacedDepthText> DepthTexts::place(veDAD& pdf) {
       pdf.DrawTextBox(f(t.left), f(spot.top), f(room), f(height), t.text, 32 | t.horizontal, 1, 0, 255);
     else
       pdf.DrawTaggedBox(f(t.left), f(spot.top), f(room), f(height + kHair), t.text, 8 | t.horizontal, 1, 0, 255);
+    if (t.drawWhenPlaced) t.drawWhenPlaced(pdf, box);
     placed.push_back({box, size, spot.hasLeader});
   }
   pdf.SetFontSize(f(before));
