@@ -13,6 +13,7 @@
 #include "patterns/PatternLibraryCache.h"
 #include "pdf/veDAD.h"
 #include "print/ColumnLayerVisit.h"
+#include "print/JobNotes.h"
 #include "print/WaterMarks.h"
 #include "template/Column.h"
 
@@ -77,18 +78,26 @@ void flowAround(veDAD& pdf, double x, double y, double w, double bottom, std::st
     // The lines wholly above it, across the width.
     if (hit->top > top) top += piece(x, top, w, std::min(hit->top, bottom) - top);
     if (qv::isBlank(text)) break;
-    // The lines level with it, one at a time, beside it when the room there takes their words.
-    const double roomLeft = hit->left - x, roomRight = x + w - hit->right;
-    const double room = std::max(roomLeft, roomRight);
-    const double left = roomLeft >= roomRight ? x : hit->right;
-    if (room >= w / 2 && PDFExtends::SizeToFitWidth(pdf, room, text) == pdf.GetFontSize()) {
-      while (!qv::isBlank(text) && top < hit->bottom) {
-        const double used = piece(left, top, room, std::min(1.5 * pdf.TextHeight(), bottom - top));
-        if (!(used > 0)) break;
-        top += used;
-      }
+    // The lines level with it, one at a time, beside it and every other box each line meets
+    // when the room there takes their words; else below them all.
+    double below = hit->bottom;
+    while (!qv::isBlank(text) && top < below) {
+      const double lineHeight = std::min(1.5 * pdf.TextHeight(), bottom - top);
+      double boxLeft = hit->left, boxRight = hit->right;
+      for (const PageBox& b : inTheWay)
+        if (meets(b, x, top, x + w, top + lineHeight)) {
+          boxLeft = std::min(boxLeft, b.left);
+          boxRight = std::max(boxRight, b.right);
+          below = std::max(below, b.bottom);
+        }
+      const double roomLeft = boxLeft - x, roomRight = x + w - boxRight;
+      const double room = std::max(roomLeft, roomRight);
+      if (!(room >= w / 2 && PDFExtends::SizeToFitWidth(pdf, room, text) == pdf.GetFontSize())) break;
+      const double used = piece(roomLeft >= roomRight ? x : boxRight, top, room, lineHeight);
+      if (!(used > 0)) break;
+      top += used;
     }
-    top = std::max(top, hit->bottom);
+    top = std::max(top, below);
   }
 }
 
@@ -106,7 +115,7 @@ bool isUscsSoil(const Layer& layer) {
 // Lines moved down by a mark may run on to the column's bottom.
 void descriptionBox(LayerVisit& v, bool shrink, double x, double y, double w, double h, const std::string& text,
                     int align, double columnBottom) {
-  const std::vector<PageBox> marks = waterMarkBoxes(v.column, v.pdf, v.xL, v.xR);
+  const std::vector<PageBox> marks = waterMarkBoxes(*v.place, v.pdf);
   if (marks.empty() || !(w > 0) || qv::isBlank(text)) {
     layerTextBox(v.pdf, shrink, x, y, w, h, text, align);
     return;
@@ -183,31 +192,140 @@ void drawDepthLabels(LayerVisit& v) {
   }
 }
 
+namespace {
+
+// Records a text of the layer in the column, to stand from the top of the layer's stretch on the
+// page down, centred across.
+void addLayerText(LayerVisit& v, const std::string& what, const std::string& text, double left, double right,
+                  double fitHeight) {
+  DepthText t;
+  t.kind = DepthTextKind::Layer;
+  t.text = text;
+  t.depthY = v.yTop;
+  t.spanTop = v.yTop;
+  t.spanBottom = std::max(v.yBottom, v.yTop);
+  t.vertical = 8;
+  t.left = left;
+  t.right = right;
+  t.horizontal = 4;
+  t.fontSize = v.pdf.GetFontSize();
+  t.fitHeight = fitHeight;
+  t.note = depthTextNote(v.log, what, text, v.ownTop());
+  v.place->texts.add(t);
+}
+
+}  // namespace
+
 void drawMaterialType(LayerVisit& v) {
   if (!isUscsSoil(*v.layer)) return;
-  const double h = std::max(v.yBottom - v.yTop, kFifthInch);
   // A dual symbol such as GW-GM is wider than a narrow column: it is set smaller, never over the
   // graphic log beside it.
-  drawColumnText(v.pdf, v.xL + kColumnLineClearance, v.yText, v.width - 2 * kColumnLineClearance, h,
-                 v.layer->SoilType, 4);
-  v.yTextEnd = v.pdf.GetY() + kTwentiethInch;
+  addLayerText(v, "the material type", v.layer->SoilType, v.xL + kColumnLineClearance, v.xR - kColumnLineClearance, 0);
 }
+
+namespace {
+
+// The height of the first line of a description set in the width, at the size it is set at.
+double firstLineHeight(veDAD& pdf, double w, double h, const std::string& text, bool shrink) {
+  const double size = pdf.GetFontSize();
+  const std::string laidOut = shrink ? MiscExtends::ReplaceAllLineEndings(text) : text;
+  const double fitted = shrink && h > 0 ? PDFExtends::SizeToFit(pdf, w, h, laidOut) : PDFExtends::SizeToFitWidth(pdf, w, laidOut);
+  pdf.SetFontSize(f(fitted));
+  const double line = pdf.TextHeight();
+  pdf.SetFontSize(f(size));
+  return line;
+}
+
+// Moves a description's box (y, h and align as descriptionBox takes them) up as far as its lines
+// need to end inside the column's bottom line, never above floor (the end of the text above). Lines
+// that still reach past it are cut there: the box is then set from its top at the size the text
+// was fitted to (size gets it; else 0). Returns false when not even the first line has room.
+bool keepAboveFoot(LayerVisit& v, bool shrink, double w, double& y, double& h, int& align, double& size,
+                   const std::string& text, double columnBottom, double floor) {
+  size = 0;
+  if (!(w > 0) || !(h > 0) || qv::isBlank(text)) return true;
+  const std::string laidOut = shrink ? MiscExtends::ReplaceAllLineEndings(text) : text;
+  const double before = v.pdf.GetFontSize();
+  const double fitted =
+      shrink ? PDFExtends::SizeToFit(v.pdf, w, h, laidOut) : PDFExtends::SizeToFitWidth(v.pdf, w, laidOut);
+  v.pdf.SetFontSize(f(fitted));
+  const double height = v.pdf.TaggedTextHeight(f(w), laidOut);
+  const double line = v.pdf.TextHeight();
+  v.pdf.SetFontSize(f(before));
+  double top = y;
+  if ((align & 32) != 0) top = y + (h - height) / 2;
+  else if ((align & 16) != 0) top = y + h - height;
+  const double foot = columnBottom - kColumnLineClearance;
+  if (top + height <= foot) return true;
+  const double up = std::min(top + height - foot, std::max(0.0, top - floor));
+  y -= up;
+  top -= up;
+  if (top + height <= foot + 1e-9) return true;
+  if (foot - top < line) return false;
+  y = top;
+  h = foot - top;
+  align = 8 | (align & 7);
+  size = fitted;
+  return true;
+}
+
+}  // namespace
 
 void drawDescription(LayerVisit& v) {
   const Layer& layer = *v.layer;
   const Column& column = v.column;
   const bool beginsHere = v.ownTop() == v.layerTop;
-  if (!beginsHere && !MiscExtends::BoolVal(column.AutoContinueLayers)) return;
 
   const std::string key = qv::toLowerCase(std::string_view(layer.Boundary).substr(0, 4));
   const double queriedOffset = key == "quer" ? kTwentiethInch / 2 : 0;
   const bool shrink = XMLExtends::ToBoolean(column.ShrinkText) || XMLExtends::ToBoolean(layer.Shrink);
+  const double columnTop = column.ConvertToPaperUnits(column.topDepth);
   const double columnBottom = column.ConvertToPaperUnits(column.bottomDepth);
   const double x = v.xL + v.textInset;
   const double w = v.width - 2 * v.textInset;
   const double height = v.yBottom - v.yTop;
   const double minimum = kFifthInch;
+  const bool plain = key != "thin" && key != "brac" && key != "tick";
 
+  // A layer that goes on past the page's foot, beginning too near it for the first line of its
+  // description, has its description carried to the top of the next page, where the layer goes
+  // on. Both pages tell it from the layer's own top, on the scale of the page.
+  const double line = plain && w > 0 ? firstLineHeight(v.pdf, w, shrink ? height : 0, layer.Description, shrink) : 0;
+  const double pageScale =
+      column.bottomDepth != column.topDepth ? (columnBottom - columnTop) / (column.bottomDepth - column.topDepth) : 0;
+  const double needed = line + kColumnLineClearance + queriedOffset;
+  if (plain && beginsHere && v.layerEnd > column.bottomDepth && columnBottom - v.yTop < needed) return;
+  const bool carried = plain && !beginsHere && (column.topDepth - v.ownTop()) * pageScale < needed;
+  if (!beginsHere && !carried && !MiscExtends::BoolVal(column.AutoContinueLayers)) return;
+
+  // The thin layers' and tick marks' texts, which stand around their depth, end inside the
+  // column's bottom line too, never over the text above.
+  const double floor = v.yTextEnd > 0 ? v.yTextEnd - kTwentiethInch + kColumnLineClearance : columnTop;
+  // What the page cuts off a description is said in the job's notes, unless the next page shows
+  // the layer's description again.
+  const bool repeatedBelow = MiscExtends::BoolVal(column.AutoContinueLayers) && v.layerEnd > column.bottomDepth;
+  const auto boxAboveFoot = [&](bool shrinkText, double bx, double by, double bw, double bh, const std::string& text,
+                                int align, double highest) {
+    double size = 0;
+    if (!keepAboveFoot(v, shrinkText, bw, by, bh, align, size, text, columnBottom, highest)) {
+      addJobNote("There was no room for " + depthTextNote(v.log, "the description", text, v.ownTop()) +
+                 "; it is left out.");
+      return;
+    }
+    if (size > 0) {
+      // Cut at the foot, at the size it was fitted to.
+      if (!repeatedBelow)
+        addJobNote("There was no room for all of " + depthTextNote(v.log, "the description", text, v.ownTop()) +
+                   "; it is cut at the foot of the page.");
+      const double before = v.pdf.GetFontSize();
+      v.pdf.SetFontSize(f(size));
+      descriptionBox(v, false, bx, by, bw, bh, shrinkText ? MiscExtends::ReplaceAllLineEndings(text) : text, align,
+                     columnBottom);
+      v.pdf.SetFontSize(f(before));
+      return;
+    }
+    descriptionBox(v, shrinkText, bx, by, bw, bh, text, align, columnBottom);
+  };
   if (key == "thin" || key == "brac") {
     // A thin layer's text is centred on the layer in a box at least an inch high, but never
     // above the end of the text written before it, which it would be written over.
@@ -218,35 +336,49 @@ void drawDescription(LayerVisit& v) {
         // The text above runs into the layer: this one follows it, from there to the layer's end.
         // (A box of no height would reach to the page's bottom: one with none left has a hair less.)
         const double below = v.yBottom - v.yText;
-        descriptionBox(v, true, x, v.yText, w, f(below) > 0 ? below : std::min(below, -1e-4), layer.Description, 9,
-                       columnBottom);
+        boxAboveFoot(true, x, v.yText, w, f(below) > 0 ? below : std::min(below, -1e-4), layer.Description, 9, floor);
       } else {
-        descriptionBox(v, true, x, v.yTop, w, height, layer.Description, 32, columnBottom);
+        boxAboveFoot(true, x, v.yTop, w, height, layer.Description, 32, floor);
       }
     } else {
       const double textHeight = PDFExtends::TextHeightWithin(v.pdf, w, layer.Description);
       const double textTop = v.yTop + height / 2 - textHeight / 2;
       const double lower = textTop < v.yText ? v.yText - textTop : 0;
-      descriptionBox(v, false, x, v.yTop - raise + lower, w, inch, layer.Description, 32, columnBottom);
+      boxAboveFoot(false, x, v.yTop - raise + lower, w, inch, layer.Description, 32, floor);
     }
   } else if (key == "tick") {
     const bool continued = v.layerTop == column.topDepth && !beginsHere;
     const std::string& text = continued ? std::string() : layer.Description;
     const double y = v.yText - v.pdf.TextHeight() / 2;
     const double h = shrink ? columnBottom - v.yTop : std::max(columnBottom - v.yTop, minimum);
-    descriptionBox(v, shrink, x, y, w, h, text, 9, columnBottom);
+    boxAboveFoot(shrink, x, y, w, h, text, 9, floor);
   } else {
-    const double h = shrink ? height : std::max(columnBottom - v.yTop, minimum);
-    descriptionBox(v, shrink, x, v.yText + queriedOffset, w, h, layer.Description, 9, columnBottom);
+    // The text stands inside the column's bottom line. A first line with no room there moves up
+    // by at most a line, never onto the text above, with the layer's line; else the description
+    // is left out, and named.
+    double top = v.yText + queriedOffset;
+    const double lowest = columnBottom - kColumnLineClearance - line;
+    if (top > lowest && !qv::isBlank(layer.Description)) {
+      const double textAbove = v.yTextEnd > 0 ? v.yTextEnd - kTwentiethInch + kColumnLineClearance : -HUGE_VAL;
+      if (lowest < std::max(v.yText - line, textAbove) || lowest < columnTop) {
+        addJobNote("There was no room for " +
+                   depthTextNote(v.log, "the description", layer.Description, v.ownTop()) + "; it is left out.");
+        return;
+      }
+      top = lowest;
+      v.yText = top - queriedOffset;
+    }
+    const double room = columnBottom - kColumnLineClearance - top;
+    const double h = shrink ? std::min(height, room) : room;
+    boxAboveFoot(shrink, x, top, w, h, layer.Description, 9, top);
   }
   v.yTextEnd = v.pdf.GetY() + (layer.Description.empty() ? 0 : kTwentiethInch);
 }
 
 void drawConsistency(LayerVisit& v) {
-  const Column& column = v.column;
-  layerTextBox(v.pdf, XMLExtends::ToBoolean(column.ShrinkText), v.xL + v.textInset / 2, v.yTop,
-               v.width - v.textInset, v.yBottom - v.yTop, v.layer->Consistency, 4);
-  v.yTextEnd = v.pdf.GetY();
+  const bool shrink = XMLExtends::ToBoolean(v.column.ShrinkText);
+  addLayerText(v, "the consistency", v.layer->Consistency, v.xL + v.textInset / 2, v.xR - v.textInset / 2,
+               shrink ? std::max(v.yBottom - v.yTop, 0.0) : 0);
 }
 
 }  // namespace qv::print

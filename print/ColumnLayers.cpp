@@ -64,6 +64,29 @@ void solidJog(const LayerVisit& v, double yEdge, double yCross) {
           [&](double x1, double y1, double x2, double y2) { v.pdf.DrawLine(f(x1), f(y1), f(x2), f(y2), 0); });
 }
 
+// The column's texts keep off a line across it that runs between the heights a and b.
+void keepTextsOff(const LayerVisit& v, double a, double b) {
+  const double half = v.pdf.GetLineWidth() / 2;
+  v.place->texts.keepOff({v.xL, std::min(a, b) - half, v.xR, std::max(a, b) + half});
+}
+
+// The description column's contact line at the layer's top, from the layer's top across to where
+// its text starts, as drawBoundary draws it: the column's texts keep off it. It is known before
+// the description is set, so the water notes the description flows around keep off it too.
+void keepTextsOffContact(const LayerVisit& v) {
+  const std::string key = boundaryKey(v.layer->Boundary);
+  const bool beginsHere = v.ownTop() == v.layerTop;
+  if (!(beginsHere || MiscExtends::BoolVal(v.column.AutoContinueLayers)) ||
+      !(key == "know" || key == "bott" || key == "quer" || key == "infe"))
+    return;
+  // The jog's three strokes, as jogLine draws them: down at each side, across between.
+  const double half = v.pdf.GetLineWidth() / 2, d = kTenthInch;
+  const double top = std::min(v.yTop, v.yText) - half, bottom = std::max(v.yTop, v.yText) + half;
+  v.place->texts.keepOff({v.xL, top, v.xL + d, bottom});
+  v.place->texts.keepOff({v.xL + d, v.yText - half, v.xR - d, v.yText + half});
+  v.place->texts.keepOff({v.xR - d, top, v.xR, bottom});
+}
+
 // The mark of the contact at the layer's top, then the lowest point reached is carried on.
 void drawBoundary(LayerVisit& v) {
   const std::string& boundary = v.layer->Boundary;
@@ -96,7 +119,11 @@ void drawBoundary(LayerVisit& v) {
     const std::string key = boundaryKey(boundary);
     if (key != "tick" && boundaryKey(boundary, 8) != "no bound" && qv::toLowerCase(boundary) != "blank") {
       solidJog(v, v.yTop, v.yText);
-      if (key == "thin" || key == "quer") solidJog(v, v.yBottom, std::max(v.yBottom, v.yTextEnd));
+      keepTextsOff(v, v.yTop, v.yText);
+      if (key == "thin" || key == "quer") {
+        solidJog(v, v.yBottom, std::max(v.yBottom, v.yTextEnd));
+        keepTextsOff(v, v.yBottom, std::max(v.yBottom, v.yTextEnd));
+      }
     }
   }
   v.column.LastBottomDepth = std::max(v.yBottom, v.yTextEnd);
@@ -145,16 +172,9 @@ void Column::PrintLayers(const std::string& xOffset, std::vector<std::string>& m
                            type == "material type" || type == "material graphic symbol" || descriptionColumn ||
                            type == "consistency";
   if (!layerColumn && !MiscExtends::BoolVal(PrintBoundary)) return;
-  // Column::Print writes the boundaries' depth labels with its scale's; a pass of its own writes
-  // them when it ends (and not while a failure ends it).
-  struct WriteOwnLabels {
-    veDAD& pdf;
-    const std::optional<qv::print::ColumnPlace>& own;
-    int failures = std::uncaught_exceptions();
-    ~WriteOwnLabels() noexcept(false) {
-      if (own && std::uncaught_exceptions() == failures) qv::print::drawScaleLabels(pdf, *own);
-    }
-  } writeOwnLabels{*pdf, ownPlace};
+  // Column::Print writes the texts the layers record with its scale's labels; a pass of its own
+  // writes them when it ends.
+  const qv::print::DrawOwnTexts drawOwnTexts(*pdf, ownPlace);
 
   for (std::size_t i = 0; i < ld->Layers.size(); ++i) {
     const Layer& layer = *ld->Layers[i];
@@ -190,6 +210,7 @@ void Column::PrintLayers(const std::string& xOffset, std::vector<std::string>& m
       }
       if (onPage) {
         v.savedFontSize = pdf->GetFontSize();
+        v.layerEnd = v.layerBottom;
         v.layerBottom = std::min(v.layerBottom, bottomDepth);
         if (v.layerBottom != v.layerTop || last) {
           v.yTop = ConvertToPaperUnits(v.layerTop);
@@ -207,8 +228,10 @@ void Column::PrintLayers(const std::string& xOffset, std::vector<std::string>& m
             qv::print::drawMaterialType(v);
           else if (type == "material graphic symbol")
             qv::print::drawGraphicSymbol(v);
-          else if (type == "material description")
+          else if (type == "material description") {
+            keepTextsOffContact(v);
             qv::print::drawDescription(v);
+          }
           else if (type == "consistency")
             qv::print::drawConsistency(v);
           drawBoundary(v);

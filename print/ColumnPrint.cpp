@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <exception>
 #include <unordered_map>
 
 #include "base/Dialogs.h"
@@ -32,6 +33,14 @@ using qv::print::inches;
 using qv::print::points;
 
 float f(double value) { return static_cast<float>(value); }
+
+// A scale label's number: at most two decimals, and a depth or elevation of nought reads "0"
+// (the ground surface, where a printed offset puts it inside the page).
+std::string scaleNumber(double value) {
+  std::string text = MiscExtends::FormatNumber(value);
+  return text.empty() ? "0" : text;
+}
+
 bool flag(const std::string& text) { return MiscExtends::BoolVal(text); }
 
 // Puts the template's own x1 and Width back however the drawing ends, so that a failed page
@@ -142,7 +151,14 @@ ColumnPlace::ColumnPlace(const Column& c, const std::string& offset)
 ColumnPlace::ColumnPlace(const Column& c, const std::string& offset, double x1Inches, double widthInches)
     : column(&c), xOffset(&offset), xL(x1Inches + inches(offset)), width(widthInches), xR(xL + width),
       top(inches(c.y1)), bottom(inches(c.y2)), fontSize(points(c.FontSize)),
-      typeName(qv::toLowerCase(c.getColumnType())) {}
+      typeName(qv::toLowerCase(c.getColumnType())) {
+  // The texts keep off the top and bottom lines themselves: half a line's width in from where
+  // the lines run.
+  const double halfLine = std::max(inches(c.LineWidthTop), 0.0) / 2;
+  const double bandTop = std::min(top, bottom), bandBottom = std::max(top, bottom);
+  if (bandBottom - bandTop > 2 * halfLine) texts.setBand(bandTop + halfLine, bandBottom - halfLine);
+  else texts.setBand(top, bottom);
+}
 
 const ColumnPlace& columnPlace(const Column& column, const std::string& xOffset, std::optional<ColumnPlace>& own) {
   if (drawing && drawing->column == &column && *drawing->xOffset == xOffset) return *drawing;
@@ -157,110 +173,50 @@ void drawColumnText(veDAD& pdf, double x, double y, double width, double height,
   if (fitted != size) pdf.SetFontSize(f(size));
 }
 
-namespace {
-
-// Two ticks closer than this stand at one height: a boundary on a tick of the scale.
-constexpr double kSameTick = 1e-6;
-
-}  // namespace
-
-void addScaleTick(const ColumnPlace& place, double y) { place.scaleTicks.push_back(y); }
+void addScaleTick(const ColumnPlace& place, double y) { place.texts.addTick(y); }
 
 void addScaleLabel(veDAD& pdf, const ColumnPlace& place, double y, const std::string& label, bool leftSide,
-                   double tickLength, bool measured) {
+                   double tickLength, bool measured, const std::string& note) {
   addScaleTick(place, y);
   if (label.empty()) return;
-  for (ColumnPlace::ScaleLabel& other : place.scaleLabels)
-    if (std::fabs(other.tick - y) <= kSameTick && other.leftSide == leftSide && other.text == label) {
-      other.measured = other.measured || measured;
-      return;
-    }
-  place.scaleLabels.push_back({y, label, leftSide, tickLength, pdf.GetFontSize(), measured});
-}
-
-void drawScaleLabels(veDAD& pdf, const ColumnPlace& place) {
-  std::vector<double> ticks = std::move(place.scaleTicks);
-  std::vector<ColumnPlace::ScaleLabel> labels = std::move(place.scaleLabels);
-  place.scaleTicks.clear();
-  place.scaleLabels.clear();
-  if (labels.empty()) return;
-  std::sort(ticks.begin(), ticks.end());
-  // Measured depths first, each group down the page.
-  std::stable_sort(labels.begin(), labels.end(), [](const ColumnPlace::ScaleLabel& a, const ColumnPlace::ScaleLabel& b) {
-    return a.measured != b.measured ? a.measured : a.tick < b.tick;
-  });
-
   // How far a label stands from the end of its tick, and at the least from a line of the column.
   static const double gap = inches("0.05 in") / 3;
   constexpr double kClearance = kColumnLineClearance;
-  // Between two labels, so that the boxes of their figures do not touch.
-  constexpr double kLabelSpacing = 0.5 / 72;
-  // A label's middle keeps this much nearer its own tick than the half-way mark to the next.
-  constexpr double kNearer = 0.5 / 72;
   const Column& column = *place.column;
   // Ticks drawn into the column from the other side would run into a long label.
   const double leftEnd = place.xR - std::max(kClearance, flag(column.DrawRightTicksLeft) ? 0.1 + gap : 0.0);
   const double rightStart = place.xL + std::max(kClearance, flag(column.DrawLeftTicksRight) ? 0.1 + gap : 0.0);
-  const double scaleTop = std::min(place.top, place.bottom), scaleBottom = std::max(place.top, place.bottom);
-  const double before = pdf.GetFontSize();
+  DepthText text;
+  text.kind = measured ? DepthTextKind::Boundary : DepthTextKind::Scale;
+  text.text = label;
+  text.depthY = text.spanTop = text.spanBottom = y;
+  text.vertical = 32;
+  text.left = leftSide ? place.xL + tickLength + gap : rightStart;
+  text.right = leftSide ? leftEnd : place.xR - tickLength - gap;
+  text.horizontal = leftSide ? 1 : 2;
+  text.fontSize = pdf.GetFontSize();
+  text.rank = measured ? 0 : 1;
+  text.note = note;
+  place.texts.add(text);
+}
 
-  struct Box {
-    double left, top, right, bottom;
-  };
-  std::vector<Box> written;
-  for (const ColumnPlace::ScaleLabel& label : labels) {
-    const double from = label.leftSide ? place.xL + label.tickLength + gap : rightStart;
-    const double to = label.leftSide ? leftEnd : place.xR - label.tickLength - gap;
-    if (!(to > from)) continue;
-    pdf.SetFontSize(f(label.fontSize));
-    pdf.SetFontSize(f(PDFExtends::SizeToFitWidth(pdf, to - from, label.text)));
-    const double width = pdf.TextLength(label.text);
-    const double lineHeight = pdf.TextHeight();
-    const double half = lineHeight / 2;
-    const double left = label.leftSide ? from : to - width, right = label.leftSide ? from + width : to;
+void drawDepthTexts(veDAD& pdf, const ColumnPlace& place) { place.texts.place(pdf); }
 
-    // Where the label's middle may stand: nearer its tick than the ticks above and below it, and
-    // with the label inside the scale's top and bottom lines where the scale is high enough.
-    double low = -HUGE_VAL, high = HUGE_VAL;
-    for (const double tick : ticks) {
-      if (tick < label.tick - kSameTick) low = (tick + label.tick) / 2 + kNearer;
-      if (tick > label.tick + kSameTick) {
-        high = (tick + label.tick) / 2 - kNearer;
-        break;
-      }
-    }
-    if (scaleBottom - scaleTop >= lineHeight) {
-      low = std::max(low, scaleTop + half);
-      high = std::min(high, scaleBottom - half);
-    }
-    if (!(low <= high)) continue;
-    const auto clearAt = [&](double centre) {
-      for (const Box& other : written)
-        if (left < other.right && other.left < right && centre - half < other.bottom + kLabelSpacing &&
-            other.top - kLabelSpacing < centre + half)
-          return false;
-      return true;
-    };
-    // On its tick, else just below or above a label in the way, whichever is nearest the tick.
-    std::vector<double> places = {std::clamp(label.tick, low, high)};
-    for (const Box& other : written) {
-      places.push_back(other.bottom + kLabelSpacing + half + 1e-6);
-      places.push_back(other.top - kLabelSpacing - half - 1e-6);
-    }
-    std::sort(places.begin(), places.end(),
-              [&](double a, double b) { return std::fabs(a - label.tick) < std::fabs(b - label.tick); });
-    const auto found = std::find_if(places.begin(), places.end(),
-                                    [&](double centre) { return centre >= low && centre <= high && clearAt(centre); });
-    if (found == places.end()) continue;
-    const double centre = *found;
-    written.push_back({left, centre - half, right, centre + half});
-    // The box is at least a line high, so that the writer sets the label wherever it was placed.
-    if (label.leftSide)
-      pdf.DrawTextBox(f(from), f(centre - half), f(place.width), f(lineHeight), label.text, 33, 1, 0, 255);
-    else
-      pdf.DrawTextBox(f(place.xL), f(centre - half), f(to - place.xL), f(lineHeight), label.text, 34, 1, 0, 255);
-  }
-  pdf.SetFontSize(f(before));
+std::string depthTextNote(const LogData& log, const std::string& what, const std::string& text, double depth) {
+  std::string at = qv::formatFixed(depth, 2);
+  while (!at.empty() && at.back() == '0') at.pop_back();
+  if (!at.empty() && at.back() == '.') at.pop_back();
+  if (at == "-0") at = "0";
+  const std::string oneLine = qv::replaceAll(text, "\n", " ");
+  return what + " \"" + qv::replaceAll(oneLine, "\r", "") + "\" of log " + log.Label + " at " + at +
+         (qv::equalsIgnoreCase(log.UnitsOut, "english") ? " ft" : " m");
+}
+
+DrawOwnTexts::DrawOwnTexts(veDAD& pdf, const std::optional<ColumnPlace>& own)
+    : pdf_(pdf), own_(own), failures_(std::uncaught_exceptions()) {}
+
+DrawOwnTexts::~DrawOwnTexts() noexcept(false) {
+  if (own_ && std::uncaught_exceptions() == failures_) drawDepthTexts(pdf_, *own_);
 }
 
 double depthFactor(const LogData& log, bool subUnit) {
@@ -353,23 +309,6 @@ std::vector<std::string>& Column::Print(veDAD& pdfDoc, const std::string& xOffse
   const double lineWidthLeft = inches(LineWidthLeft);
   const double lineWidthRight = inches(LineWidthRight);
 
-  // Frame lines.
-  if (flag(DrawLeft)) {
-    pdfDoc.SetLineWidth(f(lineWidthLeft));
-    pdfDoc.DrawLine(f(xL), f(yScaleTop), f(xL), f(yScaleBottom), 0);
-  }
-  if (flag(DrawRight)) {
-    pdfDoc.SetLineWidth(f(lineWidthRight));
-    pdfDoc.DrawLine(f(xR), f(yScaleTop), f(xR), f(yScaleBottom), 0);
-  }
-  if (flag(DrawTop)) {
-    pdfDoc.SetLineWidth(f(inches(LineWidthTop)));
-    pdfDoc.DrawLine(f(xL), f(yScaleTop), f(xR), f(yScaleTop), 0);
-    // The description column is closed at its foot by the layers' closing lines instead.
-    if (typeName != "material description")
-      pdfDoc.DrawLine(f(xL), f(yScaleBottom), f(xR), f(yScaleBottom), 0);
-  }
-
   // The section's box draws its own sides; the header area gets only the inner column lines.
   if (xL != sectionLeft) {
     pdfDoc.SetLineWidth(f(lineWidthLeft));
@@ -398,8 +337,20 @@ std::vector<std::string>& Column::Print(veDAD& pdfDoc, const std::string& xOffse
     const bool leftTicksLeft = flag(DrawLeftTicksLeft), leftTicksRight = flag(DrawLeftTicksRight);
     const bool rightTicksLeft = flag(DrawRightTicksLeft), rightTicksRight = flag(DrawRightTicksRight);
     const bool leftLabels = flag(DrawLeftLabels), rightLabels = flag(DrawRightLabels);
-    double d = topDepth;
-    for (int n = 0; ticks && n <= kMaxTicksPerPage && (step >= 0 ? d <= bottomDepth : d >= bottomDepth); ++n) {
+    // The ticks stand on the grid of steps counted from the first tick, whatever depth the page
+    // starts at: a printed offset or first tick that is not a whole number of steps from the
+    // page's top moves the page, not the scale. Each tick's depth is counted from the first tick
+    // rather than added up, so that no step drifts; a tick within a millionth of a step of the
+    // page's ends still belongs to the page.
+    const double pageLow = std::min(topDepth, bottomDepth), pageHigh = std::max(topDepth, bottomDepth);
+    const double stride = std::fabs(step);
+    const double firstStep = ticks ? std::ceil((pageLow - firstTick) / stride - 1e-6) : 0;
+    const double lastStep = ticks ? std::floor((pageHigh - firstTick) / stride + 1e-6) : -1;
+    const bool onGrid = ticks && std::isfinite(firstStep) && std::isfinite(lastStep) &&
+                        lastStep - firstStep <= kMaxTicksPerPage;
+    const int count = onGrid ? static_cast<int>(lastStep - firstStep) : -1;
+    for (int n = 0; n <= count; ++n) {
+      const double d = std::clamp(firstTick + (firstStep + n) * stride, pageLow, pageHigh);
       const double y = yScaleTop + (d - topDepth) * s;
       const double q = (d - firstTick) / interval;
       const bool major = std::fabs(q - std::round(q)) < 0.02;
@@ -407,8 +358,8 @@ std::vector<std::string>& Column::Print(veDAD& pdfDoc, const std::string& xOffse
       // Only a major tick of a labelled side writes its depth.
       std::string label;
       if (major && (leftLabels || rightLabels)) {
-        if (!elevationColumn) label = MiscExtends::FormatNumber(d);
-        else if (elevation != LogData::kNoElevation) label = MiscExtends::FormatNumber(elevation - d);
+        if (!elevationColumn) label = scaleNumber(d);
+        else if (elevation != LogData::kNoElevation) label = scaleNumber(elevation - d);
       }
       if (leftTicksLeft) pdfDoc.DrawLine(f(xL), f(y), f(xL - length), f(y), 0);
       if (leftTicksRight) pdfDoc.DrawLine(f(xL), f(y), f(xL + length), f(y), 0);
@@ -418,17 +369,51 @@ std::vector<std::string>& Column::Print(veDAD& pdfDoc, const std::string& xOffse
       if (leftLabels && major) qv::print::addScaleLabel(pdfDoc, place, y, label, true, length, false);
       if (rightLabels && major) qv::print::addScaleLabel(pdfDoc, place, y, label, false, length, false);
       qv::dialogs().yieldToEventLoop();
-      d += step;
     }
 
-    PrintLayers(xOffset, materialList, printColor, printBackColor);
-    // The layers have noted the boundaries they label: every tick of the page is known.
-    qv::print::drawScaleLabels(pdfDoc, place);
-    PrintSamples(xOffset, samplerList);
-    PrintRecoveries(xOffset);
-    PrintImages(xOffset);
-    PrintWater(xOffset);
-    PrintWell(xOffset, wellLogColumn, remarksColumn, materialList);
+    // The renderers draw inside the column's band, from its top line to its bottom line and half a
+    // line's width onto each, so that a boundary drawn on a line keeps its whole width. The well's
+    // own drawing reaches up to the section's top: its stick-up and protector rise into its
+    // heading. The sides do not clip: ticks reach out of the column, a water mark's line starts
+    // on its side line, and the well's labels stand in the remarks column.
+    const double onLine = std::max(inches(LineWidthTop), lineWidth) / 2;
+    const double bandTop = std::min(yScaleTop, yScaleBottom) - onLine;
+    const double bandBottom = std::max(yScaleTop, yScaleBottom) + onLine;
+    const double wellTop = std::min(yHeader, yScaleBottom) - onLine;
+    const auto clipped = [&](double top, const auto& draw) {
+      pdfDoc.BeginClip(0, f(top), pdfDoc.GetPageWidth(false), f(bandBottom - top));
+      draw();
+      pdfDoc.EndClip();
+    };
+    clipped(bandTop, [&] {
+      PrintLayers(xOffset, materialList, printColor, printBackColor);
+      PrintSamples(xOffset, samplerList);
+      PrintRecoveries(xOffset);
+      PrintImages(xOffset);
+      PrintWater(xOffset);
+    });
+    clipped(typeName == "well log" ? wellTop : bandTop,
+            [&] { PrintWell(xOffset, wellLogColumn, remarksColumn, materialList); });
+    // Every renderer has recorded its texts, and the layers the boundaries they label: every
+    // tick of the page is known.
+    clipped(bandTop, [&] { qv::print::drawDepthTexts(pdfDoc, place); });
+  }
+
+  // The frame lines, over what the renderers drew up to them.
+  if (flag(DrawLeft)) {
+    pdfDoc.SetLineWidth(f(lineWidthLeft));
+    pdfDoc.DrawLine(f(xL), f(yScaleTop), f(xL), f(yScaleBottom), 0);
+  }
+  if (flag(DrawRight)) {
+    pdfDoc.SetLineWidth(f(lineWidthRight));
+    pdfDoc.DrawLine(f(xR), f(yScaleTop), f(xR), f(yScaleBottom), 0);
+  }
+  if (flag(DrawTop)) {
+    pdfDoc.SetLineWidth(f(inches(LineWidthTop)));
+    pdfDoc.DrawLine(f(xL), f(yScaleTop), f(xR), f(yScaleTop), 0);
+    // The description column is closed at its foot by the layers' closing lines instead.
+    if (typeName != "material description")
+      pdfDoc.DrawLine(f(xL), f(yScaleBottom), f(xR), f(yScaleBottom), 0);
   }
 
   // Title, after the renderers: a well's stick-up and protector reach up into the header, and the

@@ -1,0 +1,128 @@
+// The placer of a column's texts tied to a depth. While a column is printed on a page, its
+// renderers record each such text (a scale label, a sample's ID, a layer's consistency, a water
+// note, a well label) instead of drawing it; once every renderer has had its turn the placer sets
+// them all at once, each where it reads against its own depth, off the others and inside the
+// column's top and bottom lines, and leaves out, by name in the job's notes, what has no such
+// place. Symbols (a sample's box, the water triangle) are drawn by their renderers at their depth
+// as before; only their texts come here.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "print/WaterMarks.h"
+
+class veDAD;
+
+namespace qv::print {
+
+enum class DepthTextKind {
+  Scale,     // a depth or elevation label of the scale's grid, beside its tick
+  Boundary,  // the depth or elevation of a layer boundary beside the scale, beside its tick
+  Sample,    // a sample's ID, blows, remarks, consistency or custom value
+  Layer,     // a layer's material type, consistency or custom value
+  Water,     // a groundwater reading's note, beside its triangle
+  Well,      // a well's label
+};
+
+// One text tied to a depth, as a renderer records it. Heights are page y in inches, y down.
+struct DepthText {
+  DepthTextKind kind = DepthTextKind::Layer;
+  std::string text;  // with markup tags; typed line breaks (MiscExtends::LineEnd) are lines
+  // The depth it belongs to, and the stretch of the page it is read against: a sample's box, a
+  // layer from its top to its bottom; both ends at depthY for a text tied to a single depth.
+  double depthY = 0;
+  double spanTop = 0, spanBottom = 0;
+  // Where in that stretch the text stands when nothing is in its way: 8 its top at spanTop,
+  // 16 its bottom at spanBottom, 32 its middle on the stretch's middle.
+  int vertical = 32;
+  // The room across, which the text never leaves, and how its lines stand in it: 1 left,
+  // 2 right, 4 centred.
+  double left = 0, right = 0;
+  int horizontal = 4;
+  double fontSize = 0;  // the size asked for, in points; fitted down from it, never below 4 points
+  // When above zero the text is fitted into this height as well as the width (a column that
+  // shrinks its texts into their layer or sample), and breaks its lines at the typed markers
+  // ("//", "\\", "\n") as such a box reads them; else it is fitted to the width alone, where no
+  // word may be wider than the room.
+  double fitHeight = 0;
+  // Texts of a lower rank are placed first, each rank in depth order. The scale's own grid
+  // labels give way to the depths the log measured: they take rank 1, everything else 0.
+  int rank = 0;
+  // A paragraph (a sample's remarks) hangs from where it asked to stand: where it is taller than
+  // the room from there to the band's foot it is set there all the same, cut at the foot, and
+  // the notes name what is cut.
+  bool paragraph = false;
+  // When groundRight is past groundLeft, a white ground that wide is laid under the text's lines
+  // where they are placed (a value written over the lines of a graph).
+  double groundLeft = 0, groundRight = 0;
+  // How the job's notes name the text when it has no place, e.g. "the sample ID \"S-3\" of log
+  // B-1 at 12.5 ft". Empty: the text is left out without a note (a grid label of the scale,
+  // which the reader can tell from its neighbours).
+  std::string note;
+  // Drawn once the text is placed, and only then, given the box it was placed in: what belongs
+  // to the text beside it (a well label's arrow into the well). A text left out takes it along.
+  std::function<void(veDAD&, const PageBox&)> drawWhenPlaced;
+};
+
+// Where the placer set a text (for the renderer's own marks beside it and for tests).
+struct PlacedDepthText {
+  PageBox box;          // the text's lines: their extent across and from their top to bottom
+  double size = 0;      // the size it was drawn at, in points
+  bool leader = false;  // tied to its depth by a thin leader, having moved off it
+};
+
+// While a scope lives (the columns of one section on one page), each column's placer keeps its
+// texts off the texts the other columns' placers set before it, and leaves its own for the next:
+// a text one column sets in another's room (a well label in the remarks column) and that column's
+// own texts stand apart. Only a placing on the page's own writer leaves its texts (a trial on a
+// writer that measures does not). Scopes nest; the innermost one holds the page's texts.
+class DepthTextsOnPage {
+ public:
+  explicit DepthTextsOnPage(const veDAD& page);
+  ~DepthTextsOnPage();
+  DepthTextsOnPage(const DepthTextsOnPage&) = delete;
+  DepthTextsOnPage& operator=(const DepthTextsOnPage&) = delete;
+
+  const veDAD* page;
+  std::vector<PageBox> texts;  // where the texts placed so far stand
+
+ private:
+  DepthTextsOnPage* previous_;
+};
+
+class DepthTexts {
+ public:
+  // The column's top and bottom lines (the depth scale's y1 and y2): every text stays inside,
+  // and above the foot of the paper.
+  void setBand(double top, double bottom);
+  // A tick beside the depth scale at the page height y. A scale or boundary label stands nearer
+  // its own tick (its depthY) than any other tick, or is left out.
+  void addTick(double y);
+  // Something drawn in the column that no text may stand on (a line across it, a symbol).
+  void keepOff(const PageBox& box);
+  // Records a text. A label of the scale or of a boundary given twice for one tick, side and
+  // text is kept once (a boundary on the grid's tick counts as the boundary's).
+  void add(const DepthText& text);
+  bool empty() const { return texts_.empty(); }
+
+  // Sets every recorded text in the writer's current font, lower ranks first, each rank down the
+  // page, and forgets the texts, ticks and boxes, ready for the next page. Each text is fitted
+  // by ShrinkToFit to its room and stands inside the band, off the texts set before it and the
+  // boxes kept off, by half a point at the least. It stands where it asked to, else moved as
+  // little as that allows: a scale or boundary label no nearer another tick than its own; any
+  // other text anywhere inside its stretch, or no more than about a line of itself (besides what
+  // brings it inside the band) from where it asked to stand and from its stretch, tied to the
+  // stretch by a thin leader where it no longer meets it. A text with no such place is left out and named in the job's notes. The
+  // writer's font size is put back.
+  std::vector<PlacedDepthText> place(veDAD& pdf);
+
+ private:
+  double bandTop_ = 0, bandBottom_ = 0;
+  std::vector<double> ticks_;
+  std::vector<PageBox> keepOff_;
+  std::vector<DepthText> texts_;
+};
+
+}  // namespace qv::print
