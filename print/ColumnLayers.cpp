@@ -79,8 +79,10 @@ void keepTextsOffContact(const LayerVisit& v) {
   if (!(beginsHere || MiscExtends::BoolVal(v.column.AutoContinueLayers)) ||
       !(key == "know" || key == "bott" || key == "quer" || key == "infe"))
     return;
-  // The jog's three strokes, as jogLine draws them: down at each side, across between.
-  const double half = v.pdf.GetLineWidth() / 2, d = kTenthInch;
+  // The jog's three strokes, as jogLine draws them: down at each side, across between; a queried
+  // contact's question marks stand on its strokes, three quarters of the text's size.
+  const double d = kTenthInch;
+  const double half = std::max(v.pdf.GetLineWidth() / 2, key == "quer" ? 0.75 * v.pdf.TextHeight() / 2 : 0.0);
   const double top = std::min(v.yTop, v.yText) - half, bottom = std::max(v.yTop, v.yText) + half;
   v.place->texts.keepOff({v.xL, top, v.xL + d, bottom});
   v.place->texts.keepOff({v.xL + d, v.yText - half, v.xR - d, v.yText + half});

@@ -469,32 +469,42 @@ TEST_F(WaterBesideDescriptions, ADescriptionNearTheFootOfALegalPageFlowsAroundTh
 }
 
 // A layer whose text starts below its top, after a thin layer's long description: the contact
-// line runs across the column where that text starts, and a water note there keeps off it.
+// line runs across the column where that text starts, and a water note there keeps off it and off
+// the question marks of a queried contact.
 TEST_F(WaterBesideDescriptions, ANoteKeepsOffAContactLinePushedDownByTheTextAbove) {
-  addLayer("0", "", "Known (---)", "", "<b>FILL</b>: silty sand, brown");
-  addLayer("10", "10.2", "Known (---)", "",
-           "<b>WELL-GRADED SAND (SW)</b>: light brown, dry, loose, heaving sand observed in augers; added water "
-           "to control heave; some gravel");
-  addLayer("10.2", "", "Known (---)", "", "<b>SILTY GRAVEL (GM)</b>: dark grey, dry, weathered");
-  Column described = description(1, 2.8, "1");
-  for (const char* level : {"11.5", "11.7", "11.9", "12.1"}) {
-    log_.Water.clear();
-    addLevel(level, "solid", "AW 48 hr");
-    print(described, 0, 35);
-    nextPage();
-  }
+  const char* const contacts[] = {"Known (---)", "Queried (?)"};
+  const char* const levels[] = {"11.5", "11.7", "11.9", "12.1"};
+  for (const char* contact : contacts)
+    for (const char* level : levels) {
+      log_.Layers.clear();
+      log_.Water.clear();
+      addLayer("0", "", "Known (---)", "", "<b>FILL</b>: silty sand, brown");
+      addLayer("10", "10.2", "Known (---)", "",
+               "<b>WELL-GRADED SAND (SW)</b>: light brown, dry, loose, heaving sand observed in augers; added water "
+               "to control heave; some gravel");
+      addLayer("10.2", "", contact, "", "<b>SILTY GRAVEL (GM)</b>: dark grey, dry, weathered");
+      addLevel(level, "solid", "AW 48 hr");
+      Column described = description(1, 2.8, "1");
+      print(described, 0, 35);
+      nextPage();
+    }
   finish();
-  for (int page = 1; page <= 4; ++page) {
+  for (int page = 1; page <= 8; ++page) {
     SCOPED_TRACE(page);
     const qv::test::PageRaster drawing(file_, page, 300, qv::test::PageRaster::Text::LeftOut);
     ASSERT_TRUE(drawing.ok()) << drawing.error();
     const double pixel = 1.0 / 300;
+    const auto all = words(page);
     int notes = 0;
-    for (const auto& w : words(page)) {
+    for (const auto& w : all) {
       if (w.text != "AW" && w.text != "48" && w.text != "hr") continue;
       ++notes;
       EXPECT_EQ(inkIn(drawing, w.xMin + pixel, w.yMin + pixel, w.xMax - pixel, w.yMax - pixel), 0)
           << "a line through \"" << w.text << "\" at " << w.yMin;
+      for (const auto& q : all)
+        if (q.text == "?")
+          EXPECT_FALSE(w.xMin < q.xMax && q.xMin < w.xMax && w.yMin < q.yMax && q.yMin < w.yMax)
+              << "\"" << w.text << "\" over a question mark at " << q.xMin << " " << q.yMin;
     }
     EXPECT_EQ(notes, 3);
   }
