@@ -65,26 +65,8 @@ void addScaleTick(const ColumnPlace& place, double y);
 void addScaleLabel(veDAD& pdf, const ColumnPlace& place, double y, const std::string& label, bool leftSide,
                    double tickLength, bool measured, const std::string& note = {});
 // Places and draws the texts recorded for the column's page (DepthTexts::place) and forgets them
-// and the ticks. While a PageTextsScope lives, the texts keep off those the page's other columns
-// have set, and are kept for the columns set after them.
+// and the ticks.
 void drawDepthTexts(veDAD& pdf, const ColumnPlace& place);
-
-// The texts set on one page by all its columns, while the scope lives (a section's log body):
-// a text one column sets in another's room (a well label in the remarks column) and that
-// column's own texts stay apart, whichever column is drawn first. Scopes nest; the innermost
-// one holds the page's texts.
-class PageTextsScope {
- public:
-  PageTextsScope();
-  ~PageTextsScope();
-  PageTextsScope(const PageTextsScope&) = delete;
-  PageTextsScope& operator=(const PageTextsScope&) = delete;
-
-  std::vector<PageBox> boxes;
-
- private:
-  PageTextsScope* previous_;
-};
 
 // How the job's notes name a text of a log tied to a depth (in output units) should it have no
 // place: what it is, its text and where, e.g. the consistency "Dense" of log B-1 at 10.1 ft.

@@ -200,24 +200,7 @@ void addScaleLabel(veDAD& pdf, const ColumnPlace& place, double y, const std::st
   place.texts.add(text);
 }
 
-namespace {
-
-thread_local PageTextsScope* pageTexts = nullptr;
-
-}  // namespace
-
-PageTextsScope::PageTextsScope() : previous_(pageTexts) { pageTexts = this; }
-
-PageTextsScope::~PageTextsScope() { pageTexts = previous_; }
-
-void drawDepthTexts(veDAD& pdf, const ColumnPlace& place) {
-  if (!pageTexts) {
-    place.texts.place(pdf);
-    return;
-  }
-  for (const PageBox& box : pageTexts->boxes) place.texts.keepOff(box);
-  for (const PlacedDepthText& placed : place.texts.place(pdf)) pageTexts->boxes.push_back(placed.box);
-}
+void drawDepthTexts(veDAD& pdf, const ColumnPlace& place) { place.texts.place(pdf); }
 
 std::string depthTextNote(const LogData& log, const std::string& what, const std::string& text, double depth) {
   std::string at = qv::formatFixed(depth, 2);

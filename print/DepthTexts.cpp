@@ -42,6 +42,17 @@ constexpr double kMarkSpacing = 0;
 
 }  // namespace
 
+namespace {
+
+// The printing runs on the main thread only.
+DepthTextsOnPage* onPage = nullptr;
+
+}  // namespace
+
+DepthTextsOnPage::DepthTextsOnPage(const veDAD& pageWriter) : page(&pageWriter), previous_(onPage) { onPage = this; }
+
+DepthTextsOnPage::~DepthTextsOnPage() { onPage = previous_; }
+
 void DepthTexts::setBand(double top, double bottom) {
   bandTop_ = std::min(top, bottom);
   bandBottom_ = std::max(top, bottom);
@@ -73,7 +84,8 @@ std::vector<PlacedDepthText> DepthTexts::place(veDAD& pdf) {
   // What the texts keep off: the column's own lines and marks, which a leader may cross, and the
   // texts and leaders set, which nothing crosses.
   const std::vector<PageBox> marks = std::move(keepOff_);
-  std::vector<PageBox> taken;
+  // The other columns' texts on the page count as set.
+  std::vector<PageBox> taken = onPage ? onPage->texts : std::vector<PageBox>();
   ticks_.clear();
   texts_.clear();
   keepOff_.clear();
@@ -99,7 +111,8 @@ std::vector<PlacedDepthText> DepthTexts::place(veDAD& pdf) {
                                         : PDFExtends::SizeToFitWidth(pdf, room, t.text);
     pdf.SetFontSize(f(size));
     const double line = pdf.TextHeight();
-    const double height = std::max(PDFExtends::TextHeightWithin(pdf, room, t.text), line);
+    // A scale's label is one line of figures.
+    const double height = tiedToTick(t.kind) ? line : std::max(PDFExtends::TextHeightWithin(pdf, room, t.text), line);
     const double width = std::min(PDFExtends::TextWidth(pdf, t.text), room);
     measured.push_back({&t, size, line, height, width, std::fabs(t.spanBottom - t.spanTop) >= height + 2 * kSpacing});
   }
@@ -122,7 +135,12 @@ std::vector<PlacedDepthText> DepthTexts::place(veDAD& pdf) {
     double left = t.left;
     if (t.horizontal == 2) left = t.right - width;
     else if (t.horizontal == 4) left = t.left + (room - width) / 2;
-    const double right = left + width;
+    double right = left + width;
+    // A text's ground is part of what it takes: nothing else may stand where it is laid.
+    if (t.groundRight > t.groundLeft) {
+      left = std::min(left, t.groundLeft);
+      right = std::max(right, t.groundRight);
+    }
     const double spanTop = std::min(t.spanTop, t.spanBottom), spanBottom = std::max(t.spanTop, t.spanBottom);
     const auto leaveOut = [&](const std::string& why) {
       if (!t.note.empty()) addJobNote("There was no room for " + t.note + why);
@@ -185,11 +203,10 @@ std::vector<PlacedDepthText> DepthTexts::place(veDAD& pdf) {
       PageBox leader;
       bool hasLeader;
     };
-    const auto spotAt = [&](double top) {
+    const auto spotAt = [&](double top, double x) {
       Spot s{top, {}, false};
       if (tick) return s;
       // The leader reaches into the stretch (across a line that bounds it), to its middle at most.
-      const double x = (left + right) / 2;
       const double into = std::min((spanBottom - spanTop) / 2, kLeaderReach);
       if (top > spanBottom + 1e-6) s = {top, {x, spanBottom - into, x, top - kLeaderGap}, true};
       else if (top + height < spanTop - 1e-6) s = {top, {x, top + height + kLeaderGap, x, spanTop + into}, true};
@@ -224,13 +241,17 @@ std::vector<PlacedDepthText> DepthTexts::place(veDAD& pdf) {
                      [&](double a, double b) { return std::fabs(a - wanted) < std::fabs(b - wanted); });
     bool found = false;
     Spot spot{};
+    // A leader runs down from the text's middle, else from near either end where another text
+    // stands in the way.
+    const double leaderXs[] = {(left + right) / 2, right - kLeaderReach, left + kLeaderReach};
     for (const double top : tops) {
       if (!(top >= low && top <= high)) continue;
-      spot = spotAt(top);
-      if (clear(spot)) {
-        found = true;
-        break;
+      for (const double x : leaderXs) {
+        spot = spotAt(top, x);
+        found = clear(spot);
+        if (found || !spot.hasLeader) break;
       }
+      if (found) break;
     }
     if (!found) {
       leaveOut("; it is left out.");
@@ -255,11 +276,16 @@ std::vector<PlacedDepthText> DepthTexts::place(veDAD& pdf) {
     }
     // The box reaches a hair below the lines, so that the writer sets every one of them.
     constexpr double kHair = 1e-3;
-    pdf.DrawTaggedBox(f(t.left), f(spot.top), f(room), f(height + kHair), t.text, 8 | t.horizontal, 1, 0, 255);
+    if (tick)
+      // A scale's figures are set on their tick: the middle of the line is the middle of its letters.
+      pdf.DrawTextBox(f(t.left), f(spot.top), f(room), f(height), t.text, 32 | t.horizontal, 1, 0, 255);
+    else
+      pdf.DrawTaggedBox(f(t.left), f(spot.top), f(room), f(height + kHair), t.text, 8 | t.horizontal, 1, 0, 255);
     if (t.drawWhenPlaced) t.drawWhenPlaced(pdf, box);
     placed.push_back({box, size, spot.hasLeader});
   }
   pdf.SetFontSize(f(before));
+  if (onPage && onPage->page == &pdf) onPage->texts = std::move(taken);
   return placed;
 }
 

@@ -12,7 +12,7 @@
 #include "model/Sample.h"
 #include "model/Water.h"
 #include "model/WellLabel.h"
-#include "print/ColumnLayerVisit.h"
+#include "print/DepthTexts.h"
 #include "print/JobNotes.h"
 
 namespace {
@@ -233,6 +233,42 @@ TEST_F(WellPrinting, LabelsStandInTheRemarksColumnWithArrowsIntoTheWell) {
   EXPECT_EQ(arrow(7, 1.1, 1.3), 0);
 }
 
+TEST_F(WellPrinting, ALabelAndARemarkAtOneDepthStandApart) {
+  // A label of the well and a sample's remark at 3 ft, both in the remarks column: the well's
+  // column sets the one, the remarks column the other, on the same page.
+  addPipe("1", "20");
+  addLabel("3", "Bentonite seal", "pipe 1");
+  auto sample = std::make_shared<Sample>();
+  sample->Top = "3";
+  sample->Length = "";
+  sample->Remarks = "Disturbed by weight";
+  sample->VerticalPosition = "middle";
+  log_->Samples = {sample};
+  Column remarks;
+  remarks.ColumnType = "10";
+  remarks.x1 = "4 in";
+  remarks.Width = "1.5 in";
+  remarks.FontSize = "6 pt";
+  {
+    const qv::print::DepthTextsOnPage page(*pdf_);
+    printWell(0, 8, 2, 2, &remarks);
+    place(remarks, 4, 1.5, 0, 8, 2, 10);
+    remarks.PrintSamples("0 in", materials_);
+  }
+  finish(well_.hatchList);
+  const auto all = words(1);
+  ASSERT_EQ(all.size(), 5u);
+  for (const char* label : {"Bentonite", "seal"})
+    for (const char* remark : {"Disturbed", "by", "weight"}) {
+      const auto a = find(label), b = find(remark);
+      ASSERT_EQ(a.size(), 1u);
+      ASSERT_EQ(b.size(), 1u);
+      const bool apart = a[0].y2 <= b[0].y1 + 0.002 || b[0].y2 <= a[0].y1 + 0.002 || a[0].x2 <= b[0].x1 + 0.002 ||
+                         b[0].x2 <= a[0].x1 + 0.002;
+      EXPECT_TRUE(apart) << label << " over " << remark;
+    }
+}
+
 TEST_F(WellPrinting, LabelsFollowThePagesScaleAndSideAndKeepAUsableSize) {
   addPipe("1", "20");
   addLabel("2", "LEFTSIDE", "left pipe");
@@ -378,7 +414,7 @@ TEST_F(WellColours, WellLabelsAndRemarksInOneColumnStandApart) {
   Column well = column(ztColumnType::WellLog, 1, 0.5);
   Column remarks = column(ztColumnType::Remarks, 1.5, 1.5);
   for (const bool remarksFirst : {false, true}) {
-    const qv::print::PageTextsScope page;
+    const qv::print::DepthTextsOnPage page(*pdf_);
     if (remarksFirst) print(remarks, 0, 35);
     print(well, 0, 35, 1, &remarks);
     if (!remarksFirst) print(remarks, 0, 35);
