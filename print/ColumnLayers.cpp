@@ -72,7 +72,8 @@ void keepTextsOff(const LayerVisit& v, double a, double b) {
 
 // The description column's contact line at the layer's top, from the layer's top across to where
 // its text starts, as drawBoundary draws it: the column's texts keep off it. It is known before
-// the description is set, so the water notes the description flows around keep off it too.
+// the description is set, so the water notes the description flows around keep off it too, and
+// again once the description has been set.
 void keepTextsOffContact(const LayerVisit& v) {
   const std::string key = boundaryKey(v.layer->Boundary);
   const bool beginsHere = v.ownTop() == v.layerTop;
@@ -233,6 +234,8 @@ void Column::PrintLayers(const std::string& xOffset, std::vector<std::string>& m
           else if (type == "material description") {
             keepTextsOffContact(v);
             qv::print::drawDescription(v);
+            // A description moved up to stand inside the log moves its contact line with it.
+            keepTextsOffContact(v);
           }
           else if (type == "consistency")
             qv::print::drawConsistency(v);

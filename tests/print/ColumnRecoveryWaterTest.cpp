@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <regex>
@@ -12,6 +13,7 @@
 #include "model/Recovery.h"
 #include "model/Water.h"
 #include "base/NumberText.h"
+#include "print/JobNotes.h"
 
 namespace {
 
@@ -508,6 +510,34 @@ TEST_F(WaterBesideDescriptions, ANoteKeepsOffAContactLinePushedDownByTheTextAbov
     }
     EXPECT_EQ(notes, 3);
   }
+}
+
+// A layer beginning just above a page's foot, its description moved up to stand inside the log,
+// and a level on the page break below it: no line runs through the note, which keeps off the
+// contact line across the column where the moved description starts; where that leaves it no
+// place, it is left out and the job's notes name it.
+TEST_F(WaterBesideDescriptions, ANoteAtThePageFootKeepsOffTheContactOfADescriptionMovedUp) {
+  addLayer("0", "", "Known (---)", "", "<b>FILL</b>: silty sand, brown");
+  addLayer("34.8", "", "Known (---)", "", "<b>POORLY GRADED SAND (SP)</b>: yellowish brown, wet,");
+  addLevel("35", "open", "ATD");
+  log_.Label = "B-7";
+  std::vector<std::string> notes;
+  {
+    const qv::print::JobNotesScope scope(notes);
+    Column described = description(1, 2.8, "1");
+    print(described, 0, 35);
+  }
+  finish();
+  const qv::test::PageRaster drawing(file_, 1, 300, qv::test::PageRaster::Text::LeftOut);
+  ASSERT_TRUE(drawing.ok()) << drawing.error();
+  const double pixel = 1.0 / 300;
+  for (const auto& w : wordsNamed(words(1), "ATD"))
+    EXPECT_EQ(inkIn(drawing, w.xMin + pixel, w.yMin + pixel, w.xMax - pixel, w.yMax - pixel), 0)
+        << "a line through the note at " << w.yMin;
+  if (wordsNamed(words(1), "ATD").empty())
+    EXPECT_NE(std::find(notes.begin(), notes.end(),
+                        "There was no room for the water note \"ATD\" of log B-7 at 35 ft; it is left out."),
+              notes.end());
 }
 
 }  // namespace
