@@ -72,15 +72,18 @@ void keepTextsOff(const LayerVisit& v, double a, double b) {
 
 // The description column's contact line at the layer's top, from the layer's top across to where
 // its text starts, as drawBoundary draws it: the column's texts keep off it. It is known before
-// the description is set, so the water notes the description flows around keep off it too.
+// the description is set, so the water notes the description flows around keep off it too, and
+// again once the description has been set.
 void keepTextsOffContact(const LayerVisit& v) {
   const std::string key = boundaryKey(v.layer->Boundary);
   const bool beginsHere = v.ownTop() == v.layerTop;
   if (!(beginsHere || MiscExtends::BoolVal(v.column.AutoContinueLayers)) ||
       !(key == "know" || key == "bott" || key == "quer" || key == "infe"))
     return;
-  // The jog's three strokes, as jogLine draws them: down at each side, across between.
-  const double half = v.pdf.GetLineWidth() / 2, d = kTenthInch;
+  // The jog's three strokes, as jogLine draws them: down at each side, across between; a queried
+  // contact's question marks stand on its strokes, three quarters of the text's size.
+  const double d = kTenthInch;
+  const double half = std::max(v.pdf.GetLineWidth() / 2, key == "quer" ? 0.75 * v.pdf.TextHeight() / 2 : 0.0);
   const double top = std::min(v.yTop, v.yText) - half, bottom = std::max(v.yTop, v.yText) + half;
   v.place->texts.keepOff({v.xL, top, v.xL + d, bottom});
   v.place->texts.keepOff({v.xL + d, v.yText - half, v.xR - d, v.yText + half});
@@ -231,6 +234,8 @@ void Column::PrintLayers(const std::string& xOffset, std::vector<std::string>& m
           else if (type == "material description") {
             keepTextsOffContact(v);
             qv::print::drawDescription(v);
+            // A description moved up to stand inside the log moves its contact line with it.
+            keepTextsOffContact(v);
           }
           else if (type == "consistency")
             qv::print::drawConsistency(v);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <regex>
@@ -12,6 +13,7 @@
 #include "model/Recovery.h"
 #include "model/Water.h"
 #include "base/NumberText.h"
+#include "print/JobNotes.h"
 
 namespace {
 
@@ -469,35 +471,73 @@ TEST_F(WaterBesideDescriptions, ADescriptionNearTheFootOfALegalPageFlowsAroundTh
 }
 
 // A layer whose text starts below its top, after a thin layer's long description: the contact
-// line runs across the column where that text starts, and a water note there keeps off it.
+// line runs across the column where that text starts, and a water note there keeps off it and off
+// the question marks of a queried contact.
 TEST_F(WaterBesideDescriptions, ANoteKeepsOffAContactLinePushedDownByTheTextAbove) {
-  addLayer("0", "", "Known (---)", "", "<b>FILL</b>: silty sand, brown");
-  addLayer("10", "10.2", "Known (---)", "",
-           "<b>WELL-GRADED SAND (SW)</b>: light brown, dry, loose, heaving sand observed in augers; added water "
-           "to control heave; some gravel");
-  addLayer("10.2", "", "Known (---)", "", "<b>SILTY GRAVEL (GM)</b>: dark grey, dry, weathered");
-  Column described = description(1, 2.8, "1");
-  for (const char* level : {"11.5", "11.7", "11.9", "12.1"}) {
-    log_.Water.clear();
-    addLevel(level, "solid", "AW 48 hr");
-    print(described, 0, 35);
-    nextPage();
-  }
+  const char* const contacts[] = {"Known (---)", "Queried (?)"};
+  const char* const levels[] = {"11.5", "11.7", "11.9", "12.1"};
+  for (const char* contact : contacts)
+    for (const char* level : levels) {
+      log_.Layers.clear();
+      log_.Water.clear();
+      addLayer("0", "", "Known (---)", "", "<b>FILL</b>: silty sand, brown");
+      addLayer("10", "10.2", "Known (---)", "",
+               "<b>WELL-GRADED SAND (SW)</b>: light brown, dry, loose, heaving sand observed in augers; added water "
+               "to control heave; some gravel");
+      addLayer("10.2", "", contact, "", "<b>SILTY GRAVEL (GM)</b>: dark grey, dry, weathered");
+      addLevel(level, "solid", "AW 48 hr");
+      Column described = description(1, 2.8, "1");
+      print(described, 0, 35);
+      nextPage();
+    }
   finish();
-  for (int page = 1; page <= 4; ++page) {
+  for (int page = 1; page <= 8; ++page) {
     SCOPED_TRACE(page);
     const qv::test::PageRaster drawing(file_, page, 300, qv::test::PageRaster::Text::LeftOut);
     ASSERT_TRUE(drawing.ok()) << drawing.error();
     const double pixel = 1.0 / 300;
+    const auto all = words(page);
     int notes = 0;
-    for (const auto& w : words(page)) {
+    for (const auto& w : all) {
       if (w.text != "AW" && w.text != "48" && w.text != "hr") continue;
       ++notes;
       EXPECT_EQ(inkIn(drawing, w.xMin + pixel, w.yMin + pixel, w.xMax - pixel, w.yMax - pixel), 0)
           << "a line through \"" << w.text << "\" at " << w.yMin;
+      for (const auto& q : all)
+        if (q.text == "?")
+          EXPECT_FALSE(w.xMin < q.xMax && q.xMin < w.xMax && w.yMin < q.yMax && q.yMin < w.yMax)
+              << "\"" << w.text << "\" over a question mark at " << q.xMin << " " << q.yMin;
     }
     EXPECT_EQ(notes, 3);
   }
+}
+
+// A layer beginning just above a page's foot, its description moved up to stand inside the log,
+// and a level on the page break below it: no line runs through the note, which keeps off the
+// contact line across the column where the moved description starts; where that leaves it no
+// place, it is left out and the job's notes name it.
+TEST_F(WaterBesideDescriptions, ANoteAtThePageFootKeepsOffTheContactOfADescriptionMovedUp) {
+  addLayer("0", "", "Known (---)", "", "<b>FILL</b>: silty sand, brown");
+  addLayer("34.8", "", "Known (---)", "", "<b>POORLY GRADED SAND (SP)</b>: yellowish brown, wet,");
+  addLevel("35", "open", "ATD");
+  log_.Label = "B-7";
+  std::vector<std::string> notes;
+  {
+    const qv::print::JobNotesScope scope(notes);
+    Column described = description(1, 2.8, "1");
+    print(described, 0, 35);
+  }
+  finish();
+  const qv::test::PageRaster drawing(file_, 1, 300, qv::test::PageRaster::Text::LeftOut);
+  ASSERT_TRUE(drawing.ok()) << drawing.error();
+  const double pixel = 1.0 / 300;
+  for (const auto& w : wordsNamed(words(1), "ATD"))
+    EXPECT_EQ(inkIn(drawing, w.xMin + pixel, w.yMin + pixel, w.xMax - pixel, w.yMax - pixel), 0)
+        << "a line through the note at " << w.yMin;
+  if (wordsNamed(words(1), "ATD").empty())
+    EXPECT_NE(std::find(notes.begin(), notes.end(),
+                        "There was no room for the water note \"ATD\" of log B-7 at 35 ft; it is left out."),
+              notes.end());
 }
 
 }  // namespace

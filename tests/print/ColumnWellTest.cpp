@@ -393,6 +393,46 @@ TEST_F(WellColours, TheFrameLinesRunWholeAcrossTheWellAndNothingRisesIntoTheHead
   EXPECT_EQ(render(2, 300).count(1.52, kTop - 0.3, 1.98, kTop - 0.012, notWhite), 0) << "in the heading";
 }
 
+// A well label and a sample's remarks at one depth, both in the remarks column: they keep off each
+// other on the page whichever of the two columns is drawn first.
+TEST_F(WellColours, WellLabelsAndRemarksInOneColumnStandApart) {
+  auto pipe = std::make_shared<Pipe>();
+  pipe->Enabled = "1";
+  pipe->CasingDepth = "30";
+  log_.Well.Pipes.push_back(pipe);
+  auto label = std::make_shared<WellLabel>();
+  label->Top = "10";
+  label->Label = "Bentonite seal";
+  label->PointsTo = "center";
+  log_.Well.Labels.push_back(label);
+  auto sample = std::make_shared<Sample>();
+  sample->Top = "9.8";
+  sample->Length = "18";
+  sample->Remarks = "Consol, Sieve";
+  sample->VerticalPosition = "Top";
+  log_.Samples.push_back(sample);
+  Column well = column(ztColumnType::WellLog, 1, 0.5);
+  Column remarks = column(ztColumnType::Remarks, 1.5, 1.5);
+  for (const bool remarksFirst : {false, true}) {
+    const qv::print::DepthTextsOnPage page(*pdf_);
+    if (remarksFirst) print(remarks, 0, 35);
+    print(well, 0, 35, 1, &remarks);
+    if (!remarksFirst) print(remarks, 0, 35);
+    if (!remarksFirst) nextPage();
+  }
+  finish();
+  for (const int page : {1, 2}) {
+    SCOPED_TRACE(page);
+    const auto all = words(page);
+    ASSERT_EQ(all.size(), 4u);
+    for (const auto& a : all)
+      for (const auto& b : all)
+        if (&a != &b)
+          EXPECT_FALSE(a.xMin < b.xMax && b.xMin < a.xMax && a.yMin < b.yMax && b.yMin < a.yMax)
+              << "\"" << a.text << "\" over \"" << b.text << "\"";
+  }
+}
+
 // Well labels at the top of the log and on a page break, in a remarks column beside the well: each
 // shows once, whole inside the log's top and bottom lines, with no line through its letters.
 TEST_F(WellColours, LabelsAtTheTopAndOnAPageBreakStandInsideTheLog) {
