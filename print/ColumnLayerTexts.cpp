@@ -301,16 +301,22 @@ void drawDescription(LayerVisit& v) {
   // The thin layers' and tick marks' texts, which stand around their depth, end inside the
   // column's bottom line too, never over the text above.
   const double floor = v.yTextEnd > 0 ? v.yTextEnd - kTwentiethInch + kColumnLineClearance : columnTop;
+  // What the page cuts off a description is said in the job's notes, unless the next page shows
+  // the layer's description again.
+  const bool repeatedBelow = MiscExtends::BoolVal(column.AutoContinueLayers) && v.layerEnd > column.bottomDepth;
   const auto boxAboveFoot = [&](bool shrinkText, double bx, double by, double bw, double bh, const std::string& text,
-                                int align) {
+                                int align, double highest) {
     double size = 0;
-    if (!keepAboveFoot(v, shrinkText, bw, by, bh, align, size, text, columnBottom, floor)) {
+    if (!keepAboveFoot(v, shrinkText, bw, by, bh, align, size, text, columnBottom, highest)) {
       addJobNote("There was no room for " + depthTextNote(v.log, "the description", text, v.ownTop()) +
                  "; it is left out.");
       return;
     }
     if (size > 0) {
       // Cut at the foot, at the size it was fitted to.
+      if (!repeatedBelow)
+        addJobNote("There was no room for all of " + depthTextNote(v.log, "the description", text, v.ownTop()) +
+                   "; it is cut at the foot of the page.");
       const double before = v.pdf.GetFontSize();
       v.pdf.SetFontSize(f(size));
       descriptionBox(v, false, bx, by, bw, bh, shrinkText ? MiscExtends::ReplaceAllLineEndings(text) : text, align,
@@ -330,22 +336,22 @@ void drawDescription(LayerVisit& v) {
         // The text above runs into the layer: this one follows it, from there to the layer's end.
         // (A box of no height would reach to the page's bottom: one with none left has a hair less.)
         const double below = v.yBottom - v.yText;
-        boxAboveFoot(true, x, v.yText, w, f(below) > 0 ? below : std::min(below, -1e-4), layer.Description, 9);
+        boxAboveFoot(true, x, v.yText, w, f(below) > 0 ? below : std::min(below, -1e-4), layer.Description, 9, floor);
       } else {
-        boxAboveFoot(true, x, v.yTop, w, height, layer.Description, 32);
+        boxAboveFoot(true, x, v.yTop, w, height, layer.Description, 32, floor);
       }
     } else {
       const double textHeight = PDFExtends::TextHeightWithin(v.pdf, w, layer.Description);
       const double textTop = v.yTop + height / 2 - textHeight / 2;
       const double lower = textTop < v.yText ? v.yText - textTop : 0;
-      boxAboveFoot(false, x, v.yTop - raise + lower, w, inch, layer.Description, 32);
+      boxAboveFoot(false, x, v.yTop - raise + lower, w, inch, layer.Description, 32, floor);
     }
   } else if (key == "tick") {
     const bool continued = v.layerTop == column.topDepth && !beginsHere;
     const std::string& text = continued ? std::string() : layer.Description;
     const double y = v.yText - v.pdf.TextHeight() / 2;
     const double h = shrink ? columnBottom - v.yTop : std::max(columnBottom - v.yTop, minimum);
-    boxAboveFoot(shrink, x, y, w, h, text, 9);
+    boxAboveFoot(shrink, x, y, w, h, text, 9, floor);
   } else {
     // The text stands inside the column's bottom line. A first line with no room there moves up
     // by at most a line, never onto the text above, with the layer's line; else the description
@@ -364,7 +370,7 @@ void drawDescription(LayerVisit& v) {
     }
     const double room = columnBottom - kColumnLineClearance - top;
     const double h = shrink ? std::min(height, room) : room;
-    descriptionBox(v, shrink, x, top, w, h, layer.Description, 9, columnBottom);
+    boxAboveFoot(shrink, x, top, w, h, layer.Description, 9, top);
   }
   v.yTextEnd = v.pdf.GetY() + (layer.Description.empty() ? 0 : kTwentiethInch);
 }

@@ -162,6 +162,52 @@ TEST_F(DepthTextsOnThePage, DescriptionsOfEveryKindOfBoundaryNearAPageBreakStayI
     }
 }
 
+TEST_F(DepthTextsOnThePage, ADescriptionCutAtThePagesFootIsNamedUnlessTheNextPageRepeatsIt) {
+  // A description of twelve lines or so in a layer 2 ft above the foot of a page of 35 ft on
+  // 8 in (0.46 in, three lines), or 0.5 ft in a column that shrinks its texts (0.11 in: too few
+  // even at 4 points). Its lines stop at the column's bottom line; what is cut is named, unless
+  // the layer goes on and the column repeats it on the next page.
+  const std::string text =
+      "<b>SILTY GRAVEL (GM)</b>: dark grey, dry, weathered, highly fractured, friable; iron oxide staining "
+      "along relict fractures; occasional cobbles up to 6 inches; drilling chatter; slight hydrocarbon odour; "
+      "PID reading 12 ppm; thin interbeds of silty fine sand, laminated; calcareous nodules, weakly cemented";
+  const struct {
+    const char* top;
+    const char* next;  // the top of the layer below
+    const char* shrink;
+    const char* autoContinue;
+    bool named;
+  } cases[] = {{"33", "40", "0", "0", true},
+               {"33", "40", "0", "1", false},
+               {"33", "35", "0", "1", true},
+               {"34.5", "35", "1", "0", true}};
+  std::vector<std::vector<std::string>> notes;
+  for (const auto& c : cases) {
+    log_.Layers.clear();
+    notes_.clear();
+    addLayer("0", "", "Known (---)", "", "Fill");
+    addLayer(c.top, "", "Known (---)", "", text);
+    addLayer(c.next, "", "Known (---)", "", "Sand");
+    Column description = framed(ztColumnType::MaterialDescription, 1, 1.5);
+    description.ShrinkText = c.shrink;
+    description.AutoContinueLayers = c.autoContinue;
+    print(description, 0, 35);
+    nextPage();
+    notes.push_back(notes_);
+  }
+  finish();
+  for (std::size_t k = 0; k < std::size(cases); ++k) {
+    SCOPED_TRACE(k);
+    expectInsideTheLines(words(static_cast<int>(k) + 1));
+    EXPECT_FALSE(wordsNamed(words(static_cast<int>(k) + 1), "SILTY").empty());
+    const bool named = std::any_of(notes[k].begin(), notes[k].end(), [](const std::string& note) {
+      return note.find("the description \"<b>SILTY GRAVEL") != std::string::npos &&
+             note.find("cut at the foot of the page") != std::string::npos;
+    });
+    EXPECT_EQ(named, cases[k].named);
+  }
+}
+
 TEST_F(DepthTextsOnThePage, ConsistenciesOfCloseBoundariesStandApartOrAreNamed) {
   // Boundaries 0.1 to 0.6 ft apart on pages of 35 ft on 8 in.
   const char* consistencies[] = {"Loose", "Very dense", "Dense", "Medium dense", "Hard"};
