@@ -206,8 +206,12 @@ void printSampleType(SampleColumn& col, const Sample& s, const Placement& p,
   const std::string position = qv::toLowerCase(s.Position);
   if (position == "left") right = col.right - col.width / 2;
   else if (position == "right") left = col.left + col.width / 2;
+  // The symbol's strokes stay inside its box: a sharp corner of its pattern would otherwise poke
+  // out past the column's side line, where it reads as a tick of the scale beside it.
+  col.pdf.BeginClip(f(left), f(p.topY), f(right - left), f(p.bottomY - p.topY));
   printer.HatchLayer(left, p.topY, right, p.bottomY, s.SampleType, false, false, true, "white", "white", false,
                      false, false);
+  col.pdf.EndClip();
   col.pdf.DrawRect(f(left), f(p.topY), f(right - left), f(p.bottomY - p.topY), 2, 0, 255);
   col.c.hatchList.insert(col.c.hatchList.end(), printer.hatchList.begin(), printer.hatchList.end());
 }
