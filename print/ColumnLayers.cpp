@@ -102,8 +102,16 @@ void drawBoundary(LayerVisit& v) {
       } else if (key == "quer") {
         // A layer continued from the page above has no contact on this page: its line is the
         // column's top line, and question marks there would stand in the heading, struck by it.
+        // The marks stand on the stroke across the column only, upright, where no side line of
+        // the column and no other contact's jog runs through them; and only where they stay
+        // inside the column's top and bottom lines.
+        const double half = 0.75 * v.pdf.TextHeight() / 2;
+        const double bandTop = std::min(v.place->top, v.place->bottom);
+        const double bandBottom = std::max(v.place->top, v.place->bottom);
+        const bool marks = beginsHere && v.yText - half >= bandTop && v.yText + half <= bandBottom;
         jogLine(v, v.yTop, v.yText, [&](double x1, double y1, double x2, double y2) {
-          PDFExtends::drawQueriedLine(v.pdf, x1, y1, x2, y2, beginsHere);
+          const bool across = x1 == v.xL + kTenthInch && x2 == v.xR - kTenthInch;
+          PDFExtends::drawQueriedLine(v.pdf, x1, y1, x2, y2, marks && across);
         });
       } else if (key == "infe") {
         v.pdf.SetDash("Dash", 1);
