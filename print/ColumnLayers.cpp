@@ -15,6 +15,7 @@
 #include "patterns/PDFExtends.h"
 #include "pdf/veDAD.h"
 #include "print/ColumnLayerVisit.h"
+#include "print/WaterMarks.h"
 #include "template/Column.h"
 
 namespace qv::print {
@@ -109,9 +110,16 @@ void drawBoundary(LayerVisit& v) {
         const double bandTop = std::min(v.place->top, v.place->bottom);
         const double bandBottom = std::max(v.place->top, v.place->bottom);
         const bool marks = beginsHere && v.yText - half >= bandTop && v.yText + half <= bandBottom;
+        // Nor under a water mark, which stays at its level.
+        const std::vector<qv::print::PageBox> water = marks ? qv::print::waterMarkBoxes(*v.place, v.pdf)
+                                                            : std::vector<qv::print::PageBox>();
         jogLine(v, v.yTop, v.yText, [&](double x1, double y1, double x2, double y2) {
           const bool across = x1 == v.xL + kTenthInch && x2 == v.xR - kTenthInch;
-          PDFExtends::drawQueriedLine(v.pdf, x1, y1, x2, y2, marks && across);
+          PDFExtends::drawQueriedLine(v.pdf, x1, y1, x2, y2, marks && across, [&](double from, double to) {
+            return std::none_of(water.begin(), water.end(), [&](const qv::print::PageBox& b) {
+              return b.left < x1 + to && x1 + from < b.right && b.top < v.yText + half && v.yText - half < b.bottom;
+            });
+          });
         });
       } else if (key == "infe") {
         v.pdf.SetDash("Dash", 1);
