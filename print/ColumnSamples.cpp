@@ -302,8 +302,15 @@ void printBlowValuesOverGraph(SampleColumn& col, const std::vector<std::shared_p
           col.sampleText(i, "the blows", col.textLeft(), p.textTop(), col.textWidth(), p.boxHeight, s.BlowCount,
                          p.align(), false, false, boxLeft, boxRight);
       } else if (!s.BlowCount.empty()) {
+        // A count the graph has no point for (WOH, R) stands over the graph's lines as well: on a
+        // ground as wide as itself, or as the room it is written in where it fills that room.
+        double halfWidth = 0;
+        const double middle = col.textLeft() + col.textWidth() / 2;
+        const double centre = blowValueCentre(pdf, s.BlowCount, middle, col.left, col.right, halfWidth);
+        const double groundLeft = halfWidth > 0 ? centre - halfWidth : col.textLeft();
+        const double groundRight = halfWidth > 0 ? centre + halfWidth : col.textLeft() + col.textWidth();
         col.sampleText(i, "the blows", col.textLeft(), p.textTop(), col.textWidth(), p.boxHeight, s.BlowCount,
-                       p.align(), false);
+                       p.align(), false, false, groundLeft, groundRight);
       }
     }
     qv::dialogs().yieldToEventLoop();

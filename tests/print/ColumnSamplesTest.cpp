@@ -453,6 +453,33 @@ TEST_F(SampleColumnPrinting, BlowValuesAreWrittenAsTextOrOverTheGraphOnAWhiteBac
   EXPECT_TRUE(page.at(1.2, 8.5).isDark());
 }
 
+TEST_F(SampleColumnPrinting, ACountWithoutAPointStandsClearOfTheGraphsLines) {
+  // WOH and R have no point on the graph, yet their texts stand among its lines: a count beside
+  // them whose point lies level with them starts a line there. Neither text is struck by it.
+  column_.ColumnType = "4";
+  column_.ShowBlowGraph = "true";
+  column_.ShowBlowValue = "true";
+  const char* const counts[] = {"WOH", "R"};
+  for (const char* count : counts) {
+    log_->Samples = {sample("1", "24", "", count), sample("1.4", "12", "", "10"), sample("4", "12", "", "4"),
+                     sample("6", "12", "", "16")};
+    printPage(0, 9);
+    nextPage();
+  }
+  finish({});
+  for (int page = 1; page <= 2; ++page) {
+    SCOPED_TRACE(counts[page - 1]);
+    const auto texts = find(counts[page - 1], page);
+    ASSERT_EQ(texts.size(), 1u);
+    const qv::test::PageRaster lines(file_, page, 300, qv::test::PageRaster::Text::LeftOut);
+    ASSERT_TRUE(lines.ok());
+    const double pixel = 1.0 / 300;
+    const auto& w = texts[0];
+    EXPECT_EQ(lines.count(w.x1 + pixel, w.y1 + pixel, w.x2 - pixel, w.y2 - pixel, notWhite), 0)
+        << "a line through " << w.text << " at " << w.x1 << ", " << w.y1;
+  }
+}
+
 TEST_F(SampleColumnPrinting, BlowValuesAtTheEndsOfTheScaleStayBetweenTheColumnsLines) {
   // The smallest and the largest value stand only the chart margin inside the column's lines:
   // centred on their points they would run over them. They move in just far enough and still
