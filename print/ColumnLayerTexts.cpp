@@ -2,6 +2,9 @@
 // scale, the material type, the description and the consistency.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
 
 #include "base/Dialogs.h"
 #include "base/NumberText.h"
@@ -110,11 +113,46 @@ bool isUscsSoil(const Layer& layer) {
   return libraries->materialInUscs(layer.SoilType);
 }
 
+// The sizes a layer's description is fitted to, each worked out once while the layer is drawn:
+// its first line, keeping it above the foot and setting it around the groundwater marks all fit
+// the same text into the same box. A fit is known by the writer's font and the box, so a
+// description measured in another font or box is fitted anew.
+class DescriptionFits {
+ public:
+  // ShrinkToFit's size for the text in the width and, when shrunk into a box of some height,
+  // that height; else in the width alone.
+  double size(veDAD& pdf, bool shrink, double w, double h, const std::string& laidOut) {
+    const bool boxed = shrink && h > 0;
+    const std::string family = pdf.GetFontFamily();
+    const double fontSize = pdf.GetFontSize();
+    const std::int64_t style = pdf.GetFontStyle();
+    for (const Fit& fit : fits_)
+      if (fit.boxed == boxed && fit.w == w && (!boxed || fit.h == h) && fit.fontSize == fontSize &&
+          fit.style == style && fit.family == family && fit.text == laidOut)
+        return fit.size;
+    const double fitted = boxed ? PDFExtends::SizeToFit(pdf, w, h, laidOut) : PDFExtends::SizeToFitWidth(pdf, w, laidOut);
+    fits_.push_back({family, fontSize, style, boxed, w, h, laidOut, fitted});
+    return fitted;
+  }
+
+ private:
+  struct Fit {
+    std::string family;
+    double fontSize;
+    std::int64_t style;
+    bool boxed;
+    double w, h;
+    std::string text;
+    double size;
+  };
+  std::vector<Fit> fits_;
+};
+
 // A layer's description in its box, as layerTextBox sets it, but with its lines kept clear of
 // the groundwater marks the column shows; a description that meets none is set as it always is.
 // Lines moved down by a mark may run on to the column's bottom.
-void descriptionBox(LayerVisit& v, bool shrink, double x, double y, double w, double h, const std::string& text,
-                    int align, double columnBottom) {
+void descriptionBox(LayerVisit& v, DescriptionFits& fits, bool shrink, double x, double y, double w, double h,
+                    const std::string& text, int align, double columnBottom) {
   const std::vector<PageBox> marks = waterMarkBoxes(*v.place, v.pdf);
   if (marks.empty() || !(w > 0) || qv::isBlank(text)) {
     layerTextBox(v.pdf, shrink, x, y, w, h, text, align);
@@ -122,8 +160,7 @@ void descriptionBox(LayerVisit& v, bool shrink, double x, double y, double w, do
   }
   const std::string laidOut = shrink ? MiscExtends::ReplaceAllLineEndings(text) : text;
   const double size = v.pdf.GetFontSize();
-  const double fitted =
-      shrink && h > 0 ? PDFExtends::SizeToFit(v.pdf, w, h, laidOut) : PDFExtends::SizeToFitWidth(v.pdf, w, laidOut);
+  const double fitted = fits.size(v.pdf, shrink, w, h, laidOut);
   v.pdf.SetFontSize(f(fitted));
   const double height = v.pdf.TaggedTextHeight(f(w), laidOut);
   double top = y;
@@ -226,10 +263,10 @@ void drawMaterialType(LayerVisit& v) {
 namespace {
 
 // The height of the first line of a description set in the width, at the size it is set at.
-double firstLineHeight(veDAD& pdf, double w, double h, const std::string& text, bool shrink) {
+double firstLineHeight(veDAD& pdf, DescriptionFits& fits, double w, double h, const std::string& text, bool shrink) {
   const double size = pdf.GetFontSize();
   const std::string laidOut = shrink ? MiscExtends::ReplaceAllLineEndings(text) : text;
-  const double fitted = shrink && h > 0 ? PDFExtends::SizeToFit(pdf, w, h, laidOut) : PDFExtends::SizeToFitWidth(pdf, w, laidOut);
+  const double fitted = fits.size(pdf, shrink, w, h, laidOut);
   pdf.SetFontSize(f(fitted));
   const double line = pdf.TextHeight();
   pdf.SetFontSize(f(size));
@@ -240,14 +277,13 @@ double firstLineHeight(veDAD& pdf, double w, double h, const std::string& text, 
 // need to end inside the column's bottom line, never above floor (the end of the text above). Lines
 // that still reach past it are cut there: the box is then set from its top at the size the text
 // was fitted to (size gets it; else 0). Returns false when not even the first line has room.
-bool keepAboveFoot(LayerVisit& v, bool shrink, double w, double& y, double& h, int& align, double& size,
-                   const std::string& text, double columnBottom, double floor) {
+bool keepAboveFoot(LayerVisit& v, DescriptionFits& fits, bool shrink, double w, double& y, double& h, int& align,
+                   double& size, const std::string& text, double columnBottom, double floor) {
   size = 0;
   if (!(w > 0) || !(h > 0) || qv::isBlank(text)) return true;
   const std::string laidOut = shrink ? MiscExtends::ReplaceAllLineEndings(text) : text;
   const double before = v.pdf.GetFontSize();
-  const double fitted =
-      shrink ? PDFExtends::SizeToFit(v.pdf, w, h, laidOut) : PDFExtends::SizeToFitWidth(v.pdf, w, laidOut);
+  const double fitted = fits.size(v.pdf, shrink, w, h, laidOut);
   v.pdf.SetFontSize(f(fitted));
   const double height = v.pdf.TaggedTextHeight(f(w), laidOut);
   const double line = v.pdf.TextHeight();
@@ -290,7 +326,9 @@ void drawDescription(LayerVisit& v) {
   // A layer that goes on past the page's foot, beginning too near it for the first line of its
   // description, has its description carried to the top of the next page, where the layer goes
   // on. Both pages tell it from the layer's own top, on the scale of the page.
-  const double line = plain && w > 0 ? firstLineHeight(v.pdf, w, shrink ? height : 0, layer.Description, shrink) : 0;
+  DescriptionFits fits;
+  const double line =
+      plain && w > 0 ? firstLineHeight(v.pdf, fits, w, shrink ? height : 0, layer.Description, shrink) : 0;
   const double pageScale =
       column.bottomDepth != column.topDepth ? (columnBottom - columnTop) / (column.bottomDepth - column.topDepth) : 0;
   const double needed = line + kColumnLineClearance + queriedOffset;
@@ -307,7 +345,7 @@ void drawDescription(LayerVisit& v) {
   const auto boxAboveFoot = [&](bool shrinkText, double bx, double by, double bw, double bh, const std::string& text,
                                 int align, double highest) {
     double size = 0;
-    if (!keepAboveFoot(v, shrinkText, bw, by, bh, align, size, text, columnBottom, highest)) {
+    if (!keepAboveFoot(v, fits, shrinkText, bw, by, bh, align, size, text, columnBottom, highest)) {
       addJobNote("There was no room for " + depthTextNote(v.log, "the description", text, v.ownTop()) +
                  "; it is left out.");
       return;
@@ -319,12 +357,12 @@ void drawDescription(LayerVisit& v) {
                    "; it is cut at the foot of the page.");
       const double before = v.pdf.GetFontSize();
       v.pdf.SetFontSize(f(size));
-      descriptionBox(v, false, bx, by, bw, bh, shrinkText ? MiscExtends::ReplaceAllLineEndings(text) : text, align,
-                     columnBottom);
+      descriptionBox(v, fits, false, bx, by, bw, bh, shrinkText ? MiscExtends::ReplaceAllLineEndings(text) : text,
+                     align, columnBottom);
       v.pdf.SetFontSize(f(before));
       return;
     }
-    descriptionBox(v, shrinkText, bx, by, bw, bh, text, align, columnBottom);
+    descriptionBox(v, fits, shrinkText, bx, by, bw, bh, text, align, columnBottom);
   };
   if (key == "thin" || key == "brac") {
     // A thin layer's text is centred on the layer in a box at least an inch high, but never

@@ -134,6 +134,7 @@ std::vector<PlacedDepthText> DepthTexts::place(veDAD& pdf) {
   // The band ends at the foot of the paper where the paper ends first.
   const double paper = pdf.GetPageHeight(false);
   const double bandTop = bandTop_, bandBottom = paper > bandTop_ ? std::min(bandBottom_, paper) : bandBottom_;
+  std::vector<double> tops;  // the tops tried for a text, kept across texts for its room
   for (const Measured& m : measured) {
     const DepthText& t = *m.t;
     const double room = t.right - t.left;
@@ -243,13 +244,17 @@ std::vector<PlacedDepthText> DepthTexts::place(veDAD& pdf) {
       return true;
     };
     // Where it asked to be, else just below or above something in the way, nearest that first.
-    std::vector<double> tops = {std::clamp(wanted, std::min(low, high), std::max(low, high))};
+    // Only the tops its reach allows are tried, so only those are gathered and ordered.
+    const auto reachable = [&](double top) { return top >= low && top <= high; };
+    tops.clear();
+    if (const double asked = std::clamp(wanted, std::min(low, high), std::max(low, high)); reachable(asked))
+      tops.push_back(asked);
     for (const std::vector<PageBox>* boxes : {&marks, static_cast<const std::vector<PageBox>*>(&taken)})
       for (const PageBox& other : *boxes) {
         if (tick && boxes == &marks) continue;
         const double spacing = boxes == &marks ? kMarkSpacing : kSpacing;
-        tops.push_back(other.bottom + spacing + 1e-6);
-        tops.push_back(other.top - spacing - height - 1e-6);
+        if (const double below = other.bottom + spacing + 1e-6; reachable(below)) tops.push_back(below);
+        if (const double above = other.top - spacing - height - 1e-6; reachable(above)) tops.push_back(above);
       }
     std::stable_sort(tops.begin(), tops.end(),
                      [&](double a, double b) { return std::fabs(a - wanted) < std::fabs(b - wanted); });
@@ -259,7 +264,6 @@ std::vector<PlacedDepthText> DepthTexts::place(veDAD& pdf) {
     // stands in the way.
     const double leaderXs[] = {(left + right) / 2, right - kLeaderReach, left + kLeaderReach};
     for (const double top : tops) {
-      if (!(top >= low && top <= high)) continue;
       for (const double x : leaderXs) {
         spot = spotAt(top, x);
         found = clear(spot);
