@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "print/DepthTexts.h"
 #include "print/LogDepths.h"
 
 class Column;
@@ -50,34 +51,37 @@ struct ColumnPlace {
   double fontSize = 0;                   // the column's font size in points
   std::string typeName;                  // the column's type, lower case
 
-  // The ticks drawn beside the depth scale on this page (page y) and the labels waiting to be
-  // written beside them: labels are placed once every tick of the column is known, so that each
-  // can be set where it reads against its own tick.
-  struct ScaleLabel {
-    double tick = 0;  // page y of the label's own tick
-    std::string text;
-    bool leftSide = true;   // beside the left line (after the tick), else before the right line
-    double tickLength = 0;  // of the label's own tick
-    double fontSize = 0;    // the size the label was asked for at, in points
-    bool measured = false;  // the depth of a layer boundary or sample, not of the scale's grid
-  };
-  mutable std::vector<double> scaleTicks;
-  mutable std::vector<ScaleLabel> scaleLabels;
+  // The texts tied to a depth that the column's renderers record on this page, with the ticks
+  // beside its depth scale: drawDepthTexts places them once every renderer has recorded its own.
+  mutable DepthTexts texts;
 };
 
 // Notes a tick drawn beside the depth scale at the page height y.
 void addScaleTick(const ColumnPlace& place, double y);
-// Notes a label for the tick at the page height y (and the tick), to be written by
-// drawScaleLabels in the writer's current font size: beside the left line after a tick of
-// tickLength, or before the right line. measured: the label of a measured depth.
+// Records the label of the tick at the page height y (and notes the tick), in the writer's
+// current font size: beside the left line after a tick of tickLength, or before the right line.
+// measured: the label of a depth the log measured (a layer boundary), which the scale's own grid
+// labels give way to; note names it in the job's notes should it have no place.
 void addScaleLabel(veDAD& pdf, const ColumnPlace& place, double y, const std::string& label, bool leftSide,
-                   double tickLength, bool measured);
-// Writes the labels noted for the column's page, measured depths first, and forgets them and the
-// ticks. Each label is set no smaller than ShrinkToFit allows to fit between the column's lines,
-// stands inside the scale's top and bottom lines, off every label already written, and nearer
-// its own tick than any other tick drawn: centred on its tick, else moved as little as that
-// allows, else left out. A label noted twice at one tick is written once.
-void drawScaleLabels(veDAD& pdf, const ColumnPlace& place);
+                   double tickLength, bool measured, const std::string& note = {});
+// Places and draws the texts recorded for the column's page (DepthTexts::place) and forgets them
+// and the ticks.
+void drawDepthTexts(veDAD& pdf, const ColumnPlace& place);
+
+// For a renderer's pass on a place of its own (not Column::Print's): draws the texts it recorded
+// when the pass ends, unless a failure ends it.
+class DrawOwnTexts {
+ public:
+  DrawOwnTexts(veDAD& pdf, const std::optional<ColumnPlace>& own);
+  ~DrawOwnTexts() noexcept(false);
+  DrawOwnTexts(const DrawOwnTexts&) = delete;
+  DrawOwnTexts& operator=(const DrawOwnTexts&) = delete;
+
+ private:
+  veDAD& pdf_;
+  const std::optional<ColumnPlace>& own_;
+  int failures_;
+};
 
 // The place of a column for one renderer's pass with this offset: Column::Print's while it draws
 // the column with it, else one read now into own.

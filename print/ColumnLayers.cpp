@@ -145,16 +145,9 @@ void Column::PrintLayers(const std::string& xOffset, std::vector<std::string>& m
                            type == "material type" || type == "material graphic symbol" || descriptionColumn ||
                            type == "consistency";
   if (!layerColumn && !MiscExtends::BoolVal(PrintBoundary)) return;
-  // Column::Print writes the boundaries' depth labels with its scale's; a pass of its own writes
-  // them when it ends (and not while a failure ends it).
-  struct WriteOwnLabels {
-    veDAD& pdf;
-    const std::optional<qv::print::ColumnPlace>& own;
-    int failures = std::uncaught_exceptions();
-    ~WriteOwnLabels() noexcept(false) {
-      if (own && std::uncaught_exceptions() == failures) qv::print::drawScaleLabels(pdf, *own);
-    }
-  } writeOwnLabels{*pdf, ownPlace};
+  // Column::Print writes the texts the layers record with its scale's labels; a pass of its own
+  // writes them when it ends.
+  const qv::print::DrawOwnTexts drawOwnTexts(*pdf, ownPlace);
 
   for (std::size_t i = 0; i < ld->Layers.size(); ++i) {
     const Layer& layer = *ld->Layers[i];

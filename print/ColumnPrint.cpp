@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <exception>
 #include <unordered_map>
 
 #include "base/Dialogs.h"
@@ -142,7 +143,9 @@ ColumnPlace::ColumnPlace(const Column& c, const std::string& offset)
 ColumnPlace::ColumnPlace(const Column& c, const std::string& offset, double x1Inches, double widthInches)
     : column(&c), xOffset(&offset), xL(x1Inches + inches(offset)), width(widthInches), xR(xL + width),
       top(inches(c.y1)), bottom(inches(c.y2)), fontSize(points(c.FontSize)),
-      typeName(qv::toLowerCase(c.getColumnType())) {}
+      typeName(qv::toLowerCase(c.getColumnType())) {
+  texts.setBand(top, bottom);
+}
 
 const ColumnPlace& columnPlace(const Column& column, const std::string& xOffset, std::optional<ColumnPlace>& own) {
   if (drawing && drawing->column == &column && *drawing->xOffset == xOffset) return *drawing;
@@ -157,110 +160,40 @@ void drawColumnText(veDAD& pdf, double x, double y, double width, double height,
   if (fitted != size) pdf.SetFontSize(f(size));
 }
 
-namespace {
-
-// Two ticks closer than this stand at one height: a boundary on a tick of the scale.
-constexpr double kSameTick = 1e-6;
-
-}  // namespace
-
-void addScaleTick(const ColumnPlace& place, double y) { place.scaleTicks.push_back(y); }
+void addScaleTick(const ColumnPlace& place, double y) { place.texts.addTick(y); }
 
 void addScaleLabel(veDAD& pdf, const ColumnPlace& place, double y, const std::string& label, bool leftSide,
-                   double tickLength, bool measured) {
+                   double tickLength, bool measured, const std::string& note) {
   addScaleTick(place, y);
   if (label.empty()) return;
-  for (ColumnPlace::ScaleLabel& other : place.scaleLabels)
-    if (std::fabs(other.tick - y) <= kSameTick && other.leftSide == leftSide && other.text == label) {
-      other.measured = other.measured || measured;
-      return;
-    }
-  place.scaleLabels.push_back({y, label, leftSide, tickLength, pdf.GetFontSize(), measured});
-}
-
-void drawScaleLabels(veDAD& pdf, const ColumnPlace& place) {
-  std::vector<double> ticks = std::move(place.scaleTicks);
-  std::vector<ColumnPlace::ScaleLabel> labels = std::move(place.scaleLabels);
-  place.scaleTicks.clear();
-  place.scaleLabels.clear();
-  if (labels.empty()) return;
-  std::sort(ticks.begin(), ticks.end());
-  // Measured depths first, each group down the page.
-  std::stable_sort(labels.begin(), labels.end(), [](const ColumnPlace::ScaleLabel& a, const ColumnPlace::ScaleLabel& b) {
-    return a.measured != b.measured ? a.measured : a.tick < b.tick;
-  });
-
   // How far a label stands from the end of its tick, and at the least from a line of the column.
   static const double gap = inches("0.05 in") / 3;
   constexpr double kClearance = kColumnLineClearance;
-  // Between two labels, so that the boxes of their figures do not touch.
-  constexpr double kLabelSpacing = 0.5 / 72;
-  // A label's middle keeps this much nearer its own tick than the half-way mark to the next.
-  constexpr double kNearer = 0.5 / 72;
   const Column& column = *place.column;
   // Ticks drawn into the column from the other side would run into a long label.
   const double leftEnd = place.xR - std::max(kClearance, flag(column.DrawRightTicksLeft) ? 0.1 + gap : 0.0);
   const double rightStart = place.xL + std::max(kClearance, flag(column.DrawLeftTicksRight) ? 0.1 + gap : 0.0);
-  const double scaleTop = std::min(place.top, place.bottom), scaleBottom = std::max(place.top, place.bottom);
-  const double before = pdf.GetFontSize();
+  DepthText text;
+  text.kind = measured ? DepthTextKind::Boundary : DepthTextKind::Scale;
+  text.text = label;
+  text.depthY = text.spanTop = text.spanBottom = y;
+  text.vertical = 32;
+  text.left = leftSide ? place.xL + tickLength + gap : rightStart;
+  text.right = leftSide ? leftEnd : place.xR - tickLength - gap;
+  text.horizontal = leftSide ? 1 : 2;
+  text.fontSize = pdf.GetFontSize();
+  text.rank = measured ? 0 : 1;
+  text.note = note;
+  place.texts.add(text);
+}
 
-  struct Box {
-    double left, top, right, bottom;
-  };
-  std::vector<Box> written;
-  for (const ColumnPlace::ScaleLabel& label : labels) {
-    const double from = label.leftSide ? place.xL + label.tickLength + gap : rightStart;
-    const double to = label.leftSide ? leftEnd : place.xR - label.tickLength - gap;
-    if (!(to > from)) continue;
-    pdf.SetFontSize(f(label.fontSize));
-    pdf.SetFontSize(f(PDFExtends::SizeToFitWidth(pdf, to - from, label.text)));
-    const double width = pdf.TextLength(label.text);
-    const double lineHeight = pdf.TextHeight();
-    const double half = lineHeight / 2;
-    const double left = label.leftSide ? from : to - width, right = label.leftSide ? from + width : to;
+void drawDepthTexts(veDAD& pdf, const ColumnPlace& place) { place.texts.place(pdf); }
 
-    // Where the label's middle may stand: nearer its tick than the ticks above and below it, and
-    // with the label inside the scale's top and bottom lines where the scale is high enough.
-    double low = -HUGE_VAL, high = HUGE_VAL;
-    for (const double tick : ticks) {
-      if (tick < label.tick - kSameTick) low = (tick + label.tick) / 2 + kNearer;
-      if (tick > label.tick + kSameTick) {
-        high = (tick + label.tick) / 2 - kNearer;
-        break;
-      }
-    }
-    if (scaleBottom - scaleTop >= lineHeight) {
-      low = std::max(low, scaleTop + half);
-      high = std::min(high, scaleBottom - half);
-    }
-    if (!(low <= high)) continue;
-    const auto clearAt = [&](double centre) {
-      for (const Box& other : written)
-        if (left < other.right && other.left < right && centre - half < other.bottom + kLabelSpacing &&
-            other.top - kLabelSpacing < centre + half)
-          return false;
-      return true;
-    };
-    // On its tick, else just below or above a label in the way, whichever is nearest the tick.
-    std::vector<double> places = {std::clamp(label.tick, low, high)};
-    for (const Box& other : written) {
-      places.push_back(other.bottom + kLabelSpacing + half + 1e-6);
-      places.push_back(other.top - kLabelSpacing - half - 1e-6);
-    }
-    std::sort(places.begin(), places.end(),
-              [&](double a, double b) { return std::fabs(a - label.tick) < std::fabs(b - label.tick); });
-    const auto found = std::find_if(places.begin(), places.end(),
-                                    [&](double centre) { return centre >= low && centre <= high && clearAt(centre); });
-    if (found == places.end()) continue;
-    const double centre = *found;
-    written.push_back({left, centre - half, right, centre + half});
-    // The box is at least a line high, so that the writer sets the label wherever it was placed.
-    if (label.leftSide)
-      pdf.DrawTextBox(f(from), f(centre - half), f(place.width), f(lineHeight), label.text, 33, 1, 0, 255);
-    else
-      pdf.DrawTextBox(f(place.xL), f(centre - half), f(to - place.xL), f(lineHeight), label.text, 34, 1, 0, 255);
-  }
-  pdf.SetFontSize(f(before));
+DrawOwnTexts::DrawOwnTexts(veDAD& pdf, const std::optional<ColumnPlace>& own)
+    : pdf_(pdf), own_(own), failures_(std::uncaught_exceptions()) {}
+
+DrawOwnTexts::~DrawOwnTexts() noexcept(false) {
+  if (own_ && std::uncaught_exceptions() == failures_) drawDepthTexts(pdf_, *own_);
 }
 
 double depthFactor(const LogData& log, bool subUnit) {
@@ -422,13 +355,14 @@ std::vector<std::string>& Column::Print(veDAD& pdfDoc, const std::string& xOffse
     }
 
     PrintLayers(xOffset, materialList, printColor, printBackColor);
-    // The layers have noted the boundaries they label: every tick of the page is known.
-    qv::print::drawScaleLabels(pdfDoc, place);
     PrintSamples(xOffset, samplerList);
     PrintRecoveries(xOffset);
     PrintImages(xOffset);
     PrintWater(xOffset);
     PrintWell(xOffset, wellLogColumn, remarksColumn, materialList);
+    // Every renderer has recorded its texts, and the layers the boundaries they label: every
+    // tick of the page is known.
+    qv::print::drawDepthTexts(pdfDoc, place);
   }
 
   // Title, after the renderers: a well's stick-up and protector reach up into the header, and the

@@ -1,0 +1,95 @@
+// The placer of a column's texts tied to a depth. While a column is printed on a page, its
+// renderers record each such text (a scale label, a sample's ID, a layer's consistency, a water
+// note, a well label) instead of drawing it; once every renderer has had its turn the placer sets
+// them all at once, each where it reads against its own depth, off the others and inside the
+// column's top and bottom lines, and leaves out, by name in the job's notes, what has no such
+// place. Symbols (a sample's box, the water triangle) are drawn by their renderers at their depth
+// as before; only their texts come here.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "print/WaterMarks.h"
+
+class veDAD;
+
+namespace qv::print {
+
+enum class DepthTextKind {
+  Scale,     // a depth or elevation label of the scale's grid, beside its tick
+  Boundary,  // the depth or elevation of a layer boundary beside the scale, beside its tick
+  Sample,    // a sample's ID, blows, remarks, consistency or custom value
+  Layer,     // a layer's material type, consistency or custom value
+  Water,     // a groundwater reading's note, beside its triangle
+  Well,      // a well's label
+};
+
+// One text tied to a depth, as a renderer records it. Heights are page y in inches, y down.
+struct DepthText {
+  DepthTextKind kind = DepthTextKind::Layer;
+  std::string text;  // with markup tags; typed line breaks (MiscExtends::LineEnd) are lines
+  // The depth it belongs to, and the stretch of the page it is read against: a sample's box, a
+  // layer from its top to its bottom; both ends at depthY for a text tied to a single depth.
+  double depthY = 0;
+  double spanTop = 0, spanBottom = 0;
+  // Where in that stretch the text stands when nothing is in its way: 8 its top at spanTop,
+  // 16 its bottom at spanBottom, 32 its middle on the stretch's middle.
+  int vertical = 32;
+  // The room across, which the text never leaves, and how its lines stand in it: 1 left,
+  // 2 right, 4 centred.
+  double left = 0, right = 0;
+  int horizontal = 4;
+  double fontSize = 0;  // the size asked for, in points; fitted down from it, never below 4 points
+  // When above zero the text is fitted into this height as well as the width (a column that
+  // shrinks its texts into their layer or sample); else to the width alone, where no word may
+  // be wider than the room.
+  double fitHeight = 0;
+  // Texts of a lower rank are placed first, each rank in depth order. The scale's own grid
+  // labels give way to the depths the log measured: they take rank 1, everything else 0.
+  int rank = 0;
+  // How the job's notes name the text when it has no place, e.g. "the sample ID \"S-3\" of log
+  // B-1 at 12.5 ft". Empty: the text is left out without a note (a grid label of the scale,
+  // which the reader can tell from its neighbours).
+  std::string note;
+};
+
+// Where the placer set a text (for the renderer's own marks beside it and for tests).
+struct PlacedDepthText {
+  PageBox box;          // the text's lines: their extent across and from their top to bottom
+  double size = 0;      // the size it was drawn at, in points
+  bool leader = false;  // tied to its depth by a thin leader, having moved off it
+};
+
+class DepthTexts {
+ public:
+  // The column's top and bottom lines (the depth scale's y1 and y2): every text stays inside.
+  void setBand(double top, double bottom);
+  // A tick beside the depth scale at the page height y. A scale or boundary label stands nearer
+  // its own tick (its depthY) than any other tick, or is left out.
+  void addTick(double y);
+  // Something drawn in the column that no text may stand on (a line across it, a symbol).
+  void keepOff(const PageBox& box);
+  // Records a text. A label of the scale or of a boundary given twice for one tick, side and
+  // text is kept once (a boundary on the grid's tick counts as the boundary's).
+  void add(const DepthText& text);
+  bool empty() const { return texts_.empty(); }
+
+  // Sets every recorded text in the writer's current font, lower ranks first, each rank down the
+  // page, and forgets the texts, ticks and boxes, ready for the next page. Each text is fitted
+  // by ShrinkToFit to its room and stands inside the band, off the texts set before it and the
+  // boxes kept off, by a point's breadth at the least. It stands where it asked to, else moved as
+  // little as that allows: a scale or boundary label no nearer another tick than its own; any
+  // other text no more than a line of itself from its stretch, tied to it by a thin leader
+  // where it no longer meets the stretch. A text with no such place is left out and named in the
+  // job's notes. The writer's font size is put back.
+  std::vector<PlacedDepthText> place(veDAD& pdf);
+
+ private:
+  double bandTop_ = 0, bandBottom_ = 0;
+  std::vector<double> ticks_;
+  std::vector<PageBox> keepOff_;
+  std::vector<DepthText> texts_;
+};
+
+}  // namespace qv::print
