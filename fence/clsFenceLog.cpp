@@ -16,6 +16,8 @@
 #include "patterns/HatchPrinter.h"
 #include "patterns/PDFExtends.h"
 #include "pdf/veDAD.h"
+#include "print/DepthTexts.h"
+#include "print/JobNotes.h"
 #include "print/WellLayout.h"
 
 namespace {
@@ -249,6 +251,8 @@ void clsFenceLog::SetSection(double sx1, double sy1, double sx2, double sy2) {
   SectionY2 = sy2;
 }
 
+double clsFenceLog::dataFontSize() const { return points(FenceOptions->DataFontSize); }
+
 double clsFenceLog::groundElevation(const LogData& log, bool ignoreElevation) const {
   if (ignoreElevation) return 0;
   return log.GetElevation("") * unitConversionFactor;
@@ -271,6 +275,9 @@ std::vector<std::string> clsFenceLog::Print(veDAD& writer, double xOffset, doubl
   const double plotBottom = plotTop + (inches(y2) - inches(y1)) * pageYScale;
   writer.DrawRect(f(plotLeft), f(plotTop), f(plotRight - plotLeft), f(plotBottom - plotTop), 2, 0, 255);
   frameHalfLine = writer.GetLineWidth() / 2;
+  // Inside the frame's lines: a strip's drawing leaves their inner half whole.
+  plotInside = {plotLeft + frameHalfLine, plotTop + frameHalfLine, plotRight - frameHalfLine,
+                plotBottom - frameHalfLine};
 
   std::int64_t onFenceCount = 0;
   if (o.IgnoreCoordinates) {
@@ -289,31 +296,81 @@ std::vector<std::string> clsFenceLog::Print(veDAD& writer, double xOffset, doubl
   gridGaps.clear();
   for (const PlacedStrip& strip : strips) {
     unitConversionFactor = strip.unitFactor;
-    const std::vector<Box> boxes = stripTextBoxes(*strip.log, strip.left, strip.right, pageYScale);
+    const std::vector<Box> boxes = stripTextBoxes(strip, pageYScale);
     gridGaps.insert(gridGaps.end(), boxes.begin(), boxes.end());
   }
   if (!o.IgnoreCoordinates) drawDistanceAxis(plotLeft, plotRight, plotTop, plotBottom);
   drawVerticalAxis(plotLeft, plotRight, plotTop, plotBottom);
 
-  for (const PlacedStrip& strip : strips) {
-    LogData& log = *strip.log;
-    unitConversionFactor = strip.unitFactor;
-    const double xL = strip.left, xR = strip.right;
-    for (std::string& name : PrintLayers(log, xL, xR, pageYScale, o.IgnoreElevation)) result.push_back(name);
-    PrintSamples(log, xL, xR, pageYScale, o.IgnoreElevation);
-    for (std::string& name : PrintWell(log, xL, xR, pageYScale, o.IgnoreElevation)) result.push_back(name);
-    const double dw = inches(o.DataWidth);
-    for (std::size_t k = 0; k < o.PrintLeft.size(); ++k) {
-      const double kk = static_cast<double>(k);
-      if (isWater(o.PrintLeft[k]))
-        PrintWater(log, xL - kSlotGap - (kk + 1) * dw + dw / 2, pageYScale, o.IgnoreElevation);
-      if (isWater(o.PrintRight[k])) PrintWater(log, xR + kSlotGap + kk * dw + dw / 2, pageYScale, o.IgnoreElevation);
+  // The texts the placer leaves out are named with the other notes of the section.
+  std::vector<std::string> placerNotes;
+  {
+    const qv::print::JobNotesScope scope(placerNotes);
+    for (const PlacedStrip& strip : strips) {
+      LogData& log = *strip.log;
+      unitConversionFactor = strip.unitFactor;
+      const double xL = strip.left, xR = strip.right;
+      drawTitle(log, titlePlace(log, stripFrame(log, xL, pageYScale, o.IgnoreElevation)));
+      noteCutStrip(strip, pageYScale);
+      // The strip's columns show only inside the plot; its title and headings stand above it.
+      writer.BeginClip(f(plotInside.left), f(plotInside.top), f(plotInside.right - plotInside.left),
+                       f(plotInside.bottom - plotInside.top));
+      for (std::string& name : PrintLayers(log, xL, xR, pageYScale, o.IgnoreElevation)) result.push_back(name);
+      PrintSamples(log, xL, xR, pageYScale, o.IgnoreElevation);
+      for (std::string& name : PrintWell(log, xL, xR, pageYScale, o.IgnoreElevation)) result.push_back(name);
+      const double dw = inches(o.DataWidth);
+      for (std::size_t k = 0; k < o.PrintLeft.size(); ++k) {
+        const double kk = static_cast<double>(k);
+        if (isWater(o.PrintLeft[k]))
+          PrintWater(log, xL - kSlotGap - (kk + 1) * dw + dw / 2, pageYScale, o.IgnoreElevation);
+        if (k < o.PrintRight.size() && isWater(o.PrintRight[k]))
+          PrintWater(log, xR + kSlotGap + kk * dw + dw / 2, pageYScale, o.IgnoreElevation);
+      }
+      placeStripTexts(strip, writer, pageYScale);
+      writer.EndClip();
+      // The well's stick-up reaches up into the headings' line: they are set over it.
+      drawHeadings(log, xL, pageYScale, o.IgnoreElevation);
     }
-    // The well's stick-up reaches up into the headings' line: they are set over it.
-    drawHeadings(log, xL, pageYScale, o.IgnoreElevation);
   }
+  notes.insert(notes.end(), placerNotes.begin(), placerNotes.end());
   writer.SetFontSize(f(savedFontSize));
   return result;
+}
+
+void clsFenceLog::noteCutStrip(const PlacedStrip& strip, double pageYScale) {
+  const clsFenceOptions& o = *FenceOptions;
+  LogData& log = *strip.log;
+  const StripFrame frame = stripFrame(log, strip.left, pageYScale, o.IgnoreElevation);
+  // How far down and up the strip's columns reach: its layers, samples, water and well.
+  double top = std::min(frame.stripTop, wellTopY(log, pageYScale, o.IgnoreElevation));
+  double bottom = frame.stripTop;
+  const auto at = [&](double depth) { return pageY(frame.plotTop, frame.ground, depth); };
+  for (const LayerPass& pass : layerPasses(log, frame)) {
+    top = std::min(top, std::min(pass.topY, pass.gapSource ? pass.gapTopY : pass.topY));
+    bottom = std::max(bottom, pass.bottomY);
+  }
+  for (const auto& sample : log.Samples) {
+    const double sampleTop = ConvertDepth(log, sample->Top, false);
+    bottom = std::max(bottom, at(sampleTop + ConvertDepth(log, sample->Length, true)));
+  }
+  for (const auto& water : log.Water) bottom = std::max(bottom, at(ConvertDepth(log, water->Depth, false)));
+  for (const auto& pipe : log.Well.Pipes)
+    if (MiscExtends::BoolVal(pipe->Enabled))
+      bottom = std::max(bottom, at(ConvertDepth(log, qv::numberToText(pipe->GetBottom()), false)));
+  for (const auto& entry : log.Well.Backfill) bottom = std::max(bottom, at(ConvertDepth(log, entry->Bottom, false)));
+  // A strip that reaches the frame's line (as its ground does at the plot's top elevation) is
+  // not cut: only what lies beyond the line is.
+  const double line = frameHalfLine + 1e-9;
+  std::vector<std::string> where;
+  if (top < plotInside.top - line) where.push_back("top");
+  if (bottom > plotInside.bottom + line) where.push_back("bottom");
+  if (strip.drawnLeft < plotInside.left - line) where.push_back("left side");
+  if (strip.drawnRight > plotInside.right + line) where.push_back("right side");
+  if (where.empty()) return;
+  std::string list = where[0];
+  for (std::size_t i = 1; i < where.size(); ++i) list += (i + 1 == where.size() ? " and " : ", ") + where[i];
+  notes.push_back("The strip of boring " + boringName(log, strip.index) + " is cut off at the " + list +
+                  " of the fence plot.");
 }
 
 double clsFenceLog::outermostReach(bool leftSide) const {
@@ -328,28 +385,35 @@ double clsFenceLog::outermostReach(bool leftSide) const {
 }
 
 void clsFenceLog::fitDistanceAxis(double plotLeft, double plotRight) {
-  // Logs behind the first end point stand at negative distances: the axis is moved left (at
-  // the same scale) until it takes in their outermost data columns, so they are drawn where they
-  // stand and their columns inside the plot, not among the elevation labels; so is one at the
-  // first end point itself.
-  const double rangeBefore = static_cast<double>(xMax - xMin);
-  xScale = rangeBefore != 0 ? (plotRight - plotLeft) / rangeBefore : 0;
-  double behind = std::numeric_limits<double>::infinity();
+  // The axis keeps the user's scale, which its labels and the scale bar state: it only moves.
+  // Where the outermost data column in use of a boring near either end would stand past the
+  // plot's side, among the elevation labels, the axis moves (left for the start, right for the
+  // far end) in whole units until that column lies inside, and every boring is drawn where it
+  // stands. Where the plot at that scale is too short to take in both ends, the start is kept:
+  // the borings at the far end are cut at the plot's side, and the notes name them.
+  const double range = static_cast<double>(xMax - xMin);
+  xScale = range != 0 ? (plotRight - plotLeft) / range : 0;
+  if (!(xScale > 0)) return;
+  double lowest = std::numeric_limits<double>::infinity(), highest = -lowest;
   const double length = std::hypot(SectionX2 - SectionX1, SectionY2 - SectionY1);
   for (const auto& log : logs) {
     if (!XMLExtends::ToBoolean(log->OnFence) || !isCoordinate(log->CoordE) || !isCoordinate(log->CoordN)) continue;
     const double d = distanceAlong(qv::parseNumber(log->CoordE), qv::parseNumber(log->CoordN));
-    if (d <= 0 && d > -length) behind = std::min(behind, d);
+    if (!(length > 0 && d > -length && d <= length)) continue;  // not on the section
+    lowest = std::min(lowest, d - outermostReach(true) / xScale);
+    highest = std::max(highest, d + outermostReach(false) / xScale);
   }
-  if (std::isfinite(behind) && xScale > 0) {
-    const double needed = behind - outermostReach(true) / xScale;
-    if (needed < static_cast<double>(xMin)) {
-      const std::int64_t shift = xMin - cut(std::floor(needed));
-      xMin -= shift;
-      xMax -= shift;
-      if (xStep > 0 && xFirstLabel > xMin) xFirstLabel -= ((xFirstLabel - xMin) / xStep) * xStep;
-    }
-  }
+  if (!std::isfinite(lowest) || !std::isfinite(highest)) return;
+  std::int64_t newMin = xMin;
+  if (highest > static_cast<double>(xMax)) newMin = cut(std::ceil(highest)) - (xMax - xMin);
+  if (lowest < static_cast<double>(newMin)) newMin = cut(std::floor(lowest));
+  if (newMin == xMin) return;
+  const std::int64_t shift = newMin - xMin;
+  xMin += shift;
+  xMax += shift;
+  // The labels keep their steps from the first one the user set, from the first inside the plot.
+  if (xStep > 0 && xFirstLabel > xMin) xFirstLabel -= ((xFirstLabel - xMin) / xStep) * xStep;
+  if (xStep > 0 && xFirstLabel < xMin) xFirstLabel += ((xMin - xFirstLabel + xStep - 1) / xStep) * xStep;
 }
 
 void clsFenceLog::drawDistanceAxis(double plotLeft, double plotRight, double plotTop, double plotBottom) {
@@ -557,7 +621,7 @@ clsFenceLog::StripFrame clsFenceLog::stripFrame(const LogData& log, double strip
   frame.plotTop = inches(y1) * pageYScale;
   frame.stripTop = frame.plotTop + (static_cast<double>(yMax) - frame.ground) * yScale;
   const double size = writer.GetFontSize();
-  writer.SetFontSize(f(qv::parseNumber(o.DataFontSize)));
+  writer.SetFontSize(f(dataFontSize()));
   frame.lineHeight = writer.TextHeight();
   writer.SetFontSize(f(size));
   frame.headingTop = qv::equalsIgnoreCase(o.DataTitleOffset, "top") ? frame.plotTop - 1.5 * frame.lineHeight
@@ -580,7 +644,7 @@ clsFenceLog::TitlePlace clsFenceLog::titlePlace(const LogData& log, const StripF
   veDAD& writer = *pdf;
   // The title is set at the data size in points.
   const double saved = writer.GetFontSize();
-  writer.SetFontSize(f(points(o.DataFontSize)));
+  writer.SetFontSize(f(dataFontSize()));
   TitlePlace title;
   title.size = writer.GetFontSize();
   title.lineHeight = writer.TextHeight();
@@ -671,25 +735,20 @@ clsFenceLog::StripText clsFenceLog::columnText(const std::string& text, double c
   return t;
 }
 
-void clsFenceLog::drawColumnText(const StripText& text) {
-  veDAD& writer = *pdf;
-  const double size = writer.GetFontSize();
-  if (text.size != size) writer.SetFontSize(f(text.size));
-  for (std::size_t i = 0; i < text.lines.size(); ++i)
-    writer.DrawText(f(text.x), f(text.baseline + static_cast<double>(i) * text.lineStep), text.lines[i], 4);
-  if (text.size != size) writer.SetFontSize(f(size));
-}
-
 std::vector<clsFenceLog::Heading> clsFenceLog::headings(const StripFrame& frame) {
   const clsFenceOptions& o = *FenceOptions;
   veDAD& writer = *pdf;
   std::vector<Heading> result;
   const double saved = writer.GetFontSize();
-  writer.SetFontSize(f(qv::parseNumber(o.DataFontSize)));
+  writer.SetFontSize(f(dataFontSize()));
   const double baseline = baselineDepth(writer);
   auto add = [&](const std::string& title, const std::string& choice, double columnLeft) {
     const std::string text = qv::trim(title);
     if (text.empty()) return;
+    // A column the plot's side cuts off heads nothing: its heading would stand among the labels
+    // of the elevation axis.
+    if (columnLeft < plotInside.left - frameHalfLine || columnLeft + frame.dataWidth > plotInside.right + frameHalfLine)
+      return;
     // A heading wider than its column is set smaller, so that it stays over its own column.
     Heading h;
     h.text = columnText(text, columnLeft + frame.dataWidth / 2, frame.headingTop + baseline,
@@ -725,7 +784,7 @@ void clsFenceLog::drawHeadings(LogData& log, double stripLeft, double pageYScale
   const StripFrame frame = stripFrame(log, stripLeft, pageYScale, ignoreElevation);
   const double wellTop = wellTopY(log, pageYScale, ignoreElevation);
   const double saved = writer.GetFontSize();
-  writer.SetFontSize(f(qv::parseNumber(FenceOptions->DataFontSize)));
+  writer.SetFontSize(f(dataFontSize()));
   const double lineSize = writer.GetFontSize();
   for (const Heading& h : headings(frame)) {
     writer.SetFontSize(f(h.text.size));
@@ -815,41 +874,107 @@ std::vector<clsFenceLog::LayerPass> clsFenceLog::layerPasses(const LogData& log,
   return passes;
 }
 
-std::vector<clsFenceLog::StripText> clsFenceLog::uscsTexts(const LayerPass& pass, const StripFrame& frame,
-                                                           double stripRight) {
-  const clsFenceOptions& o = *FenceOptions;
-  veDAD& writer = *pdf;
-  std::vector<StripText> texts;
-  const double saved = writer.GetFontSize();
-  for (std::size_t k = 0; k < o.PrintLeft.size(); ++k) {
-    writer.SetFontSize(f(qv::parseNumber(o.DataFontSize)));
-    const double offset = writer.TextHeight() / 2.75;
-    const double y = pass.topY + (pass.bottomY - pass.topY) / 2 + offset;
-    const double kk = static_cast<double>(k);
-    const double room = frame.dataWidth - 2 * kColumnInset;
-    if (qv::toLowerCase(o.PrintLeft[k].substr(0, 4)) == "uscs")
-      texts.push_back(columnText(pass.label, frame.leftColumn(k) + frame.dataWidth / 2, y, room));
-    if (k < o.PrintRight.size() && qv::toLowerCase(o.PrintRight[k].substr(0, 4)) == "uscs")
-      texts.push_back(columnText(pass.label, (stripRight + kSlotGap) + frame.dataWidth * kk + frame.dataWidth / 2, y,
-                                 room));
-    yield();
-  }
-  writer.SetFontSize(f(saved));
-  return texts;
-}
-
-std::vector<clsFenceLog::Box> clsFenceLog::stripTextBoxes(LogData& log, double stripLeft, double stripRight,
-                                                          double pageYScale) {
-  const bool ignoreElevation = FenceOptions->IgnoreElevation;
+std::vector<clsFenceLog::Box> clsFenceLog::stripTextBoxes(const PlacedStrip& strip, double pageYScale) {
+  LogData& log = *strip.log;
   std::vector<Box> boxes;
-  const StripFrame frame = stripFrame(log, stripLeft, pageYScale, ignoreElevation);
+  const StripFrame frame = stripFrame(log, strip.left, pageYScale, FenceOptions->IgnoreElevation);
   boxes.push_back(titlePlace(log, frame).box);
   for (const Heading& h : headings(frame)) boxes.push_back(h.text.box);
-  for (const LayerPass& pass : layerPasses(log, frame))
-    for (const StripText& t : uscsTexts(pass, frame, stripRight))
-      if (!qv::trim(t.text).empty()) boxes.push_back(t.box);
-  for (const StripText& t : sampleTexts(log, stripLeft, stripRight, pageYScale, ignoreElevation))
-    if (!qv::trim(t.text).empty()) boxes.push_back(t.box);
+  // The column texts stand where the placer will set them: it is asked on a writer that only
+  // measures, in the page's font, and its notes are not kept.
+  veDAD measuring;
+  measuring.BeginMeasuring();
+  measuring.SetScale(1, 1);
+  measuring.SetFont(pdf->GetFontFamily(), f(pdf->GetFontSize()), pdf->GetFontStyle(), 0);
+  std::vector<std::string> ignored;
+  const qv::print::JobNotesScope scope(ignored);
+  for (const Box& box : placeStripTexts(strip, measuring, pageYScale)) boxes.push_back(box);
+  return boxes;
+}
+
+std::vector<clsFenceLog::Box> clsFenceLog::placeStripTexts(const PlacedStrip& strip, veDAD& writer,
+                                                           double pageYScale) {
+  const clsFenceOptions& o = *FenceOptions;
+  LogData& log = *strip.log;
+  veDAD& measure = *pdf;
+  const StripFrame frame = stripFrame(log, strip.left, pageYScale, o.IgnoreElevation);
+  const double w = frame.dataWidth, room = w - 2 * kColumnInset;
+  const std::string boring = boringName(log, strip.index);
+  const std::string unit = qv::equalsIgnoreCase(log.UnitsIn, "english") ? " ft" : " m";
+  // One placer for each data column, in the order left 1, right 1, left 2, ...
+  const std::size_t n = o.PrintLeft.size();
+  std::vector<qv::print::DepthTexts> columns(2 * n);
+  for (qv::print::DepthTexts& column : columns) column.setBand(plotInside.top, plotInside.bottom);
+  const auto columnLeft = [&](std::size_t c) { return c % 2 == 0 ? frame.leftColumn(c / 2) : frame.rightColumn(c / 2); };
+  const auto kindOf = [&](std::size_t c) {
+    const auto& kinds = c % 2 == 0 ? o.PrintLeft : o.PrintRight;
+    return c / 2 < kinds.size() ? qv::toLowerCase(kinds[c / 2]) : std::string();
+  };
+  const double saved = measure.GetFontSize();
+  measure.SetFontSize(f(dataFontSize()));
+  // A text of the stretch from top to bottom (page y), where some of it lies inside the plot:
+  // set as large as fits its column on one line, or broken after its hyphens and at its blanks
+  // into lines that fit at the smallest size; read against the part inside the plot.
+  const auto record = [&](std::size_t c, qv::print::DepthTextKind kind, const std::string& text, double top,
+                          double bottom, const std::string& what, const std::string& depth) {
+    if (qv::trim(text).empty()) return;
+    const double spanTop = std::max(std::min(top, bottom), plotInside.top);
+    const double spanBottom = std::min(std::max(top, bottom), plotInside.bottom);
+    const double left = columnLeft(c);
+    // In the part of the strip the plot cuts off.
+    if (spanTop > spanBottom || left < plotInside.left - frameHalfLine || left + w > plotInside.right + frameHalfLine)
+      return;
+    const StripText fitted = columnText(text, left + w / 2, 0, room);
+    qv::print::DepthText t;
+    t.kind = kind;
+    t.text = qv::join(fitted.lines, std::string(MiscExtends::LineEnd));
+    t.depthY = (spanTop + spanBottom) / 2;
+    t.spanTop = spanTop;
+    t.spanBottom = spanBottom;
+    t.left = left + kColumnInset;
+    t.right = left + w - kColumnInset;
+    t.fontSize = fitted.size;
+    t.note = what + " \"" + text + "\" of boring " + boring + " at " + depth + unit;
+    columns[c].add(t);
+  };
+  for (const LayerPass& pass : layerPasses(log, frame)) {
+    if (pass.label.empty() || !pass.layer) continue;
+    for (std::size_t c = 0; c < columns.size(); ++c)
+      if (kindOf(c).substr(0, 4) == "uscs")
+        record(c, qv::print::DepthTextKind::Layer, pass.label, pass.topY, pass.bottomY, "the material",
+               qv::trim(pass.layer->Top));
+    yield();
+  }
+  const double ground = frame.ground;
+  for (const auto& samplePtr : log.Samples) {
+    const Sample& sample = *samplePtr;
+    const double sampleTop = ConvertDepth(log, sample.Top, false);
+    const double sampleBottom = sampleTop + ConvertDepth(log, sample.Length, true);
+    const double topY = pageY(frame.plotTop, ground, sampleTop), bottomY = pageY(frame.plotTop, ground, sampleBottom);
+    const std::string depth = qv::trim(sample.Top);
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+      const std::string kind = kindOf(c);
+      if (kind == "sample id") {
+        record(c, qv::print::DepthTextKind::Sample, sample.Label, topY, bottomY, "the sample ID", depth);
+      } else if (kind == "blows (value)") {
+        record(c, qv::print::DepthTextKind::Sample, sample.BlowCount, topY, bottomY, "the blow count", depth);
+      } else if (kind.substr(0, 5) == "custo") {
+        // Only the seven custom columns a sample holds; any other number draws nothing.
+        const int k = customColumnNumber(kind);
+        if (k >= 1 && k <= Sample::kCustomColumns && static_cast<std::size_t>(k) <= sample.CustomColumn.size())
+          record(c, qv::print::DepthTextKind::Sample, sample.CustomColumn[k - 1], topY, bottomY, "the value", depth);
+      }
+    }
+    yield();
+  }
+  measure.SetFontSize(f(saved));
+  std::vector<Box> boxes;
+  const double before = writer.GetFontSize();
+  writer.SetColorFill("black");
+  for (qv::print::DepthTexts& column : columns)
+    for (const qv::print::PlacedDepthText& placed : column.place(writer))
+      boxes.push_back(Box{placed.box.left, placed.box.top, placed.box.right, placed.box.bottom});
+  writer.SetFontSize(f(before));
   return boxes;
 }
 
@@ -860,8 +985,7 @@ std::vector<std::string> clsFenceLog::PrintLayers(LogData& log, double stripLeft
   std::vector<std::string> result;
   const double savedFontSize = writer.GetFontSize();
   const StripFrame frame = stripFrame(log, stripLeft, pageYScale, ignoreElevation);
-  drawTitle(log, titlePlace(log, frame));
-  writer.SetFontSize(f(qv::parseNumber(o.DataFontSize)));
+  writer.SetFontSize(f(dataFontSize()));
   writer.SetColorLine("black");
   writer.SetColorFill("black");
   drawBlowGraphAxes(log, frame);
@@ -889,7 +1013,6 @@ std::vector<std::string> clsFenceLog::PrintLayers(LogData& log, double stripLeft
       stripFill(stripLeft, stripRight, pass.topY, pass.bottomY, pass.topY, pass.bottomY, pass.fill->SoilType, fore,
                 back, printer);
     }
-    for (const StripText& text : uscsTexts(pass, frame, stripRight)) drawColumnText(text);
     for (const std::string& name : printer.hatchList) {
       hatchlist.push_back(name);
       yield();
@@ -897,49 +1020,6 @@ std::vector<std::string> clsFenceLog::PrintLayers(LogData& log, double stripLeft
   }
   writer.SetFontSize(f(savedFontSize));
   return result;
-}
-
-std::vector<clsFenceLog::StripText> clsFenceLog::sampleTexts(LogData& log, double stripLeft, double stripRight,
-                                                             double pageYScale, bool ignoreElevation) {
-  const clsFenceOptions& o = *FenceOptions;
-  veDAD& writer = *pdf;
-  std::vector<StripText> texts;
-  const double ground = groundElevation(log, ignoreElevation);
-  const double savedFontSize = writer.GetFontSize();
-  const double w = inches(o.DataWidth);
-  const double top = inches(y1) * pageYScale;
-  const double room = w - 2 * kColumnInset;
-  for (const auto& samplePtr : log.Samples) {
-    const Sample& sample = *samplePtr;
-    const double sampleTop = ConvertDepth(log, sample.Top, false);
-    const double sampleBottom = sampleTop + ConvertDepth(log, sample.Length, true);
-    const double yMid = (pageY(top, ground, sampleTop) + pageY(top, ground, sampleBottom)) / 2;
-    auto cell = [&](const std::string& kind, double left) {
-      const std::string lower = qv::toLowerCase(kind);
-      const double c = left + w / 2;
-      const double baseline = yMid + writer.TextHeight() / 2;
-      if (lower == "sample id") {
-        texts.push_back(columnText(sample.Label, c, baseline, room));
-      } else if (lower == "blows (value)") {
-        texts.push_back(columnText(sample.BlowCount, c, baseline, room));
-      } else if (lower.substr(0, 5) == "custo") {
-        // Only the seven custom columns a sample holds; any other number draws nothing.
-        const int n = customColumnNumber(kind);
-        if (n >= 1 && n <= Sample::kCustomColumns && static_cast<std::size_t>(n) <= sample.CustomColumn.size())
-          texts.push_back(columnText(sample.CustomColumn[n - 1], c, baseline, room));
-      }
-    };
-    for (std::size_t j = 0; j < o.PrintLeft.size(); ++j) {
-      writer.SetFontSize(f(points(o.DataFontSize)));
-      const double jj = static_cast<double>(j);
-      cell(o.PrintLeft[j], stripLeft - kSlotGap - (jj + 1) * w);
-      if (j < o.PrintRight.size()) cell(o.PrintRight[j], stripRight + kSlotGap + jj * w);
-      yield();
-    }
-    yield();
-  }
-  writer.SetFontSize(f(savedFontSize));
-  return texts;
 }
 
 void clsFenceLog::PrintSamples(LogData& log, double stripLeft, double stripRight, double pageYScale,
@@ -962,9 +1042,7 @@ void clsFenceLog::PrintSamples(LogData& log, double stripLeft, double stripRight
   }
   const double k = bmax != bmin ? w / (bmax - bmin) : 0;
   double previousBlow = -1, previousY = 0;
-  writer.SetFontSize(f(points(o.DataFontSize)));
-  for (const StripText& text : sampleTexts(log, stripLeft, stripRight, pageYScale, ignoreElevation))
-    drawColumnText(text);
+  writer.SetFontSize(f(dataFontSize()));
 
   // The blow graph.
   for (const auto& samplePtr : log.Samples) {
@@ -1050,7 +1128,7 @@ std::vector<std::string> clsFenceLog::PrintWell(LogData& log, double stripLeft, 
                            o.printColor ? "white" : "black", "white", false, false, false);
       };
       for (std::size_t j = 0; j < o.PrintRight.size(); ++j) {
-        writer.SetFontSize(f(points(o.DataFontSize)));
+        writer.SetFontSize(f(dataFontSize()));
         if (isWell(o.PrintRight[j])) draw(rightLeft(j));
         if (isWell(o.PrintLeft[j])) draw(leftLeft(j));
         yield();
@@ -1117,7 +1195,7 @@ std::vector<std::string> clsFenceLog::PrintWell(LogData& log, double stripLeft, 
     }
   };
   for (std::size_t j = 0; j < o.PrintRight.size(); ++j) {
-    writer.SetFontSize(f(points(o.DataFontSize)));
+    writer.SetFontSize(f(dataFontSize()));
     if (isWell(o.PrintRight[j])) drawPipes(rightLeft(j), true);
     if (isWell(o.PrintLeft[j])) drawPipes(leftLeft(j), false);
     yield();

@@ -138,6 +138,9 @@ class clsFenceLog {
     std::string label;
   };
 
+  // The size of the strips' texts in points: the setting read as a length ("7 pt", "0.1 in"), a
+  // number alone being points.
+  double dataFontSize() const;
   // The section's axes, worked out before anything is placed on them.
   void fitDistanceAxis(double plotLeft, double plotRight);
   void scaleVerticalAxis(double plotTop, double plotBottom);
@@ -161,22 +164,26 @@ class clsFenceLog {
   void drawHeadings(LogData& log, double stripLeft, double pageYScale, bool ignoreElevation);
   void drawBlowGraphAxes(const LogData& log, const StripFrame& frame);
   std::vector<LayerPass> layerPasses(const LogData& log, const StripFrame& frame) const;
-  std::vector<StripText> uscsTexts(const LayerPass& pass, const StripFrame& frame, double stripRight);
-  std::vector<StripText> sampleTexts(LogData& log, double stripLeft, double stripRight, double pageYScale,
-                                     bool ignoreElevation);
-  // Every text box of a strip: title, headings, USCS and sample texts.
-  std::vector<Box> stripTextBoxes(LogData& log, double stripLeft, double stripRight, double pageYScale);
+  // Every text box of a strip: title, headings, and its column texts where they will be placed.
+  std::vector<Box> stripTextBoxes(const PlacedStrip& strip, double pageYScale);
+  // Sets the texts of the strip's data columns tied to a depth (USCS, sample IDs, blow counts,
+  // custom values) with one placer a column, inside the plot, on the writer; returns their boxes.
+  // A text of a part of the strip the plot cuts off is not set: the note on the cut tells of it.
+  std::vector<Box> placeStripTexts(const PlacedStrip& strip, veDAD& writer, double pageYScale);
+  // Notes the strip when the plot cuts off some of its columns: at its top, bottom or sides.
+  void noteCutStrip(const PlacedStrip& strip, double pageYScale);
   // The page y of the top of the log's well, or infinity when it has no pipe.
   double wellTopY(LogData& log, double pageYScale, bool ignoreElevation) const;
   // A text centred on its column, set smaller (never below 4 points) where it is wider.
   StripText columnText(const std::string& text, double centre, double baseline, double room);
-  void drawColumnText(const StripText& text);
   void stripFill(double stripLeft, double stripRight, double backTop, double backBottom, double hatchTop,
                  double hatchBottom, const std::string& material, const std::string& fore, const std::string& back,
                  HatchPrinter& printer);
 
   // The text boxes of every strip on the section, which the grid lines leave out.
   std::vector<Box> gridGaps;
-  // Half the width of the plot frame's lines, in inches: the strips' drawing stays inside them.
+  // Half the width of the plot frame's lines, in inches, and the plot inside them: the strips'
+  // drawing stays inside.
   double frameHalfLine = 0;
+  Box plotInside;
 };

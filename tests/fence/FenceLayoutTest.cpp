@@ -251,6 +251,128 @@ TEST_F(FenceLayout, PlanLabelsStayInsideTheBoxAndOffOtherDotsAndLabels) {
   }
 }
 
+// A plan holding one boring, narrower than its label at the plan's size: on one line set smaller
+// (never below 4 points) where it fits so, else on two lines. Every word of the label is shown,
+// inside the plan and off its dot, and no note speaks of other borings.
+TEST_F(FenceLayout, ALabelWiderThanItsPlanIsShownWhole) {
+  if (!qv::test::pdfToolsAvailable()) GTEST_SKIP() << "qpdf and poppler are not installed";
+  struct Case {
+    const char* planWidth;
+    const char* east;  // of the boring, on a section line from 0 to 200
+    int lines;
+  };
+  // "MW-5 (nested well)" is 0.84 in long at 7 pt and 0.48 in at 4 pt.
+  for (const Case& c : {Case{"0.7 in", "100", 1}, Case{"0.7 in", "40", 1}, Case{"0.55 in", "100", 1},
+                        Case{"0.45 in", "100", 2}, Case{"0.45 in", "160", 2}}) {
+    SCOPED_TRACE(std::string(c.planWidth) + ", boring at " + c.east);
+    clsFileData project;
+    project.Logs.clear();
+    project.Logs.push_back(qv::test::makeBoring("MW-5 (nested well)", c.east, "0", "100", {{"0", "10", "CL"}}));
+    project.Logs[0]->OnFence = "false";
+    clsFenceOptions& o = project.FenceOptions;
+    o.EW = {"0", "200"};
+    o.NS = {"0", "0"};
+    o.PrintSitePlan = "true";
+    o.PaperSizeDesign = o.PaperSizeOutput = "LetterR";
+    o.PlanX2 = qv::numberToText(in(o.PlanX1) + in(c.planWidth)) + " in";
+    const auto words = printSheet(project, std::string("plan_one_label_") + c.planWidth + "_" + c.east);
+    EXPECT_TRUE(sheet->printNotes.empty()) << sheet->printNotes.front();
+    const double x1 = in(o.PlanX1), x2 = in(o.PlanX2), y1 = in(o.PlanY1), y2 = in(o.PlanY2);
+    std::vector<Word> label;
+    for (const char* part : {"MW-5", "(nested", "well)"}) {
+      const auto found = qv::test::wordsNamed(words, part);
+      ASSERT_EQ(found.size(), 1u) << part;
+      const Word& w = found[0];
+      EXPECT_TRUE(w.xMin >= x1 - kSlack && w.xMax <= x2 + kSlack && w.yMin >= y1 - kSlack && w.yMax <= y2 + kSlack)
+          << describe(w) << " outside the plan";
+      label.push_back(w);
+    }
+    std::set<long> rows;
+    for (const Word& w : label) rows.insert(std::lround(w.yMid() * 144));
+    EXPECT_EQ(static_cast<int>(rows.size()), c.lines);
+  }
+}
+
+// Why a label is left off the plan, as the note will say it: the other borings, the section
+// line, or no room inside the box at all. A plan of one boring never blames other borings.
+TEST(FencePlanLabels, ALabelLeftOutKnowsWhatKeptItOff) {
+  using Label = clsFencePage::PlanLabel;
+  const auto label = [](double x, double y, double width) {
+    Label l;
+    l.text = "B";
+    l.dotX = x;
+    l.dotY = y;
+    l.width = width;
+    l.height = l.lineHeight = 0.1;
+    return l;
+  };
+  const clsFencePage::PlanBox box{0, 0, 2, 1};
+  // Lines every hundredth of an inch across the box strike every place a label could take.
+  clsFencePage::PlanMarks everywhere;
+  for (double y = 0; y <= 1; y += 0.01) everywhere.lines.push_back({0, y, 2, y});
+  struct Case {
+    const char* name;
+    std::vector<Label> labels;
+    clsFencePage::PlanMarks marks;
+    bool borings, sectionLine;
+  };
+  const Case cases[] = {
+      {"wider than the box", {label(1, 0.5, 2.5)}, {}, false, false},
+      {"struck by the section line", {label(1, 0.5, 0.3)}, everywhere, false, true},
+      {"among other dots",
+       {label(1, 0.5, 0.5), label(1.06, 0.5, 0.5), label(0.94, 0.5, 0.5), label(1, 0.56, 0.5), label(1, 0.44, 0.5),
+        label(1, 0.5, 0.5)},
+       {},
+       true,
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<Label> labels = c.labels;
+    clsFencePage::placePlanLabels(labels, box, c.marks, 0.025);
+    const Label& last = labels.back();
+    ASSERT_FALSE(last.shown);
+    EXPECT_EQ(last.blockedByBorings, c.borings);
+    EXPECT_EQ(last.blockedBySectionLine, c.sectionLine);
+  }
+}
+
+// The strips' texts, their headings and titles are set at the data size the settings give,
+// however it is written: a number alone is points, a length is read in its unit.
+TEST_F(FenceLayout, StripTextsAreSetAtTheDataSizeInItsUnit) {
+  if (!qv::test::pdfToolsAvailable()) GTEST_SKIP() << "qpdf and poppler are not installed";
+  struct Case {
+    const char* setting;
+    double points;
+  };
+  for (const Case& c : {Case{"7", 7}, Case{"7 pt", 7}, Case{"0.1 in", 7.2}, Case{"2.5 mm", 7.087}}) {
+    SCOPED_TRACE(c.setting);
+    clsFileData project;
+    twoBorings(project, "SP", "ML", "S-2", "28");
+    clsFenceOptions& o = project.FenceOptions;
+    o.DataFontSize = c.setting;
+    o.DataWidth = "0.4 in";
+    o.LogTitleOffset = "0.45 in";
+    o.PrintLeft = {"USCS", "Sample ID", ""};
+    o.PrintLeftTitle = {"USCS", "ID", ""};
+    o.PrintRight = {"Blows (Value)", "", ""};
+    o.PrintRightTitle = {"N", "", ""};
+    const auto words = printSheet(project, std::string("data_size_") + c.setting);
+    // poppler's box of a word is its font's ascent to descent high: 0.925 em for the sheet's font.
+    const double expected = 0.925 * c.points / 72;
+    int checked = 0;
+    for (const Word& w : words) {
+      if (w.yMax > in(o.FenceY2) * sheet->yScale) continue;  // the distance axis below the plot
+      for (const char* text : {"B-1", "USCS", "ID", "N", "CL", "SP", "S-1", "S-2", "12", "28"})
+        if (w.text == text && w.xMin > plotLeft()) {
+          EXPECT_NEAR(w.yMax - w.yMin, expected, 0.25 / 72) << describe(w);
+          ++checked;
+        }
+    }
+    EXPECT_GE(checked, 14);
+  }
+}
+
 // A title on the line of its headings is lifted above them, whatever the offsets and the turn
 // of the title; one that is clear of them stays where its offset puts it. Where a strip begins
 // just below the plot's top line, a title that would stand across that line (lifted there or

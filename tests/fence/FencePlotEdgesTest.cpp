@@ -1,0 +1,243 @@
+// The fence plot's frame is the edge of the section: a strip's columns show only inside it, the
+// axis moves (at the user's scale) to take in the columns of the borings near either end, a strip
+// the plot cuts off is named in the notes, and the texts of a strip's columns stand inside the
+// plot and off one another.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/NumberText.h"
+#include "fence/FenceFixture.h"
+#include "fence/clsFenceLog.h"
+#include "model/MiscExtends.h"
+#include "support/PageRaster.h"
+#include "support/PdfTools.h"
+
+namespace {
+
+using Word = qv::test::PlacedWord;
+
+// Half a point: what poppler's rounding of a box may add.
+constexpr double kSlack = 0.5 / 72;
+// Two pixels at 300 dpi: the frame's line and its antialiasing.
+constexpr double kPixels = 2.0 / 300;
+
+double in(const std::string& length) { return MiscExtends::ConvertUnits(length, MiscExtends::Inches); }
+
+std::string describe(const Word& w) {
+  return w.text + " [" + qv::numberToText(w.xMin) + ", " + qv::numberToText(w.yMin) + " - " + qv::numberToText(w.xMax) +
+         ", " + qv::numberToText(w.yMax) + "]";
+}
+
+
+}  // namespace
+
+class FencePlotEdges : public qv::test::FenceFixture {
+ protected:
+  // The plot's frame on the page of the sheet last printed (default papers: design = output).
+  double plotLeft() const { return in(sheet->FenceOptions.FenceX1); }
+  double plotRight() const { return in(sheet->FenceOptions.FenceX2); }
+  double plotTop() const { return in(sheet->FenceOptions.FenceY1); }
+  double plotBottom() const { return in(sheet->FenceOptions.FenceY2); }
+  // The page x of a boring's strip centre, from where the printed section put its axis.
+  double stripCentre(const LogData& log) const {
+    const clsFenceLog& section = *sheet->FenceLog;
+    const double d = section.distanceAlong(qv::parseNumber(log.CoordE), qv::parseNumber(log.CoordN));
+    return plotLeft() + (d - static_cast<double>(section.xMin)) * section.xScale;
+  }
+  // How many dark pixels of the box (inches) the sheet last printed shows without its text.
+  int inkWithoutText(double x1, double y1, double x2, double y2) const {
+    const qv::test::PageRaster bare(renderFile, 1, 300, qv::test::PageRaster::Text::LeftOut);
+    EXPECT_TRUE(bare.ok()) << bare.error();
+    return bare.count(x1, y1, x2, y2, [](const qv::test::Rgb& p) { return !p.isWhite(); });
+  }
+};
+
+// Borings whose data columns reach past a side of the plot where the axis starts as set: one 5 ft
+// along the section with three columns on its left, one 5 ft short of the plot's far end with
+// three on its right, and both at once on a plot too short at its scale for the two. The axis
+// keeps its scale and moves to take in the columns; where it cannot take in both, the start is
+// kept and the far strip is cut at the plot's side and named. Nothing of a strip stands beside
+// the plot, among the elevation labels.
+TEST_F(FencePlotEdges, TheAxisTakesInTheColumnsOfTheBoringsNearEitherEnd) {
+  if (!qv::test::pdfToolsAvailable() || !qv::test::toolAvailable("gs")) GTEST_SKIP() << "poppler and gs are needed";
+  struct Boring {
+    const char* label;
+    const char* east;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Boring> borings;
+    std::vector<std::string> notes;
+  };
+  const Case cases[] = {
+      {"near the start", {{"B-1", "5"}, {"B-2", "100"}}, {}},
+      {"near the far end", {{"B-2", "100"}, {"B-3", "255"}}, {}},
+      {"at both ends",
+       {{"B-1", "5"}, {"B-3", "255"}},
+       {"The strip of boring \"B-3\" is cut off at the right side of the fence plot."}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    clsFileData project;
+    project.Logs.clear();
+    for (const Boring& b : c.borings) {
+      project.Logs.push_back(qv::test::makeBoring(b.label, b.east, "0", "100", {{"0", "6", "CL"}, {"6", "20", "SP"}}));
+      qv::test::addSample(*project.Logs.back(), "2", "18", "S-1", "12");
+      qv::test::addSample(*project.Logs.back(), "9", "18", "S-2", "31");
+    }
+    clsFenceOptions& o = project.FenceOptions;
+    qv::test::plainSection(o);  // 260 ft across the plot at 40 ft an inch
+    o.EW = {"0", "300"};
+    o.PrintLeft = {"Blows (Graph)", "Blows (Value)", "Sample ID"};
+    o.PrintLeftTitle = {"", "N", "ID"};
+    o.PrintRight = {"Sample ID", "Blows (Value)", "Blows (Graph)"};
+    o.PrintRightTitle = {"ID", "N", ""};
+    const auto words = printSheet(project, std::string("axis_ends_") + c.name);
+    EXPECT_EQ(sheet->printNotes, c.notes);
+    const clsFenceLog& section = *sheet->FenceLog;
+    EXPECT_EQ(section.xMax - section.xMin, 260) << "the axis changed its scale";
+
+    // Each strip stands where its boring is, on the moved axis.
+    const double reach = 0.1 + 0.05 + 3 * in(o.DataWidth);
+    for (const auto& log : project.Logs) {
+      const double x = stripCentre(*log);
+      const bool cut = !c.notes.empty() && log->Label == "B-3";
+      if (!cut) {
+        EXPECT_GE(x - reach, plotLeft() - kSlack) << log->Label;
+        EXPECT_LE(x + reach, plotRight() + kSlack) << log->Label;
+      }
+      for (const Word& w : words)
+        if (std::abs(w.xMid() - x) < reach && w.yMax < plotBottom() && (w.text == "S-1" || w.text == "31" ||
+                                                                         w.text == "N" || w.text == "ID"))
+          EXPECT_TRUE(w.xMin >= plotLeft() - kSlack && w.xMax <= plotRight() + kSlack) << describe(w);
+    }
+    // Beside the plot, between the elevation labels and the frame, the page holds no drawing.
+    EXPECT_EQ(inkWithoutText(plotLeft() - 0.45, plotTop() + 0.05, plotLeft() - kPixels, plotBottom() - 0.05), 0);
+    EXPECT_EQ(inkWithoutText(plotRight() + kPixels, plotTop() + 0.05, plotRight() + 0.45, plotBottom() - 0.05), 0);
+  }
+}
+
+// A boring that reaches above the plot's top, below its bottom, or both, on a plot 60 ft high
+// (110 down to 50): layers, samples, water and well. Its columns end at the plot's lines, no texts
+// of its columns stand outside the plot, and the notes name the strip and where it is cut.
+TEST_F(FencePlotEdges, AStripTheVerticalRangeCutsOffEndsAtThePlotAndIsNamed) {
+  if (!qv::test::pdfToolsAvailable() || !qv::test::toolAvailable("gs")) GTEST_SKIP() << "poppler and gs are needed";
+  struct Case {
+    const char* name;
+    const char* ground;
+    const char* depth;
+    const char* where;
+  };
+  for (const Case& c : {Case{"bottom", "100", "75", "bottom"}, Case{"top", "118", "20", "top"},
+                        Case{"both", "118", "75", "top and bottom"}}) {
+    SCOPED_TRACE(c.name);
+    clsFileData project;
+    project.Logs.clear();
+    project.Logs.push_back(qv::test::makeBoring("B-1", "100", "0", c.ground, {{"0", "6", "CL"}, {"6", c.depth, "SP"}}));
+    LogData& log = *project.Logs[0];
+    for (const char* top : {"2", "9", "45", "56", "70"})
+      if (qv::parseNumber(top) < qv::parseNumber(c.depth)) qv::test::addSample(log, top, "18", std::string("S-") + top, top);
+    qv::test::addWater(log, "58", "solid");
+    qv::test::addTwoPipeWell(log);
+    clsFenceOptions& o = project.FenceOptions;
+    qv::test::plainSection(o);
+    o.PrintLeft = {"USCS", "Sample ID", "Water"};
+    o.PrintLeftTitle = {"USCS", "ID", "WL"};
+    o.PrintRight = {"Blows (Value)", "Blows (Graph)", "Well"};
+    o.PrintRightTitle = {"N", "", "Well"};
+    const auto words = printSheet(project, std::string("cut_strip_") + c.name);
+    EXPECT_EQ(sheet->printNotes,
+              std::vector<std::string>{std::string("The strip of boring \"B-1\" is cut off at the ") + c.where +
+                                       " of the fence plot."});
+
+    const double x = stripCentre(log);
+    const double reach = 0.1 + 0.05 + 3 * in(o.DataWidth);
+    for (const Word& w : words) {
+      // The strip's texts: its materials, sample IDs and blow counts (each sample's depth).
+      const bool stripText = w.text == "CL" || w.text == "SP" || w.text.rfind("S-", 0) == 0 || w.text == "2" ||
+                             w.text == "9" || w.text == "45" || w.text == "56" || w.text == "70";
+      if (std::abs(w.xMid() - x) > reach || !stripText) continue;
+      EXPECT_TRUE(w.yMin >= plotTop() - kSlack && w.yMax <= plotBottom() + kSlack) << describe(w) << " outside the plot";
+    }
+    // Below the plot, down to the sheet's border, and above it up to the headings, the strip's
+    // columns draw nothing.
+    EXPECT_EQ(inkWithoutText(x - reach, plotBottom() + kPixels, x + reach, 7.9), 0) << "below the plot";
+    EXPECT_EQ(inkWithoutText(x - reach, plotTop() - 0.3, x + reach, plotTop() - kPixels), 0) << "above the plot";
+  }
+}
+
+// Samples close together whose blow counts do not fit their narrow column on one line: each count
+// stands whole, off the other's lines, inside the plot, within a line of its own sample; or, where
+// there is no such place, it is left out and the notes name it.
+TEST_F(FencePlotEdges, CloseSamplesKeepTheirTextsApart) {
+  if (!qv::test::pdfToolsAvailable()) GTEST_SKIP() << "qpdf and poppler are not installed";
+  struct Case {
+    const char* second;  // the second sample's top; the first is at 10 ft
+    const char* dataWidth;
+  };
+  for (const Case& c : {Case{"11.5", "0.2 in"}, Case{"11", "0.15 in"}, Case{"10.5", "0.2 in"}}) {
+    SCOPED_TRACE(std::string(c.second) + " ft, column " + c.dataWidth);
+    clsFileData project;
+    project.Logs.clear();
+    project.Logs.push_back(qv::test::makeBoring("B-1", "100", "0", "100", {{"0", "6", "CL"}, {"6", "20", "SP"}}));
+    LogData& log = *project.Logs[0];
+    qv::test::addSample(log, "10", "6", "S-1", "10-12-57");
+    qv::test::addSample(log, c.second, "6", "S-2", "8-9-11");
+    qv::test::addSample(log, "14", "6", "S-3", "50/5");
+    clsFenceOptions& o = project.FenceOptions;
+    qv::test::plainSection(o);
+    o.DataWidth = c.dataWidth;
+    o.DataFontSize = "7 pt";
+    o.PrintLeft = {"Sample ID", "", ""};
+    o.PrintLeftTitle = {"", "", ""};
+    o.PrintRight = {"Blows (Value)", "", ""};
+    o.PrintRightTitle = {"", "", ""};
+    const auto words = printSheet(project, std::string("close_samples_") + c.second + "_" + c.dataWidth);
+
+    const double yScale = sheet->FenceLog->yScale;
+    const double ground = plotTop() + (110 - 100) * yScale;
+    std::vector<Word> texts;
+    for (const Word& w : words)
+      if (w.yMin > plotTop() && w.yMax < plotBottom() && w.xMin > plotLeft() && w.xMax < plotRight() &&
+          w.text != "CL" && w.text != "SP")
+        texts.push_back(w);
+    for (std::size_t a = 0; a < texts.size(); ++a)
+      for (std::size_t b = a + 1; b < texts.size(); ++b) {
+        const Word &p = texts[a], &q = texts[b];
+        EXPECT_FALSE(p.xMin < q.xMax - kSlack && q.xMin < p.xMax - kSlack && p.yMin < q.yMax - kSlack &&
+                     q.yMin < p.yMax - kSlack)
+            << describe(p) << " over " << describe(q);
+      }
+    // Down the blow column, the counts read in their samples' order, each whole and within a line
+    // of its own sample; a count with no such place is left out and named in the notes.
+    std::vector<Word> column;
+    for (const Word& w : texts)
+      if (w.xMin > stripCentre(log)) column.push_back(w);
+    std::sort(column.begin(), column.end(), [](const Word& a, const Word& b) { return a.yMid() < b.yMid(); });
+    const double line = 0.925 * 7 / 72;
+    std::size_t next = 0;
+    for (const auto& [top, blows] : {std::pair{std::string("10"), std::string("10-12-57")},
+                                     std::pair{std::string(c.second), std::string("8-9-11")},
+                                     std::pair{std::string("14"), std::string("50/5")}}) {
+      const std::string note =
+          "There was no room for the blow count \"" + blows + "\" of boring \"B-1\" at " + top + " ft; it is left out.";
+      const bool named = std::find(sheet->printNotes.begin(), sheet->printNotes.end(), note) != sheet->printNotes.end();
+      if (named) continue;
+      std::string shown;
+      double first = 1e9, last = -1e9;
+      while (next < column.size() && shown.size() < blows.size()) {
+        shown += column[next].text;
+        first = std::min(first, column[next].yMin);
+        last = std::max(last, column[next].yMax);
+        ++next;
+      }
+      EXPECT_EQ(shown, blows) << "at " << top << " ft";
+      const double sampleTop = ground + qv::parseNumber(top) * yScale, sampleBottom = sampleTop + 0.5 * yScale;
+      EXPECT_LE(first, sampleBottom + line + kSlack) << blows;
+      EXPECT_GE(last, sampleTop - line - kSlack) << blows;
+    }
+    EXPECT_EQ(next, column.size()) << "more in the blow column than the counts";
+  }
+}
