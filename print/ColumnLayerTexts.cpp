@@ -13,6 +13,7 @@
 #include "patterns/PatternLibraryCache.h"
 #include "pdf/veDAD.h"
 #include "print/ColumnLayerVisit.h"
+#include "print/JobNotes.h"
 #include "print/WaterMarks.h"
 #include "template/Column.h"
 
@@ -183,30 +184,78 @@ void drawDepthLabels(LayerVisit& v) {
   }
 }
 
+namespace {
+
+// Records a text of the layer in the column, to stand from the top of the layer's stretch on the
+// page down, centred across.
+void addLayerText(LayerVisit& v, const std::string& what, const std::string& text, double left, double right,
+                  double fitHeight) {
+  DepthText t;
+  t.kind = DepthTextKind::Layer;
+  t.text = text;
+  t.depthY = v.yTop;
+  t.spanTop = v.yTop;
+  t.spanBottom = std::max(v.yBottom, v.yTop);
+  t.vertical = 8;
+  t.left = left;
+  t.right = right;
+  t.horizontal = 4;
+  t.fontSize = v.pdf.GetFontSize();
+  t.fitHeight = fitHeight;
+  t.note = depthTextNote(v.log, what, text, v.ownTop());
+  v.place->texts.add(t);
+}
+
+}  // namespace
+
 void drawMaterialType(LayerVisit& v) {
   if (!isUscsSoil(*v.layer)) return;
-  const double h = std::max(v.yBottom - v.yTop, kFifthInch);
   // A dual symbol such as GW-GM is wider than a narrow column: it is set smaller, never over the
   // graphic log beside it.
-  drawColumnText(v.pdf, v.xL + kColumnLineClearance, v.yText, v.width - 2 * kColumnLineClearance, h,
-                 v.layer->SoilType, 4);
-  v.yTextEnd = v.pdf.GetY() + kTwentiethInch;
+  addLayerText(v, "the material type", v.layer->SoilType, v.xL + kColumnLineClearance, v.xR - kColumnLineClearance, 0);
 }
+
+namespace {
+
+// The height of the first line of a description set in the width, at the size it is set at.
+double firstLineHeight(veDAD& pdf, double w, double h, const std::string& text, bool shrink) {
+  const double size = pdf.GetFontSize();
+  const std::string laidOut = shrink ? MiscExtends::ReplaceAllLineEndings(text) : text;
+  const double fitted = shrink && h > 0 ? PDFExtends::SizeToFit(pdf, w, h, laidOut) : PDFExtends::SizeToFitWidth(pdf, w, laidOut);
+  pdf.SetFontSize(f(fitted));
+  const double line = pdf.TextHeight();
+  pdf.SetFontSize(f(size));
+  return line;
+}
+
+}  // namespace
 
 void drawDescription(LayerVisit& v) {
   const Layer& layer = *v.layer;
   const Column& column = v.column;
   const bool beginsHere = v.ownTop() == v.layerTop;
-  if (!beginsHere && !MiscExtends::BoolVal(column.AutoContinueLayers)) return;
 
   const std::string key = qv::toLowerCase(std::string_view(layer.Boundary).substr(0, 4));
   const double queriedOffset = key == "quer" ? kTwentiethInch / 2 : 0;
   const bool shrink = XMLExtends::ToBoolean(column.ShrinkText) || XMLExtends::ToBoolean(layer.Shrink);
+  const double columnTop = column.ConvertToPaperUnits(column.topDepth);
   const double columnBottom = column.ConvertToPaperUnits(column.bottomDepth);
   const double x = v.xL + v.textInset;
   const double w = v.width - 2 * v.textInset;
   const double height = v.yBottom - v.yTop;
   const double minimum = kFifthInch;
+  const bool plain = key != "thin" && key != "brac" && key != "tick";
+
+  // A layer that goes on past the page's foot, beginning too near it for the first line of its
+  // description, has its description carried to the top of the next page, where the layer goes
+  // on. Both pages tell it from the layer's own top, on the scale of the page.
+  const double line = plain && w > 0 ? firstLineHeight(v.pdf, w, shrink ? height : 0, layer.Description, shrink) : 0;
+  const double pageScale =
+      column.bottomDepth != column.topDepth ? (columnBottom - columnTop) / (column.bottomDepth - column.topDepth) : 0;
+  const double needed = line + kColumnLineClearance + queriedOffset;
+  if (plain && beginsHere && v.layerEnd > column.bottomDepth && columnBottom - v.yTop < needed) return;
+  const bool carried = plain && !beginsHere && (column.topDepth - v.ownTop()) * pageScale < needed;
+  if (!beginsHere && !carried && !MiscExtends::BoolVal(column.AutoContinueLayers)) return;
 
   if (key == "thin" || key == "brac") {
     // A thin layer's text is centred on the layer in a box at least an inch high, but never
@@ -236,17 +285,32 @@ void drawDescription(LayerVisit& v) {
     const double h = shrink ? columnBottom - v.yTop : std::max(columnBottom - v.yTop, minimum);
     descriptionBox(v, shrink, x, y, w, h, text, 9, columnBottom);
   } else {
-    const double h = shrink ? height : std::max(columnBottom - v.yTop, minimum);
-    descriptionBox(v, shrink, x, v.yText + queriedOffset, w, h, layer.Description, 9, columnBottom);
+    // The text stands inside the column's bottom line. A first line with no room there moves up
+    // by at most a line, never onto the text above, with the layer's line; else the description
+    // is left out, and named.
+    double top = v.yText + queriedOffset;
+    const double lowest = columnBottom - kColumnLineClearance - line;
+    if (top > lowest && !qv::isBlank(layer.Description)) {
+      const double textAbove = v.yTextEnd > 0 ? v.yTextEnd - kTwentiethInch + kColumnLineClearance : -HUGE_VAL;
+      if (lowest < std::max(v.yText - line, textAbove) || lowest < columnTop) {
+        addJobNote("There was no room for " +
+                   depthTextNote(v.log, "the description", layer.Description, v.ownTop()) + "; it is left out.");
+        return;
+      }
+      top = lowest;
+      v.yText = top - queriedOffset;
+    }
+    const double room = columnBottom - kColumnLineClearance - top;
+    const double h = shrink ? std::min(height, room) : room;
+    descriptionBox(v, shrink, x, top, w, h, layer.Description, 9, columnBottom);
   }
   v.yTextEnd = v.pdf.GetY() + (layer.Description.empty() ? 0 : kTwentiethInch);
 }
 
 void drawConsistency(LayerVisit& v) {
-  const Column& column = v.column;
-  layerTextBox(v.pdf, XMLExtends::ToBoolean(column.ShrinkText), v.xL + v.textInset / 2, v.yTop,
-               v.width - v.textInset, v.yBottom - v.yTop, v.layer->Consistency, 4);
-  v.yTextEnd = v.pdf.GetY();
+  const bool shrink = XMLExtends::ToBoolean(v.column.ShrinkText);
+  addLayerText(v, "the consistency", v.layer->Consistency, v.xL + v.textInset / 2, v.xR - v.textInset / 2,
+               shrink ? std::max(v.yBottom - v.yTop, 0.0) : 0);
 }
 
 }  // namespace qv::print

@@ -68,6 +68,10 @@ void addScaleLabel(veDAD& pdf, const ColumnPlace& place, double y, const std::st
 // and the ticks.
 void drawDepthTexts(veDAD& pdf, const ColumnPlace& place);
 
+// How the job's notes name a text of a log tied to a depth (in output units) should it have no
+// place: what it is, its text and where, e.g. the consistency "Dense" of log B-1 at 10.1 ft.
+std::string depthTextNote(const LogData& log, const std::string& what, const std::string& text, double depth);
+
 // For a renderer's pass on a place of its own (not Column::Print's): draws the texts it recorded
 // when the pass ends, unless a failure ends it.
 class DrawOwnTexts {
@@ -117,6 +121,7 @@ struct LayerVisit {
   const Layer* layer = nullptr;
   double layerTop = 0;
   double layerBottom = 0;
+  double layerEnd = 0;  // the layer's bottom depth before it was cut at the page's foot
   double savedFontSize = 0;
   double yTop = 0;
   double yText = 0;

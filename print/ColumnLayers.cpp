@@ -64,6 +64,12 @@ void solidJog(const LayerVisit& v, double yEdge, double yCross) {
           [&](double x1, double y1, double x2, double y2) { v.pdf.DrawLine(f(x1), f(y1), f(x2), f(y2), 0); });
 }
 
+// The column's texts keep off a line across it that runs between the heights a and b.
+void keepTextsOff(const LayerVisit& v, double a, double b) {
+  const double half = v.pdf.GetLineWidth() / 2;
+  v.place->texts.keepOff({v.xL, std::min(a, b) - half, v.xR, std::max(a, b) + half});
+}
+
 // The mark of the contact at the layer's top, then the lowest point reached is carried on.
 void drawBoundary(LayerVisit& v) {
   const std::string& boundary = v.layer->Boundary;
@@ -96,7 +102,11 @@ void drawBoundary(LayerVisit& v) {
     const std::string key = boundaryKey(boundary);
     if (key != "tick" && boundaryKey(boundary, 8) != "no bound" && qv::toLowerCase(boundary) != "blank") {
       solidJog(v, v.yTop, v.yText);
-      if (key == "thin" || key == "quer") solidJog(v, v.yBottom, std::max(v.yBottom, v.yTextEnd));
+      keepTextsOff(v, v.yTop, v.yText);
+      if (key == "thin" || key == "quer") {
+        solidJog(v, v.yBottom, std::max(v.yBottom, v.yTextEnd));
+        keepTextsOff(v, v.yBottom, std::max(v.yBottom, v.yTextEnd));
+      }
     }
   }
   v.column.LastBottomDepth = std::max(v.yBottom, v.yTextEnd);
@@ -183,6 +193,7 @@ void Column::PrintLayers(const std::string& xOffset, std::vector<std::string>& m
       }
       if (onPage) {
         v.savedFontSize = pdf->GetFontSize();
+        v.layerEnd = v.layerBottom;
         v.layerBottom = std::min(v.layerBottom, bottomDepth);
         if (v.layerBottom != v.layerTop || last) {
           v.yTop = ConvertToPaperUnits(v.layerTop);

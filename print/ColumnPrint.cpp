@@ -189,6 +189,16 @@ void addScaleLabel(veDAD& pdf, const ColumnPlace& place, double y, const std::st
 
 void drawDepthTexts(veDAD& pdf, const ColumnPlace& place) { place.texts.place(pdf); }
 
+std::string depthTextNote(const LogData& log, const std::string& what, const std::string& text, double depth) {
+  std::string at = qv::formatFixed(depth, 2);
+  while (!at.empty() && at.back() == '0') at.pop_back();
+  if (!at.empty() && at.back() == '.') at.pop_back();
+  if (at == "-0") at = "0";
+  const std::string oneLine = qv::replaceAll(text, "\n", " ");
+  return what + " \"" + qv::replaceAll(oneLine, "\r", "") + "\" of log " + log.Label + " at " + at +
+         (qv::equalsIgnoreCase(log.UnitsOut, "english") ? " ft" : " m");
+}
+
 DrawOwnTexts::DrawOwnTexts(veDAD& pdf, const std::optional<ColumnPlace>& own)
     : pdf_(pdf), own_(own), failures_(std::uncaught_exceptions()) {}
 

@@ -54,23 +54,10 @@ using MiscExtends::ConvertUnits;
 
 float f(double v) { return static_cast<float>(v); }
 
-// A text box is drawn only when it has an extent: the writer reads a width or height of zero
-// as "to the page's edge", which would spread a sample's text over the page.
-void taggedBox(veDAD& pdf, double x, double y, double width, double height, const std::string& text,
-               int align, bool shrink) {
-  if (!(width > 0) || !(height > 0)) return;
-  if (shrink) PDFExtends::DrawTaggedBoxWithin(pdf, x, y, width, height, text, align, 1, 0, 255);
-  else qv::print::drawColumnText(pdf, x, y, width, height, text, align);
-}
-
 int verticalCode(const std::string& verticalPosition) {
   if (qv::equalsIgnoreCase(verticalPosition, "top")) return 8;
   if (qv::equalsIgnoreCase(verticalPosition, "bottom")) return 16;
   return 32;
-}
-
-int countLines(const std::string& text) {
-  return static_cast<int>(qv::split(text, MiscExtends::LineEnd).size());
 }
 
 // Where one sample stands on the page, worked out the same way by both passes.
@@ -103,6 +90,7 @@ struct SampleColumn {
   double fontPoints = 0;
   double pageScale = 0;  // inches of page per depth unit
   double scaleTop = 0, scaleBottom = 0;  // the depth scale's top and bottom lines
+  const qv::print::ColumnPlace* columnPlace = nullptr;  // where the column stands, with its placer
   qv::BlowScale blows;
 
   // Places sample s, the log's sample i; with finishPlacement the page positions and the text box are worked out
@@ -131,33 +119,29 @@ struct SampleColumn {
     return p;
   }
 
-  // How far a text set into a box of the column (top, height and vertical alignment code) must
-  // move so that its lines stand between the depth scale's top and bottom lines, which would
-  // strike them through: the text of a sample at the page's top or bottom moves in just far
-  // enough. A text taller than the scale keeps its top inside.
-  double shiftIntoScale(double boxTop, double boxHeight, double textHeight, int code) const {
-    double textTop = boxTop;
-    if (code == 32) textTop = boxTop + (boxHeight - textHeight) / 2;
-    else if (code == 16) textTop = boxTop + boxHeight - textHeight;
-    if (textTop + textHeight > scaleBottom) return std::max(scaleBottom - textHeight - textTop, scaleTop - textTop);
-    if (textTop < scaleTop) return scaleTop - textTop;
-    return 0;
-  }
-  // A sample's text in its box, moved in from the scale's top and bottom lines as far as its
-  // lines need.
-  void sampleText(double x, double y, double w, double h, const std::string& text, int align, bool shrink) const {
-    if (!(w > 0) || !(h > 0)) return;
-    const double size = pdf.GetFontSize();
-    double textHeight = 0;
-    if (shrink) {
-      textHeight = std::min(PDFExtends::TextHeightWithin(pdf, w, MiscExtends::ReplaceAllLineEndings(text)), h);
-    } else {
-      const double fitted = PDFExtends::SizeToFitWidth(pdf, w, text);
-      pdf.SetFontSize(f(fitted));
-      textHeight = PDFExtends::TextHeightWithin(pdf, w, text);
-      pdf.SetFontSize(f(size));
-    }
-    taggedBox(pdf, x, y + shiftIntoScale(y, h, textHeight, align & 56), w, h, text, align, shrink);
+  // Records a text of sample i for the column's placer, to stand in the box (x, y, w, h) as
+  // align sets it there; what names the kind of text in the job's notes.
+  void sampleText(std::size_t i, const std::string& what, double x, double y, double w, double h,
+                  const std::string& text, int align, bool shrink, bool paragraph = false, double groundLeft = 0,
+                  double groundRight = 0) const {
+    if (!(w > 0) || !(h > 0) || qv::isBlank(text)) return;
+    qv::print::DepthText t;
+    t.kind = qv::print::DepthTextKind::Sample;
+    t.text = text;
+    t.depthY = c.ConvertToPaperUnits(depths.sampleTop(i));
+    t.spanTop = y;
+    t.spanBottom = y + h;
+    t.vertical = (align & 56) != 0 ? align & 56 : 8;
+    t.left = x;
+    t.right = x + w;
+    t.horizontal = (align & 7) != 0 ? align & 7 : 1;
+    t.fontSize = pdf.GetFontSize();
+    t.fitHeight = shrink ? h : 0;
+    t.paragraph = paragraph;
+    t.groundLeft = groundLeft;
+    t.groundRight = groundRight;
+    t.note = qv::print::depthTextNote(*c.ld, what, text, depths.sampleTop(i));
+    columnPlace->texts.add(t);
   }
 
   double graphX(double value) const { return left + c.chartMargin + blows.offset(value); }
@@ -207,10 +191,8 @@ void printBlowCounts(SampleColumn& col, const std::vector<std::shared_ptr<Sample
   std::string text = qv::replaceAll(s.BlowCount, "\\n", MiscExtends::LineEnd);
   text = qv::replaceAll(text, "\\\\", MiscExtends::LineEnd);
   text = qv::replaceAll(text, "//", MiscExtends::LineEnd);
-  const double lineHeight = pdf.TextHeight();
-  const double excess = std::max(0.0, lineHeight * countLines(text) * 1.05 - p.boxHeight);
-  const double shift = p.code == 32 ? excess / 2 : p.code == 16 ? excess : 0;
-  col.sampleText(col.textLeft(), p.textTop() - shift, col.textWidth(), p.boxHeight + excess, text, p.align(), false);
+  col.sampleText(index, "the blows", col.textLeft(), p.textTop(), col.textWidth(), p.boxHeight, text, p.align(),
+                 false);
 }
 
 void printSampleType(SampleColumn& col, const Sample& s, const Placement& p,
@@ -230,7 +212,7 @@ void printSampleType(SampleColumn& col, const Sample& s, const Placement& p,
   col.c.hatchList.insert(col.c.hatchList.end(), printer.hatchList.begin(), printer.hatchList.end());
 }
 
-void printRemarks(SampleColumn& col, const Sample& s, const Placement& p) {
+void printRemarks(SampleColumn& col, std::size_t i, const Sample& s, const Placement& p) {
   veDAD& pdf = col.pdf;
   const double saved = pdf.GetFontSize();
   if (!s.FontSize.empty() && !qv::equalsIgnoreCase(s.FontSize, "default")) {
@@ -238,36 +220,27 @@ void printRemarks(SampleColumn& col, const Sample& s, const Placement& p) {
     const double size = ConvertUnits(s.FontSize, MiscExtends::Points);
     if (size > 0 && std::isfinite(size)) pdf.SetFontSize(f(size));
   }
-  const std::string remarks = qv::withPlatformLineEnds(s.Remarks);
-  const double lineHeight = pdf.TextHeight();
-  const double minimum = std::max((countLines(remarks) + 1) * lineHeight, ConvertUnits("0.2 in", MiscExtends::Inches));
-  // The box reaches down to the bottom of the paper in use.
-  const double pageHeight = pdf.GetPageHeight(false);
-  const double boxHeight = std::max(pageHeight - p.textTop(), minimum);
-  const double left = col.left + col.textInset;
-  const double width = col.width - 2 * col.textInset;
+  // Hanging from the sample's top, standing on its bottom, or centred on its middle (moved by
+  // its offset); a remark placed nowhere else is not written.
   const std::string position = qv::toLowerCase(s.VerticalPosition);
-  bool draw = true;
-  double top = 0;
-  if (position == "top") top = p.topY;
-  else if (position == "middle") top = (p.topY + p.bottomY) / 2 + p.unadjustedOffset - boxHeight / 2;
-  else if (position == "bottom") top = p.bottomY - boxHeight;
-  else draw = false;
-  // Remarks centred on or standing on a sample near the page's top or bottom are kept inside
-  // the scale's lines, which would strike them through; a top remark hangs from its sample and
-  // may run on down the paper.
-  if (draw && position != "top" && width > 0)
-    top += col.shiftIntoScale(top, boxHeight, PDFExtends::TextHeightWithin(pdf, width, s.Remarks), p.code);
-  if (draw && width > 0) pdf.DrawTaggedBox(f(left), f(top), f(width), f(boxHeight), s.Remarks, p.code, 1, 0, 255);
+  double top = p.topY, bottom = p.bottomY;
+  if (position == "middle") {
+    top += p.unadjustedOffset;
+    bottom += p.unadjustedOffset;
+  }
+  if (position == "top" || position == "middle" || position == "bottom")
+    col.sampleText(i, "the remarks", col.left + col.textInset, top, col.width - 2 * col.textInset,
+                   std::max(bottom - top, 1e-6), s.Remarks, 1 | p.code, false, true);
   pdf.SetFontSize(f(saved));
 }
 
-void printCustomColumn(SampleColumn& col, const std::string& typeName, const Sample& s, const Placement& p) {
+void printCustomColumn(SampleColumn& col, const std::string& typeName, std::size_t i, const Sample& s,
+                       const Placement& p) {
   const char last = typeName.empty() ? ' ' : typeName.back();
   const int number = last >= '0' && last <= '9' ? last - '0' : 0;
   if (number < 1 || number > 7 || static_cast<std::size_t>(number) > s.CustomColumn.size()) return;
-  col.sampleText(col.textLeft(), p.textTop(), col.textWidth(), p.boxHeight, s.CustomColumn[number - 1], p.align(),
-                 false);
+  col.sampleText(i, "the value", col.textLeft(), p.textTop(), col.textWidth(), p.boxHeight, s.CustomColumn[number - 1],
+                 p.align(), false);
 }
 
 // Where a value written over the graph is centred: on its graph point, moved inwards just far
@@ -305,15 +278,7 @@ void printBlowValuesOverGraph(SampleColumn& col, const std::vector<std::shared_p
   for (std::size_t i = 0; i < samples.size(); ++i) {
     const Sample& s = *samples[i];
     const Placement p = col.place(s, i, true);
-    // The value's line, where its box sets it.
-    double lineTop = p.textTop();
-    if (p.code == 16) lineTop = p.textTop() + p.boxHeight - p.lineHeight;
-    else if (p.code == 32) lineTop = p.textTop() + (p.boxHeight - p.lineHeight) / 2;
     if (p.onPage) {
-      // The value and its backing stay inside the scale's lines.
-      const double shift = col.shiftIntoScale(lineTop, p.lineHeight, p.lineHeight, 8);
-      lineTop += shift;
-      const double textTop = p.textTop() + shift;
       const double value = qv::blowValue(s.BlowCount);
       if (value != 0) {
         const double x = col.graphX(value);
@@ -323,19 +288,18 @@ void printBlowValuesOverGraph(SampleColumn& col, const std::vector<std::shared_p
         const double boxLeft = std::min(std::max(x - col.width / 2, col.left + c.chartMargin),
                                         halfWidth > 0 ? centre - halfWidth : x);
         const double boxRight = std::min(col.left + col.width - c.chartMargin, boxLeft + col.width - c.chartMargin);
-        pdf.SetColorFill("white");
-        pdf.SetColorLine("white");
-        pdf.DrawRect(f(boxLeft), f(lineTop), f(boxRight - boxLeft), pdf.TextHeight(), 4, 0, 255);
-        pdf.SetColorLine("black");
         // Centred on its place; one too wide to be moved clear of the lines stays in the middle,
         // a point clear of them (a value with markup stays on its point).
         const bool tooWide = halfWidth == 0 && s.BlowCount.find('<') == std::string::npos;
         if (!tooWide)
-          taggedBox(pdf, centre - col.width / 2, textTop, col.width, p.boxHeight, s.BlowCount, p.align(), false);
+          col.sampleText(i, "the blows", centre - col.width / 2, p.textTop(), col.width, p.boxHeight, s.BlowCount,
+                         p.align(), false, false, boxLeft, boxRight);
         else
-          taggedBox(pdf, col.textLeft(), textTop, col.textWidth(), p.boxHeight, s.BlowCount, p.align(), false);
+          col.sampleText(i, "the blows", col.textLeft(), p.textTop(), col.textWidth(), p.boxHeight, s.BlowCount,
+                         p.align(), false, false, boxLeft, boxRight);
       } else if (!s.BlowCount.empty()) {
-        col.sampleText(col.textLeft(), p.textTop(), col.textWidth(), p.boxHeight, s.BlowCount, p.align(), false);
+        col.sampleText(i, "the blows", col.textLeft(), p.textTop(), col.textWidth(), p.boxHeight, s.BlowCount,
+                       p.align(), false);
       }
     }
     qv::dialogs().yieldToEventLoop();
@@ -358,6 +322,10 @@ void Column::PrintSamples(const std::string& xOffset, std::vector<std::string>& 
   col.pageScale = (place.bottom - place.top) / (bottomDepth - topDepth);
   col.scaleTop = std::min(place.top, place.bottom);
   col.scaleBottom = std::max(place.top, place.bottom);
+  col.columnPlace = &place;
+  // Column::Print places the texts the samples record with the rest of the column's; a pass of
+  // its own places them when it ends.
+  const qv::print::DrawOwnTexts drawOwnTexts(*pdf, ownPlace);
   const std::vector<std::shared_ptr<Sample>>& samples = ld->Samples;
   const std::string& typeName = place.typeName;
   const bool blowCounts = typeName == "blow counts";
@@ -381,19 +349,23 @@ void Column::PrintSamples(const std::string& xOffset, std::vector<std::string>& 
       if (blowCounts) {
         printBlowCounts(col, samples, i, p, previousValue, previousY);
       } else if (typeName == "consistency") {
-        col.sampleText(col.left + col.textInset / 2, p.textTop(), col.width - col.textInset, p.boxHeight,
-                       s.Consistency, p.align(), shrink);
+        col.sampleText(i, "the consistency", col.left + col.textInset / 2, p.textTop(), col.width - col.textInset,
+                       p.boxHeight, s.Consistency, p.align(), shrink);
       } else if (typeName == "sample id") {
-        col.sampleText(col.textLeft(), p.textTop(), col.textWidth(), p.boxHeight, s.Label, p.align(), shrink);
+        col.sampleText(i, "the sample ID", col.textLeft(), p.textTop(), col.textWidth(), p.boxHeight, s.Label,
+                       p.align(), shrink);
       } else if (typeName == "sample type") {
         printSampleType(col, s, p, samplerList);
       } else if (typeName == "remarks") {
-        printRemarks(col, s, p);
+        printRemarks(col, i, s, p);
       }
-      if (typeName.compare(0, 10, "custom col") == 0) printCustomColumn(col, typeName, s, p);
+      if (typeName.compare(0, 10, "custom col") == 0) printCustomColumn(col, typeName, i, s, p);
       if (boundaries) {
         pdf->DrawLine(f(col.left), f(p.topY), f(col.right), f(p.topY), 0);
         pdf->DrawLine(f(col.left), f(p.bottomY), f(col.right), f(p.bottomY), 0);
+        // The column's texts keep off them.
+        const double half = pdf->GetLineWidth() / 2;
+        for (const double y : {p.topY, p.bottomY}) place.texts.keepOff({col.left, y - half, col.right, y + half});
       }
       pdf->SetFontSize(f(saved));
     }

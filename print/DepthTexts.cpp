@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/MiscExtends.h"
 #include "patterns/PDFExtends.h"
 #include "pdf/veDAD.h"
 #include "print/JobNotes.h"
@@ -23,12 +24,21 @@ constexpr double kNearer = 0.5 / 72;
 // A leader's line width, and its gap to the text it ties.
 constexpr double kLeaderWidth = 0.25 / 72;
 constexpr double kLeaderGap = 0.75 / 72;
+// How far a text may move, in lines of itself: about a line, and enough to step over a line of
+// the column that bounds its stretch.
+constexpr double kReach = 1.25;
+// How far a leader reaches into its text's stretch.
+constexpr double kLeaderReach = 2.0 / 72;
 
 bool tiedToTick(DepthTextKind kind) { return kind == DepthTextKind::Scale || kind == DepthTextKind::Boundary; }
 
-bool overlaps(const PageBox& a, const PageBox& b) {
-  return a.left < b.right && b.left < a.right && a.top < b.bottom + kSpacing && b.top - kSpacing < a.bottom;
+bool overlaps(const PageBox& a, const PageBox& b, double spacing = kSpacing) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom + spacing && b.top - spacing < a.bottom;
 }
+
+// A line of text has room above its letters and below them: a line of the column may touch its
+// box, not its letters.
+constexpr double kMarkSpacing = 0;
 
 }  // namespace
 
@@ -60,19 +70,28 @@ void DepthTexts::add(const DepthText& text) {
 std::vector<PlacedDepthText> DepthTexts::place(veDAD& pdf) {
   std::vector<double> ticks = std::move(ticks_);
   std::vector<DepthText> texts = std::move(texts_);
-  std::vector<PageBox> taken = std::move(keepOff_);
+  // What the texts keep off: the column's own lines and marks, which a leader may cross, and the
+  // texts and leaders set, which nothing crosses.
+  const std::vector<PageBox> marks = std::move(keepOff_);
+  std::vector<PageBox> taken;
   ticks_.clear();
   texts_.clear();
   keepOff_.clear();
   std::vector<PlacedDepthText> placed;
   if (texts.empty()) return placed;
   std::sort(ticks.begin(), ticks.end());
-  std::stable_sort(texts.begin(), texts.end(), [](const DepthText& a, const DepthText& b) {
-    return a.rank != b.rank ? a.rank < b.rank : a.depthY < b.depthY;
-  });
-
   const double before = pdf.GetFontSize();
-  for (const DepthText& t : texts) {
+
+  // Each text fitted to its room and measured at its size.
+  struct Measured {
+    DepthText* t;
+    double size, line, height, width;
+    bool roomInStretch;  // whether its stretch holds it
+  };
+  std::vector<Measured> measured;
+  for (DepthText& t : texts) {
+    // A text shrunk into its box breaks its lines at the typed markers, as such a box reads them.
+    if (t.fitHeight > 0) t.text = MiscExtends::ReplaceAllLineEndings(t.text);
     const double room = t.right - t.left;
     if (!(room > 0)) continue;
     pdf.SetFontSize(f(t.fontSize));
@@ -82,19 +101,61 @@ std::vector<PlacedDepthText> DepthTexts::place(veDAD& pdf) {
     const double line = pdf.TextHeight();
     const double height = std::max(PDFExtends::TextHeightWithin(pdf, room, t.text), line);
     const double width = std::min(PDFExtends::TextWidth(pdf, t.text), room);
+    measured.push_back({&t, size, line, height, width, std::fabs(t.spanBottom - t.spanTop) >= height + 2 * kSpacing});
+  }
+  // Lower ranks first; in a rank the texts whose stretch holds them, so that a thin layer's text
+  // moved out of its stretch does not take the place of the next layer's own; each down the page.
+  std::stable_sort(measured.begin(), measured.end(), [](const Measured& a, const Measured& b) {
+    if (a.t->rank != b.t->rank) return a.t->rank < b.t->rank;
+    if (a.roomInStretch != b.roomInStretch) return a.roomInStretch;
+    return a.t->depthY < b.t->depthY;
+  });
+
+  // The band ends at the foot of the paper where the paper ends first.
+  const double paper = pdf.GetPageHeight(false);
+  const double bandTop = bandTop_, bandBottom = paper > bandTop_ ? std::min(bandBottom_, paper) : bandBottom_;
+  for (const Measured& m : measured) {
+    const DepthText& t = *m.t;
+    const double room = t.right - t.left;
+    const double size = m.size, line = m.line, height = m.height, width = m.width;
+    pdf.SetFontSize(f(size));
     double left = t.left;
     if (t.horizontal == 2) left = t.right - width;
     else if (t.horizontal == 4) left = t.left + (room - width) / 2;
     const double right = left + width;
     const double spanTop = std::min(t.spanTop, t.spanBottom), spanBottom = std::max(t.spanTop, t.spanBottom);
+    const auto leaveOut = [&](const std::string& why) {
+      if (!t.note.empty()) addJobNote("There was no room for " + t.note + why);
+    };
 
     double wanted = (spanTop + spanBottom - height) / 2;
     if (t.vertical == 8) wanted = spanTop;
     else if (t.vertical == 16) wanted = spanBottom - height;
 
+    const bool tick = tiedToTick(t.kind);
+    if (!tick && t.paragraph && bandBottom - std::max(wanted, bandTop) < height + 2 * kSpacing) {
+      // Too tall for the room below where it hangs: set there, cut at the band's foot.
+      const double top = std::max(wanted, bandTop + kSpacing);
+      const double cut = bandBottom - kSpacing - top;
+      const PageBox box{left, top, right, top + cut};
+      const bool clear =
+          cut >= line &&
+          std::none_of(taken.begin(), taken.end(), [&](const PageBox& other) { return overlaps(box, other); }) &&
+          std::none_of(marks.begin(), marks.end(),
+                       [&](const PageBox& other) { return overlaps(box, other, kMarkSpacing); });
+      if (!clear) {
+        leaveOut("; it is left out.");
+        continue;
+      }
+      taken.push_back(box);
+      const std::string rest = pdf.DrawTaggedBox(f(t.left), f(top), f(room), f(cut), t.text, 8 | t.horizontal, 1, 0, 255);
+      if (!rest.empty() && !t.note.empty()) addJobNote("There was no room for all of " + t.note + "; it is cut at the foot of the page.");
+      placed.push_back({box, size, false});
+      continue;
+    }
+
     // Where the text's top may stand.
     double low = -HUGE_VAL, high = HUGE_VAL;
-    const bool tick = tiedToTick(t.kind);
     if (tick) {
       // Its middle nearer its own tick than the ticks above and below it.
       for (const double other : ticks) {
@@ -105,13 +166,17 @@ std::vector<PlacedDepthText> DepthTexts::place(veDAD& pdf) {
         }
       }
     } else {
-      low = spanTop - line - height;
-      high = spanBottom + line;
+      // A line of itself from where it asked to stand, once inside the band, and from its stretch.
+      const double inside = std::clamp(wanted, bandTop + kSpacing, std::max(bandTop, bandBottom - height - kSpacing));
+      // Anywhere wholly inside its stretch reads as its own, too.
+      const double reach = kReach * line;
+      low = std::min(std::max(inside - reach, spanTop - reach - height), spanTop);
+      high = std::max(std::min(inside + reach, spanBottom + reach), spanBottom - height);
     }
     // Inside the band; a scale too short for a line of its labels keeps them on their ticks.
-    if (!tick || bandBottom_ - bandTop_ >= height) {
-      low = std::max(low, bandTop_ + (tick ? 0 : kSpacing));
-      high = std::min(high, bandBottom_ - height - (tick ? 0 : kSpacing));
+    if (!tick || bandBottom - bandTop >= height) {
+      low = std::max(low, bandTop + (tick ? 0 : kSpacing));
+      high = std::min(high, bandBottom - height - (tick ? 0 : kSpacing));
     }
 
     // Where the top stands, and the leader tying the text to its stretch when it no longer meets it.
@@ -123,15 +188,21 @@ std::vector<PlacedDepthText> DepthTexts::place(veDAD& pdf) {
     const auto spotAt = [&](double top) {
       Spot s{top, {}, false};
       if (tick) return s;
+      // The leader reaches into the stretch (across a line that bounds it), to its middle at most.
       const double x = (left + right) / 2;
-      if (top > spanBottom + 1e-6) s = {top, {x, spanBottom, x, top - kLeaderGap}, true};
-      else if (top + height < spanTop - 1e-6) s = {top, {x, top + height + kLeaderGap, x, spanTop}, true};
+      const double into = std::min((spanBottom - spanTop) / 2, kLeaderReach);
+      if (top > spanBottom + 1e-6) s = {top, {x, spanBottom - into, x, top - kLeaderGap}, true};
+      else if (top + height < spanTop - 1e-6) s = {top, {x, top + height + kLeaderGap, x, spanTop + into}, true};
       return s;
     };
     const auto clear = [&](const Spot& s) {
       const PageBox box{left, s.top, right, s.top + height};
       const PageBox leader{s.leader.left - kLeaderWidth, s.leader.top, s.leader.right + kLeaderWidth,
                            s.leader.bottom};
+      // A scale's label stands on its own tick, across which its boundary's line may run.
+      if (!tick)
+        for (const PageBox& other : marks)
+          if (overlaps(box, other, kMarkSpacing)) return false;
       for (const PageBox& other : taken) {
         if (overlaps(box, other)) return false;
         if (s.hasLeader && leader.left < other.right && other.left < leader.right && leader.top < other.bottom &&
@@ -142,10 +213,13 @@ std::vector<PlacedDepthText> DepthTexts::place(veDAD& pdf) {
     };
     // Where it asked to be, else just below or above something in the way, nearest that first.
     std::vector<double> tops = {std::clamp(wanted, std::min(low, high), std::max(low, high))};
-    for (const PageBox& other : taken) {
-      tops.push_back(other.bottom + kSpacing + 1e-6);
-      tops.push_back(other.top - kSpacing - height - 1e-6);
-    }
+    for (const std::vector<PageBox>* boxes : {&marks, static_cast<const std::vector<PageBox>*>(&taken)})
+      for (const PageBox& other : *boxes) {
+        if (tick && boxes == &marks) continue;
+        const double spacing = boxes == &marks ? kMarkSpacing : kSpacing;
+        tops.push_back(other.bottom + spacing + 1e-6);
+        tops.push_back(other.top - spacing - height - 1e-6);
+      }
     std::stable_sort(tops.begin(), tops.end(),
                      [&](double a, double b) { return std::fabs(a - wanted) < std::fabs(b - wanted); });
     bool found = false;
@@ -159,7 +233,7 @@ std::vector<PlacedDepthText> DepthTexts::place(veDAD& pdf) {
       }
     }
     if (!found) {
-      if (!t.note.empty()) addJobNote("There was no room for " + t.note + "; it is left out.");
+      leaveOut("; it is left out.");
       continue;
     }
 
@@ -173,11 +247,15 @@ std::vector<PlacedDepthText> DepthTexts::place(veDAD& pdf) {
       pdf.DrawLine(f(spot.leader.left), f(spot.leader.top), f(spot.leader.right), f(spot.leader.bottom), 0);
       pdf.SetLineWidth(f(lineWidth));
     }
-    // The box reaches a hair past the lines at both ends, so that the writer sets every line of
-    // the text wherever it was placed.
+    if (t.groundRight > t.groundLeft) {
+      pdf.SetColorFill("white");
+      pdf.SetColorLine("white");
+      pdf.DrawRect(f(t.groundLeft), f(spot.top), f(t.groundRight - t.groundLeft), f(height), 4, 0, 255);
+      pdf.SetColorLine("black");
+    }
+    // The box reaches a hair below the lines, so that the writer sets every one of them.
     constexpr double kHair = 1e-3;
-    pdf.DrawTaggedBox(f(t.left), f(spot.top - kHair), f(room), f(height + 2 * kHair), t.text, 32 | t.horizontal, 1, 0,
-                      255);
+    pdf.DrawTaggedBox(f(t.left), f(spot.top), f(room), f(height + kHair), t.text, 8 | t.horizontal, 1, 0, 255);
     placed.push_back({box, size, spot.hasLeader});
   }
   pdf.SetFontSize(f(before));

@@ -42,12 +42,20 @@ struct DepthText {
   int horizontal = 4;
   double fontSize = 0;  // the size asked for, in points; fitted down from it, never below 4 points
   // When above zero the text is fitted into this height as well as the width (a column that
-  // shrinks its texts into their layer or sample); else to the width alone, where no word may
-  // be wider than the room.
+  // shrinks its texts into their layer or sample), and breaks its lines at the typed markers
+  // ("//", "\\", "\n") as such a box reads them; else it is fitted to the width alone, where no
+  // word may be wider than the room.
   double fitHeight = 0;
   // Texts of a lower rank are placed first, each rank in depth order. The scale's own grid
   // labels give way to the depths the log measured: they take rank 1, everything else 0.
   int rank = 0;
+  // A paragraph (a sample's remarks) hangs from where it asked to stand: where it is taller than
+  // the room from there to the band's foot it is set there all the same, cut at the foot, and
+  // the notes name what is cut.
+  bool paragraph = false;
+  // When groundRight is past groundLeft, a white ground that wide is laid under the text's lines
+  // where they are placed (a value written over the lines of a graph).
+  double groundLeft = 0, groundRight = 0;
   // How the job's notes name the text when it has no place, e.g. "the sample ID \"S-3\" of log
   // B-1 at 12.5 ft". Empty: the text is left out without a note (a grid label of the scale,
   // which the reader can tell from its neighbours).
@@ -63,7 +71,8 @@ struct PlacedDepthText {
 
 class DepthTexts {
  public:
-  // The column's top and bottom lines (the depth scale's y1 and y2): every text stays inside.
+  // The column's top and bottom lines (the depth scale's y1 and y2): every text stays inside,
+  // and above the foot of the paper.
   void setBand(double top, double bottom);
   // A tick beside the depth scale at the page height y. A scale or boundary label stands nearer
   // its own tick (its depthY) than any other tick, or is left out.
@@ -78,11 +87,12 @@ class DepthTexts {
   // Sets every recorded text in the writer's current font, lower ranks first, each rank down the
   // page, and forgets the texts, ticks and boxes, ready for the next page. Each text is fitted
   // by ShrinkToFit to its room and stands inside the band, off the texts set before it and the
-  // boxes kept off, by a point's breadth at the least. It stands where it asked to, else moved as
+  // boxes kept off, by half a point at the least. It stands where it asked to, else moved as
   // little as that allows: a scale or boundary label no nearer another tick than its own; any
-  // other text no more than a line of itself from its stretch, tied to it by a thin leader
-  // where it no longer meets the stretch. A text with no such place is left out and named in the
-  // job's notes. The writer's font size is put back.
+  // other text anywhere inside its stretch, or no more than about a line of itself (besides what
+  // brings it inside the band) from where it asked to stand and from its stretch, tied to the
+  // stretch by a thin leader where it no longer meets it. A text with no such place is left out and named in the job's notes. The
+  // writer's font size is put back.
   std::vector<PlacedDepthText> place(veDAD& pdf);
 
  private:

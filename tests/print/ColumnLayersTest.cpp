@@ -473,15 +473,16 @@ TEST_F(ColumnLayers, MaterialTypesOfUscsSoilsAndConsistencies) {
   std::vector<PlacedWord> all = words();
   ASSERT_EQ(wordsNamed(all, "SP").size(), 1u);
   EXPECT_NEAR(wordsNamed(all, "SP")[0].xMid(), 2.0, 0.03) << "centred in the column";
-  EXPECT_NEAR(wordsNamed(all, "SP")[0].yMin, yOf(0, 0, 30), 0.04);
+  // Just below the layer's boundary line (0.0175 in wide), clear of it.
+  EXPECT_NEAR(wordsNamed(all, "SP")[0].yMin, yOf(0, 0, 30), 0.045);
   EXPECT_TRUE(wordsNamed(all, "Sand").empty()) << "not a USCS soil";
   ASSERT_EQ(wordsNamed(all, "XYZ").size(), 1u) << "not in the library";
-  EXPECT_NEAR(wordsNamed(all, "XYZ")[0].yMin, yOf(10, 0, 30), 0.04);
+  EXPECT_NEAR(wordsNamed(all, "XYZ")[0].yMin, yOf(10, 0, 30), 0.045);
   for (const char* word : {"Loose", "Dense", "Stiff"}) {
     ASSERT_EQ(wordsNamed(all, word).size(), 1u) << word;
     EXPECT_NEAR(wordsNamed(all, word)[0].xMid(), 3.0, 0.03) << word;
   }
-  EXPECT_NEAR(wordsNamed(all, "Dense")[0].yMin, yOf(5, 0, 30), 0.04);
+  EXPECT_NEAR(wordsNamed(all, "Dense")[0].yMin, yOf(5, 0, 30), 0.045);
 }
 
 TEST_F(ColumnLayers, TextsWiderThanTheirColumnAreSetSmallerBetweenItsLines) {

@@ -453,7 +453,8 @@ TEST_F(SampleColumnPrinting, RemarksTakeTheirPlaceSizeAndReachToThePagesBottom) 
   column_.ColumnType = "10";
   column_.FontSize = "6 pt";
   auto top = sample("1", "12", "", "", "top");
-  top->Remarks = "TOPWORD";
+  // Short enough to keep its 12 points in the column's 0.78 in between the insets.
+  top->Remarks = "TOPW";
   auto bottom = sample("3", "12", "", "", "Bottom");
   bottom->Remarks = "BOTTOMWORD";
   auto middle = sample("5", "12", "", "", "MIDDLE");
@@ -468,7 +469,7 @@ TEST_F(SampleColumnPrinting, RemarksTakeTheirPlaceSizeAndReachToThePagesBottom) 
   EXPECT_NEAR(pdf_->GetFontSize(), 6, 1e-6);
   finish({});
 
-  auto t = find("TOPWORD"), b = find("BOTTOMWORD"), m = find("MIDWORD");
+  auto t = find("TOPW"), b = find("BOTTOMWORD"), m = find("MIDWORD");
   ASSERT_EQ(t.size(), 1u);
   ASSERT_EQ(b.size(), 1u);
   ASSERT_EQ(m.size(), 1u);

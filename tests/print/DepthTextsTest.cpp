@@ -1,0 +1,207 @@
+// Texts tied to a depth on a log page: the layers' and samples' texts of a column stand inside
+// its top and bottom lines and off each other, near their depths, and whatever has no place
+// there is named in the job's notes.
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "ColumnPageFixture.h"
+#include "model/Sample.h"
+#include "print/JobNotes.h"
+
+namespace qv::test {
+namespace {
+
+class DepthTextsOnThePage : public ColumnPage {
+ protected:
+  void SetUp() override {
+    ColumnPage::SetUp();
+    notesScope_ = std::make_unique<qv::print::JobNotesScope>(notes_);
+  }
+  void TearDown() override {
+    notesScope_.reset();
+    ColumnPage::TearDown();
+  }
+
+  // A column framed at top and bottom, as the templates draw them.
+  static Column framed(ztColumnType type, double x1, double width) {
+    Column c = column(type, x1, width);
+    c.DrawTop = "1";
+    c.DrawLeft = "1";
+    c.DrawRight = "1";
+    return c;
+  }
+  Sample& addSample(const std::string& top, const std::string& length, const std::string& label) {
+    auto s = std::make_shared<Sample>();
+    s->Top = top;
+    s->Length = length;
+    s->Label = label;
+    s->VerticalPosition = "middle";
+    log_.Samples.push_back(s);
+    return *s;
+  }
+
+  // The words of the page standing across the part of the page from x1 to x2.
+  std::vector<PlacedWord> wordsIn(int page, double x1, double x2) const {
+    std::vector<PlacedWord> in;
+    for (const PlacedWord& w : words(page))
+      if (w.xMax > kOffset + x1 && w.xMin < kOffset + x2) in.push_back(w);
+    return in;
+  }
+  bool noted(const std::string& text) const {
+    return std::any_of(notes_.begin(), notes_.end(),
+                       [&](const std::string& note) { return note.find(text) != std::string::npos; });
+  }
+
+  std::vector<std::string> notes_;
+  std::unique_ptr<qv::print::JobNotesScope> notesScope_;
+};
+
+// Every word stands between the column's top and bottom lines (1.5 in and 9.5 in), clear of them.
+void expectInsideTheLines(const std::vector<PlacedWord>& words) {
+  for (const PlacedWord& w : words) {
+    EXPECT_GE(w.yMin, 1.5) << w.text;
+    EXPECT_LE(w.yMax, 9.5) << w.text;
+  }
+}
+
+// No two words of the list meet.
+void expectApart(const std::vector<PlacedWord>& words) {
+  for (std::size_t i = 0; i < words.size(); ++i)
+    for (std::size_t k = i + 1; k < words.size(); ++k) {
+      const PlacedWord &a = words[i], &b = words[k];
+      const bool apart = a.xMax <= b.xMin + 0.002 || b.xMax <= a.xMin + 0.002 || a.yMax <= b.yMin + 0.002 ||
+                         b.yMax <= a.yMin + 0.002;
+      EXPECT_TRUE(apart) << "\"" << a.text << "\" over \"" << b.text << "\"";
+    }
+}
+
+TEST_F(DepthTextsOnThePage, ALayerBeginningJustAboveAPageBreakKeepsItsTextsInsideTheLines) {
+  // Pages of 35 ft on 8 in: a tenth of a foot is 0.023 in, a line of 8 points 0.13 in. A layer
+  // beginning 0.2 ft, 0.1 ft or 0.05 ft above the break has no room below its top for a line.
+  const char* tops[] = {"34.8", "34.9", "34.95"};
+  for (const char* top : tops) {
+    SCOPED_TRACE(top);
+    log_.Layers.clear();
+    addLayer("30", top, "Known (---)", "SP", "Poorly graded SAND").Consistency = "Dense";
+    addLayer(top, "40", "Known (---)", "CL", "Lean CLAY, stiff").Consistency = "Stiff";
+    Column type = framed(ztColumnType::MaterialType, 1, 0.5);
+    Column consistency = framed(ztColumnType::Consistency, 1.5, 0.8);
+    Column description = framed(ztColumnType::MaterialDescription, 2.3, 2.5);
+    for (const double pageTop : {0.0, 35.0}) {
+      print(type, pageTop, pageTop + 35);
+      print(consistency, pageTop, pageTop + 35);
+      print(description, pageTop, pageTop + 35);
+      nextPage();
+    }
+  }
+  finish();
+  for (int sheet = 0; sheet < 3; ++sheet) {
+    SCOPED_TRACE(sheet);
+    const int first = 2 * sheet + 1;
+    expectInsideTheLines(words(first));
+    expectInsideTheLines(words(first + 1));
+    // The clay's USCS symbol and consistency stand beside the break on the first page, moved
+    // up by at most a line, and at the top of the next, where the layer goes on.
+    for (const char* word : {"CL", "Stiff"}) {
+      const std::vector<PlacedWord> first = wordsNamed(words(2 * sheet + 1), word);
+      ASSERT_EQ(first.size(), 1u) << word;
+      EXPECT_GT(first[0].yMin, kBottom - 0.3) << word;
+      // Not struck by the line the columns draw at the clay's top.
+      EXPECT_LT(first[0].yMax, yOf(std::stod(tops[sheet]), 0, 35)) << word;
+      EXPECT_EQ(wordsNamed(words(2 * sheet + 2), word).size(), 1u) << word;
+    }
+    // Its description is printed whole once, on one page or the other.
+    for (const char* word : {"Lean", "stiff"}) {
+      const std::size_t both = wordsNamed(words(first), word).size() + wordsNamed(words(first + 1), word).size();
+      EXPECT_EQ(both, 1u) << word;
+    }
+  }
+}
+
+TEST_F(DepthTextsOnThePage, ConsistenciesOfCloseBoundariesStandApartOrAreNamed) {
+  // Boundaries 0.1 to 0.6 ft apart on pages of 35 ft on 8 in.
+  const char* consistencies[] = {"Loose", "Very dense", "Dense", "Medium dense", "Hard"};
+  const char* tops[] = {"0", "10", "10.1", "10.4", "11"};
+  for (int k = 0; k < 5; ++k) addLayer(tops[k], k < 4 ? tops[k + 1] : "20", "Known (---)").Consistency =
+                                  consistencies[k];
+  Column consistency = framed(ztColumnType::Consistency, 1, 0.8);
+  print(consistency, 0, 35);
+  finish();
+  const std::vector<PlacedWord> all = words();
+  expectApart(all);
+  expectInsideTheLines(all);
+  for (int k = 0; k < 5; ++k) {
+    SCOPED_TRACE(consistencies[k]);
+    const std::string first = std::string(consistencies[k]).substr(0, std::string(consistencies[k]).find(' '));
+    const std::vector<PlacedWord> found = wordsNamed(all, first);
+    // The thick layers have room for theirs.
+    if (k == 0 || k == 4) EXPECT_EQ(found.size(), 1u);
+    if (found.empty()) {
+      EXPECT_TRUE(noted(std::string("\"") + consistencies[k] + "\"")) << "left out without a note";
+      continue;
+    }
+    // Within about a line of its layer.
+    const double layerTop = yOf(std::stod(tops[k]), 0, 35);
+    const double layerBottom = yOf(k < 4 ? std::stod(tops[k + 1]) : 20, 0, 35);
+    EXPECT_GT(found[0].yMax, layerTop - 0.15);
+    EXPECT_LT(found[0].yMin, layerBottom + 0.15);
+  }
+}
+
+TEST_F(DepthTextsOnThePage, TextsOfSamplesCloseTogetherStandApartOrAreNamed) {
+  // Three samples 0.3 ft to 0.5 ft apart, 0.2 ft long, on pages of 35 ft on 8 in, with IDs,
+  // blows written as values and remarks; and a pair back to back at the foot of the page.
+  struct Spot {
+    const char* top;
+    const char* label;
+    const char* blows;
+    const char* remark;
+  };
+  const Spot spots[] = {{"10", "S-1", "5-7-9", "Wet"},
+                        {"10.3", "S-2", "12-15-20", "Organic"},
+                        {"10.8", "S-3", "50/5", "Refusal"},
+                        {"34.5", "S-4", "3-4-4", "Gravel"},
+                        {"34.75", "S-5", "8-9-9", "Cobbles"}};
+  for (const Spot& s : spots) {
+    Sample& sample = addSample(s.top, "2.4", s.label);
+    sample.BlowCount = s.blows;
+    sample.Remarks = s.remark;
+  }
+  const struct {
+    ztColumnType type;
+    double x1;
+  } columns[] = {{ztColumnType::SampleID, 1}, {ztColumnType::BlowCounts, 1.6}, {ztColumnType::Remarks, 2.2}};
+  for (const auto& c : columns) {
+    Column column = framed(c.type, c.x1, 0.6);
+    column.ShowBlowValue = "1";
+    column.ShowBlowGraph = "0";
+    print(column, 0, 35);
+  }
+  finish();
+  expectInsideTheLines(words());
+  for (const auto& c : columns) {
+    SCOPED_TRACE(c.x1);
+    expectApart(wordsIn(1, c.x1, c.x1 + 0.6));
+  }
+  for (const Spot& s : spots)
+    for (const char* text : {s.label, s.blows, s.remark}) {
+      SCOPED_TRACE(text);
+      const std::vector<PlacedWord> found = wordsNamed(words(), text);
+      if (found.empty()) {
+        EXPECT_TRUE(noted(std::string("\"") + text + "\"")) << "left out without a note";
+        continue;
+      }
+      ASSERT_EQ(found.size(), 1u);
+      // Within about a line of its sample.
+      const double top = yOf(std::stod(s.top), 0, 35);
+      EXPECT_GT(found[0].yMax, top - 0.15);
+      EXPECT_LT(found[0].yMin, top + 0.055 + 0.15);
+    }
+}
+
+}  // namespace
+}  // namespace qv::test
