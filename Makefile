@@ -5,12 +5,16 @@ JOBS      ?= $(shell nproc)
 BUILD     ?= build/debug
 RELEASE   ?= build/release
 FUZZ_SECS ?= 20
+PAGES     ?= build/pages
+SEEDS     ?= 500
+FIRST     ?= 1
+KEEP      ?=
 
 # CI builds in a fresh clone elsewhere: let ccache reuse objects across checkout folders.
 export CCACHE_BASEDIR := $(CURDIR)
 export CCACHE_NOHASHDIR := 1
 
-.PHONY: deps run test build-test fuzz bench clean
+.PHONY: deps run test build-test fuzz bench pages clean
 
 deps:
 	bash scripts/install-deps.sh
@@ -40,6 +44,18 @@ bench: deps
 	  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
 	cmake --build $(RELEASE) -j $(JOBS)
 	bash scripts/run-benchmarks.sh $(RELEASE)
+
+# The whole-page judge over SEEDS generated projects from seed FIRST on, on a release build with
+# the tests and without the sanitizers. It prints how many pages, words and labels it judged and
+# every fault with its seed. KEEP=folder keeps each seed's project file and PDFs there.
+pages: deps
+	cmake -S . -B $(PAGES) -G Ninja -DCMAKE_BUILD_TYPE=Release -DQV_TESTS=ON -DQV_BENCH=OFF \
+	  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
+	cmake --build $(PAGES) -j $(JOBS) --target test_app
+	$(if $(KEEP),mkdir -p $(KEEP))
+	cd $(PAGES)/tests && LC_ALL=C.UTF-8 QT_QPA_PLATFORM=offscreen QT_IM_MODULE=none \
+	  QV_PAGES_SEEDS=$(SEEDS) QV_PAGES_FIRST=$(FIRST) QV_KEEP_PAGES=$(if $(KEEP),$(abspath $(KEEP))) \
+	  ../bin/test_app --gtest_filter='GeneratedPages.*'
 
 clean:
 	rm -rf build

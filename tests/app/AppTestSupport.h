@@ -14,6 +14,7 @@
 #include "base/TextUtil.h"
 #include "fence/clsFenceLog.h"
 #include "fence/clsFencePage.h"
+#include "model/MiscExtends.h"
 #include "model/clsFileData.h"
 #include "print/PrintUnits.h"
 #include "print/noThreadPrint.h"
@@ -64,11 +65,13 @@ inline std::filesystem::path templateOnPaper(const std::filesystem::path& templa
 }
 
 // What a fence print said and where it drew: the job's notes, and each strip on the section as
-// the notes name its boring, with its left and right edge on the page (inches).
+// the notes name its boring, with its left and right edge on the page (inches) and how far its
+// data columns reach on either side.
 struct FenceSheetPrinted {
   struct Strip {
     std::string name;
     double left = 0, right = 0;
+    double drawnLeft = 0, drawnRight = 0;
   };
   std::vector<std::string> notes;
   std::vector<Strip> strips;
@@ -100,7 +103,8 @@ inline std::filesystem::path printFenceSheet(const std::filesystem::path& dataFi
     const auto* sheet = dynamic_cast<const clsFencePage*>(job.TemplateData->FencePage.get());
     if (sheet && sheet->FenceLog)
       for (const clsFenceLog::PlacedStrip& strip : sheet->FenceLog->placedStrips)
-        printed->strips.push_back({clsFenceLog::boringName(*strip.log, strip.index), strip.left, strip.right});
+        printed->strips.push_back({clsFenceLog::boringName(*strip.log, strip.index), strip.left, strip.right,
+                                   strip.drawnLeft, strip.drawnRight});
   }
   fs::copy_file(viewed[0], out, fs::copy_options::overwrite_existing);
   if (const char* keep = std::getenv("QV_KEEP_PAGES"))
@@ -121,11 +125,14 @@ struct ColumnLines {
   std::vector<std::string> titles;  // the English and the metric title, their words joined by blanks
   std::string type;                 // the column's kind, in lower case ("depth", "elevation", ...)
   double xL = 0, xR = 0;
+  bool leftLine = false, rightLine = false, topLine = false;  // the lines the template draws for it
 };
 struct LogBody {
   double top = 0;       // the section's top: the top of the column titles
   double scaleTop = 0;  // the top of the depth scale
-  double bottom = 0;    // the section's bottom
+  double scaleBottom = 0;  // the bottom of the depth scale: the columns' bottom line
+  double bottom = 0;       // the section's bottom
+  double left = 0, right = 0;  // the section's sides
   std::vector<ColumnLines> columns;
 };
 
@@ -141,13 +148,22 @@ inline LogBody logBody(clsTemplateData& tpl, int pageKind) {
     body.top = print::inches(section.y1);
     body.scaleTop = body.top + print::inches(section.ColumnTop);
     body.bottom = print::inches(section.y2) * yScale;
+    // The columns take the section's stretch below their top, as the printing does.
+    const double designBelow = print::inches(section.y2) - body.scaleTop;
+    body.scaleBottom = body.scaleTop + print::inches(section.ColumnLength) *
+                                           (designBelow > 0 ? (body.bottom - body.scaleTop) / designBelow : 1);
+    body.left = x1;
+    body.right = print::inches(section.x2) * xScale;
     for (const Column& column : tpl.Column) {
       if (!(print::inches(column.x2) > 0)) continue;
       const double xL = x1 + print::inches(column.x1) * xScale;
       body.columns.push_back({{wordsOfMarkup(column.EnglishTitle), wordsOfMarkup(column.MetricTitle)},
                               toLowerCase(column.getColumnType()),
                               xL,
-                              xL + print::inches(column.Width) * xScale});
+                              xL + print::inches(column.Width) * xScale,
+                              MiscExtends::BoolVal(column.DrawLeft),
+                              MiscExtends::BoolVal(column.DrawRight),
+                              MiscExtends::BoolVal(column.DrawTop)});
     }
   }
   return body;

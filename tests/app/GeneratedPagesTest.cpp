@@ -1,0 +1,166 @@
+// Every page of projects nobody chose: each seed's project (tests/support/ProjectGenerator) is
+// printed through a master template on a paper, both drawn from the seed, and its fence sheet on
+// the paper the project names; the whole-page judge holds every page to the printed page's rules.
+//
+// CI judges a fixed set of seeds. A longer run takes its seeds from the environment:
+//   QV_PAGES_SEEDS   how many seeds (default: the CI set)
+//   QV_PAGES_FIRST   the first seed (default 1)
+//   QV_KEEP_PAGES    a folder that keeps each seed's project file and PDFs, to be looked at
+// `make pages SEEDS=500` runs it on a release build.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "AppTestSupport.h"
+#include "PageJudge.h"
+#include "base/AppState.h"
+#include "base/NumberText.h"
+#include "model/MiscExtends.h"
+#include "model/clsFileData.h"
+#include "support/ProjectGenerator.h"
+#include "support/TestSupport.h"
+#include "template/clsTemplateData.h"
+
+namespace fs = std::filesystem;
+
+namespace qv::test {
+namespace {
+
+// The seeds CI judges: enough to meet every hazard the generator knows on every paper and master
+// template, few enough to stay within a few minutes under the sanitizers.
+constexpr std::uint64_t kCiFirst = 1;
+constexpr std::uint64_t kCiCount = 6;
+
+struct SeedRange {
+  std::uint64_t first = kCiFirst, count = kCiCount;
+};
+
+SeedRange seedsToJudge() {
+  SeedRange range;
+  if (const char* n = std::getenv("QV_PAGES_SEEDS"); n && *n) range.count = std::strtoull(n, nullptr, 10);
+  if (const char* f = std::getenv("QV_PAGES_FIRST"); f && *f) range.first = std::strtoull(f, nullptr, 10);
+  return range;
+}
+
+const char* keptFolder() {
+  const char* keep = std::getenv("QV_KEEP_PAGES");
+  return keep && *keep ? keep : nullptr;
+}
+
+// The paper and master template a seed prints its logs on.
+struct SeedLayout {
+  std::string paper;
+  std::size_t master = 0;
+};
+
+SeedLayout layoutOf(std::uint64_t seed) {
+  SeededDraw draw(seed * 0x9E3779B97F4A7C15ull + 7);
+  static const std::vector<std::string> papers{"Letter", "Legal", "A4"};
+  return {draw.pick(papers), static_cast<std::size_t>(draw.between(0, 4))};
+}
+
+class GeneratedPages : public AppFixture {
+ protected:
+  // Writes the seed's project into the work folder (and the kept folder) and returns its file.
+  fs::path writeProject(const GeneratedProject& project) {
+    const fs::path file = home.path() / ("seed-" + std::to_string(project.seed) + ".qv4");
+    writeFile(file, project.text);
+    if (const char* keep = keptFolder()) {
+      fs::copy_file(file, fs::path(keep) / file.filename(), fs::copy_options::overwrite_existing);
+      writeFile(fs::path(keep) / ("seed-" + std::to_string(project.seed) + ".txt"), whatItHolds(project));
+    }
+    return file;
+  }
+
+  static std::string whatItHolds(const GeneratedProject& project) {
+    std::string text = "seed " + std::to_string(project.seed) + " (fence sheet on " + project.fencePaper + "):\n";
+    for (const std::string& log : project.logs) text += "  " + log + "\n";
+    return text;
+  }
+
+  // Tells what each project holds whose pages have faults, so that a fault can be read against
+  // the project's hazards.
+  void tellAbout(const std::vector<DocumentFaults>& found) const {
+    for (std::size_t i = 0; i < found.size() && i < about.size(); ++i)
+      if (!found[i].faults.empty()) std::printf("%s", whatItHolds(about[i]).c_str());
+  }
+
+  std::vector<GeneratedProject> about;  // the projects judged, in the order they were handed over
+};
+
+std::string seedName(std::uint64_t seed) { return "seed " + std::to_string(seed); }
+
+TEST_F(GeneratedPages, EveryLogPageOfGeneratedProjectsHolds) {
+  if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
+  app().SetupFolders();
+  const auto& names = appState().masterTemplateName;
+  ASSERT_EQ(names.size(), 5u);
+  const SeedRange seeds = seedsToJudge();
+  Judges judges(home.path(), judgeThreads());
+  int documents = 0;
+  for (std::uint64_t seed = seeds.first; seed < seeds.first + seeds.count; ++seed) {
+    const SeedLayout layout = layoutOf(seed);
+    const std::string& master = names[layout.master];
+    const fs::path tplFile = templateOnPaper(appState().fTemplates / master, layout.paper, home.path());
+    clsTemplateData tpl;
+    tpl.OpenTemplate(tplFile, false);
+    PageDepths depths;
+    depths.first = parseNumber(tpl.Page[0].LogAmount) + parseNumber(tpl.Page[1].LogAmount);
+    depths.later = parseNumber(tpl.Page[2].LogAmount);
+    const GeneratedProject project = generateProject(seed, depths);
+    const fs::path file = writeProject(project);
+    const std::string stem = "seed-" + std::to_string(seed) + "-" + layout.paper + "-" + fs::path(master).stem().string();
+    const fs::path pdf = printEveryLog(file, tplFile, home.path(), home.path() / (stem + ".pdf"), stem + ".pdf", dialogs);
+    if (pdf.empty()) {
+      ADD_FAILURE() << seedName(seed) << " did not print through " << master << " on " << layout.paper;
+      continue;
+    }
+    ++documents;
+    about.push_back(project);
+    judges.add({seedName(seed) + " on " + layout.paper + " through " + master, pdf, false, logBody(tpl, 1),
+                logBody(tpl, 2), {}, {}});
+  }
+  const std::vector<DocumentFaults> found = judges.done();
+  tellAbout(found);
+  report(found, documents);
+}
+
+TEST_F(GeneratedPages, EveryFenceSheetOfGeneratedProjectsHolds) {
+  if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
+  app().SetupFolders();
+  const fs::path tplFile = appState().fTemplates / appState().masterTemplateName.front();
+  const SeedRange seeds = seedsToJudge();
+  Judges judges(home.path(), judgeThreads());
+  int documents = 0;
+  for (std::uint64_t seed = seeds.first; seed < seeds.first + seeds.count; ++seed) {
+    const GeneratedProject project = generateProject(seed);
+    const fs::path file = writeProject(project);
+    FenceSheetPrinted printed;
+    const fs::path pdf = printFenceSheet(file, tplFile, home.path() / ("seed-" + std::to_string(seed) + "-fence.pdf"),
+                                         dialogs, viewed, &printed);
+    if (pdf.empty()) {
+      ADD_FAILURE() << seedName(seed) << ": no fence sheet";
+      continue;
+    }
+    clsFileData data;
+    data.Open(project.text);
+    const clsFenceOptions& o = data.FenceOptions;
+    const auto in = [](const std::string& length) { return MiscExtends::ConvertUnits(length, MiscExtends::Inches); };
+    Printed doc{seedName(seed) + " fence sheet on " + project.fencePaper, pdf, true, {}, {}, {}, {}};
+    doc.frame = {in(o.FenceX1), in(o.FenceY1), in(o.FenceX2), in(o.FenceY2)};
+    doc.shared = sharedByOverlappingStrips(printed, doc.frame);
+    ++documents;
+    about.push_back(project);
+    judges.add(std::move(doc));
+  }
+  const std::vector<DocumentFaults> found = judges.done();
+  tellAbout(found);
+  report(found, documents);
+}
+
+}  // namespace
+}  // namespace qv::test

@@ -1,0 +1,630 @@
+// The whole-page judge. Pages are judged by independent tools: qpdf's plain form for the sizes,
+// pdftotext's word boxes, and three Ghostscript renders at 300 dpi: the page, the page without
+// its texts (-dFILTERTEXT) and the texts alone. The texts alone give each word's letters; what
+// the page draws inside them is what the render without texts holds there, and a letter that is
+// paper on the page was covered by drawing laid over it. Printing runs on the caller's thread;
+// rendering and judging run on a few threads beside it.
+#include "PageJudge.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <optional>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "base/AppState.h"
+#include "base/NumberText.h"
+#include "base/TextUtil.h"
+#include "model/MiscExtends.h"
+#include "model/clsFileData.h"
+#include "support/PageRaster.h"
+#include "support/PdfTools.h"
+#include "support/TestSupport.h"
+#include "template/clsTemplateData.h"
+
+namespace fs = std::filesystem;
+
+namespace qv::test {
+namespace {
+
+constexpr int kDpi = 300;
+constexpr double kPoint = 1.0 / 72;
+constexpr double kPixel = 1.0 / kDpi;
+
+std::string inches(double v) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.3f in", v);
+  return text;
+}
+
+std::string quoted(const PlacedWord& w) {
+  return "\"" + w.text + "\" (at " + inches(w.xMin) + ", " + inches(w.yMin) + ")";
+}
+
+// ---- what the renders show ----
+
+// The three renders of one page: as printed, with every text left out, and the texts alone.
+struct PageRenders {
+  const PageRaster& full;
+  const PageRaster& bare;
+  const PageRaster& text;
+};
+
+int grey(const PageRaster& r, int x, int y) { return r.grey(x, y); }
+bool dark(const PageRaster& r, int x, int y) { return grey(r, x, y) < 160; }
+int px(double inchesValue) { return static_cast<int>(std::lround(inchesValue * kDpi)); }
+
+// The box of a word's letters in pixels: the ink of the render of the texts alone inside
+// pdftotext's box of the word (whose height is the font's, ascender to descender).
+struct PixelBox {
+  int x1 = 0, y1 = 0, x2 = -1, y2 = -1;  // inclusive
+  bool empty() const { return x2 < x1 || y2 < y1; }
+};
+
+bool letterInk(const PageRenders& page, int x, int y) { return grey(page.text, x, y) < 128; }
+
+PixelBox lettersOf(const PageRenders& page, const PlacedWord& w) {
+  PixelBox box{1 << 30, 1 << 30, -1, -1};
+  for (int y = px(w.yMin) - 1; y <= px(w.yMax) + 1; ++y)
+    for (int x = px(w.xMin) - 1; x <= px(w.xMax) + 1; ++x)
+      if (letterInk(page, x, y)) {
+        box.x1 = std::min(box.x1, x), box.y1 = std::min(box.y1, y);
+        box.x2 = std::max(box.x2, x), box.y2 = std::max(box.y2, y);
+      }
+  return box;
+}
+
+// What the drawing without texts holds inside a word's letters, a pixel in from their edges so
+// that a line merely touching a letter is not counted: the pixels that differ from the ground
+// the word stands on (the commonest shade there: white paper, or a fill laid under the text).
+struct InkInside {
+  int pixels = 0;
+  int rowsWithInk = 0, columnsWithInk = 0;
+  int ground = 255;
+};
+
+InkInside drawingInside(const PageRenders& page, const PixelBox& letters) {
+  InkInside ink;
+  const int x1 = letters.x1 + 1, y1 = letters.y1 + 1, x2 = letters.x2 - 1, y2 = letters.y2 - 1;
+  if (x2 < x1 || y2 < y1) return ink;
+  std::map<int, int> shades;
+  for (int y = y1; y <= y2; ++y)
+    for (int x = x1; x <= x2; ++x) ++shades[grey(page.bare, x, y) / 16];
+  ink.ground =
+      std::max_element(shades.begin(), shades.end(), [](auto& a, auto& b) { return a.second < b.second; })->first * 16 +
+      8;
+  std::vector<int> rows(static_cast<std::size_t>(y2 - y1 + 1)), columns(static_cast<std::size_t>(x2 - x1 + 1));
+  for (int y = y1; y <= y2; ++y)
+    for (int x = x1; x <= x2; ++x)
+      if (std::abs(grey(page.bare, x, y) - ink.ground) > 56) {
+        ++ink.pixels;
+        ++rows[static_cast<std::size_t>(y - y1)];
+        ++columns[static_cast<std::size_t>(x - x1)];
+      }
+  ink.rowsWithInk = static_cast<int>(std::count_if(rows.begin(), rows.end(), [](int n) { return n > 0; }));
+  ink.columnsWithInk = static_cast<int>(std::count_if(columns.begin(), columns.end(), [](int n) { return n > 0; }));
+  return ink;
+}
+
+// The y (pixels) of every horizontal mark in a band of the render without texts: rows holding a
+// dark run at least minRun pixels long between x1 and x2, neighbouring rows taken as one mark
+// at their middle.
+std::vector<double> horizontalMarks(const PageRaster& bare, int x1, int x2, int y1, int y2, int minRun,
+                                    const std::function<bool(int, int)>& runCounts) {
+  std::vector<double> marks;
+  int firstRow = -1, lastRow = -1;
+  for (int y = y1; y <= y2 + 1; ++y) {
+    bool found = false;
+    for (int x = x1; y <= y2 && x <= x2 && !found; ++x) {
+      if (!dark(bare, x, y)) continue;
+      int end = x;
+      while (end + 1 <= x2 && dark(bare, end + 1, y)) ++end;
+      found = end - x + 1 >= minRun && runCounts(x, end);
+      x = end;
+    }
+    if (found) {
+      if (firstRow < 0) firstRow = y;
+      lastRow = y;
+    } else if (firstRow >= 0) {
+      marks.push_back((firstRow + lastRow + 1) / 2.0);
+      firstRow = -1;
+    }
+  }
+  return marks;
+}
+
+// ---- the label of a tick ----
+
+struct ScaleLabel {
+  PlacedWord word;
+  double value = 0;
+  double y = 0;  // the middle of its figures as drawn (pdftotext's box reaches below them)
+};
+
+// The labels of one scale, their numbers read. Words that are no number are not labels.
+std::vector<ScaleLabel> numbersAmong(const PageRenders& page, const std::vector<PlacedWord>& words) {
+  std::vector<ScaleLabel> labels;
+  for (const PlacedWord& w : words) {
+    const std::optional<double> v = parseNumberStrict(w.text);
+    if (!v || !std::isfinite(*v)) continue;
+    const PixelBox figures = lettersOf(page, w);
+    labels.push_back({w, *v, figures.empty() ? w.yMid() : (figures.y1 + figures.y2 + 1) / 2.0 / kDpi});
+  }
+  return labels;
+}
+
+// Where a scale puts its numbers: y = a + b * value (inches), from the labels themselves. Most of
+// a scale's labels stand at their ticks: of the lines through every two labels, the one that
+// holds the most labels within three pixels (the least spread among equals) is the scale's, and
+// the labels it holds fix it by least squares. (The middle of a label's figures stands the same
+// small way off its tick for every label; the line takes that in.)
+struct ScaleFit {
+  double a = 0, b = 0;
+  bool ok = false;
+  double yOf(double v) const { return a + b * v; }
+  double valueAt(double y) const { return (y - a) / b; }
+};
+
+ScaleFit fitScale(const std::vector<ScaleLabel>& labels) {
+  constexpr double kHolds = 3 * kPixel;
+  ScaleFit best;
+  int bestCount = 0;
+  double bestSpread = 0;
+  for (std::size_t i = 0; i < labels.size(); ++i)
+    for (std::size_t j = i + 1; j < labels.size(); ++j) {
+      const double dv = labels[j].value - labels[i].value;
+      if (!(std::fabs(dv) > 1e-9)) continue;
+      ScaleFit fit;
+      fit.b = (labels[j].y - labels[i].y) / dv;
+      fit.a = labels[i].y - fit.b * labels[i].value;
+      if (!(std::fabs(fit.b) > 1e-6)) continue;
+      int count = 0;
+      double spread = 0;
+      for (const ScaleLabel& l : labels) {
+        const double off = std::fabs(fit.yOf(l.value) - l.y);
+        if (off <= kHolds) ++count, spread += off;
+      }
+      if (count > bestCount || (count == bestCount && spread < bestSpread))
+        best = fit, bestCount = count, bestSpread = spread;
+    }
+  // Three labels on one line make a scale; two could be any two numbers.
+  if (bestCount < 3) return {};
+  double n = 0, sv = 0, sy = 0, svv = 0, svy = 0;
+  for (const ScaleLabel& l : labels)
+    if (std::fabs(best.yOf(l.value) - l.y) <= kHolds)
+      n += 1, sv += l.value, sy += l.y, svv += l.value * l.value, svy += l.value * l.y;
+  ScaleFit fit;
+  fit.b = (n * svy - sv * sy) / (n * svv - sv * sv);
+  fit.a = (sy - fit.b * sv) / n;
+  fit.ok = std::isfinite(fit.a) && std::isfinite(fit.b) && std::fabs(fit.b) > 1e-6;
+  return fit;
+}
+
+// Every label of one scale against the ticks drawn on it (page inches): a label must stand
+// nearer its own tick (the one drawn at its value, or where its value lies when none is drawn)
+// than any other. top and bottom bound the scale.
+void judgeScale(const std::string& scaleName, const std::vector<ScaleLabel>& labels, const std::vector<double>& ticks,
+                double top, double bottom, std::vector<std::string>& faults, int& judged) {
+  const ScaleFit fit = fitScale(labels);
+  if (!fit.ok) return;
+  // Ticks closer than this are one to a reader beside a label of figures six points tall: a thin
+  // layer's top and bottom, a boundary on a regular tick; a tick drawn this near a value is its.
+  constexpr double kSameTick = 2 * kPoint;
+  constexpr double kNearer = 0.25 * kPoint;  // what "nearer" must exceed: the render's rounding
+  for (const ScaleLabel& label : labels) {
+    ++judged;
+    const double at = fit.yOf(label.value);
+    const double y = label.y;
+    if (at < top - kSameTick || at > bottom + kSameTick) {
+      faults.push_back(scaleName + " label " + quoted(label.word) +
+                       " stands beside the scale, whose range does not hold " + MiscExtends::FormatNumber(label.value));
+      continue;
+    }
+    // Its own tick is the one drawn nearest its value, within a reader's tolerance; where none is
+    // drawn there, the place of its value.
+    double own = at, ownOff = kSameTick;
+    for (const double t : ticks)
+      if (std::fabs(t - at) <= ownOff) own = t, ownOff = std::fabs(t - at);
+    for (const double t : ticks) {
+      if (std::fabs(t - own) <= kSameTick) continue;
+      if (std::fabs(y - t) + kNearer < std::fabs(y - own)) {
+        faults.push_back(scaleName + " label " + quoted(label.word) + " stands nearer the tick of " +
+                         MiscExtends::FormatNumber(std::round(fit.valueAt(t) * 100) / 100) + " (at " + inches(t) +
+                         ") than its own (at " + inches(own) + ")");
+        break;
+      }
+    }
+  }
+}
+
+// ---- the page checks ----
+
+struct PageFaults {
+  std::vector<std::string> faults;
+  int wordsJudged = 0;
+  int labelsJudged = 0;
+};
+
+
+// Whether a word stands where two strips that the job's notes name as overlapping share the
+// page: there the later strip is drawn over the earlier, as the user is told.
+bool inRoom(const PlacedWord& w, const PlotFrame& b) {
+  return w.xMin < b.right && w.xMax > b.left && w.yMin < b.bottom && w.yMax > b.top;
+}
+
+bool inSharedRoom(const PlacedWord& w, const std::vector<PlotFrame>& shared) {
+  return std::any_of(shared.begin(), shared.end(), [&](const PlotFrame& b) { return inRoom(w, b); });
+}
+
+// No two words lie over each other (more than the rounding of pdftotext's boxes), but where two
+// overlapping strips share the page.
+void judgeOverlaps(const std::vector<PlacedWord>& words, const std::vector<PlotFrame>& shared, PageFaults& out) {
+  constexpr double kSlack = 0.3 * kPoint;
+  for (std::size_t i = 0; i < words.size(); ++i)
+    for (std::size_t j = i + 1; j < words.size(); ++j) {
+      const PlacedWord& a = words[i];
+      const PlacedWord& b = words[j];
+      if (std::any_of(shared.begin(), shared.end(), [&](const PlotFrame& r) { return inRoom(a, r) && inRoom(b, r); }))
+        continue;
+      if (a.xMin < b.xMax - kSlack && b.xMin < a.xMax - kSlack && a.yMin < b.yMax - kSlack && b.yMin < a.yMax - kSlack)
+        out.faults.push_back("the words " + quoted(a) + " and " + quoted(b) + " lie over each other");
+    }
+}
+
+// No line or hatch crosses a word's letters. The template's own lines through a text are
+// allowed, narrowly: an underline (a line of a pixel or three along the word's foot, reaching
+// across the whole word and no higher than its baseline).
+bool isUnderline(const PageRenders& page, const PixelBox& letters, const InkInside& ink) {
+  if (ink.rowsWithInk > 3) return false;
+  const int height = letters.y2 - letters.y1 + 1;
+  for (int y = letters.y1 + 1; y < letters.y2; ++y) {
+    int inked = 0;
+    for (int x = letters.x1 + 1; x < letters.x2; ++x) inked += std::abs(grey(page.bare, x, y) - ink.ground) > 56;
+    if (inked == 0) continue;
+    if (y < letters.y1 + height * 2 / 3 || inked < letters.x2 - letters.x1 - 2) return false;
+  }
+  return true;
+}
+
+void judgeStruckWords(const PageRenders& page, const std::vector<PlacedWord>& words,
+                      const std::vector<PlotFrame>& shared, PageFaults& out) {
+  for (const PlacedWord& w : words) {
+    if (inSharedRoom(w, shared)) continue;
+    const PixelBox letters = lettersOf(page, w);
+    if (letters.empty()) continue;
+    ++out.wordsJudged;
+    // Letters that the drawing laid after them covers: ink of the text alone that is paper in
+    // the page as printed.
+    int letterPixels = 0, covered = 0;
+    for (int y = letters.y1; y <= letters.y2; ++y)
+      for (int x = letters.x1; x <= letters.x2; ++x)
+        if (letterInk(page, x, y)) {
+          ++letterPixels;
+          covered += grey(page.full, x, y) > 200;
+        }
+    if (covered >= 6)
+      out.faults.push_back("drawing laid over " + quoted(w) + " covers " + std::to_string(covered) + " of the " +
+                           std::to_string(letterPixels) + " pixels of its letters");
+    const InkInside ink = drawingInside(page, letters);
+    // A speck of a pixel or two is the rasteriser's, not a line.
+    if (ink.pixels < 4) continue;
+    if (isUnderline(page, letters, ink)) continue;
+    // A queried boundary's question marks are marks of its line, wherever that line runs (the
+    // scale's top line at a page's first depth): a line straight across a "?" is its own.
+    if (w.text == "?" && ink.rowsWithInk <= 6 && ink.columnsWithInk >= letters.x2 - letters.x1 - 1) continue;
+    out.faults.push_back("a drawn line or hatch runs through " + quoted(w) + ": " + std::to_string(ink.pixels) +
+                         " drawn pixels inside its letters, over " + std::to_string(ink.columnsWithInk) + " x " +
+                         std::to_string(ink.rowsWithInk) + " pixels");
+  }
+}
+
+// The depth and elevation scales of a log page: the labels in each such column against the
+// ticks drawn at the column's sides (and any line across it: the scale's top and bottom lines,
+// a boundary).
+void judgeLogScales(const PageRenders& page, const LogBody& body, const std::vector<PlacedWord>& words,
+                    PageFaults& out) {
+  for (const ColumnLines& column : body.columns) {
+    if (column.type != "depth" && column.type != "elevation" && column.type != "depth2" && column.type != "elevation2")
+      continue;
+    std::vector<PlacedWord> inside;
+    for (const PlacedWord& w : words)
+      if (w.xMid() > column.xL && w.xMid() < column.xR && w.yMid() > body.scaleTop && w.yMid() < body.scaleBottom)
+        inside.push_back(w);
+    const std::vector<ScaleLabel> labels = numbersAmong(page, inside);
+    if (labels.empty()) continue;
+    // A tick is drawn from a side line of the column, inward or outward (or both), a tenth of an
+    // inch each way at most; a line across the whole column (the scale's top and bottom, a
+    // boundary) marks its depth too. A line that runs on beyond a tick's length belongs to the
+    // next column.
+    const int xL = px(column.xL), xR = px(column.xR), reach = px(0.13), longest = px(0.2) + 8;
+    const int x1 = xL - reach, x2 = xR + reach;
+    const auto isTick = [&](int from, int to) {
+      if (from <= xL + 4 && to >= xR - 4) return true;
+      const bool atSide =
+          std::abs(from - xL) <= 4 || std::abs(to - xL) <= 4 || std::abs(from - xR) <= 4 || std::abs(to - xR) <= 4;
+      return atSide && to - from + 1 <= longest && from > x1 && to < x2;
+    };
+    std::vector<double> ticks;
+    for (const double y :
+         horizontalMarks(page.bare, x1, x2, px(body.scaleTop) - 4, px(body.scaleBottom) + 4, px(0.03), isTick))
+      ticks.push_back(y / kDpi);
+    const std::string name = column.type.find("depth") != std::string::npos ? "depth" : "elevation";
+    judgeScale("the " + name + " column's", labels, ticks, body.scaleTop, body.scaleBottom, out.faults,
+               out.labelsJudged);
+  }
+}
+
+// The fence plot's frame, as the settings place it on the output paper (inches).
+// The row or column (pixels) of a frame line: of those within a tenth of an inch of where the
+// settings put it, the one with the most ink along the line.
+int frameLine(const PageRaster& bare, bool horizontal, double at, double from, double to) {
+  int best = px(at), bestCount = -1;
+  for (int p = px(at - 0.1); p <= px(at + 0.1); ++p) {
+    int count = 0;
+    for (int q = px(from); q <= px(to); ++q) count += horizontal ? dark(bare, q, p) : dark(bare, p, q);
+    if (count > bestCount) best = p, bestCount = count;
+  }
+  return best;
+}
+
+void judgeFence(const PageRenders& page, const PlotFrame& frame, const std::vector<PlacedWord>& words,
+                PageFaults& out) {
+  // The frame: each of its four lines continuous, a pixel or two of tolerance across it.
+  const int top = frameLine(page.bare, true, frame.top, frame.left, frame.right);
+  const int bottom = frameLine(page.bare, true, frame.bottom, frame.left, frame.right);
+  const int left = frameLine(page.bare, false, frame.left, frame.top, frame.bottom);
+  const int right = frameLine(page.bare, false, frame.right, frame.top, frame.bottom);
+  const auto wordsNear = [&](double x, double y) {
+    std::string near;
+    for (const PlacedWord& w : words)
+      if (x > w.xMin - 0.05 && x < w.xMax + 0.05 && y > w.yMin - 0.05 && y < w.yMax + 0.05)
+        near += (near.empty() ? "" : ", ") + quoted(w);
+    return near.empty() ? std::string() : " beside " + near;
+  };
+  const auto walk = [&](const char* side, bool horizontal, int line, int from, int to) {
+    int gapStart = -1;
+    for (int q = from; q <= to + 1; ++q) {
+      bool inked = false;
+      for (int d = -2; d <= 2 && q <= to; ++d)
+        inked = inked || (horizontal ? dark(page.bare, q, line + d) : dark(page.bare, line + d, q));
+      if (!inked && q <= to) {
+        if (gapStart < 0) gapStart = q;
+        continue;
+      }
+      if (gapStart >= 0 && q - gapStart >= 2) {
+        const double mid = (gapStart + q - 1) / 2.0 / kDpi, at = static_cast<double>(line) / kDpi;
+        out.faults.push_back(std::string("the plot frame's ") + side + " line has a gap of " +
+                             inches((q - gapStart) * kPixel) + " at " +
+                             (horizontal ? inches(mid) + ", " + inches(at) : inches(at) + ", " + inches(mid)) +
+                             (horizontal ? wordsNear(mid, at) : wordsNear(at, mid)));
+      }
+      gapStart = -1;
+    }
+  };
+  walk("top", true, top, left, right);
+  walk("bottom", true, bottom, left, right);
+  walk("left", false, left, top, bottom);
+  walk("right", false, right, top, bottom);
+
+  // The elevation axis on the plot's left: its numbers against the ticks that end at the frame.
+  const double frameLeft = static_cast<double>(left) / kDpi;
+  std::vector<PlacedWord> axisWords;
+  for (const PlacedWord& w : words)
+    if (w.xMax < frameLeft && w.xMin > frameLeft - 1.0 && w.yMid() > frame.top - 0.1 && w.yMid() < frame.bottom + 0.1)
+      axisWords.push_back(w);
+  const auto endsAtFrame = [&](int, int to) { return std::abs(to - left) <= 4; };
+  std::vector<double> ticks;
+  for (const double y :
+       horizontalMarks(page.bare, left - px(0.2), left + 1, top - 4, bottom + 4, px(0.03), endsAtFrame))
+    ticks.push_back(y / kDpi);
+  judgeScale("the plot's elevation", numbersAmong(page, axisWords), ticks, frame.top, frame.bottom, out.faults,
+             out.labelsJudged);
+}
+
+// ---- the log body's lines ----
+
+// The words within a reach of a point, named, to find a fault on the page again.
+std::string wordsBeside(const std::vector<PlacedWord>& words, double x, double y, double reach) {
+  std::string near;
+  for (const PlacedWord& w : words)
+    if (x > w.xMin - reach && x < w.xMax + reach && y > w.yMin - reach && y < w.yMax + reach)
+      near += (near.empty() ? "" : ", ") + quoted(w);
+  return near.empty() ? std::string() : " beside " + near;
+}
+
+// The pixel row or column of a straight line the template puts at `at` (inches): of those within
+// a few pixels, the one with the most ink along the line from `from` to `to`.
+int lineAt(const PageRaster& bare, bool horizontal, double at, int from, int to) {
+  int best = px(at), bestCount = -1;
+  for (int p = px(at) - 4; p <= px(at) + 4; ++p) {
+    int count = 0;
+    for (int q = from; q <= to; ++q) count += horizontal ? dark(bare, q, p) : dark(bare, p, q);
+    if (count > bestCount) best = p, bestCount = count;
+  }
+  return best;
+}
+
+// Walks a line of the render without texts from `from` to `to` (pixels along it) and reports
+// every stretch of two pixels or more where nothing dark lies within two pixels across it.
+void walkLine(const PageRaster& bare, bool horizontal, int line, int from, int to,
+              const std::function<void(int gapFrom, int gapTo)>& gap) {
+  int gapStart = -1;
+  for (int q = from; q <= to + 1; ++q) {
+    bool inked = q > to;
+    for (int d = -2; d <= 2 && !inked; ++d) inked = horizontal ? dark(bare, q, line + d) : dark(bare, line + d, q);
+    if (!inked) {
+      if (gapStart < 0) gapStart = q;
+      continue;
+    }
+    if (gapStart >= 0 && q - gapStart >= 2) gap(gapStart, q - 1);
+    gapStart = -1;
+  }
+}
+
+// The log body's lines run unbroken: each column's side lines from the scale's top line to its
+// bottom line, the top line over each column that draws one, and the section's bottom line from
+// side to side. Where the template draws no line, none is asked for.
+void judgeBodyLines(const PageRenders& page, const LogBody& body, const std::vector<PlacedWord>& words,
+                    PageFaults& out) {
+  const int top = px(body.scaleTop), bottom = px(body.scaleBottom);
+  // A line's ends meet the lines across it; two pixels in, it is its own.
+  const int inset = 3;
+  struct Side {
+    double x;
+    std::string between;
+  };
+  std::vector<Side> sides;
+  const auto addSide = [&](double x, const std::string& name) {
+    for (Side& s : sides)
+      if (std::fabs(s.x - x) < 2 * kPixel) {
+        if (s.between.find(name) == std::string::npos) s.between += " and " + name;
+        return;
+      }
+    sides.push_back({x, name});
+  };
+  addSide(body.left, "the section's left side");
+  addSide(body.right, "the section's right side");
+  for (const ColumnLines& c : body.columns) {
+    const std::string name = "the " + (c.titles[0].empty() ? c.type : c.titles[0]) + " column";
+    if (c.leftLine) addSide(c.xL, name + "'s left line");
+    if (c.rightLine) addSide(c.xR, name + "'s right line");
+  }
+  for (const Side& side : sides) {
+    const int x = lineAt(page.bare, false, side.x, top + inset, bottom - inset);
+    walkLine(page.bare, false, x, top + inset, bottom - inset, [&](int from, int to) {
+      const double mid = (from + to) / 2.0 / kDpi;
+      out.faults.push_back(side.between + " is broken for " + inches((to - from + 1) * kPixel) + " at " +
+                           inches(side.x) + ", " + inches(mid) + wordsBeside(words, side.x, mid, 0.05));
+    });
+  }
+  const auto across = [&](double y, double x1, double x2, const std::string& name) {
+    const int a = px(x1) + inset, b = px(x2) - inset;
+    if (b <= a) return;
+    const int row = lineAt(page.bare, true, y, a, b);
+    walkLine(page.bare, true, row, a, b, [&](int from, int to) {
+      const double mid = (from + to) / 2.0 / kDpi;
+      out.faults.push_back(name + " is broken for " + inches((to - from + 1) * kPixel) + " at " + inches(mid) + ", " +
+                           inches(y) + wordsBeside(words, mid, y, 0.05));
+    });
+  };
+  for (const ColumnLines& c : body.columns) {
+    if (!c.topLine) continue;
+    const std::string name = "the " + (c.titles[0].empty() ? c.type : c.titles[0]) + " column";
+    across(body.scaleTop, c.xL, c.xR, "the top line of " + name);
+    // The description column is closed at its foot by its layers' lines instead.
+    if (c.type != "material description") across(body.scaleBottom, c.xL, c.xR, "the bottom line of " + name);
+  }
+  across(body.bottom, body.left, body.right, "the section's bottom line");
+}
+
+}  // namespace
+
+DocumentFaults judgeDocument(const Printed& doc, const fs::path& work) {
+  DocumentFaults result;
+  const auto fault = [&](int page, const std::string& what) {
+    result.faults.push_back(doc.name + (page > 0 ? ", page " + std::to_string(page) : std::string()) + ": " + what);
+  };
+  // A size said once for each text it sets: the same one on a page is told once, counted.
+  std::map<std::pair<int, std::string>, int> small;
+  for (const SetFontSize& set : fontSizesSet(doc.pdf, work)) {
+    const double size = parseNumber(set.size);
+    if (!(size >= 4 - 1e-6))
+      ++small[{set.page, "the text (" + set.nextText + ") is set at " + set.size + " pt, below 4 pt"}];
+  }
+  for (const auto& [where, times] : small)
+    fault(where.first, where.second + (times > 1 ? " (" + std::to_string(times) + " times)" : ""));
+  const std::vector<std::vector<PlacedWord>> pages = placedWordsByPage(doc.pdf);
+  RenderedPages fullPages(doc.pdf, kDpi, RenderedParts::All), barePages(doc.pdf, kDpi, RenderedParts::AllButText),
+      textPages(doc.pdf, kDpi, RenderedParts::TextOnly);
+  PageRaster full, bare, text;
+  for (std::size_t n = 0; n < pages.size(); ++n) {
+    const int number = static_cast<int>(n) + 1;
+    if (!fullPages.next(full) || !barePages.next(bare) || !textPages.next(text)) {
+      fault(number, "Ghostscript rendered no such page: " + full.error() + bare.error() + text.error());
+      break;
+    }
+    ++result.pages;
+    const PageRenders page{full, bare, text};
+    PageFaults found;
+    judgeOverlaps(pages[n], doc.shared, found);
+    judgeStruckWords(page, pages[n], doc.shared, found);
+    if (doc.fence)
+      judgeFence(page, doc.frame, pages[n], found);
+    else if (!isKeyPage(pages[n])) {
+      const LogBody& body = logBodyOfPage(doc.first, doc.later, pages[n]);
+      judgeLogScales(page, body, pages[n], found);
+      judgeBodyLines(page, body, pages[n], found);
+    }
+    for (const std::string& f : found.faults) fault(number, f);
+    result.wordsJudged += found.wordsJudged;
+    result.labelsJudged += found.labelsJudged;
+  }
+  return result;
+}
+
+void Judges::run() {
+  while (true) {
+    Printed doc;
+    int order = 0;
+    {
+      std::unique_lock<std::mutex> lock(mutex_);
+      wake_.wait(lock, [this] { return closed_ || !queue_.empty(); });
+      if (queue_.empty()) return;
+      doc = std::move(queue_.front());
+      queue_.pop_front();
+      order = taken_++;
+    }
+    DocumentFaults found = judgeDocument(doc, work_);
+    std::lock_guard<std::mutex> lock(mutex_);
+    results_[order] = std::move(found);
+  }
+}
+
+// Reports what the judges found, one failure a fault, and how much was judged.
+void report(const std::vector<DocumentFaults>& all, int minPages) {
+  int pages = 0, words = 0, labels = 0;
+  for (const DocumentFaults& d : all) {
+    pages += d.pages, words += d.wordsJudged, labels += d.labelsJudged;
+    for (const std::string& f : d.faults) ADD_FAILURE() << f;
+  }
+  std::printf("judged %d pages, %d words, %d scale labels\n", pages, words, labels);
+  EXPECT_GE(pages, minPages);
+  EXPECT_GT(words, pages * 20);
+  EXPECT_GT(labels, 0);
+}
+
+unsigned judgeThreads() { return std::clamp(std::thread::hardware_concurrency() / 2, 1u, 3u); }
+
+// Where each pair of strips that the notes name as overlapping shares the page: where the two
+// strips' own columns (the strip and the data columns beside it) lie over each other inside the
+// plot. Nothing outside the plot is theirs to share: not the axes' labels, not the key, not the
+// titles above the plot.
+std::vector<PlotFrame> sharedByOverlappingStrips(const FenceSheetPrinted& printed, const PlotFrame& frame) {
+  const std::regex pair(R"(^The strips of borings (.+) and (.+) overlap on the fence section: )");
+  std::vector<PlotFrame> shared;
+  for (const std::string& note : printed.notes) {
+    std::smatch m;
+    if (!std::regex_search(note, m, pair)) continue;
+    const auto strip = [&](const std::string& name) -> const FenceSheetPrinted::Strip* {
+      for (const FenceSheetPrinted::Strip& s : printed.strips)
+        if (s.name == name) return &s;
+      return nullptr;
+    };
+    const FenceSheetPrinted::Strip* a = strip(m[1].str());
+    const FenceSheetPrinted::Strip* b = strip(m[2].str());
+    EXPECT_TRUE(a && b) << "the note names strips the sheet did not draw: " << note;
+    if (!a || !b) continue;
+    const double left = std::max({a->drawnLeft, b->drawnLeft, frame.left});
+    const double right = std::min({a->drawnRight, b->drawnRight, frame.right});
+    if (right > left) shared.push_back({left, frame.top, right, frame.bottom});
+  }
+  return shared;
+}
+
+}  // namespace qv::test

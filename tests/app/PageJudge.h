@@ -1,0 +1,93 @@
+// The whole-page judge: each page of a printed document held to the printed page's rules by tools
+// we did not write. The fixtures' test and the generated projects' test both judge through it.
+#pragma once
+
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "AppTestSupport.h"
+#include "model/clsFenceOptions.h"
+
+namespace qv::test {
+
+// A box on the page, in inches, y downwards: the plot's frame, or where two strips overlap.
+struct PlotFrame {
+  double left = 0, top = 0, right = 0, bottom = 0;
+};
+
+struct Printed {
+  std::string name;  // project, paper and template, to find the page again
+  std::filesystem::path pdf;
+  bool fence = false;
+  LogBody first, later;  // log pages
+  PlotFrame frame;       // a fence sheet
+  std::vector<PlotFrame> shared;  // and where two of its strips overlap, as its notes say
+};
+
+struct DocumentFaults {
+  std::vector<std::string> faults;
+  int pages = 0, wordsJudged = 0, labelsJudged = 0;
+};
+
+DocumentFaults judgeDocument(const Printed& doc, const std::filesystem::path& work);
+
+// Judges documents on a few threads while the printing goes on; done() waits for all of them.
+class Judges {
+ public:
+  Judges(std::filesystem::path work, unsigned threads) : work_(std::move(work)) {
+    for (unsigned i = 0; i < threads; ++i) threads_.emplace_back([this] { run(); });
+  }
+  ~Judges() { done(); }
+  void add(Printed doc) {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      queue_.push_back(std::move(doc));
+    }
+    wake_.notify_one();
+  }
+  // Waits for every document and returns what was found, in the order they were added.
+  std::vector<DocumentFaults> done() {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      closed_ = true;
+    }
+    wake_.notify_all();
+    for (std::thread& t : threads_)
+      if (t.joinable()) t.join();
+    std::vector<DocumentFaults> all;
+    for (auto& [order, found] : results_) all.push_back(std::move(found));
+    return all;
+  }
+
+ private:
+  void run();
+
+  std::filesystem::path work_;
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::deque<Printed> queue_;
+  std::map<int, DocumentFaults> results_;
+  int taken_ = 0;
+  bool closed_ = false;
+  std::vector<std::thread> threads_;
+};
+
+// Reports what the judges found, one failure a fault, and how much was judged.
+void report(const std::vector<DocumentFaults>& all, int minPages);
+
+unsigned judgeThreads();
+
+// Where each pair of strips that the notes name as overlapping shares the page: where the two
+// strips' own columns (the strip and the data columns beside it) lie over each other inside the
+// plot. Nothing outside the plot is theirs to share: not the axes' labels, not the key, not the
+// titles above the plot.
+std::vector<PlotFrame> sharedByOverlappingStrips(const FenceSheetPrinted& printed, const PlotFrame& frame);
+
+}  // namespace qv::test

@@ -1,0 +1,149 @@
+// The whole-page judge itself: a fault laid over a good page by a tool we did not write (qpdf's
+// overlay of a page our writer draws) is found, and only where the rules say.
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "AppTestSupport.h"
+#include "PageJudge.h"
+#include "base/AppState.h"
+#include "model/MiscExtends.h"
+#include "model/clsFileData.h"
+#include "pdf/veDAD.h"
+#include "support/PdfTools.h"
+#include "support/TestSupport.h"
+#include "template/clsTemplateData.h"
+
+namespace fs = std::filesystem;
+
+namespace qv::test {
+namespace {
+
+// The document with the drawing laid over its first page: our writer draws it on a page of the
+// same size (inches from the top-left), and qpdf lays that page over the document's first.
+fs::path overlaid(const fs::path& pdf, double widthInches, double heightInches,
+                  const std::function<void(veDAD&)>& draw, const fs::path& out) {
+  const fs::path over = out.parent_path() / (out.stem().string() + "-drawing.pdf");
+  veDAD w;
+  w.BeginDoc(over.string());
+  w.SetScale(1, 0);
+  w.SetPaperSize(255, static_cast<float>(widthInches), static_cast<float>(heightInches));
+  w.BeginPage(0);
+  draw(w);
+  w.EndDoc();
+  const CommandResult laid = runCommand("qpdf " + shellQuote(pdf.string()) + " --overlay " + shellQuote(over.string()) +
+                                        " --to=1 -- " + shellQuote(out.string()));
+  EXPECT_EQ(laid.exitCode, 0) << laid.output;
+  return out;
+}
+
+std::vector<std::string> faultsWith(const DocumentFaults& found, const std::string& part) {
+  std::vector<std::string> with;
+  for (const std::string& f : found.faults)
+    if (f.find(part) != std::string::npos) with.push_back(f);
+  return with;
+}
+
+std::string joined(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& l : lines) text += l + "\n";
+  return text;
+}
+
+class PageJudgeFinds : public AppFixture {};
+
+TEST_F(PageJudgeFinds, AWhiteBoxOverAColumnLineBreaksTheLine) {
+  if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
+  app().SetupFolders();
+  const fs::path tplFile = templateOnPaper(appState().fTemplates / appState().masterTemplateName.front(), "Letter",
+                                           home.path());
+  clsTemplateData tpl;
+  tpl.OpenTemplate(tplFile, false);
+  const LogBody first = logBody(tpl, 1), later = logBody(tpl, 2);
+  const fs::path pdf = printEveryLog(fs::path(QV_RESOURCES_DIR) / "tutoriallog.txt", tplFile, home.path(),
+                                     home.path() / "sample.pdf", "judge-sample.pdf", dialogs);
+  ASSERT_FALSE(pdf.empty());
+  const std::vector<PlacedWord> words = placedWords(pdf, 1);
+  ASSERT_GT(titleWordsFound(first, words), 0) << "the first page is a first log page";
+
+  // A column line inside the body, and a depth on it where no word stands near.
+  const ColumnLines* column = nullptr;
+  for (const ColumnLines& c : first.columns)
+    if (c.leftLine && c.xL > first.left + 0.5) {
+      column = &c;
+      break;
+    }
+  ASSERT_NE(column, nullptr);
+  const double x = column->xL;
+  double y = 0;
+  for (double at = first.scaleTop + 1; at < first.scaleBottom - 0.5 && y == 0; at += 0.05)
+    if (std::none_of(words.begin(), words.end(), [&](const PlacedWord& w) {
+          return w.xMax > x - 0.15 && w.xMin < x + 0.15 && w.yMax > at - 0.15 && w.yMin < at + 0.25;
+        }))
+      y = at;
+  ASSERT_GT(y, 0) << "no clear stretch beside the " << column->titles[0] << " column's line";
+
+  const fs::path doctored = overlaid(
+      pdf, 8.5, 11,
+      [&](veDAD& w) {
+        w.SetColorFill("#FFFFFF");
+        w.DrawRect(static_cast<float>(x - 0.04), static_cast<float>(y), 0.08f, 0.1f, 5);
+      },
+      home.path() / "doctored.pdf");
+
+  const DocumentFaults before = judgeDocument({"the sample", pdf, false, first, later, {}, {}}, home.path());
+  const DocumentFaults after = judgeDocument({"the sample", doctored, false, first, later, {}, {}}, home.path());
+  EXPECT_TRUE(faultsWith(before, "page 1: the " + column->titles[0] + " column's left line is broken").empty())
+      << joined(before.faults);
+  const std::vector<std::string> broken = faultsWith(after, "page 1: the " + column->titles[0] + " column's left line is broken");
+  ASSERT_EQ(broken.size(), 1u) << joined(after.faults);
+  EXPECT_NE(broken[0].find(" at " + std::to_string(x).substr(0, 4)), std::string::npos) << broken[0];
+  // Nothing else was covered: the white box lies on the line alone.
+  EXPECT_EQ(after.faults.size(), before.faults.size() + 1) << joined(after.faults);
+}
+
+TEST_F(PageJudgeFinds, WordsOverWordsAreForgivenOnlyWhereTwoOverlappingStripsShareThePlot) {
+  if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
+  app().SetupFolders();
+  const fs::path tplFile = appState().fTemplates / appState().masterTemplateName.front();
+  const fs::path project = fs::path(QV_FIXTURES_DIR) / "pages" / "fence-close-borings.qv4";
+  FenceSheetPrinted printed;
+  const fs::path pdf = printFenceSheet(project, tplFile, home.path() / "fence.pdf", dialogs, viewed, &printed);
+  ASSERT_FALSE(pdf.empty());
+  clsFileData data;
+  data.Open(readFile(project));
+  const clsFenceOptions& o = data.FenceOptions;
+  const auto in = [](const std::string& length) { return MiscExtends::ConvertUnits(length, MiscExtends::Inches); };
+  const PlotFrame frame{in(o.FenceX1), in(o.FenceY1), in(o.FenceX2), in(o.FenceY2)};
+  const std::vector<PlotFrame> shared = sharedByOverlappingStrips(printed, frame);
+  ASSERT_EQ(shared.size(), 1u) << "the two borings 10 ft apart are named as overlapping";
+  const PlotFrame& room = shared[0];
+
+  // Two words printed over each other: above the plot over the two strips, where only the
+  // strips' titles may stand, and inside the plot where the strips' columns overlap.
+  const double x = (room.left + room.right) / 2 - 0.15;
+  const auto twoWordsAt = [&](double baseline, const std::string& name) {
+    return overlaid(
+        pdf, 11, 8.5,
+        [&](veDAD& w) {
+          w.SetFont("Helvetica", 7, 0, 0);
+          w.DrawText(static_cast<float>(x), static_cast<float>(baseline), "Crossing", 1);
+          w.DrawText(static_cast<float>(x + 0.02), static_cast<float>(baseline), "Crossing", 1);
+        },
+        home.path() / name);
+  };
+  const fs::path abovePlot = twoWordsAt(frame.top - 0.3, "above-plot.pdf");
+  const fs::path inStrips = twoWordsAt(room.bottom - 0.2, "in-strips.pdf");
+  const DocumentFaults above =
+      judgeDocument({"above the plot", abovePlot, true, {}, {}, frame, shared}, home.path());
+  const DocumentFaults inside = judgeDocument({"in the strips", inStrips, true, {}, {}, frame, shared}, home.path());
+  EXPECT_EQ(faultsWith(above, "\"Crossing\"").size(), 1u) << joined(above.faults);
+  EXPECT_TRUE(faultsWith(inside, "\"Crossing\"").empty()) << joined(inside.faults);
+}
+
+}  // namespace
+}  // namespace qv::test
