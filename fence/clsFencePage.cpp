@@ -350,11 +350,10 @@ void clsFencePage::noteOverlappingStrips() {
   for (std::size_t a = 0; a < strips.size(); ++a)
     for (std::size_t b = a + 1; b < strips.size(); ++b) {
       // A strip hides part of another where it, or one of its data columns, stands over the
-      // other's strip; strips that only touch hide nothing of each other.
-      const auto over = [](const clsFenceLog::PlacedStrip& drawn, const clsFenceLog::PlacedStrip& strip) {
-        return std::min(drawn.drawnRight, strip.right) - std::max(drawn.drawnLeft, strip.left) > 1e-9;
-      };
-      if (!over(strips[a], strips[b]) && !over(strips[b], strips[a])) continue;
+      // other's strip or one of its data columns; strips that only touch hide nothing of each other.
+      const double shared = std::min(strips[a].drawnRight, strips[b].drawnRight) -
+                            std::max(strips[a].drawnLeft, strips[b].drawnLeft);
+      if (!(shared > 1e-9)) continue;
       const std::string earlier = clsFenceLog::boringName(*logs[strips[a].index], strips[a].index);
       const std::string later = clsFenceLog::boringName(*logs[strips[b].index], strips[b].index);
       printNotes.push_back("The strips of borings " + earlier + " and " + later + " overlap on the fence section: " +
