@@ -67,10 +67,33 @@ double oneLineSize(veDAD& writer, const std::string& text, double room) {
   return PDFExtends::ShrinkToFit(writer, room, 0, text, PDFExtends::TextLayout::OneLine).size;
 }
 
+// A piece of text wider than the room by itself, in pieces that fit: broken between its
+// letters, as many on each as will go (one at the least).
+std::vector<std::string> brokenBetweenLetters(veDAD& writer, const std::string& piece, double room) {
+  std::vector<std::string> parts;
+  std::string part;
+  std::size_t i = 0;
+  while (i < piece.size()) {
+    // One letter: a byte and the continuation bytes of its UTF-8 sequence.
+    std::size_t next = i + 1;
+    while (next < piece.size() && (static_cast<unsigned char>(piece[next]) & 0xC0) == 0x80) ++next;
+    const std::string letter = piece.substr(i, next - i);
+    if (!part.empty() && writer.TextLength(part + letter) > room) {
+      parts.push_back(part);
+      part.clear();
+    }
+    part += letter;
+    i = next;
+  }
+  if (!part.empty()) parts.push_back(part);
+  return parts;
+}
+
 // The text in lines no wider than the room at the writer's size, broken after hyphens and at
 // blanks (which are dropped), each line as full as it will go. A piece wider than the room by
-// itself stands on a line of its own.
-std::vector<std::string> brokenToWidth(veDAD& writer, const std::string& text, double room) {
+// itself stands on a line of its own, or (betweenLetters) is broken between its letters, so that
+// no line leaves the room.
+std::vector<std::string> brokenToWidth(veDAD& writer, const std::string& text, double room, bool betweenLetters) {
   std::vector<std::string> pieces;
   std::string piece;
   for (const char c : text) {
@@ -86,6 +109,15 @@ std::vector<std::string> brokenToWidth(veDAD& writer, const std::string& text, d
     }
   }
   if (!piece.empty()) pieces.push_back(piece);
+  std::vector<std::string> fitting;
+  for (const std::string& p : pieces) {
+    if (!betweenLetters || writer.TextLength(p) <= room) {
+      fitting.push_back(p);
+      continue;
+    }
+    for (std::string& part : brokenBetweenLetters(writer, p, room)) fitting.push_back(std::move(part));
+  }
+  pieces = std::move(fitting);
   std::vector<std::string> lines;
   std::string line;
   for (const std::string& p : pieces) {
@@ -710,7 +742,8 @@ void clsFenceLog::drawTitle(const LogData& log, const TitlePlace& title) {
   writer.SetFontSize(f(saved));
 }
 
-clsFenceLog::StripText clsFenceLog::columnText(const std::string& text, double centre, double baseline, double room) {
+clsFenceLog::StripText clsFenceLog::columnText(const std::string& text, double centre, double baseline, double room,
+                                               bool betweenLetters) {
   veDAD& writer = *pdf;
   StripText t;
   t.text = text;
@@ -723,7 +756,7 @@ clsFenceLog::StripText clsFenceLog::columnText(const std::string& text, double c
   // A text too wide for its column even at the smallest size would run over the column's side
   // lines and its neighbours: it is broken after its hyphens and at its blanks into lines that
   // fit, stacked about its own line.
-  if (room > 0 && writer.TextLength(text) > room) t.lines = brokenToWidth(writer, text, room);
+  if (room > 0 && writer.TextLength(text) > room) t.lines = brokenToWidth(writer, text, room, betweenLetters);
   t.lineStep = writer.TextHeight();
   double width = 0;
   for (const std::string& line : t.lines) width = std::max(width, static_cast<double>(writer.TextLength(line)));
@@ -801,9 +834,12 @@ void clsFenceLog::drawHeadings(LogData& log, double stripLeft, double pageYScale
     }
     writer.SetColorLine("black");
     writer.SetColorFill("black");
-    const double width = h.text.box.right - h.text.box.left;
-    writer.DrawTaggedBox(f(h.text.box.left), f(h.text.box.top), f(width), f(frame.lineHeight), h.text.text, 4, 1, 0,
-                         255);
+    // Every line of a heading broken to fit its column, in a box a hair larger than they measure.
+    constexpr double kHair = 1e-3;
+    const double width = h.text.box.right - h.text.box.left + 2 * kHair;
+    writer.DrawTaggedBox(f(h.text.box.left - kHair), f(h.text.box.top), f(width),
+                         f(std::max(frame.lineHeight, h.text.box.bottom - h.text.box.top) + kHair),
+                         qv::join(h.text.lines, std::string(MiscExtends::LineEnd)), 4, 1, 0, 255);
     writer.SetFontSize(f(lineSize));
     yield();
   }
@@ -924,7 +960,7 @@ std::vector<clsFenceLog::Box> clsFenceLog::placeStripTexts(const PlacedStrip& st
     // In the part of the strip the plot cuts off.
     if (spanTop > spanBottom || left < plotInside.left - frameHalfLine || left + w > plotInside.right + frameHalfLine)
       return;
-    const StripText fitted = columnText(text, left + w / 2, 0, room);
+    const StripText fitted = columnText(text, left + w / 2, 0, room, true);
     qv::print::DepthText t;
     t.kind = kind;
     t.text = qv::join(fitted.lines, std::string(MiscExtends::LineEnd));

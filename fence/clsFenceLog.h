@@ -175,7 +175,10 @@ class clsFenceLog {
   // The page y of the top of the log's well, or infinity when it has no pipe.
   double wellTopY(LogData& log, double pageYScale, bool ignoreElevation) const;
   // A text centred on its column, set smaller (never below 4 points) where it is wider.
-  StripText columnText(const std::string& text, double centre, double baseline, double room);
+  // betweenLetters: a word too wide for the column even then is broken between its letters
+  // (a column's text, which must not leave its column); else it stands whole, centred (a heading).
+  StripText columnText(const std::string& text, double centre, double baseline, double room,
+                       bool betweenLetters = false);
   void stripFill(double stripLeft, double stripRight, double backTop, double backBottom, double hatchTop,
                  double hatchBottom, const std::string& material, const std::string& fore, const std::string& back,
                  HatchPrinter& printer);

@@ -452,7 +452,9 @@ TEST_F(FenceLayout, TitleStandsOnALineOfItsOwnAboveItsHeadings) {
 
 // Narrow columns: a long material name, long sample names, blow counts and custom values, and
 // headings wider than their column. A text that fits is set smaller, never below 4 points, and
-// stays inside its column; one that does not fit even at 4 points is centred on it.
+// stays inside its column; one that does not fit even at 4 points is broken into lines that do,
+// after its hyphens, at its blanks, and last between its letters ("Sandstone"); a heading that
+// does not fit is centred on its column.
 TEST_F(FenceLayout, EveryTextOfAStripStaysInsideItsColumn) {
   if (!qv::test::pdfToolsAvailable()) GTEST_SKIP() << "qpdf and poppler are not installed";
   struct Case {
@@ -492,12 +494,16 @@ TEST_F(FenceLayout, EveryTextOfAStripStaysInsideItsColumn) {
         if (w.yMax < stripTop(*log) - 0.3 || w.yMin > plotBottom) continue;
         if (w.xMid() < columns[4].first || w.xMid() > columns[5].second) continue;
         ++checked;
-        sandstone = sandstone || w.text == "Sandstone";
+        sandstone = sandstone || w.text.rfind("Sand", 0) == 0;
+        // Only a heading may stand wider than its column, centred on it.
+        const bool heading = w.text == "Material" || w.text == "Sample" || w.text == "Blows" ||
+                             w.text == "Moisture" || w.text == "USCS";
         bool placed = false;
         for (const auto& [left, right] : columns)
           placed = placed || (w.xMin >= left - kSlack && w.xMax <= right + kSlack) ||
-                   std::abs(w.xMid() - (left + right) / 2) <= kSlack;
-        EXPECT_TRUE(placed) << describe(w) << " neither inside a column nor centred on one";
+                   (heading && std::abs(w.xMid() - (left + right) / 2) <= kSlack);
+        EXPECT_TRUE(placed) << describe(w) << (heading ? " neither inside a column nor centred on one"
+                                                       : " not inside a column");
       }
     }
     EXPECT_TRUE(sandstone);
