@@ -705,12 +705,15 @@ clsFenceLog::TitlePlace clsFenceLog::titlePlace(const LogData& log, const StripF
       headings = true;
       rowRight = std::max(rowRight, frame.rightColumn(i) + frame.dataWidth);
     }
+  // A heading broken into lines stands on the headings' line with its first lines above it.
+  double headingsTop = frame.headingTop;
+  for (const Heading& h : this->headings(frame)) headingsTop = std::min(headingsTop, h.text.box.top);
   // A title that would share the headings' line (or touch it) stands on a line of its own
   // above them: the headings keep their place, which the settings give for every log alike.
   const auto clearOfHeadings = [&] {
     if (!headings) return;
     const TitleExtent e = extent(false);
-    const double rowTop = frame.headingTop - kTitleClearance;
+    const double rowTop = headingsTop - kTitleClearance;
     const double rowBottom = frame.headingTop + frame.lineHeight + kTitleClearance;
     if (e.bottom > rowTop && e.top < rowBottom && e.right > rowLeft && e.left < rowRight) title.y -= e.bottom - rowTop;
   };
@@ -786,6 +789,12 @@ std::vector<clsFenceLog::Heading> clsFenceLog::headings(const StripFrame& frame)
     Heading h;
     h.text = columnText(text, columnLeft + frame.dataWidth / 2, frame.headingTop + baseline,
                         frame.dataWidth - 2 * kColumnInset);
+    // Broken into lines, its last line stands on the headings' line and the others above it,
+    // clear of the strip below.
+    const double up = static_cast<double>(h.text.lines.size() - 1) * h.text.lineStep / 2;
+    h.text.baseline -= up;
+    h.text.box.top -= up;
+    h.text.box.bottom -= up;
     h.columnLeft = columnLeft;
     h.well = qv::toLowerCase(choice) == "well";
     result.push_back(h);

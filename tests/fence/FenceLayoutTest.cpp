@@ -450,6 +450,41 @@ TEST_F(FenceLayout, TitleStandsOnALineOfItsOwnAboveItsHeadings) {
   }
 }
 
+// A heading too wide for its narrow column even at 4 points is broken into lines: every line is
+// shown, the last on the headings' line and the others above it, all above the strip and under
+// the boring's title.
+TEST_F(FenceLayout, AHeadingBrokenIntoLinesShowsEveryLine) {
+  if (!qv::test::pdfToolsAvailable()) GTEST_SKIP() << "qpdf and poppler are not installed";
+  clsFileData project;
+  twoBorings(project, "SP", "ML", "S-2", "28");
+  clsFenceOptions& o = project.FenceOptions;
+  o.DataWidth = "0.12 in";
+  o.DataFontSize = "4 pt";
+  o.DataTitleOffset = "0.1 in";
+  o.LogTitleOffset = "0.15 in";
+  o.PrintLeft = {"Custom Col 1", "", ""};
+  o.PrintLeftTitle = {"MC %", "", ""};
+  o.PrintRight = {"", "", ""};
+  o.PrintRightTitle = {"", "", ""};
+  const auto words = printSheet(project, "heading_lines");
+  for (const auto& log : project.Logs) {
+    SCOPED_TRACE(log->Label);
+    const double centre = stripCentre(*log) - in(o.LogWidth) / 2 - 0.05 - in(o.DataWidth) / 2;
+    const Word *mc = nullptr, *percent = nullptr, *title = nullptr;
+    for (const Word& w : words) {
+      // (The column's values, "MC S-1" and "MC S-2", stand lower down.)
+      const bool heading = std::abs(w.xMid() - centre) < 0.06 && w.yMin < stripTop(*log) + 0.05;
+      if (heading && w.text == "MC") mc = &w;
+      if (heading && w.text == "%") percent = &w;
+      if (std::abs(w.xMid() - stripCentre(*log)) < 0.1 && w.text == log->Label) title = &w;
+    }
+    ASSERT_TRUE(mc && percent && title);
+    EXPECT_LE(mc->yMax, percent->yMin + kSlack) << describe(*mc) << " not above " << describe(*percent);
+    EXPECT_LE(percent->yMax, stripTop(*log) + kSlack) << describe(*percent) << " runs into the strip";
+    EXPECT_LE(title->yMax, mc->yMin + kSlack) << describe(*title) << " over " << describe(*mc);
+  }
+}
+
 // Narrow columns: a long material name, long sample names, blow counts and custom values, and
 // headings wider than their column. A text that fits is set smaller, never below 4 points, and
 // stays inside its column; one that does not fit even at 4 points is broken into lines that do,
