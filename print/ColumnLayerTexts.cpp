@@ -107,7 +107,7 @@ bool isUscsSoil(const Layer& layer) {
 // Lines moved down by a mark may run on to the column's bottom.
 void descriptionBox(LayerVisit& v, bool shrink, double x, double y, double w, double h, const std::string& text,
                     int align, double columnBottom) {
-  const std::vector<PageBox> marks = waterMarkBoxes(v.column, v.pdf, v.xL, v.xR);
+  const std::vector<PageBox> marks = waterMarkBoxes(*v.place, v.pdf);
   if (marks.empty() || !(w > 0) || qv::isBlank(text)) {
     layerTextBox(v.pdf, shrink, x, y, w, h, text, align);
     return;
@@ -228,6 +228,39 @@ double firstLineHeight(veDAD& pdf, double w, double h, const std::string& text, 
   return line;
 }
 
+// Moves a description's box (y, h and align as descriptionBox takes them) up as far as its lines
+// need to end inside the column's bottom line, never above floor (the end of the text above). Lines
+// that still reach past it are cut there: the box is then set from its top at the size the text
+// was fitted to (size gets it; else 0). Returns false when not even the first line has room.
+bool keepAboveFoot(LayerVisit& v, bool shrink, double w, double& y, double& h, int& align, double& size,
+                   const std::string& text, double columnBottom, double floor) {
+  size = 0;
+  if (!(w > 0) || !(h > 0) || qv::isBlank(text)) return true;
+  const std::string laidOut = shrink ? MiscExtends::ReplaceAllLineEndings(text) : text;
+  const double before = v.pdf.GetFontSize();
+  const double fitted =
+      shrink ? PDFExtends::SizeToFit(v.pdf, w, h, laidOut) : PDFExtends::SizeToFitWidth(v.pdf, w, laidOut);
+  v.pdf.SetFontSize(f(fitted));
+  const double height = v.pdf.TaggedTextHeight(f(w), laidOut);
+  const double line = v.pdf.TextHeight();
+  v.pdf.SetFontSize(f(before));
+  double top = y;
+  if ((align & 32) != 0) top = y + (h - height) / 2;
+  else if ((align & 16) != 0) top = y + h - height;
+  const double foot = columnBottom - kColumnLineClearance;
+  if (top + height <= foot) return true;
+  const double up = std::min(top + height - foot, std::max(0.0, top - floor));
+  y -= up;
+  top -= up;
+  if (top + height <= foot + 1e-9) return true;
+  if (foot - top < line) return false;
+  y = top;
+  h = foot - top;
+  align = 8 | (align & 7);
+  size = fitted;
+  return true;
+}
+
 }  // namespace
 
 void drawDescription(LayerVisit& v) {
@@ -257,6 +290,28 @@ void drawDescription(LayerVisit& v) {
   const bool carried = plain && !beginsHere && (column.topDepth - v.ownTop()) * pageScale < needed;
   if (!beginsHere && !carried && !MiscExtends::BoolVal(column.AutoContinueLayers)) return;
 
+  // The thin layers' and tick marks' texts, which stand around their depth, end inside the
+  // column's bottom line too, never over the text above.
+  const double floor = v.yTextEnd > 0 ? v.yTextEnd - kTwentiethInch + kColumnLineClearance : columnTop;
+  const auto boxAboveFoot = [&](bool shrinkText, double bx, double by, double bw, double bh, const std::string& text,
+                                int align) {
+    double size = 0;
+    if (!keepAboveFoot(v, shrinkText, bw, by, bh, align, size, text, columnBottom, floor)) {
+      addJobNote("There was no room for " + depthTextNote(v.log, "the description", text, v.ownTop()) +
+                 "; it is left out.");
+      return;
+    }
+    if (size > 0) {
+      // Cut at the foot, at the size it was fitted to.
+      const double before = v.pdf.GetFontSize();
+      v.pdf.SetFontSize(f(size));
+      descriptionBox(v, false, bx, by, bw, bh, shrinkText ? MiscExtends::ReplaceAllLineEndings(text) : text, align,
+                     columnBottom);
+      v.pdf.SetFontSize(f(before));
+      return;
+    }
+    descriptionBox(v, shrinkText, bx, by, bw, bh, text, align, columnBottom);
+  };
   if (key == "thin" || key == "brac") {
     // A thin layer's text is centred on the layer in a box at least an inch high, but never
     // above the end of the text written before it, which it would be written over.
@@ -267,23 +322,22 @@ void drawDescription(LayerVisit& v) {
         // The text above runs into the layer: this one follows it, from there to the layer's end.
         // (A box of no height would reach to the page's bottom: one with none left has a hair less.)
         const double below = v.yBottom - v.yText;
-        descriptionBox(v, true, x, v.yText, w, f(below) > 0 ? below : std::min(below, -1e-4), layer.Description, 9,
-                       columnBottom);
+        boxAboveFoot(true, x, v.yText, w, f(below) > 0 ? below : std::min(below, -1e-4), layer.Description, 9);
       } else {
-        descriptionBox(v, true, x, v.yTop, w, height, layer.Description, 32, columnBottom);
+        boxAboveFoot(true, x, v.yTop, w, height, layer.Description, 32);
       }
     } else {
       const double textHeight = PDFExtends::TextHeightWithin(v.pdf, w, layer.Description);
       const double textTop = v.yTop + height / 2 - textHeight / 2;
       const double lower = textTop < v.yText ? v.yText - textTop : 0;
-      descriptionBox(v, false, x, v.yTop - raise + lower, w, inch, layer.Description, 32, columnBottom);
+      boxAboveFoot(false, x, v.yTop - raise + lower, w, inch, layer.Description, 32);
     }
   } else if (key == "tick") {
     const bool continued = v.layerTop == column.topDepth && !beginsHere;
     const std::string& text = continued ? std::string() : layer.Description;
     const double y = v.yText - v.pdf.TextHeight() / 2;
     const double h = shrink ? columnBottom - v.yTop : std::max(columnBottom - v.yTop, minimum);
-    descriptionBox(v, shrink, x, y, w, h, text, 9, columnBottom);
+    boxAboveFoot(shrink, x, y, w, h, text, 9);
   } else {
     // The text stands inside the column's bottom line. A first line with no room there moves up
     // by at most a line, never onto the text above, with the layer's line; else the description

@@ -33,6 +33,14 @@ using qv::print::inches;
 using qv::print::points;
 
 float f(double value) { return static_cast<float>(value); }
+
+// A scale label's number: at most two decimals, and a depth or elevation of nought reads "0"
+// (the ground surface, where a printed offset puts it inside the page).
+std::string scaleNumber(double value) {
+  std::string text = MiscExtends::FormatNumber(value);
+  return text.empty() ? "0" : text;
+}
+
 bool flag(const std::string& text) { return MiscExtends::BoolVal(text); }
 
 // Puts the template's own x1 and Width back however the drawing ends, so that a failed page
@@ -144,7 +152,12 @@ ColumnPlace::ColumnPlace(const Column& c, const std::string& offset, double x1In
     : column(&c), xOffset(&offset), xL(x1Inches + inches(offset)), width(widthInches), xR(xL + width),
       top(inches(c.y1)), bottom(inches(c.y2)), fontSize(points(c.FontSize)),
       typeName(qv::toLowerCase(c.getColumnType())) {
-  texts.setBand(top, bottom);
+  // The texts keep off the top and bottom lines themselves: half a line's width in from where
+  // the lines run.
+  const double halfLine = std::max(inches(c.LineWidthTop), 0.0) / 2;
+  const double bandTop = std::min(top, bottom), bandBottom = std::max(top, bottom);
+  if (bandBottom - bandTop > 2 * halfLine) texts.setBand(bandTop + halfLine, bandBottom - halfLine);
+  else texts.setBand(top, bottom);
 }
 
 const ColumnPlace& columnPlace(const Column& column, const std::string& xOffset, std::optional<ColumnPlace>& own) {
@@ -341,8 +354,20 @@ std::vector<std::string>& Column::Print(veDAD& pdfDoc, const std::string& xOffse
     const bool leftTicksLeft = flag(DrawLeftTicksLeft), leftTicksRight = flag(DrawLeftTicksRight);
     const bool rightTicksLeft = flag(DrawRightTicksLeft), rightTicksRight = flag(DrawRightTicksRight);
     const bool leftLabels = flag(DrawLeftLabels), rightLabels = flag(DrawRightLabels);
-    double d = topDepth;
-    for (int n = 0; ticks && n <= kMaxTicksPerPage && (step >= 0 ? d <= bottomDepth : d >= bottomDepth); ++n) {
+    // The ticks stand on the grid of steps counted from the first tick, whatever depth the page
+    // starts at: a printed offset or first tick that is not a whole number of steps from the
+    // page's top moves the page, not the scale. Each tick's depth is counted from the first tick
+    // rather than added up, so that no step drifts; a tick within a millionth of a step of the
+    // page's ends still belongs to the page.
+    const double pageLow = std::min(topDepth, bottomDepth), pageHigh = std::max(topDepth, bottomDepth);
+    const double stride = std::fabs(step);
+    const double firstStep = ticks ? std::ceil((pageLow - firstTick) / stride - 1e-6) : 0;
+    const double lastStep = ticks ? std::floor((pageHigh - firstTick) / stride + 1e-6) : -1;
+    const bool onGrid = ticks && std::isfinite(firstStep) && std::isfinite(lastStep) &&
+                        lastStep - firstStep <= kMaxTicksPerPage;
+    const int count = onGrid ? static_cast<int>(lastStep - firstStep) : -1;
+    for (int n = 0; n <= count; ++n) {
+      const double d = std::clamp(firstTick + (firstStep + n) * stride, pageLow, pageHigh);
       const double y = yScaleTop + (d - topDepth) * s;
       const double q = (d - firstTick) / interval;
       const bool major = std::fabs(q - std::round(q)) < 0.02;
@@ -350,8 +375,8 @@ std::vector<std::string>& Column::Print(veDAD& pdfDoc, const std::string& xOffse
       // Only a major tick of a labelled side writes its depth.
       std::string label;
       if (major && (leftLabels || rightLabels)) {
-        if (!elevationColumn) label = MiscExtends::FormatNumber(d);
-        else if (elevation != LogData::kNoElevation) label = MiscExtends::FormatNumber(elevation - d);
+        if (!elevationColumn) label = scaleNumber(d);
+        else if (elevation != LogData::kNoElevation) label = scaleNumber(elevation - d);
       }
       if (leftTicksLeft) pdfDoc.DrawLine(f(xL), f(y), f(xL - length), f(y), 0);
       if (leftTicksRight) pdfDoc.DrawLine(f(xL), f(y), f(xL + length), f(y), 0);
@@ -361,9 +386,17 @@ std::vector<std::string>& Column::Print(veDAD& pdfDoc, const std::string& xOffse
       if (leftLabels && major) qv::print::addScaleLabel(pdfDoc, place, y, label, true, length, false);
       if (rightLabels && major) qv::print::addScaleLabel(pdfDoc, place, y, label, false, length, false);
       qv::dialogs().yieldToEventLoop();
-      d += step;
     }
 
+    // The renderers draw inside the column's band, from its top line to its bottom line and half a
+    // line's width onto each, so that a boundary drawn on a line keeps its whole width. The well's
+    // band reaches up to the section's top: its stick-up and protector rise into its heading.
+    // The sides do not clip: ticks reach out of the column, a water mark's line starts on its
+    // side line, and the well's labels stand in the remarks column.
+    const double onLine = std::max(inches(LineWidthTop), lineWidth) / 2;
+    const double bandTop = std::min(typeName == "well log" ? yHeader : yScaleTop, yScaleBottom) - onLine;
+    const double bandBottom = std::max(yScaleTop, yScaleBottom) + onLine;
+    pdfDoc.BeginClip(0, f(bandTop), pdfDoc.GetPageWidth(false), f(bandBottom - bandTop));
     PrintLayers(xOffset, materialList, printColor, printBackColor);
     PrintSamples(xOffset, samplerList);
     PrintRecoveries(xOffset);
@@ -373,6 +406,7 @@ std::vector<std::string>& Column::Print(veDAD& pdfDoc, const std::string& xOffse
     // Every renderer has recorded its texts, and the layers the boundaries they label: every
     // tick of the page is known.
     qv::print::drawDepthTexts(pdfDoc, place);
+    pdfDoc.EndClip();
   }
 
   // Title, after the renderers: a well's stick-up and protector reach up into the header, and the

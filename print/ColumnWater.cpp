@@ -1,6 +1,8 @@
 // The groundwater levels of a log in one column on one page: the water-level symbol at the
-// column's left or right edge, with the observation's note beside it.
+// column's left or right edge, with the observation's note beside it. The symbol stands at its
+// level; the note is set by the column's placer of texts tied to a depth, beside the symbol.
 #include <algorithm>
+#include <cmath>
 
 #include "base/Dialogs.h"
 #include "base/TextUtil.h"
@@ -12,11 +14,18 @@
 #include "pdf/veDAD.h"
 #include "model/Layer.h"
 #include "print/ColumnLayerVisit.h"
+#include "print/DepthTexts.h"
+#include "print/JobNotes.h"
 #include "print/LogDepths.h"
 #include "print/WaterMarks.h"
 #include "template/Column.h"
 
 namespace {
+
+using qv::print::DepthText;
+using qv::print::DepthTextKind;
+using qv::print::kColumnLineClearance;
+using qv::print::PageBox;
 
 // How far above its level a water note's baseline stands, in the writer's current font: just
 // above the level's line; or, where a layer boundary of the page runs through that band (a
@@ -46,77 +55,143 @@ double noteRise(const Column& column, veDAD& pdf, double y, double lineWidth) {
   return crossed(above) && !crossed(below) ? below : above;
 }
 
-}  // namespace
+// The marks of the levels a column shows on the page being drawn, measured in the writer's
+// current font at the column's font size: each symbol with its level line from the column's edge,
+// a point clear all round, and each note as the placer is to set it.
+struct WaterMarks {
+  struct Symbol {
+    const Water* level = nullptr;
+    double y = 0;
+    double centre = 0;     // of the triangle
+    double lineStart = 0;  // where the level line starts: the column's edge, or beyond a symbol
+    PageBox box;
+  };
+  std::vector<Symbol> symbols;
+  std::vector<DepthText> notes;
+};
 
-std::vector<qv::print::PageBox> qv::print::waterMarkBoxes(const Column& column, veDAD& pdf, double left,
-                                                          double right) {
+WaterMarks waterMarks(const Column& column, veDAD& pdf, double left, double right) {
   using MiscExtends::ConvertUnits;
-  std::vector<PageBox> boxes;
-  if (!column.ld || !MiscExtends::BoolVal(column.ShowWater)) return boxes;
+  WaterMarks marks;
+  if (!column.ld || !MiscExtends::BoolVal(column.ShowWater)) return marks;
   const bool rightSide = column.WaterSide == "1";
   const double edge = rightSide ? right : left;
   const double direction = rightSide ? -1 : 1;
-  const double centre = edge + direction * ConvertUnits(column.WaterOffset, MiscExtends::Inches);
+  const double offset = ConvertUnits(column.WaterOffset, MiscExtends::Inches);
   const double size = ConvertUnits(column.WaterSize, MiscExtends::Inches);
   const double lineWidth = ConvertUnits(column.WaterLineWidth, MiscExtends::Inches);
+  const double clear = kColumnLineClearance + lineWidth / 2;
   const double fontSize = pdf.GetFontSize();
-  pdf.SetFontSize(static_cast<float>(ConvertUnits(column.FontSize, MiscExtends::Points)));
-  const double lineHeight = pdf.TextHeight();
+  const double columnSize = ConvertUnits(column.FontSize, MiscExtends::Points);
+  pdf.SetFontSize(static_cast<float>(columnSize));
   for (const auto& level : column.ld->Water) {
     const double depth = column.ConvertDepth(level->Depth, false);
-    if (depth < column.topDepth || depth > column.bottomDepth) continue;
+    // A level on a page break shows once, on the page above the break.
+    if (!qv::print::pageHoldsDepth(column, depth)) continue;
     const double y = column.ConvertToPaperUnits(depth);
-    // The level line from the edge, the triangle above it and the two lines under it.
-    double near = centre + direction * size / 2;
-    PageBox box{std::min(edge, near), y - size, std::max(edge, near), y + 0.8 * size};
-    const std::string note = MiscExtends::BoolVal(column.ShowWaterText) ? level->Text : std::string();
-    if (!note.empty()) {
-      // The note stands just above the level, beyond the triangle: its line from the baseline
-      // up three quarters of the line height, down the quarter its descent takes.
-      const double start = centre + direction * (size / 2 + 0.025);
-      const double end = start + direction * pdf.TextLength(note);
-      const double baseline = y - noteRise(column, pdf, y, lineWidth);
-      box.left = std::min({box.left, start, end});
-      box.right = std::max({box.right, start, end});
-      box.top = std::min(box.top, baseline - lineHeight * 3 / 4);
-      box.bottom = std::max(box.bottom, baseline + lineHeight / 4);
+    // The level line from the edge, the triangle above it and the two lines under it. A symbol
+    // that would stand on one drawn before it (a level close above) stands beside it instead,
+    // further into the column at its own depth, its level line starting beyond the other.
+    double centre = edge + direction * offset, lineStart = edge;
+    for (int tries = 0; tries < 8; ++tries) {
+      const auto meets = [&](const WaterMarks::Symbol& other) {
+        return std::fabs(other.centre - centre) < size + clear && y - size < other.y + 0.8 * size + clear &&
+               other.y - size < y + 0.8 * size + clear;
+      };
+      const auto in = std::find_if(marks.symbols.begin(), marks.symbols.end(), meets);
+      const double further = centre + direction * (size + 2 * clear);
+      // No further than the column's middle.
+      if (in == marks.symbols.end() || std::fabs(further - edge) * 2 > right - left) break;
+      lineStart = in->centre + direction * size / 2;
+      centre = further;
     }
-    const double clear = kColumnLineClearance + lineWidth / 2;
-    boxes.push_back({box.left - clear, box.top - clear, box.right + clear, box.bottom + clear});
+    const double near = centre + direction * size / 2;
+    marks.symbols.push_back({level.get(), y, centre, lineStart,
+                             {std::min(lineStart, near) - clear, y - size - clear, std::max(lineStart, near) + clear,
+                              y + 0.8 * size + clear}});
+    if (!MiscExtends::BoolVal(column.ShowWaterText) || level->Text.empty()) continue;
+    // The note stands beyond the triangle, just above the level; or just below it where a
+    // boundary runs through the band above. Its lines reach no further than the column's lines.
+    DepthText note;
+    note.kind = DepthTextKind::Water;
+    note.text = level->Text;
+    note.depthY = y;
+    const bool below = noteRise(column, pdf, y, lineWidth) < 0;
+    note.spanTop = note.spanBottom = below ? y + lineWidth : y - lineWidth;
+    note.vertical = below ? 8 : 16;
+    const double start = centre + direction * (size / 2 + 0.025);
+    note.left = rightSide ? left + kColumnLineClearance : start;
+    note.right = rightSide ? start : right - kColumnLineClearance;
+    note.horizontal = rightSide ? 2 : 1;
+    note.fontSize = columnSize;
+    note.note = qv::print::depthTextNote(*column.ld, "the water note", level->Text, depth);
+    marks.notes.push_back(std::move(note));
   }
   pdf.SetFontSize(static_cast<float>(fontSize));
+  return marks;
+}
+
+// The writer the notes are placed on to learn where they will stand: a document written nowhere.
+veDAD& measuringWriter() {
+  thread_local veDAD measuring;
+  thread_local bool begun = false;
+  if (!begun) {
+    measuring.BeginMeasuring();
+    begun = true;
+  }
+  return measuring;
+}
+
+}  // namespace
+
+std::vector<qv::print::PageBox> qv::print::waterMarkBoxes(const ColumnPlace& place, veDAD& pdf) {
+  const WaterMarks marks = waterMarks(*place.column, pdf, place.xL, place.xR);
+  std::vector<PageBox> boxes;
+  for (const WaterMarks::Symbol& symbol : marks.symbols) boxes.push_back(symbol.box);
+  if (marks.notes.empty()) return boxes;
+  // Where the column's placer will set the notes: the same placing, of the texts the column has
+  // recorded so far with the symbols and notes, on a writer that writes nothing.
+  DepthTexts notes = place.texts;
+  for (const WaterMarks::Symbol& symbol : marks.symbols) notes.keepOff(symbol.box);
+  // Each note tells where it was set; the notes of texts left out are not the job's yet.
+  const double clear = kColumnLineClearance;
+  for (DepthText note : marks.notes) {
+    note.drawWhenPlaced = [&boxes, clear](veDAD&, const PageBox& box) {
+      boxes.push_back({box.left - clear, box.top - clear, box.right + clear, box.bottom + clear});
+    };
+    notes.add(note);
+  }
+  veDAD& measuring = measuringWriter();
+  measuring.SetFont(pdf.GetFontFamily(), pdf.GetFontSize(), pdf.GetFontStyle(), 0);
+  std::vector<std::string> unsaid;
+  const JobNotesScope quiet(unsaid);
+  notes.place(measuring);
   return boxes;
 }
 
 void Column::PrintWater(const std::string& xOffset) {
   using MiscExtends::ConvertUnits;
   if (!ld) throw NilObjectException("Column.PrintWater needs the log being drawn");
-  if (ld->Water.empty()) return;
+  if (ld->Water.empty() || !MiscExtends::BoolVal(ShowWater)) return;
+  if (!pdf) throw NilObjectException("Column.PrintWater needs the writer being drawn on");
   std::optional<qv::print::ColumnPlace> ownPlace;
   const qv::print::ColumnPlace& place = qv::print::columnPlace(*this, xOffset, ownPlace);
-  const double left = place.xL;
-  const double right = place.xR;
+  const qv::print::DrawOwnTexts drawOwn(*pdf, ownPlace);
   const bool rightSide = WaterSide == "1";
-  for (const auto& level : ld->Water) {
-    const double depth = ConvertDepth(level->Depth, false);
-    // Both ends of the window belong to the page: a level on a page break shows on both pages.
-    if (depth < topDepth || depth > bottomDepth) continue;
-    if (!pdf) throw NilObjectException("Column.PrintWater needs the writer being drawn on");
-    const double fontSize = pdf->GetFontSize();
-    const double lineWidth = pdf->GetLineWidth();
-    const double y = ConvertToPaperUnits(depth);
-    pdf->SetFontSize(static_cast<float>(ConvertUnits(FontSize, MiscExtends::Points)));
-    if (MiscExtends::BoolVal(ShowWater)) {
-      const std::string note = MiscExtends::BoolVal(ShowWaterText) ? level->Text : std::string();
-      // The symbol reaches into the column: at the right edge it stands left of the edge.
-      const double waterLineWidth = ConvertUnits(WaterLineWidth, MiscExtends::Inches);
-      PDFExtends::drawwater(*pdf, rightSide ? right : left, y, qv::toLowerCase(level->WaterType), note, rightSide,
-                            true, 0.15, ConvertUnits(WaterOffset, MiscExtends::Inches),
-                            ConvertUnits(WaterSize, MiscExtends::Inches), waterLineWidth,
-                            noteRise(*this, *pdf, y, waterLineWidth));
-    }
-    pdf->SetFontSize(static_cast<float>(fontSize));
+  const double fontSize = pdf->GetFontSize();
+  const double lineWidth = pdf->GetLineWidth();
+  const WaterMarks marks = waterMarks(*this, *pdf, place.xL, place.xR);
+  for (const WaterMarks::Symbol& symbol : marks.symbols) {
+    // The symbol reaches into the column: at the right edge it stands left of the edge.
+    PDFExtends::drawwater(*pdf, symbol.lineStart, symbol.y, qv::toLowerCase(symbol.level->WaterType),
+                          std::string(), rightSide, true, 0.15, std::fabs(symbol.centre - symbol.lineStart),
+                          ConvertUnits(WaterSize, MiscExtends::Inches),
+                          ConvertUnits(WaterLineWidth, MiscExtends::Inches));
     pdf->SetLineWidth(static_cast<float>(lineWidth));
+    place.texts.keepOff(symbol.box);
     qv::dialogs().yieldToEventLoop();
   }
+  for (const DepthText& note : marks.notes) place.texts.add(note);
+  pdf->SetFontSize(static_cast<float>(fontSize));
 }
+

@@ -17,6 +17,8 @@
 #include "patterns/PDFExtends.h"
 #include "pdf/veDAD.h"
 #include "print/ColumnLayerVisit.h"
+#include "print/DepthTexts.h"
+#include "print/LogDepths.h"
 #include "print/WellLayout.h"
 #include "template/Column.h"
 
@@ -35,7 +37,6 @@ struct WellPage {
   veDAD& pdf;
   double left = 0, width = 0, right = 0;
   double textInset = 0;
-  double backfillBottomY = 0;  // bottom of the last backfill interval drawn on the page; 0 for none
   qv::WellPipeLayout layout;
 };
 
@@ -55,7 +56,6 @@ void printBackfill(WellPage& w, std::vector<std::string>& materialList) {
     const bool last = i + 1 == backfill.size();
     if (onPage && (bottom != top || last)) {
       const double topY = c.ConvertToPaperUnits(top), bottomY = c.ConvertToPaperUnits(bottom);
-      w.backfillBottomY = bottomY;
       // The backfill's hatch rows are black over white, whatever the job's colours.
       HatchPrinter printer(w.pdf, false);
       printer.printColor = false;
@@ -160,7 +160,8 @@ std::optional<double> arrowTarget(const WellPage& w, const std::string& pointsTo
   return std::nullopt;
 }
 
-void printLabels(WellPage& w, const std::string& xOffset, const Column* remarks) {
+void printLabels(WellPage& w, const std::string& xOffset, const Column* remarks,
+                 const qv::print::ColumnPlace& place) {
   if (!remarks) return;
   Column& c = w.c;
   veDAD& pdf = w.pdf;
@@ -174,35 +175,47 @@ void printLabels(WellPage& w, const std::string& xOffset, const Column* remarks)
   // A remarks column without a usable size leaves the labels at the size in force.
   double labelSize = ConvertUnits(remarks->FontSize, MiscExtends::Points);
   if (!(labelSize > 0) || !std::isfinite(labelSize)) labelSize = pdf.GetFontSize();
-  pdf.SetFontSize(f(labelSize));
   for (const auto& entry : c.ld->Well.Labels) {
     const WellLabel& label = *entry;
     const double depth = c.ConvertDepth(label.Top, false);
-    // Labels above the ground surface show on the page whose window starts at the surface.
-    const bool inWindow = depth >= c.topDepth || (depth < 0 && c.topDepth == 0);
-    if (label.Label.empty() || depth > c.bottomDepth || !inWindow) {
+    // Labels above the ground surface show on the page whose window starts at the surface; a
+    // label on a page break shows once, on the page above the break.
+    const bool onPage = qv::print::pageHoldsDepth(c, depth) || (depth < 0 && c.topDepth == 0);
+    if (label.Label.empty() || !onPage) {
       qv::dialogs().yieldToEventLoop();
       continue;
     }
-    const double lineWidth = pdf.GetLineWidth();
     const double y = c.ConvertToPaperUnits(depth);
+    double size = labelSize;
     if (!qv::equalsIgnoreCase(label.FontSize, "default")) {
-      const double size = ConvertUnits(label.FontSize, MiscExtends::Points);
-      if (size > 0 && std::isfinite(size)) pdf.SetFontSize(f(size));
+      const double own = ConvertUnits(label.FontSize, MiscExtends::Points);
+      if (own > 0 && std::isfinite(own)) size = own;
     }
-    const auto lines = qv::split(qv::withPlatformLineEnds(label.Label), MiscExtends::LineEnd).size();
-    const double h = pdf.TextHeight();
-    const double boxHeight =
-        std::max({(static_cast<double>(lines) + 1) * h, inches("0.2 in"), w.backfillBottomY - y});
-    const double boxWidth = remarksWidth - 2 * w.textInset;
-    if (boxWidth > 0)
-      pdf.DrawTaggedBox(f(remarksLeft + w.textInset), f(y - h / 2), f(boxWidth), f(boxHeight), label.Label,
-                        onLeft ? 2 : 9, 1, 0, 255);
+    // The label in the remarks column, centred on its depth, is set by the placer with the
+    // column's other texts. Its arrow stays at the depth, from the label's side of the remarks
+    // column (a point clear of the label) into the well, and is drawn with the label, where the
+    // depth lies inside the log.
     const double start = onLeft ? remarksRight - w.textInset : remarksLeft + w.textInset;
+    const double clear = qv::print::kColumnLineClearance;
+    qv::print::DepthText text;
+    text.kind = qv::print::DepthTextKind::Well;
+    text.text = label.Label;
+    text.depthY = text.spanTop = text.spanBottom = y;
+    text.vertical = 32;
+    text.left = remarksLeft + w.textInset + (onLeft ? 0 : clear);
+    text.right = remarksRight - w.textInset - (onLeft ? clear : 0);
+    text.horizontal = onLeft ? 2 : 1;
+    text.fontSize = size;
+    text.note = qv::print::depthTextNote(*c.ld, "the well label", label.Label, depth);
     const std::optional<double> target = arrowTarget(w, label.PointsTo);
-    if (target && *target != start) PDFExtends::DrawArrowLine(pdf, start, y, *target, y, 0.05, 4);
-    pdf.SetFontSize(f(labelSize));
-    pdf.SetLineWidth(f(lineWidth));
+    const bool inside = y >= std::min(place.top, place.bottom) && y <= std::max(place.top, place.bottom);
+    if (target && *target != start && inside)
+      text.drawWhenPlaced = [start, y, to = *target](veDAD& writer, const qv::print::PageBox&) {
+        const double lineWidth = writer.GetLineWidth();
+        PDFExtends::DrawArrowLine(writer, start, y, to, y, 0.05, 4);
+        writer.SetLineWidth(f(lineWidth));
+      };
+    place.texts.add(text);
     qv::dialogs().yieldToEventLoop();
   }
 }
@@ -281,6 +294,7 @@ void Column::PrintWell(const std::string& xOffset, Column* /*wellLogColumn*/, Co
   if (place.typeName != "well log") return;
   if (!ld) throw NilObjectException("Column.PrintWell needs the log being drawn");
   if (!pdf) throw NilObjectException("Column.PrintWell needs the writer being drawn on");
+  const qv::print::DrawOwnTexts drawOwn(*pdf, ownPlace);
   WellPage w(*this, *pdf);
   w.left = left;
   w.width = width;
@@ -291,7 +305,7 @@ void Column::PrintWell(const std::string& xOffset, Column* /*wellLogColumn*/, Co
   printBackfill(w, materialList);
   w.layout = qv::layoutWellPipes(ld->Well.Pipes, w.left, w.width, qv::wellPipeWidth(PipeWidth, w.width));
   printPipes(w);
-  printLabels(w, xOffset, remarksColumn);
+  printLabels(w, xOffset, remarksColumn, place);
   printWellBox(w);
   printProtector(w);
 

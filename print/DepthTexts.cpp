@@ -99,7 +99,8 @@ std::vector<PlacedDepthText> DepthTexts::place(veDAD& pdf) {
                                         : PDFExtends::SizeToFitWidth(pdf, room, t.text);
     pdf.SetFontSize(f(size));
     const double line = pdf.TextHeight();
-    const double height = std::max(PDFExtends::TextHeightWithin(pdf, room, t.text), line);
+    // A scale's label is one line of figures.
+    const double height = tiedToTick(t.kind) ? line : std::max(PDFExtends::TextHeightWithin(pdf, room, t.text), line);
     const double width = std::min(PDFExtends::TextWidth(pdf, t.text), room);
     measured.push_back({&t, size, line, height, width, std::fabs(t.spanBottom - t.spanTop) >= height + 2 * kSpacing});
   }
@@ -122,7 +123,12 @@ std::vector<PlacedDepthText> DepthTexts::place(veDAD& pdf) {
     double left = t.left;
     if (t.horizontal == 2) left = t.right - width;
     else if (t.horizontal == 4) left = t.left + (room - width) / 2;
-    const double right = left + width;
+    double right = left + width;
+    // A text's ground is part of what it takes: nothing else may stand where it is laid.
+    if (t.groundRight > t.groundLeft) {
+      left = std::min(left, t.groundLeft);
+      right = std::max(right, t.groundRight);
+    }
     const double spanTop = std::min(t.spanTop, t.spanBottom), spanBottom = std::max(t.spanTop, t.spanBottom);
     const auto leaveOut = [&](const std::string& why) {
       if (!t.note.empty()) addJobNote("There was no room for " + t.note + why);
@@ -255,7 +261,12 @@ std::vector<PlacedDepthText> DepthTexts::place(veDAD& pdf) {
     }
     // The box reaches a hair below the lines, so that the writer sets every one of them.
     constexpr double kHair = 1e-3;
-    pdf.DrawTaggedBox(f(t.left), f(spot.top), f(room), f(height + kHair), t.text, 8 | t.horizontal, 1, 0, 255);
+    if (tick)
+      // A scale's figures are set on their tick: the middle of the line is the middle of its letters.
+      pdf.DrawTextBox(f(t.left), f(spot.top), f(room), f(height), t.text, 32 | t.horizontal, 1, 0, 255);
+    else
+      pdf.DrawTaggedBox(f(t.left), f(spot.top), f(room), f(height + kHair), t.text, 8 | t.horizontal, 1, 0, 255);
+    if (t.drawWhenPlaced) t.drawWhenPlaced(pdf, box);
     placed.push_back({box, size, spot.hasLeader});
   }
   pdf.SetFontSize(f(before));

@@ -7,6 +7,7 @@
 // as before; only their texts come here.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,9 @@ struct DepthText {
   // B-1 at 12.5 ft". Empty: the text is left out without a note (a grid label of the scale,
   // which the reader can tell from its neighbours).
   std::string note;
+  // Drawn once the text is placed, and only then, given the box it was placed in: what belongs
+  // to the text beside it (a well label's arrow into the well). A text left out takes it along.
+  std::function<void(veDAD&, const PageBox&)> drawWhenPlaced;
 };
 
 // Where the placer set a text (for the renderer's own marks beside it and for tests).

@@ -65,4 +65,13 @@ double printedMaxDepthOut(const LogData& log) {
   return maxDepthOut(log);
 }
 
+bool pageHoldsDepth(const Column& column, double depth) {
+  if (depth > column.bottomDepth) return false;
+  if (depth > column.topDepth) return true;
+  if (depth < column.topDepth) return false;
+  // The page's own top before the printed offset, as Column::Print took the offset off.
+  const double pageTop = column.topDepth + parseNumber(column.ld->PrintedOffset) * depthFactor(*column.ld, false);
+  return pageTop <= 0;
+}
+
 }  // namespace qv::print

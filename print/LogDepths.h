@@ -64,4 +64,11 @@ class DepthReader {
 // maxDepthOut(log), from the running scope when it is the log's.
 double printedMaxDepthOut(const LogData& log);
 
+// Whether the page the column is drawing holds a mark at the depth (in output units, as the
+// column's topDepth and bottomDepth). A depth on a page break belongs to the page above the
+// break, where it is the last depth: there a water level's triangle stands above its line, inside
+// the log. Only the log's first page holds its own top depth. So a mark and its text on a break
+// are drawn once, on one page. The column must have its log attached.
+bool pageHoldsDepth(const Column& column, double depth);
+
 }  // namespace qv::print

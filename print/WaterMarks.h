@@ -9,15 +9,19 @@ class veDAD;
 
 namespace qv::print {
 
+struct ColumnPlace;
+
 // A box on the page in inches from its top-left corner.
 struct PageBox {
   double left = 0, top = 0, right = 0, bottom = 0;
 };
 
 // The boxes of the groundwater marks Column::PrintWater draws in the column on this page, a
-// point clear all round: for each level its line from the column's edge, the triangle with the
-// lines under it and the note beside it, measured in the writer's current font at the column's
-// font size. Empty when the column shows no water. left and right are the column's edges.
-std::vector<PageBox> waterMarkBoxes(const Column& column, veDAD& pdf, double left, double right);
+// point clear all round: for each level its line from the column's edge and the triangle with the
+// lines under it, and each note where the column's placer sets it beside them among the texts
+// recorded so far, measured in the writer's current font at the column's font size.
+// Empty when the column shows no water. The place is the column's on this page, with the texts
+// its renderers have recorded so far.
+std::vector<PageBox> waterMarkBoxes(const ColumnPlace& place, veDAD& pdf);
 
 }  // namespace qv::print

@@ -7,13 +7,13 @@
 //   QV_PAGES_FIRST   the first seed (default 1)
 //   QV_KEEP_PAGES    a folder that keeps each seed's project file and PDFs, to be looked at
 // `make pages SEEDS=500` runs it on a release build.
+#include <gtest/gtest.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "AppTestSupport.h"
 #include "PageJudge.h"
@@ -30,10 +30,10 @@ namespace fs = std::filesystem;
 namespace qv::test {
 namespace {
 
-// The seeds CI judges: enough to meet every hazard the generator knows on every paper and master
-// template, few enough to stay within a few minutes under the sanitizers.
+// The seeds CI judges: enough to meet every hazard the generator knows, each paper with each
+// master template twice, few enough to stay within a few minutes under the sanitizers.
 constexpr std::uint64_t kCiFirst = 1;
-constexpr std::uint64_t kCiCount = 6;
+constexpr std::uint64_t kCiCount = 30;
 
 struct SeedRange {
   std::uint64_t first = kCiFirst, count = kCiCount;
@@ -51,16 +51,16 @@ const char* keptFolder() {
   return keep && *keep ? keep : nullptr;
 }
 
-// The paper and master template a seed prints its logs on.
+// The paper and master template a seed prints its logs on: any fifteen seeds in a row print on
+// every paper through every master template.
 struct SeedLayout {
   std::string paper;
   std::size_t master = 0;
 };
 
 SeedLayout layoutOf(std::uint64_t seed) {
-  SeededDraw draw(seed * 0x9E3779B97F4A7C15ull + 7);
   static const std::vector<std::string> papers{"Letter", "Legal", "A4"};
-  return {draw.pick(papers), static_cast<std::size_t>(draw.between(0, 4))};
+  return {papers[seed % 3], static_cast<std::size_t>(seed / 3 % 5)};
 }
 
 class GeneratedPages : public AppFixture {
@@ -70,6 +70,7 @@ class GeneratedPages : public AppFixture {
     const fs::path file = home.path() / ("seed-" + std::to_string(project.seed) + ".qv4");
     writeFile(file, project.text);
     if (const char* keep = keptFolder()) {
+      fs::create_directories(keep);
       fs::copy_file(file, fs::path(keep) / file.filename(), fs::copy_options::overwrite_existing);
       writeFile(fs::path(keep) / ("seed-" + std::to_string(project.seed) + ".txt"), whatItHolds(project));
     }
@@ -113,16 +114,23 @@ TEST_F(GeneratedPages, EveryLogPageOfGeneratedProjectsHolds) {
     depths.later = parseNumber(tpl.Page[2].LogAmount);
     const GeneratedProject project = generateProject(seed, depths);
     const fs::path file = writeProject(project);
-    const std::string stem = "seed-" + std::to_string(seed) + "-" + layout.paper + "-" + fs::path(master).stem().string();
-    const fs::path pdf = printEveryLog(file, tplFile, home.path(), home.path() / (stem + ".pdf"), stem + ".pdf", dialogs);
+    const std::string stem =
+        "seed-" + std::to_string(seed) + "-" + layout.paper + "-" + fs::path(master).stem().string();
+    const fs::path pdf =
+        printEveryLog(file, tplFile, home.path(), home.path() / (stem + ".pdf"), stem + ".pdf", dialogs);
     if (pdf.empty()) {
       ADD_FAILURE() << seedName(seed) << " did not print through " << master << " on " << layout.paper;
       continue;
     }
     ++documents;
     about.push_back(project);
-    judges.add({seedName(seed) + " on " + layout.paper + " through " + master, pdf, false, logBody(tpl, 1),
-                logBody(tpl, 2), {}, {}});
+    judges.add({seedName(seed) + " on " + layout.paper + " through " + master,
+                pdf,
+                false,
+                logBody(tpl, 1),
+                logBody(tpl, 2),
+                {},
+                {}});
   }
   const std::vector<DocumentFaults> found = judges.done();
   tellAbout(found);

@@ -249,8 +249,20 @@ struct PageFaults {
   std::vector<std::string> faults;
   int wordsJudged = 0;
   int labelsJudged = 0;
+  const LogBody* body = nullptr;  // a log page's columns, to say where a word stands
 };
 
+// Where a word stands on a log page, to find it again: " in the <title> column" when it stands
+// in a column's body, " in the column titles" above them; nothing elsewhere.
+std::string placeOf(const PlacedWord& w, const PageFaults& page) {
+  if (!page.body) return {};
+  const LogBody& body = *page.body;
+  if (w.yMid() < body.top || w.yMid() > body.bottom) return {};
+  if (w.yMid() < body.scaleTop) return " in the column titles";
+  const ColumnLines* c = columnAt(body, w.xMid());
+  if (!c) return {};
+  return " in the " + (c->titles[0].empty() ? c->type : c->titles[0]) + " column";
+}
 
 // Whether a word stands where two strips that the job's notes name as overlapping share the
 // page: there the later strip is drawn over the earlier, as the user is told.
@@ -273,7 +285,8 @@ void judgeOverlaps(const std::vector<PlacedWord>& words, const std::vector<PlotF
       if (std::any_of(shared.begin(), shared.end(), [&](const PlotFrame& r) { return inRoom(a, r) && inRoom(b, r); }))
         continue;
       if (a.xMin < b.xMax - kSlack && b.xMin < a.xMax - kSlack && a.yMin < b.yMax - kSlack && b.yMin < a.yMax - kSlack)
-        out.faults.push_back("the words " + quoted(a) + " and " + quoted(b) + " lie over each other");
+        out.faults.push_back("the words " + quoted(a) + placeOf(a, out) + " and " + quoted(b) + placeOf(b, out) +
+                             " lie over each other");
     }
 }
 
@@ -309,8 +322,8 @@ void judgeStruckWords(const PageRenders& page, const std::vector<PlacedWord>& wo
           covered += grey(page.full, x, y) > 200;
         }
     if (covered >= 6)
-      out.faults.push_back("drawing laid over " + quoted(w) + " covers " + std::to_string(covered) + " of the " +
-                           std::to_string(letterPixels) + " pixels of its letters");
+      out.faults.push_back("drawing laid over " + quoted(w) + placeOf(w, out) + " covers " + std::to_string(covered) +
+                           " of the " + std::to_string(letterPixels) + " pixels of its letters");
     const InkInside ink = drawingInside(page, letters);
     // A speck of a pixel or two is the rasteriser's, not a line.
     if (ink.pixels < 4) continue;
@@ -318,9 +331,9 @@ void judgeStruckWords(const PageRenders& page, const std::vector<PlacedWord>& wo
     // A queried boundary's question marks are marks of its line, wherever that line runs (the
     // scale's top line at a page's first depth): a line straight across a "?" is its own.
     if (w.text == "?" && ink.rowsWithInk <= 6 && ink.columnsWithInk >= letters.x2 - letters.x1 - 1) continue;
-    out.faults.push_back("a drawn line or hatch runs through " + quoted(w) + ": " + std::to_string(ink.pixels) +
-                         " drawn pixels inside its letters, over " + std::to_string(ink.columnsWithInk) + " x " +
-                         std::to_string(ink.rowsWithInk) + " pixels");
+    out.faults.push_back("a drawn line or hatch runs through " + quoted(w) + placeOf(w, out) + ": " +
+                         std::to_string(ink.pixels) + " drawn pixels inside its letters, over " +
+                         std::to_string(ink.columnsWithInk) + " x " + std::to_string(ink.rowsWithInk) + " pixels");
   }
 }
 
@@ -413,10 +426,12 @@ void judgeFence(const PageRenders& page, const PlotFrame& frame, const std::vect
   walk("right", false, right, top, bottom);
 
   // The elevation axis on the plot's left: its numbers against the ticks that end at the frame.
+  // They end just left of their ticks; the numbers of the vertical scale bar, further out beside
+  // the axis title, are not the axis's.
   const double frameLeft = static_cast<double>(left) / kDpi;
   std::vector<PlacedWord> axisWords;
   for (const PlacedWord& w : words)
-    if (w.xMax < frameLeft && w.xMin > frameLeft - 1.0 && w.yMid() > frame.top - 0.1 && w.yMid() < frame.bottom + 0.1)
+    if (w.xMax < frameLeft && w.xMax > frameLeft - 0.3 && w.yMid() > frame.top - 0.1 && w.yMid() < frame.bottom + 0.1)
       axisWords.push_back(w);
   const auto endsAtFrame = [&](int, int to) { return std::abs(to - left) <= 4; };
   std::vector<double> ticks;
@@ -516,7 +531,8 @@ void judgeBodyLines(const PageRenders& page, const LogBody& body, const std::vec
   for (const ColumnLines& c : body.columns) {
     if (!c.topLine) continue;
     const std::string name = "the " + (c.titles[0].empty() ? c.type : c.titles[0]) + " column";
-    across(body.scaleTop, c.xL, c.xR, "the top line of " + name);
+    // The well's casing and protector rise through the well column's top line into its heading.
+    if (c.type != "well log") across(body.scaleTop, c.xL, c.xR, "the top line of " + name);
     // The description column is closed at its foot by its layers' lines instead.
     if (c.type != "material description") across(body.scaleBottom, c.xL, c.xR, "the bottom line of " + name);
   }
@@ -552,14 +568,15 @@ DocumentFaults judgeDocument(const Printed& doc, const fs::path& work) {
     ++result.pages;
     const PageRenders page{full, bare, text};
     PageFaults found;
+    const bool logPage = !doc.fence && !isKeyPage(pages[n]);
+    if (logPage) found.body = &logBodyOfPage(doc.first, doc.later, pages[n]);
     judgeOverlaps(pages[n], doc.shared, found);
     judgeStruckWords(page, pages[n], doc.shared, found);
-    if (doc.fence)
+    if (doc.fence) {
       judgeFence(page, doc.frame, pages[n], found);
-    else if (!isKeyPage(pages[n])) {
-      const LogBody& body = logBodyOfPage(doc.first, doc.later, pages[n]);
-      judgeLogScales(page, body, pages[n], found);
-      judgeBodyLines(page, body, pages[n], found);
+    } else if (logPage) {
+      judgeLogScales(page, *found.body, pages[n], found);
+      judgeBodyLines(page, *found.body, pages[n], found);
     }
     for (const std::string& f : found.faults) fault(number, f);
     result.wordsJudged += found.wordsJudged;

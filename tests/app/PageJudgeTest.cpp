@@ -1,12 +1,12 @@
 // The whole-page judge itself: a fault laid over a good page by a tool we did not write (qpdf's
 // overlay of a page our writer draws) is found, and only where the rules say.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "AppTestSupport.h"
 #include "PageJudge.h"
@@ -25,8 +25,8 @@ namespace {
 
 // The document with the drawing laid over its first page: our writer draws it on a page of the
 // same size (inches from the top-left), and qpdf lays that page over the document's first.
-fs::path overlaid(const fs::path& pdf, double widthInches, double heightInches,
-                  const std::function<void(veDAD&)>& draw, const fs::path& out) {
+fs::path overlaid(const fs::path& pdf, double widthInches, double heightInches, const std::function<void(veDAD&)>& draw,
+                  const fs::path& out) {
   const fs::path over = out.parent_path() / (out.stem().string() + "-drawing.pdf");
   veDAD w;
   w.BeginDoc(over.string());
@@ -59,8 +59,8 @@ class PageJudgeFinds : public AppFixture {};
 TEST_F(PageJudgeFinds, AWhiteBoxOverAColumnLineBreaksTheLine) {
   if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
   app().SetupFolders();
-  const fs::path tplFile = templateOnPaper(appState().fTemplates / appState().masterTemplateName.front(), "Letter",
-                                           home.path());
+  const fs::path tplFile =
+      templateOnPaper(appState().fTemplates / appState().masterTemplateName.front(), "Letter", home.path());
   clsTemplateData tpl;
   tpl.OpenTemplate(tplFile, false);
   const LogBody first = logBody(tpl, 1), later = logBody(tpl, 2);
@@ -99,7 +99,8 @@ TEST_F(PageJudgeFinds, AWhiteBoxOverAColumnLineBreaksTheLine) {
   const DocumentFaults after = judgeDocument({"the sample", doctored, false, first, later, {}, {}}, home.path());
   EXPECT_TRUE(faultsWith(before, "page 1: the " + column->titles[0] + " column's left line is broken").empty())
       << joined(before.faults);
-  const std::vector<std::string> broken = faultsWith(after, "page 1: the " + column->titles[0] + " column's left line is broken");
+  const std::vector<std::string> broken =
+      faultsWith(after, "page 1: the " + column->titles[0] + " column's left line is broken");
   ASSERT_EQ(broken.size(), 1u) << joined(after.faults);
   EXPECT_NE(broken[0].find(" at " + std::to_string(x).substr(0, 4)), std::string::npos) << broken[0];
   // Nothing else was covered: the white box lies on the line alone.
@@ -138,8 +139,7 @@ TEST_F(PageJudgeFinds, WordsOverWordsAreForgivenOnlyWhereTwoOverlappingStripsSha
   };
   const fs::path abovePlot = twoWordsAt(frame.top - 0.3, "above-plot.pdf");
   const fs::path inStrips = twoWordsAt(room.bottom - 0.2, "in-strips.pdf");
-  const DocumentFaults above =
-      judgeDocument({"above the plot", abovePlot, true, {}, {}, frame, shared}, home.path());
+  const DocumentFaults above = judgeDocument({"above the plot", abovePlot, true, {}, {}, frame, shared}, home.path());
   const DocumentFaults inside = judgeDocument({"in the strips", inStrips, true, {}, {}, frame, shared}, home.path());
   EXPECT_EQ(faultsWith(above, "\"Crossing\"").size(), 1u) << joined(above.faults);
   EXPECT_TRUE(faultsWith(inside, "\"Crossing\"").empty()) << joined(inside.faults);

@@ -123,7 +123,8 @@ TEST_F(ColumnImages, APictureThatCannotBeReadLeavesItsBoxEmpty) {
   addPicture(bmp, "22", "0", "Remarks", "left");
   // The job goes on with the next picture.
   addPicture(bmp, "30", "4", "Remarks", "left");
-  // Starting on the page's last depth, a picture hangs below the column.
+  // Starting on the page's last depth, a picture would hang below the column: nothing of it
+  // shows past the column's bottom line (the next page, which starts there, shows it).
   addPicture(bmp, "40", "4", "Remarks", "left");
   log_.Label = "B-9";
   std::vector<std::string> notes;
@@ -146,7 +147,7 @@ TEST_F(ColumnImages, APictureThatCannotBeReadLeavesItsBoxEmpty) {
   ASSERT_TRUE(page.ok()) << page.error();
   EXPECT_EQ(page.count(1.55, kTop + 0.02, 2.95, yOf(30, 0, 40) - 0.02, inked), 0);
   EXPECT_GT(page.count(1.62, yOf(30, 0, 40) + 0.02, 2.4, yOf(34, 0, 40) - 0.02, red), 0);
-  EXPECT_GT(page.count(1.62, kBottom + 0.02, 2.4, kBottom + 0.78, red), 0);
+  EXPECT_EQ(page.count(1.62, kBottom + 0.02, 2.4, kBottom + 0.78, red), 0);
 }
 
 }  // namespace

@@ -474,7 +474,7 @@ TEST_F(ColumnLayers, MaterialTypesOfUscsSoilsAndConsistencies) {
   ASSERT_EQ(wordsNamed(all, "SP").size(), 1u);
   EXPECT_NEAR(wordsNamed(all, "SP")[0].xMid(), 2.0, 0.03) << "centred in the column";
   // Just below the layer's boundary line (0.0175 in wide), clear of it.
-  EXPECT_NEAR(wordsNamed(all, "SP")[0].yMin, yOf(0, 0, 30), 0.045);
+  EXPECT_NEAR(wordsNamed(all, "SP")[0].yMin, yOf(0, 0, 30), 0.05);
   EXPECT_TRUE(wordsNamed(all, "Sand").empty()) << "not a USCS soil";
   ASSERT_EQ(wordsNamed(all, "XYZ").size(), 1u) << "not in the library";
   EXPECT_NEAR(wordsNamed(all, "XYZ")[0].yMin, yOf(10, 0, 30), 0.045);

@@ -80,11 +80,12 @@ class ColumnPage : public LibraryFixture {
     return *layer;
   }
 
-  // Prints the column for the page from depth top to depth bottom and collects its hatches.
-  void print(Column& c, double top, double bottom, double xScale = 1) {
+  // Prints the column for the page from depth top to depth bottom and collects its hatches; a
+  // well column sets the well's labels in the remarks column given.
+  void print(Column& c, double top, double bottom, double xScale = 1, Column* remarks = nullptr) {
     std::vector<std::string>& used =
         c.Print(*pdf_, "0.5 in", "1 in", "1.5 in", "9.5 in", top, bottom, log_, kOffset, 8.0, xScale, nullptr,
-                nullptr, materials_, samplers_, printColor_, printBackColor_);
+                remarks, materials_, samplers_, printColor_, printBackColor_);
     hatches_.insert(hatches_.end(), used.begin(), used.end());
   }
   void nextPage() {

@@ -194,6 +194,9 @@ struct ScaleSpec {
   std::optional<double> ground;
   double xL = 0, xR = 0;
   bool leftTicks = true;
+  // The depth the ticks are counted from, a whole number of steps from every tick; the page's
+  // top when not given.
+  std::optional<double> firstTick;
 };
 
 constexpr double kPoint = 1.0 / 72;
@@ -213,7 +216,9 @@ class ColumnFrame : public ColumnPage {
     ASSERT_TRUE(page.ok()) << page.error();
     const auto pageY = [&](double depth) { return yOf(depth, spec.top, spec.bottom); };
     std::vector<double> ticks = spec.measured;
-    for (int k = 0; spec.top + k * spec.step <= spec.bottom + 1e-9; ++k) ticks.push_back(spec.top + k * spec.step);
+    const double first = spec.firstTick.value_or(spec.top);
+    for (double k = std::ceil((spec.top - first) / spec.step - 1e-9); first + k * spec.step <= spec.bottom + 1e-9; ++k)
+      ticks.push_back(first + k * spec.step);
     const auto depthOf = [&](const PlacedWord& w) {
       const double value = qv::parseNumber(w.text);
       return spec.ground ? *spec.ground - value : value;
@@ -343,12 +348,13 @@ TEST_F(ColumnFrame, ScaleLabelsStayBetweenTheLinesAndApart) {
   for (std::size_t p = 0; p < std::size(cases); ++p) {
     SCOPED_TRACE("page " + std::to_string(p + 1));
     const bool elevation = cases[p].type == ztColumnType::Elevation;
-    ScaleSpec spec{0, 35, 1, measured, std::nullopt, kOffset + 1, kOffset + 1 + cases[p].width, cases[p].leftLabels};
+    ScaleSpec spec{0, 35, 1, measured, std::nullopt, kOffset + 1, kOffset + 1 + cases[p].width, cases[p].leftLabels,
+                   std::nullopt};
     if (elevation) spec.ground = 412.6;
     const std::vector<PlacedWord> all = words(static_cast<int>(p) + 1);
     expectLabelsReadAtTheirDepths(all, render(static_cast<int>(p) + 1, kInkDpi), spec);
-    // The boundary 0.3 keeps its place below the top line; the ground's label (the depth scale
-    // writes none for 0) yields to it rather than stand beside its tick.
+    // The boundary 0.3 keeps its place below the top line; the ground's label yields to it
+    // rather than stand beside its tick.
     const std::vector<PlacedWord> first = wordsNamed(all, elevation ? "412.3" : "0.3");
     ASSERT_EQ(first.size(), 1u);
     EXPECT_GT(first[0].yMin, kTop);
@@ -403,7 +409,7 @@ TEST_F(ColumnFrame, LabelsReadAtTheirOwnDepths) {
   for (std::size_t p = 0; p < std::size(cases); ++p) {
     SCOPED_TRACE("page " + std::to_string(p + 1));
     const bool elevation = cases[p].type == ztColumnType::Elevation;
-    ScaleSpec spec{0, 35, 1, cases[p].measured, std::nullopt, kOffset + 1, kOffset + 1.35, elevation};
+    ScaleSpec spec{0, 35, 1, cases[p].measured, std::nullopt, kOffset + 1, kOffset + 1.35, elevation, std::nullopt};
     if (elevation) spec.ground = 409.1;
     const std::vector<PlacedWord> all = words(static_cast<int>(p) + 1);
     expectLabelsReadAtTheirDepths(all, render(static_cast<int>(p) + 1, kInkDpi), spec);
@@ -411,6 +417,73 @@ TEST_F(ColumnFrame, LabelsReadAtTheirOwnDepths) {
       const std::string text = qv::numberToText(elevation ? std::round((409.1 - depth) * 100) / 100 : depth);
       EXPECT_EQ(wordsNamed(all, text).size(), 1u) << text;
     }
+  }
+}
+
+TEST_F(ColumnFrame, AScaleOffTheGridOfItsPageIsLabelledLikeOneOnIt) {
+  // A printed offset or a first tick that is not a whole number of steps from the page's top: the
+  // ticks still stand on the steps counted from the first tick, so the major ones carry their
+  // depths (or elevations) as they do when the page starts on a tick, and the boundaries on major
+  // ticks (0 and 5 here) are labelled by the scale.
+  struct Case {
+    const char* name;
+    ztColumnType type;
+    const char* units;
+    const char* offset;
+    const char* firstTick;
+    double top, bottom;  // the page, before the offset
+    double interval;
+    std::vector<std::string> labels;
+    std::vector<double> measured;  // the boundaries off the major ticks, labelled by their layers
+  };
+  const Case cases[] = {
+      {"offset 2.5, first page", ztColumnType::Depth, "english", "2.5", "0", 0, 35, 5,
+       {"0", "5", "10", "12.3", "15", "20", "25", "30"}, {12.3}},
+      {"offset 2.5, second page", ztColumnType::Depth, "english", "2.5", "0", 35, 70, 5,
+       {"35", "40", "45", "50", "55", "60", "65"}, {}},
+      {"offset 2.5, elevations", ztColumnType::Elevation, "english", "2.5", "", 0, 35, 5,
+       {"100", "95", "90", "87.7", "85", "80", "75", "70"}, {12.3}},
+      {"first tick 2.5", ztColumnType::Depth, "english", "0", "2.5", 0, 35, 5,
+       {"2.5", "5", "7.5", "12.3", "12.5", "17.5", "22.5", "27.5", "32.5"}, {5, 12.3}},
+      {"metric offset 0.75", ztColumnType::Depth, "metric", "0.75", "0", 0, 10, 1,
+       {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}, {}},
+  };
+  log_.Header[LogData::kElevationHeader] = "100";
+  for (const auto& [top, bottom] : {std::pair{"0", "5"}, {"5", "12.3"}, {"12.3", "90"}}) {
+    Layer& layer = addLayer(top, bottom);
+    layer.ShowOnDepthColumn = "true";
+    layer.ShowOnElevationColumn = "true";
+  }
+  for (const Case& c : cases) {
+    log_.UnitsIn = log_.UnitsOut = c.units;
+    log_.PrintedOffset = c.offset;
+    log_.FirstTick = c.firstTick;
+    Column scale = column(c.type, 1, 0.35);
+    scale.FontSize = "7";
+    scale.DrawTop = scale.DrawLeft = scale.DrawRight = "1";
+    scale.TickInterval = std::to_string(c.interval);
+    scale.MinorTicksPerMajor = "5";
+    scale.DrawLeftTicksRight = "1";
+    scale.DrawLeftLabels = "1";
+    print(scale, c.top, c.bottom);
+    nextPage();
+  }
+  finish();
+  for (std::size_t p = 0; p < std::size(cases); ++p) {
+    const Case& c = cases[p];
+    SCOPED_TRACE(c.name);
+    const double offset = qv::parseNumber(c.offset);
+    ScaleSpec spec{c.top - offset, c.bottom - offset, c.interval / 5, c.measured, std::nullopt, kOffset + 1,
+                   kOffset + 1.35, true, qv::parseNumber(c.firstTick)};
+    if (c.type == ztColumnType::Elevation) spec.ground = 100;
+    const std::vector<PlacedWord> all = words(static_cast<int>(p) + 1);
+    std::vector<std::string> shown;
+    for (const PlacedWord& w : all) shown.push_back(w.text);
+    std::vector<std::string> expected = c.labels;
+    std::sort(shown.begin(), shown.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(shown, expected);
+    expectLabelsReadAtTheirDepths(all, render(static_cast<int>(p) + 1, kInkDpi), spec);
   }
 }
 

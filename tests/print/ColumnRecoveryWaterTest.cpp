@@ -1,3 +1,4 @@
+#include <cmath>
 #include <memory>
 #include <regex>
 #include <set>
@@ -15,6 +16,8 @@
 namespace {
 
 using qv::test::Rgb;
+
+constexpr double kPoint = 1.0 / 72;
 
 bool notWhite(const Rgb& c) { return !c.isWhite(); }
 
@@ -110,7 +113,7 @@ TEST_F(RecoveryWaterPrinting, MetricRunsPrintedInFeetAndLongTextsShrinkIntoTheir
 TEST_F(RecoveryWaterPrinting, WaterLevelsShowSolidOrOpenAtTheChosenEdgeWithTheirNotes) {
   addLevel("2", "Solid", "ATD");
   addLevel("4", "open", "24HR");
-  addLevel("9", "", "EDGE");  // on the break: both pages
+  addLevel("9", "", "EDGE");  // on the break: once, on the page above it
   addLevel("9.05", "solid", "BELOW");
   Column left;
   left.ShowWater = "1";
@@ -140,13 +143,14 @@ TEST_F(RecoveryWaterPrinting, WaterLevelsShowSolidOrOpenAtTheChosenEdgeWithTheir
     const char* text;
     int page;
     double y;
-  } cases[] = {{"ATD", 1, 3}, {"24HR", 1, 5}, {"EDGE", 1, 10}, {"EDGE", 2, 1}};
+  } cases[] = {{"ATD", 1, 3}, {"24HR", 1, 5}, {"EDGE", 1, 10}};
   for (const auto& c : cases) {
     auto w = find(c.text, c.page);
     ASSERT_EQ(w.size(), 1u) << c.text;
     EXPECT_NEAR(w[0].x1, 1 + 0.25 + 0.05 + 0.025, 0.02) << c.text;
     EXPECT_NEAR(w[0].y2, c.y, 0.06) << c.text;
   }
+  EXPECT_TRUE(find("EDGE", 2).empty());
   EXPECT_TRUE(find("BELOW", 1).empty());
   EXPECT_EQ(find("BELOW", 2).size(), 1u);
   EXPECT_EQ(words(1).size(), 3u);
@@ -251,8 +255,8 @@ TEST_F(WaterBesideDescriptions, DescriptionLinesKeepClearOfTheWaterMarks) {
 }
 
 // A level at exactly a layer boundary: the boundary line crosses the column at the level's
-// height, so the note beside the mark stands clear above it, letters and all, wherever the
-// note runs: inside its own column or on into the column beside it.
+// height, so the note beside the mark stands clear above it, letters and all, inside its own
+// column: on one line in a wide column, on two in a narrow one.
 TEST_F(WaterBesideDescriptions, ANoteNearALayerBoundaryStandsClearOfTheBoundaryLine) {
   // The level exactly at the boundary, and a little below it, where the boundary line runs
   // through the band just above the level that the note takes otherwise.
@@ -261,8 +265,8 @@ TEST_F(WaterBesideDescriptions, ANoteNearALayerBoundaryStandsClearOfTheBoundaryL
     bool noteAbove;
   };
   const Case cases[] = {{"5", true}, {"5.05", false}};
-  // A wide description with the mark at its right edge, and a narrow one whose note runs on
-  // over the graphic column to its left, which draws its boundaries too.
+  // A wide description with the mark at its right edge, and a narrow one beside the graphic
+  // column to its left, which draws its boundaries too.
   const double widths[] = {2.8, 0.6};
   for (const Case& c : cases) {
     for (const double width : widths) {
@@ -298,22 +302,139 @@ TEST_F(WaterBesideDescriptions, ANoteNearALayerBoundaryStandsClearOfTheBoundaryL
       // The drawing alone: nothing inside the box the note's letters take, a pixel in from it.
       const qv::test::PageRaster drawing(file_, page, 300, qv::test::PageRaster::Text::LeftOut);
       ASSERT_TRUE(drawing.ok()) << drawing.error();
+      double noteTop = note[0].yMin, noteBottom = note[0].yMax;
       for (const auto& w : note) {
         EXPECT_EQ(inkIn(drawing, w.xMin + pixel, w.yMin + pixel, w.xMax - pixel, w.yMax - pixel), 0)
             << "\"" << w.text << "\" at " << w.xMin << " " << w.yMin << " to " << w.xMax << " " << w.yMax;
-        // The note keeps its depth and side: just above the level (or just below it), left of
-        // the mark.
-        if (c.noteAbove) {
-          EXPECT_LE(w.yMax, level);
-          EXPECT_GT(w.yMax, level - 0.06);
-        } else {
-          EXPECT_GE(w.yMin, level);
-          EXPECT_LT(w.yMin, level + 0.06);
-        }
+        // Left of the mark and inside its column.
         EXPECT_LT(w.xMax, right - 0.25 - 0.05);
+        EXPECT_GT(w.xMin, 2 + kPoint - 0.003);
+        noteTop = std::min(noteTop, w.yMin);
+        noteBottom = std::max(noteBottom, w.yMax);
+      }
+      // The note keeps its depth and side: just above the level (or just below it).
+      if (c.noteAbove) {
+        EXPECT_LE(noteBottom, level);
+        EXPECT_GT(noteBottom, level - 0.06);
+      } else {
+        EXPECT_GE(noteTop, level);
+        EXPECT_LT(noteTop, level + 0.06);
       }
       // The boundary line is drawn across the description.
       EXPECT_GT(inkIn(drawing, 2.2, boundary - 0.01, 2.4, boundary + 0.01), 20);
+    }
+  }
+}
+
+// A level exactly on a page break shows once, whole, inside the log: its mark and note on the
+// page above the break, nothing of it below that page's bottom line, and nothing on the next
+// page over the column's title or above its top line.
+TEST_F(WaterBesideDescriptions, ALevelOnAPageBreakShowsOnceInsideTheLog) {
+  addLayer("0", "70", "Known (---)", "", "<b>LEAN CLAY (CL)</b>: brown, stiff");
+  addLevel("35", "solid", "AW 24 hr");
+  Column described = description(1, 2.8, "1");
+  described.DrawTop = described.DrawLeft = described.DrawRight = "1";
+  described.RotateText = "0";
+  described.EnglishTitle = "MATERIAL DESCRIPTION";
+  print(described, 0, 35);
+  nextPage();
+  print(described, 35, 70);
+  finish();
+
+  // The mark stands 0.25 in from the column's right line at 4.3 in.
+  const double markLeft = 4.3 - 0.25 - 0.06, markRight = 4.3 - 0.02;
+  int notes = 0;
+  for (int page = 1; page <= 2; ++page) {
+    SCOPED_TRACE(page);
+    for (const auto& w : words(page)) {
+      if (w.text != "AW" && w.text != "24" && w.text != "hr") continue;
+      ++notes;
+      EXPECT_EQ(page, 1) << "\"" << w.text << "\" on the page below the break";
+      EXPECT_GT(w.yMin, kTop);
+      EXPECT_LT(w.yMax, kBottom);
+    }
+    const qv::test::PageRaster drawing(file_, page, 300, qv::test::PageRaster::Text::LeftOut);
+    ASSERT_TRUE(drawing.ok()) << drawing.error();
+    // Half the frame line's width (0.01 in) is all that lies past the line.
+    EXPECT_EQ(inkIn(drawing, markLeft, kBottom + 0.01, markRight, kBottom + 0.2), 0) << "below the bottom line";
+    EXPECT_EQ(inkIn(drawing, markLeft, kTop - 0.2, markRight, kTop - 0.01), 0) << "above the top line";
+  }
+  EXPECT_EQ(notes, 3);
+  // The triangle stands on its level, inside the page above the break.
+  EXPECT_GT(inkIn(qv::test::PageRaster(file_, 1, 300), markLeft, kBottom - 0.1, markRight, kBottom - 0.02), 20);
+}
+
+// Readings close together, 0.2 ft or 0.15 m apart, at the right or the left edge of a description:
+// the triangles stand side by side at their levels, not on each other; every note shows whole
+// inside its column, off the other notes, off the triangles and off the description's words, and
+// no more than about a line from its own level.
+TEST_F(WaterBesideDescriptions, NotesOfCloseLevelsStandApart) {
+  struct Case {
+    const char* units;
+    double bottom;  // of the page, from 0
+    const char* first;
+    const char* second;
+    const char* side;
+  };
+  const Case cases[] = {{"english", 35, "12.4", "12.6", "1"},
+                        {"english", 35, "12.4", "12.6", "0"},
+                        {"metric", 10, "4", "4.15", "1"}};
+  for (const Case& c : cases) {
+    log_.Layers.clear();
+    log_.Water.clear();
+    log_.UnitsIn = log_.UnitsOut = c.units;
+    addLayer("0", "", "Known (---)", "",
+             "<b>LEAN CLAY (CL)</b>: brown, stiff, moist, trace fine sand, occasional roots in the upper part");
+    addLevel(c.first, "solid", "AW 24 hr");
+    addLevel(c.second, "open", "AW 48 hr");
+    Column described = description(1, 2.8, c.side);
+    print(described, 0, c.bottom);
+    nextPage();
+  }
+  finish();
+  const std::set<std::string> noteWords{"AW", "24", "48", "hr"};
+  for (std::size_t p = 0; p < std::size(cases); ++p) {
+    const Case& c = cases[p];
+    const int page = static_cast<int>(p) + 1;
+    SCOPED_TRACE(page);
+    std::vector<qv::test::PlacedWord> notes, text;
+    for (const auto& w : words(page)) (noteWords.count(w.text) ? notes : text).push_back(w);
+    ASSERT_EQ(notes.size(), 6u);
+    const qv::test::PageRaster drawing(file_, page, 300, qv::test::PageRaster::Text::LeftOut);
+    ASSERT_TRUE(drawing.ok()) << drawing.error();
+    const double pixel = 1.0 / 300;
+    const double levelY = yOf(qv::parseNumber(c.first), 0, c.bottom);
+    // Across each triangle (0.1 in high above its level), from 0.12 in to 0.5 in in from the
+    // column's edge, at a height where no other part of the marks runs: the middles of the two
+    // triangles' ink lie a triangle's width apart.
+    const bool right = std::string(c.side) == "1";
+    double middles[2] = {0, 0};
+    for (int i = 0; i < 2; ++i) {
+      const double y = yOf(qv::parseNumber(i == 0 ? c.first : c.second), 0, c.bottom) - (i == 0 ? 0.07 : 0.025);
+      double sum = 0;
+      int count = 0;
+      for (double in = 0.12; in <= 0.5; in += pixel) {
+        const double x = right ? 4.3 - in : 1.5 + in;
+        if (drawing.at(x, y).isDark()) {
+          sum += x;
+          ++count;
+        }
+      }
+      ASSERT_GT(count, 0) << "no triangle of level " << i + 1;
+      middles[i] = sum / count;
+    }
+    EXPECT_GE(std::fabs(middles[0] - middles[1]), 0.1) << "triangles on each other";
+    for (const auto& w : notes) {
+      EXPECT_GT(w.xMin, 1.5 + kPoint - 0.003) << w.text;
+      EXPECT_LT(w.xMax, 4.3 - kPoint + 0.003) << w.text;
+      EXPECT_NEAR(w.yMid(), levelY, 0.3) << w.text;
+      EXPECT_EQ(inkIn(drawing, w.xMin + pixel, w.yMin + pixel, w.xMax - pixel, w.yMax - pixel), 0)
+          << "drawing under \"" << w.text << "\" at " << w.xMin << " " << w.yMin;
+      for (const auto& o : words(page)) {
+        if (&o == &w || (o.text == w.text && o.xMin == w.xMin && o.yMin == w.yMin)) continue;
+        EXPECT_FALSE(w.xMin < o.xMax && o.xMin < w.xMax && w.yMin < o.yMax && o.yMin < w.yMax)
+            << "\"" << w.text << "\" at " << w.xMin << " " << w.yMin << " over \"" << o.text << "\"";
+      }
     }
   }
 }

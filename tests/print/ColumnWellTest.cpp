@@ -1,3 +1,4 @@
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "model/Backfill.h"
 #include "model/Pipe.h"
 #include "model/WellLabel.h"
+#include "print/JobNotes.h"
 
 namespace {
 
@@ -176,6 +178,7 @@ TEST_F(WellPrinting, LabelsStandInTheRemarksColumnWithArrowsIntoTheWell) {
   addPipe("1", "20");
   // Pipes 1 and 3 from x 1.75 and 2.05; the remarks column to the right, from x 4.
   addLabel("-1", "TOPCAP", "PIPE 1 (side)");
+  addLabel("1", "SIDE", "PIPE 1 (side)");
   addLabel("2", "MIDDLE", "pipe 3");
   addLabel("3", "EDGE", "right edge");
   addLabel("4", "NOPIPE", "pipe 2");
@@ -187,7 +190,11 @@ TEST_F(WellPrinting, LabelsStandInTheRemarksColumnWithArrowsIntoTheWell) {
   remarks.x1 = "4 in";
   remarks.Width = "1.5 in";
   remarks.FontSize = "6 pt";
-  printWell(0, 8, 2, 2, &remarks);
+  std::vector<std::string> notes;
+  {
+    const qv::print::JobNotesScope scope(notes);
+    printWell(0, 8, 2, 2, &remarks);
+  }
   EXPECT_NEAR(pdf_->GetFontSize(), 6, 1e-6);
   nextPage();
   printWell(8, 16, 1, 2, &remarks);
@@ -197,9 +204,12 @@ TEST_F(WellPrinting, LabelsStandInTheRemarksColumnWithArrowsIntoTheWell) {
   ASSERT_EQ(one.size(), 7u);
   for (const auto& w : one) EXPECT_NEAR(w.x1, 4.11, 0.02) << w.text;
   EXPECT_TRUE(words(2).empty());
-  auto top = find("TOPCAP");
-  ASSERT_EQ(top.size(), 1u);
-  EXPECT_NEAR(top[0].cy(), 1.0, 0.03);  // above the log body, at -1 ft
+  // A label an inch above the log's top line (at -1 ft) has no place inside the log: it is left
+  // out, and the job's notes say so.
+  EXPECT_TRUE(find("TOPCAP").empty());
+  EXPECT_EQ(notes, (std::vector<std::string>{
+                       "There was no room for the well label \"TOPCAP\" of log " + log_->Label +
+                       " at -1 ft; it is left out."}));
   auto big = find("BIG"), small = find("SMALLEST");
   ASSERT_EQ(big.size(), 1u);
   ASSERT_EQ(small.size(), 1u);
@@ -207,8 +217,9 @@ TEST_F(WellPrinting, LabelsStandInTheRemarksColumnWithArrowsIntoTheWell) {
 
   auto r = render(1, 200);
   auto arrow = [&](double depth, double x1, double x2) { return inkIn(r, x1, 2 + depth - 0.01, x2, 2 + depth + 0.01); };
-  EXPECT_GT(arrow(-1, 2.0, 4.05), 300);  // to the right wall of pipe 1 at x 1.95
-  EXPECT_EQ(arrow(-1, 1.5, 1.9), 0);
+  EXPECT_EQ(arrow(-1, 1.5, 4.05), 0);
+  EXPECT_GT(arrow(1, 2.0, 4.05), 300);  // to the right wall of pipe 1 at x 1.95
+  EXPECT_EQ(arrow(1, 1.5, 1.7), 0);
   EXPECT_GT(arrow(2, 2.2, 4.05), 300);   // to the middle of pipe 3 at x 2.15
   EXPECT_EQ(arrow(2, 1.5, 1.7), 0);
   EXPECT_GT(arrow(3, 3.05, 4.05), 150);  // to the well column's right edge at x 3
@@ -308,6 +319,53 @@ TEST_F(WellPrinting, WellBoxAndProtectorStandAtTheSurfaceOfTheirPipe) {
 // its hatches read the same on every print of the log.
 class WellColours : public qv::test::ColumnPage {};
 
+// Well labels at the top of the log and on a page break, in a remarks column beside the well: each
+// shows once, whole inside the log's top and bottom lines, with no line through its letters.
+TEST_F(WellColours, LabelsAtTheTopAndOnAPageBreakStandInsideTheLog) {
+  auto pipe = std::make_shared<Pipe>();
+  pipe->Enabled = "1";
+  pipe->CasingDepth = "60";
+  log_.Well.Pipes.push_back(pipe);
+  for (const auto& [top, text] : {std::pair{"0.1", "Concrete pad"}, {"35", "Bentonite seal"},
+                                  {"34", "Top of sand"}, {"69.9", "End cap"}}) {
+    auto label = std::make_shared<WellLabel>();
+    label->Top = top;
+    label->Label = text;
+    label->PointsTo = "center";
+    log_.Well.Labels.push_back(label);
+  }
+  Column well = column(ztColumnType::WellLog, 1, 0.5);
+  Column remarks = column(ztColumnType::Remarks, 1.5, 1.5);
+  for (Column* c : {&well, &remarks}) c->DrawTop = c->DrawLeft = c->DrawRight = "1";
+  remarks.EnglishTitle = "REMARKS";
+  remarks.RotateText = "0";
+  for (const auto& [top, bottom] : {std::pair{0.0, 35.0}, {35.0, 70.0}}) {
+    print(well, top, bottom, 1, &remarks);
+    print(remarks, top, bottom);
+    if (top == 0) nextPage();
+  }
+  finish();
+
+  std::map<std::string, int> shown;
+  for (const int page : {1, 2}) {
+    SCOPED_TRACE(page);
+    const qv::test::PageRaster drawing(file_, page, 300, qv::test::PageRaster::Text::LeftOut);
+    ASSERT_TRUE(drawing.ok()) << drawing.error();
+    for (const auto& w : words(page)) {
+      if (w.text == "REMARKS") continue;
+      ++shown[w.text];
+      // Inside the frame lines, 0.0175 in wide.
+      EXPECT_GT(w.yMin, kTop + 0.009) << w.text;
+      EXPECT_LT(w.yMax, kBottom - 0.009) << w.text;
+      const double pixel = 1.0 / 300;
+      EXPECT_EQ(drawing.count(w.xMin + pixel, w.yMin + pixel, w.xMax - pixel, w.yMax - pixel, notWhite), 0)
+          << "a line through \"" << w.text << "\"";
+    }
+  }
+  for (const char* word : {"Concrete", "pad", "Bentonite", "seal", "Top", "of", "sand", "End", "cap"})
+    EXPECT_EQ(shown[word], 1) << word;
+}
+
 TEST_F(WellColours, BackfillIsBlackWhetherOrNotPrintingInColour) {
   qv::test::writeFile(qv::appState().fMaterials,
                       "<materials><material source=\"new\"><id>Red Grout</id><hatch><type>solid</type>"
@@ -367,8 +425,8 @@ TEST_F(WellColours, TheTitleStandsWholeOverAWellThatReachesIntoTheHeader) {
     nextPage();
   }
   finish();
-  // 0 to 25 ft from y 1.5 to 9.5: the stick-up reaches up to y 0.7, the protector to y 0.54,
-  // across the header from y 1 to 1.5.
+  // 0 to 25 ft from y 1.5 to 9.5: the stick-up would reach up to y 0.7, the protector to y 0.54;
+  // both rise across the header from y 1.5 to the section's top at y 1, and no further.
   for (int page = 1; page <= 3; ++page) {
     SCOPED_TRACE(page);
     const double left = 1.5, right = 1.5 + cases[page - 1].width;
@@ -381,9 +439,11 @@ TEST_F(WellColours, TheTitleStandsWholeOverAWellThatReachesIntoTheHeader) {
       EXPECT_EQ(drawing.count(w.xMin + 0.005, w.yMin + 0.005, w.xMax - 0.005, w.yMax - 0.005, notWhite), 0)
           << "drawing under \"" << w.text << "\"";
     }
-    // The protector strips still stand above the header, and beside the title.
-    EXPECT_GT(drawing.count(left + 0.01, 0.6, left + 0.04, 0.95, notWhite), 50);
-    EXPECT_GT(drawing.count(right - 0.04, 0.6, right - 0.01, 0.95, notWhite), 50);
+    // The protector strips still stand up to the header's top, beside the title, and nothing
+    // of the well stands above the section.
+    EXPECT_GT(drawing.count(left + 0.01, 1.0, left + 0.04, 1.1, notWhite), 50);
+    EXPECT_GT(drawing.count(right - 0.04, 1.0, right - 0.01, 1.1, notWhite), 50);
+    EXPECT_EQ(drawing.count(left - 0.1, 0.3, right + 0.1, 0.98, notWhite), 0);
   }
 }
 

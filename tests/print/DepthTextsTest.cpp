@@ -122,6 +122,46 @@ TEST_F(DepthTextsOnThePage, ALayerBeginningJustAboveAPageBreakKeepsItsTextsInsid
   }
 }
 
+TEST_F(DepthTextsOnThePage, DescriptionsOfEveryKindOfBoundaryNearAPageBreakStayInsideTheLines) {
+  // A layer beginning 0.1 ft above the break at 35 ft (0.023 in on pages of 35 ft on 8 in), with
+  // each kind of boundary; a thin layer ends before the break.
+  const struct {
+    const char* boundary;
+    const char* bottom;
+  } kinds[] = {{"Known (---)", ""},     {"Inferred (- -)", ""},       {"Queried (-- ? --)", ""},
+               {"Tick Mark", ""},       {"Minor Change (Arrow)", ""}, {"Thin Layer (Bracketed)", "34.95"}};
+  for (const auto& kind : kinds) {
+    log_.Layers.clear();
+    addLayer("30", "34.9", "Known (---)", "SP", "Poorly graded SAND");
+    addLayer("34.9", kind.bottom, kind.boundary, "CL", "Lean CLAY, stiff");
+    addLayer("35.5", "", "Bottom of Boring (---)", "", "End of boring");
+    for (const char* shrink : {"0", "1"}) {
+      Column description = framed(ztColumnType::MaterialDescription, 2.3, 2.5);
+      description.ShrinkText = shrink;
+      for (const double pageTop : {0.0, 35.0}) {
+        print(description, pageTop, pageTop + 35);
+        nextPage();
+      }
+    }
+  }
+  finish();
+  for (std::size_t k = 0; k < std::size(kinds); ++k)
+    for (int p = 1; p <= 4; ++p) {
+      SCOPED_TRACE(std::string(kinds[k].boundary) + ", page " + std::to_string(p));
+      const int page = static_cast<int>(4 * k) + p;
+      // The description's words (a queried boundary's marks are its line's, not its text).
+      std::vector<PlacedWord> text = words(page);
+      text.erase(std::remove_if(text.begin(), text.end(), [](const PlacedWord& w) { return w.text == "?"; }),
+                 text.end());
+      expectInsideTheLines(text);
+      // Drawn once, or named.
+      if (p % 2 == 0) continue;
+      const std::size_t both = wordsNamed(words(page), "Lean").size() + wordsNamed(words(page + 1), "Lean").size();
+      if (both == 0) EXPECT_TRUE(noted("\"Lean CLAY, stiff\"")) << "left out without a note";
+      else EXPECT_EQ(both, 1u);
+    }
+}
+
 TEST_F(DepthTextsOnThePage, ConsistenciesOfCloseBoundariesStandApartOrAreNamed) {
   // Boundaries 0.1 to 0.6 ft apart on pages of 35 ft on 8 in.
   const char* consistencies[] = {"Loose", "Very dense", "Dense", "Medium dense", "Hard"};
@@ -201,6 +241,43 @@ TEST_F(DepthTextsOnThePage, TextsOfSamplesCloseTogetherStandApartOrAreNamed) {
       EXPECT_GT(found[0].yMax, top - 0.15);
       EXPECT_LT(found[0].yMin, top + 0.055 + 0.15);
     }
+}
+
+TEST_F(DepthTextsOnThePage, AValueOverTheGraphLaysItsGroundUnderNoOtherValue) {
+  // Values written over the blow graph stand on a white ground wider than themselves. A sample
+  // 0.4 ft below another, with a value to the right of the first, has its ground laid where
+  // the first value stands. The first page has both samples, the second only the first
+  // (and the same far one, so that the graph's scale is the same): the first value must show as
+  // much ink on both.
+  const auto samples = [&](bool both) {
+    log_.Samples.clear();
+    addSample("10", "6", "S-1").BlowCount = "18-20-28";
+    if (both) addSample("10.4", "6", "S-2").BlowCount = "100";
+    addSample("30", "6", "S-3").BlowCount = "120";
+  };
+  Column blows = framed(ztColumnType::BlowCounts, 1, 1.0);
+  blows.ShowBlowGraph = "1";
+  blows.ShowBlowValue = "1";
+  blows.chartMargin = 0.05;
+  samples(true);
+  print(blows, 0, 35);
+  nextPage();
+  samples(false);
+  print(blows, 0, 35);
+  finish();
+  const auto ink = [&](int page) {
+    const std::vector<PlacedWord> found = wordsNamed(words(page), "18-20-28");
+    EXPECT_EQ(found.size(), 1u);
+    if (found.empty()) return 0;
+    const PageRaster raster = render(page, 300);
+    EXPECT_TRUE(raster.ok()) << raster.error();
+    return raster.count(found[0].xMin, found[0].yMin, found[0].xMax, found[0].yMax, [](const Rgb& p) {
+      return p.isDark();
+    });
+  };
+  const int alone = ink(2);
+  EXPECT_GT(alone, 100);
+  EXPECT_GE(ink(1), alone * 9 / 10);
 }
 
 }  // namespace

@@ -46,11 +46,20 @@ std::string esc(std::string_view text) {
   std::string out;
   for (const char c : text) {
     switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      default: out += c;
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      default:
+        out += c;
     }
   }
   return out;
@@ -62,7 +71,9 @@ std::string lower(std::string s) {
   return s;
 }
 
-std::string attr(const char* name, const std::string& value) { return std::string(" ") + name + "=\"" + esc(value) + "\""; }
+std::string attr(const char* name, const std::string& value) {
+  return std::string(" ") + name + "=\"" + esc(value) + "\"";
+}
 
 struct Soil {
   const char* id;
@@ -95,15 +106,21 @@ const std::vector<Soil>& soils() {
 
 const std::vector<std::string> kFine{"Very soft", "Soft", "Medium stiff", "Stiff", "Very stiff", "Hard"};
 const std::vector<std::string> kCoarse{"Very loose", "Loose", "Medium dense", "Dense", "Very dense"};
-const std::vector<std::string> kColours{"brown", "grey", "dark grey", "olive brown", "reddish brown", "light brown",
-                                        "yellowish brown", "bluish grey", "mottled orange and grey"};
+const std::vector<std::string> kColours{"brown",           "grey",          "dark grey",
+                                        "olive brown",     "reddish brown", "light brown",
+                                        "yellowish brown", "bluish grey",   "mottled orange and grey"};
 const std::vector<std::string> kMoisture{"dry", "moist", "damp", "wet", "saturated"};
-const std::vector<std::string> kExtras{
-    "trace fine gravel", "some fine to coarse sand", "with organics and rootlets in upper 6 inches",
-    "iron oxide staining along relict fractures", "occasional cobbles up to 6 inches; drilling chatter",
-    "thin interbeds of silty fine sand, laminated", "slight hydrocarbon odour; PID reading 12 ppm",
-    "petroleum-like sheen on sampler water", "calcareous nodules, weakly cemented",
-    "heaving sand observed in augers; added water to control", "weathered, highly fractured, friable"};
+const std::vector<std::string> kExtras{"trace fine gravel",
+                                       "some fine to coarse sand",
+                                       "with organics and rootlets in upper 6 inches",
+                                       "iron oxide staining along relict fractures",
+                                       "occasional cobbles up to 6 inches; drilling chatter",
+                                       "thin interbeds of silty fine sand, laminated",
+                                       "slight hydrocarbon odour; PID reading 12 ppm",
+                                       "petroleum-like sheen on sampler water",
+                                       "calcareous nodules, weakly cemented",
+                                       "heaving sand observed in augers; added water to control",
+                                       "weathered, highly fractured, friable"};
 
 struct Boundary {
   const char* type;
@@ -125,9 +142,9 @@ std::string boundaryType(SeededDraw& draw) {
 // in output units.
 struct LogUnits {
   bool metricIn = false, metricOut = false;
-  double f = 1;         // input to output units
-  double offset = 0;    // printed offset, input units
-  int decimals = 2;     // places a depth is typed with
+  double f = 1;       // input to output units
+  double offset = 0;  // printed offset, input units
+  int decimals = 2;   // places a depth is typed with
   double printed(double d) const { return (d + offset) * f; }
   double depthAt(double printedDepth) const { return printedDepth / f - offset; }
   double out(double lengthOut) const { return lengthOut / f; }  // a length in output units, as input
@@ -198,20 +215,25 @@ std::string longText(SeededDraw& draw, std::vector<std::string> words, int count
 
 std::string layerDescription(SeededDraw& draw, const Soil& soil, const std::string& consistency) {
   const bool rock = std::string(soil.id).find_first_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos;
-  std::string s = "<b>" + std::string(soil.name) + (rock ? std::string() : " (" + std::string(soil.id) + ")") + "</b>: " +
-                  draw.pick(kColours) + ", " + draw.pick(kMoisture);
+  std::string s = "<b>" + std::string(soil.name) + (rock ? std::string() : " (" + std::string(soil.id) + ")") +
+                  "</b>: " + draw.pick(kColours) + ", " + draw.pick(kMoisture);
   if (!consistency.empty()) s += ", " + consistency;
-  if (draw.chance(0.5)) s += ", " + longText(draw, kExtras, draw.chance(0.3) ? static_cast<int>(draw.between(2, 5)) : 1);
+  if (draw.chance(0.5))
+    s += ", " + longText(draw, kExtras, draw.chance(0.3) ? static_cast<int>(draw.between(2, 5)) : 1);
   return s;
 }
 
 std::string blows(SeededDraw& draw) {
   switch (draw.between(0, 7)) {
-    case 0: return "50/" + std::to_string(draw.between(1, 6)) + "\"";
-    case 1: return std::to_string(draw.between(8, 30)) + "-" + std::to_string(draw.between(20, 50)) + "-50/" +
-                   std::to_string(draw.between(2, 5)) + "\"";
-    case 2: return "WOH";
-    case 3: return std::to_string(draw.between(1, 99));
+    case 0:
+      return "50/" + std::to_string(draw.between(1, 6)) + "\"";
+    case 1:
+      return std::to_string(draw.between(8, 30)) + "-" + std::to_string(draw.between(20, 50)) + "-50/" +
+             std::to_string(draw.between(2, 5)) + "\"";
+    case 2:
+      return "WOH";
+    case 3:
+      return std::to_string(draw.between(1, 99));
     default:
       return std::to_string(draw.between(1, 20)) + "-" + std::to_string(draw.between(2, 30)) + "-" +
              std::to_string(draw.between(3, 60));
@@ -237,12 +259,16 @@ MadeLog makeLog(SeededDraw& draw, const PageDepths& pages, const Site& site, con
   constexpr double kFeetPerMetre = 3.280839895013123;
   u.f = u.metricIn == u.metricOut ? 1 : (u.metricIn ? kFeetPerMetre : 1 / kFeetPerMetre);
   u.decimals = u.metricIn == u.metricOut ? 2 : 3;
-  if (u.metricIn != u.metricOut) summary += u.metricIn ? "metres typed, feet printed; " : "feet typed, metres printed; ";
-  else summary += u.metricIn ? "metric; " : "feet; ";
+  if (u.metricIn != u.metricOut)
+    summary += u.metricIn ? "metres typed, feet printed; " : "feet typed, metres printed; ";
+  else
+    summary += u.metricIn ? "metric; " : "feet; ";
 
   const double r = draw.real(0, 1);
-  if (r < 0.45) u.offset = 0;
-  else if (r < 0.6) u.offset = u.metricIn ? 1 : 5;
+  if (r < 0.45)
+    u.offset = 0;
+  else if (r < 0.6)
+    u.offset = u.metricIn ? 1 : 5;
   else
     u.offset = u.metricIn ? draw.pick(std::vector<double>{0.5, 1.2, 0.35, 2.75})
                           : draw.pick(std::vector<double>{2.5, 1.3, 0.75, 3.35, 7.25});
@@ -254,8 +280,9 @@ MadeLog makeLog(SeededDraw& draw, const PageDepths& pages, const Site& site, con
   // Depth in output units: one page, two, or more.
   const bool out = u.metricOut;
   const double pr = draw.real(0, 1);
-  double depthOut = pr < 0.35 ? draw.real(out ? 4 : 12, pages.first) : pr < 0.8 ? draw.real(pages.first, pages.first + pages.later)
-                                                                           : draw.real(pages.first + pages.later, pages.first + 2.6 * pages.later);
+  double depthOut = pr < 0.35  ? draw.real(out ? 4 : 12, pages.first)
+                    : pr < 0.8 ? draw.real(pages.first, pages.first + pages.later)
+                               : draw.real(pages.first + pages.later, pages.first + 2.6 * pages.later);
   if (out && depthOut > 45) depthOut = draw.real(20, 45);
   double depth = u.out(depthOut);
   LogMaker m(draw, pages, u, depth);
@@ -281,7 +308,9 @@ MadeLog makeLog(SeededDraw& draw, const PageDepths& pages, const Site& site, con
   double at = 0;
   int thinCount = 0, onBreak = 0, nearTick = 0;
   while (true) {
-    const double th = draw.chance(0.25) ? draw.real(0.1, 0.6) : draw.chance(0.75) ? draw.real(1.5, 9) : draw.real(9, 25);
+    const double th = draw.chance(0.25)   ? draw.real(0.1, 0.6)
+                      : draw.chance(0.75) ? draw.real(1.5, 9)
+                                          : draw.real(9, 25);
     if (th < 0.6) ++thinCount;
     double next = at + u.out(out ? th / 3 : th);
     const double snap = draw.real(0, 1);
@@ -314,10 +343,11 @@ MadeLog makeLog(SeededDraw& draw, const PageDepths& pages, const Site& site, con
     if (i == 0 && draw.chance(0.4)) {
       const bool asphalt = draw.chance(0.5);
       row.soil = asphalt ? "Asphalt" : draw.chance(0.5) ? "Topsoil" : "Fill";
-      row.description = asphalt ? "<b>ASPHALT</b> (" + std::to_string(draw.between(2, 6)) + " inches) over aggregate base"
-                                : row.soil == "Topsoil" ? "<b>TOPSOIL</b>: dark brown, moist, with roots"
-                                                        : "<b>FILL</b>: " + draw.pick(kColours) +
-                                                              " silty sand with gravel and brick fragments";
+      row.description = asphalt
+                            ? "<b>ASPHALT</b> (" + std::to_string(draw.between(2, 6)) + " inches) over aggregate base"
+                        : row.soil == "Topsoil"
+                            ? "<b>TOPSOIL</b>: dark brown, moist, with roots"
+                            : "<b>FILL</b>: " + draw.pick(kColours) + " silty sand with gravel and brick fragments";
     } else {
       const Soil* soil = &draw.pick(soils());
       if (soil == previous) soil = &soils()[(static_cast<std::size_t>(soil - &soils()[0]) + 1) % soils().size()];
@@ -334,12 +364,16 @@ MadeLog makeLog(SeededDraw& draw, const PageDepths& pages, const Site& site, con
     const double lo = tops[i], hi = i + 1 < tops.size() ? tops[i + 1] : depth;
     if (hi - lo > u.out(1)) {
       LayerRow thin;
-      thin.top = m.round(draw.chance(0.3) ? m.nearBreak(lo + (hi - lo) / 2, (hi - lo) / 2) : draw.real(lo, hi - u.out(0.6)));
+      thin.top =
+          m.round(draw.chance(0.3) ? m.nearBreak(lo + (hi - lo) / 2, (hi - lo) / 2) : draw.real(lo, hi - u.out(0.6)));
       thin.top = std::clamp(thin.top, m.round(lo + u.out(0.1)), m.round(hi - u.out(0.6)));
       thin.bottom = m.round(thin.top + u.out(draw.real(0.1, 0.5)));
       thin.type = "Thin Layer (Bracketed)";
       thin.soil = draw.pick(std::vector<std::string>{"SM", "ML", "GP", "CL"});
-      thin.description = "Seam of " + std::string(thin.soil == "SM" ? "silty sand" : thin.soil == "ML" ? "silt" : thin.soil == "GP" ? "gravel" : "clay");
+      thin.description = "Seam of " + std::string(thin.soil == "SM"   ? "silty sand"
+                                                  : thin.soil == "ML" ? "silt"
+                                                  : thin.soil == "GP" ? "gravel"
+                                                                      : "clay");
       layers.push_back(thin);
       summary += "; a thin layer " + num(thin.top, u.decimals) + "-" + num(thin.bottom, u.decimals);
     }
@@ -362,7 +396,8 @@ MadeLog makeLog(SeededDraw& draw, const PageDepths& pages, const Site& site, con
     const double tr = draw.real(0, 1);
     row.type = tr < 0.6 ? "SS" : tr < 0.75 ? "ST" : tr < 0.85 ? "Ring" : tr < 0.9 ? "Core" : tr < 0.95 ? "Grab" : "NR";
     row.number = prefix + std::to_string(number++) + (draw.chance(0.08) ? "A (duplicate)" : "");
-    double lengthSub = u.metricIn ? draw.pick(std::vector<double>{45, 45, 60, 30, 15}) : draw.pick(std::vector<double>{18, 18, 24, 12, 6});
+    double lengthSub = u.metricIn ? draw.pick(std::vector<double>{45, 45, 60, 30, 15})
+                                  : draw.pick(std::vector<double>{18, 18, 24, 12, 6});
     if (row.type == "Grab" || draw.chance(0.06)) lengthSub = 0, ++zero;
     row.length = lengthSub == 0 ? (draw.chance(0.5) ? "0" : "") : num(lengthSub);
     row.blows = row.type == "SS" || row.type == "Ring" ? (lengthSub == 0 ? "50/0" : blows(draw)) : "";
@@ -379,8 +414,10 @@ MadeLog makeLog(SeededDraw& draw, const PageDepths& pages, const Site& site, con
     const double gap = draw.real(0, 1);
     double next, crossed = 0;
     const double regular = s + u.out(out ? 1.5 : (s < u.out(20) ? 2.5 : 5));
-    if (gap < 0.12) next = s + u.out(out ? draw.real(0.1, 0.25) : draw.real(0.3, 0.8)), ++close;
-    else if (gap < 0.22 && length > 0) next = s + length, ++backToBack;
+    if (gap < 0.12)
+      next = s + u.out(out ? draw.real(0.1, 0.25) : draw.real(0.3, 0.8)), ++close;
+    else if (gap < 0.22 && length > 0)
+      next = s + length, ++backToBack;
     else if (m.breakAfter(s, regular - s + u.out(0.01), crossed) && gap < 0.7) {
       // The schedule passes a page break: a sample starts on it, or runs across it.
       next = crossed - (draw.chance(0.6) ? 0 : draw.chance(0.5) ? length / 2 : u.out(0.1));
@@ -404,16 +441,19 @@ MadeLog makeLog(SeededDraw& draw, const PageDepths& pages, const Site& site, con
   for (long long i = 0; i < readings; ++i) {
     WaterRow row;
     const double wr = draw.real(0, 1);
-    if (i > 0 && wr < 0.4) w = m.round(w + (u.metricIn ? 0.15 : 0.2));
-    else if (wr < 0.65) w = m.round(m.nearBreak(w, depth));
-    else if (i > 0) w = m.round(draw.real(depth * 0.1, depth * 0.9));
+    if (i > 0 && wr < 0.4)
+      w = m.round(w + (u.metricIn ? 0.15 : 0.2));
+    else if (wr < 0.65)
+      w = m.round(m.nearBreak(w, depth));
+    else if (i > 0)
+      w = m.round(draw.real(depth * 0.1, depth * 0.9));
     if (w <= 0 || w >= depth) w = m.round(depth / 2);
     // Two readings at one depth are one reading.
     while (std::any_of(water.begin(), water.end(), [&](const WaterRow& r) { return r.depth == w; }))
       w = m.round(w + (u.metricIn ? 0.15 : 0.2));
     row.depth = w;
-    row.text = draw.pick(std::vector<std::string>{"ATD", "AW 24 hr", "AW 48 hr", "ATD 3/11/24", "Perched",
-                                                  "Seepage", "After 15 min"});
+    row.text = draw.pick(
+        std::vector<std::string>{"ATD", "AW 24 hr", "AW 48 hr", "ATD 3/11/24", "Perched", "Seepage", "After 15 min"});
     row.type = i == 0 ? "open" : "solid";
     water.push_back(row);
     summary += "; water " + num(w, u.decimals);
@@ -434,9 +474,14 @@ MadeLog makeLog(SeededDraw& draw, const PageDepths& pages, const Site& site, con
                  attr("Backfill", "CL") + " />\n";
     wellXml += "      <Backfill" + attr("Top", num(seal, u.decimals)) + attr("Bottom", num(depth, u.decimals)) +
                attr("Backfill", "SP") + " />\n";
-    const std::vector<std::string> texts{"Flush-mount monument", "Bentonite seal", "2-in. Sch 40 PVC riser",
-                                         "0.010-in. slot screen", "#2/12 sand pack", "MW-5 (nested well)",
-                                         "Locking cap", "Grout: cement-bentonite, 5% bentonite by weight"};
+    const std::vector<std::string> texts{"Flush-mount monument",
+                                         "Bentonite seal",
+                                         "2-in. Sch 40 PVC riser",
+                                         "0.010-in. slot screen",
+                                         "#2/12 sand pack",
+                                         "MW-5 (nested well)",
+                                         "Locking cap",
+                                         "Grout: cement-bentonite, 5% bentonite by weight"};
     const long long labels = draw.between(2, 5);
     std::vector<double> where{m.round(u.out(draw.pick(std::vector<double>{0, 0.1, 0.3}))),
                               m.round(depth - u.out(draw.real(0, 0.4)))};
@@ -459,8 +504,8 @@ MadeLog makeLog(SeededDraw& draw, const PageDepths& pages, const Site& site, con
                attr("stickupheight", num(stick, 1)) + attr("protectorheight", num(stick > 0 ? stick + 0.5 : 0, 1)) +
                " endcap=\"1\" casingelevation=\"\" wellbox=\"0\" wellboxtop=\"-0.5\" wellboxbottom=\"0\" "
                "doublecased=\"false\">\n";
-    wellXml += "        <SlottedSections" + attr("Top", num(screen, u.decimals)) + attr("Bottom", num(pipe, u.decimals)) +
-               " />\n      </Pipe1>\n    </Well_Completion>\n";
+    wellXml += "        <SlottedSections" + attr("Top", num(screen, u.decimals)) +
+               attr("Bottom", num(pipe, u.decimals)) + " />\n      </Pipe1>\n    </Well_Completion>\n";
     made.topElevation = elevation + stick;
   } else {
     made.topElevation = elevation;
@@ -483,27 +528,27 @@ MadeLog makeLog(SeededDraw& draw, const PageDepths& pages, const Site& site, con
   x += "    <Figure" + attr("Number", "A-" + std::to_string(draw.between(1, 40))) + " Date=\"\" />\n";
   x += "    <FreeFormProjectInfo text=\"\" />\n";
   x += "    <Coords" + attr("ns", north) + attr("ew", east) + " />\n";
-  const std::vector<std::string> header{site.project,
-                                        site.number,
-                                        site.location,
-                                        name,
-                                        "03/11/2024",
-                                        "03/12/2024",
-                                        draw.pick(std::vector<std::string>{"Delta Drilling, Inc.", "Cascade Drilling",
-                                                                           "Gregg Drilling & Testing, Western Division"}),
-                                        draw.pick(std::vector<std::string>{"Hollow-stem auger", "Mud rotary",
-                                                                           "Sonic", "Direct push"}),
-                                        "R. Alvarez",
-                                        "K. Nakamura",
-                                        u.metricIn ? "200" : "8",
-                                        "140 lb autohammer, 30 in drop",
-                                        "SPT (SS), Shelby tube (ST)",
-                                        water.empty() ? "Not encountered" : "Encountered at " + num(water[0].depth, u.decimals),
-                                        "N " + north + "  E " + east,
-                                        num(depth, u.decimals),
-                                        elevationText,
-                                        "J. Ortiz",
-                                        ""};
+  const std::vector<std::string> header{
+      site.project,
+      site.number,
+      site.location,
+      name,
+      "03/11/2024",
+      "03/12/2024",
+      draw.pick(std::vector<std::string>{"Delta Drilling, Inc.", "Cascade Drilling",
+                                         "Gregg Drilling & Testing, Western Division"}),
+      draw.pick(std::vector<std::string>{"Hollow-stem auger", "Mud rotary", "Sonic", "Direct push"}),
+      "R. Alvarez",
+      "K. Nakamura",
+      u.metricIn ? "200" : "8",
+      "140 lb autohammer, 30 in drop",
+      "SPT (SS), Shelby tube (ST)",
+      water.empty() ? "Not encountered" : "Encountered at " + num(water[0].depth, u.decimals),
+      "N " + north + "  E " + east,
+      num(depth, u.decimals),
+      elevationText,
+      "J. Ortiz",
+      ""};
   x += "    <Header>\n";
   for (std::size_t i = 0; i < header.size(); ++i)
     x += "      <Data" + attr("Index", std::to_string(i + 1)) + attr("Value", header[i]) + " />\n";
@@ -530,9 +575,9 @@ MadeLog makeLog(SeededDraw& draw, const PageDepths& pages, const Site& site, con
   for (const SampleRow& row : samples)
     x += "      <Data" + attr("Top", num(row.top, u.decimals)) + attr("Type", row.type) + attr("Number", row.number) +
          attr("Length", row.length) + attr("Blows", row.blows) + " Consistency=\"\"" + attr("Lab1", row.lab1) +
-         attr("Lab2", row.lab2) + attr("Lab3", row.lab3) +
-         " Lab4=\"\" Lab5=\"\" Lab6=\"\" Lab7=\"\"" + attr("Remarks", row.remarks) + " Style=\"Normal\" Offset=\"\"" +
-         attr("VerticalPosition", row.position) + " FontSize=\"Default\" />\n";
+         attr("Lab2", row.lab2) + attr("Lab3", row.lab3) + " Lab4=\"\" Lab5=\"\" Lab6=\"\" Lab7=\"\"" +
+         attr("Remarks", row.remarks) + " Style=\"Normal\" Offset=\"\"" + attr("VerticalPosition", row.position) +
+         " FontSize=\"Default\" />\n";
   x += "    </Samples>\n    <Recoveries />\n    <Images />\n" + wellXml + "  </Dataset>\n";
   made.xml = x;
   made.summary = summary;
@@ -566,7 +611,8 @@ std::string fenceXml(SeededDraw& draw, const Site& site, const std::vector<MadeL
   const double yStep = range > 200 ? 50 : range > 80 ? 20 : range > 30 ? 10 : range > 12 ? 5 : 2;
   const double hRange = hScale * length / 12;
   const double xStep = hRange > 1500 ? 200 : hRange > 600 ? 100 : hRange > 250 ? 50 : hRange > 100 ? 20 : 10;
-  const std::vector<std::string> kinds{"Blows (Value)", "Blows (Graph)", "USCS", "Water", "Sample ID", "Custom Col 1", "Well"};
+  const std::vector<std::string> kinds{"Blows (Value)", "Blows (Graph)", "USCS", "Water",
+                                       "Sample ID",     "Custom Col 1",  "Well"};
   const std::vector<std::string> titles{"N", "N-graph", "USCS", "GW", "Sample", "MC %", "Well"};
   std::vector<std::size_t> order{0, 1, 2, 3, 4, 5, 6};
   for (std::size_t i = order.size() - 1; i > 0; --i)
@@ -596,7 +642,8 @@ std::string fenceXml(SeededDraw& draw, const Site& site, const std::vector<MadeL
        attr("verticalmax", num(yMax, 0)) + attr("verticalscale", num(vScale, 0)) + attr("verticallength", in(height)) +
        attr("verticalfirstlabel", num(std::floor(yMax / yStep) * yStep, 0)) + attr("verticalstep", num(yStep, 0)) +
        attr("verticalgrid", draw.chance(0.5) ? "1" : "0") + " printscalehorizontal=\"1\"" +
-       attr("printscalevertical", draw.chance(0.5) ? "1" : "0") + " axisdatafontsize=\"6\" axislabelfontsize=\"8\" />\n";
+       attr("printscalevertical", draw.chance(0.5) ? "1" : "0") +
+       " axisdatafontsize=\"6\" axislabelfontsize=\"8\" />\n";
   x += "    <material" + attr("x1", "1 in") + attr("x2", in(W - 2.5)) + attr("y1", in(plotBottom + 0.6)) +
        attr("y2", in(H - 0.5)) + " printmaterial=\"true\" automaterials=\"True\" />\n";
   x += "    <plan" + attr("x1", in(W - 2.5)) + attr("x2", in(W - 0.5)) + " y1=\"1 in\" y2=\"2.5 in\"" +
@@ -633,14 +680,19 @@ GeneratedProject generateProject(std::uint64_t seed, const PageDepths& pages) {
                            : draw.pick(std::vector<std::string>{"Riverside Commerce Park", "Harbor Street Bridge",
                                                                 "Elm Creek Levee Repair", "Lot 7 Apartments"});
   site.number = draw.pick(std::vector<std::string>{"24-1187", "2023.0412.01", "G-5521"});
-  site.location = longNames ? "1450 Levee Road, between Station 12+50 and 18+00, West Sacramento, Yolo County, California"
-                            : "1450 Levee Road, Sacramento, California";
+  site.location = longNames
+                      ? "1450 Levee Road, between Station 12+50 and 18+00, West Sacramento, Yolo County, California"
+                      : "1450 Levee Road, Sacramento, California";
   site.client = draw.pick(std::vector<std::string>{"Building C", "North abutment", "Reach 3"});
   const double er = draw.real(0, 1);
-  if (er < 0.45) site.baseElevation = draw.real(20, 400), site.elevationDecimals = 1;
-  else if (er < 0.65) site.baseElevation = draw.real(1000, 9500), site.elevationDecimals = 2;
-  else if (er < 0.8) site.baseElevation = draw.real(-40, -2), site.elevationDecimals = 1;
-  else site.baseElevation = draw.real(5, 300), site.elevationDecimals = static_cast<int>(draw.between(3, 5));
+  if (er < 0.45)
+    site.baseElevation = draw.real(20, 400), site.elevationDecimals = 1;
+  else if (er < 0.65)
+    site.baseElevation = draw.real(1000, 9500), site.elevationDecimals = 2;
+  else if (er < 0.8)
+    site.baseElevation = draw.real(-40, -2), site.elevationDecimals = 1;
+  else
+    site.baseElevation = draw.real(5, 300), site.elevationDecimals = static_cast<int>(draw.between(3, 5));
   // The section line and the borings' stations along it.
   const bool stateGrid = draw.chance(0.5);
   site.e0 = stateGrid ? draw.real(6740000, 6750000) : draw.real(1000, 5000);
@@ -659,11 +711,11 @@ GeneratedProject generateProject(std::uint64_t seed, const PageDepths& pages) {
     for (const MadeLog& l : logs)
       if (l.xml.find("Label=\"" + esc(name) + "\"") != std::string::npos) name += "-" + std::to_string(i + 1);
     const double sr = draw.real(0, 1);
-    double station = sr < 0.2    ? draw.real(0.5, 8) * unit
-                     : sr < 0.35 ? site.length - draw.real(0.5, 8) * unit
+    double station = sr < 0.2             ? draw.real(0.5, 8) * unit
+                     : sr < 0.35          ? site.length - draw.real(0.5, 8) * unit
                      : sr < 0.55 && i > 0 ? previous + draw.real(2, 12) * unit
-                     : sr < 0.6  ? -draw.real(2, 15) * unit
-                                 : draw.real(0, site.length);
+                     : sr < 0.6           ? -draw.real(2, 15) * unit
+                                          : draw.real(0, site.length);
     previous = station;
     const double offLine = draw.chance(0.5) ? 0 : draw.real(-80, 80) * unit;
     MadeLog made = makeLog(draw, pages, site, name, well, station, offLine);
@@ -672,12 +724,12 @@ GeneratedProject generateProject(std::uint64_t seed, const PageDepths& pages) {
     body += made.xml;
     logs.push_back(std::move(made));
   }
-  const std::vector<Paper> papers{{"LetterR", 11, 8.5}, {"LetterR", 11, 8.5}, {"LegalR", 14, 8.5},
-                                  {"A4R", 11.69, 8.27}, {"TabloidR", 17, 11}};
+  const std::vector<Paper> papers{
+      {"LetterR", 11, 8.5}, {"LetterR", 11, 8.5}, {"LegalR", 14, 8.5}, {"A4R", 11.69, 8.27}, {"TabloidR", 17, 11}};
   const Paper& paper = draw.pick(papers);
   project.fencePaper = paper.name;
-  project.text = "<?xml version=\"1.0\"?>\n<Document Title=\"Quorvix\" Version=\"4\" FullVersion=\"4.8.2.2\">\n" + body +
-                 fenceXml(draw, site, logs, paper) + "</Document>\n";
+  project.text = "<?xml version=\"1.0\"?>\n<Document Title=\"Quorvix\" Version=\"4\" FullVersion=\"4.8.2.2\">\n" +
+                 body + fenceXml(draw, site, logs, paper) + "</Document>\n";
   return project;
 }
 

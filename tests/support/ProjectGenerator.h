@@ -22,9 +22,9 @@ struct PageDepths {
 
 struct GeneratedProject {
   std::uint64_t seed = 0;
-  std::string text;                 // the data file
-  std::vector<std::string> logs;    // each log: its name and what it leans on, one line
-  std::string fencePaper;           // the paper the fence sheet is laid out and printed on
+  std::string text;               // the data file
+  std::vector<std::string> logs;  // each log: its name and what it leans on, one line
+  std::string fencePaper;         // the paper the fence sheet is laid out and printed on
 };
 
 // The seed's project. The page depths are the template's, so that "on a page break" lands on one.
