@@ -9,6 +9,7 @@
 // `make pages SEEDS=500` runs it on a release build.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -19,8 +20,11 @@
 #include "PageJudge.h"
 #include "base/AppState.h"
 #include "base/NumberText.h"
+#include "base/TextUtil.h"
 #include "model/MiscExtends.h"
 #include "model/clsFileData.h"
+#include "print/ColumnLayerVisit.h"
+#include "print/PrintUnits.h"
 #include "support/ProjectGenerator.h"
 #include "support/TestSupport.h"
 #include "template/clsTemplateData.h"
@@ -95,6 +99,58 @@ class GeneratedPages : public AppFixture {
 
 std::string seedName(std::uint64_t seed) { return "seed " + std::to_string(seed); }
 
+PageDepths pageDepthsOf(clsTemplateData& tpl) {
+  PageDepths depths;
+  depths.first = parseNumber(tpl.Page[0].LogAmount) + parseNumber(tpl.Page[1].LogAmount);
+  depths.later = parseNumber(tpl.Page[2].LogAmount);
+  return depths;
+}
+
+// The hazards of the CI seeds land where the pages break: layer boundaries, sample tops, water
+// readings and well labels stand exactly on a break of the master template, reckoned as the
+// printing reckons a depth's place (its depth in output units plus the printed offset, against
+// the template's depth per page). One seed always gives one project.
+TEST_F(GeneratedPages, SeedsMakeTheSameProjectsWithDepthsOnTheTemplatesPageBreaks) {
+  app().SetupFolders();
+  clsTemplateData tpl;
+  tpl.OpenTemplate(appState().fTemplates / appState().masterTemplateName.front(), false);
+  const PageDepths depths = pageDepthsOf(tpl);
+  ASSERT_GT(depths.later, 0);
+  int layers = 0, samples = 0, water = 0, labels = 0;
+  for (std::uint64_t seed = kCiFirst; seed < kCiFirst + kCiCount; ++seed) {
+    const GeneratedProject project = generateProject(seed, depths);
+    EXPECT_EQ(project.text, generateProject(seed, depths).text) << seedName(seed);
+    clsFileData data;
+    data.Open(project.text);
+    ASSERT_EQ(data.Logs.size(), project.logs.size()) << seedName(seed);
+    for (std::size_t n = 0; n < data.Logs.size(); ++n) {
+      const auto& log = data.Logs[n];
+      const double factor = print::depthFactor(*log, false), offset = print::printedOffsetOut(*log);
+      const auto onBreak = [&](const std::string& depth) {
+        const double printed = parseNumber(depth) * factor + offset;
+        // Typed depths carry a few decimals: a break in other units is met to a few thousandths.
+        const double pages = std::round((printed - depths.first) / depths.later);
+        return pages >= 0 && std::fabs(printed - depths.first - pages * depths.later) < 0.005;
+      };
+      // Every break the generator aimed at is one.
+      const std::string& about = project.logs[n];
+      const std::size_t from = about.find("breaks at"), to = about.find(';', from);
+      ASSERT_NE(from, std::string::npos) << about;
+      for (const std::string& depth : split(trim(about.substr(from + 9, to - from - 9)), " "))
+        if (!depth.empty()) EXPECT_TRUE(onBreak(depth)) << seedName(seed) << ": " << about;
+      for (const auto& l : log->Layers) layers += onBreak(l->Top);
+      for (const auto& s : log->Samples) samples += onBreak(s->Top);
+      for (const auto& w : log->Water) water += onBreak(w->Depth);
+      for (const auto& l : log->Well.Labels) labels += onBreak(l->Top);
+    }
+  }
+  EXPECT_GE(layers, 10);
+  EXPECT_GE(samples, 10);
+  EXPECT_GE(water, 5);
+  EXPECT_GE(labels, 5);
+  EXPECT_NE(generateProject(1, depths).text, generateProject(2, depths).text);
+}
+
 TEST_F(GeneratedPages, EveryLogPageOfGeneratedProjectsHolds) {
   if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
   app().SetupFolders();
@@ -109,10 +165,7 @@ TEST_F(GeneratedPages, EveryLogPageOfGeneratedProjectsHolds) {
     const fs::path tplFile = templateOnPaper(appState().fTemplates / master, layout.paper, home.path());
     clsTemplateData tpl;
     tpl.OpenTemplate(tplFile, false);
-    PageDepths depths;
-    depths.first = parseNumber(tpl.Page[0].LogAmount) + parseNumber(tpl.Page[1].LogAmount);
-    depths.later = parseNumber(tpl.Page[2].LogAmount);
-    const GeneratedProject project = generateProject(seed, depths);
+    const GeneratedProject project = generateProject(seed, pageDepthsOf(tpl));
     const fs::path file = writeProject(project);
     const std::string stem =
         "seed-" + std::to_string(seed) + "-" + layout.paper + "-" + fs::path(master).stem().string();

@@ -486,13 +486,18 @@ MadeLog makeLog(SeededDraw& draw, const PageDepths& pages, const Site& site, con
     std::vector<double> where{m.round(u.out(draw.pick(std::vector<double>{0, 0.1, 0.3}))),
                               m.round(depth - u.out(draw.real(0, 0.4)))};
     for (const double b : m.breaks())
-      if (b < depth) where.push_back(m.round(b + u.out(draw.pick(std::vector<double>{0, 0, -0.1, 0.2}))));
+      if (b < depth)
+        where.push_back(m.round(b + (where.size() == 2 ? 0 : u.out(draw.pick(std::vector<double>{0, -0.1, 0.2})))));
     where.push_back(seal);
     where.push_back(screen);
     summary += "; well to " + num(pipe, u.decimals) + ", labels at";
+    // A well that reaches past a page break mostly has a label right on it.
+    const bool labelOnBreak = where.size() > 4 && draw.chance(0.7);
     for (long long i = 0; i < labels; ++i) {
       if (where.empty()) break;
-      const std::size_t k = static_cast<std::size_t>(draw.between(0, static_cast<long long>(where.size()) - 1));
+      const std::size_t k = i == 0 && labelOnBreak
+                                ? 2
+                                : static_cast<std::size_t>(draw.between(0, static_cast<long long>(where.size()) - 1));
       const double depthOfLabel = where[k];
       where.erase(where.begin() + static_cast<long>(k));
       wellXml += "      <Labels" + attr("Depth", num(depthOfLabel, u.decimals)) +
