@@ -51,6 +51,8 @@ bool isWater(const std::string& kind) {
 // Room kept free between a log's title and the line of its column headings, and between a
 // lifted title and the plot's top line.
 constexpr double kTitleClearance = 0.02;
+// Room kept free between a strip's outermost column and the plot's frame line.
+constexpr double kFrameRoom = 1.0 / 72;
 // Room kept free on either side of a text inside its data column.
 constexpr double kColumnInset = 0.005;
 // How far a grid line stops short of a text.
@@ -426,14 +428,17 @@ void clsFenceLog::fitDistanceAxis(double plotLeft, double plotRight) {
   const double range = static_cast<double>(xMax - xMin);
   xScale = range != 0 ? (plotRight - plotLeft) / range : 0;
   if (!(xScale > 0)) return;
+  // The outermost column keeps clear of the frame's line by a point, so that its texts do not
+  // touch the line.
+  const double room = frameHalfLine + kFrameRoom;
   double lowest = std::numeric_limits<double>::infinity(), highest = -lowest;
   const double length = std::hypot(SectionX2 - SectionX1, SectionY2 - SectionY1);
   for (const auto& log : logs) {
     if (!XMLExtends::ToBoolean(log->OnFence) || !isCoordinate(log->CoordE) || !isCoordinate(log->CoordN)) continue;
     const double d = distanceAlong(qv::parseNumber(log->CoordE), qv::parseNumber(log->CoordN));
     if (!(length > 0 && d > -length && d <= length)) continue;  // not on the section
-    lowest = std::min(lowest, d - outermostReach(true) / xScale);
-    highest = std::max(highest, d + outermostReach(false) / xScale);
+    lowest = std::min(lowest, d - (outermostReach(true) + room) / xScale);
+    highest = std::max(highest, d + (outermostReach(false) + room) / xScale);
   }
   if (!std::isfinite(lowest) || !std::isfinite(highest)) return;
   std::int64_t newMin = xMin;

@@ -99,14 +99,16 @@ TEST_F(FencePlotEdges, TheAxisTakesInTheColumnsOfTheBoringsNearEitherEnd) {
     const clsFenceLog& section = *sheet->FenceLog;
     EXPECT_EQ(section.xMax - section.xMin, 260) << "the axis changed its scale";
 
-    // Each strip stands where its boring is, on the moved axis.
+    // Each strip stands where its boring is, on the moved axis, its outermost columns clear of
+    // the frame's line (half of 0.0075 in) by a little more.
     const double reach = 0.1 + 0.05 + 3 * in(o.DataWidth);
+    const double clear = 0.5 / 72;
     for (const auto& log : project.Logs) {
       const double x = stripCentre(*log);
       const bool cut = !c.notes.empty() && log->Label == "B-3";
       if (!cut) {
-        EXPECT_GE(x - reach, plotLeft() - kSlack) << log->Label;
-        EXPECT_LE(x + reach, plotRight() + kSlack) << log->Label;
+        EXPECT_GE(x - reach, plotLeft() + clear) << log->Label;
+        EXPECT_LE(x + reach, plotRight() - clear) << log->Label;
       }
       for (const Word& w : words)
         if (std::abs(w.xMid() - x) < reach && w.yMax < plotBottom() && (w.text == "S-1" || w.text == "31" ||
