@@ -790,19 +790,23 @@ std::vector<clsFenceLog::Heading> clsFenceLog::headings(const StripFrame& frame)
     // of the elevation axis.
     if (columnLeft < plotInside.left - frameHalfLine || columnLeft + frame.dataWidth > plotInside.right + frameHalfLine)
       return;
-    // A heading wider than its column is set smaller, so that it stays over its own column.
     Heading h;
-    h.text = columnText(text, columnLeft + frame.dataWidth / 2, frame.headingTop + baseline,
-                        frame.dataWidth - 2 * kColumnInset);
-    // Broken into lines, its last line stands on the headings' line and the others above it,
-    // clear of the strip below.
+    h.columnLeft = columnLeft;
+    h.well = qv::toLowerCase(choice) == "well";
+    h.text.text = text;
+    result.push_back(h);
+  };
+  // A heading wider than its column is set smaller, so that it stays over its own column; one
+  // that is wider even at the smallest size stands whole, centred on its column, where it keeps
+  // off the headings beside it, else broken between its letters too. Broken into lines, its last
+  // line stands on the headings' line and the others above it, clear of the strip below.
+  const auto fit = [&](Heading& h, bool betweenLetters) {
+    h.text = columnText(h.text.text, h.columnLeft + frame.dataWidth / 2, frame.headingTop + baseline,
+                        frame.dataWidth - 2 * kColumnInset, betweenLetters);
     const double up = static_cast<double>(h.text.lines.size() - 1) * h.text.lineStep / 2;
     h.text.baseline -= up;
     h.text.box.top -= up;
     h.text.box.bottom -= up;
-    h.columnLeft = columnLeft;
-    h.well = qv::toLowerCase(choice) == "well";
-    result.push_back(h);
   };
   for (std::size_t i = 0; i < o.PrintLeft.size() && i < o.PrintLeftTitle.size(); ++i) {
     add(o.PrintLeftTitle[i], o.PrintLeft[i], frame.leftColumn(i));
@@ -811,6 +815,19 @@ std::vector<clsFenceLog::Heading> clsFenceLog::headings(const StripFrame& frame)
   for (std::size_t i = 0; i < o.PrintRight.size() && i < o.PrintRightTitle.size(); ++i) {
     add(o.PrintRightTitle[i], o.PrintRight[i], frame.rightColumn(i));
     yield();
+  }
+  for (Heading& h : result) fit(h, false);
+  const auto meets = [](const Box& a, const Box& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+  };
+  for (std::size_t i = 0; i < result.size(); ++i) {
+    Heading& h = result[i];
+    if (h.text.box.right - h.text.box.left <= frame.dataWidth) continue;
+    for (std::size_t j = 0; j < result.size(); ++j)
+      if (j != i && meets(h.text.box, result[j].text.box)) {
+        fit(h, true);
+        break;
+      }
   }
   writer.SetFontSize(f(saved));
   return result;

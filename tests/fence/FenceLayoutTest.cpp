@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <regex>
@@ -482,6 +483,57 @@ TEST_F(FenceLayout, AHeadingBrokenIntoLinesShowsEveryLine) {
     EXPECT_LE(mc->yMax, percent->yMin + kSlack) << describe(*mc) << " not above " << describe(*percent);
     EXPECT_LE(percent->yMax, stripTop(*log) + kSlack) << describe(*percent) << " runs into the strip";
     EXPECT_LE(title->yMax, mc->yMin + kSlack) << describe(*title) << " over " << describe(*mc);
+  }
+}
+
+// Headings wider than their narrow columns even at 4 points: one beside columns without headings
+// stands whole, centred on its column; beside another heading each keeps off the other, broken
+// between its letters where it must, every letter shown.
+TEST_F(FenceLayout, HeadingsWiderThanTheirColumnsKeepOffEachOther) {
+  if (!qv::test::pdfToolsAvailable()) GTEST_SKIP() << "qpdf and poppler are not installed";
+  struct Case {
+    const char* name;
+    std::array<std::string, 3> titles;  // of the three columns on the strips' left
+    bool whole;                       // "Sample" stands as one word
+  };
+  const Case cases[] = {{"alone", {"", "Sample", ""}, true}, {"beside Well", {"Well", "Sample", "USCS"}, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    clsFileData project;
+    twoBorings(project, "SP", "ML", "S-2", "28");
+    clsFenceOptions& o = project.FenceOptions;
+    o.DataWidth = "0.12 in";
+    o.DataFontSize = "4 pt";
+    o.LogTitleOffset = "0.3 in";
+    o.PrintLeft = {"Well", "Sample ID", "USCS"};
+    o.PrintLeftTitle = c.titles;
+    o.PrintRight = {"", "", ""};
+    o.PrintRightTitle = {"", "", ""};
+    const auto words = printSheet(project, std::string("heading_") + c.name);
+    // The words between each boring's title and its strip.
+    std::vector<Word> headings;
+    for (const Word& w : words)
+      for (const auto& log : project.Logs)
+        if (std::abs(w.xMid() - stripCentre(*log)) < 0.5 && w.yMax < stripTop(*log) &&
+            w.yMin > stripTop(*log) - 0.4 && w.text != log->Label)
+          headings.push_back(w);
+    for (std::size_t a = 0; a < headings.size(); ++a)
+      for (std::size_t b = a + 1; b < headings.size(); ++b)
+        EXPECT_FALSE(overlaps(headings[a].xMin, headings[a].xMax, headings[b].xMin, headings[b].xMax) &&
+                     overlaps(headings[a].yMin, headings[a].yMax, headings[b].yMin, headings[b].yMax))
+            << describe(headings[a]) << " over " << describe(headings[b]);
+    // Each strip's "Sample", read down its lines.
+    for (const auto& log : project.Logs) {
+      const double centre = stripCentre(*log) - in(o.LogWidth) / 2 - 0.05 - 1.5 * in(o.DataWidth);
+      std::vector<Word> lines;
+      for (const Word& w : headings)
+        if (std::abs(w.xMid() - centre) < 0.05 && w.text != "Well" && w.text != "USCS") lines.push_back(w);
+      std::sort(lines.begin(), lines.end(), [](const Word& a, const Word& b) { return a.yMid() < b.yMid(); });
+      std::string read;
+      for (const Word& w : lines) read += w.text;
+      EXPECT_EQ(read, "Sample") << log->Label;
+      EXPECT_EQ(lines.size() == 1, c.whole) << log->Label;
+    }
   }
 }
 
