@@ -971,7 +971,14 @@ std::vector<clsFenceLog::Box> clsFenceLog::placeStripTexts(const PlacedStrip& st
   // One placer for each data column, in the order left 1, right 1, left 2, ...
   const std::size_t n = o.PrintLeft.size();
   std::vector<qv::print::DepthTexts> columns(2 * n);
-  for (qv::print::DepthTexts& column : columns) column.setBand(plotInside.top, plotInside.bottom);
+  // The strip's title and headings may stand inside the plot, where its ground lies below the
+  // plot's top: the column texts keep off them.
+  std::vector<Box> above{titlePlace(log, frame).box};
+  for (const Heading& h : headings(frame)) above.push_back(h.text.box);
+  for (qv::print::DepthTexts& column : columns) {
+    column.setBand(plotInside.top, plotInside.bottom);
+    for (const Box& b : above) column.keepOff(qv::print::PageBox{b.left, b.top, b.right, b.bottom});
+  }
   const auto columnLeft = [&](std::size_t c) { return c % 2 == 0 ? frame.leftColumn(c / 2) : frame.rightColumn(c / 2); };
   const auto kindOf = [&](std::size_t c) {
     const auto& kinds = c % 2 == 0 ? o.PrintLeft : o.PrintRight;

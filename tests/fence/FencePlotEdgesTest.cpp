@@ -243,3 +243,42 @@ TEST_F(FencePlotEdges, CloseSamplesKeepTheirTextsApart) {
     EXPECT_EQ(next, column.size()) << "more in the blow column than the counts";
   }
 }
+
+// A strip's headings stand just above its ground, inside the plot, and its first layers are thin:
+// their USCS texts and the first sample's ID keep off the headings (and off each other).
+TEST_F(FencePlotEdges, ColumnTextsKeepOffTheHeadingsAboveThem) {
+  if (!qv::test::pdfToolsAvailable()) GTEST_SKIP() << "qpdf and poppler are not installed";
+  clsFileData project;
+  project.Logs.clear();
+  project.Logs.push_back(qv::test::makeBoring(
+      "B-1", "100", "0", "100", {{"0", "0.3", "CL"}, {"0.3", "0.6", "ML"}, {"0.6", "20", "SP"}}));
+  qv::test::addSample(*project.Logs[0], "0", "6", "S-1", "5");
+  clsFenceOptions& o = project.FenceOptions;
+  qv::test::plainSection(o);
+  o.DataFontSize = "7 pt";
+  o.DataWidth = "0.3 in";
+  o.DataTitleOffset = "0.1 in";
+  o.LogTitleOffset = "0.3 in";
+  o.PrintLeft = {"USCS", "Sample ID", ""};
+  o.PrintLeftTitle = {"USCS", "ID", ""};
+  o.PrintRight = {"", "", ""};
+  o.PrintRightTitle = {"", "", ""};
+  const auto words = printSheet(project, "texts_under_headings");
+  std::vector<Word> near;
+  for (const Word& w : words)
+    if (w.xMax < stripCentre(*project.Logs[0]) && w.xMin > plotLeft() && w.yMin > plotTop() && w.yMax < plotTop() + 1)
+      near.push_back(w);
+  // USCS, ID, CL, S-1 and ML; ML, a line under CL, may find no room, and is then named.
+  const bool mlShown = std::any_of(near.begin(), near.end(), [](const Word& w) { return w.text == "ML"; });
+  EXPECT_EQ(near.size(), mlShown ? 5u : 4u);
+  if (!mlShown)
+    EXPECT_EQ(sheet->printNotes, std::vector<std::string>{"There was no room for the material \"ML\" of boring \"B-1\" "
+                                                          "at 0.3 ft; it is left out."});
+  for (std::size_t a = 0; a < near.size(); ++a)
+    for (std::size_t b = a + 1; b < near.size(); ++b) {
+      const Word &p = near[a], &q = near[b];
+      EXPECT_FALSE(p.xMin < q.xMax - kSlack && q.xMin < p.xMax - kSlack && p.yMin < q.yMax - kSlack &&
+                   q.yMin < p.yMax - kSlack)
+          << describe(p) << " over " << describe(q);
+    }
+}
