@@ -344,7 +344,10 @@ std::vector<std::string> clsFenceLog::Print(veDAD& writer, double xOffset, doubl
       LogData& log = *strip.log;
       unitConversionFactor = strip.unitFactor;
       const double xL = strip.left, xR = strip.right;
-      drawTitle(log, titlePlace(log, stripFrame(log, xL, pageYScale, o.IgnoreElevation)));
+      // A strip beyond the plot's side, which the plot cuts off whole, gets no title out there.
+      const double centre = (xL + xR) / 2;
+      if (centre > plotInside.left && centre < plotInside.right)
+        drawTitle(log, titlePlace(log, stripFrame(log, xL, pageYScale, o.IgnoreElevation)));
       noteCutStrip(strip, pageYScale);
       // The strip's columns show only inside the plot; its title and headings stand above it.
       writer.BeginClip(f(plotInside.left), f(plotInside.top), f(plotInside.right - plotInside.left),

@@ -115,6 +115,10 @@ TEST_F(FencePlotEdges, TheAxisTakesInTheColumnsOfTheBoringsNearEitherEnd) {
                                                                          w.text == "N" || w.text == "ID"))
           EXPECT_TRUE(w.xMin >= plotLeft() - kSlack && w.xMax <= plotRight() + kSlack) << describe(w);
     }
+    // A title stands over its strip inside the plot; the far strip, cut off whole, shows none.
+    for (const auto& log : project.Logs)
+      for (const Word& w : qv::test::wordsNamed(words, log->Label))
+        EXPECT_TRUE(w.xMid() > plotLeft() && w.xMid() < plotRight()) << describe(w);
     // Beside the plot, between the elevation labels and the frame, the page holds no drawing.
     EXPECT_EQ(inkWithoutText(plotLeft() - 0.45, plotTop() + 0.05, plotLeft() - kPixels, plotBottom() - 0.05), 0);
     EXPECT_EQ(inkWithoutText(plotRight() + kPixels, plotTop() + 0.05, plotRight() + 0.45, plotBottom() - 0.05), 0);
