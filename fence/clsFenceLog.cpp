@@ -664,8 +664,11 @@ clsFenceLog::StripFrame clsFenceLog::stripFrame(const LogData& log, double strip
   writer.SetFontSize(f(dataFontSize()));
   frame.lineHeight = writer.TextHeight();
   writer.SetFontSize(f(size));
+  // A strip whose ground lies above the plot, where the plot cuts it off, has its headings and
+  // title set from the plot's top, over what it shows of the strip.
+  frame.shownTop = std::max(frame.stripTop, frame.plotTop);
   frame.headingTop = qv::equalsIgnoreCase(o.DataTitleOffset, "top") ? frame.plotTop - 1.5 * frame.lineHeight
-                                                                     : frame.stripTop - inches(o.DataTitleOffset);
+                                                                     : frame.shownTop - inches(o.DataTitleOffset);
   frame.logWidth = inches(o.LogWidth);
   frame.dataWidth = inches(o.DataWidth);
   frame.stripLeft = stripLeft;
@@ -692,7 +695,7 @@ clsFenceLog::TitlePlace clsFenceLog::titlePlace(const LogData& log, const StripF
   const double baseline = baselineDepth(writer);
   writer.SetFontSize(f(saved));
   title.y = qv::equalsIgnoreCase(o.LogTitleOffset, "top") ? frame.plotTop - 1.5 * title.lineHeight
-                                                           : frame.stripTop - inches(o.LogTitleOffset);
+                                                           : frame.shownTop - inches(o.LogTitleOffset);
   title.angle = qv::parseNumber(o.TitleRotation);
   title.originX = title.angle != 0 ? frame.stripLeft : frame.stripLeft - 0.5;
   auto extent = [&](bool letters) {

@@ -105,6 +105,7 @@ class clsFenceLog {
   // Where a strip's parts stand: its ground surface, the line of its headings, its columns.
   struct StripFrame {
     double ground = 0, plotTop = 0, stripTop = 0, lineHeight = 0, headingTop = 0;
+    double shownTop = 0;  // the strip's top, or the plot's where the plot cuts the strip off above
     double logWidth = 0, dataWidth = 0, stripLeft = 0;
     double leftColumn(std::size_t i) const;
     double rightColumn(std::size_t i) const;

@@ -167,6 +167,14 @@ TEST_F(FencePlotEdges, AStripTheVerticalRangeCutsOffEndsAtThePlotAndIsNamed) {
       if (std::abs(w.xMid() - x) > reach || !stripText) continue;
       EXPECT_TRUE(w.yMin >= plotTop() - kSlack && w.yMax <= plotBottom() + kSlack) << describe(w) << " outside the plot";
     }
+    // The title and headings stand over what the plot shows of the strip: above the plot's top
+    // where the strip's ground lies above it, by the offsets the settings give.
+    for (const char* text : {"B-1", "WL", "ID", "USCS", "N", "Well"})
+      for (const Word& w : qv::test::wordsNamed(words, text))
+        if (w.yMax < plotTop() + 0.05) {
+          const double ground = std::max(plotTop(), plotTop() + (110 - qv::parseNumber(c.ground)) * sheet->FenceLog->yScale);
+          EXPECT_GE(w.yMin, ground - in(o.LogTitleOffset) - 0.05) << describe(w) << " far above the strip";
+        }
     // Below the plot, down to the sheet's border, and above it up to the headings, the strip's
     // columns draw nothing.
     EXPECT_EQ(inkWithoutText(x - reach, plotBottom() + kPixels, x + reach, 7.9), 0) << "below the plot";
