@@ -325,6 +325,20 @@ std::vector<std::string> clsFenceLog::Print(veDAD& writer, double xOffset, doubl
   }
   scaleVerticalAxis(plotTop, plotBottom);
 
+  // The axes' ticks stand inside the plot's lines, where the strips' texts keep off them.
+  axisTicks.clear();
+  if (!o.IgnoreCoordinates && xScale != 0 && axisUsable(xFirstLabel, xMax, xStep, true))
+    for (std::int64_t i = xFirstLabel; i <= xMax; i += xStep) {
+      const double x = static_cast<double>(i - xMin) * xScale + plotLeft;
+      axisTicks.push_back({x, plotTop, x, plotTop + kTick});
+      axisTicks.push_back({x, plotBottom - kTick, x, plotBottom});
+    }
+  if (yScale != 0 && axisUsable(yFirstLabel, yMin, yStep, false))
+    for (std::int64_t i = yFirstLabel; i >= yMin; i -= yStep) {
+      const double y = plotBottom - static_cast<double>(i - yMin) * yScale;
+      axisTicks.push_back({plotLeft, y, plotLeft + kTick, y});
+      axisTicks.push_back({plotRight - kTick, y, plotRight, y});
+    }
   // The grid lines stop short of every text the strips will set, so they are placed first.
   const std::vector<PlacedStrip>& strips = placeStrips(plotLeft, onFenceCount);
   gridGaps.clear();
@@ -984,6 +998,9 @@ std::vector<clsFenceLog::Box> clsFenceLog::placeStripTexts(const PlacedStrip& st
   for (qv::print::DepthTexts& column : columns) {
     column.setBand(plotInside.top, plotInside.bottom);
     for (const Box& b : above) column.keepOff(qv::print::PageBox{b.left, b.top, b.right, b.bottom});
+    for (const Box& t : axisTicks)
+      column.keepOff(qv::print::PageBox{t.left - frameHalfLine, t.top - frameHalfLine, t.right + frameHalfLine,
+                                        t.bottom + frameHalfLine});
   }
   const auto columnLeft = [&](std::size_t c) { return c % 2 == 0 ? frame.leftColumn(c / 2) : frame.rightColumn(c / 2); };
   const auto kindOf = [&](std::size_t c) {

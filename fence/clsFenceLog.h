@@ -186,6 +186,9 @@ class clsFenceLog {
 
   // The text boxes of every strip on the section, which the grid lines leave out.
   std::vector<Box> gridGaps;
+  // The axes' tick marks inside the plot's lines (each a line from its top-left to its
+  // bottom-right corner), which the strips' texts keep off.
+  std::vector<Box> axisTicks;
   // Half the width of the plot frame's lines, in inches, and the plot inside them: the strips'
   // drawing stays inside.
   double frameHalfLine = 0;

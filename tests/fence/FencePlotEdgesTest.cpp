@@ -294,3 +294,36 @@ TEST_F(FencePlotEdges, ColumnTextsKeepOffTheHeadingsAboveThem) {
           << describe(p) << " over " << describe(q);
     }
 }
+
+// A sample at the foot of the plot, its texts in columns over the distance axis's ticks (every
+// 10 ft, 0.04 in up from the bottom line): the texts stand clear of the ticks.
+TEST_F(FencePlotEdges, ColumnTextsKeepOffTheAxisTicks) {
+  if (!qv::test::pdfToolsAvailable()) GTEST_SKIP() << "qpdf and poppler are not installed";
+  clsFileData project;
+  project.Logs.clear();
+  project.Logs.push_back(qv::test::makeBoring("B-1", "100", "0", "100", {{"0", "6", "CL"}, {"6", "50", "SP"}}));
+  qv::test::addSample(*project.Logs[0], "49.5", "6", "S-1", "50/3");
+  clsFenceOptions& o = project.FenceOptions;
+  qv::test::plainSection(o);  // 110 down to 50 ft: the sample ends on the bottom line
+  o.HorizontalStep = "10";
+  o.HorizontalFirstLabel = "0";
+  o.DataFontSize = "7 pt";
+  o.PrintLeft = {"Sample ID", "", ""};
+  o.PrintLeftTitle = {"", "", ""};
+  o.PrintRight = {"Blows (Value)", "", ""};
+  o.PrintRightTitle = {"", "", ""};
+  const auto words = printSheet(project, "texts_over_ticks");
+  const clsFenceLog& section = *sheet->FenceLog;
+  int checked = 0;
+  for (const char* text : {"S-1", "50/3"})
+    for (const Word& w : qv::test::wordsNamed(words, text)) {
+      ++checked;
+      EXPECT_LE(w.yMax, plotBottom()) << describe(w);
+      for (std::int64_t i = section.xFirstLabel; i <= section.xMax; i += section.xStep) {
+        const double x = plotLeft() + static_cast<double>(i - section.xMin) * section.xScale;
+        EXPECT_FALSE(w.xMin < x && x < w.xMax && w.yMax > plotBottom() - 0.04 + kSlack)
+            << describe(w) << " on the tick at " << i << " ft";
+      }
+    }
+  EXPECT_EQ(checked, 2);
+}
