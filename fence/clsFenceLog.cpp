@@ -823,7 +823,12 @@ std::vector<clsFenceLog::Heading> clsFenceLog::headings(const StripFrame& frame)
   const auto fit = [&](Heading& h, bool betweenLetters) {
     h.text = columnText(h.text.text, h.columnLeft + frame.dataWidth / 2, frame.headingTop + baseline,
                         frame.dataWidth - 2 * kColumnInset, betweenLetters);
-    const double up = static_cast<double>(h.text.lines.size() - 1) * h.text.lineStep / 2;
+    double up = static_cast<double>(h.text.lines.size() - 1) * h.text.lineStep / 2;
+    // A heading that would stand across the plot's top line, as its lines above the headings'
+    // line may where the strip begins just below it, stands just above the line instead.
+    const double lineTop = frame.plotTop - frameHalfLine, lineBottom = frame.plotTop + frameHalfLine;
+    if (h.text.box.top - up < lineBottom && h.text.box.bottom - up > lineTop)
+      up = h.text.box.bottom - (lineTop - kTitleClearance);
     h.text.baseline -= up;
     h.text.box.top -= up;
     h.text.box.bottom -= up;

@@ -327,3 +327,41 @@ TEST_F(FencePlotEdges, ColumnTextsKeepOffTheAxisTicks) {
     }
   EXPECT_EQ(checked, 2);
 }
+
+// A strip beginning just below the plot's top line, its headings just above its ground: a heading
+// broken into two lines would put its first line on the top line; it stands above the line instead,
+// whole, and the title above it.
+TEST_F(FencePlotEdges, AHeadingStandsClearOfThePlotsTopLine) {
+  if (!qv::test::pdfToolsAvailable()) GTEST_SKIP() << "qpdf and poppler are not installed";
+  for (const char* ground : {"109.5", "109", "108"}) {
+    SCOPED_TRACE(ground);
+    clsFileData project;
+    project.Logs.clear();
+    project.Logs.push_back(qv::test::makeBoring("B-1", "100", "0", ground, {{"0", "6", "CL"}, {"6", "20", "SP"}}));
+    qv::test::addSample(*project.Logs[0], "2", "18", "S-1", "12");
+    clsFenceOptions& o = project.FenceOptions;
+    qv::test::plainSection(o);
+    o.DataWidth = "0.12 in";
+    o.DataFontSize = "4 pt";
+    o.DataTitleOffset = "0.02 in";
+    o.LogTitleOffset = "0.1 in";
+    o.PrintLeft = {"Blows (Value)", "", ""};
+    o.PrintLeftTitle = {"N-graph", "", ""};
+    o.PrintRight = {"", "", ""};
+    o.PrintRightTitle = {"", "", ""};
+    const auto words = printSheet(project, std::string("heading_at_top_") + ground);
+    const double line = 0.0075 / 2;
+    int checked = 0;
+    for (const Word& w : words) {
+      if (w.text != "N-" && w.text != "graph" && w.text != "B-1") continue;
+      ++checked;
+      EXPECT_TRUE(w.yMax <= plotTop() - line + kSlack || w.yMin >= plotTop() + line - kSlack)
+          << describe(w) << " on the plot's top line at " << plotTop();
+    }
+    EXPECT_EQ(checked, 3);
+    const auto mark = qv::test::wordsNamed(words, "N-"), title = qv::test::wordsNamed(words, "B-1");
+    ASSERT_EQ(mark.size(), 1u);
+    ASSERT_EQ(title.size(), 1u);
+    EXPECT_LE(title[0].yMax, mark[0].yMin + kSlack);
+  }
+}
