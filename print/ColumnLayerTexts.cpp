@@ -78,18 +78,26 @@ void flowAround(veDAD& pdf, double x, double y, double w, double bottom, std::st
     // The lines wholly above it, across the width.
     if (hit->top > top) top += piece(x, top, w, std::min(hit->top, bottom) - top);
     if (qv::isBlank(text)) break;
-    // The lines level with it, one at a time, beside it when the room there takes their words.
-    const double roomLeft = hit->left - x, roomRight = x + w - hit->right;
-    const double room = std::max(roomLeft, roomRight);
-    const double left = roomLeft >= roomRight ? x : hit->right;
-    if (room >= w / 2 && PDFExtends::SizeToFitWidth(pdf, room, text) == pdf.GetFontSize()) {
-      while (!qv::isBlank(text) && top < hit->bottom) {
-        const double used = piece(left, top, room, std::min(1.5 * pdf.TextHeight(), bottom - top));
-        if (!(used > 0)) break;
-        top += used;
-      }
+    // The lines level with it, one at a time, beside it and every other box each line meets
+    // when the room there takes their words; else below them all.
+    double below = hit->bottom;
+    while (!qv::isBlank(text) && top < below) {
+      const double lineHeight = std::min(1.5 * pdf.TextHeight(), bottom - top);
+      double boxLeft = hit->left, boxRight = hit->right;
+      for (const PageBox& b : inTheWay)
+        if (meets(b, x, top, x + w, top + lineHeight)) {
+          boxLeft = std::min(boxLeft, b.left);
+          boxRight = std::max(boxRight, b.right);
+          below = std::max(below, b.bottom);
+        }
+      const double roomLeft = boxLeft - x, roomRight = x + w - boxRight;
+      const double room = std::max(roomLeft, roomRight);
+      if (!(room >= w / 2 && PDFExtends::SizeToFitWidth(pdf, room, text) == pdf.GetFontSize())) break;
+      const double used = piece(roomLeft >= roomRight ? x : boxRight, top, room, lineHeight);
+      if (!(used > 0)) break;
+      top += used;
     }
-    top = std::max(top, hit->bottom);
+    top = std::max(top, below);
   }
 }
 

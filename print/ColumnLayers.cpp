@@ -70,6 +70,23 @@ void keepTextsOff(const LayerVisit& v, double a, double b) {
   v.place->texts.keepOff({v.xL, std::min(a, b) - half, v.xR, std::max(a, b) + half});
 }
 
+// The description column's contact line at the layer's top, from the layer's top across to where
+// its text starts, as drawBoundary draws it: the column's texts keep off it. It is known before
+// the description is set, so the water notes the description flows around keep off it too.
+void keepTextsOffContact(const LayerVisit& v) {
+  const std::string key = boundaryKey(v.layer->Boundary);
+  const bool beginsHere = v.ownTop() == v.layerTop;
+  if (!(beginsHere || MiscExtends::BoolVal(v.column.AutoContinueLayers)) ||
+      !(key == "know" || key == "bott" || key == "quer" || key == "infe"))
+    return;
+  // The jog's three strokes, as jogLine draws them: down at each side, across between.
+  const double half = v.pdf.GetLineWidth() / 2, d = kTenthInch;
+  const double top = std::min(v.yTop, v.yText) - half, bottom = std::max(v.yTop, v.yText) + half;
+  v.place->texts.keepOff({v.xL, top, v.xL + d, bottom});
+  v.place->texts.keepOff({v.xL + d, v.yText - half, v.xR - d, v.yText + half});
+  v.place->texts.keepOff({v.xR - d, top, v.xR, bottom});
+}
+
 // The mark of the contact at the layer's top, then the lowest point reached is carried on.
 void drawBoundary(LayerVisit& v) {
   const std::string& boundary = v.layer->Boundary;
@@ -211,8 +228,10 @@ void Column::PrintLayers(const std::string& xOffset, std::vector<std::string>& m
             qv::print::drawMaterialType(v);
           else if (type == "material graphic symbol")
             qv::print::drawGraphicSymbol(v);
-          else if (type == "material description")
+          else if (type == "material description") {
+            keepTextsOffContact(v);
             qv::print::drawDescription(v);
+          }
           else if (type == "consistency")
             qv::print::drawConsistency(v);
           drawBoundary(v);

@@ -309,23 +309,6 @@ std::vector<std::string>& Column::Print(veDAD& pdfDoc, const std::string& xOffse
   const double lineWidthLeft = inches(LineWidthLeft);
   const double lineWidthRight = inches(LineWidthRight);
 
-  // Frame lines.
-  if (flag(DrawLeft)) {
-    pdfDoc.SetLineWidth(f(lineWidthLeft));
-    pdfDoc.DrawLine(f(xL), f(yScaleTop), f(xL), f(yScaleBottom), 0);
-  }
-  if (flag(DrawRight)) {
-    pdfDoc.SetLineWidth(f(lineWidthRight));
-    pdfDoc.DrawLine(f(xR), f(yScaleTop), f(xR), f(yScaleBottom), 0);
-  }
-  if (flag(DrawTop)) {
-    pdfDoc.SetLineWidth(f(inches(LineWidthTop)));
-    pdfDoc.DrawLine(f(xL), f(yScaleTop), f(xR), f(yScaleTop), 0);
-    // The description column is closed at its foot by the layers' closing lines instead.
-    if (typeName != "material description")
-      pdfDoc.DrawLine(f(xL), f(yScaleBottom), f(xR), f(yScaleBottom), 0);
-  }
-
   // The section's box draws its own sides; the header area gets only the inner column lines.
   if (xL != sectionLeft) {
     pdfDoc.SetLineWidth(f(lineWidthLeft));
@@ -390,23 +373,47 @@ std::vector<std::string>& Column::Print(veDAD& pdfDoc, const std::string& xOffse
 
     // The renderers draw inside the column's band, from its top line to its bottom line and half a
     // line's width onto each, so that a boundary drawn on a line keeps its whole width. The well's
-    // band reaches up to the section's top: its stick-up and protector rise into its heading.
-    // The sides do not clip: ticks reach out of the column, a water mark's line starts on its
-    // side line, and the well's labels stand in the remarks column.
+    // own drawing reaches up to the section's top: its stick-up and protector rise into its
+    // heading. The sides do not clip: ticks reach out of the column, a water mark's line starts
+    // on its side line, and the well's labels stand in the remarks column.
     const double onLine = std::max(inches(LineWidthTop), lineWidth) / 2;
-    const double bandTop = std::min(typeName == "well log" ? yHeader : yScaleTop, yScaleBottom) - onLine;
+    const double bandTop = std::min(yScaleTop, yScaleBottom) - onLine;
     const double bandBottom = std::max(yScaleTop, yScaleBottom) + onLine;
-    pdfDoc.BeginClip(0, f(bandTop), pdfDoc.GetPageWidth(false), f(bandBottom - bandTop));
-    PrintLayers(xOffset, materialList, printColor, printBackColor);
-    PrintSamples(xOffset, samplerList);
-    PrintRecoveries(xOffset);
-    PrintImages(xOffset);
-    PrintWater(xOffset);
-    PrintWell(xOffset, wellLogColumn, remarksColumn, materialList);
+    const double wellTop = std::min(yHeader, yScaleBottom) - onLine;
+    const auto clipped = [&](double top, const auto& draw) {
+      pdfDoc.BeginClip(0, f(top), pdfDoc.GetPageWidth(false), f(bandBottom - top));
+      draw();
+      pdfDoc.EndClip();
+    };
+    clipped(bandTop, [&] {
+      PrintLayers(xOffset, materialList, printColor, printBackColor);
+      PrintSamples(xOffset, samplerList);
+      PrintRecoveries(xOffset);
+      PrintImages(xOffset);
+      PrintWater(xOffset);
+    });
+    clipped(typeName == "well log" ? wellTop : bandTop,
+            [&] { PrintWell(xOffset, wellLogColumn, remarksColumn, materialList); });
     // Every renderer has recorded its texts, and the layers the boundaries they label: every
     // tick of the page is known.
-    qv::print::drawDepthTexts(pdfDoc, place);
-    pdfDoc.EndClip();
+    clipped(bandTop, [&] { qv::print::drawDepthTexts(pdfDoc, place); });
+  }
+
+  // The frame lines, over what the renderers drew up to them.
+  if (flag(DrawLeft)) {
+    pdfDoc.SetLineWidth(f(lineWidthLeft));
+    pdfDoc.DrawLine(f(xL), f(yScaleTop), f(xL), f(yScaleBottom), 0);
+  }
+  if (flag(DrawRight)) {
+    pdfDoc.SetLineWidth(f(lineWidthRight));
+    pdfDoc.DrawLine(f(xR), f(yScaleTop), f(xR), f(yScaleBottom), 0);
+  }
+  if (flag(DrawTop)) {
+    pdfDoc.SetLineWidth(f(inches(LineWidthTop)));
+    pdfDoc.DrawLine(f(xL), f(yScaleTop), f(xR), f(yScaleTop), 0);
+    // The description column is closed at its foot by the layers' closing lines instead.
+    if (typeName != "material description")
+      pdfDoc.DrawLine(f(xL), f(yScaleBottom), f(xR), f(yScaleBottom), 0);
   }
 
   // Title, after the renderers: a well's stick-up and protector reach up into the header, and the

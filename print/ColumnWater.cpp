@@ -68,6 +68,9 @@ struct WaterMarks {
   };
   std::vector<Symbol> symbols;
   std::vector<DepthText> notes;
+  // The layer boundaries of the page across the column, where the column draws them: no note
+  // stands on one.
+  std::vector<PageBox> boundaries;
 };
 
 WaterMarks waterMarks(const Column& column, veDAD& pdf, double left, double right) {
@@ -128,6 +131,21 @@ WaterMarks waterMarks(const Column& column, veDAD& pdf, double left, double righ
     marks.notes.push_back(std::move(note));
   }
   pdf.SetFontSize(static_cast<float>(fontSize));
+  const bool boundaryLines =
+      qv::equalsIgnoreCase(column.getColumnType(), "material description") || MiscExtends::BoolVal(column.PrintBoundary);
+  if (!marks.notes.empty() && boundaryLines) {
+    const qv::print::DepthReader depths(column);
+    const double half = pdf.GetLineWidth() / 2;
+    const auto across = [&](double depth) {
+      if (depth < column.topDepth || depth > column.bottomDepth) return;
+      const double at = column.ConvertToPaperUnits(depth);
+      marks.boundaries.push_back({left, at - half, right, at + half});
+    };
+    for (std::size_t i = 0; i < column.ld->Layers.size(); ++i) {
+      across(depths.layerTop(i));
+      if (!qv::isBlank(column.ld->Layers[i]->Bottom)) across(depths.layerBottom(i));
+    }
+  }
   return marks;
 }
 
@@ -153,6 +171,7 @@ std::vector<qv::print::PageBox> qv::print::waterMarkBoxes(const ColumnPlace& pla
   // recorded so far with the symbols and notes, on a writer that writes nothing.
   DepthTexts notes = place.texts;
   for (const WaterMarks::Symbol& symbol : marks.symbols) notes.keepOff(symbol.box);
+  for (const PageBox& boundary : marks.boundaries) notes.keepOff(boundary);
   // Each note tells where it was set; the notes of texts left out are not the job's yet.
   const double clear = kColumnLineClearance;
   for (DepthText note : marks.notes) {
@@ -163,6 +182,8 @@ std::vector<qv::print::PageBox> qv::print::waterMarkBoxes(const ColumnPlace& pla
   }
   veDAD& measuring = measuringWriter();
   measuring.SetFont(pdf.GetFontFamily(), pdf.GetFontSize(), pdf.GetFontStyle(), 0);
+  // The page's own paper: the placer keeps texts above its foot.
+  measuring.SetPaperSize(255, pdf.GetPageWidth(false), pdf.GetPageHeight(false));
   std::vector<std::string> unsaid;
   const JobNotesScope quiet(unsaid);
   notes.place(measuring);
@@ -191,6 +212,7 @@ void Column::PrintWater(const std::string& xOffset) {
     place.texts.keepOff(symbol.box);
     qv::dialogs().yieldToEventLoop();
   }
+  for (const PageBox& boundary : marks.boundaries) place.texts.keepOff(boundary);
   for (const DepthText& note : marks.notes) place.texts.add(note);
   pdf->SetFontSize(static_cast<float>(fontSize));
 }

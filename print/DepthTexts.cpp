@@ -42,6 +42,17 @@ constexpr double kMarkSpacing = 0;
 
 }  // namespace
 
+namespace {
+
+// The printing runs on the main thread only.
+DepthTextsOnPage* onPage = nullptr;
+
+}  // namespace
+
+DepthTextsOnPage::DepthTextsOnPage(const veDAD& pageWriter) : page(&pageWriter), previous_(onPage) { onPage = this; }
+
+DepthTextsOnPage::~DepthTextsOnPage() { onPage = previous_; }
+
 void DepthTexts::setBand(double top, double bottom) {
   bandTop_ = std::min(top, bottom);
   bandBottom_ = std::max(top, bottom);
@@ -73,7 +84,8 @@ std::vector<PlacedDepthText> DepthTexts::place(veDAD& pdf) {
   // What the texts keep off: the column's own lines and marks, which a leader may cross, and the
   // texts and leaders set, which nothing crosses.
   const std::vector<PageBox> marks = std::move(keepOff_);
-  std::vector<PageBox> taken;
+  // The other columns' texts on the page count as set.
+  std::vector<PageBox> taken = onPage ? onPage->texts : std::vector<PageBox>();
   ticks_.clear();
   texts_.clear();
   keepOff_.clear();
@@ -191,11 +203,10 @@ std::vector<PlacedDepthText> DepthTexts::place(veDAD& pdf) {
       PageBox leader;
       bool hasLeader;
     };
-    const auto spotAt = [&](double top) {
+    const auto spotAt = [&](double top, double x) {
       Spot s{top, {}, false};
       if (tick) return s;
       // The leader reaches into the stretch (across a line that bounds it), to its middle at most.
-      const double x = (left + right) / 2;
       const double into = std::min((spanBottom - spanTop) / 2, kLeaderReach);
       if (top > spanBottom + 1e-6) s = {top, {x, spanBottom - into, x, top - kLeaderGap}, true};
       else if (top + height < spanTop - 1e-6) s = {top, {x, top + height + kLeaderGap, x, spanTop + into}, true};
@@ -230,13 +241,17 @@ std::vector<PlacedDepthText> DepthTexts::place(veDAD& pdf) {
                      [&](double a, double b) { return std::fabs(a - wanted) < std::fabs(b - wanted); });
     bool found = false;
     Spot spot{};
+    // A leader runs down from the text's middle, else from near either end where another text
+    // stands in the way.
+    const double leaderXs[] = {(left + right) / 2, right - kLeaderReach, left + kLeaderReach};
     for (const double top : tops) {
       if (!(top >= low && top <= high)) continue;
-      spot = spotAt(top);
-      if (clear(spot)) {
-        found = true;
-        break;
+      for (const double x : leaderXs) {
+        spot = spotAt(top, x);
+        found = clear(spot);
+        if (found || !spot.hasLeader) break;
       }
+      if (found) break;
     }
     if (!found) {
       leaveOut("; it is left out.");
@@ -270,6 +285,7 @@ std::vector<PlacedDepthText> DepthTexts::place(veDAD& pdf) {
     placed.push_back({box, size, spot.hasLeader});
   }
   pdf.SetFontSize(f(before));
+  if (onPage && onPage->page == &pdf) onPage->texts = std::move(taken);
   return placed;
 }
 

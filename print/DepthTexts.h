@@ -73,6 +73,25 @@ struct PlacedDepthText {
   bool leader = false;  // tied to its depth by a thin leader, having moved off it
 };
 
+// While a scope lives (the columns of one section on one page), each column's placer keeps its
+// texts off the texts the other columns' placers set before it, and leaves its own for the next:
+// a text one column sets in another's room (a well label in the remarks column) and that column's
+// own texts stand apart. Only a placing on the page's own writer leaves its texts (a trial on a
+// writer that measures does not). Scopes nest; the innermost one holds the page's texts.
+class DepthTextsOnPage {
+ public:
+  explicit DepthTextsOnPage(const veDAD& page);
+  ~DepthTextsOnPage();
+  DepthTextsOnPage(const DepthTextsOnPage&) = delete;
+  DepthTextsOnPage& operator=(const DepthTextsOnPage&) = delete;
+
+  const veDAD* page;
+  std::vector<PageBox> texts;  // where the texts placed so far stand
+
+ private:
+  DepthTextsOnPage* previous_;
+};
+
 class DepthTexts {
  public:
   // The column's top and bottom lines (the depth scale's y1 and y2): every text stays inside,

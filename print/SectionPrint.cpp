@@ -9,6 +9,7 @@
 #include "model/LogData.h"
 #include "model/MiscExtends.h"
 #include "pdf/veDAD.h"
+#include "print/DepthTexts.h"
 #include "print/LogDepths.h"
 #include "print/PrintUnits.h"
 #include "print/SectionStretches.h"
@@ -100,6 +101,8 @@ std::vector<std::string> Section::Print(veDAD& pdf, int pageNumber, const std::v
       const double areaBottom = areaTop + inches(ColumnLength) * columnLengthFactor;
       const std::string xOffset = lengthText(frame.x1);
       const std::string areaTopText = lengthText(areaTop), areaBottomText = lengthText(areaBottom);
+      // The columns' texts keep off each other where one column sets its texts in another's room.
+      const qv::print::DepthTextsOnPage pageTexts(pdf);
       for (::Column& column : columns) {
         if (inches(column.x2) > 0) {
           const auto& names = column.Print(pdf, xOffset, y1, areaTopText, areaBottomText, topDepth,

@@ -465,6 +465,7 @@ TEST_F(ColumnFrame, AScaleOffTheGridOfItsPageIsLabelledLikeOneOnIt) {
     scale.MinorTicksPerMajor = "5";
     scale.DrawLeftTicksRight = "1";
     scale.DrawLeftLabels = "1";
+    scale.PrintBoundary = "0";  // as the master template's scales
     print(scale, c.top, c.bottom);
     nextPage();
   }

@@ -383,8 +383,12 @@ TEST_F(WaterBesideDescriptions, NotesOfCloseLevelsStandApart) {
     log_.Layers.clear();
     log_.Water.clear();
     log_.UnitsIn = log_.UnitsOut = c.units;
-    addLayer("0", "", "Known (---)", "",
-             "<b>LEAN CLAY (CL)</b>: brown, stiff, moist, trace fine sand, occasional roots in the upper part");
+    // A long description from just above the levels, whose lines run on beside the marks.
+    addLayer("0", "", "Known (---)", "", "<b>FILL</b>: silty sand, brown");
+    addLayer(c.units == std::string("metric") ? "3.5" : "11", "", "Known (---)", "",
+             "<b>SILTY GRAVEL (GM)</b>: dark grey, dry, weathered, highly fractured, friable; iron oxide staining "
+             "along relict fractures; occasional cobbles up to 6 inches; drilling chatter; slight hydrocarbon "
+             "odour; PID reading 12 ppm");
     addLevel(c.first, "solid", "AW 24 hr");
     addLevel(c.second, "open", "AW 48 hr");
     Column described = description(1, 2.8, c.side);
@@ -436,6 +440,63 @@ TEST_F(WaterBesideDescriptions, NotesOfCloseLevelsStandApart) {
             << "\"" << w.text << "\" at " << w.xMin << " " << w.yMin << " over \"" << o.text << "\"";
       }
     }
+  }
+}
+
+// On a page taller than a letter page, a level near the foot of the log: the description beside it
+// flows around its note where the note stands, as on any page.
+TEST_F(WaterBesideDescriptions, ADescriptionNearTheFootOfALegalPageFlowsAroundTheNote) {
+  addLayer("0", "", "Known (---)", "", "<b>FILL</b>: silty sand, brown");
+  addLayer("32", "", "Known (---)", "",
+           "<b>SILTY GRAVEL (GM)</b>: brown, wet, loose, with a trace of fine sand, some silt, a few cobbles, "
+           "and thin lenses of sand and silt at 32.5 ft, 32.8 ft, 33 ft, 33.2 ft, 33.4 ft and 33.6 ft, all "
+           "of them wet and loose, with a sheen on the water in the sampler and some odour");
+  addLevel("33.2", "solid", "AW 24 hr");
+  pdf_->SetPaperSize(255, 8.5f, 14);
+  nextPage();
+  Column described = description(1, 2.8, "1");
+  described.Print(*pdf_, "0.5 in", "1 in", "1.5 in", "13.5 in", 0, 35, log_, kOffset, 8.0, 1, nullptr, nullptr,
+                  materials_, samplers_, false, false);
+  finish();
+
+  std::vector<qv::test::PlacedWord> note, text;
+  for (const auto& w : words(2)) (w.text == "AW" || w.text == "24" || w.text == "hr" ? note : text).push_back(w);
+  ASSERT_EQ(note.size(), 3u);
+  for (const auto& n : note)
+    for (const auto& w : text)
+      EXPECT_FALSE(n.xMin < w.xMax && w.xMin < n.xMax && n.yMin < w.yMax && w.yMin < n.yMax)
+          << "\"" << w.text << "\" over the note's \"" << n.text << "\" at " << n.yMin;
+}
+
+// A layer whose text starts below its top, after a thin layer's long description: the contact
+// line runs across the column where that text starts, and a water note there keeps off it.
+TEST_F(WaterBesideDescriptions, ANoteKeepsOffAContactLinePushedDownByTheTextAbove) {
+  addLayer("0", "", "Known (---)", "", "<b>FILL</b>: silty sand, brown");
+  addLayer("10", "10.2", "Known (---)", "",
+           "<b>WELL-GRADED SAND (SW)</b>: light brown, dry, loose, heaving sand observed in augers; added water "
+           "to control heave; some gravel");
+  addLayer("10.2", "", "Known (---)", "", "<b>SILTY GRAVEL (GM)</b>: dark grey, dry, weathered");
+  Column described = description(1, 2.8, "1");
+  for (const char* level : {"11.5", "11.7", "11.9", "12.1"}) {
+    log_.Water.clear();
+    addLevel(level, "solid", "AW 48 hr");
+    print(described, 0, 35);
+    nextPage();
+  }
+  finish();
+  for (int page = 1; page <= 4; ++page) {
+    SCOPED_TRACE(page);
+    const qv::test::PageRaster drawing(file_, page, 300, qv::test::PageRaster::Text::LeftOut);
+    ASSERT_TRUE(drawing.ok()) << drawing.error();
+    const double pixel = 1.0 / 300;
+    int notes = 0;
+    for (const auto& w : words(page)) {
+      if (w.text != "AW" && w.text != "48" && w.text != "hr") continue;
+      ++notes;
+      EXPECT_EQ(inkIn(drawing, w.xMin + pixel, w.yMin + pixel, w.xMax - pixel, w.yMax - pixel), 0)
+          << "a line through \"" << w.text << "\" at " << w.yMin;
+    }
+    EXPECT_EQ(notes, 3);
   }
 }
 

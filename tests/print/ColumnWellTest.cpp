@@ -9,7 +9,10 @@
 #include "WellPageFixture.h"
 #include "model/Backfill.h"
 #include "model/Pipe.h"
+#include "model/Sample.h"
+#include "model/Water.h"
 #include "model/WellLabel.h"
+#include "print/DepthTexts.h"
 #include "print/JobNotes.h"
 
 namespace {
@@ -230,6 +233,42 @@ TEST_F(WellPrinting, LabelsStandInTheRemarksColumnWithArrowsIntoTheWell) {
   EXPECT_EQ(arrow(7, 1.1, 1.3), 0);
 }
 
+TEST_F(WellPrinting, ALabelAndARemarkAtOneDepthStandApart) {
+  // A label of the well and a sample's remark at 3 ft, both in the remarks column: the well's
+  // column sets the one, the remarks column the other, on the same page.
+  addPipe("1", "20");
+  addLabel("3", "Bentonite seal", "pipe 1");
+  auto sample = std::make_shared<Sample>();
+  sample->Top = "3";
+  sample->Length = "";
+  sample->Remarks = "Disturbed by weight";
+  sample->VerticalPosition = "middle";
+  log_->Samples = {sample};
+  Column remarks;
+  remarks.ColumnType = "10";
+  remarks.x1 = "4 in";
+  remarks.Width = "1.5 in";
+  remarks.FontSize = "6 pt";
+  {
+    const qv::print::DepthTextsOnPage page(*pdf_);
+    printWell(0, 8, 2, 2, &remarks);
+    place(remarks, 4, 1.5, 0, 8, 2, 10);
+    remarks.PrintSamples("0 in", materials_);
+  }
+  finish(well_.hatchList);
+  const auto all = words(1);
+  ASSERT_EQ(all.size(), 5u);
+  for (const char* label : {"Bentonite", "seal"})
+    for (const char* remark : {"Disturbed", "by", "weight"}) {
+      const auto a = find(label), b = find(remark);
+      ASSERT_EQ(a.size(), 1u);
+      ASSERT_EQ(b.size(), 1u);
+      const bool apart = a[0].y2 <= b[0].y1 + 0.002 || b[0].y2 <= a[0].y1 + 0.002 || a[0].x2 <= b[0].x1 + 0.002 ||
+                         b[0].x2 <= a[0].x1 + 0.002;
+      EXPECT_TRUE(apart) << label << " over " << remark;
+    }
+}
+
 TEST_F(WellPrinting, LabelsFollowThePagesScaleAndSideAndKeepAUsableSize) {
   addPipe("1", "20");
   addLabel("2", "LEFTSIDE", "left pipe");
@@ -318,6 +357,41 @@ TEST_F(WellPrinting, WellBoxAndProtectorStandAtTheSurfaceOfTheirPipe) {
 // The well's backfill is drawn in black over white whatever the job's colour switch says, so that
 // its hatches read the same on every print of the log.
 class WellColours : public qv::test::ColumnPage {};
+
+// The well column's frame lines run whole across a casing that passes from page to page, and
+// below the first page the well column draws nothing above its top line: a water level just below
+// the top shows no triangle in the heading.
+TEST_F(WellColours, TheFrameLinesRunWholeAcrossTheWellAndNothingRisesIntoTheHeadingBelowTheFirstPage) {
+  auto pipe = std::make_shared<Pipe>();
+  pipe->Enabled = "1";
+  pipe->CasingDepth = "60";
+  log_.Well.Pipes.push_back(pipe);
+  auto water = std::make_shared<Water>();
+  water->Depth = "35.1";
+  log_.Water.push_back(water);
+  Column well = column(ztColumnType::WellLog, 1, 0.5);
+  well.DrawTop = well.DrawLeft = well.DrawRight = "1";
+  well.PipeWidth = "0.2 in";
+  well.ShowWater = "1";
+  well.WaterSide = "1";
+  well.WaterOffset = "0.25 in";
+  print(well, 0, 35);
+  nextPage();
+  print(well, 35, 70);
+  finish();
+  // The column from x 1.5 to 2; the pipe in its middle.
+  const auto dark = [](const Rgb& p) { return p.isDark(); };
+  for (const int page : {1, 2}) {
+    SCOPED_TRACE(page);
+    const qv::test::PageRaster drawing = render(page, 300);
+    ASSERT_TRUE(drawing.ok()) << drawing.error();
+    for (double x = 1.52; x < 1.98; x += 0.01) {
+      EXPECT_GT(drawing.count(x, kTop - 0.004, x + 0.004, kTop + 0.004, dark), 0) << "top line at " << x;
+      EXPECT_GT(drawing.count(x, kBottom - 0.004, x + 0.004, kBottom + 0.004, dark), 0) << "bottom line at " << x;
+    }
+  }
+  EXPECT_EQ(render(2, 300).count(1.52, kTop - 0.3, 1.98, kTop - 0.012, notWhite), 0) << "in the heading";
+}
 
 // Well labels at the top of the log and on a page break, in a remarks column beside the well: each
 // shows once, whole inside the log's top and bottom lines, with no line through its letters.
