@@ -1,5 +1,5 @@
 // Every page of projects nobody chose: each seed's project (tests/support/ProjectGenerator) is
-// printed through a master template on a paper, both drawn from the seed, and its fence sheet on
+// printed through a master template on a paper, both chosen by the seed, and its fence sheet on
 // the paper the project names; the whole-page judge holds every page to the printed page's rules.
 //
 // CI judges a fixed set of seeds. A longer run takes its seeds from the environment:
@@ -7,14 +7,14 @@
 //   QV_PAGES_FIRST   the first seed (default 1)
 //   QV_KEEP_PAGES    a folder that keeps each seed's project file and PDFs, to be looked at
 // `make pages SEEDS=500` runs it on a release build.
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "AppTestSupport.h"
 #include "PageJudge.h"

@@ -1,12 +1,12 @@
 // The whole-page judge itself: a fault laid over a good page by a tool we did not write (qpdf's
 // overlay of a page our writer draws) is found, and only where the rules say.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "AppTestSupport.h"
 #include "PageJudge.h"

@@ -689,15 +689,16 @@ GeneratedProject generateProject(std::uint64_t seed, const PageDepths& pages) {
                       ? "1450 Levee Road, between Station 12+50 and 18+00, West Sacramento, Yolo County, California"
                       : "1450 Levee Road, Sacramento, California";
   site.client = draw.pick(std::vector<std::string>{"Building C", "North abutment", "Reach 3"});
-  const double er = draw.real(0, 1);
+  // Elevations as surveyors give them: ordinary, high ground, below sea level, or to many places.
+  const double er = draw.real(0, 1), metre = site.metric ? 0.3048 : 1;
   if (er < 0.45)
-    site.baseElevation = draw.real(20, 400), site.elevationDecimals = 1;
+    site.baseElevation = draw.real(20, 400) * metre, site.elevationDecimals = 1;
   else if (er < 0.65)
-    site.baseElevation = draw.real(1000, 9500), site.elevationDecimals = 2;
+    site.baseElevation = draw.real(1000, 9500) * metre, site.elevationDecimals = 2;
   else if (er < 0.8)
-    site.baseElevation = draw.real(-40, -2), site.elevationDecimals = 1;
+    site.baseElevation = draw.real(-40, -2) * metre, site.elevationDecimals = 1;
   else
-    site.baseElevation = draw.real(5, 300), site.elevationDecimals = static_cast<int>(draw.between(3, 5));
+    site.baseElevation = draw.real(5, 300) * metre, site.elevationDecimals = static_cast<int>(draw.between(3, 5));
   // The section line and the borings' stations along it.
   const bool stateGrid = draw.chance(0.5);
   site.e0 = stateGrid ? draw.real(6740000, 6750000) : draw.real(1000, 5000);
