@@ -53,6 +53,8 @@ bool isWater(const std::string& kind) {
 constexpr double kTitleClearance = 0.02;
 // Room kept free between a strip's outermost column and the plot's frame line.
 constexpr double kFrameRoom = 1.0 / 72;
+// Room an elevation label keeps from the line of a box beside the plot.
+constexpr double kSheetLineRoom = 0.01;
 // Room kept free on either side of a text inside its data column.
 constexpr double kColumnInset = 0.005;
 // How far a grid line stops short of a text.
@@ -525,8 +527,6 @@ void clsFenceLog::drawVerticalAxis(double plotLeft, double plotRight, double plo
       const std::string label = qv::integerToText(i);
       writer.DrawTaggedBox(f(plotLeft - kLabelWidth), f(y - th / 2), f(kLabelWidth - kLabelGap), f(th), label, 34, 1,
                            0, 255);
-      writer.DrawTaggedBox(f(plotRight + kLabelGap), f(y - th / 2), f(kLabelWidth - kLabelGap), f(th), label, 33, 1,
-                           0, 255);
       if (XMLExtends::ToBoolean(o.HorizontalGrid) && y != plotBottom && y != plotTop) {
         writer.SetColorLine("black");
         drawGridLine(plotLeft, y, plotRight, y);
@@ -535,6 +535,8 @@ void clsFenceLog::drawVerticalAxis(double plotLeft, double plotRight, double plo
       yield();
     }
   }
+
+  drawRightElevationLabels(plotRight, plotBottom);
 
   writer.SetFontSize(f(points(o.AxisLabelFontSize)));
   th = writer.TextHeight();
@@ -552,6 +554,54 @@ void clsFenceLog::drawVerticalAxis(double plotLeft, double plotRight, double plo
     writer.DrawTaggedBox(0, 0, f(plotBottom - plotTop), f(th), title, 4, 1, 0, 255);
   }
   writer.EndSpace();
+}
+
+void clsFenceLog::drawRightElevationLabels(double plotRight, double plotBottom) {
+  veDAD& writer = *pdf;
+  if (!(yScale != 0 && axisUsable(yFirstLabel, yMin, yStep, false))) return;
+  const double axisSize = writer.GetFontSize();
+  const double start = plotRight + kLabelGap;
+  // The room of a label whose line stands from top to bottom: up to the first line of a box
+  // beside the plot that its row meets, half that line and a hair short of it.
+  const double halfLine = writer.GetLineWidth() / 2;
+  const auto roomAt = [&](double top, double bottom) {
+    double room = kLabelWidth - kLabelGap;
+    for (const SheetBox& box : sheetBoxes) {
+      if (box.top - halfLine >= bottom || box.bottom + halfLine <= top) continue;
+      for (const double x : {box.left, box.right})
+        if (x > start) room = std::min(room, x - halfLine - kSheetLineRoom - start);
+    }
+    return room;
+  };
+  struct Label {
+    std::string text;
+    double y;
+  };
+  std::vector<Label> labels;
+  for (std::int64_t i = yFirstLabel; i >= yMin; i -= yStep) {
+    labels.push_back({qv::integerToText(i), plotBottom - static_cast<double>(i - yMin) * yScale});
+    yield();
+  }
+  // One size for the whole scale: the largest at which every label fits its room, never below
+  // 4 points. A label with no room even then is left out and named.
+  double size = axisSize;
+  const double line = writer.TextHeight();
+  for (const Label& l : labels) {
+    const double room = roomAt(l.y - line / 2, l.y + line / 2);
+    if (room > 0) size = std::min(size, oneLineSize(writer, l.text, room));
+  }
+  writer.SetFontSize(f(size));
+  const double th = writer.TextHeight();
+  for (const Label& l : labels) {
+    const double room = roomAt(l.y - th / 2, l.y + th / 2);
+    if (!(room > 0) || writer.TextLength(l.text) > room) {
+      notes.push_back("The elevation label " + l.text +
+                      " right of the fence plot is left out: the box beside the plot leaves no room for it.");
+      continue;
+    }
+    writer.DrawTaggedBox(f(start), f(l.y - th / 2), f(kLabelWidth - kLabelGap), f(th), l.text, 33, 1, 0, 255);
+  }
+  writer.SetFontSize(f(axisSize));
 }
 
 const std::vector<clsFenceLog::PlacedStrip>& clsFenceLog::placeStrips(double plotLeft, std::int64_t onFenceCount) {

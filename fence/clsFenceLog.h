@@ -70,6 +70,12 @@ class clsFenceLog {
     double drawnLeft = 0, drawnRight = 0;
   };
   std::vector<PlacedStrip> placedStrips;
+  // The boxes the sheet draws beside the section (the sheet's frame, the site plan, the title
+  // block), page inches, y down: the elevation labels right of the plot keep off their lines.
+  struct SheetBox {
+    double left = 0, top = 0, right = 0, bottom = 0;
+  };
+  std::vector<SheetBox> sheetBoxes;
   // Names of the named hatches drawn on the section, in order of use, repeats kept.
   std::vector<std::string> hatchlist;
   std::string InputUnits;
@@ -159,6 +165,9 @@ class clsFenceLog {
 
   // The steps of a strip.
   StripFrame stripFrame(const LogData& log, double stripLeft, double pageYScale, bool ignoreElevation);
+  // The elevation labels right of the plot, at the ticks of its right line, fitted between the
+  // line and the boxes beside the plot.
+  void drawRightElevationLabels(double plotRight, double plotBottom);
   TitlePlace titlePlace(const LogData& log, const StripFrame& frame);
   void drawTitle(const LogData& log, const TitlePlace& title);
   std::vector<Heading> headings(const StripFrame& frame);

@@ -305,10 +305,23 @@ void clsFencePage::printSheet() {
   pdf->SetFont("Arial", 7, 0, 0);
   pdf->SetLineWidth(f(inches("0.0075 in")));
   if (Border) Border->Print(*pdf, 0, 0, xScale, yScale);
+  const clsFenceOptions& o = FenceOptions;
+  FenceLog->sheetBoxes.clear();
+  if (Border)
+    FenceLog->sheetBoxes.push_back({inches(o.PageX1) * xScale, inches(o.PageY1) * yScale, inches(o.PageX2) * xScale,
+                                    inches(o.PageY2) * yScale});
   const bool plan = flag(FenceOptions.PrintSitePlan) && !FenceOptions.IgnoreCoordinates;
   noteBoringsWithoutCoordinates(plan);
-  if (plan) PrintSitePlan();
-  if (flag(FenceOptions.PrintTitleBlock)) PrintTitleBlock();
+  if (plan) {
+    PrintSitePlan();
+    FenceLog->sheetBoxes.push_back(
+        {inches(o.PlanX1) * xScale, inches(o.PlanY1) * yScale, inches(o.PlanX2) * xScale, inches(o.PlanY2) * yScale});
+  }
+  if (flag(FenceOptions.PrintTitleBlock)) {
+    const double top = PrintTitleBlock();
+    FenceLog->sheetBoxes.push_back(
+        {inches(o.TitleBlockX1) * xScale, top, inches(o.TitleBlockX2) * xScale, inches(o.TitleBlockY2) * yScale});
+  }
   materiallist = FenceLog->Print(*pdf, 0, 0, xScale, yScale);
   printNotes.insert(printNotes.end(), FenceLog->notes.begin(), FenceLog->notes.end());
   noteOverlappingStrips();

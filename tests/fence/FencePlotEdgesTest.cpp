@@ -365,3 +365,106 @@ TEST_F(FencePlotEdges, AHeadingStandsClearOfThePlotsTopLine) {
     EXPECT_LE(title[0].yMax, mark[0].yMin + kSlack);
   }
 }
+
+// The texts of a strip print as they were typed: a "<" or ">" in a blow count, a sample ID, a
+// value or a boring's name that opens no tag of the sheet's fonts is a letter of the text.
+TEST_F(FencePlotEdges, StripTextsPrintAsTyped) {
+  if (!qv::test::pdfToolsAvailable()) GTEST_SKIP() << "qpdf and poppler are not installed";
+  clsFileData project;
+  project.Logs.clear();
+  project.Logs.push_back(qv::test::makeBoring("B<4", "100", "0", "100", {{"0", "6", "CL"}, {"6", "20", "SP"}}));
+  LogData& log = *project.Logs[0];
+  // Samples far apart, one word in each column.
+  const std::vector<std::tuple<const char*, const char*, const char*>> samples = {
+      {"S<1", "<5", "<0.5ppm"}, {"S-2", "50/3\"&", ">10<"}, {"S<3>", "<b", "<sub>x"}};
+  double top = 2;
+  for (const auto& [id, blows, value] : samples) {
+    qv::test::addSample(log, qv::numberToText(top), "6", id, blows);
+    log.Samples.back()->CustomColumn[0] = value;
+    top += 5;
+  }
+  clsFenceOptions& o = project.FenceOptions;
+  qv::test::plainSection(o);
+  o.DataWidth = "0.6 in";
+  o.PrintLeft = {"Sample ID", "", ""};
+  o.PrintLeftTitle = {"", "", ""};
+  o.PrintRight = {"Blows (Value)", "Custom Col 1", ""};
+  o.PrintRightTitle = {"", "", ""};
+  const auto words = printSheet(project, "as_typed");
+  // poppler writes a word's "<", ">", "&" and quote as XML entities.
+  std::vector<std::string> shown;
+  for (const Word& w : words) {
+    std::string text = w.text;
+    for (const auto& [entity, letter] : {std::pair{"&lt;", "<"}, std::pair{"&gt;", ">"}, std::pair{"&quot;", "\""},
+                                         std::pair{"&amp;", "&"}})
+      for (std::size_t at = text.find(entity); at != std::string::npos; at = text.find(entity, at + 1))
+        text.replace(at, std::string(entity).size(), letter);
+    shown.push_back(text);
+  }
+  for (const auto& [id, blows, value] : samples)
+    for (const char* text : {id, blows, value})
+      EXPECT_NE(std::find(shown.begin(), shown.end(), std::string(text)), shown.end()) << text << " is not printed";
+  EXPECT_NE(std::find(shown.begin(), shown.end(), std::string("B<4")), shown.end()) << "the title";
+}
+
+// Four-figure elevations right of the plot, with the site plan beside it: a plan half an inch off
+// leaves the labels as they are, one a fifth of an inch off has them set smaller (one size for
+// the whole scale, never below 4 points) between the plot and the plan's line, and one too close
+// even for 4 points has them left out and named. No label stands on the plan's line.
+TEST_F(FencePlotEdges, RightElevationLabelsKeepOffTheBoxBesideThePlot) {
+  if (!qv::test::pdfToolsAvailable()) GTEST_SKIP() << "qpdf and poppler are not installed";
+  struct Case {
+    const char* planLeft;  // the plot's right line is at 8 in
+    bool fitted, shown;
+  };
+  for (const Case& c : {Case{"8.5 in", false, true}, Case{"8.2 in", true, true}, Case{"8.06 in", true, false}}) {
+    SCOPED_TRACE(std::string("plan at ") + c.planLeft);
+    clsFileData project;
+    project.Logs.clear();
+    project.Logs.push_back(
+        qv::test::makeBoring("B-1", "100", "0", "1100", {{"0", "6", "CL"}, {"6", "20", "SP"}}));
+    project.Logs[0]->OnPlan = "true";
+    clsFenceOptions& o = project.FenceOptions;
+    qv::test::plainSection(o);
+    o.VerticalMax = "1110";
+    o.VerticalFirstLabel = "1110";
+    o.PrintSitePlan = "true";
+    o.PlanX1 = c.planLeft;
+    o.PlanY1 = "1 in";
+    o.PlanY2 = "5 in";  // beside the whole plot
+    const auto words = printSheet(project, std::string("right_labels_") + c.planLeft);
+    const double planLeft = in(c.planLeft), lineHalf = 0.0075 / 2;
+    std::vector<Word> right;
+    for (const Word& w : words)
+      if (w.xMin > plotRight() && w.xMin < plotRight() + 0.1 && w.yMid() > plotTop() - 0.1 &&
+          w.yMid() < plotBottom() + 0.1)
+        right.push_back(w);
+    const std::vector<std::string> elevations = {"1110", "1100", "1090", "1080", "1070", "1060", "1050"};
+    if (!c.shown) {
+      EXPECT_TRUE(right.empty()) << describe(right.front());
+      for (const std::string& e : elevations)
+        EXPECT_NE(std::find(sheet->printNotes.begin(), sheet->printNotes.end(),
+                            "The elevation label " + e +
+                                " right of the fence plot is left out: the box beside the plot leaves no room for it."),
+                  sheet->printNotes.end())
+            << e;
+      continue;
+    }
+    ASSERT_EQ(right.size(), elevations.size());
+    double height = 0;
+    for (std::size_t k = 0; k < right.size(); ++k) {
+      EXPECT_EQ(right[k].text, elevations[k]);
+      EXPECT_LT(right[k].xMax, planLeft - lineHalf) << describe(right[k]);
+      height = std::max(height, right[k].yMax - right[k].yMin);
+      EXPECT_NEAR(right[k].yMax - right[k].yMin, right[0].yMax - right[0].yMin, 1e-3) << "one size";
+    }
+    // The left labels keep the axis's size; those on the right are smaller only where fitted.
+    double leftHeight = 0;
+    for (const Word& w : words)
+      if (w.text == "1110" && w.xMax < plotLeft()) leftHeight = w.yMax - w.yMin;
+    if (c.fitted)
+      EXPECT_LT(height, leftHeight - 1e-3);
+    else
+      EXPECT_NEAR(height, leftHeight, 1e-3);
+  }
+}
