@@ -150,13 +150,14 @@ struct TitleExtent {
   double left, top, right, bottom;
 };
 TitleExtent titleExtent(double width, double x, double y, double logWidth, double lineHeight, double baseline,
-                        double size, double angle, bool letters) {
+                        double size, double angle, bool letters, std::size_t lines = 1) {
   const double start = angle != 0 ? 0 : (logWidth + 1 - width) / 2;
   const double r = angle * 3.14159265358979323846 / 180;
   const double c = std::cos(r), s = std::sin(r);
   const double em = size / 72;
   const double across1 = letters ? baseline - kLetterAscent * em : 0;
-  const double across2 = letters ? baseline + kLetterDescent * em : lineHeight;
+  const double below = static_cast<double>(std::max<std::size_t>(lines, 1) - 1) * lineHeight;
+  const double across2 = (letters ? baseline + kLetterDescent * em : lineHeight) + below;
   TitleExtent e{x, y, x, y};
   bool first = true;
   for (const double lx : {start, start + width})
@@ -762,9 +763,10 @@ clsFenceLog::TitlePlace clsFenceLog::titlePlace(const LogData& log, const StripF
                                                            : frame.shownTop - inches(o.LogTitleOffset);
   title.angle = qv::parseNumber(o.TitleRotation);
   title.originX = title.angle != 0 ? frame.stripLeft : frame.stripLeft - 0.5;
+  title.lines = {log.Label};
   auto extent = [&](bool letters) {
-    return titleExtent(title.width, title.originX, title.y, frame.logWidth, title.lineHeight, baseline, title.size,
-                       title.angle, letters);
+    return titleExtent(title.width, title.originX, title.y, frame.logWidth, title.lineHeight,
+                       baseline * title.size / dataFontSize(), title.size, title.angle, letters, title.lines.size());
   };
 
   // The row of the headings, and whether there is one.
@@ -802,9 +804,36 @@ clsFenceLog::TitlePlace clsFenceLog::titlePlace(const LogData& log, const StripF
   clearOfPlotTop();
   clearOfHeadings();
   clearOfPlotTop();
+  fitUnderSheetTop(title, extent(false).top);
   const TitleExtent e = extent(false);
   title.box = {e.left, e.top, e.right, e.bottom};
   return title;
+}
+
+void clsFenceLog::fitUnderSheetTop(TitlePlace& title, double top) {
+  // A turned title that would run up across the sheet's frame is set smaller, from its foot up to
+  // just under the frame's line; where it does not fit there even at 4 points, it is broken
+  // after its hyphens and at its blanks (between its letters if it must) into lines that do,
+  // the later lines beside the first.
+  const double rise = std::sin(title.angle * 3.14159265358979323846 / 180);
+  const double limit = sheetTop + frameHalfLine + kTitleClearance;
+  if (!(rise > 1e-6) || top >= limit) return;
+  const double room = title.width - (limit - top) / rise;
+  if (!(room > 0)) return;
+  veDAD& writer = *pdf;
+  const std::string family = writer.GetFontFamily();
+  const std::int64_t style = writer.GetFontStyle();
+  const float saved = writer.GetFontSize();
+  writer.SetFont(family, f(title.size), style | 1, 0);
+  title.size = oneLineSize(writer, title.lines.front(), room);
+  writer.SetFont(family, f(title.size), style | 1, 0);
+  if (writer.TextLength(title.lines.front()) > room)
+    title.lines = brokenToWidth(writer, title.lines.front(), room, true);
+  title.lineHeight = writer.TextHeight();
+  title.width = 0;
+  for (const std::string& line : title.lines)
+    title.width = std::max(title.width, static_cast<double>(writer.TextLength(line)));
+  writer.SetFont(family, saved, style, 0);
 }
 
 void clsFenceLog::drawTitle(const LogData& log, const TitlePlace& title) {
@@ -814,8 +843,17 @@ void clsFenceLog::drawTitle(const LogData& log, const TitlePlace& title) {
   writer.SetColorLine("black");
   writer.SetColorFill("black");
   writer.BeginSpace(f(title.originX), f(title.y), 1, 1, f(title.angle));
-  writer.DrawTaggedBox(0, 0, f(inches(FenceOptions->LogWidth) + 1), f(title.lineHeight), "<b>" + log.Label + "</b>",
-                       title.angle != 0 ? 9 : 4, 1, 0, 255);
+  if (title.angle != 0) {
+    // Each line whole, in a box a hair larger than they measure.
+    constexpr double kHair = 1e-3;
+    const double lines = static_cast<double>(title.lines.size());
+    writer.DrawTaggedBox(0, 0, f(std::max(title.width + title.size / 72, inches(FenceOptions->LogWidth) + 1)),
+                         f(lines * title.lineHeight + kHair),
+                         "<b>" + qv::join(title.lines, std::string(MiscExtends::LineEnd)) + "</b>", 9, 1, 0, 255);
+  } else {
+    writer.DrawTaggedBox(0, 0, f(inches(FenceOptions->LogWidth) + 1), f(title.lineHeight), "<b>" + log.Label + "</b>",
+                         4, 1, 0, 255);
+  }
   writer.EndSpace();
   writer.SetFontSize(f(saved));
 }

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -76,6 +77,8 @@ class clsFenceLog {
     double left = 0, top = 0, right = 0, bottom = 0;
   };
   std::vector<SheetBox> sheetBoxes;
+  // The sheet frame's top line (page inches, y down), which a turned title keeps under.
+  double sheetTop = -std::numeric_limits<double>::infinity();
   // Names of the named hatches drawn on the section, in order of use, repeats kept.
   std::vector<std::string> hatchlist;
   std::string InputUnits;
@@ -119,6 +122,8 @@ class clsFenceLog {
   // A log's title: the origin and angle of its line, its size, and the page box the line takes.
   struct TitlePlace {
     double originX = 0, y = 0, angle = 0, size = 0, lineHeight = 0, width = 0;
+    // A turned title fitted under the sheet's frame may stand on several lines.
+    std::vector<std::string> lines;
     Box box;
   };
   // A text in a column: centred on x, at its size, in one line or (too wide for the column even
@@ -170,6 +175,8 @@ class clsFenceLog {
   void drawRightElevationLabels(double plotRight, double plotBottom);
   TitlePlace titlePlace(const LogData& log, const StripFrame& frame);
   void drawTitle(const LogData& log, const TitlePlace& title);
+  // Fits a turned title whose line box reaches up to `top` under the sheet frame's top line.
+  void fitUnderSheetTop(TitlePlace& title, double top);
   std::vector<Heading> headings(const StripFrame& frame);
   void drawHeadings(LogData& log, double stripLeft, double pageYScale, bool ignoreElevation);
   void drawBlowGraphAxes(const LogData& log, const StripFrame& frame);

@@ -307,6 +307,8 @@ void clsFencePage::printSheet() {
   if (Border) Border->Print(*pdf, 0, 0, xScale, yScale);
   const clsFenceOptions& o = FenceOptions;
   FenceLog->sheetBoxes.clear();
+  FenceLog->sheetTop = -std::numeric_limits<double>::infinity();
+  if (Border) FenceLog->sheetTop = inches(o.PageY1) * yScale;
   if (Border)
     FenceLog->sheetBoxes.push_back({inches(o.PageX1) * xScale, inches(o.PageY1) * yScale, inches(o.PageX2) * xScale,
                                     inches(o.PageY2) * yScale});

@@ -780,3 +780,39 @@ TEST_F(FenceLayout, TheWellLeavesItsHeadingsLettersWhole) {
   EXPECT_GT(shown.count(x1, y1, x2, y2, dark), 20);
   EXPECT_EQ(bare.count(x1, y1, x2, y2, dark), 0) << "lines drawn through " << describe(*heading);
 }
+
+// A long title turned upright under a sheet frame close above the plot: it stays inside the frame,
+// set smaller where that fits it on its line, else at 4 points on as many lines as it needs, and
+// every letter of it is printed. (The frame's top line is at 1 in; the plot's at 1.5 in.)
+TEST_F(FenceLayout, ATurnedTitleStaysInsideTheSheetsFrame) {
+  if (!qv::test::pdfToolsAvailable()) GTEST_SKIP() << "qpdf and poppler are not installed";
+  struct Case {
+    const char* frameTop;
+    bool oneLine;
+  };
+  for (const Case& c : {Case{"0.75 in", true}, Case{"1.1 in", false}, Case{"1.3 in", false}}) {
+    SCOPED_TRACE(c.frameTop);
+    clsFileData project;
+    qv::test::turnedTitles(project, "0.05 in");
+    // B-101's strip begins half an inch under the plot's top line.
+    project.Logs[0]->Label = "MW-36 (nested well, deep)";
+    project.FenceOptions.PageY1 = c.frameTop;
+    const auto words = printSheet(project, std::string("turned_in_frame_") + c.frameTop);
+    const double frameTop = in(c.frameTop) + 0.0075 / 2;
+    std::string title;
+    std::vector<double> columns;
+    for (const Word& w : words)
+      if (w.yMax < stripTop(*project.Logs[0]) && w.xMin < stripCentre(*project.Logs[0]) + 0.3 &&
+          w.xMax > stripCentre(*project.Logs[0]) - 0.3) {
+        EXPECT_GT(w.yMin, frameTop) << describe(w) << " across the frame's top line";
+        title += (title.empty() ? "" : " ") + w.text;
+        if (std::none_of(columns.begin(), columns.end(), [&](double x) { return std::abs(x - w.xMin) < 0.02; }))
+          columns.push_back(w.xMin);
+      }
+    // Read line by line, its letters are the title's, in order (a line may end inside a word).
+    std::string letters = title;
+    letters.erase(std::remove(letters.begin(), letters.end(), ' '), letters.end());
+    EXPECT_EQ(letters, "MW-36(nestedwell,deep)") << title;
+    EXPECT_EQ(columns.size() == 1, c.oneLine) << title;
+  }
+}
