@@ -344,6 +344,7 @@ std::vector<std::string> clsFenceLog::Print(veDAD& writer, double xOffset, doubl
     }
   // The grid lines stop short of every text the strips will set, so they are placed first.
   const std::vector<PlacedStrip>& strips = placeStrips(plotLeft, onFenceCount);
+  arrangeStripLabels(strips, pageYScale);
   gridGaps.clear();
   for (const PlacedStrip& strip : strips) {
     unitConversionFactor = strip.unitFactor;
@@ -361,10 +362,8 @@ std::vector<std::string> clsFenceLog::Print(veDAD& writer, double xOffset, doubl
       LogData& log = *strip.log;
       unitConversionFactor = strip.unitFactor;
       const double xL = strip.left, xR = strip.right;
-      // A strip beyond the plot's side, which the plot cuts off whole, gets no title out there.
-      const double centre = (xL + xR) / 2;
-      if (centre > plotInside.left && centre < plotInside.right)
-        drawTitle(log, titlePlace(log, stripFrame(log, xL, pageYScale, o.IgnoreElevation)));
+      const StripLabels& labels = stripLabels[strip.index];
+      if (labels.title.shown) drawTitle(log, labels.title);
       noteCutStrip(strip, pageYScale);
       // The strip's columns show only inside the plot; its title and headings stand above it.
       writer.BeginClip(f(plotInside.left), f(plotInside.top), f(plotInside.right - plotInside.left),
@@ -383,7 +382,7 @@ std::vector<std::string> clsFenceLog::Print(veDAD& writer, double xOffset, doubl
       placeStripTexts(strip, writer, pageYScale);
       writer.EndClip();
       // The well's stick-up reaches up into the headings' line: they are set over it.
-      drawHeadings(log, xL, pageYScale, o.IgnoreElevation);
+      drawHeadings(log, xL, pageYScale, o.IgnoreElevation, labels.headings);
     }
   }
   notes.insert(notes.end(), placerNotes.begin(), placerNotes.end());
@@ -763,7 +762,9 @@ clsFenceLog::TitlePlace clsFenceLog::titlePlace(const LogData& log, const StripF
                                                            : frame.shownTop - inches(o.LogTitleOffset);
   title.angle = qv::parseNumber(o.TitleRotation);
   title.originX = title.angle != 0 ? frame.stripLeft : frame.stripLeft - 0.5;
+  title.text = log.Label;
   title.lines = {log.Label};
+  title.logWidth = frame.logWidth;
   auto extent = [&](bool letters) {
     return titleExtent(title.width, title.originX, title.y, frame.logWidth, title.lineHeight,
                        baseline * title.size / dataFontSize(), title.size, title.angle, letters, title.lines.size());
@@ -825,15 +826,76 @@ void clsFenceLog::fitUnderSheetTop(TitlePlace& title, double top) {
   const std::int64_t style = writer.GetFontStyle();
   const float saved = writer.GetFontSize();
   writer.SetFont(family, f(title.size), style | 1, 0);
-  title.size = oneLineSize(writer, title.lines.front(), room);
+  title.size = oneLineSize(writer, title.text, room);
   writer.SetFont(family, f(title.size), style | 1, 0);
-  if (writer.TextLength(title.lines.front()) > room)
-    title.lines = brokenToWidth(writer, title.lines.front(), room, true);
+  title.lines = {title.text};
+  if (writer.TextLength(title.text) > room) title.lines = brokenToWidth(writer, title.text, room, true);
   title.lineHeight = writer.TextHeight();
   title.width = 0;
   for (const std::string& line : title.lines)
     title.width = std::max(title.width, static_cast<double>(writer.TextLength(line)));
   writer.SetFont(family, saved, style, 0);
+}
+
+clsFenceLog::Box clsFenceLog::titleBox(const TitlePlace& title, bool letters) {
+  const TitleExtent e = titleExtent(title.width, title.originX, title.y, title.logWidth, title.lineHeight,
+                                    title.size / 72, title.size, title.angle, letters, title.lines.size());
+  return {e.left, e.top, e.right, e.bottom};
+}
+
+void clsFenceLog::arrangeStripLabels(const std::vector<PlacedStrip>& strips, double pageYScale) {
+  const clsFenceOptions& o = *FenceOptions;
+  stripLabels.clear();
+  const auto meets = [](const Box& a, const Box& b) {
+    return a.left < b.right + kTitleClearance && b.left < a.right + kTitleClearance &&
+           a.top < b.bottom + kTitleClearance && b.top < a.bottom + kTitleClearance;
+  };
+  std::vector<Box> taken;
+  for (const PlacedStrip& strip : strips) {
+    LogData& log = *strip.log;
+    unitConversionFactor = strip.unitFactor;
+    const StripFrame frame = stripFrame(log, strip.left, pageYScale, o.IgnoreElevation);
+    StripLabels labels{titlePlace(log, frame), {}};
+    const std::string boring = boringName(log, strip.index);
+    // A strip beyond the plot's side, which the plot cuts off whole, gets no title out there.
+    const double centre = (strip.left + strip.right) / 2;
+    labels.title.shown = centre > plotInside.left && centre < plotInside.right;
+    for (Heading& h : headings(frame)) {
+      if (std::any_of(taken.begin(), taken.end(), [&](const Box& b) { return meets(h.text.box, b); })) {
+        notes.push_back("The heading \"" + h.text.text + "\" of boring " + boring +
+                        " is left out: it would stand over the texts of the strip beside it.");
+        continue;
+      }
+      labels.headings.push_back(std::move(h));
+    }
+    TitlePlace& title = labels.title;
+    if (title.shown) {
+      // Lifted above what it meets, again and again, as far as the sheet's frame lets it.
+      for (int tries = 0; tries < 50; ++tries) {
+        const Box box = titleBox(title);
+        const auto other = std::find_if(taken.begin(), taken.end(), [&](const Box& b) { return meets(box, b); });
+        if (other == taken.end()) break;
+        title.y -= box.bottom - (other->top - kTitleClearance) + 1e-4;
+        // Nor is it lifted onto the plot's top line.
+        const Box letters = titleBox(title, true);
+        const double lineTop = plotInside.top - 2 * frameHalfLine;
+        if (letters.top < plotInside.top && letters.bottom > lineTop) title.y -= letters.bottom - (lineTop - kTitleClearance);
+        fitUnderSheetTop(title, titleBox(title).top);
+      }
+      const Box box = titleBox(title);
+      const bool clear = std::none_of(taken.begin(), taken.end(), [&](const Box& b) { return meets(box, b); });
+      if (!clear || box.top < sheetTop + frameHalfLine) {
+        title.shown = false;
+        notes.push_back("The title of boring " + boring +
+                        " is left out: it has no room clear of the strips beside it.");
+      }
+    }
+    title.box = titleBox(title);
+    if (title.shown) taken.push_back(title.box);
+    for (const Heading& h : labels.headings) taken.push_back(h.text.box);
+    stripLabels[strip.index] = std::move(labels);
+    yield();
+  }
 }
 
 void clsFenceLog::drawTitle(const LogData& log, const TitlePlace& title) {
@@ -956,14 +1018,15 @@ double clsFenceLog::wellTopY(LogData& log, double pageYScale, bool ignoreElevati
   return y;
 }
 
-void clsFenceLog::drawHeadings(LogData& log, double stripLeft, double pageYScale, bool ignoreElevation) {
+void clsFenceLog::drawHeadings(LogData& log, double stripLeft, double pageYScale, bool ignoreElevation,
+                               const std::vector<Heading>& shown) {
   veDAD& writer = *pdf;
   const StripFrame frame = stripFrame(log, stripLeft, pageYScale, ignoreElevation);
   const double wellTop = wellTopY(log, pageYScale, ignoreElevation);
   const double saved = writer.GetFontSize();
   writer.SetFontSize(f(dataFontSize()));
   const double lineSize = writer.GetFontSize();
-  for (const Heading& h : headings(frame)) {
+  for (const Heading& h : shown) {
     writer.SetFontSize(f(h.text.size));
     const double em = h.text.size / 72;
     // The well's stick-up may reach up into its own column's heading: the heading's letters are
@@ -1055,11 +1118,10 @@ std::vector<clsFenceLog::LayerPass> clsFenceLog::layerPasses(const LogData& log,
 }
 
 std::vector<clsFenceLog::Box> clsFenceLog::stripTextBoxes(const PlacedStrip& strip, double pageYScale) {
-  LogData& log = *strip.log;
   std::vector<Box> boxes;
-  const StripFrame frame = stripFrame(log, strip.left, pageYScale, FenceOptions->IgnoreElevation);
-  boxes.push_back(titlePlace(log, frame).box);
-  for (const Heading& h : headings(frame)) boxes.push_back(h.text.box);
+  const StripLabels& labels = stripLabels[strip.index];
+  if (labels.title.shown) boxes.push_back(labels.title.box);
+  for (const Heading& h : labels.headings) boxes.push_back(h.text.box);
   // The column texts stand where the placer will set them: it is asked on a writer that only
   // measures, in the page's font, and its notes are not kept.
   veDAD measuring;
@@ -1086,8 +1148,10 @@ std::vector<clsFenceLog::Box> clsFenceLog::placeStripTexts(const PlacedStrip& st
   std::vector<qv::print::DepthTexts> columns(2 * n);
   // The strip's title and headings may stand inside the plot, where its ground lies below the
   // plot's top: the column texts keep off them.
-  std::vector<Box> above{titlePlace(log, frame).box};
-  for (const Heading& h : headings(frame)) above.push_back(h.text.box);
+  const StripLabels& labels = stripLabels[strip.index];
+  std::vector<Box> above;
+  if (labels.title.shown) above.push_back(labels.title.box);
+  for (const Heading& h : labels.headings) above.push_back(h.text.box);
   for (qv::print::DepthTexts& column : columns) {
     column.setBand(plotInside.top, plotInside.bottom);
     for (const Box& b : above) column.keepOff(qv::print::PageBox{b.left, b.top, b.right, b.bottom});

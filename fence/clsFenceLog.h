@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -123,7 +124,10 @@ class clsFenceLog {
   struct TitlePlace {
     double originX = 0, y = 0, angle = 0, size = 0, lineHeight = 0, width = 0;
     // A turned title fitted under the sheet's frame may stand on several lines.
+    std::string text;
     std::vector<std::string> lines;
+    double logWidth = 0;
+    bool shown = true;
     Box box;
   };
   // A text in a column: centred on x, at its size, in one line or (too wide for the column even
@@ -174,11 +178,23 @@ class clsFenceLog {
   // line and the boxes beside the plot.
   void drawRightElevationLabels(double plotRight, double plotBottom);
   TitlePlace titlePlace(const LogData& log, const StripFrame& frame);
+  // The box of a title's whole lines where it stands now, or (letters) of the band its letters take.
+  static Box titleBox(const TitlePlace& title, bool letters = false);
+  // Each strip's title and headings as the sheet sets them, by the log's place in logs: those of
+  // a later strip keep off the earlier strips' (a title lifted clear, a heading left out and
+  // named), whether they stand above the plot or in it.
+  struct StripLabels {
+    TitlePlace title;
+    std::vector<Heading> headings;
+  };
+  std::map<std::size_t, StripLabels> stripLabels;
+  void arrangeStripLabels(const std::vector<PlacedStrip>& strips, double pageYScale);
   void drawTitle(const LogData& log, const TitlePlace& title);
   // Fits a turned title whose line box reaches up to `top` under the sheet frame's top line.
   void fitUnderSheetTop(TitlePlace& title, double top);
   std::vector<Heading> headings(const StripFrame& frame);
-  void drawHeadings(LogData& log, double stripLeft, double pageYScale, bool ignoreElevation);
+  void drawHeadings(LogData& log, double stripLeft, double pageYScale, bool ignoreElevation,
+                    const std::vector<Heading>& shown);
   void drawBlowGraphAxes(const LogData& log, const StripFrame& frame);
   std::vector<LayerPass> layerPasses(const LogData& log, const StripFrame& frame) const;
   // Every text box of a strip: title, headings, and its column texts where they will be placed.

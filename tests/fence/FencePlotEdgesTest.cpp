@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "base/NumberText.h"
+#include "base/TextUtil.h"
 #include "fence/FenceFixture.h"
 #include "fence/clsFenceLog.h"
 #include "model/MiscExtends.h"
@@ -466,5 +467,43 @@ TEST_F(FencePlotEdges, RightElevationLabelsKeepOffTheBoxBesideThePlot) {
       EXPECT_LT(height, leftHeight - 1e-3);
     else
       EXPECT_NEAR(height, leftHeight, 1e-3);
+  }
+}
+
+// Two borings an eighth of an inch apart whose grounds lie at the plot's top, so that their titles
+// and headings stand above the plot, where the later strip's stand among the earlier one's: no
+// text above the plot stands over another, each title is printed, and a heading left out is named.
+TEST_F(FencePlotEdges, TitlesAndHeadingsAboveThePlotKeepOffEachOther) {
+  if (!qv::test::pdfToolsAvailable()) GTEST_SKIP() << "qpdf and poppler are not installed";
+  for (const char* rotation : {"0", "90"}) {
+    SCOPED_TRACE(std::string("titles turned ") + rotation);
+    clsFileData project;
+    qv::test::tenFeetApart(project);
+    project.Logs.pop_back();
+    project.Logs[1]->CoordE = "55";  // an eighth of an inch from B-1
+    for (const auto& log : project.Logs) log->Header[LogData::kElevationHeader] = "110";
+    project.FenceOptions.TitleRotation = rotation;
+    project.FenceOptions.PrintRight = {"Blows (Value)", "Custom Col 1", ""};
+    project.FenceOptions.PrintRightTitle = {"N", "MC %", ""};
+    const auto words = printSheet(project, std::string("above_plot_") + rotation);
+    std::vector<Word> above;
+    for (const Word& w : words)
+      if (w.yMax < plotTop() && w.yMin > plotTop() - 1.5) above.push_back(w);
+    for (std::size_t a = 0; a < above.size(); ++a)
+      for (std::size_t b = a + 1; b < above.size(); ++b) {
+        const Word &p = above[a], &q = above[b];
+        EXPECT_FALSE(p.xMin < q.xMax - kSlack && q.xMin < p.xMax - kSlack && p.yMin < q.yMax - kSlack &&
+                     q.yMin < p.yMax - kSlack)
+            << describe(p) << " over " << describe(q);
+      }
+    for (const char* title : {"B-1", "B-2"})
+      EXPECT_TRUE(std::any_of(above.begin(), above.end(), [&](const Word& w) { return w.text == title; })) << title;
+    // Every heading of the earlier strip is there; one of the later strip's missing is named.
+    int headings = 0;
+    for (const Word& w : above) headings += w.text == "USCS" || w.text == "ID" || w.text == "N" || w.text == "MC";
+    int named = 0;
+    for (const std::string& note : sheet->printNotes) named += note.rfind("The heading ", 0) == 0;
+    EXPECT_GE(headings, 4);
+    EXPECT_EQ(headings + named, 8) << qv::join(sheet->printNotes, "\n");
   }
 }
