@@ -797,12 +797,24 @@ clsFenceLog::TitlePlace clsFenceLog::titlePlace(const LogData& log, const StripF
   };
   // A title whose letters would stand across the plot's top line, as where a strip begins just
   // below it, would be struck through by the line: it is lifted just clear of it.
+  const double lineTop = frame.plotTop - frameHalfLine, lineBottom = frame.plotTop + frameHalfLine;
   const auto clearOfPlotTop = [&] {
     const TitleExtent e = extent(true);
-    if (e.top < frame.plotTop && e.bottom > frame.plotTop) title.y -= e.bottom - (frame.plotTop - kTitleClearance);
+    if (e.top < lineBottom && e.bottom > lineTop) title.y -= e.bottom - (lineTop - kTitleClearance);
+  };
+  // A title standing in the plot, as where its strip begins low, whose line would run across the
+  // plot's side line, as its strip stands by that side, is moved in to end a point inside it.
+  const auto insideSides = [&] {
+    const TitleExtent e = extent(true);
+    if (e.bottom <= lineTop) return;
+    if (e.right > plotInside.right - kFrameRoom) title.originX -= e.right - (plotInside.right - kFrameRoom);
+    else if (e.left < plotInside.left + kFrameRoom) title.originX += plotInside.left + kFrameRoom - e.left;
   };
   // (Headings set above the plot may stand where the line sends the title.)
   clearOfPlotTop();
+  clearOfHeadings();
+  clearOfPlotTop();
+  insideSides();
   clearOfHeadings();
   clearOfPlotTop();
   fitUnderSheetTop(title, extent(false).top);

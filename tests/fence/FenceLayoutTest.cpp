@@ -816,3 +816,32 @@ TEST_F(FenceLayout, ATurnedTitleStaysInsideTheSheetsFrame) {
     EXPECT_EQ(columns.size() == 1, c.oneLine) << title;
   }
 }
+
+// A title across the plot's lines: one whose letters would end in the top line's upper half is
+// lifted clear of the line; one whose strip stands by the plot's right side, where its centred
+// line would run across the side line, is moved in to end inside it.
+TEST_F(FenceLayout, AHorizontalTitleKeepsOffThePlotsLines) {
+  if (!qv::test::pdfToolsAvailable()) GTEST_SKIP() << "qpdf and poppler are not installed";
+  const double halfLine = 0.0075 / 2;
+  // B-101's ground stands half an inch under the plot's top line; its 7 pt letters end 1.21 em
+  // under the top of their line.
+  const double lettersBottom = 1.21 * 7 / 72;
+  clsFileData project;
+  qv::test::turnedTitles(project, qv::numberToText(0.5 + halfLine / 2 + lettersBottom) + " in");
+  project.FenceOptions.TitleRotation = "0";
+  project.Logs[1]->Label = "B-102 (offset boring)";
+  project.Logs[1]->CoordE = "198";  // a twentieth of an inch inside the plot's far end
+  project.FenceOptions.FenceX2 = "6.5 in";  // at 200 ft
+  const auto words = printSheet(project, "horizontal_titles");
+  const Word* low = nullptr;
+  std::vector<const Word*> far;
+  for (const Word& w : words) {
+    if (w.text == "B-101") low = &w;
+    if (w.text == "B-102" || w.text == "(offset" || w.text == "boring)") far.push_back(&w);
+  }
+  ASSERT_TRUE(low);
+  EXPECT_LT(low->yMax, plotTop() - halfLine) << describe(*low) << " on the top line at " << plotTop();
+  ASSERT_EQ(far.size(), 3u);
+  for (const Word* w : far)
+    if (w->yMax > plotTop()) EXPECT_LT(w->xMax, in(sheet->FenceOptions.FenceX2) - halfLine) << describe(*w);
+}
