@@ -536,7 +536,7 @@ void clsFenceLog::drawVerticalAxis(double plotLeft, double plotRight, double plo
     }
   }
 
-  drawRightElevationLabels(plotRight, plotBottom);
+  drawRightElevationLabels(plotLeft, plotRight, plotBottom);
 
   writer.SetFontSize(f(points(o.AxisLabelFontSize)));
   th = writer.TextHeight();
@@ -556,7 +556,7 @@ void clsFenceLog::drawVerticalAxis(double plotLeft, double plotRight, double plo
   writer.EndSpace();
 }
 
-void clsFenceLog::drawRightElevationLabels(double plotRight, double plotBottom) {
+void clsFenceLog::drawRightElevationLabels(double plotLeft, double plotRight, double plotBottom) {
   veDAD& writer = *pdf;
   if (!(yScale != 0 && axisUsable(yFirstLabel, yMin, yStep, false))) return;
   const double axisSize = writer.GetFontSize();
@@ -590,8 +590,19 @@ void clsFenceLog::drawRightElevationLabels(double plotRight, double plotBottom) 
     const double room = roomAt(l.y - line / 2, l.y + line / 2);
     if (room > 0) size = std::min(size, oneLineSize(writer, l.text, room));
   }
+  // The distance labels under the plot, where the last of them stands under the corner.
+  std::vector<SheetBox> below;
+  if (!FenceOptions->IgnoreCoordinates && xScale != 0 && axisUsable(xFirstLabel, xMax, xStep, true)) {
+    const double rowHeight = writer.TextHeight();
+    for (std::int64_t i = xFirstLabel; i <= xMax; i += xStep) {
+      const double x = static_cast<double>(i - xMin) * xScale + plotLeft;
+      const double w = writer.TextLength(qv::integerToText(i));
+      below.push_back({x - w / 2, plotBottom + kLabelGap, x + w / 2, plotBottom + kLabelGap + rowHeight});
+    }
+  }
   writer.SetFontSize(f(size));
   const double th = writer.TextHeight();
+  const double halfStep = static_cast<double>(yStep) * yScale / 2;
   for (const Label& l : labels) {
     const double room = roomAt(l.y - th / 2, l.y + th / 2);
     if (!(room > 0) || writer.TextLength(l.text) > room) {
@@ -599,7 +610,18 @@ void clsFenceLog::drawRightElevationLabels(double plotRight, double plotBottom) 
                       " right of the fence plot is left out: the box beside the plot leaves no room for it.");
       continue;
     }
-    writer.DrawTaggedBox(f(start), f(l.y - th / 2), f(kLabelWidth - kLabelGap), f(th), l.text, 33, 1, 0, 255);
+    // A label at the corner stands just above the distance label under it, while it is still
+    // nearer its own tick than the next.
+    double top = l.y - th / 2;
+    const double right = start + writer.TextLength(l.text);
+    for (const SheetBox& b : below)
+      if (b.left < right && start < b.right && b.top < top + th) top = std::min(top, b.top - kSheetLineRoom - th);
+    if (std::abs(top + th / 2 - l.y) >= halfStep) {
+      notes.push_back("The elevation label " + l.text +
+                      " right of the fence plot is left out: the distance label under it leaves no room for it.");
+      continue;
+    }
+    writer.DrawTaggedBox(f(start), f(top), f(kLabelWidth - kLabelGap), f(th), l.text, 33, 1, 0, 255);
   }
   writer.SetFontSize(f(axisSize));
 }

@@ -175,8 +175,8 @@ class clsFenceLog {
   // The steps of a strip.
   StripFrame stripFrame(const LogData& log, double stripLeft, double pageYScale, bool ignoreElevation);
   // The elevation labels right of the plot, at the ticks of its right line, fitted between the
-  // line and the boxes beside the plot.
-  void drawRightElevationLabels(double plotRight, double plotBottom);
+  // line and the boxes beside the plot, the last one above the distance label under the corner.
+  void drawRightElevationLabels(double plotLeft, double plotRight, double plotBottom);
   TitlePlace titlePlace(const LogData& log, const StripFrame& frame);
   // The box of a title's whole lines where it stands now, or (letters) of the band its letters take.
   static Box titleBox(const TitlePlace& title, bool letters = false);

@@ -507,3 +507,32 @@ TEST_F(FencePlotEdges, TitlesAndHeadingsAboveThePlotKeepOffEachOther) {
     EXPECT_EQ(headings + named, 8) << qv::join(sheet->printNotes, "\n");
   }
 }
+
+// At the plot's bottom right corner the last elevation label right of the plot and the last
+// distance label under it keep off each other, and the elevation label still stands nearer its
+// own tick than the next one up.
+TEST_F(FencePlotEdges, TheCornerLabelsKeepOffEachOther) {
+  if (!qv::test::pdfToolsAvailable()) GTEST_SKIP() << "qpdf and poppler are not installed";
+  clsFileData project;
+  project.Logs.clear();
+  project.Logs.push_back(qv::test::makeBoring("B-1", "100", "0", "100", {{"0", "6", "CL"}, {"6", "20", "SP"}}));
+  clsFenceOptions& o = project.FenceOptions;
+  qv::test::plainSection(o);
+  o.FenceX2 = "6.5 in";  // the distance axis ends with 200 at the corner
+  o.VerticalMax = "60";
+  o.VerticalFirstLabel = "60";  // the elevation axis ends with 0 at the corner
+  const auto words = printSheet(project, "corner_labels");
+  const Word* elevation = nullptr;
+  const Word* distance = nullptr;
+  for (const Word& w : words) {
+    if (w.text == "0" && w.xMin > in(o.FenceX2) && std::abs(w.yMid() - plotBottom()) < 0.1) elevation = &w;
+    if (w.text == "200" && w.yMin > plotBottom()) distance = &w;
+  }
+  ASSERT_TRUE(elevation);
+  ASSERT_TRUE(distance);
+  EXPECT_FALSE(elevation->xMin < distance->xMax && distance->xMin < elevation->xMax &&
+               elevation->yMin < distance->yMax && distance->yMin < elevation->yMax)
+      << describe(*elevation) << " over " << describe(*distance);
+  const double step = 10 * sheet->FenceLog->yScale;
+  EXPECT_LT(std::abs(elevation->yMid() - plotBottom()), step / 2) << describe(*elevation);
+}
