@@ -822,7 +822,8 @@ clsFenceLog::TitlePlace clsFenceLog::titlePlace(const LogData& log, const StripF
   const double lineTop = frame.plotTop - frameHalfLine, lineBottom = frame.plotTop + frameHalfLine;
   const auto clearOfPlotTop = [&] {
     const TitleExtent e = extent(true);
-    if (e.top < lineBottom && e.bottom > lineTop) title.y -= e.bottom - (lineTop - kTitleClearance);
+    if ((e.top < lineBottom && e.bottom > lineTop) || meetsTopTick({e.left, e.top, e.right, e.bottom}))
+      title.y -= e.bottom - (lineTop - kTitleClearance);
   };
   // A title standing in the plot, as where its strip begins low, whose line would run across the
   // plot's side line, as its strip stands by that side, is moved in to end a point inside it.
@@ -869,6 +870,14 @@ void clsFenceLog::fitUnderSheetTop(TitlePlace& title, double top) {
   for (const std::string& line : title.lines)
     title.width = std::max(title.width, static_cast<double>(writer.TextLength(line)));
   writer.SetFont(family, saved, style, 0);
+}
+
+bool clsFenceLog::meetsTopTick(const Box& box) const {
+  for (const Box& t : axisTicks)
+    if (t.top <= plotInside.top && t.left - frameHalfLine < box.right && box.left < t.right + frameHalfLine &&
+        t.top < box.bottom && box.top < t.bottom + frameHalfLine)
+      return true;
+  return false;
 }
 
 clsFenceLog::Box clsFenceLog::titleBox(const TitlePlace& title, bool letters) {
@@ -1011,7 +1020,9 @@ std::vector<clsFenceLog::Heading> clsFenceLog::headings(const StripFrame& frame)
     // A heading that would stand across the plot's top line, as its lines above the headings'
     // line may where the strip begins just below it, stands just above the line instead.
     const double lineTop = frame.plotTop - frameHalfLine, lineBottom = frame.plotTop + frameHalfLine;
-    if (h.text.box.top - up < lineBottom && h.text.box.bottom - up > lineTop)
+    // So does one that a tick of the distance axis, down from that line, would run through.
+    const Box at{h.text.box.left, h.text.box.top - up, h.text.box.right, h.text.box.bottom - up};
+    if ((at.top < lineBottom && at.bottom > lineTop) || meetsTopTick(at))
       up = h.text.box.bottom - (lineTop - kTitleClearance);
     h.text.baseline -= up;
     h.text.box.top -= up;

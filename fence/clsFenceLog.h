@@ -178,6 +178,8 @@ class clsFenceLog {
   // line and the boxes beside the plot, the last one above the distance label under the corner.
   void drawRightElevationLabels(double plotLeft, double plotRight, double plotBottom);
   TitlePlace titlePlace(const LogData& log, const StripFrame& frame);
+  // Whether a distance tick down from the plot's top line runs through the box.
+  bool meetsTopTick(const Box& box) const;
   // The box of a title's whole lines where it stands now, or (letters) of the band its letters take.
   static Box titleBox(const TitlePlace& title, bool letters = false);
   // Each strip's title and headings as the sheet sets them, by the log's place in logs: those of

@@ -536,3 +536,35 @@ TEST_F(FencePlotEdges, TheCornerLabelsKeepOffEachOther) {
   const double step = 10 * sheet->FenceLog->yScale;
   EXPECT_LT(std::abs(elevation->yMid() - plotBottom()), step / 2) << describe(*elevation);
 }
+
+// Strips whose grounds lie just under the plot's top line, with titles and headings there, and a
+// tick of the distance axis every 10 ft down from the line: no tick runs through a title or a
+// heading, whichever ground, title offset and column a tick meets.
+TEST_F(FencePlotEdges, NoTopTickRunsThroughATitleOrHeading) {
+  if (!qv::test::pdfToolsAvailable()) GTEST_SKIP() << "qpdf and poppler are not installed";
+  for (const char* offset : {"0.1 in", "0.05 in"}) {
+    SCOPED_TRACE(offset);
+    clsFileData project;
+    qv::test::tenFeetApart(project);
+    project.Logs[0]->Header[LogData::kElevationHeader] = "108";
+    project.Logs[1]->CoordE = "120";
+    project.Logs[1]->Header[LogData::kElevationHeader] = "109";
+    clsFenceOptions& o = project.FenceOptions;
+    o.HorizontalStep = "10";
+    o.HorizontalFirstLabel = "0";
+    o.LogTitleOffset = offset;
+    o.DataTitleOffset = "0.03 in";
+    const auto words = printSheet(project, std::string("top_ticks_") + offset);
+    const double tick = 0.04, halfLine = 0.0075 / 2;
+    int near = 0;
+    for (const Word& w : words) {
+      if (w.yMax <= plotTop() + halfLine || w.yMin >= plotTop() + tick) continue;
+      ++near;
+      for (int d = 0; d <= 260; d += 10) {
+        const double x = plotLeft() + d * sheet->FenceLog->xScale;
+        EXPECT_FALSE(w.xMin < x && x < w.xMax) << describe(w) << " across the tick at " << d << " ft";
+      }
+    }
+    EXPECT_GT(near, 0) << "no text stands where the ticks are";
+  }
+}
