@@ -872,13 +872,15 @@ void clsFenceLog::fitUnderSheetTop(TitlePlace& title, double top) {
   writer.SetFont(family, saved, style, 0);
 }
 
-bool clsFenceLog::meetsTopTick(const Box& box) const {
+const clsFenceLog::Box* clsFenceLog::tickThrough(const Box& box, bool top) const {
   for (const Box& t : axisTicks)
-    if (t.top <= plotInside.top && t.left - frameHalfLine < box.right && box.left < t.right + frameHalfLine &&
-        t.top < box.bottom && box.top < t.bottom + frameHalfLine)
-      return true;
-  return false;
+    if ((t.top <= plotInside.top) == top && t.left - frameHalfLine < box.right && box.left < t.right + frameHalfLine &&
+        t.top - frameHalfLine < box.bottom && box.top < t.bottom + frameHalfLine)
+      return &t;
+  return nullptr;
 }
+
+bool clsFenceLog::meetsTopTick(const Box& box) const { return tickThrough(box, true) != nullptr; }
 
 clsFenceLog::Box clsFenceLog::titleBox(const TitlePlace& title, bool letters) {
   const TitleExtent e = titleExtent(title.width, title.originX, title.y, title.logWidth, title.lineHeight,
@@ -1021,8 +1023,12 @@ std::vector<clsFenceLog::Heading> clsFenceLog::headings(const StripFrame& frame)
     // line may where the strip begins just below it, stands just above the line instead.
     const double lineTop = frame.plotTop - frameHalfLine, lineBottom = frame.plotTop + frameHalfLine;
     // So does one that a tick of the distance axis, down from that line, would run through.
-    const Box at{h.text.box.left, h.text.box.top - up, h.text.box.right, h.text.box.bottom - up};
-    if ((at.top < lineBottom && at.bottom > lineTop) || meetsTopTick(at))
+    // One that an elevation tick in from the plot's side would run through stands just above it.
+    const auto at = [&] { return Box{h.text.box.left, h.text.box.top - up, h.text.box.right, h.text.box.bottom - up}; };
+    for (int tries = 0; tries < 4; ++tries)
+      if (const Box* tick = tickThrough(at(), false))
+        up = std::max(up, h.text.box.bottom - (tick->top - frameHalfLine - kTitleClearance / 2));
+    if ((at().top < lineBottom && at().bottom > lineTop) || meetsTopTick(at()))
       up = h.text.box.bottom - (lineTop - kTitleClearance);
     h.text.baseline -= up;
     h.text.box.top -= up;

@@ -180,6 +180,9 @@ class clsFenceLog {
   TitlePlace titlePlace(const LogData& log, const StripFrame& frame);
   // Whether a distance tick down from the plot's top line runs through the box.
   bool meetsTopTick(const Box& box) const;
+  // A tick of an axis that runs through the box: of the distance axis down from the plot's top
+  // line (top), else of the elevation axis in from its sides or the bottom ticks.
+  const Box* tickThrough(const Box& box, bool top) const;
   // The box of a title's whole lines where it stands now, or (letters) of the band its letters take.
   static Box titleBox(const TitlePlace& title, bool letters = false);
   // Each strip's title and headings as the sheet sets them, by the log's place in logs: those of

@@ -568,3 +568,37 @@ TEST_F(FencePlotEdges, NoTopTickRunsThroughATitleOrHeading) {
     EXPECT_GT(near, 0) << "no text stands where the ticks are";
   }
 }
+
+// A strip at the plot's start, its outermost column against the plot's left line, whose headings'
+// row comes to stand at the height of an elevation tick: the tick, in from the left line, runs
+// (with its line's end) through no heading, whichever elevation the ground stands at.
+TEST_F(FencePlotEdges, NoSideTickRunsThroughAHeading) {
+  if (!qv::test::pdfToolsAvailable()) GTEST_SKIP() << "qpdf and poppler are not installed";
+  for (const char* ground : {"99.4", "99.6", "99.8"}) {
+    SCOPED_TRACE(std::string("ground at ") + ground);
+    clsFileData project;
+    project.Logs.clear();
+    project.Logs.push_back(qv::test::makeBoring("B-1", "0", "0", ground, {{"0", "6", "CL"}, {"6", "20", "SP"}}));
+    qv::test::addSample(*project.Logs[0], "2", "18", "S-1", "12");
+    clsFenceOptions& o = project.FenceOptions;
+    qv::test::plainSection(o);
+    o.DataTitleOffset = "0.03 in";
+    o.PrintLeft = {"USCS", "Sample ID", ""};
+    o.PrintLeftTitle = {"USCS", "Sample", ""};
+    o.PrintRight = {"", "", ""};
+    o.PrintRightTitle = {"", "", ""};
+    const auto words = printSheet(project, std::string("side_ticks_") + ground);
+    const double tick = 0.04, halfLine = 0.0075 / 2;
+    bool seen = false;
+    for (const Word& w : words) {
+      if (w.text != "Sample" && w.text != "USCS") continue;
+      seen = true;
+      for (int e = 110; e >= 50; e -= 10) {
+        const double y = plotTop() + (110 - e) * sheet->FenceLog->yScale;
+        EXPECT_FALSE(w.xMin < plotLeft() + tick + halfLine && w.yMin < y + halfLine && y - halfLine < w.yMax)
+            << describe(w) << " across the tick at " << e;
+      }
+    }
+    EXPECT_TRUE(seen);
+  }
+}
