@@ -16,6 +16,8 @@
 #include "patterns/HatchPrinter.h"
 #include "patterns/PDFExtends.h"
 #include "pdf/veDAD.h"
+#include "print/DepthTexts.h"
+#include "print/JobNotes.h"
 #include "print/WellLayout.h"
 
 namespace {
@@ -49,6 +51,10 @@ bool isWater(const std::string& kind) {
 // Room kept free between a log's title and the line of its column headings, and between a
 // lifted title and the plot's top line.
 constexpr double kTitleClearance = 0.02;
+// Room kept free between a strip's outermost column and the plot's frame line.
+constexpr double kFrameRoom = 1.0 / 72;
+// Room an elevation label keeps from the line of a box beside the plot.
+constexpr double kSheetLineRoom = 0.01;
 // Room kept free on either side of a text inside its data column.
 constexpr double kColumnInset = 0.005;
 // How far a grid line stops short of a text.
@@ -65,10 +71,33 @@ double oneLineSize(veDAD& writer, const std::string& text, double room) {
   return PDFExtends::ShrinkToFit(writer, room, 0, text, PDFExtends::TextLayout::OneLine).size;
 }
 
+// A piece of text wider than the room by itself, in pieces that fit: broken between its
+// letters, as many on each as will go (one at the least).
+std::vector<std::string> brokenBetweenLetters(veDAD& writer, const std::string& piece, double room) {
+  std::vector<std::string> parts;
+  std::string part;
+  std::size_t i = 0;
+  while (i < piece.size()) {
+    // One letter: a byte and the continuation bytes of its UTF-8 sequence.
+    std::size_t next = i + 1;
+    while (next < piece.size() && (static_cast<unsigned char>(piece[next]) & 0xC0) == 0x80) ++next;
+    const std::string letter = piece.substr(i, next - i);
+    if (!part.empty() && writer.TextLength(part + letter) > room) {
+      parts.push_back(part);
+      part.clear();
+    }
+    part += letter;
+    i = next;
+  }
+  if (!part.empty()) parts.push_back(part);
+  return parts;
+}
+
 // The text in lines no wider than the room at the writer's size, broken after hyphens and at
 // blanks (which are dropped), each line as full as it will go. A piece wider than the room by
-// itself stands on a line of its own.
-std::vector<std::string> brokenToWidth(veDAD& writer, const std::string& text, double room) {
+// itself stands on a line of its own, or (betweenLetters) is broken between its letters, so that
+// no line leaves the room.
+std::vector<std::string> brokenToWidth(veDAD& writer, const std::string& text, double room, bool betweenLetters) {
   std::vector<std::string> pieces;
   std::string piece;
   for (const char c : text) {
@@ -84,6 +113,15 @@ std::vector<std::string> brokenToWidth(veDAD& writer, const std::string& text, d
     }
   }
   if (!piece.empty()) pieces.push_back(piece);
+  std::vector<std::string> fitting;
+  for (const std::string& p : pieces) {
+    if (!betweenLetters || writer.TextLength(p) <= room) {
+      fitting.push_back(p);
+      continue;
+    }
+    for (std::string& part : brokenBetweenLetters(writer, p, room)) fitting.push_back(std::move(part));
+  }
+  pieces = std::move(fitting);
   std::vector<std::string> lines;
   std::string line;
   for (const std::string& p : pieces) {
@@ -112,13 +150,14 @@ struct TitleExtent {
   double left, top, right, bottom;
 };
 TitleExtent titleExtent(double width, double x, double y, double logWidth, double lineHeight, double baseline,
-                        double size, double angle, bool letters) {
+                        double size, double angle, bool letters, std::size_t lines = 1) {
   const double start = angle != 0 ? 0 : (logWidth + 1 - width) / 2;
   const double r = angle * 3.14159265358979323846 / 180;
   const double c = std::cos(r), s = std::sin(r);
   const double em = size / 72;
   const double across1 = letters ? baseline - kLetterAscent * em : 0;
-  const double across2 = letters ? baseline + kLetterDescent * em : lineHeight;
+  const double below = static_cast<double>(std::max<std::size_t>(lines, 1) - 1) * lineHeight;
+  const double across2 = (letters ? baseline + kLetterDescent * em : lineHeight) + below;
   TitleExtent e{x, y, x, y};
   bool first = true;
   for (const double lx : {start, start + width})
@@ -249,6 +288,8 @@ void clsFenceLog::SetSection(double sx1, double sy1, double sx2, double sy2) {
   SectionY2 = sy2;
 }
 
+double clsFenceLog::dataFontSize() const { return points(FenceOptions->DataFontSize); }
+
 double clsFenceLog::groundElevation(const LogData& log, bool ignoreElevation) const {
   if (ignoreElevation) return 0;
   return log.GetElevation("") * unitConversionFactor;
@@ -271,6 +312,9 @@ std::vector<std::string> clsFenceLog::Print(veDAD& writer, double xOffset, doubl
   const double plotBottom = plotTop + (inches(y2) - inches(y1)) * pageYScale;
   writer.DrawRect(f(plotLeft), f(plotTop), f(plotRight - plotLeft), f(plotBottom - plotTop), 2, 0, 255);
   frameHalfLine = writer.GetLineWidth() / 2;
+  // Inside the frame's lines: a strip's drawing leaves their inner half whole.
+  plotInside = {plotLeft + frameHalfLine, plotTop + frameHalfLine, plotRight - frameHalfLine,
+                plotBottom - frameHalfLine};
 
   std::int64_t onFenceCount = 0;
   if (o.IgnoreCoordinates) {
@@ -284,36 +328,102 @@ std::vector<std::string> clsFenceLog::Print(veDAD& writer, double xOffset, doubl
   }
   scaleVerticalAxis(plotTop, plotBottom);
 
+  // The axes' ticks stand inside the plot's lines, where the strips' texts keep off them.
+  axisTicks.clear();
+  if (!o.IgnoreCoordinates && xScale != 0 && axisUsable(xFirstLabel, xMax, xStep, true))
+    for (std::int64_t i = xFirstLabel; i <= xMax; i += xStep) {
+      const double x = static_cast<double>(i - xMin) * xScale + plotLeft;
+      axisTicks.push_back({x, plotTop, x, plotTop + kTick});
+      axisTicks.push_back({x, plotBottom - kTick, x, plotBottom});
+    }
+  if (yScale != 0 && axisUsable(yFirstLabel, yMin, yStep, false))
+    for (std::int64_t i = yFirstLabel; i >= yMin; i -= yStep) {
+      const double y = plotBottom - static_cast<double>(i - yMin) * yScale;
+      axisTicks.push_back({plotLeft, y, plotLeft + kTick, y});
+      axisTicks.push_back({plotRight - kTick, y, plotRight, y});
+    }
   // The grid lines stop short of every text the strips will set, so they are placed first.
   const std::vector<PlacedStrip>& strips = placeStrips(plotLeft, onFenceCount);
+  arrangeStripLabels(strips, pageYScale);
   gridGaps.clear();
   for (const PlacedStrip& strip : strips) {
     unitConversionFactor = strip.unitFactor;
-    const std::vector<Box> boxes = stripTextBoxes(*strip.log, strip.left, strip.right, pageYScale);
+    const std::vector<Box> boxes = stripTextBoxes(strip, pageYScale);
     gridGaps.insert(gridGaps.end(), boxes.begin(), boxes.end());
   }
   if (!o.IgnoreCoordinates) drawDistanceAxis(plotLeft, plotRight, plotTop, plotBottom);
   drawVerticalAxis(plotLeft, plotRight, plotTop, plotBottom);
 
-  for (const PlacedStrip& strip : strips) {
-    LogData& log = *strip.log;
-    unitConversionFactor = strip.unitFactor;
-    const double xL = strip.left, xR = strip.right;
-    for (std::string& name : PrintLayers(log, xL, xR, pageYScale, o.IgnoreElevation)) result.push_back(name);
-    PrintSamples(log, xL, xR, pageYScale, o.IgnoreElevation);
-    for (std::string& name : PrintWell(log, xL, xR, pageYScale, o.IgnoreElevation)) result.push_back(name);
-    const double dw = inches(o.DataWidth);
-    for (std::size_t k = 0; k < o.PrintLeft.size(); ++k) {
-      const double kk = static_cast<double>(k);
-      if (isWater(o.PrintLeft[k]))
-        PrintWater(log, xL - kSlotGap - (kk + 1) * dw + dw / 2, pageYScale, o.IgnoreElevation);
-      if (isWater(o.PrintRight[k])) PrintWater(log, xR + kSlotGap + kk * dw + dw / 2, pageYScale, o.IgnoreElevation);
+  // The texts the placer leaves out are named with the other notes of the section.
+  std::vector<std::string> placerNotes;
+  {
+    const qv::print::JobNotesScope scope(placerNotes);
+    for (const PlacedStrip& strip : strips) {
+      LogData& log = *strip.log;
+      unitConversionFactor = strip.unitFactor;
+      const double xL = strip.left, xR = strip.right;
+      const StripLabels& labels = stripLabels[strip.index];
+      if (labels.title.shown) drawTitle(log, labels.title);
+      noteCutStrip(strip, pageYScale);
+      // The strip's columns show only inside the plot; its title and headings stand above it.
+      writer.BeginClip(f(plotInside.left), f(plotInside.top), f(plotInside.right - plotInside.left),
+                       f(plotInside.bottom - plotInside.top));
+      for (std::string& name : PrintLayers(log, xL, xR, pageYScale, o.IgnoreElevation)) result.push_back(name);
+      PrintSamples(log, xL, xR, pageYScale, o.IgnoreElevation);
+      for (std::string& name : PrintWell(log, xL, xR, pageYScale, o.IgnoreElevation)) result.push_back(name);
+      const double dw = inches(o.DataWidth);
+      for (std::size_t k = 0; k < o.PrintLeft.size(); ++k) {
+        const double kk = static_cast<double>(k);
+        if (isWater(o.PrintLeft[k]))
+          PrintWater(log, xL - kSlotGap - (kk + 1) * dw + dw / 2, pageYScale, o.IgnoreElevation);
+        if (k < o.PrintRight.size() && isWater(o.PrintRight[k]))
+          PrintWater(log, xR + kSlotGap + kk * dw + dw / 2, pageYScale, o.IgnoreElevation);
+      }
+      placeStripTexts(strip, writer, pageYScale);
+      writer.EndClip();
+      // The well's stick-up reaches up into the headings' line: they are set over it.
+      drawHeadings(log, xL, pageYScale, o.IgnoreElevation, labels.headings);
     }
-    // The well's stick-up reaches up into the headings' line: they are set over it.
-    drawHeadings(log, xL, pageYScale, o.IgnoreElevation);
   }
+  notes.insert(notes.end(), placerNotes.begin(), placerNotes.end());
   writer.SetFontSize(f(savedFontSize));
   return result;
+}
+
+void clsFenceLog::noteCutStrip(const PlacedStrip& strip, double pageYScale) {
+  const clsFenceOptions& o = *FenceOptions;
+  LogData& log = *strip.log;
+  const StripFrame frame = stripFrame(log, strip.left, pageYScale, o.IgnoreElevation);
+  // How far down and up the strip's columns reach: its layers, samples, water and well.
+  double top = std::min(frame.stripTop, wellTopY(log, pageYScale, o.IgnoreElevation));
+  double bottom = frame.stripTop;
+  const auto at = [&](double depth) { return pageY(frame.plotTop, frame.ground, depth); };
+  for (const LayerPass& pass : layerPasses(log, frame)) {
+    top = std::min(top, std::min(pass.topY, pass.gapSource ? pass.gapTopY : pass.topY));
+    bottom = std::max(bottom, pass.bottomY);
+  }
+  for (const auto& sample : log.Samples) {
+    const double sampleTop = ConvertDepth(log, sample->Top, false);
+    bottom = std::max(bottom, at(sampleTop + ConvertDepth(log, sample->Length, true)));
+  }
+  for (const auto& water : log.Water) bottom = std::max(bottom, at(ConvertDepth(log, water->Depth, false)));
+  for (const auto& pipe : log.Well.Pipes)
+    if (MiscExtends::BoolVal(pipe->Enabled))
+      bottom = std::max(bottom, at(ConvertDepth(log, qv::numberToText(pipe->GetBottom()), false)));
+  for (const auto& entry : log.Well.Backfill) bottom = std::max(bottom, at(ConvertDepth(log, entry->Bottom, false)));
+  // A strip that reaches the frame's line (as its ground does at the plot's top elevation) is
+  // not cut: only what lies beyond the line is.
+  const double line = frameHalfLine + 1e-9;
+  std::vector<std::string> where;
+  if (top < plotInside.top - line) where.push_back("top");
+  if (bottom > plotInside.bottom + line) where.push_back("bottom");
+  if (strip.drawnLeft < plotInside.left - line) where.push_back("left side");
+  if (strip.drawnRight > plotInside.right + line) where.push_back("right side");
+  if (where.empty()) return;
+  std::string list = where[0];
+  for (std::size_t i = 1; i < where.size(); ++i) list += (i + 1 == where.size() ? " and " : ", ") + where[i];
+  notes.push_back("The strip of boring " + boringName(log, strip.index) + " is cut off at the " + list +
+                  " of the fence plot.");
 }
 
 double clsFenceLog::outermostReach(bool leftSide) const {
@@ -328,28 +438,38 @@ double clsFenceLog::outermostReach(bool leftSide) const {
 }
 
 void clsFenceLog::fitDistanceAxis(double plotLeft, double plotRight) {
-  // Logs behind the first end point stand at negative distances: the axis is moved left (at
-  // the same scale) until it takes in their outermost data columns, so they are drawn where they
-  // stand and their columns inside the plot, not among the elevation labels; so is one at the
-  // first end point itself.
-  const double rangeBefore = static_cast<double>(xMax - xMin);
-  xScale = rangeBefore != 0 ? (plotRight - plotLeft) / rangeBefore : 0;
-  double behind = std::numeric_limits<double>::infinity();
+  // The axis keeps the user's scale, which its labels and the scale bar state: it only moves.
+  // Where the outermost data column in use of a boring near either end would stand past the
+  // plot's side, among the elevation labels, the axis moves (left for the start, right for the
+  // far end) in whole units until that column lies inside, and every boring is drawn where it
+  // stands. Where the plot at that scale is too short to take in both ends, the start is kept:
+  // the borings at the far end are cut at the plot's side, and the notes name them.
+  const double range = static_cast<double>(xMax - xMin);
+  xScale = range != 0 ? (plotRight - plotLeft) / range : 0;
+  if (!(xScale > 0)) return;
+  // The outermost column keeps clear of the frame's line by a point, so that its texts do not
+  // touch the line.
+  const double room = frameHalfLine + kFrameRoom;
+  double lowest = std::numeric_limits<double>::infinity(), highest = -lowest;
   const double length = std::hypot(SectionX2 - SectionX1, SectionY2 - SectionY1);
   for (const auto& log : logs) {
     if (!XMLExtends::ToBoolean(log->OnFence) || !isCoordinate(log->CoordE) || !isCoordinate(log->CoordN)) continue;
     const double d = distanceAlong(qv::parseNumber(log->CoordE), qv::parseNumber(log->CoordN));
-    if (d <= 0 && d > -length) behind = std::min(behind, d);
+    if (!(length > 0 && d > -length && d <= length)) continue;  // not on the section
+    lowest = std::min(lowest, d - (outermostReach(true) + room) / xScale);
+    highest = std::max(highest, d + (outermostReach(false) + room) / xScale);
   }
-  if (std::isfinite(behind) && xScale > 0) {
-    const double needed = behind - outermostReach(true) / xScale;
-    if (needed < static_cast<double>(xMin)) {
-      const std::int64_t shift = xMin - cut(std::floor(needed));
-      xMin -= shift;
-      xMax -= shift;
-      if (xStep > 0 && xFirstLabel > xMin) xFirstLabel -= ((xFirstLabel - xMin) / xStep) * xStep;
-    }
-  }
+  if (!std::isfinite(lowest) || !std::isfinite(highest)) return;
+  std::int64_t newMin = xMin;
+  if (highest > static_cast<double>(xMax)) newMin = cut(std::ceil(highest)) - (xMax - xMin);
+  if (lowest < static_cast<double>(newMin)) newMin = cut(std::floor(lowest));
+  if (newMin == xMin) return;
+  const std::int64_t shift = newMin - xMin;
+  xMin += shift;
+  xMax += shift;
+  // The labels keep their steps from the first one the user set, from the first inside the plot.
+  if (xStep > 0 && xFirstLabel > xMin) xFirstLabel -= ((xFirstLabel - xMin) / xStep) * xStep;
+  if (xStep > 0 && xFirstLabel < xMin) xFirstLabel += ((xMin - xFirstLabel + xStep - 1) / xStep) * xStep;
 }
 
 void clsFenceLog::drawDistanceAxis(double plotLeft, double plotRight, double plotTop, double plotBottom) {
@@ -407,8 +527,6 @@ void clsFenceLog::drawVerticalAxis(double plotLeft, double plotRight, double plo
       const std::string label = qv::integerToText(i);
       writer.DrawTaggedBox(f(plotLeft - kLabelWidth), f(y - th / 2), f(kLabelWidth - kLabelGap), f(th), label, 34, 1,
                            0, 255);
-      writer.DrawTaggedBox(f(plotRight + kLabelGap), f(y - th / 2), f(kLabelWidth - kLabelGap), f(th), label, 33, 1,
-                           0, 255);
       if (XMLExtends::ToBoolean(o.HorizontalGrid) && y != plotBottom && y != plotTop) {
         writer.SetColorLine("black");
         drawGridLine(plotLeft, y, plotRight, y);
@@ -417,6 +535,8 @@ void clsFenceLog::drawVerticalAxis(double plotLeft, double plotRight, double plo
       yield();
     }
   }
+
+  drawRightElevationLabels(plotLeft, plotRight, plotBottom);
 
   writer.SetFontSize(f(points(o.AxisLabelFontSize)));
   th = writer.TextHeight();
@@ -434,6 +554,76 @@ void clsFenceLog::drawVerticalAxis(double plotLeft, double plotRight, double plo
     writer.DrawTaggedBox(0, 0, f(plotBottom - plotTop), f(th), title, 4, 1, 0, 255);
   }
   writer.EndSpace();
+}
+
+void clsFenceLog::drawRightElevationLabels(double plotLeft, double plotRight, double plotBottom) {
+  veDAD& writer = *pdf;
+  if (!(yScale != 0 && axisUsable(yFirstLabel, yMin, yStep, false))) return;
+  const double axisSize = writer.GetFontSize();
+  const double start = plotRight + kLabelGap;
+  // The room of a label whose line stands from top to bottom: up to the first line of a box
+  // beside the plot that its row meets, half that line and a hair short of it.
+  const double halfLine = writer.GetLineWidth() / 2;
+  const auto roomAt = [&](double top, double bottom) {
+    double room = kLabelWidth - kLabelGap;
+    for (const SheetBox& box : sheetBoxes) {
+      if (box.top - halfLine >= bottom || box.bottom + halfLine <= top) continue;
+      for (const double x : {box.left, box.right})
+        if (x > start) room = std::min(room, x - halfLine - kSheetLineRoom - start);
+    }
+    return room;
+  };
+  struct Label {
+    std::string text;
+    double y;
+  };
+  std::vector<Label> labels;
+  for (std::int64_t i = yFirstLabel; i >= yMin; i -= yStep) {
+    labels.push_back({qv::integerToText(i), plotBottom - static_cast<double>(i - yMin) * yScale});
+    yield();
+  }
+  // One size for the whole scale: the largest at which every label fits its room, never below
+  // 4 points. A label with no room even then is left out and named.
+  double size = axisSize;
+  const double line = writer.TextHeight();
+  for (const Label& l : labels) {
+    const double room = roomAt(l.y - line / 2, l.y + line / 2);
+    if (room > 0) size = std::min(size, oneLineSize(writer, l.text, room));
+  }
+  // The distance labels under the plot, where the last of them stands under the corner.
+  std::vector<SheetBox> below;
+  if (!FenceOptions->IgnoreCoordinates && xScale != 0 && axisUsable(xFirstLabel, xMax, xStep, true)) {
+    const double rowHeight = writer.TextHeight();
+    for (std::int64_t i = xFirstLabel; i <= xMax; i += xStep) {
+      const double x = static_cast<double>(i - xMin) * xScale + plotLeft;
+      const double w = writer.TextLength(qv::integerToText(i));
+      below.push_back({x - w / 2, plotBottom + kLabelGap, x + w / 2, plotBottom + kLabelGap + rowHeight});
+    }
+  }
+  writer.SetFontSize(f(size));
+  const double th = writer.TextHeight();
+  const double halfStep = static_cast<double>(yStep) * yScale / 2;
+  for (const Label& l : labels) {
+    const double room = roomAt(l.y - th / 2, l.y + th / 2);
+    if (!(room > 0) || writer.TextLength(l.text) > room) {
+      notes.push_back("The elevation label " + l.text +
+                      " right of the fence plot is left out: the box beside the plot leaves no room for it.");
+      continue;
+    }
+    // A label at the corner stands just above the distance label under it, while it is still
+    // nearer its own tick than the next.
+    double top = l.y - th / 2;
+    const double right = start + writer.TextLength(l.text);
+    for (const SheetBox& b : below)
+      if (b.left < right && start < b.right && b.top < top + th) top = std::min(top, b.top - kSheetLineRoom - th);
+    if (std::abs(top + th / 2 - l.y) >= halfStep) {
+      notes.push_back("The elevation label " + l.text +
+                      " right of the fence plot is left out: the distance label under it leaves no room for it.");
+      continue;
+    }
+    writer.DrawTaggedBox(f(start), f(top), f(kLabelWidth - kLabelGap), f(th), l.text, 33, 1, 0, 255);
+  }
+  writer.SetFontSize(f(axisSize));
 }
 
 const std::vector<clsFenceLog::PlacedStrip>& clsFenceLog::placeStrips(double plotLeft, std::int64_t onFenceCount) {
@@ -557,11 +747,14 @@ clsFenceLog::StripFrame clsFenceLog::stripFrame(const LogData& log, double strip
   frame.plotTop = inches(y1) * pageYScale;
   frame.stripTop = frame.plotTop + (static_cast<double>(yMax) - frame.ground) * yScale;
   const double size = writer.GetFontSize();
-  writer.SetFontSize(f(qv::parseNumber(o.DataFontSize)));
+  writer.SetFontSize(f(dataFontSize()));
   frame.lineHeight = writer.TextHeight();
   writer.SetFontSize(f(size));
+  // A strip whose ground lies above the plot, where the plot cuts it off, has its headings and
+  // title set from the plot's top, over what it shows of the strip.
+  frame.shownTop = std::max(frame.stripTop, frame.plotTop);
   frame.headingTop = qv::equalsIgnoreCase(o.DataTitleOffset, "top") ? frame.plotTop - 1.5 * frame.lineHeight
-                                                                     : frame.stripTop - inches(o.DataTitleOffset);
+                                                                     : frame.shownTop - inches(o.DataTitleOffset);
   frame.logWidth = inches(o.LogWidth);
   frame.dataWidth = inches(o.DataWidth);
   frame.stripLeft = stripLeft;
@@ -580,7 +773,7 @@ clsFenceLog::TitlePlace clsFenceLog::titlePlace(const LogData& log, const StripF
   veDAD& writer = *pdf;
   // The title is set at the data size in points.
   const double saved = writer.GetFontSize();
-  writer.SetFontSize(f(points(o.DataFontSize)));
+  writer.SetFontSize(f(dataFontSize()));
   TitlePlace title;
   title.size = writer.GetFontSize();
   title.lineHeight = writer.TextHeight();
@@ -588,12 +781,15 @@ clsFenceLog::TitlePlace clsFenceLog::titlePlace(const LogData& log, const StripF
   const double baseline = baselineDepth(writer);
   writer.SetFontSize(f(saved));
   title.y = qv::equalsIgnoreCase(o.LogTitleOffset, "top") ? frame.plotTop - 1.5 * title.lineHeight
-                                                           : frame.stripTop - inches(o.LogTitleOffset);
+                                                           : frame.shownTop - inches(o.LogTitleOffset);
   title.angle = qv::parseNumber(o.TitleRotation);
   title.originX = title.angle != 0 ? frame.stripLeft : frame.stripLeft - 0.5;
+  title.text = log.Label;
+  title.lines = {log.Label};
+  title.logWidth = frame.logWidth;
   auto extent = [&](bool letters) {
-    return titleExtent(title.width, title.originX, title.y, frame.logWidth, title.lineHeight, baseline, title.size,
-                       title.angle, letters);
+    return titleExtent(title.width, title.originX, title.y, frame.logWidth, title.lineHeight,
+                       baseline * title.size / dataFontSize(), title.size, title.angle, letters, title.lines.size());
   };
 
   // The row of the headings, and whether there is one.
@@ -609,28 +805,142 @@ clsFenceLog::TitlePlace clsFenceLog::titlePlace(const LogData& log, const StripF
       headings = true;
       rowRight = std::max(rowRight, frame.rightColumn(i) + frame.dataWidth);
     }
+  // A heading broken into lines stands on the headings' line with its first lines above it.
+  double headingsTop = frame.headingTop;
+  for (const Heading& h : this->headings(frame)) headingsTop = std::min(headingsTop, h.text.box.top);
   // A title that would share the headings' line (or touch it) stands on a line of its own
   // above them: the headings keep their place, which the settings give for every log alike.
   const auto clearOfHeadings = [&] {
     if (!headings) return;
     const TitleExtent e = extent(false);
-    const double rowTop = frame.headingTop - kTitleClearance;
+    const double rowTop = headingsTop - kTitleClearance;
     const double rowBottom = frame.headingTop + frame.lineHeight + kTitleClearance;
     if (e.bottom > rowTop && e.top < rowBottom && e.right > rowLeft && e.left < rowRight) title.y -= e.bottom - rowTop;
   };
   // A title whose letters would stand across the plot's top line, as where a strip begins just
   // below it, would be struck through by the line: it is lifted just clear of it.
+  const double lineTop = frame.plotTop - frameHalfLine, lineBottom = frame.plotTop + frameHalfLine;
   const auto clearOfPlotTop = [&] {
     const TitleExtent e = extent(true);
-    if (e.top < frame.plotTop && e.bottom > frame.plotTop) title.y -= e.bottom - (frame.plotTop - kTitleClearance);
+    if ((e.top < lineBottom && e.bottom > lineTop) || meetsTopTick({e.left, e.top, e.right, e.bottom}))
+      title.y -= e.bottom - (lineTop - kTitleClearance);
+  };
+  // A title standing in the plot, as where its strip begins low, whose line would run across the
+  // plot's side line, as its strip stands by that side, is moved in to end a point inside it.
+  const auto insideSides = [&] {
+    const TitleExtent e = extent(true);
+    if (e.bottom <= lineTop) return;
+    if (e.right > plotInside.right - kFrameRoom) title.originX -= e.right - (plotInside.right - kFrameRoom);
+    else if (e.left < plotInside.left + kFrameRoom) title.originX += plotInside.left + kFrameRoom - e.left;
   };
   // (Headings set above the plot may stand where the line sends the title.)
   clearOfPlotTop();
   clearOfHeadings();
   clearOfPlotTop();
+  insideSides();
+  clearOfHeadings();
+  clearOfPlotTop();
+  fitUnderSheetTop(title, extent(false).top);
   const TitleExtent e = extent(false);
   title.box = {e.left, e.top, e.right, e.bottom};
   return title;
+}
+
+void clsFenceLog::fitUnderSheetTop(TitlePlace& title, double top) {
+  // A turned title that would run up across the sheet's frame is set smaller, from its foot up to
+  // just under the frame's line; where it does not fit there even at 4 points, it is broken
+  // after its hyphens and at its blanks (between its letters if it must) into lines that do,
+  // the later lines beside the first.
+  const double rise = std::sin(title.angle * 3.14159265358979323846 / 180);
+  const double limit = sheetTop + frameHalfLine + kTitleClearance;
+  if (!(rise > 1e-6) || top >= limit) return;
+  const double room = title.width - (limit - top) / rise;
+  if (!(room > 0)) return;
+  veDAD& writer = *pdf;
+  const std::string family = writer.GetFontFamily();
+  const std::int64_t style = writer.GetFontStyle();
+  const float saved = writer.GetFontSize();
+  writer.SetFont(family, f(title.size), style | 1, 0);
+  title.size = oneLineSize(writer, title.text, room);
+  writer.SetFont(family, f(title.size), style | 1, 0);
+  title.lines = {title.text};
+  if (writer.TextLength(title.text) > room) title.lines = brokenToWidth(writer, title.text, room, true);
+  title.lineHeight = writer.TextHeight();
+  title.width = 0;
+  for (const std::string& line : title.lines)
+    title.width = std::max(title.width, static_cast<double>(writer.TextLength(line)));
+  writer.SetFont(family, saved, style, 0);
+}
+
+const clsFenceLog::Box* clsFenceLog::tickThrough(const Box& box, bool top) const {
+  for (const Box& t : axisTicks)
+    if ((t.top <= plotInside.top) == top && t.left - frameHalfLine < box.right && box.left < t.right + frameHalfLine &&
+        t.top - frameHalfLine < box.bottom && box.top < t.bottom + frameHalfLine)
+      return &t;
+  return nullptr;
+}
+
+bool clsFenceLog::meetsTopTick(const Box& box) const { return tickThrough(box, true) != nullptr; }
+
+clsFenceLog::Box clsFenceLog::titleBox(const TitlePlace& title, bool letters) {
+  const TitleExtent e = titleExtent(title.width, title.originX, title.y, title.logWidth, title.lineHeight,
+                                    title.size / 72, title.size, title.angle, letters, title.lines.size());
+  return {e.left, e.top, e.right, e.bottom};
+}
+
+void clsFenceLog::arrangeStripLabels(const std::vector<PlacedStrip>& strips, double pageYScale) {
+  const clsFenceOptions& o = *FenceOptions;
+  stripLabels.clear();
+  const auto meets = [](const Box& a, const Box& b) {
+    return a.left < b.right + kTitleClearance && b.left < a.right + kTitleClearance &&
+           a.top < b.bottom + kTitleClearance && b.top < a.bottom + kTitleClearance;
+  };
+  std::vector<Box> taken;
+  for (const PlacedStrip& strip : strips) {
+    LogData& log = *strip.log;
+    unitConversionFactor = strip.unitFactor;
+    const StripFrame frame = stripFrame(log, strip.left, pageYScale, o.IgnoreElevation);
+    StripLabels labels{titlePlace(log, frame), {}};
+    const std::string boring = boringName(log, strip.index);
+    // A strip beyond the plot's side, which the plot cuts off whole, gets no title out there.
+    const double centre = (strip.left + strip.right) / 2;
+    labels.title.shown = centre > plotInside.left && centre < plotInside.right;
+    for (Heading& h : headings(frame)) {
+      if (std::any_of(taken.begin(), taken.end(), [&](const Box& b) { return meets(h.text.box, b); })) {
+        notes.push_back("The heading \"" + h.text.text + "\" of boring " + boring +
+                        " is left out: it would stand over the texts of the strip beside it.");
+        continue;
+      }
+      labels.headings.push_back(std::move(h));
+    }
+    TitlePlace& title = labels.title;
+    if (title.shown) {
+      // Lifted above what it meets, again and again, as far as the sheet's frame lets it.
+      for (int tries = 0; tries < 50; ++tries) {
+        const Box box = titleBox(title);
+        const auto other = std::find_if(taken.begin(), taken.end(), [&](const Box& b) { return meets(box, b); });
+        if (other == taken.end()) break;
+        title.y -= box.bottom - (other->top - kTitleClearance) + 1e-4;
+        // Nor is it lifted onto the plot's top line.
+        const Box letters = titleBox(title, true);
+        const double lineTop = plotInside.top - 2 * frameHalfLine;
+        if (letters.top < plotInside.top && letters.bottom > lineTop) title.y -= letters.bottom - (lineTop - kTitleClearance);
+        fitUnderSheetTop(title, titleBox(title).top);
+      }
+      const Box box = titleBox(title);
+      const bool clear = std::none_of(taken.begin(), taken.end(), [&](const Box& b) { return meets(box, b); });
+      if (!clear || box.top < sheetTop + frameHalfLine) {
+        title.shown = false;
+        notes.push_back("The title of boring " + boring +
+                        " is left out: it has no room clear of the strips beside it.");
+      }
+    }
+    title.box = titleBox(title);
+    if (title.shown) taken.push_back(title.box);
+    for (const Heading& h : labels.headings) taken.push_back(h.text.box);
+    stripLabels[strip.index] = std::move(labels);
+    yield();
+  }
 }
 
 void clsFenceLog::drawTitle(const LogData& log, const TitlePlace& title) {
@@ -640,13 +950,23 @@ void clsFenceLog::drawTitle(const LogData& log, const TitlePlace& title) {
   writer.SetColorLine("black");
   writer.SetColorFill("black");
   writer.BeginSpace(f(title.originX), f(title.y), 1, 1, f(title.angle));
-  writer.DrawTaggedBox(0, 0, f(inches(FenceOptions->LogWidth) + 1), f(title.lineHeight), "<b>" + log.Label + "</b>",
-                       title.angle != 0 ? 9 : 4, 1, 0, 255);
+  if (title.angle != 0) {
+    // Each line whole, in a box a hair larger than they measure.
+    constexpr double kHair = 1e-3;
+    const double lines = static_cast<double>(title.lines.size());
+    writer.DrawTaggedBox(0, 0, f(std::max(title.width + title.size / 72, inches(FenceOptions->LogWidth) + 1)),
+                         f(lines * title.lineHeight + kHair),
+                         "<b>" + qv::join(title.lines, std::string(MiscExtends::LineEnd)) + "</b>", 9, 1, 0, 255);
+  } else {
+    writer.DrawTaggedBox(0, 0, f(inches(FenceOptions->LogWidth) + 1), f(title.lineHeight), "<b>" + log.Label + "</b>",
+                         4, 1, 0, 255);
+  }
   writer.EndSpace();
   writer.SetFontSize(f(saved));
 }
 
-clsFenceLog::StripText clsFenceLog::columnText(const std::string& text, double centre, double baseline, double room) {
+clsFenceLog::StripText clsFenceLog::columnText(const std::string& text, double centre, double baseline, double room,
+                                               bool betweenLetters) {
   veDAD& writer = *pdf;
   StripText t;
   t.text = text;
@@ -659,7 +979,7 @@ clsFenceLog::StripText clsFenceLog::columnText(const std::string& text, double c
   // A text too wide for its column even at the smallest size would run over the column's side
   // lines and its neighbours: it is broken after its hyphens and at its blanks into lines that
   // fit, stacked about its own line.
-  if (room > 0 && writer.TextLength(text) > room) t.lines = brokenToWidth(writer, text, room);
+  if (room > 0 && writer.TextLength(text) > room) t.lines = brokenToWidth(writer, text, room, betweenLetters);
   t.lineStep = writer.TextHeight();
   double width = 0;
   for (const std::string& line : t.lines) width = std::max(width, static_cast<double>(writer.TextLength(line)));
@@ -671,32 +991,48 @@ clsFenceLog::StripText clsFenceLog::columnText(const std::string& text, double c
   return t;
 }
 
-void clsFenceLog::drawColumnText(const StripText& text) {
-  veDAD& writer = *pdf;
-  const double size = writer.GetFontSize();
-  if (text.size != size) writer.SetFontSize(f(text.size));
-  for (std::size_t i = 0; i < text.lines.size(); ++i)
-    writer.DrawText(f(text.x), f(text.baseline + static_cast<double>(i) * text.lineStep), text.lines[i], 4);
-  if (text.size != size) writer.SetFontSize(f(size));
-}
-
 std::vector<clsFenceLog::Heading> clsFenceLog::headings(const StripFrame& frame) {
   const clsFenceOptions& o = *FenceOptions;
   veDAD& writer = *pdf;
   std::vector<Heading> result;
   const double saved = writer.GetFontSize();
-  writer.SetFontSize(f(qv::parseNumber(o.DataFontSize)));
+  writer.SetFontSize(f(dataFontSize()));
   const double baseline = baselineDepth(writer);
   auto add = [&](const std::string& title, const std::string& choice, double columnLeft) {
     const std::string text = qv::trim(title);
     if (text.empty()) return;
-    // A heading wider than its column is set smaller, so that it stays over its own column.
+    // A column the plot's side cuts off heads nothing: its heading would stand among the labels
+    // of the elevation axis.
+    if (columnLeft < plotInside.left - frameHalfLine || columnLeft + frame.dataWidth > plotInside.right + frameHalfLine)
+      return;
     Heading h;
-    h.text = columnText(text, columnLeft + frame.dataWidth / 2, frame.headingTop + baseline,
-                        frame.dataWidth - 2 * kColumnInset);
     h.columnLeft = columnLeft;
     h.well = qv::toLowerCase(choice) == "well";
+    h.text.text = text;
     result.push_back(h);
+  };
+  // A heading wider than its column is set smaller, so that it stays over its own column; one
+  // that is wider even at the smallest size stands whole, centred on its column, where it keeps
+  // off the headings beside it, else broken between its letters too. Broken into lines, its last
+  // line stands on the headings' line and the others above it, clear of the strip below.
+  const auto fit = [&](Heading& h, bool betweenLetters) {
+    h.text = columnText(h.text.text, h.columnLeft + frame.dataWidth / 2, frame.headingTop + baseline,
+                        frame.dataWidth - 2 * kColumnInset, betweenLetters);
+    double up = static_cast<double>(h.text.lines.size() - 1) * h.text.lineStep / 2;
+    // A heading that would stand across the plot's top line, as its lines above the headings'
+    // line may where the strip begins just below it, stands just above the line instead.
+    const double lineTop = frame.plotTop - frameHalfLine, lineBottom = frame.plotTop + frameHalfLine;
+    // So does one that a tick of the distance axis, down from that line, would run through.
+    // One that an elevation tick in from the plot's side would run through stands just above it.
+    const auto at = [&] { return Box{h.text.box.left, h.text.box.top - up, h.text.box.right, h.text.box.bottom - up}; };
+    for (int tries = 0; tries < 4; ++tries)
+      if (const Box* tick = tickThrough(at(), false))
+        up = std::max(up, h.text.box.bottom - (tick->top - frameHalfLine - kTitleClearance / 2));
+    if ((at().top < lineBottom && at().bottom > lineTop) || meetsTopTick(at()))
+      up = h.text.box.bottom - (lineTop - kTitleClearance);
+    h.text.baseline -= up;
+    h.text.box.top -= up;
+    h.text.box.bottom -= up;
   };
   for (std::size_t i = 0; i < o.PrintLeft.size() && i < o.PrintLeftTitle.size(); ++i) {
     add(o.PrintLeftTitle[i], o.PrintLeft[i], frame.leftColumn(i));
@@ -705,6 +1041,19 @@ std::vector<clsFenceLog::Heading> clsFenceLog::headings(const StripFrame& frame)
   for (std::size_t i = 0; i < o.PrintRight.size() && i < o.PrintRightTitle.size(); ++i) {
     add(o.PrintRightTitle[i], o.PrintRight[i], frame.rightColumn(i));
     yield();
+  }
+  for (Heading& h : result) fit(h, false);
+  const auto meets = [](const Box& a, const Box& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+  };
+  for (std::size_t i = 0; i < result.size(); ++i) {
+    Heading& h = result[i];
+    if (h.text.box.right - h.text.box.left <= frame.dataWidth) continue;
+    for (std::size_t j = 0; j < result.size(); ++j)
+      if (j != i && meets(h.text.box, result[j].text.box)) {
+        fit(h, true);
+        break;
+      }
   }
   writer.SetFontSize(f(saved));
   return result;
@@ -720,14 +1069,15 @@ double clsFenceLog::wellTopY(LogData& log, double pageYScale, bool ignoreElevati
   return y;
 }
 
-void clsFenceLog::drawHeadings(LogData& log, double stripLeft, double pageYScale, bool ignoreElevation) {
+void clsFenceLog::drawHeadings(LogData& log, double stripLeft, double pageYScale, bool ignoreElevation,
+                               const std::vector<Heading>& shown) {
   veDAD& writer = *pdf;
   const StripFrame frame = stripFrame(log, stripLeft, pageYScale, ignoreElevation);
   const double wellTop = wellTopY(log, pageYScale, ignoreElevation);
   const double saved = writer.GetFontSize();
-  writer.SetFontSize(f(qv::parseNumber(FenceOptions->DataFontSize)));
+  writer.SetFontSize(f(dataFontSize()));
   const double lineSize = writer.GetFontSize();
-  for (const Heading& h : headings(frame)) {
+  for (const Heading& h : shown) {
     writer.SetFontSize(f(h.text.size));
     const double em = h.text.size / 72;
     // The well's stick-up may reach up into its own column's heading: the heading's letters are
@@ -742,9 +1092,12 @@ void clsFenceLog::drawHeadings(LogData& log, double stripLeft, double pageYScale
     }
     writer.SetColorLine("black");
     writer.SetColorFill("black");
-    const double width = h.text.box.right - h.text.box.left;
-    writer.DrawTaggedBox(f(h.text.box.left), f(h.text.box.top), f(width), f(frame.lineHeight), h.text.text, 4, 1, 0,
-                         255);
+    // Every line of a heading broken to fit its column, in a box a hair larger than they measure.
+    constexpr double kHair = 1e-3;
+    const double width = h.text.box.right - h.text.box.left + 2 * kHair;
+    writer.DrawTaggedBox(f(h.text.box.left - kHair), f(h.text.box.top), f(width),
+                         f(std::max(frame.lineHeight, h.text.box.bottom - h.text.box.top) + kHair),
+                         qv::join(h.text.lines, std::string(MiscExtends::LineEnd)), 4, 1, 0, 255);
     writer.SetFontSize(f(lineSize));
     yield();
   }
@@ -815,41 +1168,118 @@ std::vector<clsFenceLog::LayerPass> clsFenceLog::layerPasses(const LogData& log,
   return passes;
 }
 
-std::vector<clsFenceLog::StripText> clsFenceLog::uscsTexts(const LayerPass& pass, const StripFrame& frame,
-                                                           double stripRight) {
-  const clsFenceOptions& o = *FenceOptions;
-  veDAD& writer = *pdf;
-  std::vector<StripText> texts;
-  const double saved = writer.GetFontSize();
-  for (std::size_t k = 0; k < o.PrintLeft.size(); ++k) {
-    writer.SetFontSize(f(qv::parseNumber(o.DataFontSize)));
-    const double offset = writer.TextHeight() / 2.75;
-    const double y = pass.topY + (pass.bottomY - pass.topY) / 2 + offset;
-    const double kk = static_cast<double>(k);
-    const double room = frame.dataWidth - 2 * kColumnInset;
-    if (qv::toLowerCase(o.PrintLeft[k].substr(0, 4)) == "uscs")
-      texts.push_back(columnText(pass.label, frame.leftColumn(k) + frame.dataWidth / 2, y, room));
-    if (k < o.PrintRight.size() && qv::toLowerCase(o.PrintRight[k].substr(0, 4)) == "uscs")
-      texts.push_back(columnText(pass.label, (stripRight + kSlotGap) + frame.dataWidth * kk + frame.dataWidth / 2, y,
-                                 room));
-    yield();
-  }
-  writer.SetFontSize(f(saved));
-  return texts;
+std::vector<clsFenceLog::Box> clsFenceLog::stripTextBoxes(const PlacedStrip& strip, double pageYScale) {
+  std::vector<Box> boxes;
+  const StripLabels& labels = stripLabels[strip.index];
+  if (labels.title.shown) boxes.push_back(labels.title.box);
+  for (const Heading& h : labels.headings) boxes.push_back(h.text.box);
+  // The column texts stand where the placer will set them: it is asked on a writer that only
+  // measures, in the page's font, and its notes are not kept.
+  veDAD measuring;
+  measuring.BeginMeasuring();
+  measuring.SetScale(1, 1);
+  measuring.SetFont(pdf->GetFontFamily(), f(pdf->GetFontSize()), pdf->GetFontStyle(), 0);
+  std::vector<std::string> ignored;
+  const qv::print::JobNotesScope scope(ignored);
+  for (const Box& box : placeStripTexts(strip, measuring, pageYScale)) boxes.push_back(box);
+  return boxes;
 }
 
-std::vector<clsFenceLog::Box> clsFenceLog::stripTextBoxes(LogData& log, double stripLeft, double stripRight,
-                                                          double pageYScale) {
-  const bool ignoreElevation = FenceOptions->IgnoreElevation;
+std::vector<clsFenceLog::Box> clsFenceLog::placeStripTexts(const PlacedStrip& strip, veDAD& writer,
+                                                           double pageYScale) {
+  const clsFenceOptions& o = *FenceOptions;
+  LogData& log = *strip.log;
+  veDAD& measure = *pdf;
+  const StripFrame frame = stripFrame(log, strip.left, pageYScale, o.IgnoreElevation);
+  const double w = frame.dataWidth, room = w - 2 * kColumnInset;
+  const std::string boring = boringName(log, strip.index);
+  const std::string unit = qv::equalsIgnoreCase(log.UnitsIn, "english") ? " ft" : " m";
+  // One placer for each data column, in the order left 1, right 1, left 2, ...
+  const std::size_t n = o.PrintLeft.size();
+  std::vector<qv::print::DepthTexts> columns(2 * n);
+  // The strip's title and headings may stand inside the plot, where its ground lies below the
+  // plot's top: the column texts keep off them.
+  const StripLabels& labels = stripLabels[strip.index];
+  std::vector<Box> above;
+  if (labels.title.shown) above.push_back(labels.title.box);
+  for (const Heading& h : labels.headings) above.push_back(h.text.box);
+  for (qv::print::DepthTexts& column : columns) {
+    column.setBand(plotInside.top, plotInside.bottom);
+    for (const Box& b : above) column.keepOff(qv::print::PageBox{b.left, b.top, b.right, b.bottom});
+    for (const Box& t : axisTicks)
+      column.keepOff(qv::print::PageBox{t.left - frameHalfLine, t.top - frameHalfLine, t.right + frameHalfLine,
+                                        t.bottom + frameHalfLine});
+  }
+  const auto columnLeft = [&](std::size_t c) { return c % 2 == 0 ? frame.leftColumn(c / 2) : frame.rightColumn(c / 2); };
+  const auto kindOf = [&](std::size_t c) {
+    const auto& kinds = c % 2 == 0 ? o.PrintLeft : o.PrintRight;
+    return c / 2 < kinds.size() ? qv::toLowerCase(kinds[c / 2]) : std::string();
+  };
+  const double saved = measure.GetFontSize();
+  measure.SetFontSize(f(dataFontSize()));
+  // A text of the stretch from top to bottom (page y), where some of it lies inside the plot:
+  // set as large as fits its column on one line, or broken after its hyphens and at its blanks
+  // into lines that fit at the smallest size; read against the part inside the plot.
+  const auto record = [&](std::size_t c, qv::print::DepthTextKind kind, const std::string& text, double top,
+                          double bottom, const std::string& what, const std::string& depth) {
+    if (qv::trim(text).empty()) return;
+    const double spanTop = std::max(std::min(top, bottom), plotInside.top);
+    const double spanBottom = std::min(std::max(top, bottom), plotInside.bottom);
+    const double left = columnLeft(c);
+    // In the part of the strip the plot cuts off.
+    if (spanTop > spanBottom || left < plotInside.left - frameHalfLine || left + w > plotInside.right + frameHalfLine)
+      return;
+    const StripText fitted = columnText(text, left + w / 2, 0, room, true);
+    qv::print::DepthText t;
+    t.kind = kind;
+    t.text = qv::join(fitted.lines, std::string(MiscExtends::LineEnd));
+    t.depthY = (spanTop + spanBottom) / 2;
+    t.spanTop = spanTop;
+    t.spanBottom = spanBottom;
+    t.left = left + kColumnInset;
+    t.right = left + w - kColumnInset;
+    t.fontSize = fitted.size;
+    t.note = what + " \"" + text + "\" of boring " + boring + " at " + depth + unit;
+    columns[c].add(t);
+  };
+  for (const LayerPass& pass : layerPasses(log, frame)) {
+    if (pass.label.empty() || !pass.layer) continue;
+    for (std::size_t c = 0; c < columns.size(); ++c)
+      if (kindOf(c).substr(0, 4) == "uscs")
+        record(c, qv::print::DepthTextKind::Layer, pass.label, pass.topY, pass.bottomY, "the material",
+               qv::trim(pass.layer->Top));
+    yield();
+  }
+  const double ground = frame.ground;
+  for (const auto& samplePtr : log.Samples) {
+    const Sample& sample = *samplePtr;
+    const double sampleTop = ConvertDepth(log, sample.Top, false);
+    const double sampleBottom = sampleTop + ConvertDepth(log, sample.Length, true);
+    const double topY = pageY(frame.plotTop, ground, sampleTop), bottomY = pageY(frame.plotTop, ground, sampleBottom);
+    const std::string depth = qv::trim(sample.Top);
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+      const std::string kind = kindOf(c);
+      if (kind == "sample id") {
+        record(c, qv::print::DepthTextKind::Sample, sample.Label, topY, bottomY, "the sample ID", depth);
+      } else if (kind == "blows (value)") {
+        record(c, qv::print::DepthTextKind::Sample, sample.BlowCount, topY, bottomY, "the blow count", depth);
+      } else if (kind.substr(0, 5) == "custo") {
+        // Only the seven custom columns a sample holds; any other number draws nothing.
+        const int k = customColumnNumber(kind);
+        if (k >= 1 && k <= Sample::kCustomColumns && static_cast<std::size_t>(k) <= sample.CustomColumn.size())
+          record(c, qv::print::DepthTextKind::Sample, sample.CustomColumn[k - 1], topY, bottomY, "the value", depth);
+      }
+    }
+    yield();
+  }
+  measure.SetFontSize(f(saved));
   std::vector<Box> boxes;
-  const StripFrame frame = stripFrame(log, stripLeft, pageYScale, ignoreElevation);
-  boxes.push_back(titlePlace(log, frame).box);
-  for (const Heading& h : headings(frame)) boxes.push_back(h.text.box);
-  for (const LayerPass& pass : layerPasses(log, frame))
-    for (const StripText& t : uscsTexts(pass, frame, stripRight))
-      if (!qv::trim(t.text).empty()) boxes.push_back(t.box);
-  for (const StripText& t : sampleTexts(log, stripLeft, stripRight, pageYScale, ignoreElevation))
-    if (!qv::trim(t.text).empty()) boxes.push_back(t.box);
+  const double before = writer.GetFontSize();
+  writer.SetColorFill("black");
+  for (qv::print::DepthTexts& column : columns)
+    for (const qv::print::PlacedDepthText& placed : column.place(writer))
+      boxes.push_back(Box{placed.box.left, placed.box.top, placed.box.right, placed.box.bottom});
+  writer.SetFontSize(f(before));
   return boxes;
 }
 
@@ -860,8 +1290,7 @@ std::vector<std::string> clsFenceLog::PrintLayers(LogData& log, double stripLeft
   std::vector<std::string> result;
   const double savedFontSize = writer.GetFontSize();
   const StripFrame frame = stripFrame(log, stripLeft, pageYScale, ignoreElevation);
-  drawTitle(log, titlePlace(log, frame));
-  writer.SetFontSize(f(qv::parseNumber(o.DataFontSize)));
+  writer.SetFontSize(f(dataFontSize()));
   writer.SetColorLine("black");
   writer.SetColorFill("black");
   drawBlowGraphAxes(log, frame);
@@ -889,7 +1318,6 @@ std::vector<std::string> clsFenceLog::PrintLayers(LogData& log, double stripLeft
       stripFill(stripLeft, stripRight, pass.topY, pass.bottomY, pass.topY, pass.bottomY, pass.fill->SoilType, fore,
                 back, printer);
     }
-    for (const StripText& text : uscsTexts(pass, frame, stripRight)) drawColumnText(text);
     for (const std::string& name : printer.hatchList) {
       hatchlist.push_back(name);
       yield();
@@ -897,49 +1325,6 @@ std::vector<std::string> clsFenceLog::PrintLayers(LogData& log, double stripLeft
   }
   writer.SetFontSize(f(savedFontSize));
   return result;
-}
-
-std::vector<clsFenceLog::StripText> clsFenceLog::sampleTexts(LogData& log, double stripLeft, double stripRight,
-                                                             double pageYScale, bool ignoreElevation) {
-  const clsFenceOptions& o = *FenceOptions;
-  veDAD& writer = *pdf;
-  std::vector<StripText> texts;
-  const double ground = groundElevation(log, ignoreElevation);
-  const double savedFontSize = writer.GetFontSize();
-  const double w = inches(o.DataWidth);
-  const double top = inches(y1) * pageYScale;
-  const double room = w - 2 * kColumnInset;
-  for (const auto& samplePtr : log.Samples) {
-    const Sample& sample = *samplePtr;
-    const double sampleTop = ConvertDepth(log, sample.Top, false);
-    const double sampleBottom = sampleTop + ConvertDepth(log, sample.Length, true);
-    const double yMid = (pageY(top, ground, sampleTop) + pageY(top, ground, sampleBottom)) / 2;
-    auto cell = [&](const std::string& kind, double left) {
-      const std::string lower = qv::toLowerCase(kind);
-      const double c = left + w / 2;
-      const double baseline = yMid + writer.TextHeight() / 2;
-      if (lower == "sample id") {
-        texts.push_back(columnText(sample.Label, c, baseline, room));
-      } else if (lower == "blows (value)") {
-        texts.push_back(columnText(sample.BlowCount, c, baseline, room));
-      } else if (lower.substr(0, 5) == "custo") {
-        // Only the seven custom columns a sample holds; any other number draws nothing.
-        const int n = customColumnNumber(kind);
-        if (n >= 1 && n <= Sample::kCustomColumns && static_cast<std::size_t>(n) <= sample.CustomColumn.size())
-          texts.push_back(columnText(sample.CustomColumn[n - 1], c, baseline, room));
-      }
-    };
-    for (std::size_t j = 0; j < o.PrintLeft.size(); ++j) {
-      writer.SetFontSize(f(points(o.DataFontSize)));
-      const double jj = static_cast<double>(j);
-      cell(o.PrintLeft[j], stripLeft - kSlotGap - (jj + 1) * w);
-      if (j < o.PrintRight.size()) cell(o.PrintRight[j], stripRight + kSlotGap + jj * w);
-      yield();
-    }
-    yield();
-  }
-  writer.SetFontSize(f(savedFontSize));
-  return texts;
 }
 
 void clsFenceLog::PrintSamples(LogData& log, double stripLeft, double stripRight, double pageYScale,
@@ -962,9 +1347,7 @@ void clsFenceLog::PrintSamples(LogData& log, double stripLeft, double stripRight
   }
   const double k = bmax != bmin ? w / (bmax - bmin) : 0;
   double previousBlow = -1, previousY = 0;
-  writer.SetFontSize(f(points(o.DataFontSize)));
-  for (const StripText& text : sampleTexts(log, stripLeft, stripRight, pageYScale, ignoreElevation))
-    drawColumnText(text);
+  writer.SetFontSize(f(dataFontSize()));
 
   // The blow graph.
   for (const auto& samplePtr : log.Samples) {
@@ -1050,7 +1433,7 @@ std::vector<std::string> clsFenceLog::PrintWell(LogData& log, double stripLeft, 
                            o.printColor ? "white" : "black", "white", false, false, false);
       };
       for (std::size_t j = 0; j < o.PrintRight.size(); ++j) {
-        writer.SetFontSize(f(points(o.DataFontSize)));
+        writer.SetFontSize(f(dataFontSize()));
         if (isWell(o.PrintRight[j])) draw(rightLeft(j));
         if (isWell(o.PrintLeft[j])) draw(leftLeft(j));
         yield();
@@ -1117,7 +1500,7 @@ std::vector<std::string> clsFenceLog::PrintWell(LogData& log, double stripLeft, 
     }
   };
   for (std::size_t j = 0; j < o.PrintRight.size(); ++j) {
-    writer.SetFontSize(f(points(o.DataFontSize)));
+    writer.SetFontSize(f(dataFontSize()));
     if (isWell(o.PrintRight[j])) drawPipes(rightLeft(j), true);
     if (isWell(o.PrintLeft[j])) drawPipes(leftLeft(j), false);
     yield();

@@ -7,6 +7,8 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -70,6 +72,14 @@ class clsFenceLog {
     double drawnLeft = 0, drawnRight = 0;
   };
   std::vector<PlacedStrip> placedStrips;
+  // The boxes the sheet draws beside the section (the sheet's frame, the site plan, the title
+  // block), page inches, y down: the elevation labels right of the plot keep off their lines.
+  struct SheetBox {
+    double left = 0, top = 0, right = 0, bottom = 0;
+  };
+  std::vector<SheetBox> sheetBoxes;
+  // The sheet frame's top line (page inches, y down), which a turned title keeps under.
+  double sheetTop = -std::numeric_limits<double>::infinity();
   // Names of the named hatches drawn on the section, in order of use, repeats kept.
   std::vector<std::string> hatchlist;
   std::string InputUnits;
@@ -105,6 +115,7 @@ class clsFenceLog {
   // Where a strip's parts stand: its ground surface, the line of its headings, its columns.
   struct StripFrame {
     double ground = 0, plotTop = 0, stripTop = 0, lineHeight = 0, headingTop = 0;
+    double shownTop = 0;  // the strip's top, or the plot's where the plot cuts the strip off above
     double logWidth = 0, dataWidth = 0, stripLeft = 0;
     double leftColumn(std::size_t i) const;
     double rightColumn(std::size_t i) const;
@@ -112,6 +123,11 @@ class clsFenceLog {
   // A log's title: the origin and angle of its line, its size, and the page box the line takes.
   struct TitlePlace {
     double originX = 0, y = 0, angle = 0, size = 0, lineHeight = 0, width = 0;
+    // A turned title fitted under the sheet's frame may stand on several lines.
+    std::string text;
+    std::vector<std::string> lines;
+    double logWidth = 0;
+    bool shown = true;
     Box box;
   };
   // A text in a column: centred on x, at its size, in one line or (too wide for the column even
@@ -138,6 +154,9 @@ class clsFenceLog {
     std::string label;
   };
 
+  // The size of the strips' texts in points: the setting read as a length ("7 pt", "0.1 in"), a
+  // number alone being points.
+  double dataFontSize() const;
   // The section's axes, worked out before anything is placed on them.
   void fitDistanceAxis(double plotLeft, double plotRight);
   void scaleVerticalAxis(double plotTop, double plotBottom);
@@ -155,28 +174,60 @@ class clsFenceLog {
 
   // The steps of a strip.
   StripFrame stripFrame(const LogData& log, double stripLeft, double pageYScale, bool ignoreElevation);
+  // The elevation labels right of the plot, at the ticks of its right line, fitted between the
+  // line and the boxes beside the plot, the last one above the distance label under the corner.
+  void drawRightElevationLabels(double plotLeft, double plotRight, double plotBottom);
   TitlePlace titlePlace(const LogData& log, const StripFrame& frame);
+  // Whether a distance tick down from the plot's top line runs through the box.
+  bool meetsTopTick(const Box& box) const;
+  // A tick of an axis that runs through the box: of the distance axis down from the plot's top
+  // line (top), else of the elevation axis in from its sides or the bottom ticks.
+  const Box* tickThrough(const Box& box, bool top) const;
+  // The box of a title's whole lines where it stands now, or (letters) of the band its letters take.
+  static Box titleBox(const TitlePlace& title, bool letters = false);
+  // Each strip's title and headings as the sheet sets them, by the log's place in logs: those of
+  // a later strip keep off the earlier strips' (a title lifted clear, a heading left out and
+  // named), whether they stand above the plot or in it.
+  struct StripLabels {
+    TitlePlace title;
+    std::vector<Heading> headings;
+  };
+  std::map<std::size_t, StripLabels> stripLabels;
+  void arrangeStripLabels(const std::vector<PlacedStrip>& strips, double pageYScale);
   void drawTitle(const LogData& log, const TitlePlace& title);
+  // Fits a turned title whose line box reaches up to `top` under the sheet frame's top line.
+  void fitUnderSheetTop(TitlePlace& title, double top);
   std::vector<Heading> headings(const StripFrame& frame);
-  void drawHeadings(LogData& log, double stripLeft, double pageYScale, bool ignoreElevation);
+  void drawHeadings(LogData& log, double stripLeft, double pageYScale, bool ignoreElevation,
+                    const std::vector<Heading>& shown);
   void drawBlowGraphAxes(const LogData& log, const StripFrame& frame);
   std::vector<LayerPass> layerPasses(const LogData& log, const StripFrame& frame) const;
-  std::vector<StripText> uscsTexts(const LayerPass& pass, const StripFrame& frame, double stripRight);
-  std::vector<StripText> sampleTexts(LogData& log, double stripLeft, double stripRight, double pageYScale,
-                                     bool ignoreElevation);
-  // Every text box of a strip: title, headings, USCS and sample texts.
-  std::vector<Box> stripTextBoxes(LogData& log, double stripLeft, double stripRight, double pageYScale);
+  // Every text box of a strip: title, headings, and its column texts where they will be placed.
+  std::vector<Box> stripTextBoxes(const PlacedStrip& strip, double pageYScale);
+  // Sets the texts of the strip's data columns tied to a depth (USCS, sample IDs, blow counts,
+  // custom values) with one placer a column, inside the plot, on the writer; returns their boxes.
+  // A text of a part of the strip the plot cuts off is not set: the note on the cut tells of it.
+  std::vector<Box> placeStripTexts(const PlacedStrip& strip, veDAD& writer, double pageYScale);
+  // Notes the strip when the plot cuts off some of its columns: at its top, bottom or sides.
+  void noteCutStrip(const PlacedStrip& strip, double pageYScale);
   // The page y of the top of the log's well, or infinity when it has no pipe.
   double wellTopY(LogData& log, double pageYScale, bool ignoreElevation) const;
   // A text centred on its column, set smaller (never below 4 points) where it is wider.
-  StripText columnText(const std::string& text, double centre, double baseline, double room);
-  void drawColumnText(const StripText& text);
+  // betweenLetters: a word too wide for the column even then is broken between its letters
+  // (a column's text, which must not leave its column); else it stands whole, centred (a heading).
+  StripText columnText(const std::string& text, double centre, double baseline, double room,
+                       bool betweenLetters = false);
   void stripFill(double stripLeft, double stripRight, double backTop, double backBottom, double hatchTop,
                  double hatchBottom, const std::string& material, const std::string& fore, const std::string& back,
                  HatchPrinter& printer);
 
   // The text boxes of every strip on the section, which the grid lines leave out.
   std::vector<Box> gridGaps;
-  // Half the width of the plot frame's lines, in inches: the strips' drawing stays inside them.
+  // The axes' tick marks inside the plot's lines (each a line from its top-left to its
+  // bottom-right corner), which the strips' texts keep off.
+  std::vector<Box> axisTicks;
+  // Half the width of the plot frame's lines, in inches, and the plot inside them: the strips'
+  // drawing stays inside.
   double frameHalfLine = 0;
+  Box plotInside;
 };

@@ -305,10 +305,25 @@ void clsFencePage::printSheet() {
   pdf->SetFont("Arial", 7, 0, 0);
   pdf->SetLineWidth(f(inches("0.0075 in")));
   if (Border) Border->Print(*pdf, 0, 0, xScale, yScale);
+  const clsFenceOptions& o = FenceOptions;
+  FenceLog->sheetBoxes.clear();
+  FenceLog->sheetTop = -std::numeric_limits<double>::infinity();
+  if (Border) FenceLog->sheetTop = inches(o.PageY1) * yScale;
+  if (Border)
+    FenceLog->sheetBoxes.push_back({inches(o.PageX1) * xScale, inches(o.PageY1) * yScale, inches(o.PageX2) * xScale,
+                                    inches(o.PageY2) * yScale});
   const bool plan = flag(FenceOptions.PrintSitePlan) && !FenceOptions.IgnoreCoordinates;
   noteBoringsWithoutCoordinates(plan);
-  if (plan) PrintSitePlan();
-  if (flag(FenceOptions.PrintTitleBlock)) PrintTitleBlock();
+  if (plan) {
+    PrintSitePlan();
+    FenceLog->sheetBoxes.push_back(
+        {inches(o.PlanX1) * xScale, inches(o.PlanY1) * yScale, inches(o.PlanX2) * xScale, inches(o.PlanY2) * yScale});
+  }
+  if (flag(FenceOptions.PrintTitleBlock)) {
+    const double top = PrintTitleBlock();
+    FenceLog->sheetBoxes.push_back(
+        {inches(o.TitleBlockX1) * xScale, top, inches(o.TitleBlockX2) * xScale, inches(o.TitleBlockY2) * yScale});
+  }
   materiallist = FenceLog->Print(*pdf, 0, 0, xScale, yScale);
   printNotes.insert(printNotes.end(), FenceLog->notes.begin(), FenceLog->notes.end());
   noteOverlappingStrips();
@@ -350,11 +365,10 @@ void clsFencePage::noteOverlappingStrips() {
   for (std::size_t a = 0; a < strips.size(); ++a)
     for (std::size_t b = a + 1; b < strips.size(); ++b) {
       // A strip hides part of another where it, or one of its data columns, stands over the
-      // other's strip; strips that only touch hide nothing of each other.
-      const auto over = [](const clsFenceLog::PlacedStrip& drawn, const clsFenceLog::PlacedStrip& strip) {
-        return std::min(drawn.drawnRight, strip.right) - std::max(drawn.drawnLeft, strip.left) > 1e-9;
-      };
-      if (!over(strips[a], strips[b]) && !over(strips[b], strips[a])) continue;
+      // other's strip or one of its data columns; strips that only touch hide nothing of each other.
+      const double shared = std::min(strips[a].drawnRight, strips[b].drawnRight) -
+                            std::max(strips[a].drawnLeft, strips[b].drawnLeft);
+      if (!(shared > 1e-9)) continue;
       const std::string earlier = clsFenceLog::boringName(*logs[strips[a].index], strips[a].index);
       const std::string later = clsFenceLog::boringName(*logs[strips[b].index], strips[b].index);
       printNotes.push_back("The strips of borings " + earlier + " and " + later + " overlap on the fence section: " +
@@ -428,9 +442,7 @@ void clsFencePage::PrintSitePlan() {
       label.text = log->Label;
       label.dotX = placeX(qv::parseNumber(log->CoordE));
       label.dotY = placeY(qv::parseNumber(log->CoordN));
-      label.size = writer.GetFontSize();
-      label.width = writer.TextLength(log->Label);
-      label.height = th;
+      fitPlanLabel(writer, label, w - 2 * kLabelRoom);
       labels.push_back(std::move(label));
     }
   }
@@ -449,12 +461,14 @@ void clsFencePage::PrintSitePlan() {
                                        py + tick * ny + 0.03});
   }
   placePlanLabels(labels, PlanBox{x1, y1, x2, y2}, marks, r);
-  std::vector<std::string> unlabelled;
+  // The labels left out, by what kept them off: other borings, the section line, both, neither.
+  std::vector<std::string> unlabelled[4];
   for (std::size_t k = 0; k < labels.size(); ++k) {
     const PlanLabel& label = labels[k];
     writer.DrawCircle(f(label.dotX), f(label.dotY), f(r), 4);
     if (!label.shown) {
-      unlabelled.push_back(clsFenceLog::boringName(*logs[boring[k]], boring[k]));
+      unlabelled[(label.blockedByBorings ? 1 : 0) + (label.blockedBySectionLine ? 2 : 0)].push_back(
+          clsFenceLog::boringName(*logs[boring[k]], boring[k]));
       continue;
     }
     if (label.leader) {
@@ -470,230 +484,340 @@ void clsFencePage::PrintSitePlan() {
     }
     const double saved = writer.GetFontSize();
     writer.SetFontSize(f(label.size));
-    writer.DrawTaggedBox(f(label.x), f(label.y), f(label.width), f(label.height), label.text, 9, 1, 0, 255);
+    // The letters stand at the box's top left: a box a little wider and deeper than they measure
+    // keeps a line that just fits from being broken or dropped where the box lays it out.
+    const double slack = label.height > label.lineHeight ? 0 : label.size / 72;
+    constexpr double kHair = 1e-3;
+    writer.DrawTaggedBox(f(label.x), f(label.y), f(label.width + slack), f(label.height + kHair), label.text, 9, 1, 0,
+                         255);
     writer.SetFontSize(f(saved));
     yield();
   }
-  if (unlabelled.size() == 1)
-    printNotes.push_back("The label of boring " + unlabelled[0] +
-                         " is left off the site plan: no place near its dot is clear of the other borings.");
-  else if (unlabelled.size() > 1)
-    printNotes.push_back("The labels of borings " +
-                         qv::join(std::vector<std::string>(unlabelled.begin(), unlabelled.end() - 1), ", ") +
-                         " and " + unlabelled.back() +
-                         " are left off the site plan: no place near their dots is clear of the other borings.");
+  const char* const clearOf[] = {nullptr, "the other borings", "the section line",
+                                  "the other borings and the section line"};
+  for (int why : {1, 3, 2, 0}) {
+    const std::vector<std::string>& names = unlabelled[why];
+    if (names.empty()) continue;
+    const bool one = names.size() == 1;
+    const std::string which =
+        one ? "The label of boring " + names[0]
+            : "The labels of borings " + qv::join(std::vector<std::string>(names.begin(), names.end() - 1), ", ") +
+                  " and " + names.back();
+    const std::string reason = why == 0 ? (one ? "the plan has no room for it near its dot"
+                                               : "the plan has no room for them near their dots")
+                                        : std::string(one ? "no place near its dot is clear of "
+                                                          : "no place near their dots is clear of ") +
+                                              clearOf[why];
+    printNotes.push_back(which + (one ? " is" : " are") + " left off the site plan: " + reason + ".");
+  }
 }
 
-void clsFencePage::placePlanLabels(std::vector<PlanLabel>& labels, const PlanBox& box, const PlanMarks& marks,
-                                   double dotRadius) {
-  constexpr double kRoom = kLabelRoom;
-  // How much nearer its own dot than any other a label's letters stand, so that it reads as
-  // that dot's at a glance: half as near again, and a little more beside the dot.
-  const auto clearlyNearer = [](double own, double other) {
-    return other > own + std::max(kLabelRoom, own / 2);
-  };
-  // The steps of the search for a place away from the dot (up and down its columns, and
-  // anywhere), and how far from the dot it goes.
-  constexpr double kStep = 0.01;
-  constexpr double kGrid = 0.02;
-  constexpr double kReachLines = 5;
-  const PlanBox inside{box.left + kRoom, box.top + kRoom, box.right - kRoom, box.bottom - kRoom};
-  auto overlap = [](const PlanBox& a, const PlanBox& b) {
-    const double w = std::min(a.right, b.right) - std::max(a.left, b.left);
-    const double h = std::min(a.bottom, b.bottom) - std::max(a.top, b.top);
-    return w > 0 && h > 0 ? w * h : 0.0;
-  };
-  auto within = [&inside](const PlanBox& a) {
-    return a.left >= inside.left && a.right <= inside.right && a.top >= inside.top && a.bottom <= inside.bottom;
-  };
-  // How much of a line runs through a box (the line cut to the box, Liang and Barsky's way).
-  auto crossing = [](const PlanBox& b, const PlanSegment& l) {
-    const double dx = l.x1 - l.x0, dy = l.y1 - l.y0;
-    double t0 = 0, t1 = 1;
-    const double p[] = {-dx, dx, -dy, dy};
-    const double q[] = {l.x0 - b.left, b.right - l.x0, l.y0 - b.top, b.bottom - l.y0};
-    for (int k = 0; k < 4; ++k) {
-      if (p[k] == 0) {
-        if (q[k] < 0) return 0.0;
-        continue;
-      }
-      const double t = q[k] / p[k];
-      if (p[k] < 0)
-        t0 = std::max(t0, t);
-      else
-        t1 = std::min(t1, t);
-      if (t0 > t1) return 0.0;
+void clsFencePage::fitPlanLabel(veDAD& writer, PlanLabel& label, double room) {
+  const double size = writer.GetFontSize();
+  label.size = size;
+  label.width = writer.TextLength(label.text);
+  label.height = label.lineHeight = writer.TextHeight();
+  if (label.width <= room || !(room > 0)) return;
+  const PDFExtends::FittedText oneLine =
+      PDFExtends::ShrinkToFit(writer, room, 0, label.text, PDFExtends::TextLayout::OneLine);
+  if (oneLine.fits) {
+    writer.SetFontSize(f(oneLine.size));
+    label.size = oneLine.size;
+    label.width = writer.TextLength(label.text);
+    label.height = label.lineHeight = writer.TextHeight();
+    writer.SetFontSize(f(size));
+    return;
+  }
+  // On two lines as the tagged box breaks them, the label takes the plan's width; at 4 points
+  // it may need more lines, and keeps them all.
+  label.size = PDFExtends::ShrinkToFit(writer, room, 2 * label.lineHeight, label.text).size;
+  writer.SetFontSize(f(label.size));
+  label.width = room;
+  label.lineHeight = writer.TextHeight();
+  label.height = PDFExtends::TextHeightWithin(writer, room, label.text);
+  writer.SetFontSize(f(size));
+}
+
+namespace {
+
+using PlanBox = clsFencePage::PlanBox;
+using PlanLabel = clsFencePage::PlanLabel;
+using PlanMarks = clsFencePage::PlanMarks;
+using PlanSegment = clsFencePage::PlanSegment;
+
+// The steps of the search for a place away from the dot (up and down its columns, and anywhere),
+// and how far from the dot it goes, in lines.
+constexpr double kColumnStep = 0.01;
+constexpr double kGridStep = 0.02;
+constexpr double kReachLines = 5;
+
+double overlapArea(const PlanBox& a, const PlanBox& b) {
+  const double w = std::min(a.right, b.right) - std::max(a.left, b.left);
+  const double h = std::min(a.bottom, b.bottom) - std::max(a.top, b.top);
+  return w > 0 && h > 0 ? w * h : 0.0;
+}
+
+bool holds(const PlanBox& outer, const PlanBox& a) {
+  return a.left >= outer.left && a.right <= outer.right && a.top >= outer.top && a.bottom <= outer.bottom;
+}
+
+// How much of a line runs through a box (the line cut to the box, Liang and Barsky's way).
+double crossing(const PlanBox& b, const PlanSegment& l) {
+  const double dx = l.x1 - l.x0, dy = l.y1 - l.y0;
+  double t0 = 0, t1 = 1;
+  const double p[] = {-dx, dx, -dy, dy};
+  const double q[] = {l.x0 - b.left, b.right - l.x0, l.y0 - b.top, b.bottom - l.y0};
+  for (int k = 0; k < 4; ++k) {
+    if (p[k] == 0) {
+      if (q[k] < 0) return 0.0;
+      continue;
     }
-    return (t1 - t0) * std::hypot(dx, dy);
+    const double t = q[k] / p[k];
+    if (p[k] < 0)
+      t0 = std::max(t0, t);
+    else
+      t1 = std::min(t1, t);
+    if (t0 > t1) return 0.0;
+  }
+  return (t1 - t0) * std::hypot(dx, dy);
+}
+
+// The point of a box nearest to a point, and how far it is.
+std::pair<double, double> nearestPoint(const PlanBox& b, double x, double y) {
+  return {std::clamp(x, b.left, b.right), std::clamp(y, b.top, b.bottom)};
+}
+double distanceTo(const PlanBox& b, double x, double y) {
+  const auto [nx, ny] = nearestPoint(b, x, y);
+  return std::hypot(nx - x, ny - y);
+}
+double distanceToLine(const PlanSegment& l, double x, double y) {
+  const double dx = l.x1 - l.x0, dy = l.y1 - l.y0, length2 = dx * dx + dy * dy;
+  const double t = length2 > 0 ? std::clamp(((x - l.x0) * dx + (y - l.y0) * dy) / length2, 0.0, 1.0) : 0.0;
+  return std::hypot(l.x0 + t * dx - x, l.y0 + t * dy - y);
+}
+
+PlanBox padded(const PlanBox& b) {
+  return PlanBox{b.left - kLabelRoom, b.top - kLabelRoom, b.right + kLabelRoom, b.bottom + kLabelRoom};
+}
+
+// How much nearer its own dot than any other a label's letters stand, so that it reads as that
+// dot's at a glance: half as near again, and a little more beside the dot.
+bool clearlyNearer(double own, double other) { return other > own + std::max(kLabelRoom, own / 2); }
+
+// Sets the labels one after another, each clear of those set before it; see placePlanLabels.
+class PlanLabelPlacer {
+ public:
+  PlanLabelPlacer(std::vector<PlanLabel>& labels, const PlanBox& box, const PlanMarks& marks, double dotRadius)
+      : labels_(labels),
+        inside_{box.left + kLabelRoom, box.top + kLabelRoom, box.right - kLabelRoom, box.bottom - kLabelRoom},
+        marks_(marks),
+        r_(dotRadius) {}
+
+  void place(std::size_t i) {
+    double least = std::numeric_limits<double>::infinity();
+    std::optional<PlanBox> chosen = besideDot(i, least);
+    if (!chosen) chosen = awayFromDot(i, least);
+    if (!chosen) {
+      labels_[i].shown = false;
+      return;
+    }
+    settle(i, *chosen);
+  }
+
+ private:
+  // A placed label's box and where its letters stand in it.
+  struct Taken {
+    PlanBox box, letters;
   };
-  // The point of a box nearest to a point, and how far it is.
-  auto nearestPoint = [](const PlanBox& b, double x, double y) {
-    return std::pair{std::clamp(x, b.left, b.right), std::clamp(y, b.top, b.bottom)};
-  };
-  auto distance = [&nearestPoint](const PlanBox& b, double x, double y) {
-    const auto [nx, ny] = nearestPoint(b, x, y);
-    return std::hypot(nx - x, ny - y);
-  };
-  auto distanceToLine = [](const PlanSegment& l, double x, double y) {
-    const double dx = l.x1 - l.x0, dy = l.y1 - l.y0, length2 = dx * dx + dy * dy;
-    const double t = length2 > 0 ? std::clamp(((x - l.x0) * dx + (y - l.y0) * dy) / length2, 0.0, 1.0) : 0.0;
-    return std::hypot(l.x0 + t * dx - x, l.y0 + t * dy - y);
-  };
-  const double r = dotRadius;
-  auto padded = [](const PlanBox& b) {
-    return PlanBox{b.left - kRoom, b.top - kRoom, b.right + kRoom, b.bottom + kRoom};
-  };
-  // Where a label's letters stand in its line: what it is read by, what leaders run to and keep off.
-  auto letters = [](const PlanBox& b) {
-    return PlanBox{b.left, b.top + kCapitalsFrom * (b.bottom - b.top), b.right, b.bottom};
-  };
-  std::vector<PlanBox> taken;        // the labels placed so far
-  std::vector<PlanSegment> leaders;  // and their leaders
   struct Place {
     double distance, offCentre, x, y;
   };
-  std::vector<Place> columns, anywhere;  // where a label away from its dot may go
-  for (std::size_t i = 0; i < labels.size(); ++i) {
-    PlanLabel& label = labels[i];
-    // A label wider than the box is set smaller, so that it can stand inside it.
-    const double roomAcross = inside.right - inside.left;
-    if (label.width > roomAcross && roomAcross > 0) {
-      const double k = roomAcross / label.width * 0.999;
-      label.size *= k;
-      label.width *= k;
-      label.height *= k;
-    }
-    const double w = label.width, h = label.height, px = label.dotX, py = label.dotY;
-    // Dots that overlap on the page are one mark: a label beside it reads as any of theirs.
-    auto otherMark = [&](std::size_t j) { return std::hypot(labels[j].dotX - px, labels[j].dotY - py) > 2 * r; };
-    // What covering the plan's marks a place would cost, or nothing where the place will not do:
-    // outside the box, over another dot, label or leader, nearer another dot than its own, or
-    // (set more than a line away) with a leader through another label or past another dot.
-    const auto judge = [&](const PlanBox& candidate) -> std::optional<double> {
-      if (!within(candidate)) return std::nullopt;
-      const PlanBox room = padded(candidate);
-      for (const PlanBox& other : taken)
-        if (overlap(room, padded(other)) > 0) return std::nullopt;
-      for (const PlanSegment& line : leaders)
-        if (crossing(room, line) > 0) return std::nullopt;
-      const PlanBox ink = letters(candidate);
-      const double own = distance(ink, px, py);
-      for (std::size_t j = 0; j < labels.size(); ++j) {
-        if (j == i) continue;
-        const double dx = labels[j].dotX, dy = labels[j].dotY;
-        const PlanBox dot{dx - r, dy - r, dx + r, dy + r};
-        // A dot of the label's own mark may be touched, as its own dot is.
-        if (!otherMark(j)) {
-          if (overlap(candidate, dot) > 0) return std::nullopt;
-          continue;
-        }
-        if (overlap(room, dot) > 0) return std::nullopt;
-        if (!clearlyNearer(own, distance(ink, dx, dy))) return std::nullopt;
-      }
-      if (own > h) {
-        // The leader may pass close by another label, as long as it keeps off its letters.
-        const auto [ex, ey] = nearestPoint(ink, px, py);
-        const PlanSegment leader{px, py, ex, ey};
-        for (const PlanBox& other : taken)
-          if (crossing(letters(other), leader) > 0) return std::nullopt;
-        for (std::size_t j = 0; j < labels.size(); ++j)
-          if (j != i && otherMark(j) && distanceToLine(leader, labels[j].dotX, labels[j].dotY) < r + kRoom)
-            return std::nullopt;
-      }
-      // The section line, its end ticks and their arrowheads never strike a label.
-      for (const PlanSegment& line : marks.lines)
-        if (crossing(ink, line) > 0) return std::nullopt;
-      for (const PlanBox& head : marks.arrowheads)
-        if (overlap(candidate, head) > 0) return std::nullopt;
-      double soft = 0;
-      for (const PlanBox& mark : marks.boxes) soft += overlap(candidate, mark);
-      for (const PlanSegment& line : marks.lines) soft += crossing(room, line) * kRoom;
-      return soft;
-    };
 
-    // Where a label may go beside its dot, the first choice first: to the right of its dot as it
-    // always stood, then to the left, then beside the dot's middle, above or below on either
-    // side, and last centred above or below it. The first clear of the plan's marks is taken,
-    // else the one that covers the least of them.
+  // Where a label's letters stand in a box at (x, y): below the part of its first line above the
+  // capitals. They are what the label is read by, what leaders run to and keep off.
+  PlanBox letters(std::size_t i, const PlanBox& b) const {
+    return PlanBox{b.left, b.top + kCapitalsFrom * labels_[i].lineHeight, b.right, b.bottom};
+  }
+  PlanBox at(std::size_t i, double x, double y) const {
+    return PlanBox{x, y, x + labels_[i].width, y + labels_[i].height};
+  }
+  // Dots that overlap on the page are one mark: a label beside it reads as any of theirs.
+  bool otherMark(std::size_t i, std::size_t j) const {
+    return std::hypot(labels_[j].dotX - labels_[i].dotX, labels_[j].dotY - labels_[i].dotY) > 2 * r_;
+  }
+  PlanBox dot(std::size_t j) const {
+    return PlanBox{labels_[j].dotX - r_, labels_[j].dotY - r_, labels_[j].dotX + r_, labels_[j].dotY + r_};
+  }
+
+  // What covering the plan's marks a place would cost, or nothing where the place will not do:
+  // outside the box, over a dot, label or leader, nearer another dot than its own, or (set more
+  // than a line away) with a leader through another label or past another dot. What turned the
+  // place down is kept with the label, for the note that tells of a label left out.
+  std::optional<double> judge(std::size_t i, const PlanBox& candidate) {
+    PlanLabel& label = labels_[i];
+    if (!holds(inside_, candidate)) return std::nullopt;
+    const auto byBorings = [&label] {
+      label.blockedByBorings = true;
+      return std::nullopt;
+    };
+    const auto bySectionLine = [&label] {
+      label.blockedBySectionLine = true;
+      return std::nullopt;
+    };
+    const double px = label.dotX, py = label.dotY;
+    const PlanBox room = padded(candidate);
+    for (const Taken& other : taken_)
+      if (overlapArea(room, padded(other.box)) > 0) return byBorings();
+    for (const PlanSegment& line : leaders_)
+      if (crossing(room, line) > 0) return byBorings();
+    const PlanBox ink = letters(i, candidate);
+    const double own = distanceTo(ink, px, py);
+    for (std::size_t j = 0; j < labels_.size(); ++j) {
+      if (j == i) continue;
+      // A dot of the label's own mark may be touched, as its own dot is.
+      if (!otherMark(i, j)) {
+        if (overlapArea(candidate, dot(j)) > 0) return byBorings();
+        continue;
+      }
+      if (overlapArea(room, dot(j)) > 0) return byBorings();
+      if (!clearlyNearer(own, distanceTo(ink, labels_[j].dotX, labels_[j].dotY))) return byBorings();
+    }
+    if (own > label.lineHeight) {
+      // The leader may pass close by another label, as long as it keeps off its letters.
+      const auto [ex, ey] = nearestPoint(ink, px, py);
+      const PlanSegment leader{px, py, ex, ey};
+      for (const Taken& other : taken_)
+        if (crossing(other.letters, leader) > 0) return byBorings();
+      for (std::size_t j = 0; j < labels_.size(); ++j)
+        if (j != i && otherMark(i, j) && distanceToLine(leader, labels_[j].dotX, labels_[j].dotY) < r_ + kLabelRoom)
+          return byBorings();
+    }
+    // The section line, its end ticks and their arrowheads never strike a label.
+    for (const PlanSegment& line : marks_.lines)
+      if (crossing(ink, line) > 0) return bySectionLine();
+    for (const PlanBox& head : marks_.arrowheads)
+      if (overlapArea(candidate, head) > 0) return bySectionLine();
+    double soft = 0;
+    for (const PlanBox& mark : marks_.boxes) soft += overlapArea(candidate, mark);
+    for (const PlanSegment& line : marks_.lines) soft += crossing(room, line) * kLabelRoom;
+    return soft;
+  }
+
+  // Takes the candidate if it will do and costs less than the best so far; says whether it is clear.
+  bool consider(std::size_t i, const PlanBox& candidate, double& least, std::optional<PlanBox>& chosen) {
+    const std::optional<double> cost = judge(i, candidate);
+    if (!cost || *cost >= least) return false;
+    least = *cost;
+    chosen = candidate;
+    return least == 0;
+  }
+
+  // Where a label may go beside its dot, the first choice first: to the right of its dot as it
+  // always stood, then to the left, then beside the dot's middle, above or below on either side,
+  // and last centred above or below it. The first clear of the plan's marks is taken, else the
+  // one that covers the least of them. Near the box's sides, where none of these lies inside it,
+  // each is tried again slid along the side into the box, as far as it goes.
+  std::optional<PlanBox> besideDot(std::size_t i, double& least) {
+    const PlanLabel& label = labels_[i];
+    const double w = label.width, h = label.height, px = label.dotX, py = label.dotY, r = r_;
     const std::pair<double, double> beside[] = {
         {px + r, py - r},         {px - r - w, py - r},     {px + r, py - h / 2},      {px - r - w, py - h / 2},
         {px + r, py - r - h},     {px - r - w, py - r - h}, {px + r, py + r},          {px - r - w, py + r},
         {px - w / 2, py - r - h}, {px - w / 2, py + r}};
     std::optional<PlanBox> chosen;
-    double least = std::numeric_limits<double>::infinity();
+    for (const auto& [cx, cy] : beside)
+      if (consider(i, at(i, cx, cy), least, chosen)) return chosen;
+    if (chosen || w > inside_.right - inside_.left || h > inside_.bottom - inside_.top) return chosen;
     for (const auto& [cx, cy] : beside) {
-      const PlanBox candidate{cx, cy, cx + w, cy + h};
-      const std::optional<double> cost = judge(candidate);
-      if (cost && *cost < least) {
-        least = *cost;
-        chosen = candidate;
-        if (least == 0) break;
-      }
+      const double x = std::clamp(cx, inside_.left, inside_.right - w);
+      const double y = std::clamp(cy, inside_.top, inside_.bottom - h);
+      // (Slid along, a label could come to cover its own dot.)
+      if ((x != cx || y != cy) && overlapArea(at(i, x, y), dot(i)) == 0 && consider(i, at(i, x, y), least, chosen))
+        return chosen;
     }
-    if (!chosen) {
-      // Every place beside the dot covers another dot or label, or reads as another boring's,
-      // as where borings stand a dot or two apart: the label moves to the nearest place that
-      // will do. First it goes up or down the columns right and left of the dot, where labels
-      // of borings on one spot stack with their leaders along the column's inner edge, keeping
-      // the way to the dot open; then anywhere. One clear of the plan's marks is looked for two
-      // lines further at the most.
-      // A label stands clearly nearer its own dot only within twice the distance from that dot to
-      // the next boring's: a box's distance to the other dot is at most its distance to the own
-      // dot plus the distance between the dots.
-      double nextDot = std::numeric_limits<double>::infinity();
-      for (std::size_t j = 0; j < labels.size(); ++j)
-        if (j != i && otherMark(j))
-          nextDot = std::min(nextDot, std::hypot(labels[j].dotX - px, labels[j].dotY - py));
-      const double reach = std::min(kReachLines * h, 2 * nextDot);
-      const auto byDistance = [](const Place& a, const Place& b) {
-        return std::pair{a.distance, a.offCentre} < std::pair{b.distance, b.offCentre};
-      };
-      columns.clear();
-      anywhere.clear();
-      const auto add = [&](std::vector<Place>& places, double cx, double cy) {
-        const PlanBox candidate{cx, cy, cx + w, cy + h};
-        const double d = distance(candidate, px, py);
-        if (d <= reach && within(candidate))
-          places.push_back(Place{d, std::hypot(cx + w / 2 - px, cy + h / 2 - py), cx, cy});
-      };
-      // Both are laid from the dot; the grid's places lie within reach of it.
-      for (int k = -static_cast<int>((reach + h) / kStep) - 1; k * kStep <= reach + r; ++k) {
-        add(columns, px + r, py - r + k * kStep);
-        add(columns, px - r - w, py - r + k * kStep);
-      }
-      const int across = static_cast<int>((reach + w) / kGrid) + 1, down = static_cast<int>((reach + h) / kGrid) + 1;
-      for (int j = -down; j <= down; ++j)
-        for (int k = -across; k <= across; ++k) add(anywhere, px + r + k * kGrid, py - r + j * kGrid);
-      for (std::vector<Place>* places : {&columns, &anywhere}) {
-        std::sort(places->begin(), places->end(), byDistance);
-        double limit = std::numeric_limits<double>::infinity();
-        for (const Place& place : *places) {
-          if (place.distance > limit) break;
-          const PlanBox candidate{place.x, place.y, place.x + w, place.y + h};
-          const std::optional<double> cost = judge(candidate);
-          if (!cost || *cost >= least) continue;
-          if (!chosen) limit = place.distance + 2 * (h + 2 * kRoom);
-          least = *cost;
-          chosen = candidate;
-          if (least == 0) break;
-        }
-        if (chosen) break;
-      }
+    return chosen;
+  }
+
+  // Every place beside the dot covers another dot or label, or reads as another boring's, as
+  // where borings stand a dot or two apart: the label moves to the nearest place that will do.
+  // First it goes up or down the columns right and left of the dot, where labels of borings on
+  // one spot stack with their leaders along the column's inner edge, keeping the way to the dot
+  // open; then anywhere. One clear of the plan's marks is looked for two lines further at the most.
+  std::optional<PlanBox> awayFromDot(std::size_t i, double& least) {
+    const PlanLabel& label = labels_[i];
+    const double w = label.width, h = label.height, px = label.dotX, py = label.dotY, r = r_;
+    // A label stands clearly nearer its own dot only within twice the distance from that dot to
+    // the next boring's: a box's distance to the other dot is at most its distance to the own
+    // dot plus the distance between the dots.
+    double nextDot = std::numeric_limits<double>::infinity();
+    for (std::size_t j = 0; j < labels_.size(); ++j)
+      if (j != i && otherMark(i, j)) nextDot = std::min(nextDot, std::hypot(labels_[j].dotX - px, labels_[j].dotY - py));
+    const double reach = std::min(kReachLines * label.lineHeight, 2 * nextDot);
+    std::vector<Place> columns, anywhere;
+    const auto add = [&](std::vector<Place>& places, double cx, double cy) {
+      const PlanBox candidate = at(i, cx, cy);
+      const double d = distanceTo(candidate, px, py);
+      if (d <= reach && holds(inside_, candidate))
+        places.push_back(Place{d, std::hypot(cx + w / 2 - px, cy + h / 2 - py), cx, cy});
+    };
+    // Both are laid from the dot; the grid's places lie within reach of it.
+    for (int k = -static_cast<int>((reach + h) / kColumnStep) - 1; k * kColumnStep <= reach + r; ++k) {
+      add(columns, px + r, py - r + k * kColumnStep);
+      add(columns, px - r - w, py - r + k * kColumnStep);
     }
-    if (!chosen) {
-      label.shown = false;
-      continue;
+    const int across = static_cast<int>((reach + w) / kGridStep) + 1;
+    const int down = static_cast<int>((reach + h) / kGridStep) + 1;
+    for (int j = -down; j <= down; ++j)
+      for (int k = -across; k <= across; ++k) add(anywhere, px + r + k * kGridStep, py - r + j * kGridStep);
+    const auto byDistance = [](const Place& a, const Place& b) {
+      return std::pair{a.distance, a.offCentre} < std::pair{b.distance, b.offCentre};
+    };
+    std::optional<PlanBox> chosen;
+    for (std::vector<Place>* places : {&columns, &anywhere}) {
+      std::sort(places->begin(), places->end(), byDistance);
+      double limit = std::numeric_limits<double>::infinity();
+      for (const Place& place : *places) {
+        if (place.distance > limit) break;
+        const bool first = !chosen;
+        const bool clear = consider(i, at(i, place.x, place.y), least, chosen);
+        if (first && chosen) limit = place.distance + 2 * (label.lineHeight + 2 * kLabelRoom);
+        if (clear) break;
+      }
+      if (chosen) break;
     }
-    label.x = chosen->left;
-    label.y = chosen->top;
-    label.leader = distance(letters(*chosen), px, py) > h;
-    taken.push_back(*chosen);
+    return chosen;
+  }
+
+  // Sets the label at the place, with a leader where that is more than a line from its dot.
+  void settle(std::size_t i, const PlanBox& chosen) {
+    PlanLabel& label = labels_[i];
+    const PlanBox ink = letters(i, chosen);
+    label.x = chosen.left;
+    label.y = chosen.top;
+    label.leader = distanceTo(ink, label.dotX, label.dotY) > label.lineHeight;
+    taken_.push_back(Taken{chosen, ink});
     if (label.leader) {
-      std::tie(label.leaderX, label.leaderY) = nearestPoint(letters(*chosen), px, py);
-      leaders.push_back(PlanSegment{px, py, label.leaderX, label.leaderY});
+      std::tie(label.leaderX, label.leaderY) = nearestPoint(ink, label.dotX, label.dotY);
+      leaders_.push_back(PlanSegment{label.dotX, label.dotY, label.leaderX, label.leaderY});
     }
   }
+
+  std::vector<PlanLabel>& labels_;
+  const PlanBox inside_;
+  const PlanMarks& marks_;
+  const double r_;
+  std::vector<Taken> taken_;         // the labels placed so far
+  std::vector<PlanSegment> leaders_;  // and their leaders
+};
+
+}  // namespace
+
+void clsFencePage::placePlanLabels(std::vector<PlanLabel>& labels, const PlanBox& box, const PlanMarks& marks,
+                                   double dotRadius) {
+  PlanLabelPlacer placer(labels, box, marks, dotRadius);
+  for (std::size_t i = 0; i < labels.size(); ++i) placer.place(i);
 }
+
 
 double clsFencePage::PrintTitleBlock() {
   veDAD& writer = *pdf;

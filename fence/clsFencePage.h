@@ -64,15 +64,21 @@ class clsFencePage : public qv::FenceSheet {
   };
   static MaterialKeyLayout layoutMaterialKey(std::size_t entries, double height, double textHeight);
 
-  // A boring's label on the site plan: its dot, its text at its size, and where it stands.
+  // A boring's label on the site plan: its dot, its text at its size in one line or more, and
+  // where it stands.
   struct PlanLabel {
     std::string text;
     double dotX = 0, dotY = 0;
     double size = 0, width = 0, height = 0;
-    double x = 0, y = 0;  // top-left corner of the label's line
-    bool shown = true;    // false: no place near the dot reads as this boring's
-    bool leader = false;  // set more than a line from its dot: a line leads from the dot to it
+    double lineHeight = 0;  // the height of one of its lines (height is that of them all)
+    double x = 0, y = 0;    // top-left corner of the label's first line
+    bool shown = true;      // false: no place near the dot reads as this boring's
+    bool leader = false;    // set more than a line from its dot: a line leads from the dot to it
     double leaderX = 0, leaderY = 0;  // the point of the label's letters the leader runs to
+    // What turned down the places inside the box that were tried, for a label not shown: the
+    // other borings (their dots, labels and leaders), the section line with its end marks. Neither
+    // means that no place near the dot lies inside the box.
+    bool blockedByBorings = false, blockedBySectionLine = false;
   };
   struct PlanBox {
     double left, top, right, bottom;
@@ -92,10 +98,15 @@ class clsFencePage : public qv::FenceSheet {
   // label stands nearer its own dot than any other (dots that overlap count as one). Where no
   // place beside the dot will do, the label moves to the nearest place inside the box that
   // will, and one set more than a line from its dot gets a leader, which keeps off the other
-  // labels and dots; where there is no such place the label is not shown. A label wider than
-  // the box is set smaller.
+  // labels and dots; where there is no such place the label is not shown.
   static void placePlanLabels(std::vector<PlanLabel>& labels, const PlanBox& box, const PlanMarks& marks,
                               double dotRadius);
+
+  // Sets the label's size and extent in the writer's font for a plan `room` wide: at the writer's
+  // size where it fits on one line, else smaller on one line, never below 4 points; a label wider
+  // than the room even then goes on two lines, set as large as they fit, or at 4 points on as many
+  // lines as it needs.
+  static void fitPlanLabel(veDAD& writer, PlanLabel& label, double room);
 
   // Makes the file numbers that sheets draw repeatable (tests); they are random otherwise.
   static void seedFileNumbers(std::uint32_t seed);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <regex>
@@ -251,6 +252,128 @@ TEST_F(FenceLayout, PlanLabelsStayInsideTheBoxAndOffOtherDotsAndLabels) {
   }
 }
 
+// A plan holding one boring, narrower than its label at the plan's size: on one line set smaller
+// (never below 4 points) where it fits so, else on two lines. Every word of the label is shown,
+// inside the plan and off its dot, and no note speaks of other borings.
+TEST_F(FenceLayout, ALabelWiderThanItsPlanIsShownWhole) {
+  if (!qv::test::pdfToolsAvailable()) GTEST_SKIP() << "qpdf and poppler are not installed";
+  struct Case {
+    const char* planWidth;
+    const char* east;  // of the boring, on a section line from 0 to 200
+    int lines;
+  };
+  // "MW-5 (nested well)" is 0.84 in long at 7 pt and 0.48 in at 4 pt.
+  for (const Case& c : {Case{"0.7 in", "100", 1}, Case{"0.7 in", "40", 1}, Case{"0.55 in", "100", 1},
+                        Case{"0.45 in", "100", 2}, Case{"0.45 in", "160", 2}}) {
+    SCOPED_TRACE(std::string(c.planWidth) + ", boring at " + c.east);
+    clsFileData project;
+    project.Logs.clear();
+    project.Logs.push_back(qv::test::makeBoring("MW-5 (nested well)", c.east, "0", "100", {{"0", "10", "CL"}}));
+    project.Logs[0]->OnFence = "false";
+    clsFenceOptions& o = project.FenceOptions;
+    o.EW = {"0", "200"};
+    o.NS = {"0", "0"};
+    o.PrintSitePlan = "true";
+    o.PaperSizeDesign = o.PaperSizeOutput = "LetterR";
+    o.PlanX2 = qv::numberToText(in(o.PlanX1) + in(c.planWidth)) + " in";
+    const auto words = printSheet(project, std::string("plan_one_label_") + c.planWidth + "_" + c.east);
+    EXPECT_TRUE(sheet->printNotes.empty()) << sheet->printNotes.front();
+    const double x1 = in(o.PlanX1), x2 = in(o.PlanX2), y1 = in(o.PlanY1), y2 = in(o.PlanY2);
+    std::vector<Word> label;
+    for (const char* part : {"MW-5", "(nested", "well)"}) {
+      const auto found = qv::test::wordsNamed(words, part);
+      ASSERT_EQ(found.size(), 1u) << part;
+      const Word& w = found[0];
+      EXPECT_TRUE(w.xMin >= x1 - kSlack && w.xMax <= x2 + kSlack && w.yMin >= y1 - kSlack && w.yMax <= y2 + kSlack)
+          << describe(w) << " outside the plan";
+      label.push_back(w);
+    }
+    std::set<long> rows;
+    for (const Word& w : label) rows.insert(std::lround(w.yMid() * 144));
+    EXPECT_EQ(static_cast<int>(rows.size()), c.lines);
+  }
+}
+
+// Why a label is left off the plan, as the note will say it: the other borings, the section
+// line, or no room inside the box at all. A plan of one boring never blames other borings.
+TEST(FencePlanLabels, ALabelLeftOutKnowsWhatKeptItOff) {
+  using Label = clsFencePage::PlanLabel;
+  const auto label = [](double x, double y, double width) {
+    Label l;
+    l.text = "B";
+    l.dotX = x;
+    l.dotY = y;
+    l.width = width;
+    l.height = l.lineHeight = 0.1;
+    return l;
+  };
+  const clsFencePage::PlanBox box{0, 0, 2, 1};
+  // Lines every hundredth of an inch across the box strike every place a label could take.
+  clsFencePage::PlanMarks everywhere;
+  for (double y = 0; y <= 1; y += 0.01) everywhere.lines.push_back({0, y, 2, y});
+  struct Case {
+    const char* name;
+    std::vector<Label> labels;
+    clsFencePage::PlanMarks marks;
+    bool borings, sectionLine;
+  };
+  const Case cases[] = {
+      {"wider than the box", {label(1, 0.5, 2.5)}, {}, false, false},
+      {"struck by the section line", {label(1, 0.5, 0.3)}, everywhere, false, true},
+      {"among other dots",
+       {label(1, 0.5, 0.5), label(1.06, 0.5, 0.5), label(0.94, 0.5, 0.5), label(1, 0.56, 0.5), label(1, 0.44, 0.5),
+        label(1, 0.5, 0.5)},
+       {},
+       true,
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<Label> labels = c.labels;
+    clsFencePage::placePlanLabels(labels, box, c.marks, 0.025);
+    const Label& last = labels.back();
+    ASSERT_FALSE(last.shown);
+    EXPECT_EQ(last.blockedByBorings, c.borings);
+    EXPECT_EQ(last.blockedBySectionLine, c.sectionLine);
+  }
+}
+
+// The strips' texts, their headings and titles are set at the data size the settings give,
+// however it is written: a number alone is points, a length is read in its unit.
+TEST_F(FenceLayout, StripTextsAreSetAtTheDataSizeInItsUnit) {
+  if (!qv::test::pdfToolsAvailable()) GTEST_SKIP() << "qpdf and poppler are not installed";
+  struct Case {
+    const char* setting;
+    double points;
+  };
+  for (const Case& c : {Case{"7", 7}, Case{"7 pt", 7}, Case{"0.1 in", 7.2}, Case{"2.5 mm", 7.087}}) {
+    SCOPED_TRACE(c.setting);
+    clsFileData project;
+    twoBorings(project, "SP", "ML", "S-2", "28");
+    clsFenceOptions& o = project.FenceOptions;
+    o.DataFontSize = c.setting;
+    o.DataWidth = "0.4 in";
+    o.LogTitleOffset = "0.45 in";
+    o.PrintLeft = {"USCS", "Sample ID", ""};
+    o.PrintLeftTitle = {"USCS", "ID", ""};
+    o.PrintRight = {"Blows (Value)", "", ""};
+    o.PrintRightTitle = {"N", "", ""};
+    const auto words = printSheet(project, std::string("data_size_") + c.setting);
+    // poppler's box of a word is its font's ascent to descent high: 0.925 em for the sheet's font.
+    const double expected = 0.925 * c.points / 72;
+    int checked = 0;
+    for (const Word& w : words) {
+      if (w.yMax > in(o.FenceY2) * sheet->yScale) continue;  // the distance axis below the plot
+      for (const char* text : {"B-1", "USCS", "ID", "N", "CL", "SP", "S-1", "S-2", "12", "28"})
+        if (w.text == text && w.xMin > plotLeft()) {
+          EXPECT_NEAR(w.yMax - w.yMin, expected, 0.25 / 72) << describe(w);
+          ++checked;
+        }
+    }
+    EXPECT_GE(checked, 14);
+  }
+}
+
 // A title on the line of its headings is lifted above them, whatever the offsets and the turn
 // of the title; one that is clear of them stays where its offset puts it. Where a strip begins
 // just below the plot's top line, a title that would stand across that line (lifted there or
@@ -328,9 +451,97 @@ TEST_F(FenceLayout, TitleStandsOnALineOfItsOwnAboveItsHeadings) {
   }
 }
 
+// A heading too wide for its narrow column even at 4 points is broken into lines: every line is
+// shown, the last on the headings' line and the others above it, all above the strip and under
+// the boring's title.
+TEST_F(FenceLayout, AHeadingBrokenIntoLinesShowsEveryLine) {
+  if (!qv::test::pdfToolsAvailable()) GTEST_SKIP() << "qpdf and poppler are not installed";
+  clsFileData project;
+  twoBorings(project, "SP", "ML", "S-2", "28");
+  clsFenceOptions& o = project.FenceOptions;
+  o.DataWidth = "0.12 in";
+  o.DataFontSize = "4 pt";
+  o.DataTitleOffset = "0.1 in";
+  o.LogTitleOffset = "0.15 in";
+  o.PrintLeft = {"Custom Col 1", "", ""};
+  o.PrintLeftTitle = {"MC %", "", ""};
+  o.PrintRight = {"", "", ""};
+  o.PrintRightTitle = {"", "", ""};
+  const auto words = printSheet(project, "heading_lines");
+  for (const auto& log : project.Logs) {
+    SCOPED_TRACE(log->Label);
+    const double centre = stripCentre(*log) - in(o.LogWidth) / 2 - 0.05 - in(o.DataWidth) / 2;
+    const Word *mc = nullptr, *percent = nullptr, *title = nullptr;
+    for (const Word& w : words) {
+      // (The column's values, "MC S-1" and "MC S-2", stand lower down.)
+      const bool heading = std::abs(w.xMid() - centre) < 0.06 && w.yMin < stripTop(*log) + 0.05;
+      if (heading && w.text == "MC") mc = &w;
+      if (heading && w.text == "%") percent = &w;
+      if (std::abs(w.xMid() - stripCentre(*log)) < 0.1 && w.text == log->Label) title = &w;
+    }
+    ASSERT_TRUE(mc && percent && title);
+    EXPECT_LE(mc->yMax, percent->yMin + kSlack) << describe(*mc) << " not above " << describe(*percent);
+    EXPECT_LE(percent->yMax, stripTop(*log) + kSlack) << describe(*percent) << " runs into the strip";
+    EXPECT_LE(title->yMax, mc->yMin + kSlack) << describe(*title) << " over " << describe(*mc);
+  }
+}
+
+// Headings wider than their narrow columns even at 4 points: one beside columns without headings
+// stands whole, centred on its column; beside another heading each keeps off the other, broken
+// between its letters where it must, every letter shown.
+TEST_F(FenceLayout, HeadingsWiderThanTheirColumnsKeepOffEachOther) {
+  if (!qv::test::pdfToolsAvailable()) GTEST_SKIP() << "qpdf and poppler are not installed";
+  struct Case {
+    const char* name;
+    std::array<std::string, 3> titles;  // of the three columns on the strips' left
+    bool whole;                       // "Sample" stands as one word
+  };
+  const Case cases[] = {{"alone", {"", "Sample", ""}, true}, {"beside Well", {"Well", "Sample", "USCS"}, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    clsFileData project;
+    twoBorings(project, "SP", "ML", "S-2", "28");
+    clsFenceOptions& o = project.FenceOptions;
+    o.DataWidth = "0.12 in";
+    o.DataFontSize = "4 pt";
+    o.LogTitleOffset = "0.3 in";
+    o.PrintLeft = {"Well", "Sample ID", "USCS"};
+    o.PrintLeftTitle = c.titles;
+    o.PrintRight = {"", "", ""};
+    o.PrintRightTitle = {"", "", ""};
+    const auto words = printSheet(project, std::string("heading_") + c.name);
+    // The words between each boring's title and its strip.
+    std::vector<Word> headings;
+    for (const Word& w : words)
+      for (const auto& log : project.Logs)
+        if (std::abs(w.xMid() - stripCentre(*log)) < 0.5 && w.yMax < stripTop(*log) &&
+            w.yMin > stripTop(*log) - 0.4 && w.text != log->Label)
+          headings.push_back(w);
+    for (std::size_t a = 0; a < headings.size(); ++a)
+      for (std::size_t b = a + 1; b < headings.size(); ++b)
+        EXPECT_FALSE(overlaps(headings[a].xMin, headings[a].xMax, headings[b].xMin, headings[b].xMax) &&
+                     overlaps(headings[a].yMin, headings[a].yMax, headings[b].yMin, headings[b].yMax))
+            << describe(headings[a]) << " over " << describe(headings[b]);
+    // Each strip's "Sample", read down its lines.
+    for (const auto& log : project.Logs) {
+      const double centre = stripCentre(*log) - in(o.LogWidth) / 2 - 0.05 - 1.5 * in(o.DataWidth);
+      std::vector<Word> lines;
+      for (const Word& w : headings)
+        if (std::abs(w.xMid() - centre) < 0.05 && w.text != "Well" && w.text != "USCS") lines.push_back(w);
+      std::sort(lines.begin(), lines.end(), [](const Word& a, const Word& b) { return a.yMid() < b.yMid(); });
+      std::string read;
+      for (const Word& w : lines) read += w.text;
+      EXPECT_EQ(read, "Sample") << log->Label;
+      EXPECT_EQ(lines.size() == 1, c.whole) << log->Label;
+    }
+  }
+}
+
 // Narrow columns: a long material name, long sample names, blow counts and custom values, and
 // headings wider than their column. A text that fits is set smaller, never below 4 points, and
-// stays inside its column; one that does not fit even at 4 points is centred on it.
+// stays inside its column; one that does not fit even at 4 points is broken into lines that do,
+// after its hyphens, at its blanks, and last between its letters ("Sandstone"); a heading that
+// does not fit is centred on its column.
 TEST_F(FenceLayout, EveryTextOfAStripStaysInsideItsColumn) {
   if (!qv::test::pdfToolsAvailable()) GTEST_SKIP() << "qpdf and poppler are not installed";
   struct Case {
@@ -370,12 +581,16 @@ TEST_F(FenceLayout, EveryTextOfAStripStaysInsideItsColumn) {
         if (w.yMax < stripTop(*log) - 0.3 || w.yMin > plotBottom) continue;
         if (w.xMid() < columns[4].first || w.xMid() > columns[5].second) continue;
         ++checked;
-        sandstone = sandstone || w.text == "Sandstone";
+        sandstone = sandstone || w.text.rfind("Sand", 0) == 0;
+        // Only a heading may stand wider than its column, centred on it.
+        const bool heading = w.text == "Material" || w.text == "Sample" || w.text == "Blows" ||
+                             w.text == "Moisture" || w.text == "USCS";
         bool placed = false;
         for (const auto& [left, right] : columns)
           placed = placed || (w.xMin >= left - kSlack && w.xMax <= right + kSlack) ||
-                   std::abs(w.xMid() - (left + right) / 2) <= kSlack;
-        EXPECT_TRUE(placed) << describe(w) << " neither inside a column nor centred on one";
+                   (heading && std::abs(w.xMid() - (left + right) / 2) <= kSlack);
+        EXPECT_TRUE(placed) << describe(w) << (heading ? " neither inside a column nor centred on one"
+                                                       : " not inside a column");
       }
     }
     EXPECT_TRUE(sandstone);
@@ -564,4 +779,69 @@ TEST_F(FenceLayout, TheWellLeavesItsHeadingsLettersWhole) {
   const auto dark = [](const qv::test::Rgb& p) { return p.isDark(); };
   EXPECT_GT(shown.count(x1, y1, x2, y2, dark), 20);
   EXPECT_EQ(bare.count(x1, y1, x2, y2, dark), 0) << "lines drawn through " << describe(*heading);
+}
+
+// A long title turned upright under a sheet frame close above the plot: it stays inside the frame,
+// set smaller where that fits it on its line, else at 4 points on as many lines as it needs, and
+// every letter of it is printed. (The frame's top line is at 1 in; the plot's at 1.5 in.)
+TEST_F(FenceLayout, ATurnedTitleStaysInsideTheSheetsFrame) {
+  if (!qv::test::pdfToolsAvailable()) GTEST_SKIP() << "qpdf and poppler are not installed";
+  struct Case {
+    const char* frameTop;
+    bool oneLine;
+  };
+  for (const Case& c : {Case{"0.75 in", true}, Case{"1.1 in", false}, Case{"1.3 in", false}}) {
+    SCOPED_TRACE(c.frameTop);
+    clsFileData project;
+    qv::test::turnedTitles(project, "0.05 in");
+    // B-101's strip begins half an inch under the plot's top line.
+    project.Logs[0]->Label = "MW-36 (nested well, deep)";
+    project.FenceOptions.PageY1 = c.frameTop;
+    const auto words = printSheet(project, std::string("turned_in_frame_") + c.frameTop);
+    const double frameTop = in(c.frameTop) + 0.0075 / 2;
+    std::string title;
+    std::vector<double> columns;
+    for (const Word& w : words)
+      if (w.yMax < stripTop(*project.Logs[0]) && w.xMin < stripCentre(*project.Logs[0]) + 0.3 &&
+          w.xMax > stripCentre(*project.Logs[0]) - 0.3) {
+        EXPECT_GT(w.yMin, frameTop) << describe(w) << " across the frame's top line";
+        title += (title.empty() ? "" : " ") + w.text;
+        if (std::none_of(columns.begin(), columns.end(), [&](double x) { return std::abs(x - w.xMin) < 0.02; }))
+          columns.push_back(w.xMin);
+      }
+    // Read line by line, its letters are the title's, in order (a line may end inside a word).
+    std::string letters = title;
+    letters.erase(std::remove(letters.begin(), letters.end(), ' '), letters.end());
+    EXPECT_EQ(letters, "MW-36(nestedwell,deep)") << title;
+    EXPECT_EQ(columns.size() == 1, c.oneLine) << title;
+  }
+}
+
+// A title across the plot's lines: one whose letters would end in the top line's upper half is
+// lifted clear of the line; one whose strip stands by the plot's right side, where its centred
+// line would run across the side line, is moved in to end inside it.
+TEST_F(FenceLayout, AHorizontalTitleKeepsOffThePlotsLines) {
+  if (!qv::test::pdfToolsAvailable()) GTEST_SKIP() << "qpdf and poppler are not installed";
+  const double halfLine = 0.0075 / 2;
+  // B-101's ground stands half an inch under the plot's top line; its 7 pt letters end 1.21 em
+  // under the top of their line.
+  const double lettersBottom = 1.21 * 7 / 72;
+  clsFileData project;
+  qv::test::turnedTitles(project, qv::numberToText(0.5 + halfLine / 2 + lettersBottom) + " in");
+  project.FenceOptions.TitleRotation = "0";
+  project.Logs[1]->Label = "B-102 (offset boring)";
+  project.Logs[1]->CoordE = "198";  // a twentieth of an inch inside the plot's far end
+  project.FenceOptions.FenceX2 = "6.5 in";  // at 200 ft
+  const auto words = printSheet(project, "horizontal_titles");
+  const Word* low = nullptr;
+  std::vector<const Word*> far;
+  for (const Word& w : words) {
+    if (w.text == "B-101") low = &w;
+    if (w.text == "B-102" || w.text == "(offset" || w.text == "boring)") far.push_back(&w);
+  }
+  ASSERT_TRUE(low);
+  EXPECT_LT(low->yMax, plotTop() - halfLine) << describe(*low) << " on the top line at " << plotTop();
+  ASSERT_EQ(far.size(), 3u);
+  for (const Word* w : far)
+    if (w->yMax > plotTop()) EXPECT_LT(w->xMax, in(sheet->FenceOptions.FenceX2) - halfLine) << describe(*w);
 }

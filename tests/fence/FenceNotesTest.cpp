@@ -177,3 +177,26 @@ TEST_F(FenceNotes, DataColumnsOverANeighbouringStripAreNamed) {
                 "The strips of borings \"B-1\" and \"B-2\" overlap on the fence section: \"B-2\" is drawn over \"B-1\".",
             }));
 }
+
+// Strips whose data columns stand over each other, though neither column reaches the other's
+// strip, set their texts over each other: the pair is named. B-1's USCS column on its right and
+// B-2's on its left share the stretch from 106 to 114 ft at 40 ft to the inch, and both name
+// their first layer at the same depth.
+TEST_F(FenceNotes, DataColumnsOverEachOtherAreNamed) {
+  if (!qv::test::pdfToolsAvailable()) GTEST_SKIP() << "qpdf and poppler are not installed";
+  clsFileData project;
+  project.Logs = {boring("B-1", "100", "0"), boring("B-2", "120", "0")};
+  eastwardSection(project);
+  clsFenceOptions& o = project.FenceOptions;
+  o.LogWidth = "0.2 in";
+  o.DataWidth = "0.225 in";
+  o.PrintLeft = {"USCS", "", ""};
+  o.PrintLeftTitle = {"", "", ""};
+  o.PrintRight = {"USCS", "", ""};
+  o.PrintRightTitle = {"", "", ""};
+  printSheet(project, "notes_columns_over_columns");
+  EXPECT_EQ(sheet->printNotes,
+            (std::vector<std::string>{
+                "The strips of borings \"B-1\" and \"B-2\" overlap on the fence section: \"B-2\" is drawn over \"B-1\".",
+            }));
+}

@@ -246,12 +246,18 @@ TEST_F(FenceSampleProject, NotesNameTheBoringsLeftOffForWantOfCoordinatesOrEleva
   }
 
   // With coordinates ignored every boring is spread along the section: only the one without an
-  // elevation is left off.
+  // elevation is left off. (Spread evenly, neighbours' data columns stand over each other, and
+  // the notes name those pairs too, and the headings of a later strip left out for standing over
+  // an earlier one's.)
   project->FenceOptions.IgnoreCoordinates = true;
   noThreadPrint job;
   printFence(job);
-  EXPECT_EQ(job.Notes, std::vector<std::string>{"Boring \"B-3X\" is left off the fence section: it has no ground elevation."});
-  EXPECT_EQ(dialogs.messages, job.Notes);
+  std::vector<std::string> leftOff;
+  for (const std::string& note : job.Notes)
+    if (note.rfind("The strips of borings ", 0) != 0 && note.rfind("The heading ", 0) != 0) leftOff.push_back(note);
+  EXPECT_EQ(leftOff, std::vector<std::string>{"Boring \"B-3X\" is left off the fence section: it has no ground elevation."});
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0], qv::join(job.Notes, "\n"));
 }
 
 // The sample project's sheet on the papers a user may pick, with a USCS column beside every

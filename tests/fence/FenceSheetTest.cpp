@@ -103,9 +103,11 @@ class FenceSheetPrint : public FenceFixture {
     sheet.Print(project.FenceOptions.printColor, project.FenceOptions.printBackColor);
     lastHatches = sheet.hatchList;
     lastMaterials = sheet.materiallist;
+    lastAxisStart = static_cast<double>(sheet.FenceLog->xMin);
     return sheet.prnFile;
   }
   std::vector<std::string> lastHatches, lastMaterials;
+  double lastAxisStart = 0;  // the distance at the plot's left line
 };
 
 TEST_F(FenceSheetPrint, SampleSiteOnLetterAndTabloid) {
@@ -127,9 +129,14 @@ TEST_F(FenceSheetPrint, SampleSiteOnLetterAndTabloid) {
 
     const double xs = std::string(output) == "TabloidR" ? 17.0 / 11 : 1;
     const auto words = wordsOf(pdf);
-    // Each boring's title is centred over plotLeft + (d - HorizontalMin) x xScale.
+    // Each boring's title is centred over plotLeft + (d - the axis's start) x xScale. The axis
+    // starts where the setting puts it (0), moved right by a few feet at the scale it was given,
+    // so that B-5's three columns on its right, 180 ft along, come as far into the plot as B-1's
+    // two on its left, 20 ft along, let them.
     const double plotLeft = 1.5 * xs;
     const double inchesPerFoot = (6.5 * xs) / 195.0;
+    EXPECT_GE(lastAxisStart, 0) << output;
+    EXPECT_LE(lastAxisStart, 20 - (0.1 + 0.05 + 2 * 0.225) / inchesPerFoot) << output;
     for (int i = 0; i < 5; ++i) {
       const std::string label = "B-" + std::to_string(i + 1);
       // The title over the plot, not the boring's label on the site plan to its right.
@@ -137,7 +144,7 @@ TEST_F(FenceSheetPrint, SampleSiteOnLetterAndTabloid) {
       for (const Word& candidate : words)
         if (candidate.text == label && candidate.xMax < 8 * xs) w = &candidate;
       ASSERT_TRUE(w) << label << " on " << output;
-      const double expected = plotLeft + (20 + 40 * i) * inchesPerFoot;
+      const double expected = plotLeft + (20 + 40 * i - lastAxisStart) * inchesPerFoot;
       EXPECT_NEAR((w->xMin + w->xMax) / 2, expected, 1.0 / 72) << label << " on " << output;
     }
     for (const char* text : {"Approx.", "MATERIAL", "Distance", "Elevation", "Quorvix", "North", "Test", "F-1"})

@@ -1,0 +1,604 @@
+// The fence plot's frame is the edge of the section: a strip's columns show only inside it, the
+// axis moves (at the user's scale) to take in the columns of the borings near either end, a strip
+// the plot cuts off is named in the notes, and the texts of a strip's columns stand inside the
+// plot and off one another.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/NumberText.h"
+#include "base/TextUtil.h"
+#include "fence/FenceFixture.h"
+#include "fence/clsFenceLog.h"
+#include "model/MiscExtends.h"
+#include "support/PageRaster.h"
+#include "support/PdfTools.h"
+
+namespace {
+
+using Word = qv::test::PlacedWord;
+
+// Half a point: what poppler's rounding of a box may add.
+constexpr double kSlack = 0.5 / 72;
+// Two pixels at 300 dpi: the frame's line and its antialiasing.
+constexpr double kPixels = 2.0 / 300;
+
+double in(const std::string& length) { return MiscExtends::ConvertUnits(length, MiscExtends::Inches); }
+
+std::string describe(const Word& w) {
+  return w.text + " [" + qv::numberToText(w.xMin) + ", " + qv::numberToText(w.yMin) + " - " + qv::numberToText(w.xMax) +
+         ", " + qv::numberToText(w.yMax) + "]";
+}
+
+
+}  // namespace
+
+class FencePlotEdges : public qv::test::FenceFixture {
+ protected:
+  // The plot's frame on the page of the sheet last printed (default papers: design = output).
+  double plotLeft() const { return in(sheet->FenceOptions.FenceX1); }
+  double plotRight() const { return in(sheet->FenceOptions.FenceX2); }
+  double plotTop() const { return in(sheet->FenceOptions.FenceY1); }
+  double plotBottom() const { return in(sheet->FenceOptions.FenceY2); }
+  // The page x of a boring's strip centre, from where the printed section put its axis.
+  double stripCentre(const LogData& log) const {
+    const clsFenceLog& section = *sheet->FenceLog;
+    const double d = section.distanceAlong(qv::parseNumber(log.CoordE), qv::parseNumber(log.CoordN));
+    return plotLeft() + (d - static_cast<double>(section.xMin)) * section.xScale;
+  }
+  // How many dark pixels of the box (inches) the sheet last printed shows without its text.
+  int inkWithoutText(double x1, double y1, double x2, double y2) const {
+    const qv::test::PageRaster bare(renderFile, 1, 300, qv::test::PageRaster::Text::LeftOut);
+    EXPECT_TRUE(bare.ok()) << bare.error();
+    return bare.count(x1, y1, x2, y2, [](const qv::test::Rgb& p) { return !p.isWhite(); });
+  }
+};
+
+// Borings whose data columns reach past a side of the plot where the axis starts as set: one 5 ft
+// along the section with three columns on its left, one 5 ft short of the plot's far end with
+// three on its right, and both at once on a plot too short at its scale for the two. The axis
+// keeps its scale and moves to take in the columns; where it cannot take in both, the start is
+// kept and the far strip is cut at the plot's side and named. Nothing of a strip stands beside
+// the plot, among the elevation labels.
+TEST_F(FencePlotEdges, TheAxisTakesInTheColumnsOfTheBoringsNearEitherEnd) {
+  if (!qv::test::pdfToolsAvailable() || !qv::test::toolAvailable("gs")) GTEST_SKIP() << "poppler and gs are needed";
+  struct Boring {
+    const char* label;
+    const char* east;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Boring> borings;
+    std::vector<std::string> notes;
+  };
+  const Case cases[] = {
+      {"near the start", {{"B-1", "5"}, {"B-2", "100"}}, {}},
+      {"near the far end", {{"B-2", "100"}, {"B-3", "255"}}, {}},
+      {"at both ends",
+       {{"B-1", "5"}, {"B-3", "255"}},
+       {"The strip of boring \"B-3\" is cut off at the right side of the fence plot."}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    clsFileData project;
+    project.Logs.clear();
+    for (const Boring& b : c.borings) {
+      project.Logs.push_back(qv::test::makeBoring(b.label, b.east, "0", "100", {{"0", "6", "CL"}, {"6", "20", "SP"}}));
+      qv::test::addSample(*project.Logs.back(), "2", "18", "S-1", "12");
+      qv::test::addSample(*project.Logs.back(), "9", "18", "S-2", "31");
+    }
+    clsFenceOptions& o = project.FenceOptions;
+    qv::test::plainSection(o);  // 260 ft across the plot at 40 ft an inch
+    o.EW = {"0", "300"};
+    o.PrintLeft = {"Blows (Graph)", "Blows (Value)", "Sample ID"};
+    o.PrintLeftTitle = {"", "N", "ID"};
+    o.PrintRight = {"Sample ID", "Blows (Value)", "Blows (Graph)"};
+    o.PrintRightTitle = {"ID", "N", ""};
+    const auto words = printSheet(project, std::string("axis_ends_") + c.name);
+    EXPECT_EQ(sheet->printNotes, c.notes);
+    const clsFenceLog& section = *sheet->FenceLog;
+    EXPECT_EQ(section.xMax - section.xMin, 260) << "the axis changed its scale";
+
+    // Each strip stands where its boring is, on the moved axis, its outermost columns clear of
+    // the frame's line (half of 0.0075 in) by a little more.
+    const double reach = 0.1 + 0.05 + 3 * in(o.DataWidth);
+    const double clear = 0.5 / 72;
+    for (const auto& log : project.Logs) {
+      const double x = stripCentre(*log);
+      const bool cut = !c.notes.empty() && log->Label == "B-3";
+      if (!cut) {
+        EXPECT_GE(x - reach, plotLeft() + clear) << log->Label;
+        EXPECT_LE(x + reach, plotRight() - clear) << log->Label;
+      }
+      for (const Word& w : words)
+        if (std::abs(w.xMid() - x) < reach && w.yMax < plotBottom() && (w.text == "S-1" || w.text == "31" ||
+                                                                         w.text == "N" || w.text == "ID"))
+          EXPECT_TRUE(w.xMin >= plotLeft() - kSlack && w.xMax <= plotRight() + kSlack) << describe(w);
+    }
+    // A title stands over its strip inside the plot; the far strip, cut off whole, shows none.
+    for (const auto& log : project.Logs)
+      for (const Word& w : qv::test::wordsNamed(words, log->Label))
+        EXPECT_TRUE(w.xMid() > plotLeft() && w.xMid() < plotRight()) << describe(w);
+    // Beside the plot, between the elevation labels and the frame, the page holds no drawing.
+    EXPECT_EQ(inkWithoutText(plotLeft() - 0.45, plotTop() + 0.05, plotLeft() - kPixels, plotBottom() - 0.05), 0);
+    EXPECT_EQ(inkWithoutText(plotRight() + kPixels, plotTop() + 0.05, plotRight() + 0.45, plotBottom() - 0.05), 0);
+  }
+}
+
+// A boring that reaches above the plot's top, below its bottom, or both, on a plot 60 ft high
+// (110 down to 50): layers, samples, water and well. Its columns end at the plot's lines, no texts
+// of its columns stand outside the plot, and the notes name the strip and where it is cut.
+TEST_F(FencePlotEdges, AStripTheVerticalRangeCutsOffEndsAtThePlotAndIsNamed) {
+  if (!qv::test::pdfToolsAvailable() || !qv::test::toolAvailable("gs")) GTEST_SKIP() << "poppler and gs are needed";
+  struct Case {
+    const char* name;
+    const char* ground;
+    const char* depth;
+    const char* where;
+  };
+  for (const Case& c : {Case{"bottom", "100", "75", "bottom"}, Case{"top", "118", "20", "top"},
+                        Case{"both", "118", "75", "top and bottom"}}) {
+    SCOPED_TRACE(c.name);
+    clsFileData project;
+    project.Logs.clear();
+    project.Logs.push_back(qv::test::makeBoring("B-1", "100", "0", c.ground, {{"0", "6", "CL"}, {"6", c.depth, "SP"}}));
+    LogData& log = *project.Logs[0];
+    for (const char* top : {"2", "9", "45", "56", "70"})
+      if (qv::parseNumber(top) < qv::parseNumber(c.depth)) qv::test::addSample(log, top, "18", std::string("S-") + top, top);
+    qv::test::addWater(log, "58", "solid");
+    qv::test::addTwoPipeWell(log);
+    clsFenceOptions& o = project.FenceOptions;
+    qv::test::plainSection(o);
+    o.PrintLeft = {"USCS", "Sample ID", "Water"};
+    o.PrintLeftTitle = {"USCS", "ID", "WL"};
+    o.PrintRight = {"Blows (Value)", "Blows (Graph)", "Well"};
+    o.PrintRightTitle = {"N", "", "Well"};
+    const auto words = printSheet(project, std::string("cut_strip_") + c.name);
+    EXPECT_EQ(sheet->printNotes,
+              std::vector<std::string>{std::string("The strip of boring \"B-1\" is cut off at the ") + c.where +
+                                       " of the fence plot."});
+
+    const double x = stripCentre(log);
+    const double reach = 0.1 + 0.05 + 3 * in(o.DataWidth);
+    for (const Word& w : words) {
+      // The strip's texts: its materials, sample IDs and blow counts (each sample's depth).
+      const bool stripText = w.text == "CL" || w.text == "SP" || w.text.rfind("S-", 0) == 0 || w.text == "2" ||
+                             w.text == "9" || w.text == "45" || w.text == "56" || w.text == "70";
+      if (std::abs(w.xMid() - x) > reach || !stripText) continue;
+      EXPECT_TRUE(w.yMin >= plotTop() - kSlack && w.yMax <= plotBottom() + kSlack) << describe(w) << " outside the plot";
+    }
+    // The title and headings stand over what the plot shows of the strip: above the plot's top
+    // where the strip's ground lies above it, by the offsets the settings give.
+    for (const char* text : {"B-1", "WL", "ID", "USCS", "N", "Well"})
+      for (const Word& w : qv::test::wordsNamed(words, text))
+        if (w.yMax < plotTop() + 0.05) {
+          const double ground = std::max(plotTop(), plotTop() + (110 - qv::parseNumber(c.ground)) * sheet->FenceLog->yScale);
+          EXPECT_GE(w.yMin, ground - in(o.LogTitleOffset) - 0.05) << describe(w) << " far above the strip";
+        }
+    // Below the plot, down to the sheet's border, and above it up to the headings, the strip's
+    // columns draw nothing.
+    EXPECT_EQ(inkWithoutText(x - reach, plotBottom() + kPixels, x + reach, 7.9), 0) << "below the plot";
+    EXPECT_EQ(inkWithoutText(x - reach, plotTop() - 0.3, x + reach, plotTop() - kPixels), 0) << "above the plot";
+  }
+}
+
+// Samples close together whose blow counts do not fit their narrow column on one line: each count
+// stands whole, off the other's lines, inside the plot, within a line of its own sample; or, where
+// there is no such place, it is left out and the notes name it.
+TEST_F(FencePlotEdges, CloseSamplesKeepTheirTextsApart) {
+  if (!qv::test::pdfToolsAvailable()) GTEST_SKIP() << "qpdf and poppler are not installed";
+  struct Case {
+    const char* second;  // the second sample's top; the first is at 10 ft
+    const char* dataWidth;
+  };
+  for (const Case& c : {Case{"11.5", "0.2 in"}, Case{"11", "0.15 in"}, Case{"10.5", "0.2 in"}}) {
+    SCOPED_TRACE(std::string(c.second) + " ft, column " + c.dataWidth);
+    clsFileData project;
+    project.Logs.clear();
+    project.Logs.push_back(qv::test::makeBoring("B-1", "100", "0", "100", {{"0", "6", "CL"}, {"6", "20", "SP"}}));
+    LogData& log = *project.Logs[0];
+    qv::test::addSample(log, "10", "6", "S-1", "10-12-57");
+    qv::test::addSample(log, c.second, "6", "S-2", "8-9-11");
+    qv::test::addSample(log, "14", "6", "S-3", "50/5");
+    clsFenceOptions& o = project.FenceOptions;
+    qv::test::plainSection(o);
+    o.DataWidth = c.dataWidth;
+    o.DataFontSize = "7 pt";
+    o.PrintLeft = {"Sample ID", "", ""};
+    o.PrintLeftTitle = {"", "", ""};
+    o.PrintRight = {"Blows (Value)", "", ""};
+    o.PrintRightTitle = {"", "", ""};
+    const auto words = printSheet(project, std::string("close_samples_") + c.second + "_" + c.dataWidth);
+
+    const double yScale = sheet->FenceLog->yScale;
+    const double ground = plotTop() + (110 - 100) * yScale;
+    std::vector<Word> texts;
+    for (const Word& w : words)
+      if (w.yMin > plotTop() && w.yMax < plotBottom() && w.xMin > plotLeft() && w.xMax < plotRight() &&
+          w.text != "CL" && w.text != "SP")
+        texts.push_back(w);
+    for (std::size_t a = 0; a < texts.size(); ++a)
+      for (std::size_t b = a + 1; b < texts.size(); ++b) {
+        const Word &p = texts[a], &q = texts[b];
+        EXPECT_FALSE(p.xMin < q.xMax - kSlack && q.xMin < p.xMax - kSlack && p.yMin < q.yMax - kSlack &&
+                     q.yMin < p.yMax - kSlack)
+            << describe(p) << " over " << describe(q);
+      }
+    // Down the blow column, the counts read in their samples' order, each whole and within a line
+    // of its own sample; a count with no such place is left out and named in the notes.
+    std::vector<Word> column;
+    for (const Word& w : texts)
+      if (w.xMin > stripCentre(log)) column.push_back(w);
+    std::sort(column.begin(), column.end(), [](const Word& a, const Word& b) { return a.yMid() < b.yMid(); });
+    const double line = 0.925 * 7 / 72;
+    std::size_t next = 0;
+    for (const auto& [top, blows] : {std::pair{std::string("10"), std::string("10-12-57")},
+                                     std::pair{std::string(c.second), std::string("8-9-11")},
+                                     std::pair{std::string("14"), std::string("50/5")}}) {
+      const std::string note =
+          "There was no room for the blow count \"" + blows + "\" of boring \"B-1\" at " + top + " ft; it is left out.";
+      const bool named = std::find(sheet->printNotes.begin(), sheet->printNotes.end(), note) != sheet->printNotes.end();
+      if (named) continue;
+      std::string shown;
+      double first = 1e9, last = -1e9;
+      while (next < column.size() && shown.size() < blows.size()) {
+        shown += column[next].text;
+        first = std::min(first, column[next].yMin);
+        last = std::max(last, column[next].yMax);
+        ++next;
+      }
+      EXPECT_EQ(shown, blows) << "at " << top << " ft";
+      const double sampleTop = ground + qv::parseNumber(top) * yScale, sampleBottom = sampleTop + 0.5 * yScale;
+      EXPECT_LE(first, sampleBottom + line + kSlack) << blows;
+      EXPECT_GE(last, sampleTop - line - kSlack) << blows;
+    }
+    EXPECT_EQ(next, column.size()) << "more in the blow column than the counts";
+  }
+}
+
+// A strip's headings stand just above its ground, inside the plot, and its first layers are thin:
+// their USCS texts and the first sample's ID keep off the headings (and off each other).
+TEST_F(FencePlotEdges, ColumnTextsKeepOffTheHeadingsAboveThem) {
+  if (!qv::test::pdfToolsAvailable()) GTEST_SKIP() << "qpdf and poppler are not installed";
+  clsFileData project;
+  project.Logs.clear();
+  project.Logs.push_back(qv::test::makeBoring(
+      "B-1", "100", "0", "100", {{"0", "0.3", "CL"}, {"0.3", "0.6", "ML"}, {"0.6", "20", "SP"}}));
+  qv::test::addSample(*project.Logs[0], "0", "6", "S-1", "5");
+  clsFenceOptions& o = project.FenceOptions;
+  qv::test::plainSection(o);
+  o.DataFontSize = "7 pt";
+  o.DataWidth = "0.3 in";
+  o.DataTitleOffset = "0.1 in";
+  o.LogTitleOffset = "0.3 in";
+  o.PrintLeft = {"USCS", "Sample ID", ""};
+  o.PrintLeftTitle = {"USCS", "ID", ""};
+  o.PrintRight = {"", "", ""};
+  o.PrintRightTitle = {"", "", ""};
+  const auto words = printSheet(project, "texts_under_headings");
+  std::vector<Word> near;
+  for (const Word& w : words)
+    if (w.xMax < stripCentre(*project.Logs[0]) && w.xMin > plotLeft() && w.yMin > plotTop() && w.yMax < plotTop() + 1)
+      near.push_back(w);
+  // USCS, ID, CL, S-1 and ML; ML, a line under CL, may find no room, and is then named.
+  const bool mlShown = std::any_of(near.begin(), near.end(), [](const Word& w) { return w.text == "ML"; });
+  EXPECT_EQ(near.size(), mlShown ? 5u : 4u);
+  if (!mlShown)
+    EXPECT_EQ(sheet->printNotes, std::vector<std::string>{"There was no room for the material \"ML\" of boring \"B-1\" "
+                                                          "at 0.3 ft; it is left out."});
+  for (std::size_t a = 0; a < near.size(); ++a)
+    for (std::size_t b = a + 1; b < near.size(); ++b) {
+      const Word &p = near[a], &q = near[b];
+      EXPECT_FALSE(p.xMin < q.xMax - kSlack && q.xMin < p.xMax - kSlack && p.yMin < q.yMax - kSlack &&
+                   q.yMin < p.yMax - kSlack)
+          << describe(p) << " over " << describe(q);
+    }
+}
+
+// A sample at the foot of the plot, its texts in columns over the distance axis's ticks (every
+// 10 ft, 0.04 in up from the bottom line): the texts stand clear of the ticks.
+TEST_F(FencePlotEdges, ColumnTextsKeepOffTheAxisTicks) {
+  if (!qv::test::pdfToolsAvailable()) GTEST_SKIP() << "qpdf and poppler are not installed";
+  clsFileData project;
+  project.Logs.clear();
+  project.Logs.push_back(qv::test::makeBoring("B-1", "100", "0", "100", {{"0", "6", "CL"}, {"6", "50", "SP"}}));
+  qv::test::addSample(*project.Logs[0], "49.5", "6", "S-1", "50/3");
+  clsFenceOptions& o = project.FenceOptions;
+  qv::test::plainSection(o);  // 110 down to 50 ft: the sample ends on the bottom line
+  o.HorizontalStep = "10";
+  o.HorizontalFirstLabel = "0";
+  o.DataFontSize = "7 pt";
+  o.PrintLeft = {"Sample ID", "", ""};
+  o.PrintLeftTitle = {"", "", ""};
+  o.PrintRight = {"Blows (Value)", "", ""};
+  o.PrintRightTitle = {"", "", ""};
+  const auto words = printSheet(project, "texts_over_ticks");
+  const clsFenceLog& section = *sheet->FenceLog;
+  int checked = 0;
+  for (const char* text : {"S-1", "50/3"})
+    for (const Word& w : qv::test::wordsNamed(words, text)) {
+      ++checked;
+      EXPECT_LE(w.yMax, plotBottom()) << describe(w);
+      for (std::int64_t i = section.xFirstLabel; i <= section.xMax; i += section.xStep) {
+        const double x = plotLeft() + static_cast<double>(i - section.xMin) * section.xScale;
+        EXPECT_FALSE(w.xMin < x && x < w.xMax && w.yMax > plotBottom() - 0.04 + kSlack)
+            << describe(w) << " on the tick at " << i << " ft";
+      }
+    }
+  EXPECT_EQ(checked, 2);
+}
+
+// A strip beginning just below the plot's top line, its headings just above its ground: a heading
+// broken into two lines would put its first line on the top line; it stands above the line instead,
+// whole, and the title above it.
+TEST_F(FencePlotEdges, AHeadingStandsClearOfThePlotsTopLine) {
+  if (!qv::test::pdfToolsAvailable()) GTEST_SKIP() << "qpdf and poppler are not installed";
+  for (const char* ground : {"109.5", "109", "108"}) {
+    SCOPED_TRACE(ground);
+    clsFileData project;
+    project.Logs.clear();
+    project.Logs.push_back(qv::test::makeBoring("B-1", "100", "0", ground, {{"0", "6", "CL"}, {"6", "20", "SP"}}));
+    qv::test::addSample(*project.Logs[0], "2", "18", "S-1", "12");
+    clsFenceOptions& o = project.FenceOptions;
+    qv::test::plainSection(o);
+    o.DataWidth = "0.12 in";
+    o.DataFontSize = "4 pt";
+    o.DataTitleOffset = "0.02 in";
+    o.LogTitleOffset = "0.1 in";
+    o.PrintLeft = {"Blows (Value)", "", ""};
+    o.PrintLeftTitle = {"N-graph", "", ""};
+    o.PrintRight = {"", "", ""};
+    o.PrintRightTitle = {"", "", ""};
+    const auto words = printSheet(project, std::string("heading_at_top_") + ground);
+    const double line = 0.0075 / 2;
+    int checked = 0;
+    for (const Word& w : words) {
+      if (w.text != "N-" && w.text != "graph" && w.text != "B-1") continue;
+      ++checked;
+      EXPECT_TRUE(w.yMax <= plotTop() - line + kSlack || w.yMin >= plotTop() + line - kSlack)
+          << describe(w) << " on the plot's top line at " << plotTop();
+    }
+    EXPECT_EQ(checked, 3);
+    const auto mark = qv::test::wordsNamed(words, "N-"), title = qv::test::wordsNamed(words, "B-1");
+    ASSERT_EQ(mark.size(), 1u);
+    ASSERT_EQ(title.size(), 1u);
+    EXPECT_LE(title[0].yMax, mark[0].yMin + kSlack);
+  }
+}
+
+// The texts of a strip print as they were typed: a "<" or ">" in a blow count, a sample ID, a
+// value or a boring's name that opens no tag of the sheet's fonts is a letter of the text.
+TEST_F(FencePlotEdges, StripTextsPrintAsTyped) {
+  if (!qv::test::pdfToolsAvailable()) GTEST_SKIP() << "qpdf and poppler are not installed";
+  clsFileData project;
+  project.Logs.clear();
+  project.Logs.push_back(qv::test::makeBoring("B<4", "100", "0", "100", {{"0", "6", "CL"}, {"6", "20", "SP"}}));
+  LogData& log = *project.Logs[0];
+  // Samples far apart, one word in each column.
+  const std::vector<std::tuple<const char*, const char*, const char*>> samples = {
+      {"S<1", "<5", "<0.5ppm"}, {"S-2", "50/3\"&", ">10<"}, {"S<3>", "<b", "<sub>x"}};
+  double top = 2;
+  for (const auto& [id, blows, value] : samples) {
+    qv::test::addSample(log, qv::numberToText(top), "6", id, blows);
+    log.Samples.back()->CustomColumn[0] = value;
+    top += 5;
+  }
+  clsFenceOptions& o = project.FenceOptions;
+  qv::test::plainSection(o);
+  o.DataWidth = "0.6 in";
+  o.PrintLeft = {"Sample ID", "", ""};
+  o.PrintLeftTitle = {"", "", ""};
+  o.PrintRight = {"Blows (Value)", "Custom Col 1", ""};
+  o.PrintRightTitle = {"", "", ""};
+  const auto words = printSheet(project, "as_typed");
+  // poppler writes a word's "<", ">", "&" and quote as XML entities.
+  std::vector<std::string> shown;
+  for (const Word& w : words) {
+    std::string text = w.text;
+    for (const auto& [entity, letter] : {std::pair{"&lt;", "<"}, std::pair{"&gt;", ">"}, std::pair{"&quot;", "\""},
+                                         std::pair{"&amp;", "&"}})
+      for (std::size_t at = text.find(entity); at != std::string::npos; at = text.find(entity, at + 1))
+        text.replace(at, std::string(entity).size(), letter);
+    shown.push_back(text);
+  }
+  for (const auto& [id, blows, value] : samples)
+    for (const char* text : {id, blows, value})
+      EXPECT_NE(std::find(shown.begin(), shown.end(), std::string(text)), shown.end()) << text << " is not printed";
+  EXPECT_NE(std::find(shown.begin(), shown.end(), std::string("B<4")), shown.end()) << "the title";
+}
+
+// Four-figure elevations right of the plot, with the site plan beside it: a plan half an inch off
+// leaves the labels as they are, one a fifth of an inch off has them set smaller (one size for
+// the whole scale, never below 4 points) between the plot and the plan's line, and one too close
+// even for 4 points has them left out and named. No label stands on the plan's line.
+TEST_F(FencePlotEdges, RightElevationLabelsKeepOffTheBoxBesideThePlot) {
+  if (!qv::test::pdfToolsAvailable()) GTEST_SKIP() << "qpdf and poppler are not installed";
+  struct Case {
+    const char* planLeft;  // the plot's right line is at 8 in
+    bool fitted, shown;
+  };
+  for (const Case& c : {Case{"8.5 in", false, true}, Case{"8.2 in", true, true}, Case{"8.06 in", true, false}}) {
+    SCOPED_TRACE(std::string("plan at ") + c.planLeft);
+    clsFileData project;
+    project.Logs.clear();
+    project.Logs.push_back(
+        qv::test::makeBoring("B-1", "100", "0", "1100", {{"0", "6", "CL"}, {"6", "20", "SP"}}));
+    project.Logs[0]->OnPlan = "true";
+    clsFenceOptions& o = project.FenceOptions;
+    qv::test::plainSection(o);
+    o.VerticalMax = "1110";
+    o.VerticalFirstLabel = "1110";
+    o.PrintSitePlan = "true";
+    o.PlanX1 = c.planLeft;
+    o.PlanY1 = "1 in";
+    o.PlanY2 = "5 in";  // beside the whole plot
+    const auto words = printSheet(project, std::string("right_labels_") + c.planLeft);
+    const double planLeft = in(c.planLeft), lineHalf = 0.0075 / 2;
+    std::vector<Word> right;
+    for (const Word& w : words)
+      if (w.xMin > plotRight() && w.xMin < plotRight() + 0.1 && w.yMid() > plotTop() - 0.1 &&
+          w.yMid() < plotBottom() + 0.1)
+        right.push_back(w);
+    const std::vector<std::string> elevations = {"1110", "1100", "1090", "1080", "1070", "1060", "1050"};
+    if (!c.shown) {
+      EXPECT_TRUE(right.empty()) << describe(right.front());
+      for (const std::string& e : elevations)
+        EXPECT_NE(std::find(sheet->printNotes.begin(), sheet->printNotes.end(),
+                            "The elevation label " + e +
+                                " right of the fence plot is left out: the box beside the plot leaves no room for it."),
+                  sheet->printNotes.end())
+            << e;
+      continue;
+    }
+    ASSERT_EQ(right.size(), elevations.size());
+    double height = 0;
+    for (std::size_t k = 0; k < right.size(); ++k) {
+      EXPECT_EQ(right[k].text, elevations[k]);
+      EXPECT_LT(right[k].xMax, planLeft - lineHalf) << describe(right[k]);
+      height = std::max(height, right[k].yMax - right[k].yMin);
+      EXPECT_NEAR(right[k].yMax - right[k].yMin, right[0].yMax - right[0].yMin, 1e-3) << "one size";
+    }
+    // The left labels keep the axis's size; those on the right are smaller only where fitted.
+    double leftHeight = 0;
+    for (const Word& w : words)
+      if (w.text == "1110" && w.xMax < plotLeft()) leftHeight = w.yMax - w.yMin;
+    if (c.fitted)
+      EXPECT_LT(height, leftHeight - 1e-3);
+    else
+      EXPECT_NEAR(height, leftHeight, 1e-3);
+  }
+}
+
+// Two borings an eighth of an inch apart whose grounds lie at the plot's top, so that their titles
+// and headings stand above the plot, where the later strip's stand among the earlier one's: no
+// text above the plot stands over another, each title is printed, and a heading left out is named.
+TEST_F(FencePlotEdges, TitlesAndHeadingsAboveThePlotKeepOffEachOther) {
+  if (!qv::test::pdfToolsAvailable()) GTEST_SKIP() << "qpdf and poppler are not installed";
+  for (const char* rotation : {"0", "90"}) {
+    SCOPED_TRACE(std::string("titles turned ") + rotation);
+    clsFileData project;
+    qv::test::tenFeetApart(project);
+    project.Logs.pop_back();
+    project.Logs[1]->CoordE = "55";  // an eighth of an inch from B-1
+    for (const auto& log : project.Logs) log->Header[LogData::kElevationHeader] = "110";
+    project.FenceOptions.TitleRotation = rotation;
+    project.FenceOptions.PrintRight = {"Blows (Value)", "Custom Col 1", ""};
+    project.FenceOptions.PrintRightTitle = {"N", "MC %", ""};
+    const auto words = printSheet(project, std::string("above_plot_") + rotation);
+    std::vector<Word> above;
+    for (const Word& w : words)
+      if (w.yMax < plotTop() && w.yMin > plotTop() - 1.5) above.push_back(w);
+    for (std::size_t a = 0; a < above.size(); ++a)
+      for (std::size_t b = a + 1; b < above.size(); ++b) {
+        const Word &p = above[a], &q = above[b];
+        EXPECT_FALSE(p.xMin < q.xMax - kSlack && q.xMin < p.xMax - kSlack && p.yMin < q.yMax - kSlack &&
+                     q.yMin < p.yMax - kSlack)
+            << describe(p) << " over " << describe(q);
+      }
+    for (const char* title : {"B-1", "B-2"})
+      EXPECT_TRUE(std::any_of(above.begin(), above.end(), [&](const Word& w) { return w.text == title; })) << title;
+    // Every heading of the earlier strip is there; one of the later strip's missing is named.
+    int headings = 0;
+    for (const Word& w : above) headings += w.text == "USCS" || w.text == "ID" || w.text == "N" || w.text == "MC";
+    int named = 0;
+    for (const std::string& note : sheet->printNotes) named += note.rfind("The heading ", 0) == 0;
+    EXPECT_GE(headings, 4);
+    EXPECT_EQ(headings + named, 8) << qv::join(sheet->printNotes, "\n");
+  }
+}
+
+// At the plot's bottom right corner the last elevation label right of the plot and the last
+// distance label under it keep off each other, and the elevation label still stands nearer its
+// own tick than the next one up.
+TEST_F(FencePlotEdges, TheCornerLabelsKeepOffEachOther) {
+  if (!qv::test::pdfToolsAvailable()) GTEST_SKIP() << "qpdf and poppler are not installed";
+  clsFileData project;
+  project.Logs.clear();
+  project.Logs.push_back(qv::test::makeBoring("B-1", "100", "0", "100", {{"0", "6", "CL"}, {"6", "20", "SP"}}));
+  clsFenceOptions& o = project.FenceOptions;
+  qv::test::plainSection(o);
+  o.FenceX2 = "6.5 in";  // the distance axis ends with 200 at the corner
+  o.VerticalMax = "60";
+  o.VerticalFirstLabel = "60";  // the elevation axis ends with 0 at the corner
+  const auto words = printSheet(project, "corner_labels");
+  const Word* elevation = nullptr;
+  const Word* distance = nullptr;
+  for (const Word& w : words) {
+    if (w.text == "0" && w.xMin > in(o.FenceX2) && std::abs(w.yMid() - plotBottom()) < 0.1) elevation = &w;
+    if (w.text == "200" && w.yMin > plotBottom()) distance = &w;
+  }
+  ASSERT_TRUE(elevation);
+  ASSERT_TRUE(distance);
+  EXPECT_FALSE(elevation->xMin < distance->xMax && distance->xMin < elevation->xMax &&
+               elevation->yMin < distance->yMax && distance->yMin < elevation->yMax)
+      << describe(*elevation) << " over " << describe(*distance);
+  const double step = 10 * sheet->FenceLog->yScale;
+  EXPECT_LT(std::abs(elevation->yMid() - plotBottom()), step / 2) << describe(*elevation);
+}
+
+// Strips whose grounds lie just under the plot's top line, with titles and headings there, and a
+// tick of the distance axis every 10 ft down from the line: no tick runs through a title or a
+// heading, whichever ground, title offset and column a tick meets.
+TEST_F(FencePlotEdges, NoTopTickRunsThroughATitleOrHeading) {
+  if (!qv::test::pdfToolsAvailable()) GTEST_SKIP() << "qpdf and poppler are not installed";
+  for (const char* offset : {"0.1 in", "0.05 in"}) {
+    SCOPED_TRACE(offset);
+    clsFileData project;
+    qv::test::tenFeetApart(project);
+    project.Logs[0]->Header[LogData::kElevationHeader] = "108";
+    project.Logs[1]->CoordE = "120";
+    project.Logs[1]->Header[LogData::kElevationHeader] = "109";
+    clsFenceOptions& o = project.FenceOptions;
+    o.HorizontalStep = "10";
+    o.HorizontalFirstLabel = "0";
+    o.LogTitleOffset = offset;
+    o.DataTitleOffset = "0.03 in";
+    const auto words = printSheet(project, std::string("top_ticks_") + offset);
+    const double tick = 0.04, halfLine = 0.0075 / 2;
+    int near = 0;
+    for (const Word& w : words) {
+      if (w.yMax <= plotTop() + halfLine || w.yMin >= plotTop() + tick) continue;
+      ++near;
+      for (int d = 0; d <= 260; d += 10) {
+        const double x = plotLeft() + d * sheet->FenceLog->xScale;
+        EXPECT_FALSE(w.xMin < x && x < w.xMax) << describe(w) << " across the tick at " << d << " ft";
+      }
+    }
+    EXPECT_GT(near, 0) << "no text stands where the ticks are";
+  }
+}
+
+// A strip at the plot's start, its outermost column against the plot's left line, whose headings'
+// row comes to stand at the height of an elevation tick: the tick, in from the left line, runs
+// (with its line's end) through no heading, whichever elevation the ground stands at.
+TEST_F(FencePlotEdges, NoSideTickRunsThroughAHeading) {
+  if (!qv::test::pdfToolsAvailable()) GTEST_SKIP() << "qpdf and poppler are not installed";
+  for (const char* ground : {"99.4", "99.6", "99.8"}) {
+    SCOPED_TRACE(std::string("ground at ") + ground);
+    clsFileData project;
+    project.Logs.clear();
+    project.Logs.push_back(qv::test::makeBoring("B-1", "0", "0", ground, {{"0", "6", "CL"}, {"6", "20", "SP"}}));
+    qv::test::addSample(*project.Logs[0], "2", "18", "S-1", "12");
+    clsFenceOptions& o = project.FenceOptions;
+    qv::test::plainSection(o);
+    o.DataTitleOffset = "0.03 in";
+    o.PrintLeft = {"USCS", "Sample ID", ""};
+    o.PrintLeftTitle = {"USCS", "Sample", ""};
+    o.PrintRight = {"", "", ""};
+    o.PrintRightTitle = {"", "", ""};
+    const auto words = printSheet(project, std::string("side_ticks_") + ground);
+    const double tick = 0.04, halfLine = 0.0075 / 2;
+    bool seen = false;
+    for (const Word& w : words) {
+      if (w.text != "Sample" && w.text != "USCS") continue;
+      seen = true;
+      for (int e = 110; e >= 50; e -= 10) {
+        const double y = plotTop() + (110 - e) * sheet->FenceLog->yScale;
+        EXPECT_FALSE(w.xMin < plotLeft() + tick + halfLine && w.yMin < y + halfLine && y - halfLine < w.yMax)
+            << describe(w) << " across the tick at " << e;
+      }
+    }
+    EXPECT_TRUE(seen);
+  }
+}
