@@ -32,7 +32,6 @@ class Probe : public veDAD {
   using veDAD::mvarNoteOnPage;
   using veDAD::mvarLastSpaceRect;
   using veDAD::aSTATE;
-  using veDAD::mvarBufferPage;
   using veDAD::mvarBufferPattern;
   using veDAD::mvarColorFillEmpty;
   using veDAD::mvarColorLineEmpty;
