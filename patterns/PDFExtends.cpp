@@ -73,7 +73,8 @@ void drawbracket(veDAD& pdf, double x, double yTop, double yBottom) {
   segment(X + w, T + r + 2 * m, X + w, T + 2 * r + 2 * m, X, T + 2 * r + 2 * m);
 }
 
-void drawQueriedLine(veDAD& pdf, double x1, double y1, double x2, double y2, bool showQuery) {
+void drawQueriedLine(veDAD& pdf, double x1, double y1, double x2, double y2, bool showQuery,
+                     const std::function<bool(double from, double to)>& markFits) {
   const double dx = x2 - x1, dy = y2 - y1;
   const double length = std::sqrt(dx * dx + dy * dy);
   if (!(length > 0)) return;
@@ -86,7 +87,7 @@ void drawQueriedLine(veDAD& pdf, double x1, double y1, double x2, double y2, boo
   const double th = pdf.TextHeight();
   for (float pos = 0; pos <= ls; pos += step) {
     line(pdf, pos, 0, std::min<double>(ls, pos + 0.1), 0);
-    if (ls > pos + 0.1 + question && showQuery)
+    if (ls > pos + 0.1 + question && showQuery && (!markFits || markFits(0.75 * (pos + 0.1), 0.75 * (pos + 0.2))))
       pdf.DrawTextBox(f(pos + 0.1), f(-th / 2), 0.1f, f(th), "?", 36, 1, 0, 255);
   }
   pdf.EndSpace();

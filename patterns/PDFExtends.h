@@ -4,6 +4,7 @@
 // draws in its current unit, colours and line width.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -14,8 +15,11 @@ namespace PDFExtends {
 void DrawArrow(veDAD& pdf, double x, double y, bool withHead);
 void DrawArrowLine(veDAD& pdf, double x1, double y1, double x2, double y2, double headSize, int style);
 void drawbracket(veDAD& pdf, double x, double yTop, double yBottom);
-// A line between equal points has no direction and draws nothing.
-void drawQueriedLine(veDAD& pdf, double x1, double y1, double x2, double y2, bool showQuery);
+// A line between equal points has no direction and draws nothing. Where markFits is given, a
+// question mark is drawn only where it says yes, given the stretch along the line the mark takes
+// (from and to, page inches from the first point).
+void drawQueriedLine(veDAD& pdf, double x1, double y1, double x2, double y2, bool showQuery,
+                     const std::function<bool(double from, double to)>& markFits = nullptr);
 // midLabel is not drawn: the bar shows "0", the end label and the caption.
 void DrawScale(veDAD& pdf, double x, double y, double length, double height, const std::string& midLabel,
                const std::string& endLabel, int segments, const std::string& caption, double angle);

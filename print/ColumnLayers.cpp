@@ -15,6 +15,7 @@
 #include "patterns/PDFExtends.h"
 #include "pdf/veDAD.h"
 #include "print/ColumnLayerVisit.h"
+#include "print/WaterMarks.h"
 #include "template/Column.h"
 
 namespace qv::print {
@@ -102,8 +103,23 @@ void drawBoundary(LayerVisit& v) {
       } else if (key == "quer") {
         // A layer continued from the page above has no contact on this page: its line is the
         // column's top line, and question marks there would stand in the heading, struck by it.
+        // The marks stand on the stroke across the column only, upright, where no side line of
+        // the column and no other contact's jog runs through them; and only where they stay
+        // inside the column's top and bottom lines.
+        const double half = 0.75 * v.pdf.TextHeight() / 2;
+        const double bandTop = std::min(v.place->top, v.place->bottom);
+        const double bandBottom = std::max(v.place->top, v.place->bottom);
+        const bool marks = beginsHere && v.yText - half >= bandTop && v.yText + half <= bandBottom;
+        // Nor under a water mark, which stays at its level.
+        const std::vector<qv::print::PageBox> water = marks ? qv::print::waterMarkBoxes(*v.place, v.pdf)
+                                                            : std::vector<qv::print::PageBox>();
         jogLine(v, v.yTop, v.yText, [&](double x1, double y1, double x2, double y2) {
-          PDFExtends::drawQueriedLine(v.pdf, x1, y1, x2, y2, beginsHere);
+          const bool across = x1 == v.xL + kTenthInch && x2 == v.xR - kTenthInch;
+          PDFExtends::drawQueriedLine(v.pdf, x1, y1, x2, y2, marks && across, [&](double from, double to) {
+            return std::none_of(water.begin(), water.end(), [&](const qv::print::PageBox& b) {
+              return b.left < x1 + to && x1 + from < b.right && b.top < v.yText + half && v.yText - half < b.bottom;
+            });
+          });
         });
       } else if (key == "infe") {
         v.pdf.SetDash("Dash", 1);

@@ -14,6 +14,7 @@
 #include "patterns/PDFExtends.h"
 #include "pdf/veDAD.h"
 #include "print/ColumnLayerVisit.h"
+#include "print/LogDepths.h"
 #include "print/TitleGround.h"
 #include "template/Column.h"
 
@@ -369,6 +370,17 @@ std::vector<std::string>& Column::Print(veDAD& pdfDoc, const std::string& xOffse
       if (leftLabels && major) qv::print::addScaleLabel(pdfDoc, place, y, label, true, length, false);
       if (rightLabels && major) qv::print::addScaleLabel(pdfDoc, place, y, label, false, length, false);
       qv::dialogs().yieldToEventLoop();
+    }
+
+    // A sample's box in the column beside the scale starts on the side line they share: a label
+    // of the scale must not read as the depth of its top or bottom.
+    if (typeName == "depth" || typeName == "elevation" || typeName == "depth2" || typeName == "elevation2") {
+      const qv::print::DepthReader depths(*this);
+      for (std::size_t i = 0; i < log.Samples.size(); ++i) {
+        const double sampleTop = depths.sampleTop(i), sampleBottom = sampleTop + depths.sampleLength(i);
+        for (const double d : {sampleTop, sampleBottom})
+          if (d >= pageLow && d <= pageHigh) place.texts.addSideLine(yScaleTop + (d - topDepth) * s);
+      }
     }
 
     // The renderers draw inside the column's band, from its top line to its bottom line and half a

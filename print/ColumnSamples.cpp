@@ -206,8 +206,12 @@ void printSampleType(SampleColumn& col, const Sample& s, const Placement& p,
   const std::string position = qv::toLowerCase(s.Position);
   if (position == "left") right = col.right - col.width / 2;
   else if (position == "right") left = col.left + col.width / 2;
+  // The symbol's strokes stay inside its box: a sharp corner of its pattern would otherwise poke
+  // out past the column's side line, where it reads as a tick of the scale beside it.
+  col.pdf.BeginClip(f(left), f(p.topY), f(right - left), f(p.bottomY - p.topY));
   printer.HatchLayer(left, p.topY, right, p.bottomY, s.SampleType, false, false, true, "white", "white", false,
                      false, false);
+  col.pdf.EndClip();
   col.pdf.DrawRect(f(left), f(p.topY), f(right - left), f(p.bottomY - p.topY), 2, 0, 255);
   col.c.hatchList.insert(col.c.hatchList.end(), printer.hatchList.begin(), printer.hatchList.end());
 }
@@ -298,8 +302,15 @@ void printBlowValuesOverGraph(SampleColumn& col, const std::vector<std::shared_p
           col.sampleText(i, "the blows", col.textLeft(), p.textTop(), col.textWidth(), p.boxHeight, s.BlowCount,
                          p.align(), false, false, boxLeft, boxRight);
       } else if (!s.BlowCount.empty()) {
+        // A count the graph has no point for (WOH, R) stands over the graph's lines as well: on a
+        // ground as wide as itself, or as the room it is written in where it fills that room.
+        double halfWidth = 0;
+        const double middle = col.textLeft() + col.textWidth() / 2;
+        const double centre = blowValueCentre(pdf, s.BlowCount, middle, col.left, col.right, halfWidth);
+        const double groundLeft = halfWidth > 0 ? centre - halfWidth : col.textLeft();
+        const double groundRight = halfWidth > 0 ? centre + halfWidth : col.textLeft() + col.textWidth();
         col.sampleText(i, "the blows", col.textLeft(), p.textTop(), col.textWidth(), p.boxHeight, s.BlowCount,
-                       p.align(), false);
+                       p.align(), false, false, groundLeft, groundRight);
       }
     }
     qv::dialogs().yieldToEventLoop();

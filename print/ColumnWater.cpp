@@ -175,8 +175,13 @@ std::vector<qv::print::PageBox> qv::print::waterMarkBoxes(const ColumnPlace& pla
   // Each note tells where it was set; the notes of texts left out are not the job's yet.
   const double clear = kColumnLineClearance;
   for (DepthText note : marks.notes) {
-    note.drawWhenPlaced = [&boxes, clear](veDAD&, const PageBox& box) {
-      boxes.push_back({box.left - clear, box.top - clear, box.right + clear, box.bottom + clear});
+    // A note set off its level is tied to it by a leader from within the note's width: what
+    // keeps off the note keeps off the leader too.
+    const double levelTop = std::min(note.spanTop, note.spanBottom), levelBottom = std::max(note.spanTop, note.spanBottom);
+    note.drawWhenPlaced = [&boxes, clear, levelTop, levelBottom](veDAD&, const PageBox& box) {
+      const double top = box.top > levelBottom ? levelBottom : box.top;
+      const double bottom = box.bottom < levelTop ? levelTop : box.bottom;
+      boxes.push_back({box.left - clear, top - clear, box.right + clear, bottom + clear});
     };
     notes.add(note);
   }

@@ -21,6 +21,8 @@ constexpr double kSameTick = 1e-6;
 constexpr double kSpacing = 0.5 / 72;
 // A label's middle keeps this much nearer its own tick than the half-way mark to the next.
 constexpr double kNearer = 0.5 / 72;
+// A line beside the scale this near a label's tick is one with it to a reader.
+constexpr double kOneWithTick = 2.0 / 72;
 // A leader's line width, and its gap to the text it ties.
 constexpr double kLeaderWidth = 0.25 / 72;
 constexpr double kLeaderGap = 0.75 / 72;
@@ -60,6 +62,8 @@ void DepthTexts::setBand(double top, double bottom) {
 
 void DepthTexts::addTick(double y) { ticks_.push_back(y); }
 
+void DepthTexts::addSideLine(double y) { sideLines_.push_back(y); }
+
 void DepthTexts::keepOff(const PageBox& box) { keepOff_.push_back(box); }
 
 void DepthTexts::add(const DepthText& text) {
@@ -80,6 +84,7 @@ void DepthTexts::add(const DepthText& text) {
 
 std::vector<PlacedDepthText> DepthTexts::place(veDAD& pdf) {
   std::vector<double> ticks = std::move(ticks_);
+  std::vector<double> sideLines = std::move(sideLines_);
   std::vector<DepthText> texts = std::move(texts_);
   // What the texts keep off: the column's own lines and marks, which a leader may cross, and the
   // texts and leaders set, which nothing crosses.
@@ -87,11 +92,13 @@ std::vector<PlacedDepthText> DepthTexts::place(veDAD& pdf) {
   // The other columns' texts on the page count as set.
   std::vector<PageBox> taken = onPage ? onPage->texts : std::vector<PageBox>();
   ticks_.clear();
+  sideLines_.clear();
   texts_.clear();
   keepOff_.clear();
   std::vector<PlacedDepthText> placed;
   if (texts.empty()) return placed;
   std::sort(ticks.begin(), ticks.end());
+  std::sort(sideLines.begin(), sideLines.end());
   const double before = pdf.GetFontSize();
 
   // Each text fitted to its room and measured at its size.
@@ -181,6 +188,13 @@ std::vector<PlacedDepthText> DepthTexts::place(veDAD& pdf) {
         if (other < t.depthY - kSameTick) low = (other + t.depthY) / 2 + kNearer - height / 2;
         if (other > t.depthY + kSameTick) {
           high = (other + t.depthY) / 2 - kNearer - height / 2;
+          break;
+        }
+      }
+      for (const double other : sideLines) {
+        if (other < t.depthY - kOneWithTick) low = std::max(low, (other + t.depthY) / 2 + kNearer - height / 2);
+        if (other > t.depthY + kOneWithTick) {
+          high = std::min(high, (other + t.depthY) / 2 - kNearer - height / 2);
           break;
         }
       }

@@ -100,6 +100,11 @@ class DepthTexts {
   // A tick beside the depth scale at the page height y. A scale or boundary label stands nearer
   // its own tick (its depthY) than any other tick, or is left out.
   void addTick(double y);
+  // A line another column draws at the page height y from the side line it shares with this
+  // one (a sample's box): beside the scale it reads as a tick. A scale or boundary label stands
+  // nearer its own tick than such a line too, unless the line lies so near its tick that a
+  // reader takes the two for one.
+  void addSideLine(double y);
   // Something drawn in the column that no text may stand on (a line across it, a symbol).
   void keepOff(const PageBox& box);
   // Records a text. A label of the scale or of a boundary given twice for one tick, side and
@@ -120,7 +125,7 @@ class DepthTexts {
 
  private:
   double bandTop_ = 0, bandBottom_ = 0;
-  std::vector<double> ticks_;
+  std::vector<double> ticks_, sideLines_;
   std::vector<PageBox> keepOff_;
   std::vector<DepthText> texts_;
 };

@@ -2,6 +2,7 @@
 // symbols with their gaps, the descriptions with their boundary lines and closing lines, the
 // boundary depths beside the scale, the material types and the consistencies.
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -292,6 +293,53 @@ TEST_F(ColumnLayers, QueriedMarksStayInsideTheColumnOnEverySheet) {
     for (const PlacedWord& mark : wordsNamed(words(p), "?")) {
       EXPECT_GE(mark.yMin, kTop) << "below the column's top line";
       EXPECT_LE(mark.yMax, kBottom) << "above the column's bottom line";
+      const double in = 0.005;
+      EXPECT_EQ(lines.count(mark.xMin + in, mark.yMin + in, mark.xMax - in, mark.yMax - in, dark), 0)
+          << "no line through the \"?\" at " << mark.xMin << ", " << mark.yMin;
+    }
+  }
+}
+
+TEST_F(ColumnLayers, QueriedMarksStandOnTheirLineAcrossTheColumnClearOfEveryOtherLine) {
+  // A queried contact whose description a long text above pushes down jogs steeply at both
+  // sides, down the column's side lines and beside the next contact's jog; a contact just above
+  // the page's foot has its description, and so its line, moved up off the bottom line. The marks
+  // must read: no line through them, nothing of them past the column's lines.
+  struct Case {
+    const char* name;
+    std::vector<std::array<const char*, 3>> layers;  // top, boundary, description
+  };
+  const std::string longText = "one two three four five six seven eight nine ten eleven twelve thirteen fourteen";
+  const Case cases[] = {
+      {"pushed down",
+       {{"0", "Known (---)", longText.c_str()}, {"0.5", "Queried (-- ? --)", "Bravo"},
+        {"1", "Queried (-- ? --)", "Charlie"}, {"6", "Bottom of Boring (---)", "End"}}},
+      {"at the foot", {{"0", "Known (---)", "Alpha"}, {"9.93", "Queried (-- ? --)", "Bravo"}}},
+  };
+  // One sheet a case.
+  Column description = column(ztColumnType::MaterialDescription, 1, 2);
+  description.DrawTop = description.DrawLeft = description.DrawRight = "1";
+  description.FontSize = "10";
+  for (std::size_t p = 0; p < std::size(cases); ++p) {
+    if (p > 0) nextPage();
+    log_.Layers.clear();
+    for (const auto& l : cases[p].layers) addLayer(l[0], "", l[1], "", l[2]);
+    print(description, 0, 10);
+  }
+  finish();
+  for (std::size_t p = 0; p < std::size(cases); ++p) {
+    const Case& c = cases[p];
+    SCOPED_TRACE(c.name);
+    const int sheet = static_cast<int>(p) + 1;
+    const std::vector<PlacedWord> marks = wordsNamed(words(sheet), "?");
+    EXPECT_FALSE(marks.empty()) << "the contact keeps its marks across the column";
+    PageRaster lines(file_, sheet, 300, PageRaster::Text::LeftOut);
+    ASSERT_TRUE(lines.ok()) << lines.error();
+    for (const PlacedWord& mark : marks) {
+      EXPECT_GE(mark.yMin, kTop) << "below the column's top line";
+      EXPECT_LE(mark.yMax, kBottom) << "above the column's bottom line";
+      EXPECT_GE(mark.xMin, 1.5 + 0.02) << "right of the column's left line";
+      EXPECT_LE(mark.xMax, 3.5 - 0.02) << "left of the column's right line";
       const double in = 0.005;
       EXPECT_EQ(lines.count(mark.xMin + in, mark.yMin + in, mark.xMax - in, mark.yMax - in, dark), 0)
           << "no line through the \"?\" at " << mark.xMin << ", " << mark.yMin;

@@ -197,6 +197,9 @@ struct ScaleSpec {
   // The depth the ticks are counted from, a whole number of steps from every tick; the page's
   // top when not given.
   std::optional<double> firstTick;
+  // Depths where a line of the column beside ends on the scale's side line (a sample's box): a
+  // label reads against them as against ticks, unless one lies within two points of its own.
+  std::vector<double> sideLines = {};
 };
 
 constexpr double kPoint = 1.0 / 72;
@@ -244,6 +247,9 @@ class ColumnFrame : public ColumnPage {
       const double nearest = std::fabs(middle - pageY(*own));
       for (const double tick : ticks)
         if (std::fabs(tick - *own) > 1e-9) EXPECT_LT(nearest, std::fabs(middle - pageY(tick))) << "nearer " << tick;
+      for (const double line : spec.sideLines)
+        if (std::fabs(pageY(line) - pageY(*own)) > 2 * kPoint)
+          EXPECT_LT(nearest, std::fabs(middle - pageY(line))) << "nearer the line beside at " << line;
       EXPECT_GT(w.yMin, kTop);
       EXPECT_LT(w.yMax, kBottom);
       EXPECT_GE(w.xMin, spec.xL + kPoint - 0.002);
@@ -417,6 +423,57 @@ TEST_F(ColumnFrame, LabelsReadAtTheirOwnDepths) {
       const std::string text = qv::numberToText(elevation ? std::round((409.1 - depth) * 100) / 100 : depth);
       EXPECT_EQ(wordsNamed(all, text).size(), 1u) << text;
     }
+  }
+}
+
+TEST_F(ColumnFrame, LabelsReadAtTheirOwnDepthsBesideTheSamplesBoxes) {
+  // The sample column beside the depth scale draws each sample's box from the side line they
+  // share: its top and bottom read as ticks. A label pushed off its tick by a boundary's label
+  // next to it must not come to stand nearer such a line than its own tick: the page's grid
+  // label beside a sample starting just below it, two boundaries close together over a
+  // sample's bottom.
+  struct Case {
+    const char* name;
+    std::vector<double> boundaries;
+    std::vector<std::pair<const char*, const char*>> samples;  // top, length in inches
+    std::vector<double> sideLines;
+  };
+  const Case cases[] = {
+      {"a grid label below a boundary", {29.69}, {{"30.15", "18"}}, {30.15, 31.65}},
+      {"two close boundaries", {28.08, 28.26}, {{"27.43", "12"}}, {27.43, 28.43}},
+  };
+  for (const Case& c : cases) {
+    log_.Layers.clear();
+    log_.Samples.clear();
+    double top = 0;
+    for (const double b : c.boundaries) {
+      Layer& layer = addLayer(qv::numberToText(top), qv::numberToText(b));
+      layer.ShowOnDepthColumn = "true";
+      top = b;
+    }
+    addLayer(qv::numberToText(top), "").ShowOnDepthColumn = "true";
+    for (const auto& [sampleTop, length] : c.samples) {
+      auto s = std::make_shared<Sample>();
+      s->Top = sampleTop;
+      s->Length = length;
+      log_.Samples.push_back(s);
+    }
+    Column scale = column(ztColumnType::Depth, 1, 0.35);
+    scale.FontSize = "7";
+    scale.DrawTop = scale.DrawLeft = scale.DrawRight = "1";
+    scale.TickInterval = "5";
+    scale.MinorTicksPerMajor = "5";
+    scale.DrawRightTicksLeft = scale.DrawRightLabels = "1";
+    print(scale, 0, 35);
+    nextPage();
+  }
+  finish();
+  for (std::size_t p = 0; p < std::size(cases); ++p) {
+    SCOPED_TRACE(cases[p].name);
+    std::vector<double> measured = cases[p].boundaries;
+    ScaleSpec spec{0, 35, 1, measured, std::nullopt, kOffset + 1, kOffset + 1.35, false, std::nullopt,
+                   cases[p].sideLines};
+    expectLabelsReadAtTheirDepths(words(static_cast<int>(p) + 1), render(static_cast<int>(p) + 1, kInkDpi), spec);
   }
 }
 

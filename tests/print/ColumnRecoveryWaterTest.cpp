@@ -512,6 +512,37 @@ TEST_F(WaterBesideDescriptions, ANoteKeepsOffAContactLinePushedDownByTheTextAbov
   }
 }
 
+// Three levels a few tenths apart under a queried contact whose description runs on beside
+// them: the notes moved off their levels are tied to them by leaders, and neither a leader nor a
+// water mark runs through a word of the description or a question mark of the contact.
+TEST_F(WaterBesideDescriptions, CloseLevelsUnderAQueriedContactKeepTheirLeadersAndMarksOffItsTexts) {
+  addLayer("0", "", "Known (---)", "", "<b>FILL</b>: silty sand, brown");
+  addLayer("9.7", "", "Known (---)", "",
+           "<b>WELL-GRADED GRAVEL (GW)</b>: reddish brown, wet, heaving sand observed in augers; added water to "
+           "control heave");
+  addLayer("15.11", "", "Queried (-- ? --)", "",
+           "<b>POORLY GRADED SAND (SP)</b>: reddish brown, moist, weathered, highly fractured, friable; occasional "
+           "cobbles up to 6 inches; drilling chatter; slight hydrocarbon odour; PID reading 12 ppm");
+  addLevel("15.49", "open", "ATD");
+  addLevel("15.64", "solid", "Seepage");
+  addLevel("15.79", "solid", "AW 48 hr");
+  Column described = description(1, 2.8, "1");
+  print(described, 0, 35);
+  finish();
+  const qv::test::PageRaster drawing(file_, 1, 300, qv::test::PageRaster::Text::LeftOut);
+  ASSERT_TRUE(drawing.ok()) << drawing.error();
+  const double pixel = 1.0 / 300;
+  const std::set<std::string> noteWords{"ATD", "Seepage", "AW", "48", "hr"};
+  int marks = 0;
+  for (const auto& w : words(1)) {
+    if (noteWords.count(w.text)) continue;
+    marks += w.text == "?";
+    EXPECT_EQ(inkIn(drawing, w.xMin + pixel, w.yMin + pixel, w.xMax - pixel, w.yMax - pixel), 0)
+        << "a line through \"" << w.text << "\" at " << w.xMin << ", " << w.yMin;
+  }
+  EXPECT_GT(marks, 0) << "the contact keeps its question marks";
+}
+
 // A layer beginning just above a page's foot, its description moved up to stand inside the log,
 // and a level on the page break below it: no line runs through the note, which keeps off the
 // contact line across the column where the moved description starts; where that leaves it no

@@ -283,6 +283,38 @@ TEST_F(SampleColumnPrinting, SamplerSymbolsFillTheirSampleAndReportSamplersAndHa
   EXPECT_TRUE(inkNear(page, 2.0, 6.5));
 }
 
+TEST_F(SampleColumnPrinting, SamplerSymbolsStayInsideTheirBoxWhateverItsShape) {
+  // Triangles from the corners of a box far wider than tall meet its sides at sharp angles: their
+  // outlines must not poke out past the column's side lines, where they read as ticks of the
+  // scale beside the column, nor above or below the box.
+  qv::test::writeFile(qv::appState().fSamplers,
+                      "<samplers><sampler source=\"new\"><id>NR</id><hatch><type>topbottomtriangles</type>"
+                      "<location>full</location><color>&amp;h000000</color></hatch></sampler></samplers>");
+  column_.ColumnType = "2";
+  // One inch a foot: the first box is an inch wide and 0.27 in tall, the second, in the right half
+  // of the column, half an inch wide and 0.13 in tall: corners of about 15 degrees, sharp enough
+  // for a long point and not so sharp that the writer cuts it off.
+  log_->Samples = {sample("1", "3.25", ""), sample("3", "1.6", "")};
+  for (const auto& s : log_->Samples) s->SampleType = "NR";
+  log_->Samples[1]->Position = "right";
+  printPage(0, 9);
+  finish(column_.hatchList);
+  auto page = render(1, 300);
+  ASSERT_TRUE(page.ok());
+  // Inside: the symbol is drawn.
+  EXPECT_TRUE(inkNear(page, 1.5, 2.135));
+  EXPECT_TRUE(inkNear(page, 1.75, 4.065));
+  // Beside each box, above and below it: nothing.
+  EXPECT_EQ(page.count(0.6, 1.8, 0.985, 2.45, notWhite), 0);
+  EXPECT_EQ(page.count(2.015, 1.8, 2.4, 2.45, notWhite), 0);
+  EXPECT_EQ(page.count(1.0, 1.8, 2.0, 1.985, notWhite), 0);
+  EXPECT_EQ(page.count(1.0, 2.285, 2.0, 2.45, notWhite), 0);
+  EXPECT_EQ(page.count(1.2, 3.8, 1.485, 4.35, notWhite), 0);
+  EXPECT_EQ(page.count(2.015, 3.8, 2.4, 4.35, notWhite), 0);
+  EXPECT_EQ(page.count(1.5, 3.8, 2.0, 3.985, notWhite), 0);
+  EXPECT_EQ(page.count(1.5, 4.15, 2.0, 4.35, notWhite), 0);
+}
+
 TEST_F(SampleColumnPrinting, SamplerSymbolsAreDrawnInBlack) {
   // A sampler whose symbol is red in the library still prints black.
   qv::test::writeFile(qv::appState().fSamplers,
@@ -419,6 +451,33 @@ TEST_F(SampleColumnPrinting, BlowValuesAreWrittenAsTextOrOverTheGraphOnAWhiteBac
   EXPECT_TRUE(page.at(1.5, 6.5).isWhite());
   EXPECT_TRUE(page.at(1.4, 6.5).isDark());
   EXPECT_TRUE(page.at(1.2, 8.5).isDark());
+}
+
+TEST_F(SampleColumnPrinting, ACountWithoutAPointStandsClearOfTheGraphsLines) {
+  // WOH and R have no point on the graph, yet their texts stand among its lines: a count beside
+  // them whose point lies level with them starts a line there. Neither text is struck by it.
+  column_.ColumnType = "4";
+  column_.ShowBlowGraph = "true";
+  column_.ShowBlowValue = "true";
+  const char* const counts[] = {"WOH", "R"};
+  for (const char* count : counts) {
+    log_->Samples = {sample("1", "24", "", count), sample("1.4", "12", "", "10"), sample("4", "12", "", "4"),
+                     sample("6", "12", "", "16")};
+    printPage(0, 9);
+    nextPage();
+  }
+  finish({});
+  for (int page = 1; page <= 2; ++page) {
+    SCOPED_TRACE(counts[page - 1]);
+    const auto texts = find(counts[page - 1], page);
+    ASSERT_EQ(texts.size(), 1u);
+    const qv::test::PageRaster lines(file_, page, 300, qv::test::PageRaster::Text::LeftOut);
+    ASSERT_TRUE(lines.ok());
+    const double pixel = 1.0 / 300;
+    const auto& w = texts[0];
+    EXPECT_EQ(lines.count(w.x1 + pixel, w.y1 + pixel, w.x2 - pixel, w.y2 - pixel, notWhite), 0)
+        << "a line through " << w.text << " at " << w.x1 << ", " << w.y1;
+  }
 }
 
 TEST_F(SampleColumnPrinting, BlowValuesAtTheEndsOfTheScaleStayBetweenTheColumnsLines) {
