@@ -122,6 +122,10 @@ class DescriptionFits {
   // ShrinkToFit's size for the text in the width and, when shrunk into a box of some height,
   // that height; else in the width alone.
   double size(veDAD& pdf, bool shrink, double w, double h, const std::string& laidOut) {
+    return fit(pdf, shrink, w, h, laidOut).size;
+  }
+  // The same with whether all of it fits at that size.
+  PDFExtends::FittedText fit(veDAD& pdf, bool shrink, double w, double h, const std::string& laidOut) {
     const bool boxed = shrink && h > 0;
     const std::string family = pdf.GetFontFamily();
     const double fontSize = pdf.GetFontSize();
@@ -129,8 +133,9 @@ class DescriptionFits {
     for (const Fit& fit : fits_)
       if (fit.boxed == boxed && fit.w == w && (!boxed || fit.h == h) && fit.fontSize == fontSize &&
           fit.style == style && fit.family == family && fit.text == laidOut)
-        return fit.size;
-    const double fitted = boxed ? PDFExtends::SizeToFit(pdf, w, h, laidOut) : PDFExtends::SizeToFitWidth(pdf, w, laidOut);
+        return fit.fitted;
+    const PDFExtends::FittedText fitted = boxed ? PDFExtends::ShrinkToFit(pdf, w, h, laidOut)
+                                                : PDFExtends::FittedText{PDFExtends::SizeToFitWidth(pdf, w, laidOut)};
     fits_.push_back({family, fontSize, style, boxed, w, h, laidOut, fitted});
     return fitted;
   }
@@ -143,7 +148,7 @@ class DescriptionFits {
     bool boxed;
     double w, h;
     std::string text;
-    double size;
+    PDFExtends::FittedText fitted;
   };
   std::vector<Fit> fits_;
 };
@@ -153,9 +158,17 @@ class DescriptionFits {
 // Lines moved down by a mark may run on to the column's bottom.
 void descriptionBox(LayerVisit& v, DescriptionFits& fits, bool shrink, double x, double y, double w, double h,
                     const std::string& text, int align, double columnBottom) {
+  // A description shrunk into its box is drawn at the size it was fitted to for the box already.
+  const auto inItsBox = [&] {
+    if (shrink && f(w) > 0 && h > 0 && f(h) != 0 && !qv::isBlank(text))
+      PDFExtends::DrawTaggedBoxWithin(v.pdf, x, y, w, h, text, align, 1, 0, 255,
+                                      fits.fit(v.pdf, true, w, h, MiscExtends::ReplaceAllLineEndings(text)));
+    else
+      layerTextBox(v.pdf, shrink, x, y, w, h, text, align);
+  };
   const std::vector<PageBox> marks = waterMarkBoxes(*v.place, v.pdf);
   if (marks.empty() || !(w > 0) || qv::isBlank(text)) {
-    layerTextBox(v.pdf, shrink, x, y, w, h, text, align);
+    inItsBox();
     return;
   }
   const std::string laidOut = shrink ? MiscExtends::ReplaceAllLineEndings(text) : text;
@@ -170,7 +183,7 @@ void descriptionBox(LayerVisit& v, DescriptionFits& fits, bool shrink, double x,
       std::any_of(marks.begin(), marks.end(), [&](const PageBox& b) { return meets(b, x, top, x + w, top + height); });
   v.pdf.SetFontSize(f(size));
   if (!inTheWay) {
-    layerTextBox(v.pdf, shrink, x, y, w, h, text, align);
+    inItsBox();
     return;
   }
   v.pdf.SetFontSize(f(fitted));
