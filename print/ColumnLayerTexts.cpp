@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -126,18 +127,18 @@ class DescriptionFits {
   }
   // The same with whether all of it fits at that size.
   PDFExtends::FittedText fit(veDAD& pdf, bool shrink, double w, double h, const std::string& laidOut) {
-    const bool boxed = shrink && h > 0;
-    const std::string family = pdf.GetFontFamily();
-    const double fontSize = pdf.GetFontSize();
-    const std::int64_t style = pdf.GetFontStyle();
-    for (const Fit& fit : fits_)
-      if (fit.boxed == boxed && fit.w == w && (!boxed || fit.h == h) && fit.fontSize == fontSize &&
-          fit.style == style && fit.family == family && fit.text == laidOut)
-        return fit.fitted;
-    const PDFExtends::FittedText fitted = boxed ? PDFExtends::ShrinkToFit(pdf, w, h, laidOut)
-                                                : PDFExtends::FittedText{PDFExtends::SizeToFitWidth(pdf, w, laidOut)};
-    fits_.push_back({family, fontSize, style, boxed, w, h, laidOut, fitted});
-    return fitted;
+    return entry(pdf, shrink, w, h, laidOut).fitted;
+  }
+  // The height the text's lines take in the width at that size, measured on the writer.
+  double height(veDAD& pdf, bool shrink, double w, double h, const std::string& laidOut) {
+    Fit& known = entry(pdf, shrink, w, h, laidOut);
+    if (!known.height) {
+      const double size = pdf.GetFontSize();
+      pdf.SetFontSize(f(known.fitted.size));
+      known.height = pdf.TaggedTextHeight(f(w), laidOut);
+      pdf.SetFontSize(f(size));
+    }
+    return *known.height;
   }
 
  private:
@@ -149,7 +150,24 @@ class DescriptionFits {
     double w, h;
     std::string text;
     PDFExtends::FittedText fitted;
+    std::optional<double> height;
   };
+
+  Fit& entry(veDAD& pdf, bool shrink, double w, double h, const std::string& laidOut) {
+    const bool boxed = shrink && h > 0;
+    const std::string family = pdf.GetFontFamily();
+    const double fontSize = pdf.GetFontSize();
+    const std::int64_t style = pdf.GetFontStyle();
+    for (Fit& fit : fits_)
+      if (fit.boxed == boxed && fit.w == w && (!boxed || fit.h == h) && fit.fontSize == fontSize &&
+          fit.style == style && fit.family == family && fit.text == laidOut)
+        return fit;
+    const PDFExtends::FittedText fitted = boxed ? PDFExtends::ShrinkToFit(pdf, w, h, laidOut)
+                                                : PDFExtends::FittedText{PDFExtends::SizeToFitWidth(pdf, w, laidOut)};
+    fits_.push_back({family, fontSize, style, boxed, w, h, laidOut, fitted, std::nullopt});
+    return fits_.back();
+  }
+
   std::vector<Fit> fits_;
 };
 
@@ -174,14 +192,12 @@ void descriptionBox(LayerVisit& v, DescriptionFits& fits, bool shrink, double x,
   const std::string laidOut = shrink ? MiscExtends::ReplaceAllLineEndings(text) : text;
   const double size = v.pdf.GetFontSize();
   const double fitted = fits.size(v.pdf, shrink, w, h, laidOut);
-  v.pdf.SetFontSize(f(fitted));
-  const double height = v.pdf.TaggedTextHeight(f(w), laidOut);
+  const double height = fits.height(v.pdf, shrink, w, h, laidOut);
   double top = y;
   if ((align & 32) != 0) top = y + (h - height) / 2;
   else if ((align & 16) != 0) top = y + h - height;
   const bool inTheWay =
       std::any_of(marks.begin(), marks.end(), [&](const PageBox& b) { return meets(b, x, top, x + w, top + height); });
-  v.pdf.SetFontSize(f(size));
   if (!inTheWay) {
     inItsBox();
     return;
@@ -297,8 +313,8 @@ bool keepAboveFoot(LayerVisit& v, DescriptionFits& fits, bool shrink, double w, 
   const std::string laidOut = shrink ? MiscExtends::ReplaceAllLineEndings(text) : text;
   const double before = v.pdf.GetFontSize();
   const double fitted = fits.size(v.pdf, shrink, w, h, laidOut);
+  const double height = fits.height(v.pdf, shrink, w, h, laidOut);
   v.pdf.SetFontSize(f(fitted));
-  const double height = v.pdf.TaggedTextHeight(f(w), laidOut);
   const double line = v.pdf.TextHeight();
   v.pdf.SetFontSize(f(before));
   double top = y;
