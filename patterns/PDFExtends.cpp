@@ -175,17 +175,12 @@ FittedText ShrinkToFit(veDAD& pdf, double width, double height, const std::strin
   return fitted;
 }
 
-double DrawTaggedBoxWithin(veDAD& pdf, double x, double y, double width, double height, const std::string& text,
-                           int align, int frameStyle, double radius, int sides) {
-  const std::string converted = MiscExtends::ReplaceAllLineEndings(text);
-  // Text cannot be set at no size at all: nothing is laid out or drawn.
-  if (!(pdf.GetFontSize() > 0)) return pdf.GetFontSize();
-  // A width or height of zero reaches to the page's edge, and that is the edge of the page being
-  // drawn on: the measuring writer has no page, so the box is fitted with its extent on this one.
-  double fitWidth = width, fitHeight = height;
-  if (f(width) == 0) fitWidth = pdf.GetPageWidth(true) - x;
-  if (f(height) == 0) fitHeight = pdf.GetPageHeight(true) - y;
-  const FittedText fitted = ShrinkToFit(pdf, fitWidth, fitHeight, converted);
+namespace {
+
+// Draws the converted text in the box at its fitted size; see DrawTaggedBoxWithin.
+double drawFitted(veDAD& pdf, double x, double y, double width, double height, double fitWidth, double fitHeight,
+                  const std::string& converted, int align, int frameStyle, double radius, int sides,
+                  const FittedText& fitted) {
   const double before = pdf.GetFontSize();
   pdf.SetFontSize(f(fitted.size));
   // A box too small for the text even at the smallest size gets the text at that size all the
@@ -202,6 +197,29 @@ double DrawTaggedBoxWithin(veDAD& pdf, double x, double y, double width, double 
   pdf.DrawTaggedBox(f(x), f(drawY), f(width), f(drawHeight), converted, align, frameStyle, f(radius), sides);
   pdf.SetFontSize(f(before));
   return fitted.size;
+}
+
+}  // namespace
+
+double DrawTaggedBoxWithin(veDAD& pdf, double x, double y, double width, double height, const std::string& text,
+                           int align, int frameStyle, double radius, int sides) {
+  const std::string converted = MiscExtends::ReplaceAllLineEndings(text);
+  // Text cannot be set at no size at all: nothing is laid out or drawn.
+  if (!(pdf.GetFontSize() > 0)) return pdf.GetFontSize();
+  // A width or height of zero reaches to the page's edge, and that is the edge of the page being
+  // drawn on: the measuring writer has no page, so the box is fitted with its extent on this one.
+  double fitWidth = width, fitHeight = height;
+  if (f(width) == 0) fitWidth = pdf.GetPageWidth(true) - x;
+  if (f(height) == 0) fitHeight = pdf.GetPageHeight(true) - y;
+  return drawFitted(pdf, x, y, width, height, fitWidth, fitHeight, converted, align, frameStyle, radius, sides,
+                    ShrinkToFit(pdf, fitWidth, fitHeight, converted));
+}
+
+double DrawTaggedBoxWithin(veDAD& pdf, double x, double y, double width, double height, const std::string& text,
+                           int align, int frameStyle, double radius, int sides, const FittedText& fitted) {
+  if (!(pdf.GetFontSize() > 0)) return pdf.GetFontSize();
+  return drawFitted(pdf, x, y, width, height, width, height, MiscExtends::ReplaceAllLineEndings(text), align,
+                    frameStyle, radius, sides, fitted);
 }
 
 double SizeToFit(veDAD& pdf, double width, double height, const std::string& text) {

@@ -61,6 +61,10 @@ FittedText ShrinkToFit(veDAD& pdf, double width, double height, const std::strin
 // bottom, else downwards from its top.
 double DrawTaggedBoxWithin(veDAD& pdf, double x, double y, double width, double height, const std::string& text,
                            int align, int frameStyle, double radius, int sides);
+// The same with the fit ShrinkToFit already gave for the text (typed line breaks read as lines)
+// in a box of this width and height, which must be above zero.
+double DrawTaggedBoxWithin(veDAD& pdf, double x, double y, double width, double height, const std::string& text,
+                           int align, int frameStyle, double radius, int sides, const FittedText& fitted);
 // ShrinkToFit's size for the tagged text in a box of the width and height.
 double SizeToFit(veDAD& pdf, double width, double height, const std::string& text);
 // The same for a box of any depth: the size at which no word is wider than the width.

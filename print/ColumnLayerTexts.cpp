@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -122,17 +123,22 @@ class DescriptionFits {
   // ShrinkToFit's size for the text in the width and, when shrunk into a box of some height,
   // that height; else in the width alone.
   double size(veDAD& pdf, bool shrink, double w, double h, const std::string& laidOut) {
-    const bool boxed = shrink && h > 0;
-    const std::string family = pdf.GetFontFamily();
-    const double fontSize = pdf.GetFontSize();
-    const std::int64_t style = pdf.GetFontStyle();
-    for (const Fit& fit : fits_)
-      if (fit.boxed == boxed && fit.w == w && (!boxed || fit.h == h) && fit.fontSize == fontSize &&
-          fit.style == style && fit.family == family && fit.text == laidOut)
-        return fit.size;
-    const double fitted = boxed ? PDFExtends::SizeToFit(pdf, w, h, laidOut) : PDFExtends::SizeToFitWidth(pdf, w, laidOut);
-    fits_.push_back({family, fontSize, style, boxed, w, h, laidOut, fitted});
-    return fitted;
+    return fit(pdf, shrink, w, h, laidOut).size;
+  }
+  // The same with whether all of it fits at that size.
+  PDFExtends::FittedText fit(veDAD& pdf, bool shrink, double w, double h, const std::string& laidOut) {
+    return entry(pdf, shrink, w, h, laidOut).fitted;
+  }
+  // The height the text's lines take in the width at that size, measured on the writer.
+  double height(veDAD& pdf, bool shrink, double w, double h, const std::string& laidOut) {
+    Fit& known = entry(pdf, shrink, w, h, laidOut);
+    if (!known.height) {
+      const double size = pdf.GetFontSize();
+      pdf.SetFontSize(f(known.fitted.size));
+      known.height = pdf.TaggedTextHeight(f(w), laidOut);
+      pdf.SetFontSize(f(size));
+    }
+    return *known.height;
   }
 
  private:
@@ -143,8 +149,25 @@ class DescriptionFits {
     bool boxed;
     double w, h;
     std::string text;
-    double size;
+    PDFExtends::FittedText fitted;
+    std::optional<double> height;
   };
+
+  Fit& entry(veDAD& pdf, bool shrink, double w, double h, const std::string& laidOut) {
+    const bool boxed = shrink && h > 0;
+    const std::string family = pdf.GetFontFamily();
+    const double fontSize = pdf.GetFontSize();
+    const std::int64_t style = pdf.GetFontStyle();
+    for (Fit& fit : fits_)
+      if (fit.boxed == boxed && fit.w == w && (!boxed || fit.h == h) && fit.fontSize == fontSize &&
+          fit.style == style && fit.family == family && fit.text == laidOut)
+        return fit;
+    const PDFExtends::FittedText fitted = boxed ? PDFExtends::ShrinkToFit(pdf, w, h, laidOut)
+                                                : PDFExtends::FittedText{PDFExtends::SizeToFitWidth(pdf, w, laidOut)};
+    fits_.push_back({family, fontSize, style, boxed, w, h, laidOut, fitted, std::nullopt});
+    return fits_.back();
+  }
+
   std::vector<Fit> fits_;
 };
 
@@ -153,24 +176,30 @@ class DescriptionFits {
 // Lines moved down by a mark may run on to the column's bottom.
 void descriptionBox(LayerVisit& v, DescriptionFits& fits, bool shrink, double x, double y, double w, double h,
                     const std::string& text, int align, double columnBottom) {
+  // A description shrunk into its box is drawn at the size it was fitted to for the box already.
+  const auto inItsBox = [&] {
+    if (shrink && f(w) > 0 && h > 0 && f(h) != 0 && !qv::isBlank(text))
+      PDFExtends::DrawTaggedBoxWithin(v.pdf, x, y, w, h, text, align, 1, 0, 255,
+                                      fits.fit(v.pdf, true, w, h, MiscExtends::ReplaceAllLineEndings(text)));
+    else
+      layerTextBox(v.pdf, shrink, x, y, w, h, text, align);
+  };
   const std::vector<PageBox> marks = waterMarkBoxes(*v.place, v.pdf);
   if (marks.empty() || !(w > 0) || qv::isBlank(text)) {
-    layerTextBox(v.pdf, shrink, x, y, w, h, text, align);
+    inItsBox();
     return;
   }
   const std::string laidOut = shrink ? MiscExtends::ReplaceAllLineEndings(text) : text;
   const double size = v.pdf.GetFontSize();
   const double fitted = fits.size(v.pdf, shrink, w, h, laidOut);
-  v.pdf.SetFontSize(f(fitted));
-  const double height = v.pdf.TaggedTextHeight(f(w), laidOut);
+  const double height = fits.height(v.pdf, shrink, w, h, laidOut);
   double top = y;
   if ((align & 32) != 0) top = y + (h - height) / 2;
   else if ((align & 16) != 0) top = y + h - height;
   const bool inTheWay =
       std::any_of(marks.begin(), marks.end(), [&](const PageBox& b) { return meets(b, x, top, x + w, top + height); });
-  v.pdf.SetFontSize(f(size));
   if (!inTheWay) {
-    layerTextBox(v.pdf, shrink, x, y, w, h, text, align);
+    inItsBox();
     return;
   }
   v.pdf.SetFontSize(f(fitted));
@@ -284,8 +313,8 @@ bool keepAboveFoot(LayerVisit& v, DescriptionFits& fits, bool shrink, double w, 
   const std::string laidOut = shrink ? MiscExtends::ReplaceAllLineEndings(text) : text;
   const double before = v.pdf.GetFontSize();
   const double fitted = fits.size(v.pdf, shrink, w, h, laidOut);
+  const double height = fits.height(v.pdf, shrink, w, h, laidOut);
   v.pdf.SetFontSize(f(fitted));
-  const double height = v.pdf.TaggedTextHeight(f(w), laidOut);
   const double line = v.pdf.TextHeight();
   v.pdf.SetFontSize(f(before));
   double top = y;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -54,6 +55,8 @@ struct ColumnPlace {
   // The texts tied to a depth that the column's renderers record on this page, with the ticks
   // beside its depth scale: drawDepthTexts places them once every renderer has recorded its own.
   mutable DepthTexts texts;
+  // What waterMarkBoxes found for the column on this page.
+  mutable std::shared_ptr<WaterMarkCache> waterMarks;
 };
 
 // Notes a tick drawn beside the depth scale at the page height y.

@@ -3,6 +3,9 @@
 // level; the note is set by the column's placer of texts tied to a depth, beside the symbol.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <memory>
+#include <string>
 
 #include "base/Dialogs.h"
 #include "base/TextUtil.h"
@@ -162,36 +165,87 @@ veDAD& measuringWriter() {
 
 }  // namespace
 
+// The marks of a column on its page and where its notes were set, with what they were measured
+// from: the column and its log, its edges and depths on the page, the writer's font, line width
+// and paper, and for the notes' places the texts recorded so far.
+struct qv::print::WaterMarkCache {
+  const Column* column = nullptr;
+  const LogData* log = nullptr;
+  double left = 0, right = 0, topDepth = 0, bottomDepth = 0;
+  std::string family;
+  double fontSize = 0;
+  std::int64_t style = 0;
+  double lineWidth = 0, pageWidth = 0, pageHeight = 0;
+  WaterMarks marks;
+  const DepthTexts* texts = nullptr;
+  std::uint64_t revision = 0;
+  bool placed = false;
+  std::vector<PageBox> boxes;
+
+  bool measuredAs(const WaterMarkCache& other) const {
+    return column == other.column && log == other.log && left == other.left && right == other.right &&
+           topDepth == other.topDepth && bottomDepth == other.bottomDepth && family == other.family &&
+           fontSize == other.fontSize && style == other.style && lineWidth == other.lineWidth &&
+           pageWidth == other.pageWidth && pageHeight == other.pageHeight;
+  }
+};
+
 std::vector<qv::print::PageBox> qv::print::waterMarkBoxes(const ColumnPlace& place, veDAD& pdf) {
-  const WaterMarks marks = waterMarks(*place.column, pdf, place.xL, place.xR);
+  WaterMarkCache now;
+  now.column = place.column;
+  now.log = place.column->ld;
+  now.left = place.xL;
+  now.right = place.xR;
+  now.topDepth = place.column->topDepth;
+  now.bottomDepth = place.column->bottomDepth;
+  now.family = pdf.GetFontFamily();
+  now.fontSize = pdf.GetFontSize();
+  now.style = pdf.GetFontStyle();
+  now.lineWidth = pdf.GetLineWidth();
+  now.pageWidth = pdf.GetPageWidth(false);
+  now.pageHeight = pdf.GetPageHeight(false);
+  std::shared_ptr<WaterMarkCache>& kept = place.waterMarks;
+  if (!kept || !kept->measuredAs(now)) {
+    now.marks = waterMarks(*place.column, pdf, place.xL, place.xR);
+    kept = std::make_shared<WaterMarkCache>(std::move(now));
+  }
+  WaterMarkCache& cache = *kept;
+  const WaterMarks& marks = cache.marks;
+  if (cache.placed && cache.texts == &place.texts && cache.revision == place.texts.revision()) return cache.boxes;
   std::vector<PageBox> boxes;
   for (const WaterMarks::Symbol& symbol : marks.symbols) boxes.push_back(symbol.box);
-  if (marks.notes.empty()) return boxes;
-  // Where the column's placer will set the notes: the same placing, of the texts the column has
-  // recorded so far with the symbols and notes, on a writer that writes nothing.
-  DepthTexts notes = place.texts;
-  for (const WaterMarks::Symbol& symbol : marks.symbols) notes.keepOff(symbol.box);
-  for (const PageBox& boundary : marks.boundaries) notes.keepOff(boundary);
-  // Each note tells where it was set; the notes of texts left out are not the job's yet.
-  const double clear = kColumnLineClearance;
-  for (DepthText note : marks.notes) {
-    // A note set off its level is tied to it by a leader from within the note's width: what
-    // keeps off the note keeps off the leader too.
-    const double levelTop = std::min(note.spanTop, note.spanBottom), levelBottom = std::max(note.spanTop, note.spanBottom);
-    note.drawWhenPlaced = [&boxes, clear, levelTop, levelBottom](veDAD&, const PageBox& box) {
-      const double top = box.top > levelBottom ? levelBottom : box.top;
-      const double bottom = box.bottom < levelTop ? levelTop : box.bottom;
-      boxes.push_back({box.left - clear, top - clear, box.right + clear, bottom + clear});
-    };
-    notes.add(note);
+  if (!marks.notes.empty()) {
+    // Where the column's placer will set the notes: the same placing, of the texts the column has
+    // recorded so far with the symbols and notes, on a writer that writes nothing.
+    DepthTexts notes = place.texts;
+    for (const WaterMarks::Symbol& symbol : marks.symbols) notes.keepOff(symbol.box);
+    for (const PageBox& boundary : marks.boundaries) notes.keepOff(boundary);
+    // Each note tells where it was set; the notes of texts left out are not the job's yet.
+    const double clear = kColumnLineClearance;
+    for (DepthText note : marks.notes) {
+      // A note set off its level is tied to it by a leader from within the note's width: what
+      // keeps off the note keeps off the leader too.
+      const double levelTop = std::min(note.spanTop, note.spanBottom),
+                   levelBottom = std::max(note.spanTop, note.spanBottom);
+      note.drawWhenPlaced = [&boxes, clear, levelTop, levelBottom](veDAD&, const PageBox& box) {
+        const double top = box.top > levelBottom ? levelBottom : box.top;
+        const double bottom = box.bottom < levelTop ? levelTop : box.bottom;
+        boxes.push_back({box.left - clear, top - clear, box.right + clear, bottom + clear});
+      };
+      notes.add(note);
+    }
+    veDAD& measuring = measuringWriter();
+    measuring.SetFont(pdf.GetFontFamily(), pdf.GetFontSize(), pdf.GetFontStyle(), 0);
+    // The page's own paper: the placer keeps texts above its foot.
+    measuring.SetPaperSize(255, pdf.GetPageWidth(false), pdf.GetPageHeight(false));
+    std::vector<std::string> unsaid;
+    const JobNotesScope quiet(unsaid);
+    notes.place(measuring);
   }
-  veDAD& measuring = measuringWriter();
-  measuring.SetFont(pdf.GetFontFamily(), pdf.GetFontSize(), pdf.GetFontStyle(), 0);
-  // The page's own paper: the placer keeps texts above its foot.
-  measuring.SetPaperSize(255, pdf.GetPageWidth(false), pdf.GetPageHeight(false));
-  std::vector<std::string> unsaid;
-  const JobNotesScope quiet(unsaid);
-  notes.place(measuring);
+  cache.texts = &place.texts;
+  cache.revision = place.texts.revision();
+  cache.placed = true;
+  cache.boxes = boxes;
   return boxes;
 }
 

@@ -56,18 +56,29 @@ DepthTextsOnPage::DepthTextsOnPage(const veDAD& pageWriter) : page(&pageWriter),
 DepthTextsOnPage::~DepthTextsOnPage() { onPage = previous_; }
 
 void DepthTexts::setBand(double top, double bottom) {
+  ++revision_;
   bandTop_ = std::min(top, bottom);
   bandBottom_ = std::max(top, bottom);
 }
 
-void DepthTexts::addTick(double y) { ticks_.push_back(y); }
+void DepthTexts::addTick(double y) {
+  ++revision_;
+  ticks_.push_back(y);
+}
 
-void DepthTexts::addSideLine(double y) { sideLines_.push_back(y); }
+void DepthTexts::addSideLine(double y) {
+  ++revision_;
+  sideLines_.push_back(y);
+}
 
-void DepthTexts::keepOff(const PageBox& box) { keepOff_.push_back(box); }
+void DepthTexts::keepOff(const PageBox& box) {
+  ++revision_;
+  keepOff_.push_back(box);
+}
 
 void DepthTexts::add(const DepthText& text) {
   if (text.text.empty()) return;
+  ++revision_;
   if (tiedToTick(text.kind))
     for (DepthText& other : texts_)
       if (tiedToTick(other.kind) && std::fabs(other.depthY - text.depthY) <= kSameTick &&
@@ -83,6 +94,7 @@ void DepthTexts::add(const DepthText& text) {
 }
 
 std::vector<PlacedDepthText> DepthTexts::place(veDAD& pdf) {
+  ++revision_;
   std::vector<double> ticks = std::move(ticks_);
   std::vector<double> sideLines = std::move(sideLines_);
   std::vector<DepthText> texts = std::move(texts_);

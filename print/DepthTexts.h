@@ -7,6 +7,7 @@
 // as before; only their texts come here.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -123,7 +124,11 @@ class DepthTexts {
   // writer's font size is put back.
   std::vector<PlacedDepthText> place(veDAD& pdf);
 
+  // Counts the changes to what is recorded: equal counts of one placer, nothing changed between.
+  std::uint64_t revision() const { return revision_; }
+
  private:
+  std::uint64_t revision_ = 0;
   double bandTop_ = 0, bandBottom_ = 0;
   std::vector<double> ticks_, sideLines_;
   std::vector<PageBox> keepOff_;

@@ -10,6 +10,8 @@ class veDAD;
 namespace qv::print {
 
 struct ColumnPlace;
+// What waterMarkBoxes last found for a column on its page, kept with the column's place.
+struct WaterMarkCache;
 
 // A box on the page in inches from its top-left corner.
 struct PageBox {
@@ -21,7 +23,8 @@ struct PageBox {
 // lines under it, and each note where the column's placer sets it beside them among the texts
 // recorded so far, measured in the writer's current font at the column's font size.
 // Empty when the column shows no water. The place is the column's on this page, with the texts
-// its renderers have recorded so far.
+// its renderers have recorded so far. Asked again on the same place while nothing it is measured
+// from has changed, it answers from what it found before.
 std::vector<PageBox> waterMarkBoxes(const ColumnPlace& place, veDAD& pdf);
 
 }  // namespace qv::print
