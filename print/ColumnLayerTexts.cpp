@@ -373,7 +373,9 @@ void drawDescription(LayerVisit& v) {
     const double h = shrink ? std::min(height, room) : room;
     boxAboveFoot(shrink, x, top, w, h, layer.Description, 9, top);
   }
-  v.yTextEnd = v.pdf.GetY() + (layer.Description.empty() ? 0 : kTwentiethInch);
+  // A description that found no room wrote nothing, and the writer's place is where some earlier
+  // text left it: the text written so far ends no higher than before.
+  v.yTextEnd = std::max(v.yTextEnd, v.pdf.GetY() + (layer.Description.empty() ? 0 : kTwentiethInch));
 }
 
 void drawConsistency(LayerVisit& v) {
