@@ -517,52 +517,35 @@ void judgeBodyLines(const PageRenders& page, const LogBody& body, const std::vec
 // The y (pixels) of every horizontal mark in a band of the render without texts: rows holding a
 // dark run at least minRun pixels long between x1 and x2, neighbouring rows taken as one mark.
 // A mark stands at the middle of its rows whose run is about its longest: where a line meets the
-// strokes of a drawing that run into it (an X's diagonals at a box's corner), the rows beside it
-// hold runs too, shorter ones, which would move the mark off the line. A line that runCounts does
-// not take and that runs on out of the band (into the next column) takes the rows touching it as
-// its corner: they are read where that line is drawn, never as a mark of their own.
+// strokes of a drawing that run into it (an X's diagonals at a box's corner), the rows above it
+// hold runs too, shorter ones, which would lift the mark off the line.
 std::vector<double> horizontalMarks(const PageRaster& bare, int x1, int x2, int y1, int y2, int minRun,
                                     const std::function<bool(int, int)>& runCounts) {
   std::vector<double> marks;
-  struct Row {
-    int y, run;  // its longest counted run
-    bool line;   // it holds a line running out of the band that is not counted
-  };
-  std::vector<Row> rows;  // of the mark at hand
-  const auto middleOf = [](const std::vector<int>& ys) { return (ys.front() + ys.back() + 1) / 2.0; };
+  std::vector<std::pair<int, int>> rows;  // y and its longest counted run, of the mark at hand
   const auto close = [&] {
+    if (rows.empty()) return;
     int longest = 0;
-    std::vector<int> lines;
-    for (const Row& r : rows) {
-      longest = std::max(longest, r.run);
-      if (r.line) lines.push_back(r.y);
-    }
-    if (longest > 0) {
-      if (!lines.empty()) {
-        marks.push_back(middleOf(lines));
-      } else {
-        std::vector<int> ys;
-        for (const Row& r : rows)
-          if (r.run + 2 >= longest) ys.push_back(r.y);
-        marks.push_back(middleOf(ys));
+    for (const auto& [y, run] : rows) longest = std::max(longest, run);
+    int first = -1, last = -1;
+    for (const auto& [y, run] : rows)
+      if (run + 2 >= longest) {
+        if (first < 0) first = y;
+        last = y;
       }
-    }
+    marks.push_back((first + last + 1) / 2.0);
     rows.clear();
   };
   for (int y = y1; y <= y2 + 1; ++y) {
     int longest = 0;
-    bool line = false;
     for (int x = x1; y <= y2 && x <= x2; ++x) {
       if (!dark(bare, x, y)) continue;
       int end = x;
       while (end + 1 <= x2 && dark(bare, end + 1, y)) ++end;
-      if (end - x + 1 >= minRun) {
-        if (runCounts(x, end)) longest = std::max(longest, end - x + 1);
-        else if (x == x1 || end == x2) line = true;
-      }
+      if (end - x + 1 >= minRun && runCounts(x, end)) longest = std::max(longest, end - x + 1);
       x = end;
     }
-    if (longest > 0 || line) rows.push_back({y, longest, line});
+    if (longest > 0) rows.emplace_back(y, longest);
     else close();
   }
   return marks;

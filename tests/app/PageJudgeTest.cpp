@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -183,14 +182,6 @@ TEST_F(PageJudgeFinds, ALineStandsWhereItIsDrawnThoughAnXsDiagonalsMeetIt) {
   ASSERT_EQ(marks.size(), drawn.size());
   for (std::size_t i = 0; i < drawn.size(); ++i)
     EXPECT_NEAR(marks[i] / dpi, drawn[i], 1.5 / dpi) << "the line at " << drawn[i] << " in";
-  // Read as a scale reads its ticks, the box's lines run on past a tick's length into the next
-  // column and are no ticks; the diagonals' wedge at each corner is the line's corner, read
-  // where the line is drawn, never as a tick of its own.
-  const std::vector<double> asTicks = horizontalMarks(
-      bare, x - 39, x + 39, dpi / 2, 7 * dpi, 9, [&](int from, int to) { return from <= x + 4 && to >= x - 4 && to < x + 39; });
-  for (const double mark : asTicks)
-    EXPECT_TRUE(std::any_of(drawn.begin(), drawn.end(), [&](double d) { return std::fabs(mark / dpi - d) <= 1.5 / dpi; }))
-        << "a mark at " << mark / dpi << " in, where no line is drawn";
 }
 
 }  // namespace
