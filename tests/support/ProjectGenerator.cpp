@@ -688,7 +688,8 @@ GeneratedProject generateProject(std::uint64_t seed, const PageDepths& pages) {
   if (er < 0.45)
     site.baseElevation = draw.real(20, 400), site.elevationDecimals = 1;
   else if (er < 0.65)
-    site.baseElevation = draw.real(1000, 9500), site.elevationDecimals = 2;
+    // A high site: up to 9500 ft, a mountain mine or pass; in metres, the same height.
+    site.baseElevation = draw.real(1000, 9500) / (site.metric ? 3.280839895013123 : 1), site.elevationDecimals = 2;
   else if (er < 0.8)
     site.baseElevation = draw.real(-40, -2), site.elevationDecimals = 1;
   else
