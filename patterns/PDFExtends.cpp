@@ -85,9 +85,12 @@ void drawQueriedLine(veDAD& pdf, double x1, double y1, double x2, double y2, boo
   const float step = 0.1f + 0.1f;
   const double question = pdf.TextLength("?");
   const double th = pdf.TextHeight();
+  // A mark's letter ends a point short of the line's end, where a jog may turn off it.
+  const double endGap = (1.0 / 72) / 0.75;
   for (float pos = 0; pos <= ls; pos += step) {
     line(pdf, pos, 0, std::min<double>(ls, pos + 0.1), 0);
-    if (ls > pos + 0.1 + question && showQuery && (!markFits || markFits(0.75 * (pos + 0.1), 0.75 * (pos + 0.2))))
+    if (ls >= pos + 0.15 + question / 2 + endGap && showQuery &&
+        (!markFits || markFits(0.75 * (pos + 0.1), 0.75 * (pos + 0.2))))
       pdf.DrawTextBox(f(pos + 0.1), f(-th / 2), 0.1f, f(th), "?", 36, 1, 0, 255);
   }
   pdf.EndSpace();

@@ -251,8 +251,9 @@ void drawDepthLabels(LayerVisit& v) {
       if (rightTicksRight) v.pdf.DrawLine(f(v.xR), f(y), f(v.xR + g), f(y), 0);
       if (leftTicksLeft || leftTicksRight || rightTicksLeft || rightTicksRight) addScaleTick(*v.place, y);
       // Written with the scale's own labels once the page's ticks are all known.
-      if (MiscExtends::BoolVal(column.DrawLeftLabels)) addScaleLabel(v.pdf, *v.place, y, label, true, g, true);
-      if (MiscExtends::BoolVal(column.DrawRightLabels)) addScaleLabel(v.pdf, *v.place, y, label, false, g, true);
+      const std::string note = depthTextNote(v.log, depthColumn ? "the depth label" : "the elevation label", label, depth);
+      if (MiscExtends::BoolVal(column.DrawLeftLabels)) addScaleLabel(v.pdf, *v.place, y, label, true, g, true, note);
+      if (MiscExtends::BoolVal(column.DrawRightLabels)) addScaleLabel(v.pdf, *v.place, y, label, false, g, true, note);
     }
     qv::dialogs().yieldToEventLoop();
   }
@@ -439,7 +440,9 @@ void drawDescription(LayerVisit& v) {
     const double h = shrink ? std::min(height, room) : room;
     boxAboveFoot(shrink, x, top, w, h, layer.Description, 9, top);
   }
-  v.yTextEnd = v.pdf.GetY() + (layer.Description.empty() ? 0 : kTwentiethInch);
+  // A description that found no room wrote nothing, and the writer's place is where some earlier
+  // text left it: the text written so far ends no higher than before.
+  v.yTextEnd = std::max(v.yTextEnd, v.pdf.GetY() + (layer.Description.empty() ? 0 : kTwentiethInch));
 }
 
 void drawConsistency(LayerVisit& v) {

@@ -132,7 +132,14 @@ std::vector<PlacedDepthText> DepthTexts::place(veDAD& pdf) {
     const double line = pdf.TextHeight();
     // A scale's label is one line of figures.
     const double height = tiedToTick(t.kind) ? line : std::max(PDFExtends::TextHeightWithin(pdf, room, t.text), line);
-    const double width = std::min(PDFExtends::TextWidth(pdf, t.text), room);
+    const double natural = PDFExtends::TextWidth(pdf, t.text);
+    // A scale's label is never broken nor run across the column's lines: one too wide for its
+    // room even at the smallest size is left out, a measured depth's with a word in the notes.
+    if (tiedToTick(t.kind) && natural > room + 1e-4) {
+      if (!t.note.empty()) addJobNote("There was no room for " + t.note + "; it is left out.");
+      continue;
+    }
+    const double width = std::min(natural, room);
     measured.push_back({&t, size, line, height, width, std::fabs(t.spanBottom - t.spanTop) >= height + 2 * kSpacing});
   }
   // Lower ranks first; in a rank the texts whose stretch holds them, so that a thin layer's text

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -221,6 +222,21 @@ TEST_F(GeneratedPages, EveryFenceSheetOfGeneratedProjectsHolds) {
   const std::vector<DocumentFaults> found = judges.done();
   tellAbout(found);
   report(found, documents);
+}
+
+TEST(GeneratedProjects, EveryGroundElevationIsOneARealSiteCanHave) {
+  // Borings are drilled from below the sea to high in the mountains, never above about 16 000 ft
+  // (4900 m): a log's ground elevation, in the units it is typed in, stays within that.
+  const std::regex dataset(R"re(<Units Input="(\w+)"[\s\S]*?<Data Index="17" Value="([^"]*)")re");
+  for (std::uint64_t seed = 1; seed <= 500; ++seed) {
+    const std::string text = generateProject(seed).text;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), dataset); it != std::sregex_iterator(); ++it) {
+      const bool metric = (*it)[1] == "metric";
+      const double elevation = std::stod((*it)[2]);
+      EXPECT_LE(std::fabs(elevation), metric ? 4900 : 16000)
+          << "seed " << seed << ": ground at " << elevation << (metric ? " m" : " ft");
+    }
+  }
 }
 
 }  // namespace

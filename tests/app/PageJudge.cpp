@@ -112,33 +112,6 @@ InkInside drawingInside(const PageRenders& page, const PixelBox& letters) {
   return ink;
 }
 
-// The y (pixels) of every horizontal mark in a band of the render without texts: rows holding a
-// dark run at least minRun pixels long between x1 and x2, neighbouring rows taken as one mark
-// at their middle.
-std::vector<double> horizontalMarks(const PageRaster& bare, int x1, int x2, int y1, int y2, int minRun,
-                                    const std::function<bool(int, int)>& runCounts) {
-  std::vector<double> marks;
-  int firstRow = -1, lastRow = -1;
-  for (int y = y1; y <= y2 + 1; ++y) {
-    bool found = false;
-    for (int x = x1; y <= y2 && x <= x2 && !found; ++x) {
-      if (!dark(bare, x, y)) continue;
-      int end = x;
-      while (end + 1 <= x2 && dark(bare, end + 1, y)) ++end;
-      found = end - x + 1 >= minRun && runCounts(x, end);
-      x = end;
-    }
-    if (found) {
-      if (firstRow < 0) firstRow = y;
-      lastRow = y;
-    } else if (firstRow >= 0) {
-      marks.push_back((firstRow + lastRow + 1) / 2.0);
-      firstRow = -1;
-    }
-  }
-  return marks;
-}
-
 // ---- the label of a tick ----
 
 struct ScaleLabel {
@@ -540,6 +513,44 @@ void judgeBodyLines(const PageRenders& page, const LogBody& body, const std::vec
 }
 
 }  // namespace
+
+// The y (pixels) of every horizontal mark in a band of the render without texts: rows holding a
+// dark run at least minRun pixels long between x1 and x2, neighbouring rows taken as one mark.
+// A mark stands at the middle of its rows whose run is about its longest: where a line meets the
+// strokes of a drawing that run into it (an X's diagonals at a box's corner), the rows above it
+// hold runs too, shorter ones, which would lift the mark off the line.
+std::vector<double> horizontalMarks(const PageRaster& bare, int x1, int x2, int y1, int y2, int minRun,
+                                    const std::function<bool(int, int)>& runCounts) {
+  std::vector<double> marks;
+  std::vector<std::pair<int, int>> rows;  // y and its longest counted run, of the mark at hand
+  const auto close = [&] {
+    if (rows.empty()) return;
+    int longest = 0;
+    for (const auto& [y, run] : rows) longest = std::max(longest, run);
+    int first = -1, last = -1;
+    for (const auto& [y, run] : rows)
+      if (run + 2 >= longest) {
+        if (first < 0) first = y;
+        last = y;
+      }
+    marks.push_back((first + last + 1) / 2.0);
+    rows.clear();
+  };
+  for (int y = y1; y <= y2 + 1; ++y) {
+    int longest = 0;
+    for (int x = x1; y <= y2 && x <= x2; ++x) {
+      if (!dark(bare, x, y)) continue;
+      int end = x;
+      while (end + 1 <= x2 && dark(bare, end + 1, y)) ++end;
+      if (end - x + 1 >= minRun && runCounts(x, end)) longest = std::max(longest, end - x + 1);
+      x = end;
+    }
+    if (longest > 0) rows.emplace_back(y, longest);
+    else close();
+  }
+  return marks;
+}
+
 
 DocumentFaults judgeDocument(const Printed& doc, const fs::path& work) {
   DocumentFaults result;

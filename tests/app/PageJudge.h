@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -14,6 +15,7 @@
 
 #include "AppTestSupport.h"
 #include "model/clsFenceOptions.h"
+#include "support/PageRaster.h"
 
 namespace qv::test {
 
@@ -37,6 +39,12 @@ struct DocumentFaults {
 };
 
 DocumentFaults judgeDocument(const Printed& doc, const std::filesystem::path& work);
+
+// The y (pixels, at the render's resolution) of every horizontal mark between rows y1 and y2 of a
+// render without texts: rows holding a dark run of at least minRun pixels between x1 and x2 that
+// runCounts(from, to) takes, neighbouring rows taken as one mark.
+std::vector<double> horizontalMarks(const PageRaster& bare, int x1, int x2, int y1, int y2, int minRun,
+                                    const std::function<bool(int, int)>& runCounts);
 
 // Judges documents on a few threads while the printing goes on; done() waits for all of them.
 class Judges {

@@ -145,5 +145,44 @@ TEST_F(PageJudgeFinds, WordsOverWordsAreForgivenOnlyWhereTwoOverlappingStripsSha
   EXPECT_TRUE(faultsWith(inside, "\"Crossing\"").empty()) << joined(inside.faults);
 }
 
+TEST_F(PageJudgeFinds, ALineStandsWhereItIsDrawnThoughAnXsDiagonalsMeetIt) {
+  // A scale's side line, and beside it boxes crossed by an X whose bottom lines end on the side
+  // line: the judge reads each bottom line (and top line) where it is drawn, not lifted by the
+  // diagonals running into its corner. Boxes of a few heights, so the diagonals meet the
+  // corner at a few angles.
+  if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
+  const fs::path pdf = home.path() / "boxes.pdf";
+  const double boxTops[] = {1, 3, 5}, heights[] = {0.21, 0.4, 0.12}, side = 1, width = 0.4;
+  veDAD w;
+  w.BeginDoc(pdf.string());
+  w.SetScale(1, 0);
+  w.SetPaperSize(255, 8.5f, 11);
+  w.BeginPage(0);
+  w.SetLineWidth(0.02f);
+  w.DrawLine(static_cast<float>(side), 0.5f, static_cast<float>(side), 7, 0);
+  for (std::size_t i = 0; i < std::size(boxTops); ++i) {
+    const auto t = static_cast<float>(boxTops[i]), b = static_cast<float>(boxTops[i] + heights[i]);
+    const auto l = static_cast<float>(side), r = static_cast<float>(side + width);
+    w.DrawRect(l, t, r - l, b - t, 2, 0, 255);
+    w.DrawLine(l, t, r, b, 0);
+    w.DrawLine(l, b, r, t, 0);
+  }
+  w.EndDoc();
+  const int dpi = 300;
+  const PageRaster bare(pdf, 1, dpi, PageRaster::Text::LeftOut);
+  ASSERT_TRUE(bare.ok()) << bare.error();
+  const int x = static_cast<int>(side * dpi);
+  const std::vector<double> marks =
+      horizontalMarks(bare, x - 39, x + 39, dpi / 2, 7 * dpi, 9, [&](int from, int to) { return from <= x + 4 && to >= x - 4; });
+  std::vector<double> drawn;
+  for (std::size_t i = 0; i < std::size(boxTops); ++i) {
+    drawn.push_back(boxTops[i]);
+    drawn.push_back(boxTops[i] + heights[i]);
+  }
+  ASSERT_EQ(marks.size(), drawn.size());
+  for (std::size_t i = 0; i < drawn.size(); ++i)
+    EXPECT_NEAR(marks[i] / dpi, drawn[i], 1.5 / dpi) << "the line at " << drawn[i] << " in";
+}
+
 }  // namespace
 }  // namespace qv::test

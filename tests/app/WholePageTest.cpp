@@ -15,6 +15,8 @@
 //   open-last-layer        a last layer from 30 ft without a bottom; boring depth typed 38.5 ft
 //   metric-in-feet-out     metres typed, feet printed; ground 87.4 m, hole 200 mm
 //   well-stickup           a casing 3 ft and a protector 3.5 ft above the ground
+//   close-layers-at-foot   boundaries at 31.74, 31.87 and 31.97 ft and water on the break at
+//                          33.7 ft, printed from 1.3 ft
 // and the fence fixtures: turned titles, two borings 10 ft apart, two at one station, one 20 ft
 // behind the section's start, and one without coordinates among borings with real ones.
 //
@@ -54,7 +56,8 @@ const std::vector<fs::path>& logProjects() {
     std::vector<fs::path> list{fs::path(QV_RESOURCES_DIR) / "tutoriallog.txt",
                                fs::path(QV_FIXTURES_DIR) / "print" / "welllogs.qv4"};
     for (const char* name : {"boundary-near-ground", "zero-length-sample", "water-at-description",
-                             "gap-across-page-break", "open-last-layer", "metric-in-feet-out", "well-stickup"})
+                             "gap-across-page-break", "open-last-layer", "metric-in-feet-out", "well-stickup",
+                             "close-layers-at-foot"})
       list.push_back(fs::path(QV_FIXTURES_DIR) / "pages" / (std::string(name) + ".qv4"));
     return list;
   }();

@@ -304,30 +304,39 @@ TEST_F(ColumnLayers, QueriedMarksStandOnTheirLineAcrossTheColumnClearOfEveryOthe
   // A queried contact whose description a long text above pushes down jogs steeply at both
   // sides, down the column's side lines and beside the next contact's jog; a contact just above
   // the page's foot has its description, and so its line, moved up off the bottom line. The marks
-  // must read: no line through them, nothing of them past the column's lines.
+  // must read: no line through them, nothing of them past the column's lines. Columns of a few
+  // widths end the line across at every place between two marks, where the jog turns off it.
   struct Case {
-    const char* name;
+    std::string name;
     std::vector<std::array<const char*, 3>> layers;  // top, boundary, description
+    double width = 2;
+    const char* fontSize = "10";
   };
   const std::string longText = "one two three four five six seven eight nine ten eleven twelve thirteen fourteen";
-  const Case cases[] = {
-      {"pushed down",
-       {{"0", "Known (---)", longText.c_str()}, {"0.5", "Queried (-- ? --)", "Bravo"},
-        {"1", "Queried (-- ? --)", "Charlie"}, {"6", "Bottom of Boring (---)", "End"}}},
+  const std::vector<std::array<const char*, 3>> pushedDown = {{"0", "Known (---)", longText.c_str()},
+                                                              {"0.5", "Queried (-- ? --)", "Bravo"},
+                                                              {"1", "Queried (-- ? --)", "Charlie"},
+                                                              {"6", "Bottom of Boring (---)", "End"}};
+  std::vector<Case> cases = {
+      {"pushed down", pushedDown},
       {"at the foot", {{"0", "Known (---)", "Alpha"}, {"9.93", "Queried (-- ? --)", "Bravo"}}},
   };
+  for (int k = 0; k < 15; ++k) {
+    const double width = 1.9 + 0.01 * k;
+    cases.push_back({"pushed down, " + std::to_string(width) + " in wide", pushedDown, width, "7"});
+  }
   // One sheet a case.
-  Column description = column(ztColumnType::MaterialDescription, 1, 2);
-  description.DrawTop = description.DrawLeft = description.DrawRight = "1";
-  description.FontSize = "10";
-  for (std::size_t p = 0; p < std::size(cases); ++p) {
+  for (std::size_t p = 0; p < cases.size(); ++p) {
     if (p > 0) nextPage();
+    Column description = column(ztColumnType::MaterialDescription, 1, cases[p].width);
+    description.DrawTop = description.DrawLeft = description.DrawRight = "1";
+    description.FontSize = cases[p].fontSize;
     log_.Layers.clear();
     for (const auto& l : cases[p].layers) addLayer(l[0], "", l[1], "", l[2]);
     print(description, 0, 10);
   }
   finish();
-  for (std::size_t p = 0; p < std::size(cases); ++p) {
+  for (std::size_t p = 0; p < cases.size(); ++p) {
     const Case& c = cases[p];
     SCOPED_TRACE(c.name);
     const int sheet = static_cast<int>(p) + 1;
@@ -339,7 +348,7 @@ TEST_F(ColumnLayers, QueriedMarksStandOnTheirLineAcrossTheColumnClearOfEveryOthe
       EXPECT_GE(mark.yMin, kTop) << "below the column's top line";
       EXPECT_LE(mark.yMax, kBottom) << "above the column's bottom line";
       EXPECT_GE(mark.xMin, 1.5 + 0.02) << "right of the column's left line";
-      EXPECT_LE(mark.xMax, 3.5 - 0.02) << "left of the column's right line";
+      EXPECT_LE(mark.xMax, 1.5 + c.width - 0.02) << "left of the column's right line";
       const double in = 0.005;
       EXPECT_EQ(lines.count(mark.xMin + in, mark.yMin + in, mark.xMax - in, mark.yMax - in, dark), 0)
           << "no line through the \"?\" at " << mark.xMin << ", " << mark.yMin;

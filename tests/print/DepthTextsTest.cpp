@@ -327,4 +327,39 @@ TEST_F(DepthTextsOnThePage, AValueOverTheGraphLaysItsGroundUnderNoOtherValue) {
 }
 
 }  // namespace
+TEST_F(DepthTextsOnThePage, AnElevationLabelTooWideForItsColumnEvenAtFourPointsIsLeftOut) {
+  // A ground at 23883.33: "23871.03" needs about a quarter inch at 4 points. In a column as
+  // narrow as the templates draw it the labels are left out, the boundary's named; in a wide
+  // one they stand whole between the column's side lines.
+  struct Case {
+    double width;
+    bool fits;
+  };
+  const Case cases[] = {{0.3, false}, {0.8, true}};
+  log_.Header[LogData::kElevationHeader] = "23883.33";
+  addLayer("0", "12.3", "Known (---)").ShowOnElevationColumn = "true";
+  addLayer("12.3", "40", "Known (---)").ShowOnElevationColumn = "true";
+  for (const Case& c : cases) {
+    Column scale = framed(ztColumnType::Elevation, 1, c.width);
+    scale.TickInterval = "5";
+    scale.MinorTicksPerMajor = "5";
+    scale.DrawLeftTicksRight = "1";
+    scale.DrawLeftLabels = "1";
+    print(scale, 0, 35);
+    nextPage();
+  }
+  finish();
+  for (std::size_t p = 0; p < std::size(cases); ++p) {
+    SCOPED_TRACE(cases[p].width);
+    const std::vector<PlacedWord> all = words(static_cast<int>(p) + 1);
+    for (const PlacedWord& w : all) {
+      EXPECT_GE(w.xMin, kOffset + 1) << w.text;
+      EXPECT_LE(w.xMax, kOffset + 1 + cases[p].width) << w.text;
+    }
+    EXPECT_EQ(wordsNamed(all, "23871.03").size(), cases[p].fits ? 1u : 0u);
+    EXPECT_EQ(wordsNamed(all, "23873.33").size(), cases[p].fits ? 1u : 0u);
+  }
+  EXPECT_TRUE(noted("\"23871.03\""));
+}
+
 }  // namespace qv::test
