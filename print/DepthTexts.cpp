@@ -169,8 +169,10 @@ std::vector<PlacedDepthText> DepthTexts::place(veDAD& pdf) {
       right = std::max(right, t.groundRight);
     }
     const double spanTop = std::min(t.spanTop, t.spanBottom), spanBottom = std::max(t.spanTop, t.spanBottom);
+    // A depth or elevation label crowded off its tick goes without a word, as the scale's own do:
+    // its boundary is drawn, and the reader reads its depth off the scale beside it.
     const auto leaveOut = [&](const std::string& why) {
-      if (!t.note.empty()) addJobNote("There was no room for " + t.note + why);
+      if (!t.note.empty() && !tiedToTick(t.kind)) addJobNote("There was no room for " + t.note + why);
     };
 
     double wanted = (spanTop + spanBottom - height) / 2;
