@@ -16,7 +16,8 @@
 //   metric-in-feet-out     metres typed, feet printed; ground 87.4 m, hole 200 mm
 //   well-stickup           a casing 3 ft and a protector 3.5 ft above the ground
 // and the fence fixtures: turned titles, two borings 10 ft apart, two at one station, one 20 ft
-// behind the section's start, and one without coordinates among borings with real ones.
+// behind the section's start, one without coordinates among borings with real ones, and a site
+// plan whose labels crowd about its scale bar and section line.
 //
 // Pages are judged by independent tools: qpdf's plain form for the sizes, pdftotext's word boxes,
 // and three Ghostscript renders at 300 dpi: the page, the page without its texts (-dFILTERTEXT)
@@ -118,7 +119,7 @@ TEST_F(WholeFenceSheet, EveryFenceSheetHolds) {
   const fs::path tplFile = appState().fTemplates / appState().masterTemplateName.front();
   std::vector<fs::path> projects{fs::path(QV_RESOURCES_DIR) / "tutoriallog.txt"};
   for (const char* name : {"fence-turned-titles", "fence-close-borings", "fence-same-station", "fence-behind-start",
-                           "fence-no-coordinates"})
+                           "fence-no-coordinates", "fence-plan-scale-bar"})
     projects.push_back(fs::path(QV_FIXTURES_DIR) / "pages" / (std::string(name) + ".qv4"));
   Judges judges(home.path(), judgeThreads());
   int documents = 0;
