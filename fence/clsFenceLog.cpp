@@ -390,11 +390,10 @@ std::vector<std::string> clsFenceLog::Print(veDAD& writer, double xOffset, doubl
   return result;
 }
 
-void clsFenceLog::noteCutStrip(const PlacedStrip& strip, double pageYScale) {
+std::pair<double, double> clsFenceLog::stripReach(const PlacedStrip& strip, double pageYScale) {
   const clsFenceOptions& o = *FenceOptions;
   LogData& log = *strip.log;
   const StripFrame frame = stripFrame(log, strip.left, pageYScale, o.IgnoreElevation);
-  // How far down and up the strip's columns reach: its layers, samples, water and well.
   double top = std::min(frame.stripTop, wellTopY(log, pageYScale, o.IgnoreElevation));
   double bottom = frame.stripTop;
   const auto at = [&](double depth) { return pageY(frame.plotTop, frame.ground, depth); };
@@ -411,6 +410,12 @@ void clsFenceLog::noteCutStrip(const PlacedStrip& strip, double pageYScale) {
     if (MiscExtends::BoolVal(pipe->Enabled))
       bottom = std::max(bottom, at(ConvertDepth(log, qv::numberToText(pipe->GetBottom()), false)));
   for (const auto& entry : log.Well.Backfill) bottom = std::max(bottom, at(ConvertDepth(log, entry->Bottom, false)));
+  return {top, bottom};
+}
+
+void clsFenceLog::noteCutStrip(const PlacedStrip& strip, double pageYScale) {
+  LogData& log = *strip.log;
+  const auto [top, bottom] = stripReach(strip, pageYScale);
   // A strip that reaches the frame's line (as its ground does at the plot's top elevation) is
   // not cut: only what lies beyond the line is.
   const double line = frameHalfLine + 1e-9;
@@ -895,8 +900,18 @@ void clsFenceLog::arrangeStripLabels(const std::vector<PlacedStrip>& strips, dou
     return a.left < b.right + kTitleClearance && b.left < a.right + kTitleClearance &&
            a.top < b.bottom + kTitleClearance && b.top < a.bottom + kTitleClearance;
   };
-  std::vector<Box> taken;
+  // What each strip draws inside the plot: a title keeps off the other strips' drawing, which
+  // would cover it or run through it.
+  std::vector<Box> drawn;
   for (const PlacedStrip& strip : strips) {
+    unitConversionFactor = strip.unitFactor;
+    const auto [top, bottom] = stripReach(strip, pageYScale);
+    drawn.push_back({std::max(strip.drawnLeft, plotInside.left), std::max(top, plotInside.top),
+                     std::min(strip.drawnRight, plotInside.right), std::min(bottom, plotInside.bottom)});
+  }
+  std::vector<Box> taken;
+  for (std::size_t k = 0; k < strips.size(); ++k) {
+    const PlacedStrip& strip = strips[k];
     LogData& log = *strip.log;
     unitConversionFactor = strip.unitFactor;
     const StripFrame frame = stripFrame(log, strip.left, pageYScale, o.IgnoreElevation);
@@ -915,11 +930,14 @@ void clsFenceLog::arrangeStripLabels(const std::vector<PlacedStrip>& strips, dou
     }
     TitlePlace& title = labels.title;
     if (title.shown) {
+      std::vector<Box> keepOff = taken;
+      for (std::size_t j = 0; j < drawn.size(); ++j)
+        if (j != k && drawn[j].left < drawn[j].right && drawn[j].top < drawn[j].bottom) keepOff.push_back(drawn[j]);
       // Lifted above what it meets, again and again, as far as the sheet's frame lets it.
       for (int tries = 0; tries < 50; ++tries) {
         const Box box = titleBox(title);
-        const auto other = std::find_if(taken.begin(), taken.end(), [&](const Box& b) { return meets(box, b); });
-        if (other == taken.end()) break;
+        const auto other = std::find_if(keepOff.begin(), keepOff.end(), [&](const Box& b) { return meets(box, b); });
+        if (other == keepOff.end()) break;
         title.y -= box.bottom - (other->top - kTitleClearance) + 1e-4;
         // Nor is it lifted onto the plot's top line.
         const Box letters = titleBox(title, true);
@@ -928,7 +946,7 @@ void clsFenceLog::arrangeStripLabels(const std::vector<PlacedStrip>& strips, dou
         fitUnderSheetTop(title, titleBox(title).top);
       }
       const Box box = titleBox(title);
-      const bool clear = std::none_of(taken.begin(), taken.end(), [&](const Box& b) { return meets(box, b); });
+      const bool clear = std::none_of(keepOff.begin(), keepOff.end(), [&](const Box& b) { return meets(box, b); });
       if (!clear || box.top < sheetTop + frameHalfLine) {
         title.shown = false;
         notes.push_back("The title of boring " + boring +

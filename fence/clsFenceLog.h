@@ -208,6 +208,8 @@ class clsFenceLog {
   // custom values) with one placer a column, inside the plot, on the writer; returns their boxes.
   // A text of a part of the strip the plot cuts off is not set: the note on the cut tells of it.
   std::vector<Box> placeStripTexts(const PlacedStrip& strip, veDAD& writer, double pageYScale);
+  // How far up and down (page y) the strip's columns reach: its layers, samples, water and well.
+  std::pair<double, double> stripReach(const PlacedStrip& strip, double pageYScale);
   // Notes the strip when the plot cuts off some of its columns: at its top, bottom or sides.
   void noteCutStrip(const PlacedStrip& strip, double pageYScale);
   // The page y of the top of the log's well, or infinity when it has no pipe.

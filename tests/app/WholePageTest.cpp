@@ -17,7 +17,8 @@
 //   well-stickup           a casing 3 ft and a protector 3.5 ft above the ground
 // and the fence fixtures: turned titles, two borings 10 ft apart, two at one station, one 20 ft
 // behind the section's start, one without coordinates among borings with real ones, and a site
-// plan whose labels crowd about its scale bar and section line.
+// plan whose labels crowd about its scale bar and section line, and close strips whose drawing
+// would cover an earlier strip's title in the plot.
 //
 // Pages are judged by independent tools: qpdf's plain form for the sizes, pdftotext's word boxes,
 // and three Ghostscript renders at 300 dpi: the page, the page without its texts (-dFILTERTEXT)
@@ -119,7 +120,7 @@ TEST_F(WholeFenceSheet, EveryFenceSheetHolds) {
   const fs::path tplFile = appState().fTemplates / appState().masterTemplateName.front();
   std::vector<fs::path> projects{fs::path(QV_RESOURCES_DIR) / "tutoriallog.txt"};
   for (const char* name : {"fence-turned-titles", "fence-close-borings", "fence-same-station", "fence-behind-start",
-                           "fence-no-coordinates", "fence-plan-scale-bar"})
+                           "fence-no-coordinates", "fence-plan-scale-bar", "fence-strip-over-title"})
     projects.push_back(fs::path(QV_FIXTURES_DIR) / "pages" / (std::string(name) + ".qv4"));
   Judges judges(home.path(), judgeThreads());
   int documents = 0;
