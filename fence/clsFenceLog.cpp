@@ -763,6 +763,7 @@ clsFenceLog::StripFrame clsFenceLog::stripFrame(const LogData& log, double strip
   frame.logWidth = inches(o.LogWidth);
   frame.dataWidth = inches(o.DataWidth);
   frame.stripLeft = stripLeft;
+  frame.wellTop = wellTopY(log, pageYScale, ignoreElevation);
   return frame;
 }
 
@@ -1064,20 +1065,30 @@ std::vector<clsFenceLog::Heading> clsFenceLog::headings(const StripFrame& frame)
   const auto meets = [](const Box& a, const Box& b) {
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
   };
+  // The well's stick-up, drawn in its column from the well's top down, may reach up beside a
+  // heading: a heading that spills over its column keeps off it too.
+  std::vector<Box> wells;
+  const auto addWell = [&](const std::string& choice, double columnLeft) {
+    if (qv::toLowerCase(choice) == "well" && std::isfinite(frame.wellTop))
+      wells.push_back({columnLeft, std::max(frame.wellTop, plotInside.top), columnLeft + frame.dataWidth,
+                       std::numeric_limits<double>::infinity()});
+  };
+  for (std::size_t i = 0; i < o.PrintLeft.size(); ++i) addWell(o.PrintLeft[i], frame.leftColumn(i));
+  for (std::size_t i = 0; i < o.PrintRight.size(); ++i) addWell(o.PrintRight[i], frame.rightColumn(i));
   for (std::size_t i = 0; i < result.size(); ++i) {
     Heading& h = result[i];
     if (h.text.box.right - h.text.box.left <= frame.dataWidth) continue;
-    for (std::size_t j = 0; j < result.size(); ++j)
-      if (j != i && meets(h.text.box, result[j].text.box)) {
-        fit(h, true);
-        break;
-      }
+    bool crowded = std::any_of(wells.begin(), wells.end(), [&](const Box& w) {
+      return w.left != h.columnLeft && meets(h.text.box, w);
+    });
+    for (std::size_t j = 0; j < result.size() && !crowded; ++j) crowded = j != i && meets(h.text.box, result[j].text.box);
+    if (crowded) fit(h, true);
   }
   writer.SetFontSize(f(saved));
   return result;
 }
 
-double clsFenceLog::wellTopY(LogData& log, double pageYScale, bool ignoreElevation) const {
+double clsFenceLog::wellTopY(const LogData& log, double pageYScale, bool ignoreElevation) const {
   const double ground = groundElevation(log, ignoreElevation);
   const double top = inches(y1) * pageYScale;
   double y = std::numeric_limits<double>::infinity();
