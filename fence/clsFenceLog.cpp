@@ -390,11 +390,10 @@ std::vector<std::string> clsFenceLog::Print(veDAD& writer, double xOffset, doubl
   return result;
 }
 
-void clsFenceLog::noteCutStrip(const PlacedStrip& strip, double pageYScale) {
+std::pair<double, double> clsFenceLog::stripReach(const PlacedStrip& strip, double pageYScale) {
   const clsFenceOptions& o = *FenceOptions;
   LogData& log = *strip.log;
   const StripFrame frame = stripFrame(log, strip.left, pageYScale, o.IgnoreElevation);
-  // How far down and up the strip's columns reach: its layers, samples, water and well.
   double top = std::min(frame.stripTop, wellTopY(log, pageYScale, o.IgnoreElevation));
   double bottom = frame.stripTop;
   const auto at = [&](double depth) { return pageY(frame.plotTop, frame.ground, depth); };
@@ -411,6 +410,12 @@ void clsFenceLog::noteCutStrip(const PlacedStrip& strip, double pageYScale) {
     if (MiscExtends::BoolVal(pipe->Enabled))
       bottom = std::max(bottom, at(ConvertDepth(log, qv::numberToText(pipe->GetBottom()), false)));
   for (const auto& entry : log.Well.Backfill) bottom = std::max(bottom, at(ConvertDepth(log, entry->Bottom, false)));
+  return {top, bottom};
+}
+
+void clsFenceLog::noteCutStrip(const PlacedStrip& strip, double pageYScale) {
+  LogData& log = *strip.log;
+  const auto [top, bottom] = stripReach(strip, pageYScale);
   // A strip that reaches the frame's line (as its ground does at the plot's top elevation) is
   // not cut: only what lies beyond the line is.
   const double line = frameHalfLine + 1e-9;
@@ -758,6 +763,7 @@ clsFenceLog::StripFrame clsFenceLog::stripFrame(const LogData& log, double strip
   frame.logWidth = inches(o.LogWidth);
   frame.dataWidth = inches(o.DataWidth);
   frame.stripLeft = stripLeft;
+  frame.wellTop = wellTopY(log, pageYScale, ignoreElevation);
   return frame;
 }
 
@@ -895,8 +901,18 @@ void clsFenceLog::arrangeStripLabels(const std::vector<PlacedStrip>& strips, dou
     return a.left < b.right + kTitleClearance && b.left < a.right + kTitleClearance &&
            a.top < b.bottom + kTitleClearance && b.top < a.bottom + kTitleClearance;
   };
-  std::vector<Box> taken;
+  // What each strip draws inside the plot: a title keeps off the other strips' drawing, which
+  // would cover it or run through it.
+  std::vector<Box> drawn;
   for (const PlacedStrip& strip : strips) {
+    unitConversionFactor = strip.unitFactor;
+    const auto [top, bottom] = stripReach(strip, pageYScale);
+    drawn.push_back({std::max(strip.drawnLeft, plotInside.left), std::max(top, plotInside.top),
+                     std::min(strip.drawnRight, plotInside.right), std::min(bottom, plotInside.bottom)});
+  }
+  std::vector<Box> taken;
+  for (std::size_t k = 0; k < strips.size(); ++k) {
+    const PlacedStrip& strip = strips[k];
     LogData& log = *strip.log;
     unitConversionFactor = strip.unitFactor;
     const StripFrame frame = stripFrame(log, strip.left, pageYScale, o.IgnoreElevation);
@@ -915,11 +931,14 @@ void clsFenceLog::arrangeStripLabels(const std::vector<PlacedStrip>& strips, dou
     }
     TitlePlace& title = labels.title;
     if (title.shown) {
+      std::vector<Box> keepOff = taken;
+      for (std::size_t j = 0; j < drawn.size(); ++j)
+        if (j != k && drawn[j].left < drawn[j].right && drawn[j].top < drawn[j].bottom) keepOff.push_back(drawn[j]);
       // Lifted above what it meets, again and again, as far as the sheet's frame lets it.
       for (int tries = 0; tries < 50; ++tries) {
         const Box box = titleBox(title);
-        const auto other = std::find_if(taken.begin(), taken.end(), [&](const Box& b) { return meets(box, b); });
-        if (other == taken.end()) break;
+        const auto other = std::find_if(keepOff.begin(), keepOff.end(), [&](const Box& b) { return meets(box, b); });
+        if (other == keepOff.end()) break;
         title.y -= box.bottom - (other->top - kTitleClearance) + 1e-4;
         // Nor is it lifted onto the plot's top line.
         const Box letters = titleBox(title, true);
@@ -928,7 +947,7 @@ void clsFenceLog::arrangeStripLabels(const std::vector<PlacedStrip>& strips, dou
         fitUnderSheetTop(title, titleBox(title).top);
       }
       const Box box = titleBox(title);
-      const bool clear = std::none_of(taken.begin(), taken.end(), [&](const Box& b) { return meets(box, b); });
+      const bool clear = std::none_of(keepOff.begin(), keepOff.end(), [&](const Box& b) { return meets(box, b); });
       if (!clear || box.top < sheetTop + frameHalfLine) {
         title.shown = false;
         notes.push_back("The title of boring " + boring +
@@ -1046,20 +1065,30 @@ std::vector<clsFenceLog::Heading> clsFenceLog::headings(const StripFrame& frame)
   const auto meets = [](const Box& a, const Box& b) {
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
   };
+  // The well's stick-up, drawn in its column from the well's top down, may reach up beside a
+  // heading: a heading that spills over its column keeps off it too.
+  std::vector<Box> wells;
+  const auto addWell = [&](const std::string& choice, double columnLeft) {
+    if (qv::toLowerCase(choice) == "well" && std::isfinite(frame.wellTop))
+      wells.push_back({columnLeft, std::max(frame.wellTop, plotInside.top), columnLeft + frame.dataWidth,
+                       std::numeric_limits<double>::infinity()});
+  };
+  for (std::size_t i = 0; i < o.PrintLeft.size(); ++i) addWell(o.PrintLeft[i], frame.leftColumn(i));
+  for (std::size_t i = 0; i < o.PrintRight.size(); ++i) addWell(o.PrintRight[i], frame.rightColumn(i));
   for (std::size_t i = 0; i < result.size(); ++i) {
     Heading& h = result[i];
     if (h.text.box.right - h.text.box.left <= frame.dataWidth) continue;
-    for (std::size_t j = 0; j < result.size(); ++j)
-      if (j != i && meets(h.text.box, result[j].text.box)) {
-        fit(h, true);
-        break;
-      }
+    bool crowded = std::any_of(wells.begin(), wells.end(), [&](const Box& w) {
+      return w.left != h.columnLeft && meets(h.text.box, w);
+    });
+    for (std::size_t j = 0; j < result.size() && !crowded; ++j) crowded = j != i && meets(h.text.box, result[j].text.box);
+    if (crowded) fit(h, true);
   }
   writer.SetFontSize(f(saved));
   return result;
 }
 
-double clsFenceLog::wellTopY(LogData& log, double pageYScale, bool ignoreElevation) const {
+double clsFenceLog::wellTopY(const LogData& log, double pageYScale, bool ignoreElevation) const {
   const double ground = groundElevation(log, ignoreElevation);
   const double top = inches(y1) * pageYScale;
   double y = std::numeric_limits<double>::infinity();

@@ -117,6 +117,8 @@ class clsFenceLog {
     double ground = 0, plotTop = 0, stripTop = 0, lineHeight = 0, headingTop = 0;
     double shownTop = 0;  // the strip's top, or the plot's where the plot cuts the strip off above
     double logWidth = 0, dataWidth = 0, stripLeft = 0;
+    // The top of the log's well (page y), infinity when it has none.
+    double wellTop = std::numeric_limits<double>::infinity();
     double leftColumn(std::size_t i) const;
     double rightColumn(std::size_t i) const;
   };
@@ -208,10 +210,12 @@ class clsFenceLog {
   // custom values) with one placer a column, inside the plot, on the writer; returns their boxes.
   // A text of a part of the strip the plot cuts off is not set: the note on the cut tells of it.
   std::vector<Box> placeStripTexts(const PlacedStrip& strip, veDAD& writer, double pageYScale);
+  // How far up and down (page y) the strip's columns reach: its layers, samples, water and well.
+  std::pair<double, double> stripReach(const PlacedStrip& strip, double pageYScale);
   // Notes the strip when the plot cuts off some of its columns: at its top, bottom or sides.
   void noteCutStrip(const PlacedStrip& strip, double pageYScale);
   // The page y of the top of the log's well, or infinity when it has no pipe.
-  double wellTopY(LogData& log, double pageYScale, bool ignoreElevation) const;
+  double wellTopY(const LogData& log, double pageYScale, bool ignoreElevation) const;
   // A text centred on its column, set smaller (never below 4 points) where it is wider.
   // betweenLetters: a word too wide for the column even then is broken between its letters
   // (a column's text, which must not leave its column); else it stands whole, centred (a heading).

@@ -450,6 +450,17 @@ void clsFencePage::PrintSitePlan() {
   // section line with its end ticks and their arrowheads (the ticks stand on the line's left).
   PlanMarks marks;
   marks.boxes.push_back(PlanBox{x1, y2 - 0.1 - 2 * th, x2, y2});
+  {
+    // As the scale draws them: the bar, "0" and the end number centred over its ends, the title
+    // centred under it.
+    const double cx = (x1 + x2) / 2, barTop = y2 - 0.1 - th, barBottom = y2 - th;
+    const double zero = writer.TextLength("0") / 2, end = writer.TextLength(qv::numberToText(std::round(s))) / 2;
+    const double title = writer.TextLength("Approx. Plan Scale") / 2;
+    marks.inked.push_back(PlanBox{cx - 0.5, barTop, cx + 0.5, barBottom});
+    marks.inked.push_back(PlanBox{cx - 0.5 - zero, barTop - th, cx - 0.5 + zero, barTop});
+    marks.inked.push_back(PlanBox{cx + 0.5 - end, barTop - th, cx + 0.5 + end, barTop});
+    marks.inked.push_back(PlanBox{cx - title, barBottom, cx + title, y2});
+  }
   const double a = angle * kPi / 180;
   const double sx = placeX(ew0), sy = placeY(ns0);
   const double ex = sx + length / s * std::cos(a), ey = sy - length / s * std::sin(a);
@@ -692,11 +703,14 @@ class PlanLabelPlacer {
         if (j != i && otherMark(i, j) && distanceToLine(leader, labels_[j].dotX, labels_[j].dotY) < r_ + kLabelRoom)
           return byBorings();
     }
-    // The section line, its end ticks and their arrowheads never strike a label.
+    // The section line, its end ticks and their arrowheads never strike a label, nor graze its
+    // letters with the width of their stroke.
     for (const PlanSegment& line : marks_.lines)
-      if (crossing(ink, line) > 0) return bySectionLine();
+      if (crossing(padded(ink), line) > 0) return bySectionLine();
     for (const PlanBox& head : marks_.arrowheads)
       if (overlapArea(candidate, head) > 0) return bySectionLine();
+    for (const PlanBox& mark : marks_.inked)
+      if (overlapArea(room, mark) > 0) return std::nullopt;
     double soft = 0;
     for (const PlanBox& mark : marks_.boxes) soft += overlapArea(candidate, mark);
     for (const PlanSegment& line : marks_.lines) soft += crossing(room, line) * kLabelRoom;

@@ -86,10 +86,12 @@ class clsFencePage : public qv::FenceSheet {
   struct PlanSegment {
     double x0, y0, x1, y1;
   };
-  // What labels keep off: boxes they had better not cover (the scale bar), and the section's
-  // lines and arrowheads, which must never strike one.
+  // What labels keep off: boxes they had better not cover (the scale bar's strip), the inked
+  // parts of the scale bar (bar, numbers and title), which a label never covers, and the
+  // section's lines and arrowheads, which must never strike one.
   struct PlanMarks {
     std::vector<PlanBox> boxes;
+    std::vector<PlanBox> inked;
     std::vector<PlanSegment> lines;
     std::vector<PlanBox> arrowheads;
   };

@@ -18,7 +18,10 @@
 //   close-layers-at-foot   boundaries at 31.74, 31.87 and 31.97 ft and water on the break at
 //                          33.7 ft, printed from 1.3 ft
 // and the fence fixtures: turned titles, two borings 10 ft apart, two at one station, one 20 ft
-// behind the section's start, and one without coordinates among borings with real ones.
+// behind the section's start, one without coordinates among borings with real ones, and a site
+// plan whose labels crowd about its scale bar and section line, and close strips whose drawing
+// would cover an earlier strip's title in the plot, and a heading wider than its column beside a
+// well whose stick-up rises into the headings' line.
 //
 // Pages are judged by independent tools: qpdf's plain form for the sizes, pdftotext's word boxes,
 // and three Ghostscript renders at 300 dpi: the page, the page without its texts (-dFILTERTEXT)
@@ -121,7 +124,7 @@ TEST_F(WholeFenceSheet, EveryFenceSheetHolds) {
   const fs::path tplFile = appState().fTemplates / appState().masterTemplateName.front();
   std::vector<fs::path> projects{fs::path(QV_RESOURCES_DIR) / "tutoriallog.txt"};
   for (const char* name : {"fence-turned-titles", "fence-close-borings", "fence-same-station", "fence-behind-start",
-                           "fence-no-coordinates"})
+                           "fence-no-coordinates", "fence-plan-scale-bar", "fence-strip-over-title", "fence-line-into-heading"})
     projects.push_back(fs::path(QV_FIXTURES_DIR) / "pages" / (std::string(name) + ".qv4"));
   Judges judges(home.path(), judgeThreads());
   int documents = 0;
