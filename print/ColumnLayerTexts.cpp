@@ -352,6 +352,12 @@ void drawDescription(LayerVisit& v) {
   const double height = v.yBottom - v.yTop;
   const double minimum = kFifthInch;
   const bool plain = key != "thin" && key != "brac" && key != "tick";
+  // A queried contact's question marks stand below its line too: the text after it begins below
+  // them, whether or not this layer's own text found room.
+  const auto keepBelowMarks = [&] {
+    if (key == "quer" && beginsHere)
+      v.yTextEnd = std::max(v.yTextEnd, v.yText + 0.75 * v.pdf.TextHeight() / 2 + kTwentiethInch);
+  };
 
   // A layer that goes on past the page's foot, beginning too near it for the first line of its
   // description, has its description carried to the top of the next page, where the layer goes
@@ -428,9 +434,12 @@ void drawDescription(LayerVisit& v) {
     const double lowest = columnBottom - kColumnLineClearance - line;
     if (top > lowest && !qv::isBlank(layer.Description)) {
       const double textAbove = v.yTextEnd > 0 ? v.yTextEnd - kTwentiethInch + kColumnLineClearance : -HUGE_VAL;
-      if (lowest < std::max(v.yText - line, textAbove) || lowest < columnTop) {
+      // A queried contact moved up with it has its question marks standing above its line.
+      const double marks = key == "quer" ? queriedOffset + 0.75 * v.pdf.TextHeight() / 2 : 0;
+      if (lowest < std::max(v.yText - line, textAbove + marks) || lowest < columnTop) {
         addJobNote("There was no room for " +
                    depthTextNote(v.log, "the description", layer.Description, v.ownTop()) + "; it is left out.");
+        keepBelowMarks();
         return;
       }
       top = lowest;
@@ -443,6 +452,7 @@ void drawDescription(LayerVisit& v) {
   // A description that found no room wrote nothing, and the writer's place is where some earlier
   // text left it: the text written so far ends no higher than before.
   v.yTextEnd = std::max(v.yTextEnd, v.pdf.GetY() + (layer.Description.empty() ? 0 : kTwentiethInch));
+  keepBelowMarks();
 }
 
 void drawConsistency(LayerVisit& v) {

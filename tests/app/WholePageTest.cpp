@@ -60,7 +60,7 @@ const std::vector<fs::path>& logProjects() {
                                fs::path(QV_FIXTURES_DIR) / "print" / "welllogs.qv4"};
     for (const char* name : {"boundary-near-ground", "zero-length-sample", "water-at-description",
                              "gap-across-page-break", "open-last-layer", "metric-in-feet-out", "well-stickup",
-                             "close-layers-at-foot"})
+                             "close-layers-at-foot", "queried-contact-at-foot"})
       list.push_back(fs::path(QV_FIXTURES_DIR) / "pages" / (std::string(name) + ".qv4"));
     return list;
   }();
