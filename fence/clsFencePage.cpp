@@ -661,9 +661,9 @@ class PlanLabelPlacer {
   }
 
   // What covering the plan's marks a place would cost, or nothing where the place will not do:
-  // outside the box, over a dot, label or leader, nearer another dot than its own, or (set more
-  // than a line away) with a leader through another label or past another dot. What turned the
-  // place down is kept with the label, for the note that tells of a label left out.
+  // outside the box, over a dot (its own too), label or leader, nearer another dot than its own,
+  // or (set more than a line away) with a leader through another label or past another dot. What
+  // turned the place down is kept with the label, for the note that tells of a label left out.
   std::optional<double> judge(std::size_t i, const PlanBox& candidate) {
     PlanLabel& label = labels_[i];
     if (!holds(inside_, candidate)) return std::nullopt;
@@ -682,6 +682,8 @@ class PlanLabelPlacer {
     for (const PlanSegment& line : leaders_)
       if (crossing(room, line) > 0) return byBorings();
     const PlanBox ink = letters(i, candidate);
+    // Set away from its dot, a label could come back over it.
+    if (overlapArea(ink, dot(i)) > 0) return std::nullopt;
     const double own = distanceTo(ink, px, py);
     for (std::size_t j = 0; j < labels_.size(); ++j) {
       if (j == i) continue;
@@ -728,7 +730,7 @@ class PlanLabelPlacer {
 
   // Where a label may go beside its dot, the first choice first: to the right of its dot as it
   // always stood, then to the left, then beside the dot's middle, above or below on either side,
-  // and last centred above or below it. The first clear of the plan's marks is taken, else the
+  // and then centred above or below it. The first clear of the plan's marks is taken, else the
   // one that covers the least of them. Near the box's sides, where none of these lies inside it,
   // each is tried again slid along the side into the box, as far as it goes.
   std::optional<PlanBox> besideDot(std::size_t i, double& least) {
@@ -737,7 +739,10 @@ class PlanLabelPlacer {
     const std::pair<double, double> beside[] = {
         {px + r, py - r},         {px - r - w, py - r},     {px + r, py - h / 2},      {px - r - w, py - h / 2},
         {px + r, py - r - h},     {px - r - w, py - r - h}, {px + r, py + r},          {px - r - w, py + r},
-        {px - w / 2, py - r - h}, {px - w / 2, py + r}};
+        {px - w / 2, py - r - h}, {px - w / 2, py + r},
+        // Between neighbours too near for the others, centred under the dot with its letters
+        // right below it.
+        {px - w / 2, py + r - kCapitalsFrom * label.lineHeight}};
     std::optional<PlanBox> chosen;
     for (const auto& [cx, cy] : beside)
       if (consider(i, at(i, cx, cy), least, chosen)) return chosen;
