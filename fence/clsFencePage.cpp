@@ -471,7 +471,7 @@ void clsFencePage::PrintSitePlan() {
     marks.arrowheads.push_back(PlanBox{px + tick * nx - 0.03, py + tick * ny - 0.03, px + tick * nx + 0.03,
                                        py + tick * ny + 0.03});
   }
-  placePlanLabels(labels, PlanBox{x1, y1, x2, y2}, marks, r);
+  placePlanLabels(labels, PlanBox{x1, y1, x2, y2}, marks, r, writer.GetLineWidth() / 2);
   // The labels left out, by what kept them off: other borings, the section line, both, neither.
   std::vector<std::string> unlabelled[4];
   for (std::size_t k = 0; k < labels.size(); ++k) {
@@ -618,11 +618,13 @@ bool clearlyNearer(double own, double other) { return other > own + std::max(kLa
 // Sets the labels one after another, each clear of those set before it; see placePlanLabels.
 class PlanLabelPlacer {
  public:
-  PlanLabelPlacer(std::vector<PlanLabel>& labels, const PlanBox& box, const PlanMarks& marks, double dotRadius)
+  PlanLabelPlacer(std::vector<PlanLabel>& labels, const PlanBox& box, const PlanMarks& marks, double dotRadius,
+                  double outline)
       : labels_(labels),
         inside_{box.left + kLabelRoom, box.top + kLabelRoom, box.right - kLabelRoom, box.bottom - kLabelRoom},
         marks_(marks),
-        r_(dotRadius) {}
+        r_(dotRadius),
+        outline_(outline) {}
 
   void place(std::size_t i) {
     double least = std::numeric_limits<double>::infinity();
@@ -741,8 +743,8 @@ class PlanLabelPlacer {
         {px + r, py - r - h},     {px - r - w, py - r - h}, {px + r, py + r},          {px - r - w, py + r},
         {px - w / 2, py - r - h}, {px - w / 2, py + r},
         // Between neighbours too near for the others, centred under the dot with its letters
-        // right below it.
-        {px - w / 2, py + r - kCapitalsFrom * label.lineHeight}};
+        // right below it, clear of the dot's outline.
+        {px - w / 2, py + r + outline_ - kCapitalsFrom * label.lineHeight}};
     std::optional<PlanBox> chosen;
     for (const auto& [cx, cy] : beside)
       if (consider(i, at(i, cx, cy), least, chosen)) return chosen;
@@ -825,6 +827,7 @@ class PlanLabelPlacer {
   const PlanBox inside_;
   const PlanMarks& marks_;
   const double r_;
+  const double outline_;
   std::vector<Taken> taken_;         // the labels placed so far
   std::vector<PlanSegment> leaders_;  // and their leaders
 };
@@ -832,8 +835,8 @@ class PlanLabelPlacer {
 }  // namespace
 
 void clsFencePage::placePlanLabels(std::vector<PlanLabel>& labels, const PlanBox& box, const PlanMarks& marks,
-                                   double dotRadius) {
-  PlanLabelPlacer placer(labels, box, marks, dotRadius);
+                                   double dotRadius, double outline) {
+  PlanLabelPlacer placer(labels, box, marks, dotRadius, outline);
   for (std::size_t i = 0; i < labels.size(); ++i) placer.place(i);
 }
 

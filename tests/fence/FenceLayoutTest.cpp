@@ -340,7 +340,7 @@ TEST(FencePlanLabels, ALabelLeftOutKnowsWhatKeptItOff) {
 }
 
 // A label set away from its dot never comes back over it: wherever the other borings push it,
-// its letters keep off its own dot.
+// its letters keep off its own dot, and right under it the stroke round it too.
 TEST(FencePlanLabels, ALabelNeverCoversItsOwnDot) {
   using Label = clsFencePage::PlanLabel;
   const auto label = [](double x, double y, double width, int lines) {
@@ -368,8 +368,11 @@ TEST(FencePlanLabels, ALabelNeverCoversItsOwnDot) {
       {"a tight row",
        {label(1.2, 1, 0.25, 1), label(1.3, 1, 0.25, 1), label(1.4, 1, 0.25, 1), label(1.5, 1, 0.25, 1),
         label(1.6, 1, 0.25, 1), label(1.7, 1, 0.25, 1), label(1.45, 1.05, 0.6, 2)}},
+      {"a row with a boring over its middle",
+       {label(1.26, 1, 0.15, 1), label(1.38, 1, 0.15, 1), label(1.5, 1, 0.15, 1), label(1.62, 1, 0.15, 1),
+        label(1.74, 1, 0.15, 1), label(1.5, 0.904, 0.2, 1)}},
   };
-  constexpr double r = 0.025;
+  constexpr double r = 0.025, outline = 0.004;
   std::vector<Case> all(std::begin(cases), std::end(cases));
   // And borings scattered a few dots apart around one spot, each named at length.
   std::mt19937 random(68);
@@ -383,14 +386,16 @@ TEST(FencePlanLabels, ALabelNeverCoversItsOwnDot) {
   for (const Case& c : all) {
     SCOPED_TRACE(c.name);
     std::vector<Label> labels = c.labels;
-    clsFencePage::placePlanLabels(labels, box, {}, r);
+    clsFencePage::placePlanLabels(labels, box, {}, r, outline);
     for (std::size_t k = 0; k < labels.size(); ++k) {
       const Label& l = labels[k];
       if (!l.shown) continue;
       // Its letters: below the blank above the capitals, less than a quarter of a line.
       const double top = l.y + l.lineHeight / 4;
       const double nx = std::clamp(l.dotX, l.x, l.x + l.width), ny = std::clamp(l.dotY, top, l.y + l.height);
-      EXPECT_GE(std::hypot(nx - l.dotX, ny - l.dotY), r - 1e-9) << "label " << k << " at " << l.x << ", " << l.y;
+      // Right under the dot, they keep off its outline too.
+      const double clear = ny > l.dotY && nx != l.x && nx != l.x + l.width ? r + outline : r;
+      EXPECT_GE(std::hypot(nx - l.dotX, ny - l.dotY), clear - 1e-9) << "label " << k << " at " << l.x << ", " << l.y;
     }
   }
 }
