@@ -471,7 +471,7 @@ void clsFencePage::PrintSitePlan() {
     marks.arrowheads.push_back(PlanBox{px + tick * nx - 0.03, py + tick * ny - 0.03, px + tick * nx + 0.03,
                                        py + tick * ny + 0.03});
   }
-  placePlanLabels(labels, PlanBox{x1, y1, x2, y2}, marks, r);
+  placePlanLabels(labels, PlanBox{x1, y1, x2, y2}, marks, r, writer.GetLineWidth() / 2);
   // The labels left out, by what kept them off: other borings, the section line, both, neither.
   std::vector<std::string> unlabelled[4];
   for (std::size_t k = 0; k < labels.size(); ++k) {
@@ -618,11 +618,13 @@ bool clearlyNearer(double own, double other) { return other > own + std::max(kLa
 // Sets the labels one after another, each clear of those set before it; see placePlanLabels.
 class PlanLabelPlacer {
  public:
-  PlanLabelPlacer(std::vector<PlanLabel>& labels, const PlanBox& box, const PlanMarks& marks, double dotRadius)
+  PlanLabelPlacer(std::vector<PlanLabel>& labels, const PlanBox& box, const PlanMarks& marks, double dotRadius,
+                  double outline)
       : labels_(labels),
         inside_{box.left + kLabelRoom, box.top + kLabelRoom, box.right - kLabelRoom, box.bottom - kLabelRoom},
         marks_(marks),
-        r_(dotRadius) {}
+        r_(dotRadius),
+        outline_(outline) {}
 
   void place(std::size_t i) {
     double least = std::numeric_limits<double>::infinity();
@@ -661,9 +663,9 @@ class PlanLabelPlacer {
   }
 
   // What covering the plan's marks a place would cost, or nothing where the place will not do:
-  // outside the box, over a dot, label or leader, nearer another dot than its own, or (set more
-  // than a line away) with a leader through another label or past another dot. What turned the
-  // place down is kept with the label, for the note that tells of a label left out.
+  // outside the box, over a dot (its own too), label or leader, nearer another dot than its own,
+  // or (set more than a line away) with a leader through another label or past another dot. What
+  // turned the place down is kept with the label, for the note that tells of a label left out.
   std::optional<double> judge(std::size_t i, const PlanBox& candidate) {
     PlanLabel& label = labels_[i];
     if (!holds(inside_, candidate)) return std::nullopt;
@@ -682,6 +684,8 @@ class PlanLabelPlacer {
     for (const PlanSegment& line : leaders_)
       if (crossing(room, line) > 0) return byBorings();
     const PlanBox ink = letters(i, candidate);
+    // Set away from its dot, a label could come back over it.
+    if (overlapArea(ink, dot(i)) > 0) return std::nullopt;
     const double own = distanceTo(ink, px, py);
     for (std::size_t j = 0; j < labels_.size(); ++j) {
       if (j == i) continue;
@@ -728,7 +732,7 @@ class PlanLabelPlacer {
 
   // Where a label may go beside its dot, the first choice first: to the right of its dot as it
   // always stood, then to the left, then beside the dot's middle, above or below on either side,
-  // and last centred above or below it. The first clear of the plan's marks is taken, else the
+  // and then centred above or below it. The first clear of the plan's marks is taken, else the
   // one that covers the least of them. Near the box's sides, where none of these lies inside it,
   // each is tried again slid along the side into the box, as far as it goes.
   std::optional<PlanBox> besideDot(std::size_t i, double& least) {
@@ -737,7 +741,10 @@ class PlanLabelPlacer {
     const std::pair<double, double> beside[] = {
         {px + r, py - r},         {px - r - w, py - r},     {px + r, py - h / 2},      {px - r - w, py - h / 2},
         {px + r, py - r - h},     {px - r - w, py - r - h}, {px + r, py + r},          {px - r - w, py + r},
-        {px - w / 2, py - r - h}, {px - w / 2, py + r}};
+        {px - w / 2, py - r - h}, {px - w / 2, py + r},
+        // Between neighbours too near for the others, centred under the dot with its letters
+        // right below it, clear of the dot's outline.
+        {px - w / 2, py + r + outline_ - kCapitalsFrom * label.lineHeight}};
     std::optional<PlanBox> chosen;
     for (const auto& [cx, cy] : beside)
       if (consider(i, at(i, cx, cy), least, chosen)) return chosen;
@@ -820,6 +827,7 @@ class PlanLabelPlacer {
   const PlanBox inside_;
   const PlanMarks& marks_;
   const double r_;
+  const double outline_;
   std::vector<Taken> taken_;         // the labels placed so far
   std::vector<PlanSegment> leaders_;  // and their leaders
 };
@@ -827,8 +835,8 @@ class PlanLabelPlacer {
 }  // namespace
 
 void clsFencePage::placePlanLabels(std::vector<PlanLabel>& labels, const PlanBox& box, const PlanMarks& marks,
-                                   double dotRadius) {
-  PlanLabelPlacer placer(labels, box, marks, dotRadius);
+                                   double dotRadius, double outline) {
+  PlanLabelPlacer placer(labels, box, marks, dotRadius, outline);
   for (std::size_t i = 0; i < labels.size(); ++i) placer.place(i);
 }
 

@@ -101,8 +101,10 @@ class clsFencePage : public qv::FenceSheet {
   // place beside the dot will do, the label moves to the nearest place inside the box that
   // will, and one set more than a line from its dot gets a leader, which keeps off the other
   // labels and dots; where there is no such place the label is not shown.
+  // outline: half the width of the stroke round each dot, which letters set right under a dot
+  // keep off too.
   static void placePlanLabels(std::vector<PlanLabel>& labels, const PlanBox& box, const PlanMarks& marks,
-                              double dotRadius);
+                              double dotRadius, double outline = 0);
 
   // Sets the label's size and extent in the writer's font for a plan `room` wide: at the writer's
   // size where it fits on one line, else smaller on one line, never below 4 points; a label wider

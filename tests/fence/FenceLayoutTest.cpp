@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <random>
 #include <regex>
 #include <set>
 
@@ -335,6 +336,67 @@ TEST(FencePlanLabels, ALabelLeftOutKnowsWhatKeptItOff) {
     ASSERT_FALSE(last.shown);
     EXPECT_EQ(last.blockedByBorings, c.borings);
     EXPECT_EQ(last.blockedBySectionLine, c.sectionLine);
+  }
+}
+
+// A label set away from its dot never comes back over it: wherever the other borings push it,
+// its letters keep off its own dot, and right under it the stroke round it too.
+TEST(FencePlanLabels, ALabelNeverCoversItsOwnDot) {
+  using Label = clsFencePage::PlanLabel;
+  const auto label = [](double x, double y, double width, int lines) {
+    Label l;
+    l.text = "B";
+    l.dotX = x;
+    l.dotY = y;
+    l.width = width;
+    l.lineHeight = 0.1;
+    l.height = lines * l.lineHeight;
+    return l;
+  };
+  const clsFencePage::PlanBox box{0, 0, 3, 2};
+  struct Case {
+    const char* name;
+    std::vector<Label> labels;
+  };
+  const Case cases[] = {
+      {"ringed by dots",
+       {label(1.5, 1, 0.3, 1), label(1.58, 1, 0.3, 1), label(1.42, 1, 0.3, 1), label(1.5, 1.08, 0.3, 1),
+        label(1.5, 0.92, 0.3, 1), label(1.5, 1, 0.6, 2)}},
+      {"a crowded spot",
+       {label(1.5, 1, 0.25, 1), label(1.52, 0.99, 0.25, 1), label(1.54, 0.98, 0.25, 1), label(1.51, 0.97, 0.25, 1),
+        label(1.48, 1, 0.3, 1), label(1.56, 1, 0.3, 1), label(1.53, 0.96, 0.3, 1), label(1.5, 1, 0.9, 2)}},
+      {"a tight row",
+       {label(1.2, 1, 0.25, 1), label(1.3, 1, 0.25, 1), label(1.4, 1, 0.25, 1), label(1.5, 1, 0.25, 1),
+        label(1.6, 1, 0.25, 1), label(1.7, 1, 0.25, 1), label(1.45, 1.05, 0.6, 2)}},
+      {"a row with a boring over its middle",
+       {label(1.26, 1, 0.15, 1), label(1.38, 1, 0.15, 1), label(1.5, 1, 0.15, 1), label(1.62, 1, 0.15, 1),
+        label(1.74, 1, 0.15, 1), label(1.5, 0.904, 0.2, 1)}},
+  };
+  constexpr double r = 0.025, outline = 0.004;
+  std::vector<Case> all(std::begin(cases), std::end(cases));
+  // And borings scattered a few dots apart around one spot, each named at length.
+  std::mt19937 random(68);
+  std::uniform_real_distribution<double> near(-0.2, 0.2), wide(0.2, 0.9);
+  for (int k = 0; k < 200; ++k) {
+    Case c{"scattered", {}};
+    for (int j = 0; j < 8; ++j)
+      c.labels.push_back(label(1.5 + near(random), 1 + near(random), wide(random), j % 3 == 2 ? 2 : 1));
+    all.push_back(c);
+  }
+  for (const Case& c : all) {
+    SCOPED_TRACE(c.name);
+    std::vector<Label> labels = c.labels;
+    clsFencePage::placePlanLabels(labels, box, {}, r, outline);
+    for (std::size_t k = 0; k < labels.size(); ++k) {
+      const Label& l = labels[k];
+      if (!l.shown) continue;
+      // Its letters: below the blank above the capitals, less than a quarter of a line.
+      const double top = l.y + l.lineHeight / 4;
+      const double nx = std::clamp(l.dotX, l.x, l.x + l.width), ny = std::clamp(l.dotY, top, l.y + l.height);
+      // Right under the dot, they keep off its outline too.
+      const double clear = ny > l.dotY && nx != l.x && nx != l.x + l.width ? r + outline : r;
+      EXPECT_GE(std::hypot(nx - l.dotX, ny - l.dotY), clear - 1e-9) << "label " << k << " at " << l.x << ", " << l.y;
+    }
   }
 }
 
