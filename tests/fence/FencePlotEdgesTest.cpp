@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "base/NumberText.h"
@@ -600,5 +601,96 @@ TEST_F(FencePlotEdges, NoSideTickRunsThroughAHeading) {
       }
     }
     EXPECT_TRUE(seen);
+  }
+}
+
+// A heading wider than its column stands whole, centred on it; on the outermost column of a
+// boring by the plot's side, where the heading stands inside the plot, it would reach across the
+// side's line, which would run through its letters. It moves in off the line; where it would then
+// meet the heading beside it, it is broken to fit its column. Either way every letter of the
+// headings stands inside the plot.
+TEST_F(FencePlotEdges, AHeadingByThePlotsSideKeepsOffItsLine) {
+  if (!qv::test::pdfToolsAvailable()) GTEST_SKIP() << "qpdf and poppler are not installed";
+  const struct {
+    const char* name;
+    const char* east;
+    bool left;
+    std::vector<std::string> titles;
+  } cases[] = {
+      {"at the start", "0", true, {"", "Sample"}},
+      {"at the far end", "255", false, {"", "Sample"}},
+      {"at the start beside a wide heading", "0", true, {"Blows", "Sample"}},
+      {"at the far end beside a wide heading", "255", false, {"Blows", "Sample"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    clsFileData project;
+    project.Logs.clear();
+    project.Logs.push_back(qv::test::makeBoring("B-1", c.east, "0", "100", {{"0", "6", "CL"}, {"6", "20", "SP"}}));
+    qv::test::addSample(*project.Logs[0], "2", "18", "S-1", "12");
+    clsFenceOptions& o = project.FenceOptions;
+    qv::test::plainSection(o);
+    o.EW = {"0", "300"};
+    o.DataWidth = "0.1 in";
+    o.DataFontSize = "4 pt";
+    o.DataTitleOffset = "0.05 in";
+    const std::array<std::string, 3> columns = {"Blows (Value)", "Sample ID", ""};
+    const std::array<std::string, 3> titles = {c.titles[0], c.titles[1], ""};
+    const std::array<std::string, 3> none = {"", "", ""};
+    o.PrintLeft = c.left ? columns : none;
+    o.PrintLeftTitle = c.left ? titles : none;
+    o.PrintRight = c.left ? none : columns;
+    o.PrintRightTitle = c.left ? none : titles;
+    const auto words = printSheet(project, std::string("heading_by_side_") + c.name);
+    // The headings' row lies inside the plot, between its top line and the strip's ground.
+    const double ground = plotTop() + 10 * sheet->FenceLog->yScale;
+    const double line = 0.0075 / 2;
+    int seen = 0;
+    for (const Word& w : words) {
+      if (w.yMin < plotTop() + line || w.yMax > ground || w.text == "B-1") continue;
+      ++seen;
+      EXPECT_GE(w.xMin, plotLeft() + line - kSlack) << describe(w) << " across the plot's left line";
+      EXPECT_LE(w.xMax, plotRight() - line + kSlack) << describe(w) << " across the plot's right line";
+    }
+    EXPECT_GE(seen, 1);
+    if (c.titles[0].empty()) EXPECT_EQ(qv::test::wordsNamed(words, "Sample").size(), 1u) << "the heading is whole";
+  }
+}
+
+// The blow graph's downward arrow runs on the line between its column and the blow counts'
+// column beside it, its head reaching into that column. A count the graph has no point for
+// (WOH) at the arrow's foot keeps clear of its head; so does one written where the arrow's shaft
+// runs.
+TEST_F(FencePlotEdges, ACountStandsClearOfTheBlowGraphsArrows) {
+  if (!qv::test::pdfToolsAvailable() || !qv::test::toolAvailable("gs")) GTEST_SKIP() << "poppler and gs are needed";
+  for (const char* top : {"4.6", "5", "5.5", "3"}) {
+    SCOPED_TRACE(std::string("WOH from ") + top + " ft");
+    clsFileData project;
+    project.Logs.clear();
+    project.Logs.push_back(qv::test::makeBoring("B-1", "100", "0", "100", {{"0", "6", "CL"}, {"6", "20", "SP"}}));
+    LogData& log = *project.Logs[0];
+    qv::test::addSample(log, "1", "12", "S-1", "12");
+    qv::test::addSample(log, top, "12", "S-2", "WOH");
+    qv::test::addSample(log, "9", "12", "S-3", "30");
+    clsFenceOptions& o = project.FenceOptions;
+    qv::test::plainSection(o);
+    o.DataWidth = "0.15 in";
+    o.DataFontSize = "6 pt";
+    o.PrintLeft = {"Blows (Graph)", "Blows (Value)", ""};
+    o.PrintLeftTitle = {"", "", ""};
+    o.PrintRight = {"", "", ""};
+    o.PrintRightTitle = {"", "", ""};
+    const auto words = printSheet(project, std::string("woh_by_arrow_") + top);
+    const auto woh = qv::test::wordsNamed(words, "WOH");
+    if (woh.empty()) {
+      // Left out only with a word in the notes.
+      EXPECT_FALSE(sheet->printNotes.empty());
+      continue;
+    }
+    ASSERT_EQ(woh.size(), 1u);
+    const Word& w = woh[0];
+    const double pixel = 1.0 / 300;
+    EXPECT_EQ(inkWithoutText(w.xMin + pixel, w.yMin + pixel, w.xMax - pixel, w.yMax - pixel), 0)
+        << "a line through " << describe(w);
   }
 }
