@@ -1061,7 +1061,23 @@ std::vector<clsFenceLog::Heading> clsFenceLog::headings(const StripFrame& frame)
     add(o.PrintRightTitle[i], o.PrintRight[i], frame.rightColumn(i));
     yield();
   }
-  for (Heading& h : result) fit(h, false);
+  // A heading standing beside the plot's side line, as one over the outermost column of a boring
+  // by that side may where it spills over its column, would be struck through by the line: it
+  // moves in to end a point inside it.
+  const auto insideSides = [&](Heading& h) {
+    Box& b = h.text.box;
+    if (b.bottom <= plotInside.top - 2 * frameHalfLine || b.top >= plotInside.bottom + 2 * frameHalfLine) return;
+    double shift = 0;
+    if (b.left < plotInside.left + kFrameRoom) shift = plotInside.left + kFrameRoom - b.left;
+    else if (b.right > plotInside.right - kFrameRoom) shift = plotInside.right - kFrameRoom - b.right;
+    h.text.x += shift;
+    b.left += shift;
+    b.right += shift;
+  };
+  for (Heading& h : result) {
+    fit(h, false);
+    insideSides(h);
+  }
   const auto meets = [](const Box& a, const Box& b) {
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
   };
@@ -1082,7 +1098,10 @@ std::vector<clsFenceLog::Heading> clsFenceLog::headings(const StripFrame& frame)
       return w.left != h.columnLeft && meets(h.text.box, w);
     });
     for (std::size_t j = 0; j < result.size() && !crowded; ++j) crowded = j != i && meets(h.text.box, result[j].text.box);
-    if (crowded) fit(h, true);
+    if (crowded) {
+      fit(h, true);
+      insideSides(h);
+    }
   }
   writer.SetFontSize(f(saved));
   return result;
@@ -1133,25 +1152,52 @@ void clsFenceLog::drawHeadings(LogData& log, double stripLeft, double pageYScale
   writer.SetFontSize(f(saved));
 }
 
-void clsFenceLog::drawBlowGraphAxes(const LogData& log, const StripFrame& frame) {
+std::vector<clsFenceLog::Arrow> clsFenceLog::blowGraphArrows(const LogData& log, const StripFrame& frame) const {
   const clsFenceOptions& o = *FenceOptions;
-  veDAD& writer = *pdf;
+  std::vector<Arrow> arrows;
   // A log without layers has no depth to run the downward arrow to.
+  const std::optional<double> bottom =
+      log.Layers.empty()
+          ? std::nullopt
+          : std::optional<double>(frame.stripTop + ConvertDepth(log, log.Layers.back()->Top, false) * yScale);
+  const auto add = [&](double left, double head) {
+    arrows.push_back({left, frame.stripTop, left + frame.dataWidth, frame.stripTop, head});
+    if (bottom) arrows.push_back({left, frame.stripTop, left, *bottom, head});
+  };
   for (std::size_t i = 0; i < o.PrintLeft.size(); ++i) {
-    const std::optional<double> bottom =
-        log.Layers.empty()
-            ? std::nullopt
-            : std::optional<double>(frame.stripTop + ConvertDepth(log, log.Layers.back()->Top, false) * yScale);
-    if (qv::toLowerCase(o.PrintLeft[i]) == "blows (graph)") {
-      const double left = frame.leftColumn(i);
-      PDFExtends::DrawArrowLine(writer, left, frame.stripTop, left + frame.dataWidth, frame.stripTop, 0.05, 4);
-      if (bottom) PDFExtends::DrawArrowLine(writer, left, frame.stripTop, left, *bottom, 0.05, 4);
-    }
-    if (i < o.PrintRight.size() && qv::toLowerCase(o.PrintRight[i]) == "blows (graph)") {
-      const double left = frame.rightColumn(i);
-      PDFExtends::DrawArrowLine(writer, left, frame.stripTop, left + frame.dataWidth, frame.stripTop, 0.03, 4);
-      if (bottom) PDFExtends::DrawArrowLine(writer, left, frame.stripTop, left, *bottom, 0.03, 4);
-    }
+    if (qv::toLowerCase(o.PrintLeft[i]) == "blows (graph)") add(frame.leftColumn(i), 0.05);
+    if (i < o.PrintRight.size() && qv::toLowerCase(o.PrintRight[i]) == "blows (graph)")
+      add(frame.rightColumn(i), 0.03);
+  }
+  return arrows;
+}
+
+std::vector<clsFenceLog::Box> clsFenceLog::arrowBoxes(const Arrow& a, double halfLine) {
+  const double length = std::hypot(a.x2 - a.x1, a.y2 - a.y1);
+  if (!(length > 0)) return {};
+  // The head: a triangle from the tip back along the line, as wide as it is long.
+  const double ux = (a.x2 - a.x1) / length, uy = (a.y2 - a.y1) / length;
+  const double bx = a.x2 - ux * a.head, by = a.y2 - uy * a.head;
+  const double nx = -uy * a.head / 2, ny = ux * a.head / 2;
+  const double xs[] = {a.x2, bx + nx, bx - nx}, ys[] = {a.y2, by + ny, by - ny};
+  Box head{*std::min_element(xs, xs + 3), *std::min_element(ys, ys + 3), *std::max_element(xs, xs + 3),
+           *std::max_element(ys, ys + 3)};
+  const Box shaft{std::min(a.x1, bx), std::min(a.y1, by), std::max(a.x1, bx), std::max(a.y1, by)};
+  std::vector<Box> boxes;
+  for (Box b : {shaft, head}) {
+    b.left -= halfLine;
+    b.top -= halfLine;
+    b.right += halfLine;
+    b.bottom += halfLine;
+    boxes.push_back(b);
+  }
+  return boxes;
+}
+
+void clsFenceLog::drawBlowGraphAxes(const LogData& log, const StripFrame& frame) {
+  veDAD& writer = *pdf;
+  for (const Arrow& a : blowGraphArrows(log, frame)) {
+    PDFExtends::DrawArrowLine(writer, a.x1, a.y1, a.x2, a.y2, a.head, 4);
     yield();
   }
 }
@@ -1239,6 +1285,12 @@ std::vector<clsFenceLog::Box> clsFenceLog::placeStripTexts(const PlacedStrip& st
       column.keepOff(qv::print::PageBox{t.left - frameHalfLine, t.top - frameHalfLine, t.right + frameHalfLine,
                                         t.bottom + frameHalfLine});
   }
+  // The blow graph's arrows run on its column's side lines, their heads reaching into the
+  // columns beside it: the texts there keep off them.
+  const double halfLine = measure.GetLineWidth() / 2;
+  for (const Arrow& a : blowGraphArrows(log, frame))
+    for (const Box& b : arrowBoxes(a, halfLine))
+      for (qv::print::DepthTexts& column : columns) column.keepOff(qv::print::PageBox{b.left, b.top, b.right, b.bottom});
   const auto columnLeft = [&](std::size_t c) { return c % 2 == 0 ? frame.leftColumn(c / 2) : frame.rightColumn(c / 2); };
   const auto kindOf = [&](std::size_t c) {
     const auto& kinds = c % 2 == 0 ? o.PrintLeft : o.PrintRight;

@@ -202,6 +202,14 @@ class clsFenceLog {
   std::vector<Heading> headings(const StripFrame& frame);
   void drawHeadings(LogData& log, double stripLeft, double pageYScale, bool ignoreElevation,
                     const std::vector<Heading>& shown);
+  // A line from its first point to its second with a head at the second, head long and as wide.
+  struct Arrow {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0, head = 0;
+  };
+  // The arrows of the strip's blow graphs: along each graph column's top and down its near side.
+  std::vector<Arrow> blowGraphArrows(const LogData& log, const StripFrame& frame) const;
+  // The boxes an arrow's shaft and head take on the page, widened by half its line.
+  static std::vector<Box> arrowBoxes(const Arrow& arrow, double halfLine);
   void drawBlowGraphAxes(const LogData& log, const StripFrame& frame);
   std::vector<LayerPass> layerPasses(const LogData& log, const StripFrame& frame) const;
   // Every text box of a strip: title, headings, and its column texts where they will be placed.
