@@ -443,8 +443,10 @@ void drawDescription(LayerVisit& v) {
   } else if (key == "tick") {
     const bool continued = v.layerTop == column.topDepth && !beginsHere;
     const std::string& text = continued ? std::string() : layer.Description;
-    const double y = v.yText - v.pdf.TextHeight() / 2;
-    const double h = shrink ? columnBottom - v.yTop : std::max(columnBottom - v.yTop, minimum);
+    // The text is centred on the mark's line, but a mark on the column's top line has it below.
+    const double centred = v.yText - v.pdf.TextHeight() / 2;
+    const double y = std::max(centred, columnTop + kColumnLineClearance);
+    const double h = (shrink ? columnBottom - v.yTop : std::max(columnBottom - v.yTop, minimum)) - (y - centred);
     boxAboveFoot(shrink, x, y, w, h, text, 9, floor);
   } else {
     // The text stands inside the column's bottom line. A first line with no room there moves up

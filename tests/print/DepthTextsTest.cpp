@@ -210,6 +210,36 @@ TEST_F(DepthTextsOnThePage, AThinLayerAcrossAPageBreakHasItsTextWholeOnOnePage) 
     }
 }
 
+TEST_F(DepthTextsOnThePage, DescriptionsOfEveryKindOfBoundaryBeginningOnAPageBreakStandBelowTheTopLine) {
+  // A layer beginning exactly on the break at 35 ft, with each kind of boundary: its description
+  // stands whole on the next page, below the column's top line and within about a line of it.
+  const char* kinds[] = {"Known (---)", "Inferred (- -)", "Queried (-- ? --)", "Tick Mark",
+                         "Minor Change (Arrow)"};
+  for (const char* kind : kinds) {
+    log_.Layers.clear();
+    addLayer("30", "", "Known (---)", "SP", "Poorly graded SAND");
+    addLayer("35", "", kind, "CL", "Lean CLAY, stiff");
+    addLayer("38", "", "Bottom of Boring (---)", "", "End of boring");
+    for (const char* shrink : {"0", "1"}) {
+      Column description = framed(ztColumnType::MaterialDescription, 2.3, 2.5);
+      description.ShrinkText = shrink;
+      print(description, 35, 70);
+      nextPage();
+    }
+  }
+  finish();
+  for (int page = 1; page <= 2 * static_cast<int>(std::size(kinds)); ++page) {
+    SCOPED_TRACE(std::string(kinds[(page - 1) / 2]) + (page % 2 == 0 ? ", shrunk" : ""));
+    std::vector<PlacedWord> text = words(page);
+    text.erase(std::remove_if(text.begin(), text.end(), [](const PlacedWord& w) { return w.text == "?"; }),
+               text.end());
+    expectInsideTheLines(text);
+    const std::vector<PlacedWord> lean = wordsNamed(text, "Lean");
+    ASSERT_EQ(lean.size(), 1u);
+    EXPECT_LT(lean[0].yMin, kTop + 0.3);
+  }
+}
+
 TEST_F(DepthTextsOnThePage, ADescriptionCutAtThePagesFootIsNamedUnlessTheNextPageRepeatsIt) {
   // A description of twelve lines or so in a layer 2 ft above the foot of a page of 35 ft on
   // 8 in (0.46 in, three lines), or 0.5 ft in a column that shrinks its texts (0.11 in: too few
