@@ -372,13 +372,15 @@ void drawDescription(LayerVisit& v) {
   const bool carried = plain && !beginsHere && (column.topDepth - v.ownTop()) * pageScale < needed;
   const bool thinKind = key == "thin" || key == "brac";
   if (thinKind) {
-    // A thin layer's text stands beside its bracket on one page only, the one that holds more of
-    // the layer (the page it begins on when they hold the same): it is never repeated on the next
-    // page, nor set in the sliver of the layer that one of them holds.
+    // A thin layer's text stands beside its bracket on one page only: the one that holds more of
+    // the layer where the next page draws the layer's bracket again, else (and when they hold the
+    // same) the page it begins on. It is never repeated on the next page, nor set in the sliver of
+    // the layer that the page holding less shows.
+    const bool goesOn = MiscExtends::BoolVal(column.AutoContinueLayers);
     const double held = std::min(v.layerEnd, column.bottomDepth) - std::max(v.ownTop(), column.topDepth);
     const double above = std::max(column.topDepth - v.ownTop(), 0.0);
     const double below = std::max(v.layerEnd - column.bottomDepth, 0.0);
-    if (held < below || (!beginsHere && !(held > above))) return;
+    if ((goesOn && held < below) || (!beginsHere && !(goesOn && held > above))) return;
   } else if (!beginsHere && !carried && !MiscExtends::BoolVal(column.AutoContinueLayers)) {
     return;
   }
