@@ -372,10 +372,9 @@ void drawDescription(LayerVisit& v) {
   const bool carried = plain && !beginsHere && (column.topDepth - v.ownTop()) * pageScale < needed;
   const bool thinKind = key == "thin" || key == "brac";
   if (thinKind) {
-    // A thin layer's text stands beside its bracket on one page only: the one that holds more of
-    // the layer where the next page draws the layer's bracket again, else (and when they hold the
-    // same) the page it begins on. It is never repeated on the next page, nor set in the sliver of
-    // the layer that the page holding less shows.
+    // A thin layer's text stands beside its bracket on one page only, never repeated on the next:
+    // on the page that holds more of the layer where the next page draws the layer's bracket
+    // again, else (and when they hold the same) on the page it begins on.
     const bool goesOn = MiscExtends::BoolVal(column.AutoContinueLayers);
     const double held = std::min(v.layerEnd, column.bottomDepth) - std::max(v.ownTop(), column.topDepth);
     const double above = std::max(column.topDepth - v.ownTop(), 0.0);
