@@ -370,7 +370,19 @@ void drawDescription(LayerVisit& v) {
   const double needed = line + kColumnLineClearance + queriedOffset;
   if (plain && beginsHere && v.layerEnd > column.bottomDepth && columnBottom - v.yTop < needed) return;
   const bool carried = plain && !beginsHere && (column.topDepth - v.ownTop()) * pageScale < needed;
-  if (!beginsHere && !carried && !MiscExtends::BoolVal(column.AutoContinueLayers)) return;
+  const bool thinKind = key == "thin" || key == "brac";
+  if (thinKind) {
+    // A thin layer's text stands beside its bracket on one page only, never repeated on the next:
+    // on the page that holds more of the layer where the next page draws the layer's bracket
+    // again, else (and when they hold the same) on the page it begins on.
+    const bool goesOn = MiscExtends::BoolVal(column.AutoContinueLayers);
+    const double held = std::min(v.layerEnd, column.bottomDepth) - std::max(v.ownTop(), column.topDepth);
+    const double above = std::max(column.topDepth - v.ownTop(), 0.0);
+    const double below = std::max(v.layerEnd - column.bottomDepth, 0.0);
+    if ((goesOn && held < below) || (!beginsHere && !(goesOn && held > above))) return;
+  } else if (!beginsHere && !carried && !MiscExtends::BoolVal(column.AutoContinueLayers)) {
+    return;
+  }
 
   // The thin layers' and tick marks' texts, which stand around their depth, end inside the
   // column's bottom line too, never over the text above.
@@ -400,11 +412,13 @@ void drawDescription(LayerVisit& v) {
     }
     descriptionBox(v, fits, shrinkText, bx, by, bw, bh, text, align, columnBottom);
   };
-  if (key == "thin" || key == "brac") {
+  if (thinKind) {
     // A thin layer's text is centred on the layer in a box at least an inch high, but never
-    // above the end of the text written before it, which it would be written over.
+    // above the end of the text written before it, which it would be written over, nor above the
+    // column's top line: there it moves down by what it stood above the line.
     const double inch = kInch;
     const double raise = inch > height ? (inch - height) / 2 : 0;
+    const double highest = columnTop + kColumnLineClearance;
     if (shrink) {
       if (v.yText > v.yTop) {
         // The text above runs into the layer: this one follows it, from there to the layer's end.
@@ -412,19 +426,28 @@ void drawDescription(LayerVisit& v) {
         const double below = v.yBottom - v.yText;
         boxAboveFoot(true, x, v.yText, w, f(below) > 0 ? below : std::min(below, -1e-4), layer.Description, 9, floor);
       } else {
-        boxAboveFoot(true, x, v.yTop, w, height, layer.Description, 32, floor);
+        // A layer thinner than its text's lines has them stand out of its box above and below.
+        double lower = 0;
+        if (w > 0 && height > 0 && !qv::isBlank(layer.Description)) {
+          const std::string laidOut = MiscExtends::ReplaceAllLineEndings(layer.Description);
+          const double textHeight = fits.height(v.pdf, true, w, height, laidOut);
+          lower = std::max(highest - (v.yTop + (height - textHeight) / 2), 0.0);
+        }
+        boxAboveFoot(true, x, v.yTop + lower, w, height, layer.Description, 32, floor);
       }
     } else {
       const double textHeight = PDFExtends::TextHeightWithin(v.pdf, w, layer.Description);
       const double textTop = v.yTop + height / 2 - textHeight / 2;
-      const double lower = textTop < v.yText ? v.yText - textTop : 0;
+      const double lower = std::max(textTop < v.yText ? v.yText - textTop : 0, highest - textTop);
       boxAboveFoot(false, x, v.yTop - raise + lower, w, inch, layer.Description, 32, floor);
     }
   } else if (key == "tick") {
     const bool continued = v.layerTop == column.topDepth && !beginsHere;
     const std::string& text = continued ? std::string() : layer.Description;
-    const double y = v.yText - v.pdf.TextHeight() / 2;
-    const double h = shrink ? columnBottom - v.yTop : std::max(columnBottom - v.yTop, minimum);
+    // The text is centred on the mark's line, but a mark on the column's top line has it below.
+    const double centred = v.yText - v.pdf.TextHeight() / 2;
+    const double y = std::max(centred, columnTop + kColumnLineClearance);
+    const double h = (shrink ? columnBottom - v.yTop : std::max(columnBottom - v.yTop, minimum)) - (y - centred);
     boxAboveFoot(shrink, x, y, w, h, text, 9, floor);
   } else {
     // The text stands inside the column's bottom line. A first line with no room there moves up

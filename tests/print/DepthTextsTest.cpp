@@ -162,6 +162,89 @@ TEST_F(DepthTextsOnThePage, DescriptionsOfEveryKindOfBoundaryNearAPageBreakStayI
     }
 }
 
+TEST_F(DepthTextsOnThePage, AThinLayerAcrossAPageBreakHasItsTextWholeOnOnePage) {
+  // A bracketed thin layer at the break at 35 ft (0.023 in per tenth of a foot on pages of 35 ft
+  // on 8 in): beginning on it, mostly below it, mostly above it, and ending on it, shrinking its
+  // texts or not. The text stands whole inside the lines beside the bracket, once: on the page
+  // that holds more of the layer in a column that draws a layer going on again on the next page,
+  // else on the page where its bracket begins.
+  const struct {
+    const char* top;
+    const char* bottom;
+    int page;  // the page that holds more of it
+  } spans[] = {{"35", "35.13", 2}, {"34.97", "35.15", 2}, {"34.85", "35.03", 1}, {"34.87", "35", 1}};
+  const char* goesOn[] = {"1", "0"};
+  for (const auto& span : spans)
+    for (const char* autoContinue : goesOn)
+      for (const char* shrink : {"0", "1"}) {
+        log_.Layers.clear();
+        addLayer("30", "", "Known (---)", "SP", "Poorly graded SAND");
+        addLayer(span.top, span.bottom, "Thin Layer (Bracketed)", "ML", "Seam of silt");
+        addLayer("36", "", "Known (---)", "CL", "Lean CLAY");
+        addLayer("40", "", "Bottom of Boring (---)", "", "End of boring");
+        Column description = framed(ztColumnType::MaterialDescription, 2.3, 2.5);
+        description.ShrinkText = shrink;
+        description.AutoContinueLayers = autoContinue;
+        for (const double pageTop : {0.0, 35.0}) {
+          print(description, pageTop, pageTop + 35);
+          nextPage();
+        }
+      }
+  finish();
+  for (std::size_t k = 0; k < std::size(spans); ++k)
+    for (int c = 0; c < 2; ++c)
+      for (int s = 0; s < 2; ++s) {
+        SCOPED_TRACE(std::string(spans[k].top) + "-" + spans[k].bottom + (c ? ", not going on" : "") +
+                     (s ? ", shrunk" : ""));
+        const int first = static_cast<int>(8 * k + 4 * c + 2 * s) + 1;
+        expectInsideTheLines(words(first));
+        expectInsideTheLines(words(first + 1));
+        EXPECT_EQ(wordsNamed(words(first), "Seam").size() + wordsNamed(words(first + 1), "Seam").size(), 1u);
+        const int page = c == 1 && std::stod(spans[k].top) < 35 ? 1 : spans[k].page;
+        const std::vector<PlacedWord> seam = wordsNamed(words(first + page - 1), "Seam");
+        if (seam.size() != 1) {
+          ADD_FAILURE() << "not on page " << page;
+          continue;
+        }
+        // Beside its bracket, moved by at most about a line.
+        const double pageTop = page == 1 ? 0 : 35;
+        const double top = yOf(std::max(std::stod(spans[k].top), pageTop), pageTop, pageTop + 35);
+        const double bottom = yOf(std::min(std::stod(spans[k].bottom), pageTop + 35), pageTop, pageTop + 35);
+        EXPECT_GT(seam[0].yMax, top - 0.15);
+        EXPECT_LT(seam[0].yMin, bottom + 0.15);
+      }
+}
+
+TEST_F(DepthTextsOnThePage, DescriptionsOfEveryKindOfBoundaryBeginningOnAPageBreakStandBelowTheTopLine) {
+  // A layer beginning exactly on the break at 35 ft, with each kind of boundary: its description
+  // stands whole on the next page, below the column's top line and within about a line of it.
+  const char* kinds[] = {"Known (---)", "Inferred (- -)", "Queried (-- ? --)", "Tick Mark",
+                         "Minor Change (Arrow)"};
+  for (const char* kind : kinds) {
+    log_.Layers.clear();
+    addLayer("30", "", "Known (---)", "SP", "Poorly graded SAND");
+    addLayer("35", "", kind, "CL", "Lean CLAY, stiff");
+    addLayer("38", "", "Bottom of Boring (---)", "", "End of boring");
+    for (const char* shrink : {"0", "1"}) {
+      Column description = framed(ztColumnType::MaterialDescription, 2.3, 2.5);
+      description.ShrinkText = shrink;
+      print(description, 35, 70);
+      nextPage();
+    }
+  }
+  finish();
+  for (int page = 1; page <= 2 * static_cast<int>(std::size(kinds)); ++page) {
+    SCOPED_TRACE(std::string(kinds[(page - 1) / 2]) + (page % 2 == 0 ? ", shrunk" : ""));
+    std::vector<PlacedWord> text = words(page);
+    text.erase(std::remove_if(text.begin(), text.end(), [](const PlacedWord& w) { return w.text == "?"; }),
+               text.end());
+    expectInsideTheLines(text);
+    const std::vector<PlacedWord> lean = wordsNamed(text, "Lean");
+    ASSERT_EQ(lean.size(), 1u);
+    EXPECT_LT(lean[0].yMin, kTop + 0.3);
+  }
+}
+
 TEST_F(DepthTextsOnThePage, ADescriptionCutAtThePagesFootIsNamedUnlessTheNextPageRepeatsIt) {
   // A description of twelve lines or so in a layer 2 ft above the foot of a page of 35 ft on
   // 8 in (0.46 in, three lines), or 0.5 ft in a column that shrinks its texts (0.11 in: too few
