@@ -179,7 +179,7 @@ FittedText ShrinkToFit(veDAD& pdf, double width, double height, const std::strin
     scratch.SetFont(family, at, style, 0);
     FittedText fitted;
     fitted.size = scratch.FitTaggedBox(0, 0, across, down, text, kStep, smallest, &fitted.fits);
-    constexpr std::size_t kMostBytes = 512 * 1024;
+    constexpr std::size_t kMostBytes = 64 * 1024;
     if (keptBytes + key.size() > kMostBytes) {
       kept.clear();
       keptBytes = 0;

@@ -78,7 +78,7 @@ class Measures {
     key_ += t.text;
     if (const auto found = kept_.find(key_); found != kept_.end()) return found->second;
     // A bound on what is kept: a long job's texts are dropped now and then, and measured anew.
-    constexpr std::size_t kMost = 2048;
+    constexpr std::size_t kMost = 512;
     if (kept_.size() >= kMost) kept_.clear();
     return kept_.emplace(key_, make()).first->second;
   }
