@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <unordered_map>
 
 #include "base/TextUtil.h"
 #include "model/MiscExtends.h"
@@ -155,10 +157,35 @@ FittedText ShrinkToFit(veDAD& pdf, double width, double height, const std::strin
   if (layout == TextLayout::Tagged) {
     // Laid out on the measuring writer, which adds no font to the document, in the font the text
     // is drawn in: a bold word is wider than the same word plain, a Courier one wider still.
+    // The same text fitted to the same box in the same font comes again and again (a layer's
+    // description measured for its page and again where it is drawn, the texts of every log's
+    // header): its fit is worked out once and kept. What is kept is bounded; past the bound it
+    // is dropped and worked out anew.
+    thread_local std::unordered_map<std::string, FittedText> kept;
+    thread_local std::size_t keptBytes = 0;
+    thread_local std::string key;
+    const std::string family = pdf.GetFontFamily();
+    const std::int64_t style = pdf.GetFontStyle();
+    const float at = f(size), across = f(width), down = f(height);
+    key.clear();
+    for (const float value : {at, across, down}) key.append(reinterpret_cast<const char*>(&value), sizeof value);
+    key.append(reinterpret_cast<const char*>(&style), sizeof style);
+    const std::size_t familyLength = family.size();
+    key.append(reinterpret_cast<const char*>(&familyLength), sizeof familyLength);
+    key += family;
+    key += text;
+    if (const auto found = kept.find(key); found != kept.end()) return found->second;
     veDAD& scratch = measuringWriter();
-    scratch.SetFont(pdf.GetFontFamily(), f(size), pdf.GetFontStyle(), 0);
+    scratch.SetFont(family, at, style, 0);
     FittedText fitted;
-    fitted.size = scratch.FitTaggedBox(0, 0, f(width), f(height), text, kStep, smallest, &fitted.fits);
+    fitted.size = scratch.FitTaggedBox(0, 0, across, down, text, kStep, smallest, &fitted.fits);
+    constexpr std::size_t kMostBytes = 64 * 1024;
+    if (keptBytes + key.size() > kMostBytes) {
+      kept.clear();
+      keptBytes = 0;
+    }
+    kept.emplace(key, fitted);
+    keptBytes += key.size();
     return fitted;
   }
   // Plain text is measured on the writer itself, with its own line spacing and paddings. Sizes

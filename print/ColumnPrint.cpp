@@ -208,9 +208,21 @@ std::string depthTextNote(const LogData& log, const std::string& what, const std
   while (!at.empty() && at.back() == '0') at.pop_back();
   if (!at.empty() && at.back() == '.') at.pop_back();
   if (at == "-0") at = "0";
-  const std::string oneLine = qv::replaceAll(text, "\n", " ");
-  return what + " \"" + qv::replaceAll(oneLine, "\r", "") + "\" of log " + log.Label + " at " + at +
-         (qv::equalsIgnoreCase(log.UnitsOut, "english") ? " ft" : " m");
+  // Written once for every text a renderer records, and read only for a text left out: built in
+  // one string, the text on one line (its line breaks as blanks, its returns dropped).
+  std::string note;
+  note.reserve(what.size() + text.size() + log.Label.size() + at.size() + 20);
+  note += what;
+  note += " \"";
+  for (const char c : text)
+    if (c == '\n') note += ' ';
+    else if (c != '\r') note += c;
+  note += "\" of log ";
+  note += log.Label;
+  note += " at ";
+  note += at;
+  note += qv::equalsIgnoreCase(log.UnitsOut, "english") ? " ft" : " m";
+  return note;
 }
 
 DrawOwnTexts::DrawOwnTexts(veDAD& pdf, const std::optional<ColumnPlace>& own)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "model/MiscExtends.h"
 #include "patterns/PDFExtends.h"
@@ -45,6 +46,47 @@ constexpr double kMarkSpacing = 0;
 }  // namespace
 
 namespace {
+
+// What a text measures in a font at a size in its room, as the placer measures it.
+struct Measure {
+  std::string text;  // as it is laid out: a text shrunk into its box with its typed line breaks as lines
+  double size = 0, line = 0, height = 0, natural = 0;
+};
+
+// The same texts come on every page and log (a scale's figures, a sample's ID, a layer's
+// consistency), and the placer measures them again for a trial placing: each is measured once per
+// font, size, room and writer and kept. The writer counts by its line height and the width of a
+// blank at the size asked for, which hold its unit and spacings.
+class Measures {
+ public:
+  template <typename Make>
+  const Measure& get(veDAD& pdf, const DepthText& t, Make&& make) {
+    key_.clear();
+    const auto add = [&](const auto& value) {
+      key_.append(reinterpret_cast<const char*>(&value), sizeof value);
+    };
+    add(t.right - t.left);
+    add(t.fitHeight);
+    add(t.kind == DepthTextKind::Scale || t.kind == DepthTextKind::Boundary);
+    add(pdf.GetFontSize());
+    add(pdf.GetFontStyle());
+    add(pdf.TextHeight());
+    add(pdf.TextLength(" "));
+    const std::string family = pdf.GetFontFamily();
+    add(family.size());
+    key_ += family;
+    key_ += t.text;
+    if (const auto found = kept_.find(key_); found != kept_.end()) return found->second;
+    // A bound on what is kept: a long job's texts are dropped now and then, and measured anew.
+    constexpr std::size_t kMost = 512;
+    if (kept_.size() >= kMost) kept_.clear();
+    return kept_.emplace(key_, make()).first->second;
+  }
+
+ private:
+  std::string key_;
+  std::unordered_map<std::string, Measure> kept_;
+};
 
 // The printing runs on the main thread only.
 DepthTextsOnPage* onPage = nullptr;
@@ -120,19 +162,26 @@ std::vector<PlacedDepthText> DepthTexts::place(veDAD& pdf) {
     bool roomInStretch;  // whether its stretch holds it
   };
   std::vector<Measured> measured;
+  static thread_local Measures measures;
   for (DepthText& t : texts) {
-    // A text shrunk into its box breaks its lines at the typed markers, as such a box reads them.
-    if (t.fitHeight > 0) t.text = MiscExtends::ReplaceAllLineEndings(t.text);
     const double room = t.right - t.left;
     if (!(room > 0)) continue;
     pdf.SetFontSize(f(t.fontSize));
-    const double size = t.fitHeight > 0 ? PDFExtends::SizeToFit(pdf, room, t.fitHeight, t.text)
-                                        : PDFExtends::SizeToFitWidth(pdf, room, t.text);
-    pdf.SetFontSize(f(size));
-    const double line = pdf.TextHeight();
-    // A scale's label is one line of figures.
-    const double height = tiedToTick(t.kind) ? line : std::max(PDFExtends::TextHeightWithin(pdf, room, t.text), line);
-    const double natural = PDFExtends::TextWidth(pdf, t.text);
+    const Measure& m = measures.get(pdf, t, [&] {
+      Measure m;
+      // A text shrunk into its box breaks its lines at the typed markers, as such a box reads them.
+      m.text = t.fitHeight > 0 ? MiscExtends::ReplaceAllLineEndings(t.text) : t.text;
+      m.size = t.fitHeight > 0 ? PDFExtends::SizeToFit(pdf, room, t.fitHeight, m.text)
+                               : PDFExtends::SizeToFitWidth(pdf, room, m.text);
+      pdf.SetFontSize(f(m.size));
+      m.line = pdf.TextHeight();
+      // A scale's label is one line of figures.
+      m.height = tiedToTick(t.kind) ? m.line : std::max(PDFExtends::TextHeightWithin(pdf, room, m.text), m.line);
+      m.natural = PDFExtends::TextWidth(pdf, m.text);
+      return m;
+    });
+    t.text = m.text;
+    const double size = m.size, line = m.line, height = m.height, natural = m.natural;
     // A scale's label is never broken nor run across the column's lines: one too wide for its
     // room even at the smallest size is left out, a measured depth's with a word in the notes.
     if (tiedToTick(t.kind) && natural > room + 1e-4) {

@@ -232,31 +232,39 @@ TEST_F(DrawingExtensions, ShrinkToFitChoosesTheSizeOfTheStepByStepSearch) {
   struct Box {
     double width, height;
   };
-  const Box boxes[] = {{0.34, 0.4}, {0.34, 0.2}, {2.58, 0.03}, {0.21, 0.21}, {1.5, -0.2}};
+  const Box boxes[] = {{0.34, 0.4}, {0.34, 0.2}, {2.58, 0.03}, {0.21, 0.21}, {1.5, -0.2}, {0.55, 0.12}};
+  // The same texts in the same boxes in other fonts, after them: each in its own.
+  struct Font {
+    const char* family;
+    int style;
+  };
+  const Font fonts[] = {{"Times New Roman", 1}, {"Courier New", 0}, {"Arial", 0}, {"Arial", 1}};
   veDAD plain;
   plain.BeginMeasuring();
-  for (double start : {7.0, 4.4}) {
-    for (const std::string& text : texts) {
-      for (const Box& box : boxes) {
-        pdf_->SetFont("Times New Roman", static_cast<float>(start), 1, 0);
-        plain.SetFont("Times New Roman", static_cast<float>(start), 1, 0);
-        const std::string converted = MiscExtends::ReplaceAllLineEndings(text);
-        double expected = plain.GetFontSize();
-        const auto rest = [&] {
-          return plain.DrawTaggedBox(0.5f, 0.5f, static_cast<float>(box.width), static_cast<float>(box.height),
-                                     converted, 1, 1, 0, 255);
-        };
-        // The search stops at 4 points, or where it started when that was smaller.
-        const double smallest = std::min(4.0, start);
-        for (std::string left = rest(); !left.empty() && expected > smallest; left = rest()) {
-          expected = std::max(expected - 0.05, smallest);
-          plain.SetFontSize(static_cast<float>(expected));
+  for (const Font& font : fonts) {
+    for (double start : {7.0, 4.4}) {
+      for (const std::string& text : texts) {
+        for (const Box& box : boxes) {
+          pdf_->SetFont(font.family, static_cast<float>(start), font.style, 0);
+          plain.SetFont(font.family, static_cast<float>(start), font.style, 0);
+          const std::string converted = MiscExtends::ReplaceAllLineEndings(text);
+          double expected = plain.GetFontSize();
+          const auto rest = [&] {
+            return plain.DrawTaggedBox(0.5f, 0.5f, static_cast<float>(box.width), static_cast<float>(box.height),
+                                       converted, 1, 1, 0, 255);
+          };
+          // The search stops at 4 points, or where it started when that was smaller.
+          const double smallest = std::min(4.0, start);
+          for (std::string left = rest(); !left.empty() && expected > smallest; left = rest()) {
+            expected = std::max(expected - 0.05, smallest);
+            plain.SetFontSize(static_cast<float>(expected));
+          }
+          SCOPED_TRACE("\"" + text + "\" in " + font.family + " " + std::to_string(font.style) + " from " +
+                       std::to_string(start) + " in " + std::to_string(box.width) + " x " + std::to_string(box.height));
+          EXPECT_EQ(PDFExtends::DrawTaggedBoxWithin(*pdf_, 0.5, 0.5, box.width, box.height, text, 1, 1, 0, 255),
+                    expected);
+          EXPECT_FLOAT_EQ(pdf_->GetFontSize(), start);
         }
-        SCOPED_TRACE("\"" + text + "\" from " + std::to_string(start) + " in " + std::to_string(box.width) + " x " +
-                     std::to_string(box.height));
-        EXPECT_EQ(PDFExtends::DrawTaggedBoxWithin(*pdf_, 0.5, 0.5, box.width, box.height, text, 1, 1, 0, 255),
-                  expected);
-        EXPECT_FLOAT_EQ(pdf_->GetFontSize(), start);
       }
     }
   }
