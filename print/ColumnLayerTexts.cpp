@@ -210,9 +210,9 @@ void descriptionBox(LayerVisit& v, DescriptionFits& fits, bool shrink, double x,
   else if ((align & 16) != 0) top = y + h - height;
   const bool inTheWay =
       std::any_of(marks.begin(), marks.end(), [&](const PageBox& b) { return meets(b, x, top, x + w, top + height); });
-  // Where the lines were set, the water notes keep off: the column's placer sets them once every
-  // layer has drawn, and what the later layers draw may move a note from where this text expected
-  // it, which must not be onto these lines.
+  // The water notes keep off the letters of the lines set: the column's placer sets the notes once
+  // every layer has drawn, and what the later layers draw may move a note from where this text
+  // expected it, which must not be onto its words.
   std::vector<PageBox> laid;
   if (!inTheWay) {
     inItsBox();
@@ -224,7 +224,18 @@ void descriptionBox(LayerVisit& v, DescriptionFits& fits, bool shrink, double x,
     flowAround(v.pdf, x, top, w, std::max(y + h, columnBottom), laidOut, align, marks, laid);
     v.pdf.SetFontSize(f(size));
   }
-  for (const PageBox& lines : laid) v.place->texts.keepOff(lines);
+  // A line's box has room above its letters, what its height takes beyond the font's em (in
+  // inches, a 72nd of the size); so has a note's box, in the column's size, which may reach that
+  // far over the foot of a line above it.
+  v.pdf.SetFontSize(f(fitted));
+  const double lineAtSize = v.pdf.TextHeight();
+  v.pdf.SetFontSize(f(size));
+  const double room = lineAtSize > 0 ? std::max(0.0, 1 - fitted / 72 / lineAtSize) : 0;
+  const double noteRoom = fitted > 0 ? room * lineAtSize * v.fontSize / fitted : 0;
+  for (const PageBox& line : laid) {
+    const double letters = line.top + room * (line.bottom - line.top), foot = line.bottom - noteRoom;
+    if (foot > letters) v.place->texts.keepOff({line.left, letters, line.right, foot});
+  }
 }
 
 }  // namespace
