@@ -440,6 +440,15 @@ class veDAD {
   // The height DrawTaggedBox takes for all the lines of the text in a box of the width, at the
   // current font, its paddings included. Draws nothing.
   float TaggedTextHeight(float width, const std::string& text);
+  // Where DrawTaggedBox, given a box from (x, y) the width across and tall enough for all of the
+  // text, sets the text's lines at the current font, align's left, right, centre or justified
+  // across and its top: each line's extent across and from its top to its bottom, in user units.
+  // Draws nothing.
+  struct TaggedLineBox {
+    float left = 0, top = 0, right = 0, bottom = 0;
+  };
+  std::vector<TaggedLineBox> TaggedLineBoxes(float x, float y, float width, const std::string& text,
+                                             std::int64_t align);
 
  protected:
   // One run of text. text is in the current font's encoding: writer text (UTF-8) goes through

@@ -336,3 +336,45 @@ float veDAD::TaggedTextHeight(float width, const std::string& text) {
   given.colour(base.FontColor);
   return static_cast<float>(layout.accumulatedHeight + (mvarTextPaddingT + mvarTextPaddingB) / mvarKUnit);
 }
+
+std::vector<veDAD::TaggedLineBox> veDAD::TaggedLineBoxes(float x, float y, float width, const std::string& text,
+                                                         std::int64_t align) {
+  std::vector<TaggedLineBox> boxes;
+  if (qv::isBlank(text)) return boxes;
+  const TaggedBoxArea area = zzTaggedBoxArea(x, y, width, 1);
+  const std::string encoded = zzEncodeTaggedText(text);
+  GivenFontAndColour given(*this);
+  zzWriterFonts fonts(*this, [this, &given](const std::string& family, float fontSize, std::int64_t fontStyle) {
+    given.font(family, fontSize, fontStyle);
+    return mvarFontIndex;
+  });
+  const FontTag base = zzTaggedBoxBase();
+  qv::TaggedLayout layout;
+  constexpr float kEndless = 1.0e6f;
+  qv::walkTaggedText(encoded, aFTAG, base, area.width, kEndless, area.indentation, fonts, &layout);
+  given.font(base.FontFamily, base.FONTSIZE, base.FontStyle);
+  given.colour(base.FontColor);
+  // As DrawTaggedBox sets them, each line takes its height below the one before.
+  const auto length = static_cast<std::int64_t>(encoded.size());
+  float top = area.top;
+  float indentFactor = 1;
+  for (std::size_t k = 1; k < layout.lines.size(); ++k) {
+    const qv::TaggedLine& line = layout.lines[k];
+    const float start = area.indentation * indentFactor + area.left;
+    const bool endsInCR = line.end >= 1 && line.end <= length && encoded[static_cast<std::size_t>(line.end - 1)] == '\r';
+    indentFactor = endsInCR ? 1.0f : 0.0f;
+    float left = start, right = area.left + line.width;
+    if ((align & 2) != 0) {
+      left = area.width - line.width + start;
+      right = left + line.width;
+    } else if ((align & 4) != 0) {
+      left = (area.width - line.width) / 2 + start;
+      right = left + line.width;
+    } else if ((align & 64) != 0 && k + 1 < layout.lines.size() && !endsInCR) {
+      right = area.left + area.width;
+    }
+    boxes.push_back({left, top, right, top + line.height});
+    top += line.height;
+  }
+  return boxes;
+}

@@ -55,19 +55,31 @@ bool meets(const PageBox& b, double left, double top, double right, double botto
   return b.bottom > top && b.top < bottom && b.left < right && left < b.right;
 }
 
+// Adds to laid where DrawTaggedBox, given a box from (x, top) w wide, sets the lines of a tagged
+// text in the writer's current font (align across as it takes it): each line whose middle stands
+// above bottom, where the box ends.
+void addLinesSet(veDAD& pdf, double x, double top, double w, double bottom, const std::string& text, int align,
+                 std::vector<PageBox>& laid) {
+  for (const veDAD::TaggedLineBox& line : pdf.TaggedLineBoxes(f(x), f(top), f(w), text, align & (1 | 2 | 4 | 64)))
+    if ((line.top + line.bottom) / 2 < bottom) laid.push_back({line.left, line.top, line.right, line.bottom});
+}
+
 // Sets a tagged text from y down, as a top-aligned box (x, y, w, bottom - y) sets it, but a line
 // that would meet one of the boxes in the way stands beside it where at least half the width
 // remains there, else below it. Lines that reach past bottom are cut, as the box cuts them. The
-// writer's position ends below the text.
+// writer's position ends below the text. Each line set is added to laid, as addLinesSet finds it.
 void flowAround(veDAD& pdf, double x, double y, double w, double bottom, std::string text, int align,
-                const std::vector<PageBox>& inTheWay) {
+                const std::vector<PageBox>& inTheWay, std::vector<PageBox>& laid) {
   const int topAligned = 8 | (align & 7);
   // Lays out what fits of the text in one box and gives the height it took there.
   const auto piece = [&](double left, double top, double width, double height) {
     if (!(height > 1e-6)) return 0.0;
     const double before = pdf.TaggedTextHeight(f(width), text);
+    const std::string all = text;
     text = pdf.DrawTaggedBox(f(left), f(top), f(width), f(height), text, topAligned, 1, 0, 255);
-    return std::max(before - pdf.TaggedTextHeight(f(width), text), 0.0);
+    const double used = std::max(before - pdf.TaggedTextHeight(f(width), text), 0.0);
+    if (used > 0) addLinesSet(pdf, left, top, width, top + std::min(used, height), all, topAligned, laid);
+    return used;
   };
   double top = y;
   while (!qv::isBlank(text) && top < bottom) {
@@ -198,13 +210,32 @@ void descriptionBox(LayerVisit& v, DescriptionFits& fits, bool shrink, double x,
   else if ((align & 16) != 0) top = y + h - height;
   const bool inTheWay =
       std::any_of(marks.begin(), marks.end(), [&](const PageBox& b) { return meets(b, x, top, x + w, top + height); });
+  // The water notes keep off the letters of the lines set: the column's placer sets the notes once
+  // every layer has drawn, and what the later layers draw may move a note from where this text
+  // expected it, which must not be onto its words.
+  std::vector<PageBox> laid;
   if (!inTheWay) {
     inItsBox();
-    return;
+    v.pdf.SetFontSize(f(fitted));
+    addLinesSet(v.pdf, x, top, w, y + h, laidOut, align, laid);
+    v.pdf.SetFontSize(f(size));
+  } else {
+    v.pdf.SetFontSize(f(fitted));
+    flowAround(v.pdf, x, top, w, std::max(y + h, columnBottom), laidOut, align, marks, laid);
+    v.pdf.SetFontSize(f(size));
   }
+  // A line's box has room above its letters, what its height takes beyond the font's em (in
+  // inches, a 72nd of the size); so has a note's box, in the column's size, which may reach that
+  // far over the foot of a line above it.
   v.pdf.SetFontSize(f(fitted));
-  flowAround(v.pdf, x, top, w, std::max(y + h, columnBottom), laidOut, align, marks);
+  const double lineAtSize = v.pdf.TextHeight();
   v.pdf.SetFontSize(f(size));
+  const double room = lineAtSize > 0 ? std::max(0.0, 1 - fitted / 72 / lineAtSize) : 0;
+  const double noteRoom = fitted > 0 ? room * lineAtSize * v.fontSize / fitted : 0;
+  for (const PageBox& line : laid) {
+    const double letters = line.top + room * (line.bottom - line.top), foot = line.bottom - noteRoom;
+    if (foot > letters) v.place->texts.keepOff({line.left, letters, line.right, foot});
+  }
 }
 
 }  // namespace

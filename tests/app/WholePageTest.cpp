@@ -17,6 +17,9 @@
 //   well-stickup           a casing 3 ft and a protector 3.5 ft above the ground
 //   close-layers-at-foot   boundaries at 31.74, 31.87 and 31.97 ft and water on the break at
 //                          33.7 ft, printed from 1.3 ft
+//   water-note-pushed-up   "ATD" at 17.5 m under a long description from 15.99 m, a thin layer
+//                          at 16.8 m and a queried contact at 16.98 m: the contact drawn after
+//                          the description pushes the note up beside it
 // and the fence fixtures: turned titles, two borings 10 ft apart, two at one station, one 20 ft
 // behind the section's start, one without coordinates among borings with real ones, and a site
 // plan whose labels crowd about its scale bar and section line, and close strips whose drawing
@@ -60,7 +63,7 @@ const std::vector<fs::path>& logProjects() {
                                fs::path(QV_FIXTURES_DIR) / "print" / "welllogs.qv4"};
     for (const char* name : {"boundary-near-ground", "zero-length-sample", "water-at-description",
                              "gap-across-page-break", "open-last-layer", "metric-in-feet-out", "well-stickup",
-                             "close-layers-at-foot", "queried-contact-at-foot"})
+                             "close-layers-at-foot", "queried-contact-at-foot", "water-note-pushed-up"})
       list.push_back(fs::path(QV_FIXTURES_DIR) / "pages" / (std::string(name) + ".qv4"));
     return list;
   }();

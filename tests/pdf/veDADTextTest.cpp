@@ -1,5 +1,6 @@
 // Text runs, text state and measurement, the word-wrapped box and the tagged box, judged on the
 // content lines they write.
+#include <cmath>
 #include <cstring>
 #include <functional>
 
@@ -382,6 +383,63 @@ TEST(veDADText, TaggedBoxLaysOutAndWritesSpans) {
   w.DrawTaggedBox(1, 1, 3, 1, "a\rb", 32, 1, 0, 255);
   const float f = (1 - 2 * LH) / 2;
   EXPECT_TRUE(hasLine(w.lines(), "1 0 0 -1 72 " + qv::formatPdfNumber(72 * (1 + f + 0.138889f)) + " Tm")) << joined(w.lines());
+}
+
+// Where a tagged box sets its lines, as the writer tells it without drawing: each line from where
+// DrawTaggedBox starts it to the end of its words, one under the other from the box's top, for
+// every alignment across; with a wider span (bold) measured in its own font.
+TEST(veDADText, TaggedLineBoxesAreWhereTheBoxSetsItsLines) {
+  Page p;
+  Writer& w = p.w;
+  w.SetTextBoxStyle(-1, 0, 0.05f, 0.04f, 0.03f, 0.02f, 0);
+  const float line1 = w.width("alpha beta"), line2 = w.width("gamma");
+  const float boxWidth = 0.05f + 0.03f + w.width("alpha beta gam");
+  w.SetFont("Arial", 10, 1, 0);
+  const float boldGamma = w.width("gamma");
+  w.SetFont("Arial", 10, 0, 0);
+  ASSERT_GT(boldGamma, line2);
+  const struct {
+    int align;
+    const char* text;
+    float second;  // the second line's width
+  } cases[] = {{1, "alpha beta gamma", line2},
+               {2, "alpha beta gamma", line2},
+               {4, "alpha beta gamma", line2},
+               {1, "alpha beta <b>gamma</b>", boldGamma}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    SCOPED_TRACE(c.align);
+    const auto boxes = w.TaggedLineBoxes(1, 2, boxWidth, c.text, c.align);
+    ASSERT_EQ(boxes.size(), 2u);
+    const float innerLeft = 1.05f, innerRight = 1 + boxWidth - 0.03f;
+    const float widths[] = {line1, c.second};
+    for (int k = 0; k < 2; ++k) {
+      const auto& b = boxes[static_cast<std::size_t>(k)];
+      EXPECT_NEAR(b.right - b.left, widths[k], 1e-4);
+      if (c.align == 1) EXPECT_NEAR(b.left, innerLeft, 1e-4);
+      if (c.align == 2) EXPECT_NEAR(b.right, innerRight, 1e-4);
+      if (c.align == 4) EXPECT_NEAR(b.left - innerLeft, innerRight - b.right, 1e-4);
+    }
+    EXPECT_NEAR(boxes[0].top, 2.04f, 1e-4);
+    EXPECT_NEAR(boxes[1].top, boxes[0].bottom, 1e-6);
+    EXPECT_NEAR(boxes[1].bottom - boxes[0].top, w.TaggedTextHeight(boxWidth, c.text) - 0.04f - 0.02f, 1e-4);
+
+    // The box sets each line's first run at its box's left, on a baseline inside its box.
+    w.clearPage();
+    EXPECT_EQ(w.DrawTaggedBox(1, 2, boxWidth, 1, c.text, c.align, 1, 0, 255), "");
+    for (const auto& b : boxes) {
+      bool found = false;
+      for (const std::string& l : w.lines()) {
+        const auto parts = qv::split(l, " ");
+        if (parts.size() != 7 || parts[6] != "Tm") continue;
+        const double x = std::stod(parts[4]) / 72, y = std::stod(parts[5]) / 72;
+        found = found || (std::fabs(x - b.left) < 1e-3 && y > b.top && y < b.bottom);
+      }
+      EXPECT_TRUE(found) << "no line set at " << b.left << ", " << b.top << ": " << joined(w.lines());
+    }
+  }
+  // A blank text has no lines.
+  EXPECT_TRUE(w.TaggedLineBoxes(1, 2, boxWidth, " ", 1).empty());
 }
 
 TEST(veDADText, ACharacterMeasuresAsATextOfThatCharacter) {
