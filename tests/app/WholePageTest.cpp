@@ -17,6 +17,8 @@
 //   well-stickup           a casing 3 ft and a protector 3.5 ft above the ground
 //   close-layers-at-foot   boundaries at 31.74, 31.87 and 31.97 ft and water on the break at
 //                          33.7 ft, printed from 1.3 ft
+//   queried-contact-at-foot  a queried contact near a page's foot under a description moved up
+//                          to stay inside the bottom line
 //   water-note-pushed-up   "ATD" at 17.5 m under a long description from 15.99 m, a thin layer
 //                          at 16.8 m and a queried contact at 16.98 m: the contact drawn after
 //                          the description pushes the note up beside it
