@@ -416,6 +416,10 @@ class veDAD {
   // Line height and text width of the current font, in user units.
   float TextHeight() const;
   float TextLength(const std::string& text);
+  // How far below the top of a line of the current font the middle of its figures stands, in
+  // user units: the baseline lies the font's descent above the line's foot, and figures stand
+  // about seven tenths of the size above it.
+  float FiguresMiddle() const;
 
   // Word-wrapped box: flags 1/2/4 left, right, centred, 64 justified, 128/256 squeezed or
   // fitted to the width, 16 bottom, 32 middle. Returns the text that did not fit.

@@ -61,6 +61,14 @@ float veDAD::TextHeight() const {
   return static_cast<float>(zzCurrentFont().Height) * mvarFontSize / 1000.0f / mvarKUnit;
 }
 
+float veDAD::FiguresMiddle() const {
+  if (mvarFontIndex <= 0) return 0;
+  constexpr float kFigureHeight = 0.7f;
+  // Where a box sets the baseline of its first line, below the box's top.
+  const float baseLine = static_cast<float>(zzCurrentFont().Height + zzCurrentFont().BaseLine) * mvarFontSize / 1000.0f;
+  return (baseLine - kFigureHeight * mvarFontSize / 2) / mvarKUnit;
+}
+
 float veDAD::TextLength(const std::string& text) { return zzTextLength(zzEncodeText(text), mvarFontIndex, mvarFontSize); }
 
 float veDAD::zzTextLength(const std::string& text, std::int64_t fontIndex, float size) const {

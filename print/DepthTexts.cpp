@@ -22,6 +22,8 @@ constexpr double kSameTick = 1e-6;
 constexpr double kSpacing = 0.5 / 72;
 // A label's middle keeps this much nearer its own tick than the half-way mark to the next.
 constexpr double kNearer = 0.5 / 72;
+// Ticks this near each other print as one mark to a reader.
+constexpr double kOneMark = 1.5 / 72;
 // A line beside the scale this near a label's tick is one with it to a reader.
 constexpr double kOneWithTick = 2.0 / 72;
 // A leader's line width, and its gap to the text it ties.
@@ -253,18 +255,34 @@ std::vector<PlacedDepthText> DepthTexts::place(veDAD& pdf) {
     // Where the text's top may stand.
     double low = -HUGE_VAL, high = HUGE_VAL;
     if (tick) {
-      // Its middle nearer its own tick than the ticks above and below it.
+      // A reader reads the label at the middle of its figures, which stands a little below the
+      // middle of its line: that middle nearer its own tick than the ticks above and below it.
+      const double figures = pdf.FiguresMiddle();
       for (const double other : ticks) {
-        if (other < t.depthY - kSameTick) low = (other + t.depthY) / 2 + kNearer - height / 2;
+        if (other < t.depthY - kSameTick) low = (other + t.depthY) / 2 + kNearer - figures;
         if (other > t.depthY + kSameTick) {
-          high = (other + t.depthY) / 2 - kNearer - height / 2;
+          high = (other + t.depthY) / 2 - kNearer - figures;
+          break;
+        }
+      }
+      // Ticks closer together than a reader tells apart print as one mark, read at any of its
+      // ticks: the figures stand nearer each tick of their own mark than any tick beyond it.
+      double markTop = t.depthY, markBottom = t.depthY;
+      for (auto other = ticks.rbegin(); other != ticks.rend(); ++other)
+        if (*other < markTop && markTop - *other <= kOneMark) markTop = *other;
+      for (const double other : ticks)
+        if (other > markBottom && other - markBottom <= kOneMark) markBottom = other;
+      for (const double other : ticks) {
+        if (other < markTop) low = std::max(low, (other + markBottom) / 2 + kNearer - figures);
+        if (other > markBottom) {
+          high = std::min(high, (other + markTop) / 2 - kNearer - figures);
           break;
         }
       }
       for (const double other : sideLines) {
-        if (other < t.depthY - kOneWithTick) low = std::max(low, (other + t.depthY) / 2 + kNearer - height / 2);
+        if (other < t.depthY - kOneWithTick) low = std::max(low, (other + t.depthY) / 2 + kNearer - figures);
         if (other > t.depthY + kOneWithTick) {
-          high = std::min(high, (other + t.depthY) / 2 - kNearer - height / 2);
+          high = std::min(high, (other + t.depthY) / 2 - kNearer - figures);
           break;
         }
       }

@@ -518,34 +518,66 @@ void judgeBodyLines(const PageRenders& page, const LogBody& body, const std::vec
 // dark run at least minRun pixels long between x1 and x2, neighbouring rows taken as one mark.
 // A mark stands at the middle of its rows whose run is about its longest: where a line meets the
 // strokes of a drawing that run into it (an X's diagonals at a box's corner), the rows above it
-// hold runs too, shorter ones, which would lift the mark off the line.
+// hold runs too, shorter ones, which would lift the mark off the line. Where no such line is
+// counted (a box's line that runs on past the band), the diagonals' first rows, still joined to
+// the side line they start on, are no mark either: their stroke goes on, slanting, past the
+// rows about their longest.
 std::vector<double> horizontalMarks(const PageRaster& bare, int x1, int x2, int y1, int y2, int minRun,
                                     const std::function<bool(int, int)>& runCounts) {
   std::vector<double> marks;
-  std::vector<std::pair<int, int>> rows;  // y and its longest counted run, of the mark at hand
+  struct Row {
+    int y, run, from, to;  // the longest counted run of the row
+  };
+  std::vector<Row> rows;  // of the mark at hand
+  // Whether the row y, next to a mark's row at rowY with its run from..to, holds a piece of ink
+  // that reaches past either end of the run apart from every line that runs down through the
+  // run (the side line a tick is drawn from): the run's stroke going on, slanting, away from it.
+  const auto goesOnSlanting = [&](int y, int rowY, int from, int to) {
+    // A line runs down through it where it holds ink in the run's row and the next fifteen (a
+    // slanting stroke, however thick, leaves a column sooner).
+    const auto down = [&](int x) {
+      for (int k = 0; k <= 15; ++k)
+        if (!dark(bare, x, rowY + k * (y - rowY))) return false;
+      return true;
+    };
+    const auto apart = [&](int x) {
+      int a = x, b = x;
+      while (a - 1 >= x1 - minRun && dark(bare, a - 1, y)) --a;
+      while (b + 1 <= x2 + minRun && dark(bare, b + 1, y)) ++b;
+      for (int c = std::max(a, from); c <= std::min(b, to); ++c)
+        if (down(c)) return false;
+      return true;
+    };
+    for (const int x : {to + 1, to + 2, from - 1, from - 2})
+      if (dark(bare, x, y) && apart(x)) return true;
+    return false;
+  };
   const auto close = [&] {
     if (rows.empty()) return;
     int longest = 0;
-    for (const auto& [y, run] : rows) longest = std::max(longest, run);
-    int first = -1, last = -1;
-    for (const auto& [y, run] : rows)
-      if (run + 2 >= longest) {
-        if (first < 0) first = y;
-        last = y;
+    for (const Row& r : rows) longest = std::max(longest, r.run);
+    std::size_t first = rows.size(), last = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+      if (rows[i].run + 2 >= longest) {
+        if (first == rows.size()) first = i;
+        last = i;
       }
-    marks.push_back((first + last + 1) / 2.0);
+    const bool slanting =
+        goesOnSlanting(rows[last].y + 1, rows[last].y, rows[last].from, rows[last].to) ||
+        goesOnSlanting(rows[first].y - 1, rows[first].y, rows[first].from, rows[first].to);
+    if (!slanting) marks.push_back((rows[first].y + rows[last].y + 1) / 2.0);
     rows.clear();
   };
   for (int y = y1; y <= y2 + 1; ++y) {
-    int longest = 0;
+    Row row{y, 0, 0, 0};
     for (int x = x1; y <= y2 && x <= x2; ++x) {
       if (!dark(bare, x, y)) continue;
       int end = x;
       while (end + 1 <= x2 && dark(bare, end + 1, y)) ++end;
-      if (end - x + 1 >= minRun && runCounts(x, end)) longest = std::max(longest, end - x + 1);
+      if (end - x + 1 >= minRun && runCounts(x, end) && end - x + 1 > row.run) row = {y, end - x + 1, x, end};
       x = end;
     }
-    if (longest > 0) rows.emplace_back(y, longest);
+    if (row.run > 0) rows.push_back(row);
     else close();
   }
   return marks;

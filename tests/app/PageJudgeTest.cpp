@@ -184,5 +184,47 @@ TEST_F(PageJudgeFinds, ALineStandsWhereItIsDrawnThoughAnXsDiagonalsMeetIt) {
     EXPECT_NEAR(marks[i] / dpi, drawn[i], 1.5 / dpi) << "the line at " << drawn[i] << " in";
 }
 
+TEST_F(PageJudgeFinds, AnXsDiagonalsAtTheCornerOfABoxAreNoTick) {
+  // A scale's side line with short ticks drawn into it, and beside it samples' boxes crossed by
+  // an X whose top and bottom lines run on past the reach of a tick: such a line is no tick, and
+  // neither are the first rows of its diagonals, still joined to the side line at its corner.
+  // The ticks are found, one just above a box's top, and nothing else.
+  if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
+  const fs::path pdf = home.path() / "crossed-boxes.pdf";
+  const double boxTops[] = {1, 3, 5}, heights[] = {0.21, 0.4, 0.12}, side = 1, width = 1.2;
+  const double ticks[] = {0.7, 2.5, 2.96, 6};
+  veDAD w;
+  w.BeginDoc(pdf.string());
+  w.SetScale(1, 0);
+  w.SetPaperSize(255, 8.5f, 11);
+  w.BeginPage(0);
+  w.SetLineWidth(0.01f);
+  w.DrawLine(static_cast<float>(side), 0.5f, static_cast<float>(side), 7, 0);
+  for (const double t : ticks) {
+    const auto y = static_cast<float>(t);
+    w.DrawLine(static_cast<float>(side - 0.1), y, static_cast<float>(side), y, 0);
+  }
+  for (std::size_t i = 0; i < std::size(boxTops); ++i) {
+    const auto t = static_cast<float>(boxTops[i]), b = static_cast<float>(boxTops[i] + heights[i]);
+    const auto l = static_cast<float>(side), r = static_cast<float>(side + width);
+    w.DrawRect(l, t, r - l, b - t, 2, 0, 255);
+    w.DrawLine(l, t, r, b, 0);
+    w.DrawLine(l, b, r, t, 0);
+  }
+  w.EndDoc();
+  const int dpi = 300;
+  const PageRaster bare(pdf, 1, dpi, PageRaster::Text::LeftOut);
+  ASSERT_TRUE(bare.ok()) << bare.error();
+  const int x = static_cast<int>(side * dpi), x1 = x - 39, x2 = x + 39;
+  const std::vector<double> marks = horizontalMarks(bare, x1, x2, dpi / 2, 7 * dpi, 9, [&](int from, int to) {
+    return (std::abs(from - x) <= 4 || std::abs(to - x) <= 4) && from > x1 && to < x2;
+  });
+  std::string found;
+  for (const double m : marks) found += " " + std::to_string(m / dpi);
+  ASSERT_EQ(marks.size(), std::size(ticks)) << found;
+  for (std::size_t i = 0; i < std::size(ticks); ++i)
+    EXPECT_NEAR(marks[i] / dpi, ticks[i], 1.5 / dpi) << "the tick at " << ticks[i] << " in";
+}
+
 }  // namespace
 }  // namespace qv::test

@@ -10,6 +10,8 @@
 #include "pdf/PdfText.h"
 #include "pdf/TextLayout.h"
 #include "pdf/veDAD.h"
+#include "support/PageRaster.h"
+#include "support/PdfTools.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -724,5 +726,44 @@ TEST(veDADText, ColoursAndFontsGivenAgainAndAgainWriteAsGivenTheFirstTime) {
       EXPECT_EQ(kept.w.GetFontFamily(), c.family);
       EXPECT_EQ(kept.w.GetFontStyle(), c.style);
     }
+  }
+}
+
+TEST(veDADText, FiguresStandWhereTheWriterSaysTheirMiddleIs) {
+  // A line of figures centred in a box one line tall, as a scale's label is set: a viewer draws
+  // the middle of their ink where FiguresMiddle says, below the box's top, within a third of a
+  // point, at a few sizes of the families logs are printed in.
+  if (!qv::test::pdfToolsAvailable()) GTEST_SKIP() << "poppler tools missing";
+  TempDir dir;
+  const auto pdf = dir / "figures.pdf";
+  struct Case {
+    const char* family;
+    float size;
+  };
+  const Case cases[] = {{"Arial", 7}, {"Arial", 12}, {"Times", 7}, {"Times", 12}, {"Arial", 24}};
+  veDAD w;
+  w.BeginDoc(pdf.string());
+  w.SetScale(1, 1);  // inches
+  w.BeginPage(0);
+  std::vector<double> expected;
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const float top = 1 + static_cast<float>(i);
+    w.SetFont(cases[i].family, cases[i].size, 0, 0);
+    w.DrawTextBox(1, top, 3, w.TextHeight(), "1234567890", 32 | 1, 1, 0, 255);
+    expected.push_back(top + w.FiguresMiddle());
+  }
+  w.EndDoc();
+  constexpr int kDpi = 600;
+  const qv::test::PageRaster page(pdf, 1, kDpi);
+  ASSERT_TRUE(page.ok()) << page.error();
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    double inkTop = 99, inkBottom = -1;
+    for (double y = 0.8 + static_cast<double>(i); y < 1.6 + static_cast<double>(i); y += 1.0 / kDpi)
+      if (page.count(1, y, 4, y + 1.0 / kDpi, [](const qv::test::Rgb& p) { return p.isDark(); }) > 0) {
+        inkTop = std::min(inkTop, y);
+        inkBottom = std::max(inkBottom, y + 1.0 / kDpi);
+      }
+    ASSERT_LT(inkTop, inkBottom) << cases[i].family << " " << cases[i].size;
+    EXPECT_NEAR((inkTop + inkBottom) / 2, expected[i], 1.0 / 3 / 72) << cases[i].family << " " << cases[i].size;
   }
 }

@@ -247,6 +247,22 @@ class ColumnFrame : public ColumnPage {
       const double nearest = std::fabs(middle - pageY(*own));
       for (const double tick : ticks)
         if (std::fabs(tick - *own) > 1e-9) EXPECT_LT(nearest, std::fabs(middle - pageY(tick))) << "nearer " << tick;
+      // Ticks less than a point and a half apart print as one mark, which a reader may take at any
+      // of its ticks: the label stands nearer each of them than any tick beside the mark.
+      std::vector<double> mark = {*own};
+      for (bool grew = true; grew;) {
+        grew = false;
+        for (const double tick : ticks)
+          if (std::find(mark.begin(), mark.end(), tick) == mark.end() &&
+              std::any_of(mark.begin(), mark.end(),
+                          [&](double m) { return std::fabs(pageY(tick) - pageY(m)) <= 1.5 * kPoint; }))
+            mark.push_back(tick), grew = true;
+      }
+      for (const double member : mark)
+        for (const double tick : ticks)
+          if (std::find(mark.begin(), mark.end(), tick) == mark.end())
+            EXPECT_LT(std::fabs(middle - pageY(member)), std::fabs(middle - pageY(tick)))
+                << "nearer " << tick << " than " << member << " of the mark it reads at";
       for (const double line : spec.sideLines)
         if (std::fabs(pageY(line) - pageY(*own)) > 2 * kPoint)
           EXPECT_LT(nearest, std::fabs(middle - pageY(line))) << "nearer the line beside at " << line;
@@ -474,6 +490,50 @@ TEST_F(ColumnFrame, LabelsReadAtTheirOwnDepthsBesideTheSamplesBoxes) {
     ScaleSpec spec{0, 35, 1, measured, std::nullopt, kOffset + 1, kOffset + 1.35, false, std::nullopt,
                    cases[p].sideLines};
     expectLabelsReadAtTheirDepths(words(static_cast<int>(p) + 1), render(static_cast<int>(p) + 1, kInkDpi), spec);
+  }
+}
+
+TEST_F(ColumnFrame, LabelsReadAtTheMarkOfTicksTooCloseToTellApart) {
+  // Two boundaries a little more than a point either side of a tick of the grid print as one
+  // mark of three lines. The second boundary's label, crowded off its tick by the first's, must
+  // not come to stand nearer the next tick than the top of that mark: it stands where it reads
+  // at the mark, or is left out. Beside a minor tick, and beside a major one whose own label
+  // gives way too.
+  struct Case {
+    const char* name;
+    std::vector<double> boundaries;
+  };
+  const Case cases[] = {
+      {"beside a minor tick", {11.93, 12.07}},
+      {"beside a major tick", {24.93, 25.07}},
+  };
+  for (const Case& c : cases) {
+    log_.Layers.clear();
+    double top = 0;
+    for (const double b : c.boundaries) {
+      Layer& layer = addLayer(qv::numberToText(top), qv::numberToText(b));
+      layer.ShowOnDepthColumn = "true";
+      top = b;
+    }
+    addLayer(qv::numberToText(top), "").ShowOnDepthColumn = "true";
+    // Wide enough for the boundaries' labels at 7 points.
+    Column scale = column(ztColumnType::Depth, 1, 0.45);
+    scale.FontSize = "7";
+    scale.DrawTop = scale.DrawLeft = scale.DrawRight = "1";
+    scale.TickInterval = "5";
+    scale.MinorTicksPerMajor = "5";
+    scale.DrawRightTicksLeft = scale.DrawRightLabels = "1";
+    print(scale, 0, 35);
+    nextPage();
+  }
+  finish();
+  for (std::size_t p = 0; p < std::size(cases); ++p) {
+    SCOPED_TRACE(cases[p].name);
+    ScaleSpec spec{0, 35, 1, cases[p].boundaries, std::nullopt, kOffset + 1, kOffset + 1.45, false, std::nullopt};
+    const std::vector<PlacedWord> all = words(static_cast<int>(p) + 1);
+    expectLabelsReadAtTheirDepths(all, render(static_cast<int>(p) + 1, kInkDpi), spec);
+    // The first boundary keeps its label at its tick.
+    EXPECT_EQ(wordsNamed(all, qv::numberToText(cases[p].boundaries[0])).size(), 1u);
   }
 }
 
