@@ -100,8 +100,8 @@ class DepthTexts {
   void setBand(double top, double bottom);
   // A tick beside the depth scale at the page height y. A scale or boundary label stands nearer
   // its own tick (its depthY) than any other tick, or is left out: the middle of its figures,
-  // where a reader reads it, and nearer each tick that prints as one mark with its own (ticks a
-  // point and a half apart or less) than any tick beside that mark.
+  // where a reader reads it, and nearer each tick that prints as one mark with its own (ticks two
+  // points apart or less) than any tick beside that mark.
   void addTick(double y);
   // A line another column draws at the page height y from the side line it shares with this
   // one (a sample's box): beside the scale it reads as a tick. A scale or boundary label stands

@@ -247,15 +247,15 @@ class ColumnFrame : public ColumnPage {
       const double nearest = std::fabs(middle - pageY(*own));
       for (const double tick : ticks)
         if (std::fabs(tick - *own) > 1e-9) EXPECT_LT(nearest, std::fabs(middle - pageY(tick))) << "nearer " << tick;
-      // Ticks less than a point and a half apart print as one mark, which a reader may take at any
-      // of its ticks: the label stands nearer each of them than any tick beside the mark.
+      // Ticks two points apart or less print as one mark, which a reader may take at any of its
+      // ticks: the label stands nearer each of them than any tick beside the mark.
       std::vector<double> mark = {*own};
       for (bool grew = true; grew;) {
         grew = false;
         for (const double tick : ticks)
           if (std::find(mark.begin(), mark.end(), tick) == mark.end() &&
               std::any_of(mark.begin(), mark.end(),
-                          [&](double m) { return std::fabs(pageY(tick) - pageY(m)) <= 1.5 * kPoint; }))
+                          [&](double m) { return std::fabs(pageY(tick) - pageY(m)) <= 2 * kPoint; }))
             mark.push_back(tick), grew = true;
       }
       for (const double member : mark)
@@ -498,14 +498,18 @@ TEST_F(ColumnFrame, LabelsReadAtTheMarkOfTicksTooCloseToTellApart) {
   // mark of three lines. The second boundary's label, crowded off its tick by the first's, must
   // not come to stand nearer the next tick than the top of that mark: it stands where it reads
   // at the mark, or is left out. Beside a minor tick, and beside a major one whose own label
-  // gives way too.
+  // gives way too; and a boundary less than two points below a major tick, whose label pushes
+  // the tick's own up nearly half-way to the tick above (ticks 15.6 points apart on a page of
+  // 37 ft), where it must still read nearer both lines of its mark than the tick above.
   struct Case {
     const char* name;
     std::vector<double> boundaries;
+    double bottom = 35;
   };
   const Case cases[] = {
       {"beside a minor tick", {11.93, 12.07}},
       {"beside a major tick", {24.93, 25.07}},
+      {"under two points below a major tick", {25.11}, 37},
   };
   for (const Case& c : cases) {
     log_.Layers.clear();
@@ -523,13 +527,13 @@ TEST_F(ColumnFrame, LabelsReadAtTheMarkOfTicksTooCloseToTellApart) {
     scale.TickInterval = "5";
     scale.MinorTicksPerMajor = "5";
     scale.DrawRightTicksLeft = scale.DrawRightLabels = "1";
-    print(scale, 0, 35);
+    print(scale, 0, c.bottom);
     nextPage();
   }
   finish();
   for (std::size_t p = 0; p < std::size(cases); ++p) {
     SCOPED_TRACE(cases[p].name);
-    ScaleSpec spec{0, 35, 1, cases[p].boundaries, std::nullopt, kOffset + 1, kOffset + 1.45, false, std::nullopt};
+    ScaleSpec spec{0, cases[p].bottom, 1, cases[p].boundaries, std::nullopt, kOffset + 1, kOffset + 1.45, false, std::nullopt};
     const std::vector<PlacedWord> all = words(static_cast<int>(p) + 1);
     expectLabelsReadAtTheirDepths(all, render(static_cast<int>(p) + 1, kInkDpi), spec);
     // The first boundary keeps its label at its tick.
