@@ -141,11 +141,11 @@ namespace {
 bool holdsNoLineEndings(std::string_view text) {
   const auto trimmed = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; };
   if (!text.empty() && (trimmed(text.front()) || trimmed(text.back()))) return false;
-  char before = 0;
-  for (const char c : text) {
-    if (c == '\\' || c == '\n' || (c == '/' && before == '/')) return false;
-    before = c;
-  }
+  // Each mark is looked for with the library's search, which reads many bytes at a time: most
+  // texts hold none, and a layer's description is read for them more than once on its page.
+  if (text.find('\\') != std::string_view::npos || text.find('\n') != std::string_view::npos) return false;
+  for (std::size_t at = text.find('/'); at != std::string_view::npos && at + 1 < text.size(); at = text.find('/', at + 1))
+    if (text[at + 1] == '/') return false;
   return true;
 }
 

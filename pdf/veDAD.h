@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -273,9 +274,12 @@ class veDAD {
   std::string zzFRGB(const std::string& color) const;
   void zzSetPaintColour(const std::string& color, bool fill);
 
-  // Colour texts resolved and colours written as operands lately: both follow from the text
-  // alone, and the same few come again for every run of text and every shape.
-  mutable qv::RecentResults<std::pair<std::string, std::string>> mvarResolvedColours;
+  // Colour texts resolved and colours written as operands: both follow from the text alone.
+  // The same few operands come again for every run of text and every shape. The texts resolved
+  // are more: every material's hatch names its own pattern and colours, and a log's layers take
+  // their turns through them, so all of them are kept (up to a bound, then dropped and resolved
+  // anew) rather than the last few.
+  mutable std::unordered_map<std::string, std::pair<std::string, std::string>> mvarResolvedColours;
   mutable qv::RecentResults<std::string> mvarRGBOperands;
   std::string mvarColorFill = "#FFFFFF", mvarColorLine = "#000000", mvarColorText = "#000000";
   bool mvarColorFillEmpty = false, mvarColorLineEmpty = false, mvarColorTextEmpty = false;

@@ -4,10 +4,13 @@
 #include "pdf/veDAD.h"
 
 const std::pair<std::string, std::string>& veDAD::zzResolveColor(const std::string& color) const {
-  return mvarResolvedColours.get(color, [&] {
-    qv::ResolvedColour r = qv::resolveColourString(color);
-    return std::pair<std::string, std::string>(std::move(r.colour), std::move(r.stencil));
-  });
+  if (const auto found = mvarResolvedColours.find(color); found != mvarResolvedColours.end()) return found->second;
+  // A document of ever new colour texts holds no more of them than this.
+  constexpr std::size_t kMostKept = 256;
+  if (mvarResolvedColours.size() >= kMostKept) mvarResolvedColours.clear();
+  qv::ResolvedColour r = qv::resolveColourString(color);
+  return mvarResolvedColours.emplace(color, std::pair<std::string, std::string>(std::move(r.colour), std::move(r.stencil)))
+      .first->second;
 }
 
 void veDAD::zzParseColor(std::string& color, std::string& stencil) const {
@@ -31,9 +34,8 @@ void veDAD::zzSetPaintColour(const std::string& text, bool fill) {
   std::string& colour = fill ? mvarColorFill : mvarColorLine;
   bool& empty = fill ? mvarColorFillEmpty : mvarColorLineEmpty;
   std::string& stencilField = fill ? mvarColorFillStencil : mvarColorLineStencil;
-  std::string resolved = text;
-  std::string stencil;
-  zzParseColor(resolved, stencil);
+  // Read in place: writing the operands below resolves no other colour text.
+  const auto& [resolved, stencil] = zzResolveColor(text);
   // Stored empty values come back as blanks, and a string that resolves to nothing names no
   // colour and no pattern: both are the empty colour, never a "/Pattern cs / scn" of no name.
   if (resolved.empty()) {

@@ -86,6 +86,16 @@ TEST(MiscExtends, ReplaceAllLineEndings) {
   EXPECT_EQ(ReplaceAllLineEndings("  plain text  "), "plain text");
   EXPECT_EQ(ReplaceAllLineEndings("x\\\\ny"), "x\nny");  // two backslashes first, then the letter n stays
   EXPECT_EQ(ReplaceAllLineEndings("see http://host"), "see http:\nhost");
+  // Texts with no mark come back as they are; a mark anywhere in them, first or last, is read.
+  EXPECT_EQ(ReplaceAllLineEndings("sand/gravel, 1/2 in / 3 in"), "sand/gravel, 1/2 in / 3 in");
+  EXPECT_EQ(ReplaceAllLineEndings("ends in a slash/"), "ends in a slash/");
+  EXPECT_EQ(ReplaceAllLineEndings("/starts/"), "/starts/");
+  EXPECT_EQ(ReplaceAllLineEndings("a/b//"), "a/b\n");
+  EXPECT_EQ(ReplaceAllLineEndings("//a"), "\na");
+  EXPECT_EQ(ReplaceAllLineEndings("a\\\\"), "a\n");
+  EXPECT_EQ(ReplaceAllLineEndings("a\nb"), "a\nb");
+  EXPECT_EQ(ReplaceAllLineEndings("a \n b"), "a\nb");
+  EXPECT_EQ(ReplaceAllLineEndings("one\\two"), "one\\two");
 }
 
 TEST(MiscExtends, GetOrCreateDirectory) {

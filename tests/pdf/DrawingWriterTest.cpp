@@ -120,6 +120,37 @@ TEST_F(DrawingWriter, ColourSettersStoreAndWrite) {
   EXPECT_EQ(w.GetColorFill(), "#000000");
 }
 
+// A document passes through many colour texts, taking turns (a log's layers through their
+// materials' hatch colours); the writer keeps what it resolved, up to a bound. Each text, given
+// again after hundreds of others, still stores and writes what it did the first time.
+TEST_F(DrawingWriter, ManyColoursInTurnWriteWhatTheyDidTheFirstTime) {
+  std::vector<std::string> texts;
+  for (int i = 0; i < 600; ++i)
+    texts.push_back(i % 3 == 0   ? "@" + std::to_string(i % 256) + ";" + std::to_string(i / 256) + ";7"
+                    : i % 3 == 1 ? "sand" + std::to_string(i) + ";#" + std::string(i % 2 ? "00FF00" : "0000FF")
+                                 : "%" + std::to_string(i % 101));
+  std::vector<std::pair<std::string, Lines>> first;
+  // A plain colour leaves the stencil set before it: each starts from none.
+  for (const std::string& text : texts) {
+    w.mvarColorFillStencil.clear();
+    w.SetColorFill(text);
+    first.emplace_back(w.mvarColorFill + "|" + w.mvarColorFillStencil, w.take());
+  }
+  for (int round = 0; round < 2; ++round)
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      const std::size_t at = round == 0 ? i : texts.size() - 1 - i;
+      SCOPED_TRACE(texts[at]);
+      w.mvarColorFillStencil.clear();
+      w.SetColorFill(texts[at]);
+      EXPECT_EQ(w.mvarColorFill + "|" + w.mvarColorFillStencil, first[at].first);
+      EXPECT_EQ(w.take(), first[at].second);
+    }
+  w.SetColorFill("@255;128;0");
+  EXPECT_EQ(w.take(), Lines{"1 0.502 0 rg"});
+  w.SetColorLine("sand7;#00FF00");
+  EXPECT_EQ(w.take(), Lines{"/xxCSxx CS 0 1 0 /SAND7 SCN"});
+}
+
 TEST_F(DrawingWriter, EmptyAndBlankColoursOnlyRaiseTheEmptyFlag) {
   for (const char* blank : {"", " ", "   ", "\t", ";", "@1;2"}) {
     SCOPED_TRACE(std::string("\"") + blank + "\"");
