@@ -282,7 +282,7 @@ void drawDepthLabels(LayerVisit& v) {
       if (rightTicksRight) v.pdf.DrawLine(f(v.xR), f(y), f(v.xR + g), f(y), 0);
       if (leftTicksLeft || leftTicksRight || rightTicksLeft || rightTicksRight) addScaleTick(*v.place, y);
       // Written with the scale's own labels once the page's ticks are all known.
-      const std::string note = depthTextNote(v.log, depthColumn ? "the depth label" : "the elevation label", label, depth);
+      const LogTextNote note{&v.log, depthColumn ? "the depth label" : "the elevation label", depth};
       if (MiscExtends::BoolVal(column.DrawLeftLabels)) addScaleLabel(v.pdf, *v.place, y, label, true, g, true, note);
       if (MiscExtends::BoolVal(column.DrawRightLabels)) addScaleLabel(v.pdf, *v.place, y, label, false, g, true, note);
     }
@@ -294,7 +294,7 @@ namespace {
 
 // Records a text of the layer in the column, to stand from the top of the layer's stretch on the
 // page down, centred across.
-void addLayerText(LayerVisit& v, const std::string& what, const std::string& text, double left, double right,
+void addLayerText(LayerVisit& v, const char* what, const std::string& text, double left, double right,
                   double fitHeight) {
   DepthText t;
   t.kind = DepthTextKind::Layer;
@@ -308,7 +308,7 @@ void addLayerText(LayerVisit& v, const std::string& what, const std::string& tex
   t.horizontal = 4;
   t.fontSize = v.pdf.GetFontSize();
   t.fitHeight = fitHeight;
-  t.note = depthTextNote(v.log, what, text, v.ownTop());
+  t.logNote = {&v.log, what, v.ownTop()};
   v.place->texts.add(t);
 }
 

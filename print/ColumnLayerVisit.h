@@ -66,14 +66,11 @@ void addScaleTick(const ColumnPlace& place, double y);
 // measured: the label of a depth the log measured (a layer boundary), which the scale's own grid
 // labels give way to; note names it in the job's notes should it have no place.
 void addScaleLabel(veDAD& pdf, const ColumnPlace& place, double y, const std::string& label, bool leftSide,
-                   double tickLength, bool measured, const std::string& note = {});
+                   double tickLength, bool measured, const LogTextNote& note = {});
 // Places and draws the texts recorded for the column's page (DepthTexts::place) and forgets them
 // and the ticks.
 void drawDepthTexts(veDAD& pdf, const ColumnPlace& place);
 
-// How the job's notes name a text of a log tied to a depth (in output units) should it have no
-// place: what it is, its text and where, e.g. the consistency "Dense" of log B-1 at 10.1 ft.
-std::string depthTextNote(const LogData& log, const std::string& what, const std::string& text, double depth);
 
 // For a renderer's pass on a place of its own (not Column::Print's): draws the texts it recorded
 // when the pass ends, unless a failure ends it.

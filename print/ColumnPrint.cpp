@@ -177,7 +177,7 @@ void drawColumnText(veDAD& pdf, double x, double y, double width, double height,
 void addScaleTick(const ColumnPlace& place, double y) { place.texts.addTick(y); }
 
 void addScaleLabel(veDAD& pdf, const ColumnPlace& place, double y, const std::string& label, bool leftSide,
-                   double tickLength, bool measured, const std::string& note) {
+                   double tickLength, bool measured, const LogTextNote& note) {
   addScaleTick(place, y);
   if (label.empty()) return;
   // How far a label stands from the end of its tick, and at the least from a line of the column.
@@ -197,7 +197,7 @@ void addScaleLabel(veDAD& pdf, const ColumnPlace& place, double y, const std::st
   text.horizontal = leftSide ? 1 : 2;
   text.fontSize = pdf.GetFontSize();
   text.rank = measured ? 0 : 1;
-  text.note = note;
+  text.logNote = note;
   place.texts.add(text);
 }
 
@@ -208,8 +208,7 @@ std::string depthTextNote(const LogData& log, const std::string& what, const std
   while (!at.empty() && at.back() == '0') at.pop_back();
   if (!at.empty() && at.back() == '.') at.pop_back();
   if (at == "-0") at = "0";
-  // Written once for every text a renderer records, and read only for a text left out: built in
-  // one string, the text on one line (its line breaks as blanks, its returns dropped).
+  // Built in one string, the text on one line (its line breaks as blanks, its returns dropped).
   std::string note;
   note.reserve(what.size() + text.size() + log.Label.size() + at.size() + 20);
   note += what;

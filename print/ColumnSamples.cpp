@@ -121,7 +121,7 @@ struct SampleColumn {
 
   // Records a text of sample i for the column's placer, to stand in the box (x, y, w, h) as
   // align sets it there; what names the kind of text in the job's notes.
-  void sampleText(std::size_t i, const std::string& what, double x, double y, double w, double h,
+  void sampleText(std::size_t i, const char* what, double x, double y, double w, double h,
                   const std::string& text, int align, bool shrink, bool paragraph = false, double groundLeft = 0,
                   double groundRight = 0) const {
     if (!(w > 0) || !(h > 0) || qv::isBlank(text)) return;
@@ -140,7 +140,7 @@ struct SampleColumn {
     t.paragraph = paragraph;
     t.groundLeft = groundLeft;
     t.groundRight = groundRight;
-    t.note = qv::print::depthTextNote(*c.ld, what, text, depths.sampleTop(i));
+    t.logNote = {c.ld, what, depths.sampleTop(i)};
     columnPlace->texts.add(t);
   }
 

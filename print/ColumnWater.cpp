@@ -130,7 +130,7 @@ WaterMarks waterMarks(const Column& column, veDAD& pdf, double left, double righ
     note.right = rightSide ? start : right - kColumnLineClearance;
     note.horizontal = rightSide ? 2 : 1;
     note.fontSize = columnSize;
-    note.note = qv::print::depthTextNote(*column.ld, "the water note", level->Text, depth);
+    note.logNote = {column.ld, "the water note", depth};
     marks.notes.push_back(std::move(note));
   }
   pdf.SetFontSize(static_cast<float>(fontSize));

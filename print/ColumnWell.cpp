@@ -206,7 +206,7 @@ void printLabels(WellPage& w, const std::string& xOffset, const Column* remarks,
     text.right = remarksRight - w.textInset - (onLeft ? clear : 0);
     text.horizontal = onLeft ? 2 : 1;
     text.fontSize = size;
-    text.note = qv::print::depthTextNote(*c.ld, "the well label", label.Label, depth);
+    text.logNote = {c.ld, "the well label", depth};
     const std::optional<double> target = arrowTarget(w, label.PointsTo);
     const bool inside = y >= std::min(place.top, place.bottom) && y <= std::max(place.top, place.bottom);
     if (target && *target != start && inside)

@@ -96,6 +96,11 @@ DepthTextsOnPage* onPage = nullptr;
 
 }  // namespace
 
+std::string DepthText::noteText() const {
+  if (!note.empty() || !logNote.log) return note;
+  return depthTextNote(*logNote.log, logNote.what, text, logNote.depth);
+}
+
 DepthTextsOnPage::DepthTextsOnPage(const veDAD& pageWriter) : page(&pageWriter), previous_(onPage) { onPage = this; }
 
 DepthTextsOnPage::~DepthTextsOnPage() { onPage = previous_; }
@@ -131,7 +136,10 @@ void DepthTexts::add(const DepthText& text) {
         if (text.kind == DepthTextKind::Boundary) {
           other.kind = DepthTextKind::Boundary;
           other.rank = std::min(other.rank, text.rank);
-          if (other.note.empty()) other.note = text.note;
+          if (!other.hasNote()) {
+            other.note = text.note;
+            other.logNote = text.logNote;
+          }
         }
         return;
       }
@@ -183,12 +191,16 @@ std::vector<PlacedDepthText> DepthTexts::place(veDAD& pdf) {
       m.natural = PDFExtends::TextWidth(pdf, m.text);
       return m;
     });
-    t.text = m.text;
+    if (t.text != m.text) {
+      // The notes name the text as it was recorded.
+      t.note = t.noteText();
+      t.text = m.text;
+    }
     const double size = m.size, line = m.line, height = m.height, natural = m.natural;
     // A scale's label is never broken nor run across the column's lines: one too wide for its
     // room even at the smallest size is left out, a measured depth's with a word in the notes.
     if (tiedToTick(t.kind) && natural > room + 1e-4) {
-      if (!t.note.empty()) addJobNote("There was no room for " + t.note + "; it is left out.");
+      if (t.hasNote()) addJobNote("There was no room for " + t.noteText() + "; it is left out.");
       continue;
     }
     const double width = std::min(natural, room);
@@ -224,7 +236,7 @@ std::vector<PlacedDepthText> DepthTexts::place(veDAD& pdf) {
     // A depth or elevation label crowded off its tick goes without a word, as the scale's own do:
     // its boundary is drawn, and the reader reads its depth off the scale beside it.
     const auto leaveOut = [&](const std::string& why) {
-      if (!t.note.empty() && !tiedToTick(t.kind)) addJobNote("There was no room for " + t.note + why);
+      if (t.hasNote() && !tiedToTick(t.kind)) addJobNote("There was no room for " + t.noteText() + why);
     };
 
     double wanted = (spanTop + spanBottom - height) / 2;
@@ -248,7 +260,8 @@ std::vector<PlacedDepthText> DepthTexts::place(veDAD& pdf) {
       }
       taken.push_back(box);
       const std::string rest = pdf.DrawTaggedBox(f(t.left), f(top), f(room), f(cut), t.text, 8 | t.horizontal, 1, 0, 255);
-      if (!rest.empty() && !t.note.empty()) addJobNote("There was no room for all of " + t.note + "; it is cut at the foot of the page.");
+      if (!rest.empty() && t.hasNote())
+        addJobNote("There was no room for all of " + t.noteText() + "; it is cut at the foot of the page.");
       placed.push_back({box, size, false});
       continue;
     }

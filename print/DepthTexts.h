@@ -14,9 +14,22 @@
 
 #include "print/WaterMarks.h"
 
+class LogData;
 class veDAD;
 
 namespace qv::print {
+
+// How the job's notes name a text of a log tied to a depth (in output units) should it have no
+// place: what it is, its text and where, e.g. the consistency "Dense" of log B-1 at 10.1 ft.
+std::string depthTextNote(const LogData& log, const std::string& what, const std::string& text, double depth);
+
+// What such a note is made of, kept with a recorded text and written out (by depthTextNote, with
+// the text as recorded) only for a text left out.
+struct LogTextNote {
+  const LogData* log = nullptr;  // none: no such note
+  const char* what = "";         // the kind of text, e.g. "the consistency"; lives as long as the program
+  double depth = 0;
+};
 
 enum class DepthTextKind {
   Scale,     // a depth or elevation label of the scale's grid, beside its tick
@@ -62,6 +75,11 @@ struct DepthText {
   // B-1 at 12.5 ft". Empty: the text is left out without a note (a grid label of the scale,
   // which the reader can tell from its neighbours).
   std::string note;
+  // Or, where note is empty, the note of a text of a log, written out only when it is read.
+  LogTextNote logNote;
+  bool hasNote() const { return !note.empty() || logNote.log; }
+  // The note as the job's notes name the text (empty: none).
+  std::string noteText() const;
   // Drawn once the text is placed, and only then, given the box it was placed in: what belongs
   // to the text beside it (a well label's arrow into the well). A text left out takes it along.
   std::function<void(veDAD&, const PageBox&)> drawWhenPlaced;
