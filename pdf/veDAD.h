@@ -523,6 +523,15 @@ class veDAD {
   std::int64_t mvarFontStyle = 0;
   std::int64_t mvarFontIndex = 0;
   std::string mvarFontObj;
+  // What SetFont found lately for a family, style and encoding, while the font list held as
+  // many fonts as it holds now: with no font added since, the same is found again.
+  struct FontFound {
+    std::string family;
+    std::int64_t style = 0, encoding = 0, index = 0;
+    std::string resource;
+  };
+  std::vector<FontFound> mvarFontsFound;
+  std::int64_t mvarFontsFoundAmong = -1;
   // The resource name each entry of the font list is registered under, by the same index.
   std::vector<std::string> mvarFontResourceNames;
   float mvarCharSpacing = 0, mvarWordSpacing = 0, mvarTextScaling = 100, mvarLineSpacing = 1;

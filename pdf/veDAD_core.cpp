@@ -127,6 +127,7 @@ void veDAD::AbortDoc() {
   mvarClipPage = mvarInStencil = mvarInPattern = mvarInObject = mvarInPage = false;
   mvarClipsOpen = 0;
   mvarPAGECount = mvarFONTCount = mvarCurPAGE = 0;
+  mvarFontsFound.clear();
   mvarColorText = "#000000";
   mvarColorFill = "#FFFFFF";
   mvarColorLine = "#000000";

@@ -20,6 +20,23 @@ void veDAD::SetFont(const std::string& family, float size, std::int64_t style, s
   // Only the MacRoman variant differs; any other value is the WinAnsi variant, so that one
   // resource name never stands for two font objects.
   if (encoding != 1) encoding = 0;
+  if (mvarFontsFoundAmong != mvarFONTCount) {
+    mvarFontsFound.clear();
+    mvarFontsFoundAmong = mvarFONTCount;
+  }
+  for (const FontFound& found : mvarFontsFound)
+    if (found.style == style && found.encoding == encoding && found.family == family) {
+      mvarFontIndex = found.index;
+      mvarFontObj = found.resource;
+      return;
+    }
+  const auto foundNow = [&] {
+    // A few are kept: a text's tags switch among a handful of fonts.
+    constexpr std::size_t kKept = 8;
+    if (mvarFontsFound.size() >= kKept) mvarFontsFound.erase(mvarFontsFound.begin());
+    mvarFontsFound.push_back({family, style, encoding, mvarFontIndex, mvarFontObj});
+    mvarFontsFoundAmong = mvarFONTCount;
+  };
 
   const FontNaming& naming = mvarFontNamings.get(FontChoice{family, style, encoding}, [&] {
     FontNaming n;
@@ -44,6 +61,7 @@ void veDAD::SetFont(const std::string& family, float size, std::int64_t style, s
                         ? mvarFontResourceNames[static_cast<std::size_t>(i)]
                         : naming.name;
       mvarFontIndex = i;
+      foundNow();
       return;
     }
   }
@@ -72,6 +90,7 @@ void veDAD::SetFont(const std::string& family, float size, std::int64_t style, s
   zzPutFont(name, none, 0, "");
   mvarFontObj = name;
   mvarFontIndex = n;
+  foundNow();
 }
 
 void veDAD::SetFontSize(float size) { mvarFontSize = size; }
