@@ -473,6 +473,8 @@ class veDAD {
     float left = 0, top = 0, width = 0, height = 0, indentation = 0;
   };
   TaggedBoxArea zzTaggedBoxArea(float x, float y, float width, float height) const;
+  // TaggedTextHeight's measure, worked out.
+  float zzTaggedTextHeight(float width, const std::string& text);
   // The writer's font and text colour at a tagged box's start: level 0 of its markup styles.
   FontTag zzTaggedBoxBase() const;
   // The writer's fonts as a tagged box's layout sees them; select picks a tag's font.
@@ -532,6 +534,13 @@ class veDAD {
   };
   std::vector<FontFound> mvarFontsFound;
   std::int64_t mvarFontsFoundAmong = -1;
+  // Counts the changes to the markup tags.
+  std::uint64_t mvarTagChanges = 0;
+  // The heights TaggedTextHeight measured, by everything the layout reads: a text measured again
+  // in the same font, box settings and tags, with no font added since, takes as much room.
+  std::unordered_map<std::string, float> mvarTextHeights;
+  std::size_t mvarTextHeightBytes = 0;
+  std::string mvarTextHeightKey;
   // The resource name each entry of the font list is registered under, by the same index.
   std::vector<std::string> mvarFontResourceNames;
   float mvarCharSpacing = 0, mvarWordSpacing = 0, mvarTextScaling = 100, mvarLineSpacing = 1;

@@ -128,6 +128,8 @@ void veDAD::AbortDoc() {
   mvarClipsOpen = 0;
   mvarPAGECount = mvarFONTCount = mvarCurPAGE = 0;
   mvarFontsFound.clear();
+  mvarTextHeights.clear();
+  mvarTextHeightBytes = 0;
   mvarColorText = "#000000";
   mvarColorFill = "#FFFFFF";
   mvarColorLine = "#000000";

@@ -259,6 +259,7 @@ std::string veDAD::AddFont(const std::string& filePath, const std::string& alias
 
 void veDAD::SetTag(const std::string& tagName, const std::string& fontFamily, float fontSize, std::int64_t fontStyle,
                    const std::string& fontColor) {
+  ++mvarTagChanges;
   if (tagName.empty()) {
     mvarFTAGCount = 0;
     return;

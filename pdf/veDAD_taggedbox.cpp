@@ -1,6 +1,7 @@
 // The tagged text box: text with markup tags laid out in a box (the layout is worked out by
 // qv::layoutTaggedText) and then written line by line in runs of one font and colour.
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 #include "base/TextUtil.h"
@@ -320,6 +321,48 @@ double veDAD::FitTaggedBox(float x, float y, float width, float height, const st
 
 float veDAD::TaggedTextHeight(float width, const std::string& text) {
   if (qv::isBlank(text)) return 0;
+  // What the layout reads: the box's width, paddings and indentation, the spacings, the font the
+  // text starts in, the tags and the font list (unchanged while no font is added).
+  std::string& key = mvarTextHeightKey;
+  key.clear();
+  for (const float value : {width, mvarKUnit, mvarTextPaddingL, mvarTextPaddingT, mvarTextPaddingR, mvarTextPaddingB,
+                            mvarTextIndentation, mvarCharSpacing, mvarWordSpacing, mvarTextScaling, mvarFontSize})
+    key.append(reinterpret_cast<const char*>(&value), sizeof value);
+  for (const std::int64_t value : {mvarFontStyle, mvarFontIndex, mvarFONTCount, mvarFTAGCount,
+                                   static_cast<std::int64_t>(mvarTagChanges)})
+    key.append(reinterpret_cast<const char*>(&value), sizeof value);
+  const std::size_t familyLength = mvarFontFamily.size();
+  key.append(reinterpret_cast<const char*>(&familyLength), sizeof familyLength);
+  key += mvarFontFamily;
+  key += text;
+  // A writer of no size takes the sizes the text's fonts leave it: such a text is measured anew.
+  const bool keep = mvarFontSize != 0;
+  if (const auto found = keep ? mvarTextHeights.find(key) : mvarTextHeights.end(); found != mvarTextHeights.end()) {
+    // What measuring leaves the writer as it is: the tag list made, the font and colour set again.
+    if (mvarFTAGCount == 0) aFTAG.assign(1, FontTag{});
+    const std::string family = mvarFontFamily, colour = mvarColorText;
+    SetFont(family, mvarFontSize, mvarFontStyle, 0);
+    SetColorText(colour);
+    return found->second;
+  }
+  const float measured = zzTaggedTextHeight(width, text);
+  if (keep) {
+    // Bounded: past the bound what is kept is dropped and measured anew.
+    constexpr std::size_t kMostBytes = 64 * 1024;
+    if (mvarTextHeightBytes + key.size() > kMostBytes) {
+      mvarTextHeights.clear();
+      mvarTextHeightBytes = 0;
+    }
+    // The fonts the text selected are on the list now: the key names the list as it is.
+    const std::int64_t fonts = mvarFONTCount;
+    std::memcpy(key.data() + 11 * sizeof(float) + 2 * sizeof(std::int64_t), &fonts, sizeof fonts);
+    mvarTextHeightBytes += key.size();
+    mvarTextHeights.emplace(key, measured);
+  }
+  return measured;
+}
+
+float veDAD::zzTaggedTextHeight(float width, const std::string& text) {
   const TaggedBoxArea area = zzTaggedBoxArea(0, 0, width, 1);
   const std::string encoded = zzEncodeTaggedText(text);
   GivenFontAndColour given(*this);
