@@ -767,3 +767,55 @@ TEST(veDADText, FiguresStandWhereTheWriterSaysTheirMiddleIs) {
     EXPECT_NEAR((inkTop + inkBottom) / 2, expected[i], 1.0 / 3 / 72) << cases[i].family << " " << cases[i].size;
   }
 }
+
+// A tagged text measured again takes the room a writer measuring it for the first time gives it,
+// whatever changed in between that its layout reads; and measuring leaves the writer's font and
+// colour as measuring them anew does.
+TEST(veDADText, ATaggedTextMeasuredAgainTakesTheRoomItTakesNow) {
+  const std::string text = "<b>Sand</b>, brown <i>moist</i> fine to medium grained with some <h2>gravel</h2> and silt";
+  struct Change {
+    const char* what;
+    std::function<void(veDAD&)> apply;
+    bool moves = true;  // whether the text takes other room after it
+  };
+  const std::vector<Change> changes = {
+      {"a tag redefined", [](veDAD& w) { w.SetTag("b", "", 20, 1, ""); }},
+      {"a tag given another font", [](veDAD& w) { w.SetTag("b", "Courier New", 0, 1, ""); }, false},
+      {"the tags dropped", [](veDAD& w) { w.SetTag("", "", 0, 0, ""); }},
+      {"paddings and indentation", [](veDAD& w) { w.SetTextBoxStyle(-1, 0.3f, 0.1f, 0.05f, 0.2f, 0.05f, 0); }},
+      {"word spacing", [](veDAD& w) { w.SetWordSpacing(6); }},
+      {"character spacing", [](veDAD& w) { w.SetCharSpacing(2); }},
+      {"horizontal scaling", [](veDAD& w) { w.SetTextHorizontalScaling(150); }},
+      {"the size", [](veDAD& w) { w.SetFontSize(14); }},
+      {"the style", [](veDAD& w) { w.SetFont("Arial", 10, 1, 0); }},
+      {"the family", [](veDAD& w) { w.SetFont("Times New Roman", 10, 0, 0); }},
+      {"the encoding", [](veDAD& w) { w.SetFont("Arial", 10, 0, 1); }, false},
+  };
+  for (const Change& c : changes) {
+    SCOPED_TRACE(c.what);
+    Page measured, fresh;
+    for (Writer* w : {&measured.w, &fresh.w}) w->SetFont("Arial", 10, 0, 0);
+    const float before = measured.w.TaggedTextHeight(1.2f, text);
+    // The same fonts, in the same order, but not this measure.
+    fresh.w.TaggedTextHeight(1.3f, text);
+    for (Writer* w : {&measured.w, &fresh.w}) c.apply(*w);
+    fresh.w.TaggedTextHeight(0.5f, "<i>a font</i> <b>selected</b> <h2>first</h2> elsewhere");
+    measured.w.TaggedTextHeight(0.5f, "<i>a font</i> <b>selected</b> <h2>first</h2> elsewhere");
+    for (int time = 0; time < 2; ++time) {
+      SCOPED_TRACE(time);
+      EXPECT_FLOAT_EQ(measured.w.TaggedTextHeight(1.2f, text), fresh.w.TaggedTextHeight(1.2f, text));
+      EXPECT_EQ(measured.w.GetFontFamily(), fresh.w.GetFontFamily());
+      EXPECT_EQ(measured.w.GetFontSize(), fresh.w.GetFontSize());
+      EXPECT_EQ(measured.w.GetFontStyle(), fresh.w.GetFontStyle());
+      EXPECT_EQ(measured.w.mvarFontIndex, fresh.w.mvarFontIndex);
+      EXPECT_EQ(measured.w.mvarFTAGCount, fresh.w.mvarFTAGCount);
+    }
+    if (c.moves) EXPECT_NE(measured.w.TaggedTextHeight(1.2f, text), before);
+    // Set in the font measuring left, the same text writes the same.
+    measured.w.clearPage();
+    fresh.w.clearPage();
+    measured.w.DrawText(1, 1, "after", 1);
+    fresh.w.DrawText(1, 1, "after", 1);
+    EXPECT_EQ(measured.w.content(), fresh.w.content());
+  }
+}
