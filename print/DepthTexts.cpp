@@ -218,6 +218,7 @@ std::vector<PlacedDepthText> DepthTexts::place(veDAD& pdf) {
   const double paper = pdf.GetPageHeight(false);
   const double bandTop = bandTop_, bandBottom = paper > bandTop_ ? std::min(bandBottom_, paper) : bandBottom_;
   std::vector<double> tops;  // the tops tried for a text, kept across texts for its room
+  std::vector<PageBox> nearMarks, nearTaken;  // what stands near a text, kept across texts for its room
   for (const Measured& m : measured) {
     const DepthText& t = *m.t;
     const double room = t.right - t.left;
@@ -329,15 +330,27 @@ std::vector<PlacedDepthText> DepthTexts::place(veDAD& pdf) {
       else if (top + height < spanTop - 1e-6) s = {top, {x, top + height + kLeaderGap, x, spanTop + into}, true};
       return s;
     };
+    // Only what stands between the highest top tried (or the stretch, which a leader reaches)
+    // and the foot of the lowest, with room for the spacing, can be in the way or give a top: the
+    // rest of the page is passed over.
+    const double windowTop = std::min(low, spanTop) - kSpacing - 1e-3;
+    const double windowBottom = std::max(high + height, spanBottom) + kSpacing + 1e-3;
+    const auto within = [&](const std::vector<PageBox>& boxes, std::vector<PageBox>& near) {
+      near.clear();
+      for (const PageBox& other : boxes)
+        if (!(other.bottom < windowTop) && !(other.top > windowBottom)) near.push_back(other);
+    };
+    within(marks, nearMarks);
+    within(taken, nearTaken);
     const auto clear = [&](const Spot& s) {
       const PageBox box{left, s.top, right, s.top + height};
       const PageBox leader{s.leader.left - kLeaderWidth, s.leader.top, s.leader.right + kLeaderWidth,
                            s.leader.bottom};
       // A scale's label stands on its own tick, across which its boundary's line may run.
       if (!tick)
-        for (const PageBox& other : marks)
+        for (const PageBox& other : nearMarks)
           if (overlaps(box, other, kMarkSpacing)) return false;
-      for (const PageBox& other : taken) {
+      for (const PageBox& other : nearTaken) {
         if (overlaps(box, other)) return false;
         if (s.hasLeader && leader.left < other.right && other.left < leader.right && leader.top < other.bottom &&
             other.top < leader.bottom)
@@ -351,10 +364,10 @@ std::vector<PlacedDepthText> DepthTexts::place(veDAD& pdf) {
     tops.clear();
     if (const double asked = std::clamp(wanted, std::min(low, high), std::max(low, high)); reachable(asked))
       tops.push_back(asked);
-    for (const std::vector<PageBox>* boxes : {&marks, static_cast<const std::vector<PageBox>*>(&taken)})
+    for (const std::vector<PageBox>* boxes : {&nearMarks, &nearTaken})
       for (const PageBox& other : *boxes) {
-        if (tick && boxes == &marks) continue;
-        const double spacing = boxes == &marks ? kMarkSpacing : kSpacing;
+        if (tick && boxes == &nearMarks) continue;
+        const double spacing = boxes == &nearMarks ? kMarkSpacing : kSpacing;
         if (const double below = other.bottom + spacing + 1e-6; reachable(below)) tops.push_back(below);
         if (const double above = other.top - spacing - height - 1e-6; reachable(above)) tops.push_back(above);
       }
