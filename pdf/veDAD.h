@@ -283,6 +283,9 @@ class veDAD {
   mutable qv::RecentResults<std::string> mvarRGBOperands;
   std::string mvarColorFill = "#FFFFFF", mvarColorLine = "#000000", mvarColorText = "#000000";
   bool mvarColorFillEmpty = false, mvarColorLineEmpty = false, mvarColorTextEmpty = false;
+  // Whether the text colour was last given as the very colour it resolved to: given so again, it
+  // resolves to what the writer holds.
+  bool mvarColorTextSettled = false;
   std::string mvarColorFillStencil, mvarColorLineStencil, mvarColorTextStencil;
   float mvarLineWidth = 0;
   // How many clips are open; each keeps the writer's state at its BeginClip on the state stack.

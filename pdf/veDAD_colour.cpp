@@ -62,6 +62,7 @@ void veDAD::SetColorLine(const std::string& color) { zzSetPaintColour(color, fal
 
 void veDAD::SetColorText(const std::string& color) {
   if (mvarInStencil) return;
+  if (mvarColorTextSettled && !mvarColorTextEmpty && color == mvarColorText) return;
   const auto& [resolved, stencil] = zzResolveColor(color);
   if (resolved.empty()) {
     mvarColorTextEmpty = true;
@@ -70,6 +71,7 @@ void veDAD::SetColorText(const std::string& color) {
   mvarColorText = resolved;
   mvarColorTextStencil = stencil;
   mvarColorTextEmpty = false;
+  mvarColorTextSettled = color == resolved;
 }
 
 std::string veDAD::GetColorFill() const { return mvarColorFill; }

@@ -131,6 +131,7 @@ void veDAD::AbortDoc() {
   mvarTextHeights.clear();
   mvarTextHeightBytes = 0;
   mvarColorText = "#000000";
+  mvarColorTextSettled = false;
   mvarColorFill = "#FFFFFF";
   mvarColorLine = "#000000";
   mvarColorTextEmpty = mvarColorFillEmpty = mvarColorLineEmpty = false;
