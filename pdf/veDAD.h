@@ -39,6 +39,10 @@
 #include "pdf/fonts/StandardFontMetrics.h"
 #include "pdf/images/RasterImage.h"
 
+namespace qv {
+struct TaggedLayout;
+}
+
 class veDAD {
  public:
   veDAD();
@@ -478,6 +482,9 @@ class veDAD {
   TaggedBoxArea zzTaggedBoxArea(float x, float y, float width, float height) const;
   // TaggedTextHeight's measure, worked out.
   float zzTaggedTextHeight(float width, const std::string& text);
+  // Lays an encoded tagged text out whole in the area, however tall, as a box sets it, and gives
+  // the writer back the font and text colour it had.
+  void zzLayOutWhole(const TaggedBoxArea& area, const std::string& encoded, qv::TaggedLayout& layout);
   // The writer's font and text colour at a tagged box's start: level 0 of its markup styles.
   FontTag zzTaggedBoxBase() const;
   // The writer's fonts as a tagged box's layout sees them; select picks a tag's font.

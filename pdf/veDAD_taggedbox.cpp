@@ -362,21 +362,23 @@ float veDAD::TaggedTextHeight(float width, const std::string& text) {
   return measured;
 }
 
-float veDAD::zzTaggedTextHeight(float width, const std::string& text) {
-  const TaggedBoxArea area = zzTaggedBoxArea(0, 0, width, 1);
-  const std::string encoded = zzEncodeTaggedText(text);
+void veDAD::zzLayOutWhole(const TaggedBoxArea& area, const std::string& encoded, qv::TaggedLayout& layout) {
   GivenFontAndColour given(*this);
   zzWriterFonts fonts(*this, [this, &given](const std::string& family, float fontSize, std::int64_t fontStyle) {
     given.font(family, fontSize, fontStyle);
     return mvarFontIndex;
   });
   const FontTag base = zzTaggedBoxBase();
-  qv::TaggedLayout layout;
   // A box no text of a page can fill: every line is laid out.
   constexpr float kEndless = 1.0e6f;
   qv::walkTaggedText(encoded, aFTAG, base, area.width, kEndless, area.indentation, fonts, &layout);
   given.font(base.FontFamily, base.FONTSIZE, base.FontStyle);
   given.colour(base.FontColor);
+}
+
+float veDAD::zzTaggedTextHeight(float width, const std::string& text) {
+  qv::TaggedLayout layout;
+  zzLayOutWhole(zzTaggedBoxArea(0, 0, width, 1), zzEncodeTaggedText(text), layout);
   return static_cast<float>(layout.accumulatedHeight + (mvarTextPaddingT + mvarTextPaddingB) / mvarKUnit);
 }
 
@@ -386,17 +388,8 @@ std::vector<veDAD::TaggedLineBox> veDAD::TaggedLineBoxes(float x, float y, float
   if (qv::isBlank(text)) return boxes;
   const TaggedBoxArea area = zzTaggedBoxArea(x, y, width, 1);
   const std::string encoded = zzEncodeTaggedText(text);
-  GivenFontAndColour given(*this);
-  zzWriterFonts fonts(*this, [this, &given](const std::string& family, float fontSize, std::int64_t fontStyle) {
-    given.font(family, fontSize, fontStyle);
-    return mvarFontIndex;
-  });
-  const FontTag base = zzTaggedBoxBase();
   qv::TaggedLayout layout;
-  constexpr float kEndless = 1.0e6f;
-  qv::walkTaggedText(encoded, aFTAG, base, area.width, kEndless, area.indentation, fonts, &layout);
-  given.font(base.FontFamily, base.FONTSIZE, base.FontStyle);
-  given.colour(base.FontColor);
+  zzLayOutWhole(area, encoded, layout);
   // As DrawTaggedBox sets them, each line takes its height below the one before.
   const auto length = static_cast<std::int64_t>(encoded.size());
   float top = area.top;
