@@ -145,6 +145,18 @@ TEST_F(PageJudgeFinds, WordsOverWordsAreForgivenOnlyWhereTwoOverlappingStripsSha
   EXPECT_TRUE(faultsWith(inside, "\"Crossing\"").empty()) << joined(inside.faults);
 }
 
+// Samples' boxes crossed by an X, from the side line at side to width right of it.
+template <std::size_t N>
+void drawCrossedBoxes(veDAD& w, double side, double width, const double (&tops)[N], const double (&heights)[N]) {
+  for (std::size_t i = 0; i < N; ++i) {
+    const auto t = static_cast<float>(tops[i]), b = static_cast<float>(tops[i] + heights[i]);
+    const auto l = static_cast<float>(side), r = static_cast<float>(side + width);
+    w.DrawRect(l, t, r - l, b - t, 2, 0, 255);
+    w.DrawLine(l, t, r, b, 0);
+    w.DrawLine(l, b, r, t, 0);
+  }
+}
+
 TEST_F(PageJudgeFinds, ALineStandsWhereItIsDrawnThoughAnXsDiagonalsMeetIt) {
   // A scale's side line, and beside it boxes crossed by an X whose bottom lines end on the side
   // line: the judge reads each bottom line (and top line) where it is drawn, not lifted by the
@@ -160,13 +172,7 @@ TEST_F(PageJudgeFinds, ALineStandsWhereItIsDrawnThoughAnXsDiagonalsMeetIt) {
   w.BeginPage(0);
   w.SetLineWidth(0.02f);
   w.DrawLine(static_cast<float>(side), 0.5f, static_cast<float>(side), 7, 0);
-  for (std::size_t i = 0; i < std::size(boxTops); ++i) {
-    const auto t = static_cast<float>(boxTops[i]), b = static_cast<float>(boxTops[i] + heights[i]);
-    const auto l = static_cast<float>(side), r = static_cast<float>(side + width);
-    w.DrawRect(l, t, r - l, b - t, 2, 0, 255);
-    w.DrawLine(l, t, r, b, 0);
-    w.DrawLine(l, b, r, t, 0);
-  }
+  drawCrossedBoxes(w, side, width, boxTops, heights);
   w.EndDoc();
   const int dpi = 300;
   const PageRaster bare(pdf, 1, dpi, PageRaster::Text::LeftOut);
@@ -204,13 +210,7 @@ TEST_F(PageJudgeFinds, AnXsDiagonalsAtTheCornerOfABoxAreNoTick) {
     const auto y = static_cast<float>(t);
     w.DrawLine(static_cast<float>(side - 0.1), y, static_cast<float>(side), y, 0);
   }
-  for (std::size_t i = 0; i < std::size(boxTops); ++i) {
-    const auto t = static_cast<float>(boxTops[i]), b = static_cast<float>(boxTops[i] + heights[i]);
-    const auto l = static_cast<float>(side), r = static_cast<float>(side + width);
-    w.DrawRect(l, t, r - l, b - t, 2, 0, 255);
-    w.DrawLine(l, t, r, b, 0);
-    w.DrawLine(l, b, r, t, 0);
-  }
+  drawCrossedBoxes(w, side, width, boxTops, heights);
   w.EndDoc();
   const int dpi = 300;
   const PageRaster bare(pdf, 1, dpi, PageRaster::Text::LeftOut);
