@@ -208,6 +208,18 @@ constexpr int kInkDpi = 300;
 
 class ColumnFrame : public ColumnPage {
  protected:
+  // The log's layers from the ground down, one boundary at each depth given, each labelled on the
+  // depth column; the last layer is open.
+  void layersWithBoundariesAt(const std::vector<double>& boundaries) {
+    double top = 0;
+    for (const double b : boundaries) {
+      Layer& layer = addLayer(qv::numberToText(top), qv::numberToText(b));
+      layer.ShowOnDepthColumn = "true";
+      top = b;
+    }
+    addLayer(qv::numberToText(top), "").ShowOnDepthColumn = "true";
+  }
+
   // Judges every label of a depth or elevation column's page against the ticks the column draws,
   // placed by the page's own depth to page mapping (yOf): each names the depth of a drawn tick,
   // and the middle of its figures as rendered (pdftotext's box reaches down to the font's
@@ -461,13 +473,7 @@ TEST_F(ColumnFrame, LabelsReadAtTheirOwnDepthsBesideTheSamplesBoxes) {
   for (const Case& c : cases) {
     log_.Layers.clear();
     log_.Samples.clear();
-    double top = 0;
-    for (const double b : c.boundaries) {
-      Layer& layer = addLayer(qv::numberToText(top), qv::numberToText(b));
-      layer.ShowOnDepthColumn = "true";
-      top = b;
-    }
-    addLayer(qv::numberToText(top), "").ShowOnDepthColumn = "true";
+    layersWithBoundariesAt(c.boundaries);
     for (const auto& [sampleTop, length] : c.samples) {
       auto s = std::make_shared<Sample>();
       s->Top = sampleTop;
@@ -513,13 +519,7 @@ TEST_F(ColumnFrame, LabelsReadAtTheMarkOfTicksTooCloseToTellApart) {
   };
   for (const Case& c : cases) {
     log_.Layers.clear();
-    double top = 0;
-    for (const double b : c.boundaries) {
-      Layer& layer = addLayer(qv::numberToText(top), qv::numberToText(b));
-      layer.ShowOnDepthColumn = "true";
-      top = b;
-    }
-    addLayer(qv::numberToText(top), "").ShowOnDepthColumn = "true";
+    layersWithBoundariesAt(c.boundaries);
     // Wide enough for the boundaries' labels at 7 points.
     Column scale = column(ztColumnType::Depth, 1, 0.45);
     scale.FontSize = "7";
