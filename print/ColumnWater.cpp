@@ -3,9 +3,11 @@
 // level; the note is set by the column's placer of texts tied to a depth, beside the symbol.
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "base/Dialogs.h"
 #include "base/TextUtil.h"
@@ -181,6 +183,32 @@ struct qv::print::WaterMarkCache {
   std::uint64_t revision = 0;
   bool placed = false;
   std::vector<PageBox> boxes;
+  // How many boxes the texts kept off when the notes were placed, and where the placing looked at
+  // such boxes: boxes kept off since, wholly outside those stretches, leave the notes where they were.
+  std::size_t keptOff = 0;
+  std::vector<std::pair<double, double>> reads;
+
+  // Whether the texts recorded now are those the notes were placed among, but for boxes kept off
+  // where the placing never looked; such boxes are taken as seen, the notes standing where they were.
+  bool stillPlaced(const DepthTexts& texts) {
+    if (!placed || this->texts != &texts) return false;
+    if (revision == texts.revision()) return true;
+    // Each change counts once, and only a placing takes boxes away: as many more boxes kept off
+    // as changes means nothing but those boxes came since.
+    const std::vector<PageBox>& now = texts.keptOff();
+    if (now.size() < keptOff || texts.revision() - revision != now.size() - keptOff) return false;
+    const bool unread =
+        std::all_of(now.begin() + static_cast<std::ptrdiff_t>(keptOff), now.end(), [&](const PageBox& box) {
+          return std::all_of(reads.begin(), reads.end(), [&](const std::pair<double, double>& read) {
+            return box.bottom < read.first || box.top > read.second;
+          });
+        });
+    if (unread) {
+      revision = texts.revision();
+      keptOff = now.size();
+    }
+    return unread;
+  }
 
   bool measuredAs(const WaterMarkCache& other) const {
     return column == other.column && log == other.log && left == other.left && right == other.right &&
@@ -211,8 +239,9 @@ std::vector<qv::print::PageBox> qv::print::waterMarkBoxes(const ColumnPlace& pla
   }
   WaterMarkCache& cache = *kept;
   const WaterMarks& marks = cache.marks;
-  if (cache.placed && cache.texts == &place.texts && cache.revision == place.texts.revision()) return cache.boxes;
+  if (cache.stillPlaced(place.texts)) return cache.boxes;
   std::vector<PageBox> boxes;
+  std::vector<std::pair<double, double>> reads;
   for (const WaterMarks::Symbol& symbol : marks.symbols) boxes.push_back(symbol.box);
   if (!marks.notes.empty()) {
     // Where the column's placer will set the notes: the same placing, of the texts the column has
@@ -240,10 +269,12 @@ std::vector<qv::print::PageBox> qv::print::waterMarkBoxes(const ColumnPlace& pla
     measuring.SetPaperSize(255, pdf.GetPageWidth(false), pdf.GetPageHeight(false));
     std::vector<std::string> unsaid;
     const JobNotesScope quiet(unsaid);
-    notes.place(measuring);
+    notes.place(measuring, &reads);
   }
   cache.texts = &place.texts;
   cache.revision = place.texts.revision();
+  cache.keptOff = place.texts.keptOff().size();
+  cache.reads = std::move(reads);
   cache.placed = true;
   cache.boxes = boxes;
   return boxes;

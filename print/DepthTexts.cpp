@@ -146,7 +146,7 @@ void DepthTexts::add(const DepthText& text) {
   texts_.push_back(text);
 }
 
-std::vector<PlacedDepthText> DepthTexts::place(veDAD& pdf) {
+std::vector<PlacedDepthText> DepthTexts::place(veDAD& pdf, std::vector<std::pair<double, double>>* reads) {
   ++revision_;
   std::vector<double> ticks = std::move(ticks_);
   std::vector<double> sideLines = std::move(sideLines_);
@@ -247,6 +247,7 @@ std::vector<PlacedDepthText> DepthTexts::place(veDAD& pdf) {
     const bool tick = tiedToTick(t.kind);
     if (!tick && t.paragraph && bandBottom - std::max(wanted, bandTop) < height + 2 * kSpacing) {
       // Too tall for the room below where it hangs: set there, cut at the band's foot.
+      if (reads) reads->emplace_back(-HUGE_VAL, HUGE_VAL);
       const double top = std::max(wanted, bandTop + kSpacing);
       const double cut = bandBottom - kSpacing - top;
       const PageBox box{left, top, right, top + cut};
@@ -340,6 +341,7 @@ std::vector<PlacedDepthText> DepthTexts::place(veDAD& pdf) {
       for (const PageBox& other : boxes)
         if (!(other.bottom < windowTop) && !(other.top > windowBottom)) near.push_back(other);
     };
+    if (reads) reads->emplace_back(windowTop, windowBottom);
     within(marks, nearMarks);
     within(taken, nearTaken);
     const auto clear = [&](const Spot& s) {

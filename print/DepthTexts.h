@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "print/WaterMarks.h"
@@ -142,10 +143,15 @@ class DepthTexts {
   // brings it inside the band) from where it asked to stand and from its stretch, tied to the
   // stretch by a thin leader where it no longer meets it. A text with no such place is left out and named in the job's notes. The
   // writer's font size is put back.
-  std::vector<PlacedDepthText> place(veDAD& pdf);
+  // When reads is given, it gets the stretches of page height (top, bottom) within which the
+  // placing looked at the boxes kept off: a box kept off wholly outside all of them would have
+  // changed nothing.
+  std::vector<PlacedDepthText> place(veDAD& pdf, std::vector<std::pair<double, double>>* reads = nullptr);
 
   // Counts the changes to what is recorded: equal counts of one placer, nothing changed between.
   std::uint64_t revision() const { return revision_; }
+  // The boxes kept off so far, in the order they were given.
+  const std::vector<PageBox>& keptOff() const { return keepOff_; }
 
  private:
   std::uint64_t revision_ = 0;
