@@ -293,7 +293,7 @@ TEST_F(FenceWindow, FitButtonsWriteRoundScalesAndTheEndsFollow) {
   QTest::mouseClick(w.pbAutoVert, Qt::LeftButton);
   EXPECT_EQ(t(w.taVerticalScale->text()), "120");
   EXPECT_NEAR(qv::parseNumber(t(w.taBottomElev->text())), 35, 1e-4);
-  // Typed values recompute the ends: the bottom -20 of the Part's second example.
+  // Typed values recompute the ends: a top of 100 at 1:240 over six inches of plot gives a bottom of -20.
   w.taTopElev->setText(QStringLiteral("100"));
   w.taVerticalScale->setText(QStringLiteral("240"));
   w.FenceULY->setText(QStringLiteral("1.5 in"));
