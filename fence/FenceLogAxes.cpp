@@ -125,15 +125,11 @@ void clsFenceLog::drawVerticalAxis(double plotLeft, double plotRight, double plo
   clsFenceOptions& o = *FenceOptions;
   veDAD& writer = *pdf;
   writer.SetFontSize(f(points(o.AxisDataFontSize)));
-  double th = writer.TextHeight();
   if (yScale != 0 && axisUsable(yFirstLabel, yMin, yStep, false)) {
     for (std::int64_t i = yFirstLabel; i >= yMin; i -= yStep) {
       const double y = plotBottom - static_cast<double>(i - yMin) * yScale;
       writer.DrawLine(f(plotLeft), f(y), f(plotLeft + kTick), f(y), 0);
       writer.DrawLine(f(plotRight), f(y), f(plotRight - kTick), f(y), 0);
-      const std::string label = qv::integerToText(i);
-      writer.DrawTaggedBox(f(plotLeft - kLabelWidth), f(y - th / 2), f(kLabelWidth - kLabelGap), f(th), label, 34, 1,
-                           0, 255);
       if (XMLExtends::ToBoolean(o.HorizontalGrid) && y != plotBottom && y != plotTop) {
         writer.SetColorLine("black");
         drawGridLine(plotLeft, y, plotRight, y);
@@ -143,10 +139,11 @@ void clsFenceLog::drawVerticalAxis(double plotLeft, double plotRight, double plo
     }
   }
 
-  drawRightElevationLabels(plotLeft, plotRight, plotBottom);
+  drawElevationLabels(true, plotLeft, plotRight, plotBottom);
+  drawElevationLabels(false, plotLeft, plotRight, plotBottom);
 
   writer.SetFontSize(f(points(o.AxisLabelFontSize)));
-  th = writer.TextHeight();
+  const double th = writer.TextHeight();
   const double tl = writer.TextLength("1000000");
   writer.BeginSpace(f(plotLeft - th - tl), f(plotBottom), 1, 1, 90);
   const std::string title = o.IgnoreElevation ? "<b>Depth Below Ground Surface (" + OutputUnits + ")</b>"
@@ -163,20 +160,25 @@ void clsFenceLog::drawVerticalAxis(double plotLeft, double plotRight, double plo
   writer.EndSpace();
 }
 
-void clsFenceLog::drawRightElevationLabels(double plotLeft, double plotRight, double plotBottom) {
+void clsFenceLog::drawElevationLabels(bool leftSide, double plotLeft, double plotRight, double plotBottom) {
   veDAD& writer = *pdf;
   if (!(yScale != 0 && axisUsable(yFirstLabel, yMin, yStep, false))) return;
   const double axisSize = writer.GetFontSize();
-  const double start = plotRight + kLabelGap;
-  // The room of a label whose line stands from top to bottom: up to the first line of a box
+  // Where the labels start, a gap off the plot's side line: they run out from there, away from
+  // the plot (ending there on the left, beginning there on the right).
+  const double start = leftSide ? plotLeft - kLabelGap : plotRight + kLabelGap;
+  const std::string side = leftSide ? "left of" : "right of";
+  // The room of a label whose line stands from top to bottom: out to the first line of a box
   // beside the plot that its row meets, half that line and a hair short of it.
   const double halfLine = writer.GetLineWidth() / 2;
   const auto roomAt = [&](double top, double bottom) {
     double room = kLabelWidth - kLabelGap;
     for (const SheetBox& box : sheetBoxes) {
       if (box.top - halfLine >= bottom || box.bottom + halfLine <= top) continue;
-      for (const double x : {box.left, box.right})
-        if (x > start) room = std::min(room, x - halfLine - kSheetLineRoom - start);
+      for (const double x : {box.left, box.right}) {
+        if (!leftSide && x > start) room = std::min(room, x - halfLine - kSheetLineRoom - start);
+        if (leftSide && x < start) room = std::min(room, start - (x + halfLine + kSheetLineRoom));
+      }
     }
     return room;
   };
@@ -197,7 +199,7 @@ void clsFenceLog::drawRightElevationLabels(double plotLeft, double plotRight, do
     const double room = roomAt(l.y - line / 2, l.y + line / 2);
     if (room > 0) size = std::min(size, oneLineSize(writer, l.text, room));
   }
-  // The distance labels under the plot, where the last of them stands under the corner.
+  // The distance labels under the plot, where the first and last of them stand under the corners.
   std::vector<SheetBox> below;
   if (!FenceOptions->IgnoreCoordinates && xScale != 0 && axisUsable(xFirstLabel, xMax, xStep, true)) {
     const double rowHeight = writer.TextHeight();
@@ -213,22 +215,25 @@ void clsFenceLog::drawRightElevationLabels(double plotLeft, double plotRight, do
   for (const Label& l : labels) {
     const double room = roomAt(l.y - th / 2, l.y + th / 2);
     if (!(room > 0) || writer.TextLength(l.text) > room) {
-      notes.push_back("The elevation label " + l.text +
-                      " right of the fence plot is left out: the box beside the plot leaves no room for it.");
+      notes.push_back("The elevation label " + l.text + " " + side +
+                      " the fence plot is left out: the box beside the plot leaves no room for it.");
       continue;
     }
-    // A label at the corner stands just above the distance label under it, while it is still
+    // A label at a corner stands just above the distance label under it, while it is still
     // nearer its own tick than the next.
     double top = l.y - th / 2;
-    const double right = start + writer.TextLength(l.text);
+    const double width = writer.TextLength(l.text);
+    const double left = leftSide ? start - width : start, right = leftSide ? start : start + width;
     for (const SheetBox& b : below)
-      if (b.left < right && start < b.right && b.top < top + th) top = std::min(top, b.top - kSheetLineRoom - th);
+      if (b.left < right && left < b.right && b.top < top + th) top = std::min(top, b.top - kSheetLineRoom - th);
     if (std::abs(top + th / 2 - l.y) >= halfStep) {
-      notes.push_back("The elevation label " + l.text +
-                      " right of the fence plot is left out: the distance label under it leaves no room for it.");
+      notes.push_back("The elevation label " + l.text + " " + side +
+                      " the fence plot is left out: the distance label under it leaves no room for it.");
       continue;
     }
-    writer.DrawTaggedBox(f(start), f(top), f(kLabelWidth - kLabelGap), f(th), l.text, 33, 1, 0, 255);
+    // Set against the end by the plot, in a box as wide as the labels' room.
+    const double boxLeft = leftSide ? start - (kLabelWidth - kLabelGap) : start;
+    writer.DrawTaggedBox(f(boxLeft), f(top), f(kLabelWidth - kLabelGap), f(th), l.text, leftSide ? 34 : 33, 1, 0, 255);
   }
   writer.SetFontSize(f(axisSize));
 }

@@ -252,11 +252,16 @@ void clsFenceLog::arrangeStripLabels(const std::vector<PlacedStrip>& strips, dou
   // What each strip draws inside the plot: a title keeps off the other strips' drawing, which
   // would cover it or run through it.
   std::vector<Box> drawn;
+  // Whether the plot cuts a strip off whole, above or below it, beyond the frame's line (a strip
+  // whose ground lies on the plot's foot line is not).
+  std::vector<bool> outside;
+  const double line = frameHalfLine + 1e-9;
   for (const PlacedStrip& strip : strips) {
     unitConversionFactor = strip.unitFactor;
     const auto [top, bottom] = stripReach(strip, pageYScale);
     drawn.push_back({std::max(strip.drawnLeft, plotInside.left), std::max(top, plotInside.top),
                      std::min(strip.drawnRight, plotInside.right), std::min(bottom, plotInside.bottom)});
+    outside.push_back(top > plotInside.bottom + line || bottom < plotInside.top - line);
   }
   std::vector<Box> taken;
   for (std::size_t k = 0; k < strips.size(); ++k) {
@@ -264,22 +269,73 @@ void clsFenceLog::arrangeStripLabels(const std::vector<PlacedStrip>& strips, dou
     LogData& log = *strip.log;
     unitConversionFactor = strip.unitFactor;
     const StripFrame frame = stripFrame(log, strip.left, pageYScale, o.IgnoreElevation);
-    StripLabels labels{titlePlace(log, frame), {}};
+    StripLabels labels;
+    labels.title = titlePlace(log, frame);
     const std::string boring = boringName(log, strip.index);
     // A strip beyond the plot's side, which the plot cuts off whole, gets no title out there.
     const double centre = (strip.left + strip.right) / 2;
     labels.title.shown = centre > plotInside.left && centre < plotInside.right;
+    // Nor does a strip wholly below the plot or wholly above it: its title and headings would
+    // stand outside the plot over nothing of it (under the plot, among the distance labels). They
+    // are named with the strip in the note on the cut.
+    if (outside[k]) {
+      if (labels.title.shown) labels.titleLeftOut = true;
+      labels.title.shown = false;
+      for (const Heading& h : headings(frame)) labels.headingsLeftOut.push_back(h.text.text);
+      labels.title.box = titleBox(labels.title);
+      stripLabels[strip.index] = std::move(labels);
+      yield();
+      continue;
+    }
+    // A heading that would stand over a title or heading of a strip beside it is lifted over its
+    // own column to just above what it meets, a few of its lines at the most, clear of the other
+    // strips' drawing, the plot's top line and its ticks, and the headings of its strip set before
+    // it. Only one that finds no such place is left out and named.
+    std::vector<Box> lifted;
     for (Heading& h : headings(frame)) {
-      if (std::any_of(taken.begin(), taken.end(), [&](const Box& b) { return meets(h.text.box, b); })) {
+      const auto clearOf = [&](const Box& box, const std::vector<Box>& boxes) {
+        return std::none_of(boxes.begin(), boxes.end(), [&](const Box& b) { return meets(box, b); });
+      };
+      if (clearOf(h.text.box, taken)) {
+        labels.headings.push_back(std::move(h));
+        continue;
+      }
+      std::vector<Box> keepOff = taken;
+      for (const Heading& set : labels.headings) keepOff.push_back(set.text.box);
+      for (std::size_t j = 0; j < drawn.size(); ++j)
+        if (j != k && drawn[j].left < drawn[j].right && drawn[j].top < drawn[j].bottom) keepOff.push_back(drawn[j]);
+      keepOff.push_back({plotInside.left - frameHalfLine, plotInside.top - 2 * frameHalfLine,
+                         plotInside.right + frameHalfLine, plotInside.top});
+      for (const Box& t : axisTicks)
+        if (t.top <= plotInside.top)
+          keepOff.push_back({t.left - frameHalfLine, t.top - frameHalfLine, t.right + frameHalfLine,
+                             t.bottom + frameHalfLine});
+      Box box = h.text.box;
+      double up = 0;
+      for (int tries = 0; tries < 20 && !clearOf(box, keepOff); ++tries) {
+        double rise = 0;
+        for (const Box& b : keepOff)
+          if (meets(box, b)) rise = std::max(rise, box.bottom - (b.top - kTitleClearance) + 1e-4);
+        up += rise;
+        box.top -= rise;
+        box.bottom -= rise;
+      }
+      constexpr double kMostLines = 4;
+      if (!clearOf(box, keepOff) || up > kMostLines * h.text.lineStep || box.top < sheetTop + frameHalfLine) {
         notes.push_back("The heading \"" + h.text.text + "\" of boring " + boring +
                         " is left out: it would stand over the texts of the strip beside it.");
         continue;
       }
+      h.text.baseline -= up;
+      h.text.box = box;
+      lifted.push_back(box);
       labels.headings.push_back(std::move(h));
     }
     TitlePlace& title = labels.title;
     if (title.shown) {
+      // It keeps off its own headings where they were lifted, as off those of the strips beside it.
       std::vector<Box> keepOff = taken;
+      keepOff.insert(keepOff.end(), lifted.begin(), lifted.end());
       for (std::size_t j = 0; j < drawn.size(); ++j)
         if (j != k && drawn[j].left < drawn[j].right && drawn[j].top < drawn[j].bottom) keepOff.push_back(drawn[j]);
       // Lifted above what it meets, again and again, as far as the sheet's frame lets it.

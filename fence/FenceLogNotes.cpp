@@ -54,6 +54,20 @@ void clsFenceLog::noteCutStrip(const PlacedStrip& strip, double pageYScale) {
   if (where.empty()) return;
   std::string list = where[0];
   for (std::size_t i = 1; i < where.size(); ++i) list += (i + 1 == where.size() ? " and " : ", ") + where[i];
+  // A strip cut off whole takes its title and headings with it.
+  std::string with;
+  const auto found = stripLabels.find(strip.index);
+  if (found != stripLabels.end()) {
+    const StripLabels& labels = found->second;
+    std::vector<std::string> quoted;
+    for (const std::string& h : labels.headingsLeftOut) quoted.push_back("\"" + h + "\"");
+    if (labels.titleLeftOut && !quoted.empty())
+      with = ", with its title and headings (" + qv::join(quoted, ", ") + ")";
+    else if (labels.titleLeftOut)
+      with = ", with its title";
+    else if (!quoted.empty())
+      with = ", with its headings (" + qv::join(quoted, ", ") + ")";
+  }
   notes.push_back("The strip of boring " + boringName(log, strip.index) + " is cut off at the " + list +
-                  " of the fence plot.");
+                  " of the fence plot" + with + ".");
 }
