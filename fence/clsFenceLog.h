@@ -176,9 +176,9 @@ class clsFenceLog {
 
   // The steps of a strip.
   StripFrame stripFrame(const LogData& log, double stripLeft, double pageYScale, bool ignoreElevation);
-  // The elevation labels right of the plot, at the ticks of its right line, fitted between the
-  // line and the boxes beside the plot, the last one above the distance label under the corner.
-  void drawRightElevationLabels(double plotLeft, double plotRight, double plotBottom);
+  // The elevation labels left or right of the plot, at the ticks of its side line, fitted between
+  // the line and the boxes beside the plot, the last one above the distance label under the corner.
+  void drawElevationLabels(bool leftSide, double plotLeft, double plotRight, double plotBottom);
   TitlePlace titlePlace(const LogData& log, const StripFrame& frame);
   // Whether a distance tick down from the plot's top line runs through the box.
   bool meetsTopTick(const Box& box) const;
@@ -193,6 +193,10 @@ class clsFenceLog {
   struct StripLabels {
     TitlePlace title;
     std::vector<Heading> headings;
+    // Left out with a strip the plot cuts off whole, above or below it: its title, and the texts
+    // of its headings.
+    bool titleLeftOut = false;
+    std::vector<std::string> headingsLeftOut;
   };
   std::map<std::size_t, StripLabels> stripLabels;
   void arrangeStripLabels(const std::vector<PlacedStrip>& strips, double pageYScale);

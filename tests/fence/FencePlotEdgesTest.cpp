@@ -184,6 +184,102 @@ TEST_F(FencePlotEdges, AStripTheVerticalRangeCutsOffEndsAtThePlotAndIsNamed) {
   }
 }
 
+// A boring whose strip lies wholly below the plot (its ground under the plot's foot) or wholly
+// above it, beside one inside the plot: the strip's title and headings are not set outside the
+// plot over nothing of it (under the plot they would stand among the distance labels), and the
+// note on the cut names them with the strip. The boring inside keeps its own.
+TEST_F(FencePlotEdges, AStripOutsideThePlotTakesItsTitleAndHeadingsAlong) {
+  if (!qv::test::pdfToolsAvailable()) GTEST_SKIP() << "qpdf and poppler are not installed";
+  struct Case {
+    const char* name;
+    const char* ground;
+    const char* where;
+  };
+  for (const Case& c : {Case{"below", "40", "bottom"}, Case{"above", "140", "top"}}) {
+    SCOPED_TRACE(c.name);
+    clsFileData project;
+    project.Logs.clear();
+    project.Logs.push_back(qv::test::makeBoring("B-1", "60", "0", c.ground, {{"0", "6", "CL"}, {"6", "20", "SP"}}));
+    project.Logs.push_back(qv::test::makeBoring("B-2", "150", "0", "100", {{"0", "6", "CL"}, {"6", "20", "SP"}}));
+    for (const auto& log : project.Logs) qv::test::addSample(*log, "2", "18", "S-1", "12");
+    clsFenceOptions& o = project.FenceOptions;
+    qv::test::plainSection(o);  // 110 down to 50
+    o.PrintLeft = {"USCS", "Sample ID", ""};
+    o.PrintLeftTitle = {"USCS", "ID", ""};
+    o.PrintRight = {"Blows (Value)", "Water", ""};
+    o.PrintRightTitle = {"N", "GW", ""};
+    const auto words = printSheet(project, std::string("strip_outside_plot_") + c.name);
+    EXPECT_EQ(sheet->printNotes, std::vector<std::string>{std::string("The strip of boring \"B-1\" is cut off at the ") +
+                                                          c.where +
+                                                          " of the fence plot, with its title and headings (\"USCS\", "
+                                                          "\"ID\", \"N\", \"GW\")."});
+    const double x = stripCentre(*project.Logs[0]);
+    const double reach = 0.1 + 0.05 + 2 * in(o.DataWidth);
+    for (const Word& w : words)
+      if (std::abs(w.xMid() - x) < reach)
+        for (const char* text : {"B-1", "USCS", "ID", "N", "GW"})
+          EXPECT_NE(w.text, text) << describe(w) << " of a strip outside the plot";
+    // The boring inside the plot keeps its title and headings.
+    for (const char* text : {"B-2", "USCS", "ID", "N", "GW"})
+      EXPECT_FALSE(qv::test::wordsNamed(words, text).empty()) << text;
+  }
+}
+
+// A metric section whose foot is at 14 m, with a boring whose ground stands on the foot line, or
+// half a metre (a tenth of an inch) under it, where its headings would stand on the foot line over
+// the distance labels: on the line, its title and headings stand inside the plot over it, off the
+// line, its ticks and the distance labels; under it, they are left out with the strip and named.
+TEST_F(FencePlotEdges, TheTitleAndHeadingsOfABoringAtThePlotsFootStayOffTheFootLine) {
+  if (!qv::test::pdfToolsAvailable()) GTEST_SKIP() << "qpdf and poppler are not installed";
+  struct Case {
+    const char* ground;
+    int shown;  // the title and headings of BH-1 printed
+    const char* note;
+  };
+  for (const Case& c :
+       {Case{"14", 4, "The strip of boring \"BH-1\" is cut off at the bottom of the fence plot."},
+        Case{"13.5", 0,
+             "The strip of boring \"BH-1\" is cut off at the bottom of the fence plot, with its title and headings "
+             "(\"USCS\", \"ID\", \"N\")."}}) {
+    SCOPED_TRACE(std::string("ground at ") + c.ground + " m");
+    clsFileData project;
+    project.Logs.clear();
+    for (const auto& [label, east, ground] : std::vector<std::array<const char*, 3>>{{"BH-1", "40", c.ground},
+                                                                                    {"BH-2", "100", "24"}}) {
+      project.Logs.push_back(qv::test::makeBoring(label, east, "0", ground, {{"0", "2", "CL"}, {"2", "6", "SP"}}));
+      project.Logs.back()->UnitsIn = "metric";
+      qv::test::addSample(*project.Logs.back(), "1", "45", "S-1", "12");
+    }
+    clsFenceOptions& o = project.FenceOptions;
+    qv::test::plainSection(o);
+    o.FenceUnits = "metric";
+    o.EW = {"0", "150"};
+    o.HorizontalStep = "10";
+    o.VerticalMax = "30";
+    o.VerticalFirstLabel = "30";
+    o.VerticalStep = "2";
+    o.VerticalScale = "200";  // 5.08 m to the inch: 30 down to 14
+    o.PrintLeft = {"USCS", "Sample ID", ""};
+    o.PrintLeftTitle = {"USCS", "ID", ""};
+    o.PrintRight = {"Blows (Value)", "", ""};
+    o.PrintRightTitle = {"N", "", ""};
+    const auto words = printSheet(project, std::string("title_at_the_foot_") + c.ground);
+    ASSERT_EQ(sheet->FenceLog->yMin, 14);
+    EXPECT_EQ(sheet->printNotes, std::vector<std::string>{c.note});
+    const double x = stripCentre(*project.Logs[0]);
+    const double reach = 0.1 + 0.05 + 2 * in(o.DataWidth);
+    int found = 0;
+    for (const Word& w : words) {
+      if (std::abs(w.xMid() - x) > reach) continue;
+      if (w.text != "BH-1" && w.text != "USCS" && w.text != "ID" && w.text != "N") continue;
+      ++found;
+      EXPECT_GE(w.yMin, plotTop() - kSlack) << describe(w);
+      EXPECT_LE(w.yMax, plotBottom() - 0.04 - kSlack) << describe(w) << " on the foot line or its ticks";
+    }
+    EXPECT_EQ(found, c.shown) << "the title and the three headings of BH-1";
+  }
+}
+
 // Samples close together whose blow counts do not fit their narrow column on one line: each count
 // stands whole, off the other's lines, inside the plot, within a line of its own sample; or, where
 // there is no such place, it is left out and the notes name it.
@@ -473,7 +569,7 @@ TEST_F(FencePlotEdges, RightElevationLabelsKeepOffTheBoxBesideThePlot) {
 
 // Two borings an eighth of an inch apart whose grounds lie at the plot's top, so that their titles
 // and headings stand above the plot, where the later strip's stand among the earlier one's: no
-// text above the plot stands over another, each title is printed, and a heading left out is named.
+// text above the plot stands over another, and each title and heading is printed.
 TEST_F(FencePlotEdges, TitlesAndHeadingsAboveThePlotKeepOffEachOther) {
   if (!qv::test::pdfToolsAvailable()) GTEST_SKIP() << "qpdf and poppler are not installed";
   for (const char* rotation : {"0", "90"}) {
@@ -499,43 +595,89 @@ TEST_F(FencePlotEdges, TitlesAndHeadingsAboveThePlotKeepOffEachOther) {
       }
     for (const char* title : {"B-1", "B-2"})
       EXPECT_TRUE(std::any_of(above.begin(), above.end(), [&](const Word& w) { return w.text == title; })) << title;
-    // Every heading of the earlier strip is there; one of the later strip's missing is named.
+    // Every heading of both strips is there, the later strip's lifted over their columns where
+    // they would stand among the earlier one's, and none is named as left out.
     int headings = 0;
     for (const Word& w : above) headings += w.text == "USCS" || w.text == "ID" || w.text == "N" || w.text == "MC";
     int named = 0;
     for (const std::string& note : sheet->printNotes) named += note.rfind("The heading ", 0) == 0;
-    EXPECT_GE(headings, 4);
-    EXPECT_EQ(headings + named, 8) << qv::join(sheet->printNotes, "\n");
+    EXPECT_EQ(headings, 8) << qv::join(sheet->printNotes, "\n");
+    EXPECT_EQ(named, 0) << qv::join(sheet->printNotes, "\n");
   }
 }
 
-// At the plot's bottom right corner the last elevation label right of the plot and the last
-// distance label under it keep off each other, and the elevation label still stands nearer its
-// own tick than the next one up.
+// At each of the plot's bottom corners the last elevation label beside the plot and the distance
+// label under the corner keep off each other, and the elevation label still stands nearer its own
+// tick than the next one up: on the right, 0 over 200; on the left, 60 over -40, a distance wide
+// enough to reach under the elevation labels.
 TEST_F(FencePlotEdges, TheCornerLabelsKeepOffEachOther) {
   if (!qv::test::pdfToolsAvailable()) GTEST_SKIP() << "qpdf and poppler are not installed";
+  struct Case {
+    const char* corner;
+    bool left;
+    const char* fenceX2;
+    const char* horizontalMin;
+    const char* verticalMax;  // the elevation at the plot's top; 60 below it at its foot
+    const char* ground;       // the boring's, inside the plot
+    const char* elevation;
+    const char* distance;
+  };
+  for (const Case& c : {Case{"right", false, "6.5 in", "0", "60", "50", "0", "200"},
+                        Case{"left", true, "8 in", "-40", "120", "110", "60", "-40"}}) {
+    SCOPED_TRACE(c.corner);
+    clsFileData project;
+    project.Logs.clear();
+    project.Logs.push_back(qv::test::makeBoring("B-1", "100", "0", c.ground, {{"0", "6", "CL"}, {"6", "20", "SP"}}));
+    clsFenceOptions& o = project.FenceOptions;
+    qv::test::plainSection(o);
+    o.FenceX2 = c.fenceX2;
+    o.HorizontalMin = c.horizontalMin;
+    o.HorizontalFirstLabel = c.horizontalMin;
+    o.VerticalMax = c.verticalMax;
+    o.VerticalFirstLabel = c.verticalMax;
+    const auto words = printSheet(project, std::string("corner_labels_") + c.corner);
+    const double side = in(c.left ? o.FenceX1 : o.FenceX2);
+    const Word* elevation = nullptr;
+    const Word* distance = nullptr;
+    for (const Word& w : words) {
+      const bool beside = c.left ? w.xMax < side : w.xMin > side;
+      if (w.text == c.elevation && beside && std::abs(w.yMid() - plotBottom()) < 0.1) elevation = &w;
+      if (w.text == c.distance && w.yMin > plotBottom() && std::abs(w.xMid() - side) < 0.1) distance = &w;
+    }
+    ASSERT_TRUE(elevation);
+    ASSERT_TRUE(distance);
+    EXPECT_FALSE(elevation->xMin < distance->xMax && distance->xMin < elevation->xMax &&
+                 elevation->yMin < distance->yMax && distance->yMin < elevation->yMax)
+        << describe(*elevation) << " over " << describe(*distance);
+    const double step = 10 * sheet->FenceLog->yScale;
+    EXPECT_LT(std::abs(elevation->yMid() - plotBottom()), step / 2) << describe(*elevation);
+    EXPECT_EQ(sheet->printNotes, std::vector<std::string>{}) << qv::join(sheet->printNotes, "\n");
+  }
+}
+
+// A generated sheet (on LetterR) whose distance axis moved to -41 ft to take in the columns of a
+// boring behind the section's start, so that the distance label -40 stands under the plot's
+// lower-left corner, where the elevation label 60 stood over it. The left labels keep off it as
+// the right ones do.
+TEST_F(FencePlotEdges, TheLeftCornerLabelsOfAGeneratedSheetKeepOffEachOther) {
+  if (!qv::test::pdfToolsAvailable()) GTEST_SKIP() << "qpdf and poppler are not installed";
   clsFileData project;
-  project.Logs.clear();
-  project.Logs.push_back(qv::test::makeBoring("B-1", "100", "0", "100", {{"0", "6", "CL"}, {"6", "20", "SP"}}));
-  clsFenceOptions& o = project.FenceOptions;
-  qv::test::plainSection(o);
-  o.FenceX2 = "6.5 in";  // the distance axis ends with 200 at the corner
-  o.VerticalMax = "60";
-  o.VerticalFirstLabel = "60";  // the elevation axis ends with 0 at the corner
-  const auto words = printSheet(project, "corner_labels");
+  project.Open(qv::test::readFile(std::filesystem::path(QV_FIXTURES_DIR) / "fence" / "left-corner-labels.qv4"));
+  const auto words = printSheet(project, "left_corner_labels");
+  ASSERT_EQ(sheet->FenceLog->xMin, -41);
   const Word* elevation = nullptr;
   const Word* distance = nullptr;
   for (const Word& w : words) {
-    if (w.text == "0" && w.xMin > in(o.FenceX2) && std::abs(w.yMid() - plotBottom()) < 0.1) elevation = &w;
-    if (w.text == "200" && w.yMin > plotBottom()) distance = &w;
+    if (w.text == "60" && w.xMax < plotLeft()) elevation = &w;
+    if (w.text == "-40" && w.yMin > plotBottom()) distance = &w;
   }
   ASSERT_TRUE(elevation);
   ASSERT_TRUE(distance);
   EXPECT_FALSE(elevation->xMin < distance->xMax && distance->xMin < elevation->xMax &&
                elevation->yMin < distance->yMax && distance->yMin < elevation->yMax)
       << describe(*elevation) << " over " << describe(*distance);
-  const double step = 10 * sheet->FenceLog->yScale;
-  EXPECT_LT(std::abs(elevation->yMid() - plotBottom()), step / 2) << describe(*elevation);
+  const double tick = plotBottom() - (60 - sheet->FenceLog->yMin) * sheet->FenceLog->yScale;
+  EXPECT_LT(std::abs(elevation->yMid() - tick), 5 * sheet->FenceLog->yScale) << describe(*elevation);
 }
 
 // Strips whose grounds lie just under the plot's top line, with titles and headings there, and a

@@ -1,0 +1,503 @@
+// A strip's columns: its layer fills, the blow graph, the well, the water marks, and the texts of
+// its data columns tied to a depth, placed by one placer a column inside the plot.
+#include "fence/clsFenceLog.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+#include "base/NumberText.h"
+#include "base/TextUtil.h"
+#include "fence/FenceLogShared.h"
+#include "model/LogData.h"
+#include "model/MiscExtends.h"
+#include "model/clsFenceOptions.h"
+#include "patterns/HatchPrinter.h"
+#include "pdf/veDAD.h"
+#include "print/DepthTexts.h"
+#include "print/JobNotes.h"
+#include "print/WellLayout.h"
+
+using namespace qv::fencelog;
+
+namespace {
+
+bool hasMainBoundary(const Layer& layer) {
+  const std::string first = qv::toLowerCase(layer.Boundary.substr(0, 4));
+  return first == "know" || first == "quer" || first == "infe" || first == "mino";
+}
+
+// The number of a custom column kind ("Custom Col 4" is 4), 0 when its last character is no digit.
+int customColumnNumber(const std::string& kind) {
+  if (kind.empty()) return 0;
+  const char last = kind.back();
+  return last >= '0' && last <= '9' ? last - '0' : 0;
+}
+
+}  // namespace
+
+void clsFenceLog::stripFill(double stripLeft, double stripRight, double backTop, double backBottom, double hatchTop,
+                            double hatchBottom, const std::string& material, const std::string& fore,
+                            const std::string& back, HatchPrinter& printer) {
+  veDAD& writer = *pdf;
+  const std::string& backColor = FenceOptions->FenceLogBackColor;
+  if (!backColor.empty()) {
+    writer.SetColorFill(backColor);
+    writer.DrawRect(f(stripLeft), f(backTop), f(stripRight - stripLeft), f(backBottom - backTop), 4, 0, 255);
+  } else {
+    writer.DrawRect(f(stripLeft), f(backTop), f(stripRight - stripLeft), f(backBottom - backTop), 2, 0, 255);
+  }
+  writer.SetColorFill("black");
+  printer.HatchLayer(stripLeft, hatchTop, stripRight, hatchBottom, material, false, false, false, fore, back, false,
+                     false, false);
+}
+
+double clsFenceLog::wellTopY(const LogData& log, double pageYScale, bool ignoreElevation) const {
+  const double ground = groundElevation(log, ignoreElevation);
+  const double top = inches(y1) * pageYScale;
+  double y = std::numeric_limits<double>::infinity();
+  for (const auto& pipe : log.Well.Pipes)
+    if (MiscExtends::BoolVal(pipe->Enabled))
+      y = std::min(y, pageY(top, ground, ConvertDepth(log, qv::numberToText(pipe->GetTop(log.GetElevation(""))), false)));
+  return y;
+}
+
+std::vector<clsFenceLog::Arrow> clsFenceLog::blowGraphArrows(const LogData& log, const StripFrame& frame) const {
+  const clsFenceOptions& o = *FenceOptions;
+  std::vector<Arrow> arrows;
+  // A log without layers has no depth to run the downward arrow to.
+  const std::optional<double> bottom =
+      log.Layers.empty()
+          ? std::nullopt
+          : std::optional<double>(frame.stripTop + ConvertDepth(log, log.Layers.back()->Top, false) * yScale);
+  const auto add = [&](double left, double head) {
+    arrows.push_back({left, frame.stripTop, left + frame.dataWidth, frame.stripTop, head});
+    if (bottom) arrows.push_back({left, frame.stripTop, left, *bottom, head});
+  };
+  for (std::size_t i = 0; i < o.PrintLeft.size(); ++i) {
+    if (qv::toLowerCase(o.PrintLeft[i]) == "blows (graph)") add(frame.leftColumn(i), 0.05);
+    if (i < o.PrintRight.size() && qv::toLowerCase(o.PrintRight[i]) == "blows (graph)")
+      add(frame.rightColumn(i), 0.03);
+  }
+  return arrows;
+}
+
+std::vector<clsFenceLog::Box> clsFenceLog::arrowBoxes(const Arrow& a, double halfLine) {
+  const double length = std::hypot(a.x2 - a.x1, a.y2 - a.y1);
+  if (!(length > 0)) return {};
+  // The head: a triangle from the tip back along the line, as wide as it is long.
+  const double ux = (a.x2 - a.x1) / length, uy = (a.y2 - a.y1) / length;
+  const double bx = a.x2 - ux * a.head, by = a.y2 - uy * a.head;
+  const double nx = -uy * a.head / 2, ny = ux * a.head / 2;
+  const double xs[] = {a.x2, bx + nx, bx - nx}, ys[] = {a.y2, by + ny, by - ny};
+  Box head{*std::min_element(xs, xs + 3), *std::min_element(ys, ys + 3), *std::max_element(xs, xs + 3),
+           *std::max_element(ys, ys + 3)};
+  const Box shaft{std::min(a.x1, bx), std::min(a.y1, by), std::max(a.x1, bx), std::max(a.y1, by)};
+  std::vector<Box> boxes;
+  for (Box b : {shaft, head}) {
+    b.left -= halfLine;
+    b.top -= halfLine;
+    b.right += halfLine;
+    b.bottom += halfLine;
+    boxes.push_back(b);
+  }
+  return boxes;
+}
+
+void clsFenceLog::drawBlowGraphAxes(const LogData& log, const StripFrame& frame) {
+  veDAD& writer = *pdf;
+  for (const Arrow& a : blowGraphArrows(log, frame)) {
+    PDFExtends::DrawArrowLine(writer, a.x1, a.y1, a.x2, a.y2, a.head, 4);
+    yield();
+  }
+}
+
+std::vector<clsFenceLog::LayerPass> clsFenceLog::layerPasses(const LogData& log, const StripFrame& frame) const {
+  const auto& layers = log.Layers;
+  std::vector<LayerPass> passes;
+  auto searchMain = [&](std::size_t i) -> const Layer* {
+    for (std::size_t j = i; j-- > 0;) {
+      if (hasMainBoundary(*layers[j])) return layers[j].get();
+      yield();
+    }
+    return nullptr;
+  };
+  for (std::size_t i = 0; i < layers.size(); ++i) {
+    yield();
+    const Layer& layer = *layers[i];
+    const bool last = i + 1 == layers.size();
+    const double layerTop = ConvertDepth(log, layer.Top, false);
+    double layerBottom = ConvertDepth(log, layer.Bottom, false);
+    if (layerBottom == 0) layerBottom = last ? layerTop : ConvertDepth(log, layers[i + 1]->Top, false);
+    // A layer without thickness is passed over; the layers below it are still drawn.
+    if (layerBottom == layerTop && !last) continue;
+    LayerPass pass;
+    pass.layer = &layer;
+    pass.topY = pageY(frame.plotTop, frame.ground, layerTop);
+    pass.bottomY = pageY(frame.plotTop, frame.ground, layerBottom);
+    if (i > 0 && !layers[i - 1]->Bottom.empty() && layers[i - 1]->Bottom != layer.Top) {
+      pass.gapTopY = pageY(frame.plotTop, frame.ground, ConvertDepth(log, layers[i - 1]->Bottom, false));
+      pass.gapSource = searchMain(i);
+    }
+    if (!layer.SoilType.empty()) {
+      pass.fill = &layer;
+      pass.label = layer.SoilType;
+    } else if (!last) {
+      // A layer without a material of its own continues the one above it with a main boundary.
+      pass.fill = searchMain(i);
+      if (pass.fill) pass.label = pass.fill->SoilType;
+    }
+    if (qv::toLowerCase(pass.label) == "none") pass.label.clear();
+    passes.push_back(pass);
+  }
+  return passes;
+}
+
+std::vector<clsFenceLog::Box> clsFenceLog::stripTextBoxes(const PlacedStrip& strip, double pageYScale) {
+  std::vector<Box> boxes;
+  const StripLabels& labels = stripLabels[strip.index];
+  if (labels.title.shown) boxes.push_back(labels.title.box);
+  for (const Heading& h : labels.headings) boxes.push_back(h.text.box);
+  // The column texts stand where the placer will set them: it is asked on a writer that only
+  // measures, in the page's font, and its notes are not kept.
+  veDAD measuring;
+  measuring.BeginMeasuring();
+  measuring.SetScale(1, 1);
+  measuring.SetFont(pdf->GetFontFamily(), f(pdf->GetFontSize()), pdf->GetFontStyle(), 0);
+  std::vector<std::string> ignored;
+  const qv::print::JobNotesScope scope(ignored);
+  for (const Box& box : placeStripTexts(strip, measuring, pageYScale)) boxes.push_back(box);
+  return boxes;
+}
+
+std::vector<clsFenceLog::Box> clsFenceLog::placeStripTexts(const PlacedStrip& strip, veDAD& writer,
+                                                           double pageYScale) {
+  const clsFenceOptions& o = *FenceOptions;
+  LogData& log = *strip.log;
+  veDAD& measure = *pdf;
+  const StripFrame frame = stripFrame(log, strip.left, pageYScale, o.IgnoreElevation);
+  const double w = frame.dataWidth, room = w - 2 * kColumnInset;
+  const std::string boring = boringName(log, strip.index);
+  const std::string unit = qv::equalsIgnoreCase(log.UnitsIn, "english") ? " ft" : " m";
+  // One placer for each data column, in the order left 1, right 1, left 2, ...
+  const std::size_t n = o.PrintLeft.size();
+  std::vector<qv::print::DepthTexts> columns(2 * n);
+  // The strip's title and headings may stand inside the plot, where its ground lies below the
+  // plot's top: the column texts keep off them.
+  const StripLabels& labels = stripLabels[strip.index];
+  std::vector<Box> above;
+  if (labels.title.shown) above.push_back(labels.title.box);
+  for (const Heading& h : labels.headings) above.push_back(h.text.box);
+  for (qv::print::DepthTexts& column : columns) {
+    column.setBand(plotInside.top, plotInside.bottom);
+    for (const Box& b : above) column.keepOff(qv::print::PageBox{b.left, b.top, b.right, b.bottom});
+    for (const Box& t : axisTicks)
+      column.keepOff(qv::print::PageBox{t.left - frameHalfLine, t.top - frameHalfLine, t.right + frameHalfLine,
+                                        t.bottom + frameHalfLine});
+  }
+  // The blow graph's arrows run on its column's side lines, their heads reaching into the
+  // columns beside it: the texts there keep off them.
+  const double halfLine = measure.GetLineWidth() / 2;
+  for (const Arrow& a : blowGraphArrows(log, frame))
+    for (const Box& b : arrowBoxes(a, halfLine))
+      for (qv::print::DepthTexts& column : columns) column.keepOff(qv::print::PageBox{b.left, b.top, b.right, b.bottom});
+  const auto columnLeft = [&](std::size_t c) { return c % 2 == 0 ? frame.leftColumn(c / 2) : frame.rightColumn(c / 2); };
+  const auto kindOf = [&](std::size_t c) {
+    const auto& kinds = c % 2 == 0 ? o.PrintLeft : o.PrintRight;
+    return c / 2 < kinds.size() ? qv::toLowerCase(kinds[c / 2]) : std::string();
+  };
+  const double saved = measure.GetFontSize();
+  measure.SetFontSize(f(dataFontSize()));
+  // A text of the stretch from top to bottom (page y), where some of it lies inside the plot:
+  // set as large as fits its column on one line, or broken after its hyphens and at its blanks
+  // into lines that fit at the smallest size; read against the part inside the plot.
+  const auto record = [&](std::size_t c, qv::print::DepthTextKind kind, const std::string& text, double top,
+                          double bottom, const std::string& what, const std::string& depth) {
+    if (qv::trim(text).empty()) return;
+    const double spanTop = std::max(std::min(top, bottom), plotInside.top);
+    const double spanBottom = std::min(std::max(top, bottom), plotInside.bottom);
+    const double left = columnLeft(c);
+    // In the part of the strip the plot cuts off.
+    if (spanTop > spanBottom || left < plotInside.left - frameHalfLine || left + w > plotInside.right + frameHalfLine)
+      return;
+    const StripText fitted = columnText(text, left + w / 2, 0, room, true);
+    qv::print::DepthText t;
+    t.kind = kind;
+    t.text = qv::join(fitted.lines, std::string(MiscExtends::LineEnd));
+    t.depthY = (spanTop + spanBottom) / 2;
+    t.spanTop = spanTop;
+    t.spanBottom = spanBottom;
+    t.left = left + kColumnInset;
+    t.right = left + w - kColumnInset;
+    t.fontSize = fitted.size;
+    t.note = what + " \"" + text + "\" of boring " + boring + " at " + depth + unit;
+    columns[c].add(t);
+  };
+  for (const LayerPass& pass : layerPasses(log, frame)) {
+    if (pass.label.empty() || !pass.layer) continue;
+    for (std::size_t c = 0; c < columns.size(); ++c)
+      if (kindOf(c).substr(0, 4) == "uscs")
+        record(c, qv::print::DepthTextKind::Layer, pass.label, pass.topY, pass.bottomY, "the material",
+               qv::trim(pass.layer->Top));
+    yield();
+  }
+  const double ground = frame.ground;
+  for (const auto& samplePtr : log.Samples) {
+    const Sample& sample = *samplePtr;
+    const double sampleTop = ConvertDepth(log, sample.Top, false);
+    const double sampleBottom = sampleTop + ConvertDepth(log, sample.Length, true);
+    const double topY = pageY(frame.plotTop, ground, sampleTop), bottomY = pageY(frame.plotTop, ground, sampleBottom);
+    const std::string depth = qv::trim(sample.Top);
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+      const std::string kind = kindOf(c);
+      if (kind == "sample id") {
+        record(c, qv::print::DepthTextKind::Sample, sample.Label, topY, bottomY, "the sample ID", depth);
+      } else if (kind == "blows (value)") {
+        record(c, qv::print::DepthTextKind::Sample, sample.BlowCount, topY, bottomY, "the blow count", depth);
+      } else if (kind.substr(0, 5) == "custo") {
+        // Only the seven custom columns a sample holds; any other number draws nothing.
+        const int k = customColumnNumber(kind);
+        if (k >= 1 && k <= Sample::kCustomColumns && static_cast<std::size_t>(k) <= sample.CustomColumn.size())
+          record(c, qv::print::DepthTextKind::Sample, sample.CustomColumn[k - 1], topY, bottomY, "the value", depth);
+      }
+    }
+    yield();
+  }
+  measure.SetFontSize(f(saved));
+  std::vector<Box> boxes;
+  const double before = writer.GetFontSize();
+  writer.SetColorFill("black");
+  for (qv::print::DepthTexts& column : columns)
+    for (const qv::print::PlacedDepthText& placed : column.place(writer))
+      boxes.push_back(Box{placed.box.left, placed.box.top, placed.box.right, placed.box.bottom});
+  writer.SetFontSize(f(before));
+  return boxes;
+}
+
+std::vector<std::string> clsFenceLog::PrintLayers(LogData& log, double stripLeft, double stripRight,
+                                                  double pageYScale, bool ignoreElevation) {
+  const clsFenceOptions& o = *FenceOptions;
+  veDAD& writer = *pdf;
+  std::vector<std::string> result;
+  const double savedFontSize = writer.GetFontSize();
+  const StripFrame frame = stripFrame(log, stripLeft, pageYScale, ignoreElevation);
+  writer.SetFontSize(f(dataFontSize()));
+  writer.SetColorLine("black");
+  writer.SetColorFill("black");
+  drawBlowGraphAxes(log, frame);
+
+  writer.SetFontSize(f(static_cast<double>(DefaultFontSize)));
+  auto colours = [&](const Layer& layer) -> std::pair<std::string, std::string> {
+    if (!o.printColor) return {"black", "white"};
+    return {layer.ColorOverride, layer.BackColorOverride};
+  };
+  for (const LayerPass& pass : layerPasses(log, frame)) {
+    HatchPrinter printer(writer, false);
+    printer.printColor = printColor;
+    printer.printBackColor = printBackColor;
+    printer.libraries = libraries;
+    if (pass.gapSource) {
+      const auto [fore, back] = colours(*pass.gapSource);
+      stripFill(stripLeft, stripRight, pass.gapTopY, pass.bottomY, pass.gapTopY, pass.topY, pass.gapSource->SoilType,
+                fore, back, printer);
+      result.push_back(pass.gapSource->SoilType);
+    }
+    if (pass.fill) {
+      // A borrowed fill records nothing: the layer above has recorded its material.
+      if (pass.fill == pass.layer) result.push_back(pass.fill->SoilType);
+      const auto [fore, back] = colours(*pass.fill);
+      stripFill(stripLeft, stripRight, pass.topY, pass.bottomY, pass.topY, pass.bottomY, pass.fill->SoilType, fore,
+                back, printer);
+    }
+    for (const std::string& name : printer.hatchList) {
+      hatchlist.push_back(name);
+      yield();
+    }
+  }
+  writer.SetFontSize(f(savedFontSize));
+  return result;
+}
+
+void clsFenceLog::PrintSamples(LogData& log, double stripLeft, double stripRight, double pageYScale,
+                               bool ignoreElevation) {
+  clsFenceOptions& o = *FenceOptions;
+  veDAD& writer = *pdf;
+  const double ground = groundElevation(log, ignoreElevation);
+  const double savedFontSize = writer.GetFontSize();
+  const double w = inches(o.DataWidth);
+  const double top = inches(y1) * pageYScale;
+
+  double bmin = 0, bmax = 0;
+  for (const auto& sample : log.Samples) {
+    if (!sample->BlowCount.empty()) {
+      const double v = qv::parseNumber(sample->BlowCount);
+      bmin = std::min(bmin, v);
+      bmax = std::max(bmax, v);
+    }
+    yield();
+  }
+  const double k = bmax != bmin ? w / (bmax - bmin) : 0;
+  double previousBlow = -1, previousY = 0;
+  writer.SetFontSize(f(dataFontSize()));
+
+  // The blow graph.
+  for (const auto& samplePtr : log.Samples) {
+    const Sample& sample = *samplePtr;
+    const double sampleTop = ConvertDepth(log, sample.Top, false);
+    const double sampleBottom = sampleTop + ConvertDepth(log, sample.Length, true);
+    const double yMid = (pageY(top, ground, sampleTop) + pageY(top, ground, sampleBottom)) / 2;
+    for (std::size_t j = 0; j < o.PrintLeft.size(); ++j) {
+      const double jj = static_cast<double>(j);
+      for (const auto& [kind, left] : {std::pair{o.PrintLeft[j], stripLeft - kSlotGap - (jj + 1) * w},
+                                       std::pair{j < o.PrintRight.size() ? o.PrintRight[j] : std::string(),
+                                                 stripRight + kSlotGap + jj * w}}) {
+        if (qv::toLowerCase(kind) != "blows (graph)" || !(previousBlow > 0) || sample.BlowCount.empty()) continue;
+        const double v = qv::parseNumber(sample.BlowCount);
+        writer.DrawLine(f(left + (previousBlow - bmin) * k), f(previousY), f(left + (v - bmin) * k), f(yMid), 0);
+      }
+      yield();
+    }
+    if (!sample.BlowCount.empty()) {
+      previousBlow = qv::parseNumber(sample.BlowCount);
+      previousY = yMid;
+    }
+    yield();
+  }
+  writer.SetFontSize(f(savedFontSize));
+}
+
+void clsFenceLog::PrintWater(LogData& log, double x, double pageYScale, bool ignoreElevation) {
+  const double ground = groundElevation(log, ignoreElevation);
+  const double top = inches(y1) * pageYScale;
+  for (const auto& water : log.Water) {
+    const double d = ConvertDepth(log, water->Depth, false);
+    const double y = pageY(top, ground, d);
+    PDFExtends::drawwater(*pdf, x, y, water->WaterType, "", false, false, 0.15, 0, 0.05, 0.001);
+    yield();
+  }
+}
+
+std::vector<std::string> clsFenceLog::PrintWell(LogData& log, double stripLeft, double stripRight, double pageYScale,
+                                                bool ignoreElevation) {
+  clsFenceOptions& o = *FenceOptions;
+  veDAD& writer = *pdf;
+  std::vector<std::string> result;
+  const double ground = groundElevation(log, ignoreElevation);
+  const double savedFontSize = writer.GetFontSize();
+  writer.SetFontSize(f(static_cast<double>(DefaultFontSize)));
+  const double top = inches(y1) * pageYScale;
+  // The well is drawn inside the plot only: a stick-up above the plot's top stops at its top
+  // line, a well deeper than the plot at its bottom line.
+  const double plotBottom = top + (inches(y2) - inches(y1)) * pageYScale;
+  // (Inside the frame's lines: the casing's white would cover their inner half.)
+  const auto inPlot = [&](double y) { return std::clamp(y, top + frameHalfLine, plotBottom - frameHalfLine); };
+  const double w = inches(o.DataWidth);
+  auto isWell = [](const std::string& kind) { return qv::toLowerCase(kind) == "well"; };
+  auto rightLeft = [&](std::size_t j) { return stripRight + kSlotGap + static_cast<double>(j) * w; };
+  auto leftLeft = [&](std::size_t j) { return stripLeft - kSlotGap - static_cast<double>(j + 1) * w; };
+
+  // Backfill.
+  const auto& backfill = log.Well.Backfill;
+  for (std::size_t k = 0; k < backfill.size(); ++k) {
+    yield();
+    const Backfill& entry = *backfill[k];
+    const bool last = k + 1 == backfill.size();
+    const double t = ConvertDepth(log, entry.Top, false);
+    double b = ConvertDepth(log, entry.Bottom, false);
+    if (b == 0) b = last ? t : ConvertDepth(log, backfill[k + 1]->Top, false);
+    // An entry without thickness is passed over; the entries below it are still drawn.
+    if (b == t && !last) continue;
+    const double yT = inPlot(pageY(top, ground, t));
+    const double yB = inPlot(pageY(top, ground, b));
+    HatchPrinter printer(writer, false);
+    printer.libraries = libraries;
+    if (!entry.Material.empty() && yB > yT) {
+      result.push_back(entry.Material);
+      auto draw = [&](double columnLeft) {
+        if (!o.FenceLogBackColor.empty()) {
+          writer.SetColorFill(o.FenceLogBackColor);
+          writer.DrawRect(f(columnLeft), f(yT), f(w), f(yB - yT), 4, 0, 255);
+        } else {
+          writer.DrawRect(f(columnLeft), f(yT), f(w), f(yB - yT), 2, 0, 255);
+        }
+        writer.SetColorFill("black");
+        printer.HatchLayer(columnLeft, yT, columnLeft + w, yB, entry.Material, false, false, false,
+                           o.printColor ? "white" : "black", "white", false, false, false);
+      };
+      for (std::size_t j = 0; j < o.PrintRight.size(); ++j) {
+        writer.SetFontSize(f(dataFontSize()));
+        if (isWell(o.PrintRight[j])) draw(rightLeft(j));
+        if (isWell(o.PrintLeft[j])) draw(leftLeft(j));
+        yield();
+      }
+    }
+    for (const std::string& name : printer.hatchList) {
+      hatchlist.push_back(name);
+      yield();
+    }
+  }
+
+  // Pipes, laid out once for every well column.
+  const auto& pipes = log.Well.Pipes;
+  const qv::WellPipeLayout layout = qv::layoutWellPipes(pipes, stripLeft, w, 0.1);
+  std::vector<double> pipeTopDepth(pipes.size(), 0), pipeBottomDepth(pipes.size(), 0);
+  auto drawPipes = [&](double columnLeft, bool rightSide) {
+    const double shift = columnLeft - stripLeft;
+    for (std::size_t i = pipes.size(); i-- > 0;) {
+      const Pipe& pipe = *pipes[i];
+      if (!MiscExtends::BoolVal(pipe.Enabled)) {
+        yield();
+        continue;
+      }
+      pipeTopDepth[i] = ConvertDepth(log, qv::numberToText(pipe.GetTop(log.GetElevation(""))), false);
+      pipeBottomDepth[i] = ConvertDepth(log, qv::numberToText(pipe.GetBottom()), false);
+      HatchPrinter printer(writer, false);
+      printer.libraries = libraries;
+      const double drawnBottomY = pageY(top, ground, pipeBottomDepth[i]);
+      const double pipeTopY = inPlot(pageY(top, ground, pipeTopDepth[i]));
+      const double pipeBottomY = inPlot(drawnBottomY);
+      const double px1 = layout.left[i] + shift;
+      const double px2 = layout.right[i] + shift;
+      if (pipeBottomY <= pipeTopY) {
+        yield();
+        continue;
+      }
+      // Only the last pipe's casing carries the cross-hatch: the pipes drawn after it blank
+      // their own insides, so it stays between the inner pipe and the outer casing. A pipe cut
+      // at the plot's bottom shows no end cap there: its end lies below the plot.
+      qv::drawWellCasing(writer, printer, px1, px2, pipeTopY, pipeBottomY,
+                         i + 1 == pipes.size() && MiscExtends::BoolVal(pipe.DoubleCased),
+                         pipe.EndCap == "1" && drawnBottomY <= pipeBottomY);
+      for (const auto& screen : pipe.SlottedIntervals) {
+        const double screenEndY = pageY(top, ground, ConvertDepth(log, screen->Bottom, false));
+        const double screenTopY = inPlot(pageY(top, ground, ConvertDepth(log, screen->Top, false)));
+        const double screenBottomY = inPlot(screenEndY);
+        // A screen without height is left out of a right-hand column, as it always was; a
+        // left-hand one still marks its depth with the closing line. One wholly outside the
+        // plot is left out.
+        const bool outside = screenEndY < top || pageY(top, ground, ConvertDepth(log, screen->Top, false)) > plotBottom;
+        if (outside || (rightSide && screenTopY == screenBottomY)) {
+          yield();
+          continue;
+        }
+        qv::drawWellScreen(printer, px1, px2, screenTopY, screenBottomY);
+        if (screenEndY <= screenBottomY) writer.DrawLine(f(px1), f(screenBottomY), f(px2), f(screenBottomY), 0);
+        yield();
+      }
+      for (const std::string& name : printer.hatchList) {
+        hatchlist.push_back(name);
+        yield();
+      }
+      yield();
+    }
+  };
+  for (std::size_t j = 0; j < o.PrintRight.size(); ++j) {
+    writer.SetFontSize(f(dataFontSize()));
+    if (isWell(o.PrintRight[j])) drawPipes(rightLeft(j), true);
+    if (isWell(o.PrintLeft[j])) drawPipes(leftLeft(j), false);
+    yield();
+  }
+  writer.SetFontSize(f(savedFontSize));
+  return result;
+}

@@ -1,0 +1,547 @@
+// A strip's title and the headings of its data columns: where each stands, above the plot or in
+// it, clear of the plot's lines, its ticks and the labels of the strips beside it, and their drawing.
+#include "fence/clsFenceLog.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "base/NumberText.h"
+#include "base/TextUtil.h"
+#include "fence/FenceLogShared.h"
+#include "model/LogData.h"
+#include "model/clsFenceOptions.h"
+#include "pdf/veDAD.h"
+
+using namespace qv::fencelog;
+
+namespace {
+
+// A piece of text wider than the room by itself, in pieces that fit: broken between its
+// letters, as many on each as will go (one at the least).
+std::vector<std::string> brokenBetweenLetters(veDAD& writer, const std::string& piece, double room) {
+  std::vector<std::string> parts;
+  std::string part;
+  std::size_t i = 0;
+  while (i < piece.size()) {
+    // One letter: a byte and the continuation bytes of its UTF-8 sequence.
+    std::size_t next = i + 1;
+    while (next < piece.size() && (static_cast<unsigned char>(piece[next]) & 0xC0) == 0x80) ++next;
+    const std::string letter = piece.substr(i, next - i);
+    if (!part.empty() && writer.TextLength(part + letter) > room) {
+      parts.push_back(part);
+      part.clear();
+    }
+    part += letter;
+    i = next;
+  }
+  if (!part.empty()) parts.push_back(part);
+  return parts;
+}
+
+// The text in lines no wider than the room at the writer's size, broken after hyphens and at
+// blanks (which are dropped), each line as full as it will go. A piece wider than the room by
+// itself stands on a line of its own, or (betweenLetters) is broken between its letters, so that
+// no line leaves the room.
+std::vector<std::string> brokenToWidth(veDAD& writer, const std::string& text, double room, bool betweenLetters) {
+  std::vector<std::string> pieces;
+  std::string piece;
+  for (const char c : text) {
+    if (c == ' ') {
+      if (!piece.empty()) pieces.push_back(piece);
+      piece.clear();
+      continue;
+    }
+    piece += c;
+    if (c == '-') {
+      pieces.push_back(piece);
+      piece.clear();
+    }
+  }
+  if (!piece.empty()) pieces.push_back(piece);
+  std::vector<std::string> fitting;
+  for (const std::string& p : pieces) {
+    if (!betweenLetters || writer.TextLength(p) <= room) {
+      fitting.push_back(p);
+      continue;
+    }
+    for (std::string& part : brokenBetweenLetters(writer, p, room)) fitting.push_back(std::move(part));
+  }
+  pieces = std::move(fitting);
+  std::vector<std::string> lines;
+  std::string line;
+  for (const std::string& p : pieces) {
+    // A piece after a blank is joined with one; a piece after a hyphen follows it directly.
+    const std::string joined = line.empty() ? p : line + (line.back() == '-' ? "" : " ") + p;
+    if (line.empty() || writer.TextLength(joined) <= room) {
+      line = joined;
+    } else {
+      lines.push_back(line);
+      line = p;
+    }
+  }
+  if (!line.empty() || lines.empty()) lines.push_back(line);
+  return lines;
+}
+
+// The distance from a line's top down to its baseline, at the writer's current size: the line's
+// height less its descent.
+double baselineDepth(veDAD& writer) { return writer.GetFontSize() / 72; }
+
+// The page box a log's title takes up: its bold text in a line box at (x, y), turned by the
+// angle (counter-clockwise, in degrees) about that point; centred in a box `logWidth` + 1 wide
+// when not turned, from the start of the line otherwise. With `letters` only the band its
+// letters take across the line, else the whole line.
+struct TitleExtent {
+  double left, top, right, bottom;
+};
+TitleExtent titleExtent(double width, double x, double y, double logWidth, double lineHeight, double baseline,
+                        double size, double angle, bool letters, std::size_t lines = 1) {
+  const double start = angle != 0 ? 0 : (logWidth + 1 - width) / 2;
+  const double r = angle * 3.14159265358979323846 / 180;
+  const double c = std::cos(r), s = std::sin(r);
+  const double em = size / 72;
+  const double across1 = letters ? baseline - kLetterAscent * em : 0;
+  const double below = static_cast<double>(std::max<std::size_t>(lines, 1) - 1) * lineHeight;
+  const double across2 = (letters ? baseline + kLetterDescent * em : lineHeight) + below;
+  TitleExtent e{x, y, x, y};
+  bool first = true;
+  for (const double lx : {start, start + width})
+    for (const double ly : {across1, across2}) {
+      const double px = x + lx * c + ly * s;
+      const double py = y - lx * s + ly * c;
+      e.left = first ? px : std::min(e.left, px);
+      e.right = first ? px : std::max(e.right, px);
+      e.top = first ? py : std::min(e.top, py);
+      e.bottom = first ? py : std::max(e.bottom, py);
+      first = false;
+    }
+  return e;
+}
+
+// The width of the text in the bold face of the writer's font, as a title's "<b>" sets it.
+double boldWidth(veDAD& writer, const std::string& text) {
+  const std::string family = writer.GetFontFamily();
+  const std::int64_t style = writer.GetFontStyle();
+  const float size = f(writer.GetFontSize());
+  writer.SetFont(family, size, style | 1, 0);
+  const double width = PDFExtends::TextWidth(writer, text);
+  writer.SetFont(family, size, style, 0);
+  return width;
+}
+
+}  // namespace
+
+clsFenceLog::TitlePlace clsFenceLog::titlePlace(const LogData& log, const StripFrame& frame) {
+  const clsFenceOptions& o = *FenceOptions;
+  veDAD& writer = *pdf;
+  // The title is set at the data size in points.
+  const double saved = writer.GetFontSize();
+  writer.SetFontSize(f(dataFontSize()));
+  TitlePlace title;
+  title.size = writer.GetFontSize();
+  title.lineHeight = writer.TextHeight();
+  title.width = boldWidth(writer, log.Label);
+  const double baseline = baselineDepth(writer);
+  writer.SetFontSize(f(saved));
+  title.y = qv::equalsIgnoreCase(o.LogTitleOffset, "top") ? frame.plotTop - 1.5 * title.lineHeight
+                                                           : frame.shownTop - inches(o.LogTitleOffset);
+  title.angle = qv::parseNumber(o.TitleRotation);
+  title.originX = title.angle != 0 ? frame.stripLeft : frame.stripLeft - 0.5;
+  title.text = log.Label;
+  title.lines = {log.Label};
+  title.logWidth = frame.logWidth;
+  auto extent = [&](bool letters) {
+    return titleExtent(title.width, title.originX, title.y, frame.logWidth, title.lineHeight,
+                       baseline * title.size / dataFontSize(), title.size, title.angle, letters, title.lines.size());
+  };
+
+  // The row of the headings, and whether there is one.
+  double rowLeft = frame.stripLeft, rowRight = frame.stripLeft + frame.logWidth;
+  bool headings = false;
+  for (std::size_t i = 0; i < o.PrintLeft.size() && i < o.PrintLeftTitle.size(); ++i)
+    if (!qv::trim(o.PrintLeftTitle[i]).empty()) {
+      headings = true;
+      rowLeft = std::min(rowLeft, frame.leftColumn(i));
+    }
+  for (std::size_t i = 0; i < o.PrintRight.size() && i < o.PrintRightTitle.size(); ++i)
+    if (!qv::trim(o.PrintRightTitle[i]).empty()) {
+      headings = true;
+      rowRight = std::max(rowRight, frame.rightColumn(i) + frame.dataWidth);
+    }
+  // A heading broken into lines stands on the headings' line with its first lines above it.
+  double headingsTop = frame.headingTop;
+  for (const Heading& h : this->headings(frame)) headingsTop = std::min(headingsTop, h.text.box.top);
+  // A title that would share the headings' line (or touch it) stands on a line of its own
+  // above them: the headings keep their place, which the settings give for every log alike.
+  const auto clearOfHeadings = [&] {
+    if (!headings) return;
+    const TitleExtent e = extent(false);
+    const double rowTop = headingsTop - kTitleClearance;
+    const double rowBottom = frame.headingTop + frame.lineHeight + kTitleClearance;
+    if (e.bottom > rowTop && e.top < rowBottom && e.right > rowLeft && e.left < rowRight) title.y -= e.bottom - rowTop;
+  };
+  // A title whose letters would stand across the plot's top line, as where a strip begins just
+  // below it, would be struck through by the line: it is lifted just clear of it.
+  const double lineTop = frame.plotTop - frameHalfLine, lineBottom = frame.plotTop + frameHalfLine;
+  const auto clearOfPlotTop = [&] {
+    const TitleExtent e = extent(true);
+    if ((e.top < lineBottom && e.bottom > lineTop) || meetsTopTick({e.left, e.top, e.right, e.bottom}))
+      title.y -= e.bottom - (lineTop - kTitleClearance);
+  };
+  // A title standing in the plot, as where its strip begins low, whose line would run across the
+  // plot's side line, as its strip stands by that side, is moved in to end a point inside it.
+  const auto insideSides = [&] {
+    const TitleExtent e = extent(true);
+    if (e.bottom <= lineTop) return;
+    if (e.right > plotInside.right - kFrameRoom) title.originX -= e.right - (plotInside.right - kFrameRoom);
+    else if (e.left < plotInside.left + kFrameRoom) title.originX += plotInside.left + kFrameRoom - e.left;
+  };
+  // (Headings set above the plot may stand where the line sends the title.)
+  clearOfPlotTop();
+  clearOfHeadings();
+  clearOfPlotTop();
+  insideSides();
+  clearOfHeadings();
+  clearOfPlotTop();
+  fitUnderSheetTop(title, extent(false).top);
+  const TitleExtent e = extent(false);
+  title.box = {e.left, e.top, e.right, e.bottom};
+  return title;
+}
+
+void clsFenceLog::fitUnderSheetTop(TitlePlace& title, double top) {
+  // A turned title that would run up across the sheet's frame is set smaller, from its foot up to
+  // just under the frame's line; where it does not fit there even at 4 points, it is broken
+  // after its hyphens and at its blanks (between its letters if it must) into lines that do,
+  // the later lines beside the first.
+  const double rise = std::sin(title.angle * 3.14159265358979323846 / 180);
+  const double limit = sheetTop + frameHalfLine + kTitleClearance;
+  if (!(rise > 1e-6) || top >= limit) return;
+  const double room = title.width - (limit - top) / rise;
+  if (!(room > 0)) return;
+  veDAD& writer = *pdf;
+  const std::string family = writer.GetFontFamily();
+  const std::int64_t style = writer.GetFontStyle();
+  const float saved = writer.GetFontSize();
+  writer.SetFont(family, f(title.size), style | 1, 0);
+  title.size = oneLineSize(writer, title.text, room);
+  writer.SetFont(family, f(title.size), style | 1, 0);
+  title.lines = {title.text};
+  if (writer.TextLength(title.text) > room) title.lines = brokenToWidth(writer, title.text, room, true);
+  title.lineHeight = writer.TextHeight();
+  title.width = 0;
+  for (const std::string& line : title.lines)
+    title.width = std::max(title.width, static_cast<double>(writer.TextLength(line)));
+  writer.SetFont(family, saved, style, 0);
+}
+
+clsFenceLog::Box clsFenceLog::titleBox(const TitlePlace& title, bool letters) {
+  const TitleExtent e = titleExtent(title.width, title.originX, title.y, title.logWidth, title.lineHeight,
+                                    title.size / 72, title.size, title.angle, letters, title.lines.size());
+  return {e.left, e.top, e.right, e.bottom};
+}
+
+void clsFenceLog::arrangeStripLabels(const std::vector<PlacedStrip>& strips, double pageYScale) {
+  const clsFenceOptions& o = *FenceOptions;
+  stripLabels.clear();
+  const auto meets = [](const Box& a, const Box& b) {
+    return a.left < b.right + kTitleClearance && b.left < a.right + kTitleClearance &&
+           a.top < b.bottom + kTitleClearance && b.top < a.bottom + kTitleClearance;
+  };
+  // What each strip draws inside the plot: a title keeps off the other strips' drawing, which
+  // would cover it or run through it.
+  std::vector<Box> drawn;
+  // Whether the plot cuts a strip off whole, above or below it, beyond the frame's line (a strip
+  // whose ground lies on the plot's foot line is not).
+  std::vector<bool> outside;
+  const double line = frameHalfLine + 1e-9;
+  for (const PlacedStrip& strip : strips) {
+    unitConversionFactor = strip.unitFactor;
+    const auto [top, bottom] = stripReach(strip, pageYScale);
+    drawn.push_back({std::max(strip.drawnLeft, plotInside.left), std::max(top, plotInside.top),
+                     std::min(strip.drawnRight, plotInside.right), std::min(bottom, plotInside.bottom)});
+    outside.push_back(top > plotInside.bottom + line || bottom < plotInside.top - line);
+  }
+  std::vector<Box> taken;
+  for (std::size_t k = 0; k < strips.size(); ++k) {
+    const PlacedStrip& strip = strips[k];
+    LogData& log = *strip.log;
+    unitConversionFactor = strip.unitFactor;
+    const StripFrame frame = stripFrame(log, strip.left, pageYScale, o.IgnoreElevation);
+    StripLabels labels;
+    labels.title = titlePlace(log, frame);
+    const std::string boring = boringName(log, strip.index);
+    // A strip beyond the plot's side, which the plot cuts off whole, gets no title out there.
+    const double centre = (strip.left + strip.right) / 2;
+    labels.title.shown = centre > plotInside.left && centre < plotInside.right;
+    // Nor does a strip wholly below the plot or wholly above it: its title and headings would
+    // stand outside the plot over nothing of it (under the plot, among the distance labels). They
+    // are named with the strip in the note on the cut.
+    if (outside[k]) {
+      if (labels.title.shown) labels.titleLeftOut = true;
+      labels.title.shown = false;
+      for (const Heading& h : headings(frame)) labels.headingsLeftOut.push_back(h.text.text);
+      labels.title.box = titleBox(labels.title);
+      stripLabels[strip.index] = std::move(labels);
+      yield();
+      continue;
+    }
+    // A heading that would stand over a title or heading of a strip beside it is lifted over its
+    // own column to just above what it meets, a few of its lines at the most, clear of the other
+    // strips' drawing, the plot's top line and its ticks, and the headings of its strip set before
+    // it. Only one that finds no such place is left out and named.
+    std::vector<Box> lifted;
+    for (Heading& h : headings(frame)) {
+      const auto clearOf = [&](const Box& box, const std::vector<Box>& boxes) {
+        return std::none_of(boxes.begin(), boxes.end(), [&](const Box& b) { return meets(box, b); });
+      };
+      if (clearOf(h.text.box, taken)) {
+        labels.headings.push_back(std::move(h));
+        continue;
+      }
+      std::vector<Box> keepOff = taken;
+      for (const Heading& set : labels.headings) keepOff.push_back(set.text.box);
+      for (std::size_t j = 0; j < drawn.size(); ++j)
+        if (j != k && drawn[j].left < drawn[j].right && drawn[j].top < drawn[j].bottom) keepOff.push_back(drawn[j]);
+      keepOff.push_back({plotInside.left - frameHalfLine, plotInside.top - 2 * frameHalfLine,
+                         plotInside.right + frameHalfLine, plotInside.top});
+      for (const Box& t : axisTicks)
+        if (t.top <= plotInside.top)
+          keepOff.push_back({t.left - frameHalfLine, t.top - frameHalfLine, t.right + frameHalfLine,
+                             t.bottom + frameHalfLine});
+      Box box = h.text.box;
+      double up = 0;
+      for (int tries = 0; tries < 20 && !clearOf(box, keepOff); ++tries) {
+        double rise = 0;
+        for (const Box& b : keepOff)
+          if (meets(box, b)) rise = std::max(rise, box.bottom - (b.top - kTitleClearance) + 1e-4);
+        up += rise;
+        box.top -= rise;
+        box.bottom -= rise;
+      }
+      constexpr double kMostLines = 4;
+      if (!clearOf(box, keepOff) || up > kMostLines * h.text.lineStep || box.top < sheetTop + frameHalfLine) {
+        notes.push_back("The heading \"" + h.text.text + "\" of boring " + boring +
+                        " is left out: it would stand over the texts of the strip beside it.");
+        continue;
+      }
+      h.text.baseline -= up;
+      h.text.box = box;
+      lifted.push_back(box);
+      labels.headings.push_back(std::move(h));
+    }
+    TitlePlace& title = labels.title;
+    if (title.shown) {
+      // It keeps off its own headings where they were lifted, as off those of the strips beside it.
+      std::vector<Box> keepOff = taken;
+      keepOff.insert(keepOff.end(), lifted.begin(), lifted.end());
+      for (std::size_t j = 0; j < drawn.size(); ++j)
+        if (j != k && drawn[j].left < drawn[j].right && drawn[j].top < drawn[j].bottom) keepOff.push_back(drawn[j]);
+      // Lifted above what it meets, again and again, as far as the sheet's frame lets it.
+      for (int tries = 0; tries < 50; ++tries) {
+        const Box box = titleBox(title);
+        const auto other = std::find_if(keepOff.begin(), keepOff.end(), [&](const Box& b) { return meets(box, b); });
+        if (other == keepOff.end()) break;
+        title.y -= box.bottom - (other->top - kTitleClearance) + 1e-4;
+        // Nor is it lifted onto the plot's top line.
+        const Box letters = titleBox(title, true);
+        const double lineTop = plotInside.top - 2 * frameHalfLine;
+        if (letters.top < plotInside.top && letters.bottom > lineTop) title.y -= letters.bottom - (lineTop - kTitleClearance);
+        fitUnderSheetTop(title, titleBox(title).top);
+      }
+      const Box box = titleBox(title);
+      const bool clear = std::none_of(keepOff.begin(), keepOff.end(), [&](const Box& b) { return meets(box, b); });
+      if (!clear || box.top < sheetTop + frameHalfLine) {
+        title.shown = false;
+        notes.push_back("The title of boring " + boring +
+                        " is left out: it has no room clear of the strips beside it.");
+      }
+    }
+    title.box = titleBox(title);
+    if (title.shown) taken.push_back(title.box);
+    for (const Heading& h : labels.headings) taken.push_back(h.text.box);
+    stripLabels[strip.index] = std::move(labels);
+    yield();
+  }
+}
+
+void clsFenceLog::drawTitle(const LogData& log, const TitlePlace& title) {
+  veDAD& writer = *pdf;
+  const double saved = writer.GetFontSize();
+  writer.SetFontSize(f(title.size));
+  writer.SetColorLine("black");
+  writer.SetColorFill("black");
+  writer.BeginSpace(f(title.originX), f(title.y), 1, 1, f(title.angle));
+  if (title.angle != 0) {
+    // Each line whole, in a box a hair larger than they measure.
+    constexpr double kHair = 1e-3;
+    const double lines = static_cast<double>(title.lines.size());
+    writer.DrawTaggedBox(0, 0, f(std::max(title.width + title.size / 72, inches(FenceOptions->LogWidth) + 1)),
+                         f(lines * title.lineHeight + kHair),
+                         "<b>" + qv::join(title.lines, std::string(MiscExtends::LineEnd)) + "</b>", 9, 1, 0, 255);
+  } else {
+    writer.DrawTaggedBox(0, 0, f(inches(FenceOptions->LogWidth) + 1), f(title.lineHeight), "<b>" + log.Label + "</b>",
+                         4, 1, 0, 255);
+  }
+  writer.EndSpace();
+  writer.SetFontSize(f(saved));
+}
+
+clsFenceLog::StripText clsFenceLog::columnText(const std::string& text, double centre, double baseline, double room,
+                                               bool betweenLetters) {
+  veDAD& writer = *pdf;
+  StripText t;
+  t.text = text;
+  t.x = centre;
+  t.baseline = baseline;
+  const double size = writer.GetFontSize();
+  t.size = oneLineSize(writer, text, room);
+  writer.SetFontSize(f(t.size));
+  t.lines = {text};
+  // A text too wide for its column even at the smallest size would run over the column's side
+  // lines and its neighbours: it is broken after its hyphens and at its blanks into lines that
+  // fit, stacked about its own line.
+  if (room > 0 && writer.TextLength(text) > room) t.lines = brokenToWidth(writer, text, room, betweenLetters);
+  t.lineStep = writer.TextHeight();
+  double width = 0;
+  for (const std::string& line : t.lines) width = std::max(width, static_cast<double>(writer.TextLength(line)));
+  const double lines = static_cast<double>(t.lines.size());
+  t.baseline = baseline - (lines - 1) * t.lineStep / 2;
+  const double lineTop = t.baseline - baselineDepth(writer);
+  t.box = {centre - width / 2, lineTop, centre + width / 2, lineTop + lines * t.lineStep};
+  writer.SetFontSize(f(size));
+  return t;
+}
+
+std::vector<clsFenceLog::Heading> clsFenceLog::headings(const StripFrame& frame) {
+  const clsFenceOptions& o = *FenceOptions;
+  veDAD& writer = *pdf;
+  std::vector<Heading> result;
+  const double saved = writer.GetFontSize();
+  writer.SetFontSize(f(dataFontSize()));
+  const double baseline = baselineDepth(writer);
+  auto add = [&](const std::string& title, const std::string& choice, double columnLeft) {
+    const std::string text = qv::trim(title);
+    if (text.empty()) return;
+    // A column the plot's side cuts off heads nothing: its heading would stand among the labels
+    // of the elevation axis.
+    if (columnLeft < plotInside.left - frameHalfLine || columnLeft + frame.dataWidth > plotInside.right + frameHalfLine)
+      return;
+    Heading h;
+    h.columnLeft = columnLeft;
+    h.well = qv::toLowerCase(choice) == "well";
+    h.text.text = text;
+    result.push_back(h);
+  };
+  // A heading wider than its column is set smaller, so that it stays over its own column; one
+  // that is wider even at the smallest size stands whole, centred on its column, where it keeps
+  // off the headings beside it, else broken between its letters too. Broken into lines, its last
+  // line stands on the headings' line and the others above it, clear of the strip below.
+  const auto fit = [&](Heading& h, bool betweenLetters) {
+    h.text = columnText(h.text.text, h.columnLeft + frame.dataWidth / 2, frame.headingTop + baseline,
+                        frame.dataWidth - 2 * kColumnInset, betweenLetters);
+    double up = static_cast<double>(h.text.lines.size() - 1) * h.text.lineStep / 2;
+    // A heading that would stand across the plot's top line, as its lines above the headings'
+    // line may where the strip begins just below it, stands just above the line instead.
+    const double lineTop = frame.plotTop - frameHalfLine, lineBottom = frame.plotTop + frameHalfLine;
+    // So does one that a tick of the distance axis, down from that line, would run through.
+    // One that an elevation tick in from the plot's side would run through stands just above it.
+    const auto at = [&] { return Box{h.text.box.left, h.text.box.top - up, h.text.box.right, h.text.box.bottom - up}; };
+    for (int tries = 0; tries < 4; ++tries)
+      if (const Box* tick = tickThrough(at(), false))
+        up = std::max(up, h.text.box.bottom - (tick->top - frameHalfLine - kTitleClearance / 2));
+    if ((at().top < lineBottom && at().bottom > lineTop) || meetsTopTick(at()))
+      up = h.text.box.bottom - (lineTop - kTitleClearance);
+    h.text.baseline -= up;
+    h.text.box.top -= up;
+    h.text.box.bottom -= up;
+  };
+  for (std::size_t i = 0; i < o.PrintLeft.size() && i < o.PrintLeftTitle.size(); ++i) {
+    add(o.PrintLeftTitle[i], o.PrintLeft[i], frame.leftColumn(i));
+    yield();
+  }
+  for (std::size_t i = 0; i < o.PrintRight.size() && i < o.PrintRightTitle.size(); ++i) {
+    add(o.PrintRightTitle[i], o.PrintRight[i], frame.rightColumn(i));
+    yield();
+  }
+  // A heading standing beside the plot's side line, as one over the outermost column of a boring
+  // by that side may where it spills over its column, would be struck through by the line: it
+  // moves in to end a point inside it.
+  const auto insideSides = [&](Heading& h) {
+    Box& b = h.text.box;
+    if (b.bottom <= plotInside.top - 2 * frameHalfLine || b.top >= plotInside.bottom + 2 * frameHalfLine) return;
+    double shift = 0;
+    if (b.left < plotInside.left + kFrameRoom) shift = plotInside.left + kFrameRoom - b.left;
+    else if (b.right > plotInside.right - kFrameRoom) shift = plotInside.right - kFrameRoom - b.right;
+    h.text.x += shift;
+    b.left += shift;
+    b.right += shift;
+  };
+  for (Heading& h : result) {
+    fit(h, false);
+    insideSides(h);
+  }
+  const auto meets = [](const Box& a, const Box& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+  };
+  // The well's stick-up, drawn in its column from the well's top down, may reach up beside a
+  // heading: a heading that spills over its column keeps off it too.
+  std::vector<Box> wells;
+  const auto addWell = [&](const std::string& choice, double columnLeft) {
+    if (qv::toLowerCase(choice) == "well" && std::isfinite(frame.wellTop))
+      wells.push_back({columnLeft, std::max(frame.wellTop, plotInside.top), columnLeft + frame.dataWidth,
+                       std::numeric_limits<double>::infinity()});
+  };
+  for (std::size_t i = 0; i < o.PrintLeft.size(); ++i) addWell(o.PrintLeft[i], frame.leftColumn(i));
+  for (std::size_t i = 0; i < o.PrintRight.size(); ++i) addWell(o.PrintRight[i], frame.rightColumn(i));
+  for (std::size_t i = 0; i < result.size(); ++i) {
+    Heading& h = result[i];
+    if (h.text.box.right - h.text.box.left <= frame.dataWidth) continue;
+    bool crowded = std::any_of(wells.begin(), wells.end(), [&](const Box& w) {
+      return w.left != h.columnLeft && meets(h.text.box, w);
+    });
+    for (std::size_t j = 0; j < result.size() && !crowded; ++j) crowded = j != i && meets(h.text.box, result[j].text.box);
+    if (crowded) {
+      fit(h, true);
+      insideSides(h);
+    }
+  }
+  writer.SetFontSize(f(saved));
+  return result;
+}
+
+void clsFenceLog::drawHeadings(LogData& log, double stripLeft, double pageYScale, bool ignoreElevation,
+                               const std::vector<Heading>& shown) {
+  veDAD& writer = *pdf;
+  const StripFrame frame = stripFrame(log, stripLeft, pageYScale, ignoreElevation);
+  const double wellTop = wellTopY(log, pageYScale, ignoreElevation);
+  const double saved = writer.GetFontSize();
+  writer.SetFontSize(f(dataFontSize()));
+  const double lineSize = writer.GetFontSize();
+  for (const Heading& h : shown) {
+    writer.SetFontSize(f(h.text.size));
+    const double em = h.text.size / 72;
+    // The well's stick-up may reach up into its own column's heading: the heading's letters are
+    // set on white, exactly where the letters and that column's drawing meet.
+    const double lettersTop = std::max(h.text.baseline - kLetterAscent * em, wellTop);
+    const double lettersBottom = h.text.baseline + kLetterDescent * em;
+    const double left = std::max(h.text.box.left, h.columnLeft);
+    const double right = std::min(h.text.box.right, h.columnLeft + frame.dataWidth);
+    if (h.well && lettersBottom > lettersTop && right > left) {
+      writer.SetColorFill("white");
+      writer.DrawRect(f(left), f(lettersTop), f(right - left), f(lettersBottom - lettersTop), 5, 0, 255);
+    }
+    writer.SetColorLine("black");
+    writer.SetColorFill("black");
+    // Every line of a heading broken to fit its column, in a box a hair larger than they measure.
+    constexpr double kHair = 1e-3;
+    const double width = h.text.box.right - h.text.box.left + 2 * kHair;
+    writer.DrawTaggedBox(f(h.text.box.left - kHair), f(h.text.box.top), f(width),
+                         f(std::max(frame.lineHeight, h.text.box.bottom - h.text.box.top) + kHair),
+                         qv::join(h.text.lines, std::string(MiscExtends::LineEnd)), 4, 1, 0, 255);
+    writer.SetFontSize(f(lineSize));
+    yield();
+  }
+  writer.SetFontSize(f(saved));
+}
