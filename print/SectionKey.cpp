@@ -93,16 +93,22 @@ void columnsPart(veDAD& pdf, const Section& section, const SectionFrame& frame, 
     const double width = inches(column->Width) * frame.xScale;
     const double right = std::min(frame.x2, frame.x1 + inches(column->x2) * frame.xScale);
     const double w = pdf.TextLength("16"), h = pdf.TextHeight();
-    // The marker's box is filled white, so that the lines the column draws at the top of its
-    // depth area do not run through the number.
-    const std::string fill = pdf.GetColorFill();
-    pdf.SetColorFill("white");
-    pdf.DrawTaggedBox(f(left + width / 2 - w / 2), f(lineY), f(w), f(h), std::to_string(i), 36, 4, 0, 15);
-    pdf.SetColorFill(fill);
-    const double savedWidth = pdf.GetLineWidth();
-    pdf.SetLineWidth(f(inches(column->LineWidthTop)));
-    pdf.DrawLine(f(left), f(lineY), f(right), f(lineY), 0);
-    pdf.SetLineWidth(f(savedWidth));
+    // A column the body cannot hold has its marker only where the frame holds it; its entry
+    // stays in the descriptions.
+    if (left + width / 2 + w / 2 <= frame.x2) {
+      // The marker's box is filled white, so that the lines the column draws at the top of its
+      // depth area do not run through the number.
+      const std::string fill = pdf.GetColorFill();
+      pdf.SetColorFill("white");
+      pdf.DrawTaggedBox(f(left + width / 2 - w / 2), f(lineY), f(w), f(h), std::to_string(i), 36, 4, 0, 15);
+      pdf.SetColorFill(fill);
+    }
+    if (left < right) {
+      const double savedWidth = pdf.GetLineWidth();
+      pdf.SetLineWidth(f(inches(column->LineWidthTop)));
+      pdf.DrawLine(f(left), f(lineY), f(right), f(lineY), 0);
+      pdf.SetLineWidth(f(savedWidth));
+    }
     dialogs().yieldToEventLoop();
   }
 
