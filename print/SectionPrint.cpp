@@ -69,6 +69,7 @@ std::vector<std::string> Section::Print(veDAD& pdf, int pageNumber, const std::v
   const double dx1 = inches(defaultX1) * xScale, dx2 = inches(defaultX2) * xScale;
   const double dy1 = inches(defaultY1), dy2 = inches(defaultY2) * vScale;
   const double columnLengthFactor = logSection ? ratio(frame.y2 - top - columnTop, designBelowColumnTop) : 1;
+  frame.bodyYScale = columnLengthFactor;
 
   const double a0 = logAmounts.size() > 0 ? logAmounts[0] : 0;
   const double a1 = logAmounts.size() > 1 ? logAmounts[1] : 0;

@@ -25,6 +25,7 @@ struct SectionFrame {
   double scaleX = 1, scaleY = 1;          // the content's scale
   double shiftX = 0, shiftY = 0;          // how far the box moved from where it was read
   double xScale = 1;                      // the page's horizontal scale
+  double bodyYScale = 1;                  // how the section stretches below its column top
 };
 
 // Draws a text of the title or header block in its box, vertically centred, at the size

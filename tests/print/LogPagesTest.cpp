@@ -221,7 +221,6 @@ TEST_F(LogPagesTest, ColumnsWiderThanTheBodyAreCutAtItsFrameAndNamed) {
       EXPECT_EQ(std::count(j->Notes.begin(), j->Notes.end(), note), 1) << note;
 
     for (const int pageKind : {1, 2, 0}) {
-      if (pageKind == 0 && std::string(paper) == "a5") continue;
       const int page = pageKind == 0 ? 3 : pageKind;  // B-1's two pages, then the key page
       const Section* body = nullptr;
       for (const Section& s : wide.Page[static_cast<std::size_t>(pageKind)].Section)
