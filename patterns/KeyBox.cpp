@@ -28,9 +28,9 @@ int columnCount(const std::string& numCols) {
 void drawSymbol(veDAD& pdf, const std::string& symbol, double x, double y, double sw, double sh) {
   const double mid = y + sh / 2;
   if (equalsIgnoreCase(symbol, "openwater")) {
-    PDFExtends::drawwater(pdf, x, mid, "open", "", false, true, sw / 2, 0.15, 0.05, 0.001);
+    PDFExtends::drawwater(pdf, x, mid, "open", "", false, true, sw / 2, sw * 0.75, 0.05, 0.001);
   } else if (equalsIgnoreCase(symbol, "filledwater")) {
-    PDFExtends::drawwater(pdf, x, mid, "solid", "", false, true, sw / 2, 0.15, 0.05, 0.001);
+    PDFExtends::drawwater(pdf, x, mid, "solid", "", false, true, sw / 2, sw * 0.75, 0.05, 0.001);
   } else if (equalsIgnoreCase(symbol, "minorchange")) {
     PDFExtends::DrawArrow(pdf, x, mid, true);
   } else if (equalsIgnoreCase(symbol, "inferred")) {
@@ -62,13 +62,12 @@ std::string entryText(const KeyBoxEntry& item) {
 }
 
 // The height each description of the entries s to e of a column may take. A description is
-// centred on its swatch, one swatch and gap below the last, so a text taller than that runs into
-// the rows above and below: it may do so as far as the shorter texts there leave room, and no
-// further, so that no two descriptions of a column lie over each other.
+// centred on its swatch, one swatch and gap (pitch) below the last, so a text taller than that
+// runs into the rows above and below: it may do so as far as the shorter texts there leave room,
+// and no further, so that no two descriptions of a column lie over each other. whole is the most
+// a description may take: its swatch and the room above and below it.
 std::vector<double> descriptionRoom(veDAD& pdf, const KeyBox& box, const std::string& fontName, int s, int e,
-                                    double columnWidth, double sw, double sh) {
-  const double pitch = sh + kRowGap;
-  const double whole = sh + kAboveAndBelow * 2;
+                                    double columnWidth, double sw, double pitch, double whole) {
   std::vector<double> free;
   for (int i = s; i <= e; ++i) {
     const KeyBoxEntry& item = box.Item[static_cast<std::size_t>(i)];
@@ -118,30 +117,61 @@ KeyBoxResult drawKeyBox(veDAD& pdf, const KeyBox& box, const std::string& fontNa
   const int n = columnCount(box.NumCols);
   const double x1 = inches(box.x1), y1 = inches(box.y1);
 
+  const double xs = box.xScale > 0 ? box.xScale : 1, ys = box.yScale > 0 ? box.yScale : 1;
+
   pdf.SetColorFill("white");
   pdf.SetFont(fontName, f(parseNumber(box.TitleFontSize)), 5, 0);
-  pdf.DrawText(f(x1 + 0.1), f(y1 + pdf.TextHeight() + 0.1), box.Title, 1);
+  // The gaps above and below the title stretch with the paper, its line keeps its height; a
+  // title wider than the box is set smaller.
+  const double titleHeight = pdf.TextHeight();
+  const double titleRoom = (inches(box.Width) - 0.1) * xs;
+  const double titleSize = pdf.GetFontSize();
+  if (titleRoom > 0)
+    pdf.SetFontSize(f(PDFExtends::ShrinkToFit(pdf, titleRoom, 0, box.Title, PDFExtends::TextLayout::OneLine).size));
+  pdf.DrawText(f(x1 + 0.1 * xs), f(y1 + 0.1 * ys + titleHeight), box.Title, 1);
+  pdf.SetFontSize(f(titleSize));
 
   // A box without columns has nothing to share its width with: its title alone is drawn.
-  const double w = n > 0 ? inches(box.Width) / n : 0;
-  const double x0 = x1 + 0.1;
-  const double y0 = pdf.GetY() + 0.1;
+  const double designWidth = n > 0 ? inches(box.Width) / n : 0;
+  const double w = designWidth * xs;
+  const double x0 = x1 + 0.1 * xs;
+  const double y0 = y1 + 0.2 * ys + titleHeight;
   result.bottom = y0;
-  const double sw = inches(box.SBoxWidth), sh = inches(box.SBoxHeight);
+  const double sw = inches(box.SBoxWidth) * xs, sh = inches(box.SBoxHeight) * ys;
+  const double rowGap = kRowGap * ys, aboveAndBelow = kAboveAndBelow * ys;
 
   const auto columns = keyColumns(static_cast<int>(box.Item.size()), n, box.ItemsPerCol);
   for (std::size_t c = 0; c < columns.size(); ++c) {
     const auto [s, e] = columns[c];
     const double x = x0 + static_cast<double>(c) * w;
-    const std::vector<double> room = sh > 0 ? descriptionRoom(pdf, box, fontName, s, e, w, sw, sh) : std::vector<double>();
+    const std::vector<double> room =
+        sh > 0 ? descriptionRoom(pdf, box, fontName, s, e, w, sw, sh + rowGap, sh + aboveAndBelow * 2)
+               : std::vector<double>();
     double y = y0;
     for (int i = s; i <= e; ++i) {
       const KeyBoxEntry& item = box.Item[static_cast<std::size_t>(i)];
       pdf.SetFont(fontName, f(parseNumber(box.BoxFontSize)), 1, 0);
       const double h = pdf.TextHeight();
       const double b = boxedWidth(pdf, item);
-      if (!item.BoxedText.empty()) pdf.DrawTaggedBox(f(x), f(y), f(b), f(h), item.BoxedText, 36, 0, 0, 15);
       const std::string text = entryText(item);
+      // An entry without a swatch takes the height it takes in the design, stretched with the
+      // paper; its boxed text keeps inside that too.
+      double textRoom = 0;
+      if (sh <= 0) {
+        pdf.SetFont(fontName, f(parseNumber(box.DescriptionFontSize)), 0, 0);
+        textRoom = pdf.TextBoxHeight(f(designWidth - 1.5 * b - 0.02), text) * ys;
+        pdf.SetFont(fontName, f(parseNumber(box.BoxFontSize)), 1, 0);
+      }
+      if (!item.BoxedText.empty()) {
+        if (sh <= 0 && textRoom < h) {
+          const double boxSize = pdf.GetFontSize();
+          pdf.SetFontSize(f(PDFExtends::ShrinkToFit(pdf, b, textRoom, item.BoxedText).size));
+          pdf.DrawTaggedBox(f(x), f(y), f(b), f(textRoom), item.BoxedText, 36, 0, 0, 15);
+          pdf.SetFontSize(f(boxSize));
+        } else {
+          pdf.DrawTaggedBox(f(x), f(y), f(b), f(h), item.BoxedText, 36, 0, 0, 15);
+        }
+      }
       pdf.SetFont(fontName, f(parseNumber(box.DescriptionFontSize)), 0, 0);
       const bool other = equalsIgnoreCase(item.SymbolType, "other");
       if (sh > 0) {
@@ -165,21 +195,38 @@ KeyBoxResult drawKeyBox(veDAD& pdf, const KeyBox& box, const std::string& fontNa
         const double textWidth = descriptionWidth(w, b, sw);
         const double height = room[static_cast<std::size_t>(i - s)];
         if (pdf.TextBoxHeight(f(textWidth), text) <= height) {
-          pdf.DrawTextBox(f(x + b + sw + 0.05), f(y - kAboveAndBelow), f(textWidth), f(sh + kAboveAndBelow * 2), text,
+          pdf.DrawTextBox(f(x + b + sw + 0.05), f(y - aboveAndBelow), f(textWidth), f(sh + aboveAndBelow * 2), text,
                           32, 1, 0, 255);
         } else {
-          // Set smaller to keep off its neighbours' texts; at the smallest size it is drawn whole.
+          // Set smaller to keep off its neighbours' texts; at the smallest size the lines that
+          // still do not fit its room are left out.
           const double descriptionSize = pdf.GetFontSize();
-          pdf.SetFontSize(
-              f(PDFExtends::ShrinkToFit(pdf, textWidth, height, text, PDFExtends::TextLayout::Plain).size));
-          const double drawn = std::max<double>(height, pdf.TextBoxHeight(f(textWidth), text));
-          pdf.DrawTextBox(f(x + b + sw + 0.05), f(y + sh / 2 - drawn / 2), f(textWidth), f(drawn), text, 32, 1, 0, 255);
+          const PDFExtends::FittedText fitted =
+              PDFExtends::ShrinkToFit(pdf, textWidth, height, text, PDFExtends::TextLayout::Plain);
+          pdf.SetFontSize(f(fitted.size));
+          if (!fitted.fits) result.cut.push_back(text);
+          pdf.DrawTextBox(f(x + b + sw + 0.05), f(y + sh / 2 - height / 2), f(textWidth), f(height), text, 32, 1, 0, 255);
           pdf.SetFontSize(f(descriptionSize));
         }
-        y += sh + kRowGap;
+        y += sh + rowGap;
       } else {
-        pdf.DrawTextBox(f(x + 1.5 * b), f(y), f(w - 1.5 * b - 0.02), 10, text, 8, 1, 0, 255);
-        y = pdf.GetY();
+        // The entry takes the height it takes in the design, stretched with the paper; a text
+        // that needs more on a narrower or lower paper is set smaller, and at the smallest size
+        // the lines that still do not fit are left out.
+        const double textWidth = w - 1.5 * b - 0.02;
+        const double room = textRoom;
+        const double descriptionSize = pdf.GetFontSize();
+        bool fits = pdf.TextBoxHeight(f(textWidth), text) <= room + 1e-6;
+        if (!fits) {
+          const PDFExtends::FittedText fitted =
+              PDFExtends::ShrinkToFit(pdf, textWidth, room, text, PDFExtends::TextLayout::Plain);
+          pdf.SetFontSize(f(fitted.size));
+          fits = fitted.fits;
+        }
+        if (!fits) result.cut.push_back(text);
+        pdf.DrawTextBox(f(x + 1.5 * b), f(y), f(textWidth), fits ? 10 : f(room), text, 8, 1, 0, 255);
+        pdf.SetFontSize(f(descriptionSize));
+        y += room;
       }
       result.bottom = std::max(result.bottom, y);
       dialogs().yieldToEventLoop();

@@ -41,6 +41,12 @@ struct KeyBox {
   std::string SBoxHeight = "0 in";
   bool printColor = true;
   bool printBackColor = false;
+  // A box laid out for one paper and drawn on another: its lengths (Width, the swatches, the
+  // gaps and the height each entry takes) are the design's, stretched by these factors; x1 and
+  // y1 are already on the paper. Its texts keep their sizes where their room allows, else are
+  // set smaller to fit it.
+  double xScale = 1;
+  double yScale = 1;
   std::vector<KeyBoxEntry> Item;
 };
 
@@ -49,6 +55,9 @@ struct KeyBoxResult {
   double bottom = 0;
   // Names of the named hatches the swatches used, in order.
   std::vector<std::string> hatchList;
+  // The entries (label and text) too long for their room even at the smallest size: the lines
+  // that did not fit are left out.
+  std::vector<std::string> cut;
 };
 
 // The first and last entry of each column that is drawn, for itemCount entries in numCols

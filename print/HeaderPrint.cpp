@@ -7,6 +7,7 @@
 #include "patterns/PDFExtends.h"
 #include "pdf/veDAD.h"
 #include "print/PrintUnits.h"
+#include "print/SectionStretches.h"
 
 using qv::print::f;
 using qv::print::inches;
@@ -27,19 +28,20 @@ double Header::Print(veDAD& pdf, double originX, double originY, double scaleX, 
   const std::string& label = qv::equalsIgnoreCase(units, "english") ? EnglishLabel : MetricLabel;
   const int align = GetAlignment();
 
+  const std::string field = "the header field " + qv::print::quotedInNote(label);
+  const std::string what = value.empty() ? field : "the value " + qv::print::quotedInNote(value) + " of " + field;
   double result = 0;
   if (align == 4 || align == 2) {
-    // Label and value share the box: a value too long for it sets both smaller, so no line of it
-    // is lost below the box.
-    PDFExtends::DrawTaggedBoxWithin(pdf, left, top, width, height, label + " " + value, align + 32, 1, 0, 255);
+    // Label and value share the box: a value too long for it sets both smaller, and what does not
+    // fit even then is cut at the box's foot, not run over the row below.
+    qv::print::drawFieldText(pdf, left, top, width, height, label + " " + value, align, what);
   } else {
     pdf.DrawTaggedBox(f(left), f(top), f(width), f(height), MiscExtends::ReplaceAllLineEndings(label), align + 32, 1,
                       0, 255);
     const double indent = PDFExtends::TextWidth(pdf, label) + 0.05;
     pdf.SetFontSize(f(qv::print::points(ValueFontSize)));
     const std::string text = XMLExtends::ToBoolean(ValueFontBold) ? "<b>" + value + "</b>" : value;
-    result = PDFExtends::DrawTaggedBoxWithin(pdf, left + indent, top, width - indent, height, text, align + 32, 1, 0,
-                                             255);
+    result = qv::print::drawFieldText(pdf, left + indent, top, width - indent, height, text, align, what);
   }
 
   pdf.SetFont(pdf.GetFontFamily(), f(pdf.GetFontSize()), 0, 0);

@@ -10,7 +10,9 @@
 #include "base/TextUtil.h"
 #include "model/MiscExtends.h"
 #include "patterns/PDFExtends.h"
+#include "pdf/images/PictureKind.h"
 #include "pdf/veDAD.h"
+#include "print/JobNotes.h"
 #include "print/PrintUnits.h"
 
 using qv::print::f;
@@ -95,9 +97,23 @@ void PageItem::Print(veDAD& pdf, double xScale, double yScale, int pageNumber, i
     inSpace([&] { pdf.DrawText(0, 0, footerText, align); });
   } else if (type == "logo") {
     // The picture keeps its design place and size on stretched paper. A picture that cannot be
-    // placed is left out: the page is complete without it.
+    // placed is left out and named: the page is complete without it. A missing one is named by
+    // the job before its pages begin.
     const std::filesystem::path picture = logoPath(Filename);
-    pdf.DrawImage(picture.string(), f(inches(X1)), f(inches(Y1)), f(inches(Width)), 0, 1, "", true);
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(picture, ec)) {
+      if (qv::pictureKind(picture.string()) == qv::PictureKind::unknown) {
+        qv::print::addJobNote("The logo picture \"" + Filename +
+                              "\" is not a JPEG, BMP, GIF, TGA, WMF or EPS file; the pages are printed without it.");
+      } else {
+        // The writer records every picture it could not read.
+        const std::size_t errorsBefore = pdf.ErrDescription().size();
+        pdf.DrawImage(picture.string(), f(inches(X1)), f(inches(Y1)), f(inches(Width)), 0, 1, "", true);
+        if (pdf.ErrDescription().size() != errorsBefore)
+          qv::print::addJobNote("The logo picture \"" + Filename +
+                                "\" could not be read; the pages are printed without it.");
+      }
+    }
   }
 
   pdf.SetFont("Arial", f(savedSize), 0, 0);

@@ -9,6 +9,7 @@
 #include "model/XMLExtends.h"
 #include "patterns/PDFExtends.h"
 #include "pdf/veDAD.h"
+#include "print/JobNotes.h"
 #include "print/PrintUnits.h"
 #include "print/SectionStretches.h"
 #include "template/Header.h"
@@ -34,14 +35,40 @@ std::string headerValue(const LogData& log, long long n) {
 
 }  // namespace
 
+std::string quotedInNote(const std::string& text) {
+  std::string quoted = "\"";
+  for (const char c : MiscExtends::ReplaceAllLineEndings(text))
+    if (c == '\n') quoted += ' ';
+    else if (c != '\r') quoted += c;
+  return quoted + "\"";
+}
+
+double drawFieldText(veDAD& pdf, double x, double y, double width, double height, const std::string& text, int align,
+                     const std::string& what) {
+  const std::string converted = MiscExtends::ReplaceAllLineEndings(text);
+  // A box without width or height as read is fitted as the writer reaches it: to the page's edge.
+  if (!(f(width) > 0) || !(f(height) > 0))
+    return PDFExtends::DrawTaggedBoxWithin(pdf, x, y, width, height, converted, align + 32, 1, 0, 255);
+  const PDFExtends::FittedText fitted = PDFExtends::ShrinkToFit(pdf, width, height, converted);
+  if (fitted.fits)
+    return PDFExtends::DrawTaggedBoxWithin(pdf, x, y, width, height, converted, align + 32, 1, 0, 255, fitted);
+  // The writer sets only the lines that fit the box and hands back the rest.
+  const double size = pdf.GetFontSize();
+  pdf.SetFontSize(f(fitted.size));
+  const std::string rest = pdf.DrawTaggedBox(f(x), f(y), f(width), f(height), converted, align, 1, 0, 255);
+  pdf.SetFontSize(f(size));
+  if (!qv::isBlank(rest)) addJobNote("There was no room for all of " + what + "; it is cut at the foot of its field.");
+  return fitted.size;
+}
+
 void printHeaderFields(veDAD& pdf, const Section& section, const SectionFrame& frame, int pageNumber, LogData& log,
                        std::vector<Header>* headers, const clsTitleBlock* titleBlock) {
   int first = 0, last = -1;
   if (equalsIgnoreCase(section.Name, "top")) {
     if (titleBlock && MiscExtends::BoolVal(titleBlock->FreeFormProjectInfo)) {
-      PDFExtends::DrawTaggedBoxWithin(pdf, frame.x1 + frame.shiftX + 0.05, frame.y1 + frame.shiftY,
-                                      frame.x2 - frame.x1, frame.y2 - frame.y1, log.FreeFormProjectInfo, 32, 1, 0,
-                                      255);
+      drawFieldText(pdf, frame.x1 + frame.shiftX + 0.05, frame.y1 + frame.shiftY, frame.x2 - frame.x1,
+                    frame.y2 - frame.y1, log.FreeFormProjectInfo, 0,
+                    "the project information " + quotedInNote(log.FreeFormProjectInfo) + " of log " + log.Label);
       first = last = 4;
     } else {
       first = 1;

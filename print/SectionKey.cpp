@@ -57,6 +57,14 @@ std::vector<Item> keyEntries(clsPatternDefinitions::PatternType type, bool autom
   return items;
 }
 
+// The width the key's boxes share in the design: the section's less a tenth of an inch each
+// side. Every key box is laid out in the design's lengths and stretched with the paper, as the
+// section is.
+double designInnerWidth(const SectionFrame& frame) {
+  const double xScale = frame.xScale > 0 ? frame.xScale : 1;
+  return (frame.x2 - frame.x1) / xScale - 2 * 0.1;
+}
+
 std::string ceilText(std::size_t count, int columns) {
   return numberToText(std::ceil(static_cast<double>(count) / columns));
 }
@@ -67,7 +75,7 @@ void columnsPart(veDAD& pdf, const Section& section, const SectionFrame& frame, 
   TextBox box;
   box.Title = section.columnDescriptionsTitle;
   setFontSizes(box, "8", "8", "8");
-  box.Width = lengthText(frame.x2 - frame.x1 - 2 * 0.1);
+  box.Width = lengthText(designInnerWidth(frame));
   box.NumCols = "2";
   box.x1 = lengthText(frame.x1);
   pdf.SetFontSize(8);
@@ -93,16 +101,22 @@ void columnsPart(veDAD& pdf, const Section& section, const SectionFrame& frame, 
     const double width = inches(column->Width) * frame.xScale;
     const double right = std::min(frame.x2, frame.x1 + inches(column->x2) * frame.xScale);
     const double w = pdf.TextLength("16"), h = pdf.TextHeight();
-    // The marker's box is filled white, so that the lines the column draws at the top of its
-    // depth area do not run through the number.
-    const std::string fill = pdf.GetColorFill();
-    pdf.SetColorFill("white");
-    pdf.DrawTaggedBox(f(left + width / 2 - w / 2), f(lineY), f(w), f(h), std::to_string(i), 36, 4, 0, 15);
-    pdf.SetColorFill(fill);
-    const double savedWidth = pdf.GetLineWidth();
-    pdf.SetLineWidth(f(inches(column->LineWidthTop)));
-    pdf.DrawLine(f(left), f(lineY), f(right), f(lineY), 0);
-    pdf.SetLineWidth(f(savedWidth));
+    // A column the body cannot hold has its marker only where the frame holds it; its entry
+    // stays in the descriptions.
+    if (left + width / 2 + w / 2 <= frame.x2) {
+      // The marker's box is filled white, so that the lines the column draws at the top of its
+      // depth area do not run through the number.
+      const std::string fill = pdf.GetColorFill();
+      pdf.SetColorFill("white");
+      pdf.DrawTaggedBox(f(left + width / 2 - w / 2), f(lineY), f(w), f(h), std::to_string(i), 36, 4, 0, 15);
+      pdf.SetColorFill(fill);
+    }
+    if (left < right) {
+      const double savedWidth = pdf.GetLineWidth();
+      pdf.SetLineWidth(f(inches(column->LineWidthTop)));
+      pdf.DrawLine(f(left), f(lineY), f(right), f(lineY), 0);
+      pdf.SetLineWidth(f(savedWidth));
+    }
     dialogs().yieldToEventLoop();
   }
 
@@ -113,7 +127,10 @@ void columnsPart(veDAD& pdf, const Section& section, const SectionFrame& frame, 
   else if (n <= 18) perColumn = 9;
   else perColumn = std::max(10.0, static_cast<double>(n) / 2);
   box.ItemsPerCol = numberToText(perColumn);
-  position = box.Print(pdf, lengthText(inches(section.ColumnTop) + frame.y1 + 0.1), "Arial");
+  // The first box starts a tenth of an inch below the markers' line, as the markers keep their
+  // size on any paper.
+  position = box.Print(pdf, lengthText(inches(section.ColumnTop) + frame.y1 + 0.1), "Arial", frame.xScale,
+                       frame.bodyYScale);
   pdf.SetFontSize(f(savedSize));
 }
 
@@ -133,12 +150,12 @@ void printKey(veDAD& pdf, const Section& section, const SectionFrame& frame, Log
       if (equalsIgnoreCase(box.Type, "abbreviations")) {
         box.x1 = sectionX1;
         box.ItemsPerCol.clear();
-        position = box.Print(pdf, position, fontName);
+        position = box.Print(pdf, position, fontName, frame.xScale, frame.bodyYScale);
       }
 
   pdf.SetLineWidth(f(inches("0.0025 in")));
 
-  const double innerWidth = frame.x2 - frame.x1 - 2 * 0.1;
+  const double innerWidth = designInnerWidth(frame);
   {
     TextBox box;
     box.Title = section.materialSymbolsTitle;
@@ -159,7 +176,7 @@ void printKey(veDAD& pdf, const Section& section, const SectionFrame& frame, Log
     box.ItemsPerCol = ceilText(n, cols);
     box.printColor = printColor;
     box.printBackColor = printBackColor;
-    position = box.Print(pdf, position, "Arial");
+    position = box.Print(pdf, position, "Arial", frame.xScale, frame.bodyYScale);
     hatchNames.insert(hatchNames.end(), box.HatchList.begin(), box.HatchList.end());
   }
 
@@ -184,7 +201,7 @@ void printKey(veDAD& pdf, const Section& section, const SectionFrame& frame, Log
     box.ItemsPerCol = ceilText(n, 3);
     box.printColor = printColor;
     if (!box.Item.empty()) {
-      samplerBottom = box.Print(pdf, position, "Arial");
+      samplerBottom = box.Print(pdf, position, "Arial", frame.xScale, frame.bodyYScale);
       hatchNames.insert(hatchNames.end(), box.HatchList.begin(), box.HatchList.end());
     } else {
       samplerBottom = lengthText(pdf.GetY());
@@ -197,7 +214,7 @@ void printKey(veDAD& pdf, const Section& section, const SectionFrame& frame, Log
     setFontSizes(box, "8", "6", "7");
     box.Width = lengthText(innerWidth / 3);
     box.NumCols = "1";
-    box.x1 = lengthText(frame.x1 + innerWidth * 2 / 3);
+    box.x1 = lengthText(frame.x1 + innerWidth * 2 / 3 * frame.xScale);
     box.SBoxHeight = box.SBoxWidth = "0.2 in";
     const std::pair<const char*, std::string> symbols[] = {
         {"openwater", section.waterOpenTitle},
@@ -213,7 +230,7 @@ void printKey(veDAD& pdf, const Section& section, const SectionFrame& frame, Log
       item.SymbolType = "other";
       box.Item.push_back(std::move(item));
     }
-    const std::string otherBottom = box.Print(pdf, position, "Arial");
+    const std::string otherBottom = box.Print(pdf, position, "Arial", frame.xScale, frame.bodyYScale);
     position = lengthText(std::max(inches(samplerBottom), inches(otherBottom)));
   }
 
@@ -223,7 +240,7 @@ void printKey(veDAD& pdf, const Section& section, const SectionFrame& frame, Log
         box.x1 = sectionX1;
         box.ItemsPerCol.clear();
         box.NumCols = "1";
-        position = box.Print(pdf, position, fontName);
+        position = box.Print(pdf, position, fontName, frame.xScale, frame.bodyYScale);
       }
 }
 

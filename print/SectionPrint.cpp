@@ -10,9 +10,11 @@
 #include "model/MiscExtends.h"
 #include "pdf/veDAD.h"
 #include "print/DepthTexts.h"
+#include "print/JobNotes.h"
 #include "print/LogDepths.h"
 #include "print/PrintUnits.h"
 #include "print/SectionStretches.h"
+#include "template/Column.h"
 
 using qv::print::f;
 using qv::print::inches;
@@ -22,6 +24,18 @@ namespace {
 
 // A ratio whose divisor is 0 (a box without width or height as read) stretches nothing.
 double ratio(double a, double b) { return b != 0 ? a / b : 1; }
+
+// Where a displayed column lies against the right side of the section's frame.
+enum class Reach { inside, cut, past };
+
+Reach columnReach(const ::Column& column, const qv::print::SectionFrame& frame) {
+  // A column that ends on the frame, give or take the rounding of its place, lies inside.
+  constexpr double kTolerance = 1e-4;
+  const double left = frame.x1 + inches(column.x1) * frame.xScale;
+  const double right = frame.x1 + inches(column.x2) * frame.xScale;
+  if (left >= frame.x2 - kTolerance) return Reach::past;
+  return right > frame.x2 + kTolerance ? Reach::cut : Reach::inside;
+}
 
 }  // namespace
 
@@ -55,6 +69,7 @@ std::vector<std::string> Section::Print(veDAD& pdf, int pageNumber, const std::v
   const double dx1 = inches(defaultX1) * xScale, dx2 = inches(defaultX2) * xScale;
   const double dy1 = inches(defaultY1), dy2 = inches(defaultY2) * vScale;
   const double columnLengthFactor = logSection ? ratio(frame.y2 - top - columnTop, designBelowColumnTop) : 1;
+  frame.bodyYScale = columnLengthFactor;
 
   const double a0 = logAmounts.size() > 0 ? logAmounts[0] : 0;
   const double a1 = logAmounts.size() > 1 ? logAmounts[1] : 0;
@@ -105,10 +120,25 @@ std::vector<std::string> Section::Print(veDAD& pdf, int pageNumber, const std::v
       const qv::print::DepthTextsOnPage pageTexts(pdf);
       for (::Column& column : columns) {
         if (inches(column.x2) > 0) {
-          const auto& names = column.Print(pdf, xOffset, y1, areaTopText, areaBottomText, topDepth,
-                                           bottomDepth, log, frame.x1, frame.x2, xScale, wellLogColumn,
-                                           remarksColumn, materialList, samplerList, printColor, printBackColor);
-          hatchNames.insert(hatchNames.end(), names.begin(), names.end());
+          // Column Setup lets the displayed columns be wider than the body: a column that starts
+          // past the frame is left out, one that runs past it is cut at it, and both are named.
+          const Reach reach = columnReach(column, frame);
+          if (reach == Reach::past) {
+            qv::print::addJobNote("The column \"" + column.getColumnType() +
+                                  "\" is left off the page: the displayed columns are wider than the log body.");
+          } else {
+            if (reach == Reach::cut) {
+              qv::print::addJobNote("The column \"" + column.getColumnType() +
+                                    "\" is cut off at the right side of the log body: the displayed columns are "
+                                    "wider than the body.");
+              pdf.BeginClip(f(frame.x1), f(frame.y1), f(frame.x2 - frame.x1), f(frame.y2 - frame.y1));
+            }
+            const auto& names = column.Print(pdf, xOffset, y1, areaTopText, areaBottomText, topDepth,
+                                             bottomDepth, log, frame.x1, frame.x2, xScale, wellLogColumn,
+                                             remarksColumn, materialList, samplerList, printColor, printBackColor);
+            if (reach == Reach::cut) pdf.EndClip();
+            hatchNames.insert(hatchNames.end(), names.begin(), names.end());
+          }
         }
         qv::dialogs().yieldToEventLoop();
       }

@@ -25,7 +25,19 @@ struct SectionFrame {
   double scaleX = 1, scaleY = 1;          // the content's scale
   double shiftX = 0, shiftY = 0;          // how far the box moved from where it was read
   double xScale = 1;                      // the page's horizontal scale
+  double bodyYScale = 1;                  // how the section stretches below its column top
 };
+
+// Draws a text of the title or header block in its box, vertically centred, at the size
+// ShrinkToFit finds from the writer's current one; returns that size and puts the writer's size
+// back. A text that does not fit even at the smallest size is set at it from the box's top and
+// cut at the box's foot: the lines below are left out, and the notes name what (say, the value
+// "..." of the header field "Project:").
+double drawFieldText(veDAD& pdf, double x, double y, double width, double height, const std::string& text, int align,
+                     const std::string& what);
+
+// A text as a note quotes it: on one line, its typed and real line breaks as blanks.
+std::string quotedInNote(const std::string& text);
 
 void printHeaderFields(veDAD& pdf, const Section& section, const SectionFrame& frame, int pageNumber,
                        LogData& log, std::vector<Header>* headers, const clsTitleBlock* titleBlock);

@@ -2,9 +2,12 @@
 #include "template/TextBox.h"
 
 #include "patterns/KeyBox.h"
+#include "print/JobNotes.h"
 #include "print/PrintUnits.h"
+#include "print/SectionStretches.h"
 
-std::string TextBox::Print(veDAD& pdf, const std::string& position, const std::string& fontName) {
+std::string TextBox::Print(veDAD& pdf, const std::string& position, const std::string& fontName, double xScale,
+                           double yScale) {
   HatchList.clear();
   if (!position.empty()) y1 = position;
   qv::KeyBox box;
@@ -21,10 +24,15 @@ std::string TextBox::Print(veDAD& pdf, const std::string& position, const std::s
   box.SBoxHeight = SBoxHeight;
   box.printColor = printColor;
   box.printBackColor = printBackColor;
+  box.xScale = xScale;
+  box.yScale = yScale;
   box.Item.reserve(Item.size());
   for (const ::Item& item : Item)
     box.Item.push_back({item.BoxedText, item.Label, item.Description, item.Symbol, item.SymbolType});
   qv::KeyBoxResult result = qv::drawKeyBox(pdf, box, fontName);
   HatchList = std::move(result.hatchList);
+  for (const std::string& text : result.cut)
+    qv::print::addJobNote("There was no room for all of the entry " + qv::print::quotedInNote(text) +
+                          " of the key box " + qv::print::quotedInNote(Title) + "; it is cut at the foot of its room.");
   return qv::print::lengthText(result.bottom);
 }

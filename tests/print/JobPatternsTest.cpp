@@ -5,8 +5,10 @@
 #include <set>
 
 #include "PrintFixture.h"
+#include "base/NumberText.h"
 #include "base/TextUtil.h"
 #include "patterns/clsHatchDefinitions.h"
+#include "print/PrintUnits.h"
 #include "support/PdfTools.h"
 
 namespace qv::test {
@@ -60,7 +62,15 @@ TEST_F(JobPatternsTest, WellDrawingHatchesExistInTheBuiltInLibrary) {
   {
     clsTemplateData t;
     t.OpenTemplate(tpl, false);
+    // The description column gives up the room the well column takes, so that the columns fit
+    // the body: one past it would be left off the page.
     t.Displayed.push_back("Well Log");
+    double wellWidth = 0;
+    for (const Column& c : t.Column)
+      if (equalsIgnoreCase(c.getColumnType(), "Well Log")) wellWidth = print::inches(c.Width);
+    for (Column& c : t.Column)
+      if (equalsIgnoreCase(c.getColumnType(), "Material Description"))
+        c.Width = numberToText(print::inches(c.Width) - wellWidth) + " in";
     t.layoutDisplayedColumns();
     t.SaveTemplate();
   }

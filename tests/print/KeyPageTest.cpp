@@ -109,6 +109,62 @@ TEST_F(KeyPageTest, ColumnMarkersStandOverTheirColumnsOnStretchedPaper) {
   EXPECT_GT(i, 5);
 }
 
+// A key laid out on letter paper and printed on A5 or tabloid follows the page's scales as the
+// header and columns do: every word stays inside the key's section and over no other word, and
+// the key reaches as far down its section as it does on letter paper; an entry with no room for
+// all of it even at the smallest size is named in the notes.
+TEST_F(KeyPageTest, TheKeyFollowsThePaperItIsPrintedOn) {
+  if (!pdfToolsAvailable()) GTEST_SKIP() << "poppler is needed";
+  double letterReach = 0;
+  for (const char* paper : {"letter", "a5", "tabloid"}) {
+    SCOPED_TRACE(paper);
+    const auto tpl = templateWith([&](clsTemplateData& t) {
+      for (auto& page : t.Page) page.PaperSizeOutput(paper);
+    });
+    clsTemplateData t;
+    t.OpenTemplate(tpl, false);
+    const Section* log = nullptr;
+    for (const auto& s : t.Page[0].Section)
+      if (equalsIgnoreCase(s.Name, "log")) log = &s;
+    ASSERT_TRUE(log);
+    const double xScale = t.Page[0].xScale(), yScale = t.Page[0].yScale();
+    const double left = print::inches(log->x1) * xScale, right = print::inches(log->x2) * xScale;
+    const double keyTop = print::inches(log->y1) + print::inches(log->ColumnTop) + 0.2;
+    const double bottom = print::inches(log->y2) * yScale;
+
+    auto j = job(sampleProject(), 0, 0, tpl);
+    j->Run();
+    ASSERT_FALSE(j->Failed);
+    std::vector<PlacedWord> key;
+    for (const PlacedWord& w : placedWords(j->OutputFile, 3))
+      if (w.yMin > keyTop && w.yMin < bottom) key.push_back(w);
+    ASSERT_GT(key.size(), 300u);
+    double lowest = 0;
+    for (std::size_t a = 0; a < key.size(); ++a) {
+      const PlacedWord& w = key[a];
+      EXPECT_TRUE(w.xMin >= left && w.xMax <= right && w.yMax <= bottom)
+          << "\"" << w.text << "\" is outside the key's section";
+      lowest = std::max(lowest, w.yMax);
+      for (std::size_t b = a + 1; b < key.size(); ++b) {
+        const PlacedWord& v = key[b];
+        const bool apart = std::min(w.xMax, v.xMax) - std::max(w.xMin, v.xMin) < 0.01 ||
+                           std::min(w.yMax, v.yMax) - std::max(w.yMin, v.yMin) < 0.015;
+        EXPECT_TRUE(apart) << "\"" << w.text << "\" lies over \"" << v.text << "\"";
+      }
+    }
+    // How far down its section the key reaches.
+    const double reach = (lowest - keyTop) / (bottom - keyTop);
+    if (letterReach == 0) letterReach = reach;
+    EXPECT_NEAR(reach, letterReach, 0.1);
+    // Every sampler of the library is on the key, whole or named.
+    for (const char* sampler : {"Thin-walled", "Ring-lined", "Grab"})
+      EXPECT_FALSE(wordsNamed(key, sampler).empty()) << sampler;
+    for (const std::string& note : j->Notes)
+      if (note.find("of the key box") != std::string::npos)
+        EXPECT_NE(note.find("; it is cut at the foot of its room."), std::string::npos) << note;
+  }
+}
+
 // A marker stands over the top of its column's depth area, where the column draws lines of its
 // own: no line may run through its number.
 TEST_F(KeyPageTest, NoLineRunsThroughAColumnMarker) {

@@ -1,9 +1,12 @@
 // The pages of a log: how many the template's amounts and the log's depth give, in which units,
 // what a page below the log's end shows, and the depth question of a log without layers.
+#include <algorithm>
 #include <cmath>
 
 #include "PrintFixture.h"
+#include "base/TextUtil.h"
 #include "model/LogData.h"
+#include "print/PrintUnits.h"
 #include "support/PageRaster.h"
 #include "support/PdfTools.h"
 
@@ -183,6 +186,58 @@ TEST_F(LogPagesTest, LastBlankLogGetsNoKeyPage) {
   ASSERT_EQ(opened.size(), 1u);
   EXPECT_EQ(pages(opened[0]), 3);  // B-1 on two pages, the blank B-2 on one, no key
   EXPECT_EQ(pdfToText(opened[0]).output.find("COLUMN DESCRIPTIONS"), std::string::npos);
+}
+
+// Column Setup lets the displayed columns grow wider than the log body: nothing is drawn past the
+// body's frame, on the log's pages nor on the key page, and the notes name the column cut at the
+// frame and those left off the page.
+TEST_F(LogPagesTest, ColumnsWiderThanTheBodyAreCutAtItsFrameAndNamed) {
+  if (!pdfToolsAvailable()) GTEST_SKIP() << "poppler is needed";
+  for (const char* paper : {"letter", "a5", "tabloid"}) {
+    SCOPED_TRACE(paper);
+    const auto tpl = dir_ / "wide.tpl";
+    std::filesystem::copy_file(masterTemplate(), tpl, std::filesystem::copy_options::overwrite_existing);
+    {
+      clsTemplateData edit;
+      edit.OpenTemplate(tpl, false);
+      for (auto& page : edit.Page) page.PaperSizeOutput(paper);
+      // The description column, third from the right, runs 1.5 in past the body.
+      for (Column& c : edit.Column)
+        if (equalsIgnoreCase(c.getColumnType(), "Material Description")) c.Width = "5 in";
+      edit.SaveTemplate();
+    }
+    clsTemplateData wide;
+    wide.OpenTemplate(tpl, false);
+    auto j = job(sampleProject(), 0, 0, tpl);
+    j->Run();
+    ASSERT_FALSE(j->Failed);
+    const std::vector<std::string> expected = {
+        "The column \"Material Description\" is cut off at the right side of the log body: the displayed columns "
+        "are wider than the body.",
+        "The column \"Consistency\" is left off the page: the displayed columns are wider than the log body.",
+        "The column \"Remarks\" is left off the page: the displayed columns are wider than the log body.",
+    };
+    for (const std::string& note : expected)
+      EXPECT_EQ(std::count(j->Notes.begin(), j->Notes.end(), note), 1) << note;
+
+    for (const int pageKind : {1, 2, 0}) {
+      const int page = pageKind == 0 ? 3 : pageKind;  // B-1's two pages, then the key page
+      const Section* body = nullptr;
+      for (const Section& s : wide.Page[static_cast<std::size_t>(pageKind)].Section)
+        if (equalsIgnoreCase(s.Name, "log")) body = &s;
+      ASSERT_TRUE(body);
+      const double xScale = wide.Page[static_cast<std::size_t>(pageKind)].xScale();
+      const double yScale = wide.Page[static_cast<std::size_t>(pageKind)].yScale();
+      const double right = print::inches(body->x2) * xScale;
+      const double top = print::inches(body->y1), bottom = print::inches(body->y2) * yScale;
+      const PageRaster raster(j->OutputFile, page, 100);
+      ASSERT_TRUE(raster.ok()) << raster.error();
+      // Right of the frame's line, down the body's height, the paper is blank.
+      const int marks = raster.count(right + 0.03, top + 0.03, raster.width() / 100.0, bottom - 0.03,
+                                     [](const Rgb& p) { return !p.isWhite(); });
+      EXPECT_EQ(marks, 0) << "drawn past the frame on page " << page;
+    }
+  }
 }
 
 }  // namespace

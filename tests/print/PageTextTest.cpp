@@ -1,9 +1,18 @@
 // What a reader finds where on a printed page: the title block, every header field's value
 // beside its label, and the page furniture, located by pdftotext's word boxes.
+#include <algorithm>
 #include <regex>
+#include <sstream>
 
 #include "PrintFixture.h"
+#include "base/NumberText.h"
+#include "base/TextUtil.h"
+#include "model/LogData.h"
+#include "model/MiscExtends.h"
+#include "print/PrintUnits.h"
 #include "support/PdfTools.h"
+#include "template/Header.h"
+#include "template/Section.h"
 
 namespace qv::test {
 namespace {
@@ -139,6 +148,82 @@ TEST_F(PageTextTest, ACentredHeaderTooLongForItsBoxIsSetSmallerAndShowsWhole) {
     EXPECT_LT(w->y1, boring->y2 + 40) << word;
   }
   for (const double size : textFontSizes(j->OutputFile)) EXPECT_GE(size, 4.0);
+}
+
+// Header values of 80 and 200 characters on papers the design was not drawn for: every word
+// stays inside the field it belongs to, never over the next row, and every word of a value is on
+// the page unless the notes name the value as cut at its field.
+TEST_F(PageTextTest, LongHeaderValuesStayInTheirFieldsOrAreNamed) {
+  if (!pdfToolsAvailable()) GTEST_SKIP() << "poppler is needed";
+  const std::string words26 =
+      "Alpha bravo charlie delta echo foxtrot golf hotel india juliet kilo lima mike november oscar papa quebec "
+      "romeo sierra tango uniform victor whiskey xray yankee zulu ";
+  for (const char* paper : {"letter", "a5", "tabloid"})
+    for (const std::size_t length : {80u, 200u}) {
+      SCOPED_TRACE(std::string(paper) + ", values of " + std::to_string(length) + " characters");
+      const auto tpl = dir_ / "paper.tpl";
+      std::filesystem::copy_file(masterTemplate(), tpl, std::filesystem::copy_options::overwrite_existing);
+      {
+        clsTemplateData t;
+        t.OpenTemplate(tpl, false);
+        for (auto& page : t.Page) page.PaperSizeOutput(paper);
+        t.SaveTemplate();
+      }
+      clsTemplateData t;
+      t.OpenTemplate(tpl, false);
+      std::string value;
+      while (value.size() < length) value += words26;
+      value.resize(length);
+      auto project = sampleProject();
+      LogData& log = *project->Logs[0];
+      log.AutoDepth = log.AutoSampler = "false";
+      for (int k = 0; k < 18; ++k) log.UpdateHeader(k, value);
+      auto j = job(project, 0, 0, tpl);
+      j->printKey = false;
+      j->Run();
+      ASSERT_FALSE(j->Failed);
+      const auto ws = words(j->OutputFile, 1);
+      const double xScale = t.Page[1].xScale();
+      const bool english = equalsIgnoreCase(log.UnitsIn, "english");
+      int fields = 0;
+      for (const Section& section : t.Page[1].Section) {
+        const bool top = equalsIgnoreCase(section.Name, "top");
+        if (!top && !equalsIgnoreCase(section.Name, "headers")) continue;
+        for (const Header& h : t.Headers) {
+          const int n = static_cast<int>(parseNumber(h.ScreenCaptionIndex));
+          if (!MiscExtends::BoolVal(h.Enabled) || n < (top ? 1 : 5) || n > (top ? 4 : 18)) continue;
+          ++fields;
+          // The field's box in points, as the section places it on the paper.
+          const double x1 = (print::inches(section.x1) + print::inches(h.x1) * section.PaperXScale) * xScale * 72;
+          const double x2 = x1 + print::inches(h.Width) * section.PaperXScale * xScale * 72;
+          const double y1 = (print::inches(section.y1) + print::inches(h.y1) * section.PaperYScale) * 72;
+          const double y2 = y1 + print::inches(h.Height) * section.PaperYScale * 72;
+          const std::string label = english ? h.EnglishLabel : h.MetricLabel;
+          int inside = 0;
+          for (const Word& w : ws) {
+            const bool overlaps = w.x2 > x1 + 0.5 && w.x1 < x2 - 0.5 && w.y2 > y1 + 0.5 && w.y1 < y2 - 0.5;
+            if (!overlaps) continue;
+            EXPECT_TRUE(w.x1 > x1 - 1 && w.x2 < x2 + 1 && w.y1 > y1 - 1 && w.y2 < y2 + 1)
+                << "\"" << w.text << "\" runs out of the field " << label;
+            ++inside;
+          }
+          const auto count = [](const std::string& text) {
+            std::istringstream in(MiscExtends::ReplaceAllLineEndings(text));
+            int n = 0;
+            for (std::string word; in >> word;) ++n;
+            return n;
+          };
+          if (inside < count(label) + count(value)) {
+            const std::string cut = "There was no room for all of the value \"" + value + "\" of the header field \"";
+            EXPECT_TRUE(std::any_of(j->Notes.begin(), j->Notes.end(), [&](const std::string& note) {
+              return note.rfind(cut, 0) == 0 && note.find(label.substr(0, label.find('\\'))) != std::string::npos;
+            })) << label << " shows " << inside << " words, and no note names it as cut";
+          }
+        }
+      }
+      EXPECT_EQ(fields, 18);
+      for (const double size : textFontSizes(j->OutputFile)) EXPECT_GE(size, 4.0);
+    }
 }
 
 TEST_F(PageTextTest, TitleBlockAndFurnitureStandWhereTheTemplatePutsThem) {

@@ -1,9 +1,12 @@
 // The print job: logs through the master template into one document in the temporary folder or
 // a chosen file, the key page, the viewer, and what a cancelled or failed job leaves behind.
+#include <algorithm>
 #include <regex>
 
 #include "PrintFixture.h"
+#include "base/TextUtil.h"
 #include "model/LogData.h"
+#include "template/PageItem.h"
 #include "support/PdfTools.h"
 
 namespace qv::test {
@@ -164,6 +167,43 @@ TEST_F(PrintJobTest, EveryNoteIsGivenOnceAndEveryPictureLeftOutIsNamed) {
   std::string joined;
   for (const std::string& note : expected) joined += (joined.empty() ? "" : "\n") + note;
   EXPECT_EQ(dialogs_.messages[0], joined);
+}
+
+// A logo the pages cannot show is named once, with the reason, as a picture of a log column is;
+// the pages print without it.
+TEST_F(PrintJobTest, ALogoThatCannotBePlacedIsNamed) {
+  const struct {
+    const char* name;
+    std::string bytes;
+    const char* why;
+  } cases[] = {
+      {"logo.png", std::string("\x89PNG\r\n\x1A\n", 8) + "not read by this program",
+       "is not a JPEG, BMP, GIF, TGA, WMF or EPS file"},
+      {"logo.jpg", "Our logo is at the office.\n", "could not be read"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    writeFile(appState().fResources / c.name, c.bytes);
+    const std::filesystem::path tpl = dir_ / "logo.tpl";
+    std::filesystem::copy_file(masterTemplate(), tpl, std::filesystem::copy_options::overwrite_existing);
+    {
+      clsTemplateData t;
+      t.OpenTemplate(tpl, false);
+      for (::PageItem& item : *t.PageItem)
+        if (equalsIgnoreCase(item.Type, "logo")) {
+          item.Enabled = "1";
+          item.Filename = c.name;
+        }
+      t.SaveTemplate();
+    }
+    auto j = job(sampleProject(), 0, 1, tpl);
+    j->Run();
+    ASSERT_FALSE(j->Failed);
+    EXPECT_EQ(std::count(j->Notes.begin(), j->Notes.end(),
+                         std::string("The logo picture \"") + c.name + "\" " + c.why +
+                             "; the pages are printed without it."),
+              1);
+  }
 }
 
 // A job that fails after its pages were begun gives up the dated file it had taken in the
