@@ -106,6 +106,8 @@ void frmLog::FileOpen(std::optional<fs::path> file, const std::string& text) {
     std::optional<qv::backups::CopyInBackground> backup;
     try {
       backup.emplace(*file, qv::backups::backupItem(qv::appState().fBackups, *file, localTime()()));
+    } catch (const qv::FileReadError&) {
+      // A file that cannot be read is not opened either: the one message below says why.
     } catch (const std::exception& e) {
       qv::dialogs().showMessage(backupFailed(e.what()), qv::MessageKind::Error);
     }
