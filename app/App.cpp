@@ -184,9 +184,19 @@ void App::NewDocument() {
   w->show();
 }
 
+namespace {
+
+void tellMissing(const fs::path& file) {
+  qv::dialogs().showMessage(QUrl::fromLocalFile(q(file.string())).toString().toStdString() + " does not exist.",
+                            qv::MessageKind::Error);
+}
+
+}  // namespace
+
 void App::OpenDocument(const fs::path& file) {
   frmLog* target = ActiveWindow ? ActiveWindow.data() : newLogWindow();
   if (fs::exists(file)) target->FileOpen(file, "");
+  else tellMissing(file);
   target->show();
 }
 
@@ -195,8 +205,7 @@ void App::OpenFile(const fs::path& file) {
     OpenDocument(file);
     return;
   }
-  qv::dialogs().showMessage(QUrl::fromLocalFile(q(file.string())).toString().toStdString() + " does not exist.",
-                            qv::MessageKind::Error);
+  tellMissing(file);
 }
 
 void App::Close() {

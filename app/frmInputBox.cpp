@@ -1,9 +1,47 @@
 #include "app/frmInputBox.h"
 
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTextCursor>
+
+namespace {
+
+bool isEnter(const QKeyEvent* event) { return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter; }
+
+// The answer field. Made a one-line field, it holds one line: Enter is left to the box, which
+// takes it for OK, and a text pasted or dropped into it has its line breaks made blanks.
+class ResponseField : public QPlainTextEdit {
+ public:
+  using QPlainTextEdit::QPlainTextEdit;
+  bool oneLine = false;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if (oneLine && isEnter(event)) {
+      event->ignore();
+      return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+  }
+  void insertFromMimeData(const QMimeData* source) override {
+    if (!oneLine || !source->hasText()) {
+      QPlainTextEdit::insertFromMimeData(source);
+      return;
+    }
+    static const QRegularExpression outer(QStringLiteral("^[\\r\\n\\x{2028}\\x{2029}]+|[\\r\\n\\x{2028}\\x{2029}]+$"));
+    static const QRegularExpression inner(QStringLiteral("[\\r\\n\\x{2028}\\x{2029}]+"));
+    QString text = source->text();
+    text.remove(outer);
+    text.replace(inner, QStringLiteral(" "));
+    insertPlainText(text);
+  }
+};
+
+}  // namespace
 
 frmInputBox::frmInputBox(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("Untitled"));
@@ -12,7 +50,7 @@ frmInputBox::frmInputBox(QWidget* parent) : QDialog(parent) {
   setMinimumSize(64, 64);
   stPrompt = new QLabel(QStringLiteral("Please Input Data"), this);
   stPrompt->setGeometry(12, 8, 360, 25);
-  taResponse = new QPlainTextEdit(this);
+  taResponse = new ResponseField(this);
   taResponse->setGeometry(12, 44, 368, 82);
   taResponse->setTabChangesFocus(true);
   pbCancel = new QPushButton(QStringLiteral("Cancel"), this);
@@ -28,6 +66,7 @@ frmInputBox::frmInputBox(QWidget* parent) : QDialog(parent) {
 std::string frmInputBox::GetString(const std::string& prompt, const std::string& defaultText, const std::string& title,
                                    bool multiLine, bool allowCancel) {
   if (!multiLine) {
+    static_cast<ResponseField*>(taResponse)->oneLine = true;
     taResponse->setLineWrapMode(QPlainTextEdit::NoWrap);
     taResponse->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     taResponse->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -68,4 +107,13 @@ void frmInputBox::pbCancel_Action() {
 
 void frmInputBox::reject() {
   if (pbCancel->isEnabled()) pbCancel_Action();
+}
+
+void frmInputBox::keyPressEvent(QKeyEvent* event) {
+  if (static_cast<ResponseField*>(taResponse)->oneLine && isEnter(event)) {
+    if (focusWidget() == pbCancel && pbCancel->isEnabled()) pbCancel_Action();
+    else pbOK_Action();
+    return;
+  }
+  QDialog::keyPressEvent(event);
 }

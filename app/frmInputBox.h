@@ -1,5 +1,7 @@
 // The one-question dialog: a prompt, an answer field with a default text, OK and (when allowed)
-// Cancel. GetString lays the window out for the question and returns the answer.
+// Cancel. GetString lays the window out for the question and returns the answer. In the one-line
+// form the field holds one line and Enter means OK (Cancel while the Cancel button has the focus);
+// in the multi-line form Enter starts a new line.
 #pragma once
 
 #include <QDialog>
@@ -29,4 +31,5 @@ class frmInputBox : public QDialog {
  protected:
   // Escape presses Cancel only while Cancel is offered.
   void reject() override;
+  void keyPressEvent(QKeyEvent* event) override;
 };

@@ -356,6 +356,65 @@ TEST(InputBox, LaysItselfOutForTheQuestion) {
   EXPECT_FALSE(v.Cancelled);
 }
 
+// The one-line box holds one line: Enter, wherever the focus is in it, means OK (Cancel when the
+// Cancel button has the focus), and a pasted text's line breaks become blanks. The multi-line box
+// keeps Enter as a line break.
+TEST(InputBox, TheOneLineFormHoldsOneLineAndEnterMeansOK) {
+  struct Case {
+    const char* what;
+    bool multiLine;
+    std::function<void(frmInputBox*)> keys;
+    const char* answer;
+    bool closedByTheKeys;
+    bool cancelled;
+  };
+  auto typed = [](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    return [key, modifiers](frmInputBox* box) {
+      QTest::mouseClick(box->taResponse->viewport(), Qt::LeftButton, {}, QPoint(60, 10));
+      QTest::keyClick(box->taResponse, Qt::Key_End);
+      QTest::keyClicks(box->taResponse, "_2");
+      QTest::keyClick(box->taResponse, key, modifiers);
+    };
+  };
+  const Case cases[] = {
+      {"Return in the field", false, typed(Qt::Key_Return, {}), "B-1_new_2", true, false},
+      {"Enter of the keypad", false, typed(Qt::Key_Enter, Qt::KeypadModifier), "B-1_new_2", true, false},
+      {"Shift+Return", false, typed(Qt::Key_Return, Qt::ShiftModifier), "B-1_new_2", true, false},
+      {"Return on OK as the box opens", false, [](frmInputBox* box) { QTest::keyClick(box->pbOK, Qt::Key_Return); },
+       "B-1_new", true, false},
+      {"Return on Cancel", false,
+       [](frmInputBox* box) {
+         box->pbCancel->setFocus();
+         QTest::keyClick(box->pbCancel, Qt::Key_Return);
+       },
+       "B-1_new", true, true},
+      {"a pasted text of lines", false,
+       [](frmInputBox* box) {
+         QApplication::clipboard()->setText(QStringLiteral("\nB-2\r\nB-3\n\nB-4\n"));
+         box->taResponse->setFocus();
+         QTest::keyClick(box->taResponse, Qt::Key_End);
+         QTest::keyClick(box->taResponse, Qt::Key_V, Qt::ControlModifier);
+       },
+       "B-1_newB-2 B-3 B-4", false, false},
+      {"Return in the multi-line field", true, typed(Qt::Key_Return, {}), "B-1_new_2\n", false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    frmInputBox w;
+    bool closedByTheKeys = false;
+    whenModal([&](QWidget* d) {
+      auto* box = static_cast<frmInputBox*>(d);
+      c.keys(box);
+      closedByTheKeys = !box->isVisible();
+      if (std::string(c.what) == "a pasted text of lines") box->grab().save("frmInputBox-pasted.png");
+      if (!closedByTheKeys) QTest::mouseClick(box->pbOK, Qt::LeftButton);
+    });
+    EXPECT_EQ(w.GetString("New Hatch Name?", "B-1_new", "New hatch name", c.multiLine, true), c.answer);
+    EXPECT_EQ(closedByTheKeys, c.closedByTheKeys);
+    EXPECT_EQ(w.Cancelled, c.cancelled);
+  }
+}
+
 TEST(MultilineEditor, HandsBackTheStoredForm) {
   struct Case {
     const char* in;

@@ -2,6 +2,7 @@
 // the editing commands that refuse master templates, and installing a template.
 #include <QListWidget>
 #include <QMenu>
+#include <QTest>
 
 #include <algorithm>
 
@@ -110,6 +111,63 @@ TEST_F(Templates, AClickStoresTheNameInLowerCaseAndCodeSelectionDoesNot) {
   w->selectTemplateRow(row(w, "broken.tpl"));
   EXPECT_NO_THROW(w->lbTemplates_CellClick(row(w, "broken.tpl"), 0, 0, 0));
   EXPECT_TRUE(w->lbLogs->isEnabled());
+}
+
+// A click on another template for the current log is a change of the project: the title shows
+// it, Quit asks, and "Save Changes" keeps the choice for the next opening. A click on the template
+// the log already has (in whatever letter case it was stored), and the selection the window makes
+// itself when it shows the log, change nothing.
+TEST_F(Templates, ClickingAnotherTemplateIsAChangeThatQuitAsksToSave) {
+  const fs::path file = home / "Site.qv4";
+  {
+    clsFileData project;
+    project.Logs[0]->Label = "B-1";
+    project.Logs[0]->TemplateName = "(Master 0 Lab).TPL";
+    auto second = std::make_shared<LogData>();
+    second->Label = "B-2";
+    second->TemplateName = "(master field).tpl";
+    project.Logs.push_back(second);
+    project.Save(file);
+  }
+  frmLog* w = window();
+  w->FileOpen(file, "");
+  auto click = [&](const std::string& name) {
+    ASSERT_GT(row(w, name), 0) << name;
+    QTest::mouseClick(w->lbTemplates->viewport(), Qt::LeftButton, {},
+                      w->lbTemplates->visualRect(w->lbTemplates->model().index(row(w, name), 0)).center());
+    ASSERT_EQ(w->selectedTemplate(), name);
+  };
+  EXPECT_EQ(w->selectedTemplate(), "(master 0 lab).tpl");
+  EXPECT_EQ(w->fd->Logs[0]->TemplateName, "(Master 0 Lab).TPL");
+  EXPECT_FALSE(w->ContentsChanged());
+  click("(master 0 lab).tpl");
+  EXPECT_EQ(w->fd->Logs[0]->TemplateName, "(Master 0 Lab).TPL");
+  EXPECT_FALSE(w->ContentsChanged());
+  EXPECT_EQ(w->windowTitle().toStdString(), "Quorvix - Site.qv4");
+
+  click("(master 2 lab).tpl");
+  EXPECT_EQ(w->fd->Logs[0]->TemplateName, "(master 2 lab).tpl");
+  EXPECT_EQ(w->fd->Logs[1]->TemplateName, "(master field).tpl");
+  EXPECT_TRUE(w->ContentsChanged());
+  EXPECT_EQ(w->windowTitle().toStdString(), "Quorvix - Site.qv4 *");
+  w->grab().save("template-chosen.png");
+
+  // File > Quit closes the windows; the event loop of these tests goes on.
+  app().requestQuit = [] { QApplication::closeAllWindows(); };
+  dialogs.answer("Save Changes");
+  app().MenuItemChosen(QStringLiteral("FileQuit"));
+  ASSERT_EQ(dialogs.questions.size(), 1u);
+  EXPECT_EQ(dialogs.questions[0].actionCaption, "Save Changes");
+  EXPECT_TRUE(dialogs.messages.empty()) << dialogs.messages.front();
+  clsFileData back;
+  back.Open(file);
+  ASSERT_EQ(back.Logs.size(), 2u);
+  EXPECT_EQ(back.Logs[0]->TemplateName, "(master 2 lab).tpl");
+  EXPECT_EQ(back.Logs[1]->TemplateName, "(master field).tpl");
+  frmLog* again = window();
+  again->FileOpen(file, "");
+  EXPECT_EQ(again->selectedTemplate(), "(master 2 lab).tpl");
+  EXPECT_FALSE(again->ContentsChanged());
 }
 
 TEST_F(Templates, ContextMenuHasItsSevenItems) {

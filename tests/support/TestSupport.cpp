@@ -1,5 +1,7 @@
 #include "support/TestSupport.h"
 
+#include <linux/capability.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <array>
@@ -101,6 +103,45 @@ ReadOnlyGuard::~ReadOnlyGuard() {
   if (immutable_) runCommand("chattr -i " + shellQuote(target_.string()));
   std::error_code ec;
   std::filesystem::permissions(target_, std::filesystem::perms::owner_write, std::filesystem::perm_options::add, ec);
+}
+
+namespace {
+
+// The calling thread's capabilities, read or set as a whole.
+bool capabilities(__user_cap_data_struct (&data)[2], bool set) {
+  __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+  return ::syscall(set ? SYS_capset : SYS_capget, &header, data) == 0;
+}
+
+}  // namespace
+
+UnreadableGuard::UnreadableGuard(std::filesystem::path target) : target_(std::move(target)) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  perms_ = fs::status(target_, ec).permissions();
+  fs::permissions(target_, fs::perms::none, ec);
+  if (runningAsRoot()) {
+    __user_cap_data_struct data[2]{};
+    if (capabilities(data, false)) {
+      data[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+      powersSetAside_ = capabilities(data, true);
+    }
+  }
+  FILE* f = std::fopen(target_.c_str(), "rb");
+  effective_ = f == nullptr;
+  if (f) std::fclose(f);
+}
+
+UnreadableGuard::~UnreadableGuard() {
+  if (powersSetAside_) {
+    __user_cap_data_struct data[2]{};
+    if (capabilities(data, false)) {
+      data[0].effective |= (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH);
+      capabilities(data, true);
+    }
+  }
+  std::error_code ec;
+  std::filesystem::permissions(target_, perms_, ec);
 }
 
 bool runningAsRoot() { return ::geteuid() == 0; }

@@ -51,6 +51,25 @@ class ReadOnlyGuard {
   bool effective_ = false;
 };
 
+// Makes a file unreadable for the duration of the object, also for root: its permission bits are
+// cleared, and root sets aside the power to read past them (for the calling thread and the
+// threads it starts meanwhile). effective() tells whether reading it really fails now; a test
+// skips when it does not.
+class UnreadableGuard {
+ public:
+  explicit UnreadableGuard(std::filesystem::path target);
+  ~UnreadableGuard();
+  UnreadableGuard(const UnreadableGuard&) = delete;
+  UnreadableGuard& operator=(const UnreadableGuard&) = delete;
+  bool effective() const { return effective_; }
+
+ private:
+  std::filesystem::path target_;
+  std::filesystem::perms perms_{};
+  bool powersSetAside_ = false;
+  bool effective_ = false;
+};
+
 // True when running as root, which ignores permission bits (read-only tests then skip).
 bool runningAsRoot();
 

@@ -66,23 +66,13 @@ void removeOldest(const fs::path& folder) {
   }
 }
 
-namespace {
-
-std::string documentBytes(const fs::path& document) {
-  try {
-    return qv::readRegularFile(document);
-  } catch (const qv::FileReadError& e) {
-    throw std::runtime_error(e.what());
-  }
+void copyIn(const fs::path& document, const fs::path& backup) {
+  qv::writeFileReplacing(backup, qv::readRegularFile(document));
 }
-
-}  // namespace
-
-void copyIn(const fs::path& document, const fs::path& backup) { qv::writeFileReplacing(backup, documentBytes(document)); }
 
 CopyInBackground::CopyInBackground(const fs::path& document, const fs::path& backup) {
   written_ = std::async(std::launch::async,
-                        [backup, bytes = documentBytes(document)] { qv::writeFileReplacing(backup, bytes); });
+                        [backup, bytes = qv::readRegularFile(document)] { qv::writeFileReplacing(backup, bytes); });
 }
 
 CopyInBackground::~CopyInBackground() {

@@ -25,7 +25,8 @@ std::filesystem::path backupItem(const std::filesystem::path& backupsFolder, con
 // a file cannot be removed or the folder holds no file at all.
 void removeOldest(const std::filesystem::path& documentFolder);
 // Copies the document's present content to the backup file, replacing one of the same name
-// through a working file. Throws std::runtime_error with the reason when it cannot.
+// through a working file. Throws std::runtime_error with the reason when it cannot (a
+// qv::FileReadError when the document cannot be read).
 void copyIn(const std::filesystem::path& document, const std::filesystem::path& backup);
 
 // copyIn with the writing done beside other work. The document is read whole at once, so the
@@ -34,8 +35,8 @@ void copyIn(const std::filesystem::path& document, const std::filesystem::path& 
 // thread of their own, the disk's wait overlapping the caller's. Until then the backup's name is
 // untouched: it never holds part of a copy. finish() waits for the copy to be complete under its
 // name and throws std::runtime_error with the reason when it could not be written; the
-// destructor waits as well. The constructor throws std::runtime_error when the document cannot
-// be read.
+// destructor waits as well. The constructor throws qv::FileReadError (a std::runtime_error) when
+// the document cannot be read.
 class CopyInBackground {
  public:
   CopyInBackground(const std::filesystem::path& document, const std::filesystem::path& backup);

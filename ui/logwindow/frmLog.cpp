@@ -148,6 +148,9 @@ frmLog::frmLog(QWidget* parent) : QMainWindow(parent) {
   }
   bindMenus();
   Event_Open();
+  // A window always holds a project, a new one until a file or the sample project replaces it:
+  // when an open fails, what is typed into the window has a project to go into and to be saved.
+  fd = std::make_shared<clsFileData>();
   if (App* a = App::instance()) a->SetBackup(this);
 }
 

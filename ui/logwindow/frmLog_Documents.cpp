@@ -56,20 +56,29 @@ std::string cannotWrite(const fs::path& file, const std::string& reason) {
          "\" cannot be written (" + reason + ").";
 }
 
-// Why a data file that does not parse was refused, naming it. A file of nothing but blanks is
-// said to be empty rather than to hold characters the program cannot read.
-std::string unreadableDataFile(const fs::path& file) {
-  const std::string name = file.filename().string();
-  std::string bytes = "?";
+// What opening a project file and importing its logs say when the file is refused, naming it: the
+// command's own first sentence, then why. A file that cannot be read gives the system's reason; a
+// file of nothing but blanks is said to be empty rather than to hold characters the program
+// cannot read; XML that is no project says so.
+enum class Refusing { Open, Import };
+
+std::string refusedDataFile(Refusing command, const fs::path& file, const std::exception& e) {
+  const std::string lead =
+      command == Refusing::Open ? "The data file could not be opened. " : "The logs could not be imported. ";
+  if (!dynamic_cast<const qv::XmlReadError*>(&e)) return lead + e.what();
+  std::string bytes;
   try {
     bytes = qv::readRegularFile(file);
-  } catch (const std::exception&) {
+  } catch (const std::exception& unread) {
+    return lead + unread.what();
   }
+  const std::string name = file.filename().string();
   const bool blank = std::all_of(bytes.begin(), bytes.end(), [](char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
   });
-  if (blank) return "The data file could not be opened. The file \"" + name + "\" is empty.";
-  return "The file \"" + name +
+  if (blank) return lead + "The file \"" + name + "\" is empty.";
+  // Opening names the file in its own first sentence here.
+  return (command == Refusing::Open ? "" : lead) + "The file \"" + name +
          "\" could not be opened. There appear to be unsupported characters in this data file. Please email "
          "Tarnwick Software (support@tarnwick.com) for assistance.";
 }
@@ -106,6 +115,8 @@ void frmLog::FileOpen(std::optional<fs::path> file, const std::string& text) {
     std::optional<qv::backups::CopyInBackground> backup;
     try {
       backup.emplace(*file, qv::backups::backupItem(qv::appState().fBackups, *file, localTime()()));
+    } catch (const qv::FileReadError&) {
+      // A file that cannot be read is not opened either: the one message below says why.
     } catch (const std::exception& e) {
       qv::dialogs().showMessage(backupFailed(e.what()), qv::MessageKind::Error);
     }
@@ -146,14 +157,10 @@ void frmLog::FileOpen(std::optional<fs::path> file, const std::string& text) {
         repair();
         readProject();
       }
-    } catch (const qv::XmlReadError&) {
-      finishBackup();
-      qv::dialogs().showMessage(unreadableDataFile(*file), qv::MessageKind::Error);
-      return;
     } catch (const std::exception& e) {
       finishBackup();
-      // A file that could not be read or a conversion that failed: nothing was opened.
-      qv::dialogs().showMessage("The data file could not be opened. " + std::string(e.what()), qv::MessageKind::Error);
+      // A file that could not be read or parsed, or a conversion that failed: nothing was opened.
+      qv::dialogs().showMessage(refusedDataFile(Refusing::Open, *file, e), qv::MessageKind::Error);
       return;
     }
     finishBackup();
@@ -206,7 +213,7 @@ void frmLog::ImportLogs() {
   try {
     other.Open(*file);
   } catch (const std::exception& e) {
-    qv::dialogs().showMessage("The logs could not be imported. " + std::string(e.what()), qv::MessageKind::Error);
+    qv::dialogs().showMessage(refusedDataFile(Refusing::Import, *file, e), qv::MessageKind::Error);
     return;
   }
   if (other.OpenAborted) return;

@@ -66,8 +66,14 @@ bool frmLog::lbTemplates_CellClick(int, int, int, int) {
     // The captions and titles stay as they were.
     qv::dialogs().showMessage("The template could not be read. " + std::string(e.what()), qv::MessageKind::Error);
   }
-  int n = currentLog();
-  if (fd && n >= 0 && n < static_cast<int>(fd->Logs.size())) fd->Logs[n]->TemplateName = qv::toLowerCase(selectedTemplate());
+  // The click records the choice in the current log; another template than the log had is a
+  // change of the project, which is then saved or asked about like any other.
+  const int n = currentLog();
+  if (!validLog(n)) return false;
+  const std::string chosen = qv::toLowerCase(selectedTemplate());
+  if (qv::equalsIgnoreCase(fd->Logs[n]->TemplateName, chosen)) return false;
+  fd->Logs[n]->TemplateName = chosen;
+  setContentsChanged(true);
   return false;
 }
 

@@ -2,9 +2,11 @@
 // italic, the form and shape lists, both Update buttons, Duplicate Hatch, Restore Default,
 // Cancel, the line weights, and the user's hatch file they write.
 #include <QCheckBox>
+#include <QLabel>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QtTest/QTest>
 
@@ -13,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include "EditorWindowsSupport.h"
+#include "app/QtDialogs.h"
+#include "app/frmInputBox.h"
 #include "base/AppState.h"
 #include "fence/FenceFixture.h"
 #include "patterns/clsHatch.h"
@@ -195,6 +199,59 @@ TEST_F(HatchEditor, DuplicateAsksForAUniqueNameAndRestoreDefaultDropsTheUsersVer
   ASSERT_TRUE(restored);
   EXPECT_EQ(restored->Description, "Vertical lines, thin");
   EXPECT_EQ(restored->Source, "default");
+}
+
+// The scripted dialogs, but for the program's own input box: a test types into it as a user does.
+class OwnInputBox : public qv::Dialogs {
+ public:
+  explicit OwnInputBox(qv::test::ScriptedDialogs& scripted) : scripted_(scripted) { qv::setDialogs(this); }
+  ~OwnInputBox() override { qv::setDialogs(&scripted_); }
+  void showMessage(const std::string& text, qv::MessageKind kind) override { scripted_.showMessage(text, kind); }
+  qv::DialogButton ask(const qv::DialogRequest& request) override { return scripted_.ask(request); }
+  std::optional<fs::path> chooseFolder(const qv::FileRequest& r) override { return scripted_.chooseFolder(r); }
+  std::optional<fs::path> chooseOpenFile(const qv::FileRequest& r) override { return scripted_.chooseOpenFile(r); }
+  std::optional<fs::path> chooseSaveFile(const qv::FileRequest& r) override { return scripted_.chooseSaveFile(r); }
+  std::optional<std::string> askText(const std::string& title, const std::string& prompt,
+                                     const std::string& defaultAnswer) override {
+    return qv::QtDialogs().askText(title, prompt, defaultAnswer);
+  }
+
+ private:
+  qv::test::ScriptedDialogs& scripted_;
+};
+
+// Duplicate Hatch asks in the program's input box: the user adds to the proposed name and presses
+// Enter, and the copy is made under the name typed.
+TEST_F(HatchEditor, DuplicateTakesTheNameTypedIntoTheInputBoxAndEnter) {
+  OwnInputBox boxes(dialogs);
+  frmHatchEditor w;
+  ASSERT_TRUE(w.Constructor());
+  w.show();
+  select(w, "vertical_thin");
+  bool asked = false, closedByEnter = false;
+  qv::test::whenModalOpens([&](QWidget* modal) {
+    auto* box = qobject_cast<frmInputBox*>(modal);
+    ASSERT_NE(box, nullptr);
+    asked = true;
+    EXPECT_EQ(t(box->windowTitle()), "New hatch name");
+    EXPECT_EQ(t(box->stPrompt->text()), "New Hatch Name?");
+    EXPECT_EQ(t(box->taResponse->toPlainText()), "vertical_thin_new");
+    QTest::mouseClick(box->taResponse->viewport(), Qt::LeftButton, {}, QPoint(40, 10));
+    QTest::keyClick(box->taResponse, Qt::Key_End);
+    QTest::keyClicks(box->taResponse, "2");
+    qv::test::saveEditorGrab(box, QStringLiteral("hatch-duplicate-name"));
+    QTest::keyClick(box->taResponse, Qt::Key_Return);
+    closedByEnter = !box->isVisible();
+    if (!closedByEnter) QTest::mouseClick(box->pbOK, Qt::LeftButton);
+  });
+  QTest::mouseClick(w.pbDuplicate, Qt::LeftButton);
+  EXPECT_TRUE(asked);
+  EXPECT_TRUE(closedByEnter);
+  EXPECT_TRUE(dialogs.messages.empty()) << dialogs.messages.front();
+  EXPECT_GE(rowOf(w, "vertical_thin_new2"), 0);
+  auto copy = hatchNamed(fileLibrary(), "vertical_thin_new2");
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(copy->Description, "Vertical lines, thin");
 }
 
 TEST_F(HatchEditor, ALineWeightNameTheFileCannotHoldIsRefusedWithTheEditsKept) {

@@ -12,6 +12,7 @@
 #include <QPushButton>
 
 #include <map>
+#include <optional>
 #include <random>
 
 #include "DataEntryTestSupport.h"
@@ -425,43 +426,62 @@ TEST_F(Documents, BrokenDataFileLeavesTheWindowAndTheFileAsTheyWere) {
   }
 }
 
-// An empty file, or one of blanks only, is said to be empty; any other file that does not parse
-// keeps the unsupported-characters sentence. Both name the file, and the window and the file stay
-// as they were.
+// An empty file, or one of blanks only, is said to be empty; a file the user may not read gets the
+// system's reason; any other file that does not parse keeps the unsupported-characters sentence.
+// Open Project and Import Logs say the same after their own first sentence, and name the file;
+// the window and the file stay as they were.
 TEST_F(Documents, UnreadableFileSaysWhyAndNamesTheFile) {
   struct Case {
     const char* name;
     std::string bytes;
-    std::string message;
+    bool unreadable;
+    std::string opening, importing;  // what each command says
   };
+  const fs::path folder = home / "other";
+  const std::string notOpened = "The data file could not be opened. ", notImported = "The logs could not be imported. ";
+  const std::string garbled = "The file \"notes.qv4\" could not be opened. " + std::string(kUnsupported);
+  const std::string denied = "The file \"" + (folder / "locked.qv4").string() + "\" cannot be opened: Permission denied.";
   const Case cases[] = {
-      {"empty.qv4", "", "The data file could not be opened. The file \"empty.qv4\" is empty."},
-      {"blank.qvx", " \r\n\t\n  ", "The data file could not be opened. The file \"blank.qvx\" is empty."},
-      {"notes.qv4", "Depths and notes from the site visit.\n",
-       "The file \"notes.qv4\" could not be opened. " + std::string(kUnsupported)},
+      {"empty.qv4", "", false, notOpened + "The file \"empty.qv4\" is empty.",
+       notImported + "The file \"empty.qv4\" is empty."},
+      {"blank.qvx", " \r\n\t\n  ", false, notOpened + "The file \"blank.qvx\" is empty.",
+       notImported + "The file \"blank.qvx\" is empty."},
+      {"notes.qv4", "Depths and notes from the site visit.\n", false, garbled, notImported + garbled},
+      {"locked.qv4", "<Document Version=\"4\"><Dataset Label=\"A\"/></Document>", true, notOpened + denied,
+       notImported + denied},
   };
   const fs::path good = home / "Good.qv4";
   frmLog* w = openedWindow(good);
   app().ActiveWindow = w;
-  fs::create_directory(home / "other");
+  fs::create_directory(folder);
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    dialogs.messages.clear();
-    const fs::path file = home / "other" / c.name;
-    writeFile(file, c.bytes);
-    const auto project = w->fd;
-    dialogs.answerFile(file);
-    app().MenuItemChosen(QStringLiteral("FileOpen"));
-    EXPECT_EQ(dialogs.messages, std::vector<std::string>{c.message});
-    EXPECT_TRUE(dialogs.questions.empty());
-    EXPECT_EQ(w->fd, project);
-    EXPECT_EQ(w->f, good);
-    EXPECT_EQ(listed(w), (std::vector<std::string>{"B-1", "B-2", "B-3"}));
-    EXPECT_EQ(w->windowTitle(), "Quorvix - Good.qv4");
-    EXPECT_TRUE(readFile(file) == c.bytes) << "the file was changed";
-    EXPECT_EQ(filesIn(home / "other"), std::vector<fs::path>{file});
-    fs::remove(file);
+    for (const std::string command : {"FileOpen", "FileImportLogs"}) {
+      SCOPED_TRACE(std::string(c.name) + " " + command);
+      dialogs.messages.clear();
+      const fs::path file = folder / c.name;
+      writeFile(file, c.bytes);
+      std::optional<UnreadableGuard> guard;
+      if (c.unreadable) {
+        guard.emplace(file);
+        if (!guard->effective()) GTEST_SKIP() << "cannot make a file unreadable here";
+      }
+      const auto project = w->fd;
+      dialogs.answerFile(file);
+      app().MenuItemChosen(QString::fromStdString(command));
+      guard.reset();
+      EXPECT_EQ(dialogs.messages, std::vector<std::string>{command == "FileOpen" ? c.opening : c.importing});
+      EXPECT_TRUE(dialogs.questions.empty());
+      EXPECT_EQ(w->fd, project);
+      EXPECT_EQ(w->f, good);
+      EXPECT_EQ(listed(w), (std::vector<std::string>{"B-1", "B-2", "B-3"}));
+      EXPECT_EQ(w->windowTitle(), "Quorvix - Good.qv4");
+      EXPECT_FALSE(w->ContentsChanged());
+      EXPECT_TRUE(readFile(file) == c.bytes) << "the file was changed";
+      EXPECT_EQ(filesIn(folder), std::vector<fs::path>{file});
+      fs::remove(file);
+    }
   }
+  saveGrab(w, "unreadable-file-refused");
 }
 
 // An XML file that is not a project (a page template renamed, any other XML) is refused when it is
