@@ -493,6 +493,10 @@ void drawDescription(LayerVisit& v) {
       if (lowest < std::max(v.yText - line, textAbove + marks) || lowest < columnTop) {
         addJobNote("There was no room for " +
                    depthTextNote(v.log, "the description", layer.Description, v.ownTop()) + "; it is left out.");
+        // The layer's contact line still crosses the column where its text would have started: a
+        // text after it, moved up to stand inside the bottom line, keeps below that line as below
+        // a text.
+        v.yTextEnd = std::max(v.yTextEnd, v.yText + kTwentiethInch);
         keepBelowMarks();
         return;
       }

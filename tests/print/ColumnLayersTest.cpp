@@ -651,6 +651,47 @@ TEST_F(ColumnLayers, TheBoringsBottomNearTheFootStandsInsideTheBottomLineOrIsNam
   }
 }
 
+// Descriptions pushed one below the other to a page's foot: one with no room there is left out
+// (and named), and its contact line crosses the column where its text would have started. A
+// smaller text after it, moved up to stand inside the bottom line, keeps below that line: no
+// line runs through its words, and what does not stand whole on the page is named.
+TEST_F(ColumnLayers, ATextMovedUpAtTheFootKeepsBelowTheContactOfADescriptionLeftOut) {
+  std::vector<std::vector<std::string>> notes;
+  const char* const texts[] = {"Alpha alpha", "Bravo bravo", "Charlie charlie"};
+  int pages = 0;
+  for (double top = 28.9; top < 29.4; top += 0.04, ++pages) {
+    log_.Layers.clear();
+    addLayer(std::to_string(top), "", "Known (---)", "", texts[0]);
+    addLayer(std::to_string(top + 0.05), "", "Known (---)", "", texts[1]);
+    addLayer(std::to_string(top + 0.1), "", "Known (---)", "", texts[2]).FontSize = "5";
+    Column described = column(ztColumnType::MaterialDescription, 1, 2);
+    notes.emplace_back();
+    const print::JobNotesScope scope(notes.back());
+    print(described, 0, 30);
+    nextPage();
+  }
+  finish();
+  const double pixel = 1.0 / 300;
+  for (int p = 1; p <= pages; ++p) {
+    SCOPED_TRACE("page " + std::to_string(p));
+    const PageRaster drawing(file_, p, 300, PageRaster::Text::LeftOut);
+    ASSERT_TRUE(drawing.ok()) << drawing.error();
+    const std::vector<PlacedWord> all = words(p);
+    // The body of each word's letters, clear of the room above them and of the descenders.
+    for (const PlacedWord& w : all) {
+      const double h = w.yMax - w.yMin;
+      EXPECT_EQ(drawing.count(w.xMin + pixel, w.yMin + 0.25 * h, w.xMax - pixel, w.yMax - 0.3 * h, dark), 0)
+          << "a line through \"" << w.text << "\" at " << w.yMin;
+    }
+    for (const char* text : texts) {
+      const std::string first(text, std::string_view(text).find(' '));
+      const bool named = std::any_of(notes[p - 1].begin(), notes[p - 1].end(),
+                                     [&](const std::string& note) { return note.find(text) != std::string::npos; });
+      EXPECT_TRUE(wordsNamed(all, first).size() == 1 || named) << text;
+    }
+  }
+}
+
 TEST_F(ColumnLayers, MetricLogsPrintInFeet) {
   log_.UnitsIn = "metric";
   log_.UnitsOut = "english";
