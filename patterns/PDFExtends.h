@@ -36,8 +36,8 @@ double waterNoteRise(veDAD& pdf, double lineWidth);
 
 // The writer texts are fitted and laid out on to learn where they would stand: a document written
 // nowhere, one per thread, begun once and kept, so measuring costs no file and no new writer.
-// Whoever uses it sets the font (and paper) it starts from, so one use leaves nothing behind for
-// the next.
+// Whoever uses it sets the font it starts from (and the paper, where the page's foot counts), so
+// one use leaves nothing behind for the next.
 veDAD& measuringWriter();
 
 // How a text is laid out in its box: with markup tags, as DrawTaggedBox lays it out; plain,
