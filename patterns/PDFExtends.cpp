@@ -23,9 +23,8 @@ constexpr double kSmallestFittedSize = 4;
 
 void line(veDAD& pdf, double x1, double y1, double x2, double y2) { pdf.DrawLine(f(x1), f(y1), f(x2), f(y2), 0); }
 
-// The writer text is fitted in: a document written nowhere, one per thread, begun once and kept
-// for every fitting after, so fitting costs no file and no new writer. Each fitting sets the
-// font it starts from, so one fitting leaves nothing behind for the next.
+}  // namespace
+
 veDAD& measuringWriter() {
   thread_local veDAD measuring;
   thread_local bool begun = false;
@@ -35,8 +34,6 @@ veDAD& measuringWriter() {
   }
   return measuring;
 }
-
-}  // namespace
 
 void DrawArrow(veDAD& pdf, double x, double y, bool withHead) {
   if (withHead) {

@@ -34,6 +34,12 @@ void drawwater(veDAD& pdf, double x, double y, const std::string& waterType, con
 // drawn along the level (its own, a layer boundary at that depth) runs through the letters.
 double waterNoteRise(veDAD& pdf, double lineWidth);
 
+// The writer texts are fitted and laid out on to learn where they would stand: a document written
+// nowhere, one per thread, begun once and kept, so measuring costs no file and no new writer.
+// Whoever uses it sets the font it starts from (and the paper, where the page's foot counts), so
+// one use leaves nothing behind for the next.
+veDAD& measuringWriter();
+
 // How a text is laid out in its box: with markup tags, as DrawTaggedBox lays it out; plain,
 // word-wrapped as DrawTextBox wraps it; or as one line of plain text, never wrapped, as DrawText
 // sets it, where only its width counts.

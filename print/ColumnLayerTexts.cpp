@@ -493,6 +493,10 @@ void drawDescription(LayerVisit& v) {
       if (lowest < std::max(v.yText - line, textAbove + marks) || lowest < columnTop) {
         addJobNote("There was no room for " +
                    depthTextNote(v.log, "the description", layer.Description, v.ownTop()) + "; it is left out.");
+        // The layer's contact line still crosses the column where its text would have started: a
+        // text after it, moved up to stand inside the bottom line, keeps below that line as below
+        // a text.
+        v.yTextEnd = std::max(v.yTextEnd, v.yText + kTwentiethInch);
         keepBelowMarks();
         return;
       }
@@ -500,7 +504,10 @@ void drawDescription(LayerVisit& v) {
       v.yText = top - queriedOffset;
     }
     const double room = columnBottom - kColumnLineClearance - top;
-    const double h = shrink ? std::min(height, room) : room;
+    // A text shrinks into its layer's height. A layer without one (the bottom of the boring) has
+    // the room down to the bottom line: a box of no height would reach to the page's edge, past
+    // the line, where the column's clip would hide its last words.
+    const double h = shrink && height > 0 ? std::min(height, room) : room;
     boxAboveFoot(shrink, x, top, w, h, layer.Description, 9, top);
   }
   // A description that found no room wrote nothing, and the writer's place is where some earlier

@@ -272,6 +272,192 @@ double Column::ConvertToPaperUnits(double depth) const {
   return top + (depth - topDepth) * (bottom - top) / (bottomDepth - topDepth);
 }
 
+namespace {
+
+// Where the page's depths stand on the paper: the depth scale's top and bottom lines and the
+// depths at them.
+struct DepthScale {
+  double topDepth, bottomDepth;
+  double yTop, yBottom;
+  // Paper per depth; the depth range is not empty.
+  double perDepth() const { return (yBottom - yTop) / (bottomDepth - topDepth); }
+  double low() const { return std::min(topDepth, bottomDepth); }
+  double high() const { return std::max(topDepth, bottomDepth); }
+};
+
+// The inner column lines through the header area; the section's box draws its own sides.
+void drawHeaderLines(veDAD& pdf, const Column& column, const qv::print::ColumnPlace& place, double yHeader,
+                     double sectionLeft, double sectionRight) {
+  if (place.xL != sectionLeft) {
+    pdf.SetLineWidth(f(inches(column.LineWidthLeft)));
+    pdf.DrawLine(f(place.xL), f(yHeader), f(place.xL), f(place.top), 0);
+  }
+  if (place.xR != sectionRight) {
+    pdf.SetLineWidth(f(inches(column.LineWidthRight)));
+    pdf.DrawLine(f(place.xR), f(yHeader), f(place.xR), f(place.top), 0);
+  }
+}
+
+// The depth ticks on the column's sides, and the depth or elevation of each major tick of a
+// labelled side, recorded for the column's placer.
+void drawTicks(veDAD& pdf, const Column& column, const LogData& log, const qv::print::ColumnPlace& place,
+               const DepthScale& scale) {
+  const double xL = place.xL, xR = place.xR;
+  const double range = scale.bottomDepth - scale.topDepth;
+  const double s = scale.perDepth();
+  const double sign = std::round(range / std::fabs(range));
+  const double interval = qv::parseNumber(column.TickInterval);
+  const double step = sign * interval / qv::parseNumber(column.MinorTicksPerMajor);
+  // A step that is zero, not a number or infinite would never reach the page's last depth.
+  const bool ticks = std::isfinite(step) && step != 0 && std::fabs(range / step) <= kMaxTicksPerPage;
+  const double firstTick = qv::parseNumber(log.FirstTick);
+  const bool elevationColumn = place.typeName == "elevation" || place.typeName == "elevation2";
+  const double elevation = elevationColumn ? qv::print::outputElevation(log) : 0;
+  const bool leftTicksLeft = flag(column.DrawLeftTicksLeft), leftTicksRight = flag(column.DrawLeftTicksRight);
+  const bool rightTicksLeft = flag(column.DrawRightTicksLeft), rightTicksRight = flag(column.DrawRightTicksRight);
+  const bool leftLabels = flag(column.DrawLeftLabels), rightLabels = flag(column.DrawRightLabels);
+  // The ticks stand on the grid of steps counted from the first tick, whatever depth the page
+  // starts at: a printed offset or first tick that is not a whole number of steps from the
+  // page's top moves the page, not the scale. Each tick's depth is counted from the first tick
+  // rather than added up, so that no step drifts; a tick within a millionth of a step of the
+  // page's ends still belongs to the page.
+  const double pageLow = scale.low(), pageHigh = scale.high();
+  const double stride = std::fabs(step);
+  const double firstStep = ticks ? std::ceil((pageLow - firstTick) / stride - 1e-6) : 0;
+  const double lastStep = ticks ? std::floor((pageHigh - firstTick) / stride + 1e-6) : -1;
+  const bool onGrid =
+      ticks && std::isfinite(firstStep) && std::isfinite(lastStep) && lastStep - firstStep <= kMaxTicksPerPage;
+  const int count = onGrid ? static_cast<int>(lastStep - firstStep) : -1;
+  for (int n = 0; n <= count; ++n) {
+    const double d = std::clamp(firstTick + (firstStep + n) * stride, pageLow, pageHigh);
+    const double y = scale.yTop + (d - scale.topDepth) * s;
+    const double q = (d - firstTick) / interval;
+    const bool major = std::fabs(q - std::round(q)) < 0.02;
+    const double length = major ? 0.1 : 0.05;
+    // Only a major tick of a labelled side writes its depth.
+    std::string label;
+    if (major && (leftLabels || rightLabels)) {
+      if (!elevationColumn) label = scaleNumber(d);
+      else if (elevation != LogData::kNoElevation) label = scaleNumber(elevation - d);
+    }
+    if (leftTicksLeft) pdf.DrawLine(f(xL), f(y), f(xL - length), f(y), 0);
+    if (leftTicksRight) pdf.DrawLine(f(xL), f(y), f(xL + length), f(y), 0);
+    if (rightTicksLeft) pdf.DrawLine(f(xR), f(y), f(xR - length), f(y), 0);
+    if (rightTicksRight) pdf.DrawLine(f(xR), f(y), f(xR + length), f(y), 0);
+    if (leftTicksLeft || leftTicksRight || rightTicksLeft || rightTicksRight) qv::print::addScaleTick(place, y);
+    if (leftLabels && major) qv::print::addScaleLabel(pdf, place, y, label, true, length, false);
+    if (rightLabels && major) qv::print::addScaleLabel(pdf, place, y, label, false, length, false);
+    qv::dialogs().yieldToEventLoop();
+  }
+}
+
+// A sample's box in the column beside the scale starts on the side line they share: a label of
+// the scale must not read as the depth of its top or bottom.
+void markSampleEdges(const Column& column, const LogData& log, const qv::print::ColumnPlace& place,
+                     const DepthScale& scale) {
+  const std::string& typeName = place.typeName;
+  if (typeName != "depth" && typeName != "elevation" && typeName != "depth2" && typeName != "elevation2") return;
+  const double s = scale.perDepth();
+  const qv::print::DepthReader depths(column);
+  for (std::size_t i = 0; i < log.Samples.size(); ++i) {
+    const double sampleTop = depths.sampleTop(i), sampleBottom = sampleTop + depths.sampleLength(i);
+    for (const double d : {sampleTop, sampleBottom})
+      if (d >= scale.low() && d <= scale.high()) place.texts.addSideLine(scale.yTop + (d - scale.topDepth) * s);
+  }
+}
+
+// The renderers draw inside the column's band, from its top line to its bottom line and half a
+// line's width onto each, so that a boundary drawn on a line keeps its whole width. The well's
+// own drawing reaches up to the section's top: its stick-up and protector rise into its heading.
+// The sides do not clip: ticks reach out of the column, a water mark's line starts on its side
+// line, and the well's labels stand in the remarks column. The column's placer then sets the
+// texts they recorded.
+void drawContents(veDAD& pdf, Column& column, const qv::print::ColumnPlace& place, const std::string& xOffset,
+                  double yHeader, Column* wellLogColumn, Column* remarksColumn,
+                  std::vector<std::string>& materialList, std::vector<std::string>& samplerList, bool printColor,
+                  bool printBackColor) {
+  const double onLine = std::max(inches(column.LineWidthTop), inches(column.LineWidth)) / 2;
+  const double bandTop = std::min(place.top, place.bottom) - onLine;
+  const double bandBottom = std::max(place.top, place.bottom) + onLine;
+  const double wellTop = std::min(yHeader, place.bottom) - onLine;
+  const auto clipped = [&](double top, const auto& draw) {
+    pdf.BeginClip(0, f(top), pdf.GetPageWidth(false), f(bandBottom - top));
+    draw();
+    pdf.EndClip();
+  };
+  clipped(bandTop, [&] {
+    column.PrintLayers(xOffset, materialList, printColor, printBackColor);
+    column.PrintSamples(xOffset, samplerList);
+    column.PrintRecoveries(xOffset);
+    column.PrintImages(xOffset);
+    column.PrintWater(xOffset);
+  });
+  clipped(place.typeName == "well log" ? wellTop : bandTop,
+          [&] { column.PrintWell(xOffset, wellLogColumn, remarksColumn, materialList); });
+  // Every renderer has recorded its texts, and the layers the boundaries they label: every tick
+  // of the page is known.
+  clipped(bandTop, [&] { qv::print::drawDepthTexts(pdf, place); });
+}
+
+// The frame lines, over what the renderers drew up to them.
+void drawFrame(veDAD& pdf, const Column& column, const qv::print::ColumnPlace& place) {
+  const double xL = place.xL, xR = place.xR;
+  if (flag(column.DrawLeft)) {
+    pdf.SetLineWidth(f(inches(column.LineWidthLeft)));
+    pdf.DrawLine(f(xL), f(place.top), f(xL), f(place.bottom), 0);
+  }
+  if (flag(column.DrawRight)) {
+    pdf.SetLineWidth(f(inches(column.LineWidthRight)));
+    pdf.DrawLine(f(xR), f(place.top), f(xR), f(place.bottom), 0);
+  }
+  if (flag(column.DrawTop)) {
+    pdf.SetLineWidth(f(inches(column.LineWidthTop)));
+    pdf.DrawLine(f(xL), f(place.top), f(xR), f(place.top), 0);
+    // The description column is closed at its foot by the layers' closing lines instead.
+    if (place.typeName != "material description") pdf.DrawLine(f(xL), f(place.bottom), f(xR), f(place.bottom), 0);
+  }
+}
+
+// The title in the header, after the renderers: a well's stick-up and protector reach up into
+// the header, and the title is set over them on a ground of its own. The title's box stands a
+// point clear of the column's side lines, and a title too long for it is set smaller to show
+// whole.
+void drawTitle(veDAD& pdf, const Column& column, const qv::print::ColumnPlace& place, double yHeader) {
+  pdf.SetLineWidth(f(inches(column.LineWidth)));
+  pdf.SetFontSize(f(points(column.FontSizeTitle)));
+  const std::string title = column.GetTitle();
+  const double across = place.width - 2 * qv::print::kColumnLineClearance;
+  const auto drawBox = [&](double x, double y, double width, double height, std::int64_t align) {
+    const double size = pdf.GetFontSize();
+    const double fitted = width > 0 && height > 0 ? PDFExtends::SizeToFit(pdf, width, height, title) : size;
+    if (fitted != size) pdf.SetFontSize(f(fitted));
+    if (place.typeName == "well log") qv::print::drawTitleGround(pdf, x, y, width, height, title, align);
+    pdf.DrawTaggedBox(f(x), f(y), f(width), f(height), title, align, 1, 0, 255);
+    if (fitted != size) pdf.SetFontSize(f(size));
+  };
+  if (flag(column.RotateText)) {
+    pdf.BeginSpace(f(place.xL), f(place.top - kTitleGap), 1, 1, 90);
+    const std::int64_t align = qv::parseNumber(column.Justify) == 1 ? 36 : 32;
+    // The turned title's box ends at the header's top, as the upright title's box does: as long
+    // as the whole header it would reach past it by the gap and run a long title over the line
+    // above.
+    const double header = std::fabs(yHeader - place.top);
+    const double length = header > kTitleGap ? header - kTitleGap : header;
+    // The box keeps clear of the header's top line. A centred title's box gives up as much at its
+    // lower end, so that the middle of the box, and a title that fits, stay where they were.
+    const double start = align == 36 ? kTitleTopGap : 0;
+    const double clearLength = length > kTitleTopGap + start ? length - kTitleTopGap - start : length;
+    drawBox(length > kTitleTopGap + start ? start : 0, qv::print::kColumnLineClearance, clearLength, across, align);
+    pdf.EndSpace();
+  } else {
+    pdf.BeginSpace(f(place.xL), f(yHeader), 1, 1, 0);
+    drawBox(qv::print::kColumnLineClearance, kTitleTopGap, across, place.top - yHeader - kTitleGap - kTitleTopGap, 20);
+    pdf.EndSpace();
+  }
+}
+
+}  // namespace
+
 std::vector<std::string>& Column::Print(veDAD& pdfDoc, const std::string& xOffset,
                                         const std::string& y0Text, const std::string& y1Text,
                                         const std::string& y2Text, double top, double bottom,
@@ -300,8 +486,6 @@ std::vector<std::string>& Column::Print(veDAD& pdfDoc, const std::string& xOffse
   pdf = &pdfDoc;
   const qv::print::ColumnPlace place(*this, xOffset, x1Inches, widthInches);
   const DrawingColumn drawingThis(place);
-  const double xL = place.xL;
-  const double xR = place.xR;
   // Every page reports the hatches its own drawing used, once: the caller collects them page
   // by page, so names of earlier pages must not come back with every later one.
   hatchList.clear();
@@ -313,169 +497,21 @@ std::vector<std::string>& Column::Print(veDAD& pdfDoc, const std::string& xOffse
 
   const double lineWidthOnEntry = pdfDoc.GetLineWidth();
   const double yHeader = inches(y0);
-  const double yScaleTop = place.top;
-  const double yScaleBottom = place.bottom;
-  const std::string& typeName = place.typeName;
+  drawHeaderLines(pdfDoc, *this, place, yHeader, sectionLeft, sectionRight);
 
-  const double lineWidth = inches(LineWidth);
-  const double lineWidthLeft = inches(LineWidthLeft);
-  const double lineWidthRight = inches(LineWidthRight);
-
-  // The section's box draws its own sides; the header area gets only the inner column lines.
-  if (xL != sectionLeft) {
-    pdfDoc.SetLineWidth(f(lineWidthLeft));
-    pdfDoc.DrawLine(f(xL), f(yHeader), f(xL), f(yScaleTop), 0);
-  }
-  if (xR != sectionRight) {
-    pdfDoc.SetLineWidth(f(lineWidthRight));
-    pdfDoc.DrawLine(f(xR), f(yHeader), f(xR), f(yScaleTop), 0);
-  }
-
-  pdfDoc.SetLineWidth(f(lineWidth));
+  pdfDoc.SetLineWidth(f(inches(LineWidth)));
   pdfDoc.SetFontSize(f(points(FontSize)));
-
   if (bottomDepth != topDepth) {
-    // Depth ticks.
-    const double range = bottomDepth - topDepth;
-    const double s = (yScaleBottom - yScaleTop) / range;
-    const double sign = std::round(range / std::fabs(range));
-    const double interval = qv::parseNumber(TickInterval);
-    const double step = sign * interval / qv::parseNumber(MinorTicksPerMajor);
-    // A step that is zero, not a number or infinite would never reach the page's last depth.
-    const bool ticks = std::isfinite(step) && step != 0 && std::fabs(range / step) <= kMaxTicksPerPage;
-    const double firstTick = qv::parseNumber(log.FirstTick);
-    const bool elevationColumn = typeName == "elevation" || typeName == "elevation2";
-    const double elevation = elevationColumn ? qv::print::outputElevation(log) : 0;
-    const bool leftTicksLeft = flag(DrawLeftTicksLeft), leftTicksRight = flag(DrawLeftTicksRight);
-    const bool rightTicksLeft = flag(DrawRightTicksLeft), rightTicksRight = flag(DrawRightTicksRight);
-    const bool leftLabels = flag(DrawLeftLabels), rightLabels = flag(DrawRightLabels);
-    // The ticks stand on the grid of steps counted from the first tick, whatever depth the page
-    // starts at: a printed offset or first tick that is not a whole number of steps from the
-    // page's top moves the page, not the scale. Each tick's depth is counted from the first tick
-    // rather than added up, so that no step drifts; a tick within a millionth of a step of the
-    // page's ends still belongs to the page.
-    const double pageLow = std::min(topDepth, bottomDepth), pageHigh = std::max(topDepth, bottomDepth);
-    const double stride = std::fabs(step);
-    const double firstStep = ticks ? std::ceil((pageLow - firstTick) / stride - 1e-6) : 0;
-    const double lastStep = ticks ? std::floor((pageHigh - firstTick) / stride + 1e-6) : -1;
-    const bool onGrid = ticks && std::isfinite(firstStep) && std::isfinite(lastStep) &&
-                        lastStep - firstStep <= kMaxTicksPerPage;
-    const int count = onGrid ? static_cast<int>(lastStep - firstStep) : -1;
-    for (int n = 0; n <= count; ++n) {
-      const double d = std::clamp(firstTick + (firstStep + n) * stride, pageLow, pageHigh);
-      const double y = yScaleTop + (d - topDepth) * s;
-      const double q = (d - firstTick) / interval;
-      const bool major = std::fabs(q - std::round(q)) < 0.02;
-      const double length = major ? 0.1 : 0.05;
-      // Only a major tick of a labelled side writes its depth.
-      std::string label;
-      if (major && (leftLabels || rightLabels)) {
-        if (!elevationColumn) label = scaleNumber(d);
-        else if (elevation != LogData::kNoElevation) label = scaleNumber(elevation - d);
-      }
-      if (leftTicksLeft) pdfDoc.DrawLine(f(xL), f(y), f(xL - length), f(y), 0);
-      if (leftTicksRight) pdfDoc.DrawLine(f(xL), f(y), f(xL + length), f(y), 0);
-      if (rightTicksLeft) pdfDoc.DrawLine(f(xR), f(y), f(xR - length), f(y), 0);
-      if (rightTicksRight) pdfDoc.DrawLine(f(xR), f(y), f(xR + length), f(y), 0);
-      if (leftTicksLeft || leftTicksRight || rightTicksLeft || rightTicksRight) qv::print::addScaleTick(place, y);
-      if (leftLabels && major) qv::print::addScaleLabel(pdfDoc, place, y, label, true, length, false);
-      if (rightLabels && major) qv::print::addScaleLabel(pdfDoc, place, y, label, false, length, false);
-      qv::dialogs().yieldToEventLoop();
-    }
+    const DepthScale scale{topDepth, bottomDepth, place.top, place.bottom};
+    drawTicks(pdfDoc, *this, log, place, scale);
+    markSampleEdges(*this, log, place, scale);
+    drawContents(pdfDoc, *this, place, xOffset, yHeader, wellLogColumn, remarksColumn, materialList, samplerList,
+                 printColor, printBackColor);
+  }
+  drawFrame(pdfDoc, *this, place);
+  drawTitle(pdfDoc, *this, place, yHeader);
 
-    // A sample's box in the column beside the scale starts on the side line they share: a label
-    // of the scale must not read as the depth of its top or bottom.
-    if (typeName == "depth" || typeName == "elevation" || typeName == "depth2" || typeName == "elevation2") {
-      const qv::print::DepthReader depths(*this);
-      for (std::size_t i = 0; i < log.Samples.size(); ++i) {
-        const double sampleTop = depths.sampleTop(i), sampleBottom = sampleTop + depths.sampleLength(i);
-        for (const double d : {sampleTop, sampleBottom})
-          if (d >= pageLow && d <= pageHigh) place.texts.addSideLine(yScaleTop + (d - topDepth) * s);
-      }
-    }
-
-    // The renderers draw inside the column's band, from its top line to its bottom line and half a
-    // line's width onto each, so that a boundary drawn on a line keeps its whole width. The well's
-    // own drawing reaches up to the section's top: its stick-up and protector rise into its
-    // heading. The sides do not clip: ticks reach out of the column, a water mark's line starts
-    // on its side line, and the well's labels stand in the remarks column.
-    const double onLine = std::max(inches(LineWidthTop), lineWidth) / 2;
-    const double bandTop = std::min(yScaleTop, yScaleBottom) - onLine;
-    const double bandBottom = std::max(yScaleTop, yScaleBottom) + onLine;
-    const double wellTop = std::min(yHeader, yScaleBottom) - onLine;
-    const auto clipped = [&](double top, const auto& draw) {
-      pdfDoc.BeginClip(0, f(top), pdfDoc.GetPageWidth(false), f(bandBottom - top));
-      draw();
-      pdfDoc.EndClip();
-    };
-    clipped(bandTop, [&] {
-      PrintLayers(xOffset, materialList, printColor, printBackColor);
-      PrintSamples(xOffset, samplerList);
-      PrintRecoveries(xOffset);
-      PrintImages(xOffset);
-      PrintWater(xOffset);
-    });
-    clipped(typeName == "well log" ? wellTop : bandTop,
-            [&] { PrintWell(xOffset, wellLogColumn, remarksColumn, materialList); });
-    // Every renderer has recorded its texts, and the layers the boundaries they label: every
-    // tick of the page is known.
-    clipped(bandTop, [&] { qv::print::drawDepthTexts(pdfDoc, place); });
-  }
-
-  // The frame lines, over what the renderers drew up to them.
-  if (flag(DrawLeft)) {
-    pdfDoc.SetLineWidth(f(lineWidthLeft));
-    pdfDoc.DrawLine(f(xL), f(yScaleTop), f(xL), f(yScaleBottom), 0);
-  }
-  if (flag(DrawRight)) {
-    pdfDoc.SetLineWidth(f(lineWidthRight));
-    pdfDoc.DrawLine(f(xR), f(yScaleTop), f(xR), f(yScaleBottom), 0);
-  }
-  if (flag(DrawTop)) {
-    pdfDoc.SetLineWidth(f(inches(LineWidthTop)));
-    pdfDoc.DrawLine(f(xL), f(yScaleTop), f(xR), f(yScaleTop), 0);
-    // The description column is closed at its foot by the layers' closing lines instead.
-    if (typeName != "material description")
-      pdfDoc.DrawLine(f(xL), f(yScaleBottom), f(xR), f(yScaleBottom), 0);
-  }
-
-  // Title, after the renderers: a well's stick-up and protector reach up into the header, and the
-  // title is set over them on a ground of its own.
-  pdfDoc.SetLineWidth(f(lineWidth));
-  pdfDoc.SetFontSize(f(points(FontSizeTitle)));
-  const std::string title = GetTitle();
-  // The title's box stands a point clear of the column's side lines, and a title too long for it
-  // is set smaller to show whole.
-  const double across = place.width - 2 * qv::print::kColumnLineClearance;
-  const auto drawTitle = [&](double x, double y, double width, double height, std::int64_t align) {
-    const double size = pdfDoc.GetFontSize();
-    const double fitted = width > 0 && height > 0 ? PDFExtends::SizeToFit(pdfDoc, width, height, title) : size;
-    if (fitted != size) pdfDoc.SetFontSize(f(fitted));
-    if (typeName == "well log") qv::print::drawTitleGround(pdfDoc, x, y, width, height, title, align);
-    pdfDoc.DrawTaggedBox(f(x), f(y), f(width), f(height), title, align, 1, 0, 255);
-    if (fitted != size) pdfDoc.SetFontSize(f(size));
-  };
-  if (flag(RotateText)) {
-    pdfDoc.BeginSpace(f(xL), f(yScaleTop - kTitleGap), 1, 1, 90);
-    const std::int64_t align = qv::parseNumber(Justify) == 1 ? 36 : 32;
-    // The turned title's box ends at the header's top, as the upright title's box does: as long
-    // as the whole header it would reach past it by the gap and run a long title over the line
-    // above.
-    const double header = std::fabs(yHeader - yScaleTop);
-    const double length = header > kTitleGap ? header - kTitleGap : header;
-    // The box keeps clear of the header's top line. A centred title's box gives up as much at its
-    // lower end, so that the middle of the box, and a title that fits, stay where they were.
-    const double start = align == 36 ? kTitleTopGap : 0;
-    const double clearLength = length > kTitleTopGap + start ? length - kTitleTopGap - start : length;
-    drawTitle(length > kTitleTopGap + start ? start : 0, qv::print::kColumnLineClearance, clearLength, across, align);
-    pdfDoc.EndSpace();
-  } else {
-    pdfDoc.BeginSpace(f(xL), f(yHeader), 1, 1, 0);
-    drawTitle(qv::print::kColumnLineClearance, kTitleTopGap, across, yScaleTop - yHeader - kTitleGap - kTitleTopGap, 20);
-    pdfDoc.EndSpace();
-  }
   pdfDoc.SetFontSize(f(points(FontSize)));
-
   pdfDoc.SetLineWidth(f(lineWidthOnEntry));
   return hatchList;
 }

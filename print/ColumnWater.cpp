@@ -154,17 +154,6 @@ WaterMarks waterMarks(const Column& column, veDAD& pdf, double left, double righ
   return marks;
 }
 
-// The writer the notes are placed on to learn where they will stand: a document written nowhere.
-veDAD& measuringWriter() {
-  thread_local veDAD measuring;
-  thread_local bool begun = false;
-  if (!begun) {
-    measuring.BeginMeasuring();
-    begun = true;
-  }
-  return measuring;
-}
-
 }  // namespace
 
 // The marks of a column on its page and where its notes were set, with what they were measured
@@ -263,7 +252,8 @@ std::vector<qv::print::PageBox> qv::print::waterMarkBoxes(const ColumnPlace& pla
       };
       notes.add(note);
     }
-    veDAD& measuring = measuringWriter();
+    // The notes are placed on the measuring writer to learn where they will stand.
+    veDAD& measuring = PDFExtends::measuringWriter();
     measuring.SetFont(pdf.GetFontFamily(), pdf.GetFontSize(), pdf.GetFontStyle(), 0);
     // The page's own paper: the placer keeps texts above its foot.
     measuring.SetPaperSize(255, pdf.GetPageWidth(false), pdf.GetPageHeight(false));

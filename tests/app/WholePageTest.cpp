@@ -22,6 +22,10 @@
 //   water-note-pushed-up   "ATD" at 17.5 m under a long description from 15.99 m, a thin layer
 //                          at 16.8 m and a queried contact at 16.98 m: the contact drawn after
 //                          the description pushes the note up beside it
+//   boring-bottom-at-foot  "Bottom of boring at 29.11 m" pushed by the texts above to the foot of
+//                          a column that shrinks its texts into their layers
+//   description-cut-at-foot  descriptions pushed one below the other to the foot, the last cut
+//                          there, then the boring's bottom at 30.2 m
 // and the fence fixtures: turned titles, two borings 10 ft apart, two at one station, one 20 ft
 // behind the section's start, one without coordinates among borings with real ones, and a site
 // plan whose labels crowd about its scale bar and section line, and close strips whose drawing
@@ -65,7 +69,8 @@ const std::vector<fs::path>& logProjects() {
                                fs::path(QV_FIXTURES_DIR) / "print" / "welllogs.qv4"};
     for (const char* name : {"boundary-near-ground", "zero-length-sample", "water-at-description",
                              "gap-across-page-break", "open-last-layer", "metric-in-feet-out", "well-stickup",
-                             "close-layers-at-foot", "queried-contact-at-foot", "water-note-pushed-up"})
+                             "close-layers-at-foot", "queried-contact-at-foot", "water-note-pushed-up",
+                             "boring-bottom-at-foot", "description-cut-at-foot"})
       list.push_back(fs::path(QV_FIXTURES_DIR) / "pages" / (std::string(name) + ".qv4"));
     return list;
   }();

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "ColumnPageFixture.h"
+#include "print/JobNotes.h"
 
 namespace qv::test {
 namespace {
@@ -603,6 +604,90 @@ TEST_F(ColumnLayers, AThinLayersTextIsNotWrittenOverTheTextAbove) {
       const bool apart = w.xMax <= seam[0].xMin || seam[0].xMax <= w.xMin || w.yMax <= seam[0].yMin + 0.003 ||
                          seam[0].yMax <= w.yMin + 0.003;
       EXPECT_TRUE(apart) << "\"seam\" over \"" << w.text << "\"";
+    }
+  }
+}
+
+// The description of the boring's bottom, a layer without thickness, near a page's foot: it stands
+// inside the column's bottom line, moved up by at most a line or set smaller (never below 4 points),
+// whether or not the column shrinks its texts into their layers. The column's clip hides no word of
+// it: what the line still cuts off is named in the job's notes.
+TEST_F(ColumnLayers, TheBoringsBottomNearTheFootStandsInsideTheBottomLineOrIsNamed) {
+  const std::string text = "Bottom of boring at 29.11 m";
+  const std::vector<std::string> ownWords{"Bottom", "of", "boring", "at", "29.11", "m"};
+  struct Case {
+    const char* shrink;
+    double width;
+    const char* top;
+  };
+  const Case cases[] = {{"1", 1.0, "29.5"}, {"1", 2.0, "29.8"}, {"1", 0.8, "29.3"}, {"1", 1.0, "29.95"},
+                        {"0", 1.0, "29.5"}};
+  std::vector<std::vector<std::string>> notes(std::size(cases));
+  for (std::size_t k = 0; k < std::size(cases); ++k) {
+    log_.Layers.clear();
+    addLayer("0", cases[k].top, "Known (---)", "", "Above");
+    addLayer(cases[k].top, "", "Bottom of Boring (---)", "", text);
+    Column described = column(ztColumnType::MaterialDescription, 1, cases[k].width);
+    described.ShrinkText = cases[k].shrink;
+    described.DrawTop = "1";
+    const print::JobNotesScope scope(notes[k]);
+    print(described, 0, 30);
+    if (k + 1 < std::size(cases)) nextPage();
+  }
+  finish();
+  for (std::size_t k = 0; k < std::size(cases); ++k) {
+    SCOPED_TRACE(std::string("shrink ") + cases[k].shrink + ", " + std::to_string(cases[k].width) + " in wide, from " +
+                 cases[k].top);
+    std::size_t shown = 0;
+    for (const PlacedWord& w : words(static_cast<int>(k) + 1)) {
+      if (std::find(ownWords.begin(), ownWords.end(), w.text) == ownWords.end()) continue;
+      ++shown;
+      EXPECT_LE(w.yMax, kBottom) << "\"" << w.text << "\" reaches past the bottom line, into the clip";
+      EXPECT_GT(w.yMax - w.yMin, 0.92 * 4.0 / 72) << "\"" << w.text << "\" is set below 4 points";
+    }
+    const bool named = std::any_of(notes[k].begin(), notes[k].end(),
+                                   [&](const std::string& note) { return note.find(text) != std::string::npos; });
+    EXPECT_TRUE(shown == ownWords.size() || named) << shown << " of its words shown and not named";
+  }
+}
+
+// Descriptions pushed one below the other to a page's foot: one with no room there is left out
+// (and named), and its contact line crosses the column where its text would have started. A
+// smaller text after it, moved up to stand inside the bottom line, keeps below that line: no
+// line runs through its words, and what does not stand whole on the page is named.
+TEST_F(ColumnLayers, ATextMovedUpAtTheFootKeepsBelowTheContactOfADescriptionLeftOut) {
+  std::vector<std::vector<std::string>> notes;
+  const char* const texts[] = {"Alpha alpha", "Bravo bravo", "Charlie charlie"};
+  int pages = 0;
+  for (double top = 28.9; top < 29.4; top += 0.04, ++pages) {
+    log_.Layers.clear();
+    addLayer(std::to_string(top), "", "Known (---)", "", texts[0]);
+    addLayer(std::to_string(top + 0.05), "", "Known (---)", "", texts[1]);
+    addLayer(std::to_string(top + 0.1), "", "Known (---)", "", texts[2]).FontSize = "5";
+    Column described = column(ztColumnType::MaterialDescription, 1, 2);
+    notes.emplace_back();
+    const print::JobNotesScope scope(notes.back());
+    print(described, 0, 30);
+    nextPage();
+  }
+  finish();
+  const double pixel = 1.0 / 300;
+  for (int p = 1; p <= pages; ++p) {
+    SCOPED_TRACE("page " + std::to_string(p));
+    const PageRaster drawing(file_, p, 300, PageRaster::Text::LeftOut);
+    ASSERT_TRUE(drawing.ok()) << drawing.error();
+    const std::vector<PlacedWord> all = words(p);
+    // The body of each word's letters, clear of the room above them and of the descenders.
+    for (const PlacedWord& w : all) {
+      const double h = w.yMax - w.yMin;
+      EXPECT_EQ(drawing.count(w.xMin + pixel, w.yMin + 0.25 * h, w.xMax - pixel, w.yMax - 0.3 * h, dark), 0)
+          << "a line through \"" << w.text << "\" at " << w.yMin;
+    }
+    for (const char* text : texts) {
+      const std::string first(text, std::string_view(text).find(' '));
+      const bool named = std::any_of(notes[p - 1].begin(), notes[p - 1].end(),
+                                     [&](const std::string& note) { return note.find(text) != std::string::npos; });
+      EXPECT_TRUE(wordsNamed(all, first).size() == 1 || named) << text;
     }
   }
 }
