@@ -36,6 +36,10 @@ constexpr double kLeaderGap = 0.75 / 72;
 // above its neighbours.
 constexpr double kReach = 1.25;
 constexpr double kStackReach = 4;
+// A stacked text's leader may run beside the texts stacked before it, in one of a few lanes this
+// far apart.
+constexpr int kLanes = 6;
+constexpr double kLaneSpacing = 1.5 / 72;
 // What the lines bounding a text's stretch take of it, both together.
 constexpr double kBoundingLines = 1.0 / 72;
 // How far a leader reaches into its text's stretch.
@@ -168,11 +172,15 @@ struct Reach {
   bool holds(double top) const { return top >= low && top <= high; }
 };
 
-// Where a text's top stands, and the leader tying it to its stretch when it no longer meets it.
+// Where a text's top stands, and the leader tying it to its stretch when it no longer meets it:
+// a line down (or up) from the stretch, and where that runs beside the text rather than into it,
+// a line across from its end to the text's side.
 struct Spot {
   double top = 0;
   PageBox leader;
   bool hasLeader = false;
+  PageBox elbow;
+  bool hasElbow = false;
 };
 
 // A text this placing has set, for the order of those after it.
@@ -302,8 +310,8 @@ class Placing {
       return;
     }
     // Near its depth first; a text that finds no place there stacks a few lines off, with a leader.
-    std::optional<Spot> spot = findPlace(c, bound(c, kReach), Reach{HUGE_VAL, -HUGE_VAL}, false);
-    if (!spot && !c.tick) spot = findPlace(c, bound(c, kStackReach), bound(c, kReach), true);
+    std::optional<Spot> spot = findPlace(c, bound(c, kReach), false);
+    if (!spot && !c.tick) spot = findPlace(c, bound(c, kStackReach), true);
     if (!spot) {
       leaveOut(t, "; it is left out.");
       return;
@@ -401,11 +409,11 @@ class Placing {
     return r;
   }
 
-  // The nearest free top to where the text asked to stand within reach and outside tried (where
-  // an earlier look found nothing), with a leader where it no longer meets its stretch; none when
-  // every top is taken. A text stacked off its depth has a leader that crosses no line of the
-  // column but those bounding its stretch; one within about a line may step over a line.
-  std::optional<Spot> findPlace(const Current& c, const Reach& reach, const Reach& tried, bool stacked) {
+  // The nearest free top to where the text asked to stand within reach, with a leader where it no
+  // longer meets its stretch; none when every top is taken. A stacked text's leader crosses no
+  // line of the column but those bounding its stretch, and may run beside the texts stacked
+  // before it; one within about a line may step over a line.
+  std::optional<Spot> findPlace(const Current& c, const Reach& reach, bool stacked) {
     const double height = c.m->height;
     // Only what stands between the highest top tried (or the stretch, which a leader reaches)
     // and the foot of the lowest, with room for the spacing, can be in the way or give a top: the
@@ -417,7 +425,7 @@ class Placing {
     within(taken_, windowTop, windowBottom, nearTaken_);
     // Where it asked to be, else just below or above something in the way, nearest that first.
     // Only the tops its reach allows are tried, so only those are gathered and ordered.
-    const auto open = [&](double top) { return reach.holds(top) && !tried.holds(top); };
+    const auto open = [&](double top) { return reach.holds(top); };
     tops_.clear();
     if (const double asked = std::clamp(c.wanted, std::min(reach.low, reach.high), std::max(reach.low, reach.high));
         open(asked))
@@ -434,11 +442,18 @@ class Placing {
     // A leader runs from the text's middle, else from nearer either end where something stands
     // in the way.
     const double middle = (c.left + c.right) / 2, half = (c.right - c.left) / 2;
-    const double leaderXs[] = {middle, c.right - kLeaderReach, c.left + kLeaderReach, middle + half / 2,
-                               middle - half / 2};
+    xs_.assign({middle, c.right - kLeaderReach, c.left + kLeaderReach, middle + half / 2, middle - half / 2});
+    // A stacked text's leader may run beside the texts stacked before it, in a lane of the room
+    // beside its own text, the lanes nearest the text first: the leaders of a stack nest.
+    if (stacked)
+      for (int lane = 1; lane <= kLanes; ++lane) {
+        const double step = lane * kLaneSpacing;
+        if (const double x = c.left - kLeaderGap - step + kLaneSpacing; x - kLeaderWidth > c.t->left) xs_.push_back(x);
+        if (const double x = c.right + kLeaderGap + step - kLaneSpacing; x + kLeaderWidth < c.t->right) xs_.push_back(x);
+      }
     for (const double top : tops_) {
       if (!inOrder(c, top)) continue;
-      for (const double x : leaderXs) {
+      for (const double x : xs_) {
         const Spot spot = spotAt(c, top, x);
         if (clear(c, spot, stacked)) return spot;
         if (!spot.hasLeader) break;
@@ -468,13 +483,26 @@ class Placing {
 
   // The text's top there, and its leader from x where it no longer meets its stretch: the leader
   // reaches into the stretch (across a line that bounds it), to its middle at most.
+  // Where x lies beside the text, the leader runs to the height of the text's middle and across
+  // to its side.
   Spot spotAt(const Current& c, double top, double x) const {
-    Spot s{top, {}, false};
+    Spot s{top, {}, false, {}, false};
     if (c.tick) return s;
     const double into = std::min((c.spanBottom - c.spanTop) / 2, kLeaderReach);
-    if (top > c.spanBottom + 1e-6) s = {top, {x, c.spanBottom - into, x, top - kLeaderGap}, true};
-    else if (top + c.m->height < c.spanTop - 1e-6) s = {top, {x, top + c.m->height + kLeaderGap, x, c.spanTop + into}, true};
+    const double height = c.m->height, middle = top + height / 2;
+    const bool beside = x < c.left || x > c.right;
+    if (top > c.spanBottom + 1e-6) s = {top, {x, c.spanBottom - into, x, beside ? middle : top - kLeaderGap}, true};
+    else if (top + height < c.spanTop - 1e-6)
+      s = {top, {x, beside ? middle : top + height + kLeaderGap, x, c.spanTop + into}, true};
+    if (s.hasLeader && beside) {
+      s.hasElbow = true;
+      s.elbow = x < c.left ? PageBox{x, middle, c.left - kLeaderGap, middle} : PageBox{c.right + kLeaderGap, middle, x, middle};
+    }
     return s;
+  }
+
+  static PageBox elbowBox(const Spot& s) {
+    return {s.elbow.left, s.elbow.top - kLeaderWidth, s.elbow.right, s.elbow.bottom + kLeaderWidth};
   }
 
   static PageBox leaderBox(const Spot& s) {
@@ -501,9 +529,14 @@ class Placing {
         if (overlaps(box, other, kMarkSpacing)) return false;
         if (offStretch && crosses(off, other)) return false;
       }
+    const PageBox elbow = elbowBox(s);
+    if (s.hasElbow && !c.tick)
+      for (const PageBox& other : nearMarks_)
+        if (crosses(elbow, other)) return false;
     for (const PageBox& other : nearTaken_) {
       if (overlaps(box, other)) return false;
       if (s.hasLeader && crosses(leader, other)) return false;
+      if (s.hasElbow && crosses(elbow, other)) return false;
     }
     return true;
   }
@@ -515,6 +548,10 @@ class Placing {
     const double lineWidth = pdf_.GetLineWidth();
     pdf_.SetLineWidth(f(kLeaderWidth));
     pdf_.DrawLine(f(s.leader.left), f(s.leader.top), f(s.leader.right), f(s.leader.bottom), 0);
+    if (s.hasElbow) {
+      taken_.push_back(elbowBox(s));
+      pdf_.DrawLine(f(s.elbow.left), f(s.elbow.top), f(s.elbow.right), f(s.elbow.bottom), 0);
+    }
     pdf_.SetLineWidth(f(lineWidth));
   }
 
@@ -559,7 +596,7 @@ class Placing {
   std::vector<SetText> set_;
   std::vector<PlacedDepthText> placed_;
   // Kept across texts for their room: the tops tried, and what stands near the text.
-  std::vector<double> tops_;
+  std::vector<double> tops_, xs_;
   std::vector<PageBox> nearMarks_, nearTaken_;
 };
 
