@@ -35,10 +35,10 @@ constexpr double kLeaderGap = 0.75 / 72;
 // the column that bounds its stretch; where it finds no place there, a few lines, stacked below or
 // above its neighbours.
 constexpr double kReach = 1.25;
-constexpr double kStackReach = 4;
+constexpr double kStackReach = 6;
 // A stacked text's leader may run beside the texts stacked before it, in one of a few lanes this
 // far apart.
-constexpr int kLanes = 6;
+constexpr int kLanes = 10;
 constexpr double kLaneSpacing = 1.5 / 72;
 // What the lines bounding a text's stretch take of it, both together.
 constexpr double kBoundingLines = 1.0 / 72;
@@ -510,8 +510,8 @@ class Placing {
   }
 
   // Whether the text there stands off everything near it, and its leader crosses no text and no
-  // other leader, nor, where it is stacked, a line of the column beyond the ones bounding its own
-  // stretch.
+  // other leader, nor, where it is stacked, a line across the column beyond the ones bounding its
+  // own stretch.
   bool clear(const Current& c, const Spot& s, bool stacked) const {
     const PageBox box{c.left, s.top, c.right, s.top + c.m->height};
     const PageBox leader = leaderBox(s);
@@ -524,15 +524,15 @@ class Placing {
     else off.bottom = std::min(leader.bottom, c.spanTop - kOneWithTick);
     const bool offStretch = stacked && s.hasLeader && off.bottom > off.top;
     // A scale's label stands on its own tick, across which its boundary's line may run.
+    const PageBox elbow = elbowBox(s);
     if (!c.tick)
       for (const PageBox& other : nearMarks_) {
         if (overlaps(box, other, kMarkSpacing)) return false;
+        // A line across the column, not a symbol (a water level's triangle at the depth it ties).
+        if (other.bottom - other.top > kOneMark) continue;
         if (offStretch && crosses(off, other)) return false;
+        if (s.hasElbow && crosses(elbow, other)) return false;
       }
-    const PageBox elbow = elbowBox(s);
-    if (s.hasElbow && !c.tick)
-      for (const PageBox& other : nearMarks_)
-        if (crosses(elbow, other)) return false;
     for (const PageBox& other : nearTaken_) {
       if (overlaps(box, other)) return false;
       if (s.hasLeader && crosses(leader, other)) return false;
