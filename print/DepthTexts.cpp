@@ -249,8 +249,8 @@ class Placing {
         leaveOut(t, "; it is left out.");
         continue;
       }
-      measured_.push_back(
-          {&t, m.size, m.line, m.height, std::min(m.natural, room), std::fabs(t.spanBottom - t.spanTop) >= m.height + 2 * kSpacing});
+      const bool roomInStretch = std::fabs(t.spanBottom - t.spanTop) >= m.height + 2 * kSpacing;
+      measured_.push_back({&t, m.size, m.line, m.height, std::min(m.natural, room), roomInStretch});
     }
   }
 
@@ -288,9 +288,9 @@ class Placing {
     });
   }
 
-  void placeOne(const Measured& m) {
+  // Where the text asks to stand: across its room, with its ground, and the top it asks for.
+  static Current asked(const Measured& m) {
     const DepthText& t = *m.t;
-    pdf_.SetFontSize(f(m.size));
     Current c{&m, &t, tiedToTick(t.kind), t.left, 0, std::min(t.spanTop, t.spanBottom),
               std::max(t.spanTop, t.spanBottom), 0};
     if (t.horizontal == 2) c.left = t.right - m.width;
@@ -304,7 +304,13 @@ class Placing {
     c.wanted = (c.spanTop + c.spanBottom - m.height) / 2;
     if (t.vertical == 8) c.wanted = c.spanTop;
     else if (t.vertical == 16) c.wanted = c.spanBottom - m.height;
+    return c;
+  }
 
+  void placeOne(const Measured& m) {
+    const DepthText& t = *m.t;
+    pdf_.SetFontSize(f(m.size));
+    const Current c = asked(m);
     if (!c.tick && t.paragraph && bandBottom_ - std::max(c.wanted, bandTop_) < m.height + 2 * kSpacing) {
       hang(c);
       return;
@@ -330,7 +336,8 @@ class Placing {
     const bool clear =
         cut >= c.m->line &&
         std::none_of(taken_.begin(), taken_.end(), [&](const PageBox& other) { return overlaps(box, other); }) &&
-        std::none_of(marks_.begin(), marks_.end(), [&](const PageBox& other) { return overlaps(box, other, kMarkSpacing); });
+        std::none_of(marks_.begin(), marks_.end(),
+                     [&](const PageBox& other) { return overlaps(box, other, kMarkSpacing); });
     if (!clear) {
       leaveOut(t, "; it is left out.");
       return;
@@ -449,7 +456,8 @@ class Placing {
       for (int lane = 1; lane <= kLanes; ++lane) {
         const double step = lane * kLaneSpacing;
         if (const double x = c.left - kLeaderGap - step + kLaneSpacing; x - kLeaderWidth > c.t->left) xs_.push_back(x);
-        if (const double x = c.right + kLeaderGap + step - kLaneSpacing; x + kLeaderWidth < c.t->right) xs_.push_back(x);
+        if (const double x = c.right + kLeaderGap + step - kLaneSpacing; x + kLeaderWidth < c.t->right)
+          xs_.push_back(x);
       }
     for (const double top : tops_) {
       if (!inOrder(c, top)) continue;
@@ -491,12 +499,17 @@ class Placing {
     const double into = std::min((c.spanBottom - c.spanTop) / 2, kLeaderReach);
     const double height = c.m->height, middle = top + height / 2;
     const bool beside = x < c.left || x > c.right;
-    if (top > c.spanBottom + 1e-6) s = {top, {x, c.spanBottom - into, x, beside ? middle : top - kLeaderGap}, true};
-    else if (top + height < c.spanTop - 1e-6)
-      s = {top, {x, beside ? middle : top + height + kLeaderGap, x, c.spanTop + into}, true};
+    if (top > c.spanBottom + 1e-6) {
+      s.leader = {x, c.spanBottom - into, x, beside ? middle : top - kLeaderGap};
+      s.hasLeader = true;
+    } else if (top + height < c.spanTop - 1e-6) {
+      s.leader = {x, beside ? middle : top + height + kLeaderGap, x, c.spanTop + into};
+      s.hasLeader = true;
+    }
     if (s.hasLeader && beside) {
       s.hasElbow = true;
-      s.elbow = x < c.left ? PageBox{x, middle, c.left - kLeaderGap, middle} : PageBox{c.right + kLeaderGap, middle, x, middle};
+      s.elbow = x < c.left ? PageBox{x, middle, c.left - kLeaderGap, middle}
+                           : PageBox{c.right + kLeaderGap, middle, x, middle};
     }
     return s;
   }
