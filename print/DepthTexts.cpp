@@ -523,28 +523,24 @@ class Placing {
   }
 
   // Whether the text there stands off everything near it, and its leader crosses no text and no
-  // other leader, nor, where it is stacked, a line across the column beyond the ones bounding its
-  // own stretch.
+  // other leader, nor, where it is stacked, anything kept off but what stands at the depth it ties.
   bool clear(const Current& c, const Spot& s, bool stacked) const {
     const PageBox box{c.left, s.top, c.right, s.top + c.m->height};
     const PageBox leader = leaderBox(s);
     const auto crosses = [](const PageBox& a, const PageBox& b) {
       return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
     };
-    // The part of the leader off its stretch, past the lines that bound it.
-    PageBox off = leader;
-    if (s.top > c.spanBottom) off.top = std::max(leader.top, c.spanBottom + kOneWithTick);
-    else off.bottom = std::min(leader.bottom, c.spanTop - kOneWithTick);
-    const bool offStretch = stacked && s.hasLeader && off.bottom > off.top;
-    // A scale's label stands on its own tick, across which its boundary's line may run.
     const PageBox elbow = elbowBox(s);
+    // A scale's label stands on its own tick, across which its boundary's line may run.
     if (!c.tick)
       for (const PageBox& other : nearMarks_) {
         if (overlaps(box, other, kMarkSpacing)) return false;
-        // A line across the column, not a symbol (a water level's triangle at the depth it ties).
-        if (other.bottom - other.top > kOneMark) continue;
-        if (offStretch && crosses(off, other)) return false;
-        if (s.hasElbow && crosses(elbow, other)) return false;
+        // What stands at the depth it ties (a line bounding its stretch, a water level's
+        // triangle) a stacked text's leader starts on; anything else it keeps off.
+        if (!stacked || !s.hasLeader ||
+            (other.top <= c.spanBottom + kOneWithTick && other.bottom >= c.spanTop - kOneWithTick))
+          continue;
+        if (crosses(leader, other) || (s.hasElbow && crosses(elbow, other))) return false;
       }
     for (const PageBox& other : nearTaken_) {
       if (overlaps(box, other)) return false;
