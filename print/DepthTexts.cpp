@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <unordered_map>
 
 #include "model/MiscExtends.h"
@@ -31,8 +32,16 @@ constexpr double kOneWithTick = 2.0 / 72;
 constexpr double kLeaderWidth = 0.25 / 72;
 constexpr double kLeaderGap = 0.75 / 72;
 // How far a text may move, in lines of itself: about a line, and enough to step over a line of
-// the column that bounds its stretch.
+// the column that bounds its stretch; where it finds no place there, a few lines, stacked below or
+// above its neighbours.
 constexpr double kReach = 1.25;
+constexpr double kStackReach = 6;
+// A stacked text's leader may run beside the texts stacked before it, in one of a few lanes this
+// far apart.
+constexpr int kLanes = 10;
+constexpr double kLaneSpacing = 1.5 / 72;
+// What the lines bounding a text's stretch take of it, both together.
+constexpr double kBoundingLines = 1.0 / 72;
 // How far a leader reaches into its text's stretch.
 constexpr double kLeaderReach = 2.0 / 72;
 
@@ -146,282 +155,473 @@ void DepthTexts::add(const DepthText& text) {
   texts_.push_back(text);
 }
 
-std::vector<PlacedDepthText> DepthTexts::place(veDAD& pdf, std::vector<std::pair<double, double>>* reads) {
+namespace {
+
+using Reads = std::vector<std::pair<double, double>>;
+
+// A text fitted to its room and measured at its size.
+struct Measured {
+  DepthText* t;
+  double size, line, height, width;
+  bool roomInStretch;  // whether its stretch holds it
+};
+
+// Where a text's top may stand, from low to high (page y, down).
+struct Reach {
+  double low = -HUGE_VAL, high = HUGE_VAL;
+  bool holds(double top) const { return top >= low && top <= high; }
+};
+
+// Where a text's top stands, and the leader tying it to its stretch when it no longer meets it:
+// a line down (or up) from the stretch, and where that runs beside the text rather than into it,
+// a line across from its end to the text's side.
+struct Spot {
+  double top = 0;
+  PageBox leader;
+  bool hasLeader = false;
+  PageBox elbow;
+  bool hasElbow = false;
+};
+
+// A text this placing has set, for the order of those after it.
+struct SetText {
+  double depth;
+  PageBox box;
+};
+
+// One placing of a column's texts on a page, in the steps DepthTexts::place takes: measure each
+// text, order them, and for each in turn bound where it may stand, find a place there, lead to it
+// from its depth where it moved off, and draw it.
+class Placing {
+ public:
+  Placing(veDAD& pdf, std::vector<DepthText>& texts, std::vector<double> ticks, std::vector<double> sideLines,
+          std::vector<PageBox> marks, double bandTop, double bandBottom, Reads* reads)
+      : pdf_(pdf), texts_(texts), ticks_(std::move(ticks)), sideLines_(std::move(sideLines)),
+        marks_(std::move(marks)), reads_(reads) {
+    std::sort(ticks_.begin(), ticks_.end());
+    std::sort(sideLines_.begin(), sideLines_.end());
+    // The band ends at the foot of the paper where the paper ends first.
+    const double paper = pdf.GetPageHeight(false);
+    bandTop_ = bandTop;
+    bandBottom_ = paper > bandTop ? std::min(bandBottom, paper) : bandBottom;
+    // The other columns' texts on the page count as set.
+    if (onPage) taken_ = onPage->texts;
+  }
+
+  std::vector<PlacedDepthText> run() {
+    const double before = pdf_.GetFontSize();
+    measure();
+    order();
+    for (const Measured& m : measured_) placeOne(m);
+    pdf_.SetFontSize(f(before));
+    if (onPage && onPage->page == &pdf_) onPage->texts = std::move(taken_);
+    return std::move(placed_);
+  }
+
+ private:
+  // The one text being placed and what is worked out for it once.
+  struct Current {
+    const Measured* m;
+    const DepthText* t;
+    bool tick;
+    double left, right;          // across, with its ground
+    double spanTop, spanBottom;  // its stretch, top first
+    double wanted;               // the top it asks for
+  };
+
+  // Each text fitted to its room and measured at its size. A scale's label is never broken nor
+  // run across the column's lines: one too wide for its room even at the smallest size is left
+  // out, a measured depth's with a word in the notes.
+  void measure() {
+    static thread_local Measures measures;
+    for (DepthText& t : texts_) {
+      const double room = t.right - t.left;
+      if (!(room > 0)) continue;
+      fitInsideBand(t);
+      pdf_.SetFontSize(f(t.fontSize));
+      const Measure& m = measures.get(pdf_, t, [&] { return measureText(t, room); });
+      if (t.text != m.text) {
+        // The notes name the text as it was recorded.
+        t.note = t.noteText();
+        t.text = m.text;
+      }
+      if (tiedToTick(t.kind) && m.natural > room + 1e-4) {
+        leaveOut(t, "; it is left out.");
+        continue;
+      }
+      const bool roomInStretch = std::fabs(t.spanBottom - t.spanTop) >= m.height + 2 * kSpacing;
+      measured_.push_back({&t, m.size, m.line, m.height, std::min(m.natural, room), roomInStretch});
+    }
+  }
+
+  // A text shrunk into its stretch is shrunk into the part of it inside the band, clear of the
+  // lines that bound it (a layer carried on from the page before into the sliver at the top).
+  void fitInsideBand(DepthText& t) const {
+    if (!(t.fitHeight > 0)) return;
+    const double top = std::max(std::min(t.spanTop, t.spanBottom), bandTop_);
+    const double bottom = std::min(std::max(t.spanTop, t.spanBottom), bandBottom_);
+    const double inside = bottom - top - 2 * kSpacing - kBoundingLines;
+    if (inside > 0 && inside < t.fitHeight) t.fitHeight = inside;
+  }
+
+  Measure measureText(const DepthText& t, double room) {
+    Measure m;
+    // A text shrunk into its box breaks its lines at the typed markers, as such a box reads them.
+    m.text = t.fitHeight > 0 ? MiscExtends::ReplaceAllLineEndings(t.text) : t.text;
+    m.size = t.fitHeight > 0 ? PDFExtends::SizeToFit(pdf_, room, t.fitHeight, m.text)
+                             : PDFExtends::SizeToFitWidth(pdf_, room, m.text);
+    pdf_.SetFontSize(f(m.size));
+    m.line = pdf_.TextHeight();
+    // A scale's label is one line of figures.
+    m.height = tiedToTick(t.kind) ? m.line : std::max(PDFExtends::TextHeightWithin(pdf_, room, m.text), m.line);
+    m.natural = PDFExtends::TextWidth(pdf_, m.text);
+    return m;
+  }
+
+  // Lower ranks first; in a rank the texts whose stretch holds them, so that a thin layer's text
+  // moved out of its stretch does not take the place of the next layer's own; each down the page.
+  void order() {
+    std::stable_sort(measured_.begin(), measured_.end(), [](const Measured& a, const Measured& b) {
+      if (a.t->rank != b.t->rank) return a.t->rank < b.t->rank;
+      if (a.roomInStretch != b.roomInStretch) return a.roomInStretch;
+      return a.t->depthY < b.t->depthY;
+    });
+  }
+
+  // Where the text asks to stand: across its room, with its ground, and the top it asks for.
+  static Current asked(const Measured& m) {
+    const DepthText& t = *m.t;
+    Current c{&m, &t, tiedToTick(t.kind), t.left, 0, std::min(t.spanTop, t.spanBottom),
+              std::max(t.spanTop, t.spanBottom), 0};
+    if (t.horizontal == 2) c.left = t.right - m.width;
+    else if (t.horizontal == 4) c.left = t.left + (t.right - t.left - m.width) / 2;
+    c.right = c.left + m.width;
+    // A text's ground is part of what it takes: nothing else may stand where it is laid.
+    if (t.groundRight > t.groundLeft) {
+      c.left = std::min(c.left, t.groundLeft);
+      c.right = std::max(c.right, t.groundRight);
+    }
+    c.wanted = (c.spanTop + c.spanBottom - m.height) / 2;
+    if (t.vertical == 8) c.wanted = c.spanTop;
+    else if (t.vertical == 16) c.wanted = c.spanBottom - m.height;
+    return c;
+  }
+
+  void placeOne(const Measured& m) {
+    const DepthText& t = *m.t;
+    pdf_.SetFontSize(f(m.size));
+    const Current c = asked(m);
+    if (!c.tick && t.paragraph && bandBottom_ - std::max(c.wanted, bandTop_) < m.height + 2 * kSpacing) {
+      hang(c);
+      return;
+    }
+    // Near its depth first; a text that finds no place there stacks a few lines off, with a leader.
+    std::optional<Spot> spot = findPlace(c, bound(c, kReach), false);
+    if (!spot && !c.tick) spot = findPlace(c, bound(c, kStackReach), true);
+    if (!spot) {
+      leaveOut(t, "; it is left out.");
+      return;
+    }
+    lead(*spot);
+    draw(c, *spot);
+  }
+
+  // A paragraph too tall for the room below where it hangs: set there, cut at the band's foot.
+  void hang(const Current& c) {
+    const DepthText& t = *c.t;
+    if (reads_) reads_->emplace_back(-HUGE_VAL, HUGE_VAL);
+    const double top = std::max(c.wanted, bandTop_ + kSpacing);
+    const double cut = bandBottom_ - kSpacing - top;
+    const PageBox box{c.left, top, c.right, top + cut};
+    const bool clear =
+        cut >= c.m->line &&
+        std::none_of(taken_.begin(), taken_.end(), [&](const PageBox& other) { return overlaps(box, other); }) &&
+        std::none_of(marks_.begin(), marks_.end(),
+                     [&](const PageBox& other) { return overlaps(box, other, kMarkSpacing); });
+    if (!clear) {
+      leaveOut(t, "; it is left out.");
+      return;
+    }
+    taken_.push_back(box);
+    set_.push_back({t.depthY, box});
+    const std::string rest =
+        pdf_.DrawTaggedBox(f(t.left), f(top), f(t.right - t.left), f(cut), t.text, 8 | t.horizontal, 1, 0, 255);
+    if (!rest.empty() && t.hasNote())
+      addJobNote("There was no room for all of " + t.noteText() + "; it is cut at the foot of the page.");
+    placed_.push_back({box, c.m->size, false});
+  }
+
+  // Where the text's top may stand: a scale or boundary label no nearer another tick than its
+  // own; any other text anywhere inside its stretch, or within reach lines of itself (besides
+  // what brings it inside the band) from where it asked to stand and from its stretch. Always
+  // inside the band.
+  Reach bound(const Current& c, double reach) const {
+    const double height = c.m->height;
+    Reach r = c.tick ? tickBound(c) : Reach{};
+    if (!c.tick) {
+      // From where it asked to stand, once inside the band, and from its stretch.
+      const double inside =
+          std::clamp(c.wanted, bandTop_ + kSpacing, std::max(bandTop_, bandBottom_ - height - kSpacing));
+      const double lines = reach * c.m->line;
+      r.low = std::min(std::max(inside - lines, c.spanTop - lines - height), c.spanTop);
+      r.high = std::max(std::min(inside + lines, c.spanBottom + lines), c.spanBottom - height);
+    }
+    // Inside the band; a scale too short for a line of its labels keeps them on their ticks.
+    if (!c.tick || bandBottom_ - bandTop_ >= height) {
+      r.low = std::max(r.low, bandTop_ + (c.tick ? 0 : kSpacing));
+      r.high = std::min(r.high, bandBottom_ - height - (c.tick ? 0 : kSpacing));
+    }
+    return r;
+  }
+
+  // A reader reads a scale's label at the middle of its figures, which stands a little below the
+  // middle of its line: that middle nearer its own tick than the ticks above and below it.
+  Reach tickBound(const Current& c) const {
+    const double depth = c.t->depthY;
+    const double figures = pdf_.FiguresMiddle();
+    Reach r;
+    for (const double other : ticks_) {
+      if (other < depth - kSameTick) r.low = (other + depth) / 2 + kNearer - figures;
+      if (other > depth + kSameTick) {
+        r.high = (other + depth) / 2 - kNearer - figures;
+        break;
+      }
+    }
+    // Ticks closer together than a reader tells apart print as one mark, read at any of its
+    // ticks: the figures stand nearer each tick of their own mark than any tick beyond it.
+    double markTop = depth, markBottom = depth;
+    for (auto other = ticks_.rbegin(); other != ticks_.rend(); ++other)
+      if (*other < markTop && markTop - *other <= kOneMark) markTop = *other;
+    for (const double other : ticks_)
+      if (other > markBottom && other - markBottom <= kOneMark) markBottom = other;
+    for (const double other : ticks_) {
+      if (other < markTop) r.low = std::max(r.low, (other + markBottom) / 2 + kNearer - figures);
+      if (other > markBottom) {
+        r.high = std::min(r.high, (other + markTop) / 2 - kNearer - figures);
+        break;
+      }
+    }
+    // A line beside the scale (a sample's box in the next column) reads as a tick too, but not at
+    // the scale's top and foot: their labels always stand just inside the lines, where a box
+    // beginning near the break cannot be taken for the page's end.
+    const bool atEnd = depth <= bandTop_ + kOneMark || depth >= bandBottom_ - kOneMark;
+    if (!atEnd)
+      for (const double other : sideLines_) {
+        if (other < depth - kOneWithTick) r.low = std::max(r.low, (other + depth) / 2 + kNearer - figures);
+        if (other > depth + kOneWithTick) {
+          r.high = std::min(r.high, (other + depth) / 2 - kNearer - figures);
+          break;
+        }
+      }
+    return r;
+  }
+
+  // The nearest free top to where the text asked to stand within reach, with a leader where it no
+  // longer meets its stretch; none when every top is taken. A stacked text's leader crosses no
+  // line of the column but those bounding its stretch, and may run beside the texts stacked
+  // before it; one within about a line may step over a line.
+  std::optional<Spot> findPlace(const Current& c, const Reach& reach, bool stacked) {
+    const double height = c.m->height;
+    // Only what stands between the highest top tried (or the stretch, which a leader reaches)
+    // and the foot of the lowest, with room for the spacing, can be in the way or give a top: the
+    // rest of the page is passed over.
+    const double windowTop = std::min(reach.low, c.spanTop) - kSpacing - 1e-3;
+    const double windowBottom = std::max(reach.high + height, c.spanBottom) + kSpacing + 1e-3;
+    if (reads_) reads_->emplace_back(windowTop, windowBottom);
+    within(marks_, windowTop, windowBottom, nearMarks_);
+    within(taken_, windowTop, windowBottom, nearTaken_);
+    // Where it asked to be, else just below or above something in the way, nearest that first.
+    // Only the tops its reach allows are tried, so only those are gathered and ordered.
+    const auto open = [&](double top) { return reach.holds(top); };
+    tops_.clear();
+    if (const double asked = std::clamp(c.wanted, std::min(reach.low, reach.high), std::max(reach.low, reach.high));
+        open(asked))
+      tops_.push_back(asked);
+    for (const std::vector<PageBox>* boxes : {&nearMarks_, &nearTaken_})
+      for (const PageBox& other : *boxes) {
+        if (c.tick && boxes == &nearMarks_) continue;
+        const double spacing = boxes == &nearMarks_ ? kMarkSpacing : kSpacing;
+        if (const double below = other.bottom + spacing + 1e-6; open(below)) tops_.push_back(below);
+        if (const double above = other.top - spacing - height - 1e-6; open(above)) tops_.push_back(above);
+      }
+    std::stable_sort(tops_.begin(), tops_.end(),
+                     [&](double a, double b) { return std::fabs(a - c.wanted) < std::fabs(b - c.wanted); });
+    // A leader runs from the text's middle, else from nearer either end where something stands
+    // in the way.
+    const double middle = (c.left + c.right) / 2, half = (c.right - c.left) / 2;
+    xs_.assign({middle, c.right - kLeaderReach, c.left + kLeaderReach, middle + half / 2, middle - half / 2});
+    // A stacked text's leader may run beside the texts stacked before it, in a lane of the room
+    // beside its own text, the lanes nearest the text first: the leaders of a stack nest.
+    if (stacked)
+      for (int lane = 1; lane <= kLanes; ++lane) {
+        const double step = lane * kLaneSpacing;
+        if (const double x = c.left - kLeaderGap - step + kLaneSpacing; x - kLeaderWidth > c.t->left) xs_.push_back(x);
+        if (const double x = c.right + kLeaderGap + step - kLaneSpacing; x + kLeaderWidth < c.t->right)
+          xs_.push_back(x);
+      }
+    for (const double top : tops_) {
+      if (!inOrder(c, top)) continue;
+      for (const double x : xs_) {
+        const Spot spot = spotAt(c, top, x);
+        if (clear(c, spot, stacked)) return spot;
+        if (!spot.hasLeader) break;
+      }
+    }
+    return std::nullopt;
+  }
+
+  static void within(const std::vector<PageBox>& boxes, double top, double bottom, std::vector<PageBox>& near) {
+    near.clear();
+    for (const PageBox& other : boxes)
+      if (!(other.bottom < top) && !(other.top > bottom)) near.push_back(other);
+  }
+
+  // The texts of the column keep their depth order down the page: none stands above a text set
+  // for a lesser depth across from it, nor below one set for a greater depth.
+  bool inOrder(const Current& c, double top) const {
+    if (c.tick) return true;
+    const double depth = c.t->depthY;
+    for (const SetText& s : set_) {
+      if (!(c.left < s.box.right && s.box.left < c.right)) continue;
+      if (s.depth < depth - kSameTick && top < s.box.top) return false;
+      if (s.depth > depth + kSameTick && top > s.box.top) return false;
+    }
+    return true;
+  }
+
+  // The text's top there, and its leader from x where it no longer meets its stretch: the leader
+  // reaches into the stretch (across a line that bounds it), to its middle at most.
+  // Where x lies beside the text, the leader runs to the height of the text's middle and across
+  // to its side.
+  Spot spotAt(const Current& c, double top, double x) const {
+    Spot s{top, {}, false, {}, false};
+    if (c.tick) return s;
+    const double into = std::min((c.spanBottom - c.spanTop) / 2, kLeaderReach);
+    const double height = c.m->height, middle = top + height / 2;
+    const bool beside = x < c.left || x > c.right;
+    if (top > c.spanBottom + 1e-6) {
+      s.leader = {x, c.spanBottom - into, x, beside ? middle : top - kLeaderGap};
+      s.hasLeader = true;
+    } else if (top + height < c.spanTop - 1e-6) {
+      s.leader = {x, beside ? middle : top + height + kLeaderGap, x, c.spanTop + into};
+      s.hasLeader = true;
+    }
+    if (s.hasLeader && beside) {
+      s.hasElbow = true;
+      s.elbow = x < c.left ? PageBox{x, middle, c.left - kLeaderGap, middle}
+                           : PageBox{c.right + kLeaderGap, middle, x, middle};
+    }
+    return s;
+  }
+
+  static PageBox elbowBox(const Spot& s) {
+    return {s.elbow.left, s.elbow.top - kLeaderWidth, s.elbow.right, s.elbow.bottom + kLeaderWidth};
+  }
+
+  static PageBox leaderBox(const Spot& s) {
+    return {s.leader.left - kLeaderWidth, s.leader.top, s.leader.right + kLeaderWidth, s.leader.bottom};
+  }
+
+  // Whether the text there stands off everything near it, and its leader crosses no text and no
+  // other leader, nor, where it is stacked, anything kept off but what stands at the depth it ties.
+  bool clear(const Current& c, const Spot& s, bool stacked) const {
+    const PageBox box{c.left, s.top, c.right, s.top + c.m->height};
+    const PageBox leader = leaderBox(s);
+    const auto crosses = [](const PageBox& a, const PageBox& b) {
+      return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+    };
+    const PageBox elbow = elbowBox(s);
+    // A scale's label stands on its own tick, across which its boundary's line may run.
+    if (!c.tick)
+      for (const PageBox& other : nearMarks_) {
+        if (overlaps(box, other, kMarkSpacing)) return false;
+        // What stands at the depth it ties (a line bounding its stretch, a water level's
+        // triangle) a stacked text's leader starts on; anything else it keeps off.
+        if (!stacked || !s.hasLeader ||
+            (other.top <= c.spanBottom + kOneWithTick && other.bottom >= c.spanTop - kOneWithTick))
+          continue;
+        if (crosses(leader, other) || (s.hasElbow && crosses(elbow, other))) return false;
+      }
+    for (const PageBox& other : nearTaken_) {
+      if (overlaps(box, other)) return false;
+      if (s.hasLeader && crosses(leader, other)) return false;
+      if (s.hasElbow && crosses(elbow, other)) return false;
+    }
+    return true;
+  }
+
+  // The leader is drawn, and nothing crosses it after.
+  void lead(const Spot& s) {
+    if (!s.hasLeader) return;
+    taken_.push_back(leaderBox(s));
+    const double lineWidth = pdf_.GetLineWidth();
+    pdf_.SetLineWidth(f(kLeaderWidth));
+    pdf_.DrawLine(f(s.leader.left), f(s.leader.top), f(s.leader.right), f(s.leader.bottom), 0);
+    if (s.hasElbow) {
+      taken_.push_back(elbowBox(s));
+      pdf_.DrawLine(f(s.elbow.left), f(s.elbow.top), f(s.elbow.right), f(s.elbow.bottom), 0);
+    }
+    pdf_.SetLineWidth(f(lineWidth));
+  }
+
+  void draw(const Current& c, const Spot& s) {
+    const DepthText& t = *c.t;
+    const double room = t.right - t.left, height = c.m->height;
+    const PageBox box{c.left, s.top, c.right, s.top + height};
+    taken_.push_back(box);
+    set_.push_back({t.depthY, box});
+    if (t.groundRight > t.groundLeft) {
+      pdf_.SetColorFill("white");
+      pdf_.SetColorLine("white");
+      pdf_.DrawRect(f(t.groundLeft), f(s.top), f(t.groundRight - t.groundLeft), f(height), 4, 0, 255);
+      pdf_.SetColorLine("black");
+    }
+    // The box reaches a hair below the lines, so that the writer sets every one of them.
+    constexpr double kHair = 1e-3;
+    if (c.tick)
+      // A scale's figures are set on their tick: the middle of the line is the middle of its letters.
+      pdf_.DrawTextBox(f(t.left), f(s.top), f(room), f(height), t.text, 32 | t.horizontal, 1, 0, 255);
+    else
+      pdf_.DrawTaggedBox(f(t.left), f(s.top), f(room), f(height + kHair), t.text, 8 | t.horizontal, 1, 0, 255);
+    if (t.drawWhenPlaced) t.drawWhenPlaced(pdf_, box);
+    placed_.push_back({box, c.m->size, s.hasLeader});
+  }
+
+  // A text with no place is named in the notes, but for a grid label of the scale, which has no
+  // note: the reader tells its figures from its neighbours'.
+  static void leaveOut(const DepthText& t, const char* why) {
+    if (t.hasNote()) addJobNote("There was no room for " + t.noteText() + why);
+  }
+
+  veDAD& pdf_;
+  std::vector<DepthText>& texts_;
+  std::vector<double> ticks_, sideLines_;
+  // What the texts keep off: the column's own lines and marks, which only the leader that ties a
+  // text to a stretch they bound may cross, and the texts and leaders set, which nothing crosses.
+  std::vector<PageBox> marks_, taken_;
+  Reads* reads_;
+  double bandTop_ = 0, bandBottom_ = 0;
+  std::vector<Measured> measured_;
+  std::vector<SetText> set_;
+  std::vector<PlacedDepthText> placed_;
+  // Kept across texts for their room: the tops tried, and what stands near the text.
+  std::vector<double> tops_, xs_;
+  std::vector<PageBox> nearMarks_, nearTaken_;
+};
+
+}  // namespace
+
+std::vector<PlacedDepthText> DepthTexts::place(veDAD& pdf, Reads* reads) {
   ++revision_;
-  std::vector<double> ticks = std::move(ticks_);
-  std::vector<double> sideLines = std::move(sideLines_);
   std::vector<DepthText> texts = std::move(texts_);
-  // What the texts keep off: the column's own lines and marks, which a leader may cross, and the
-  // texts and leaders set, which nothing crosses.
-  const std::vector<PageBox> marks = std::move(keepOff_);
-  // The other columns' texts on the page count as set.
-  std::vector<PageBox> taken = onPage ? onPage->texts : std::vector<PageBox>();
+  Placing placing(pdf, texts, std::move(ticks_), std::move(sideLines_), std::move(keepOff_), bandTop_, bandBottom_,
+                  reads);
   ticks_.clear();
   sideLines_.clear();
   texts_.clear();
   keepOff_.clear();
-  std::vector<PlacedDepthText> placed;
-  if (texts.empty()) return placed;
-  std::sort(ticks.begin(), ticks.end());
-  std::sort(sideLines.begin(), sideLines.end());
-  const double before = pdf.GetFontSize();
-
-  // Each text fitted to its room and measured at its size.
-  struct Measured {
-    DepthText* t;
-    double size, line, height, width;
-    bool roomInStretch;  // whether its stretch holds it
-  };
-  std::vector<Measured> measured;
-  static thread_local Measures measures;
-  for (DepthText& t : texts) {
-    const double room = t.right - t.left;
-    if (!(room > 0)) continue;
-    pdf.SetFontSize(f(t.fontSize));
-    const Measure& m = measures.get(pdf, t, [&] {
-      Measure m;
-      // A text shrunk into its box breaks its lines at the typed markers, as such a box reads them.
-      m.text = t.fitHeight > 0 ? MiscExtends::ReplaceAllLineEndings(t.text) : t.text;
-      m.size = t.fitHeight > 0 ? PDFExtends::SizeToFit(pdf, room, t.fitHeight, m.text)
-                               : PDFExtends::SizeToFitWidth(pdf, room, m.text);
-      pdf.SetFontSize(f(m.size));
-      m.line = pdf.TextHeight();
-      // A scale's label is one line of figures.
-      m.height = tiedToTick(t.kind) ? m.line : std::max(PDFExtends::TextHeightWithin(pdf, room, m.text), m.line);
-      m.natural = PDFExtends::TextWidth(pdf, m.text);
-      return m;
-    });
-    if (t.text != m.text) {
-      // The notes name the text as it was recorded.
-      t.note = t.noteText();
-      t.text = m.text;
-    }
-    const double size = m.size, line = m.line, height = m.height, natural = m.natural;
-    // A scale's label is never broken nor run across the column's lines: one too wide for its
-    // room even at the smallest size is left out, a measured depth's with a word in the notes.
-    if (tiedToTick(t.kind) && natural > room + 1e-4) {
-      if (t.hasNote()) addJobNote("There was no room for " + t.noteText() + "; it is left out.");
-      continue;
-    }
-    const double width = std::min(natural, room);
-    measured.push_back({&t, size, line, height, width, std::fabs(t.spanBottom - t.spanTop) >= height + 2 * kSpacing});
-  }
-  // Lower ranks first; in a rank the texts whose stretch holds them, so that a thin layer's text
-  // moved out of its stretch does not take the place of the next layer's own; each down the page.
-  std::stable_sort(measured.begin(), measured.end(), [](const Measured& a, const Measured& b) {
-    if (a.t->rank != b.t->rank) return a.t->rank < b.t->rank;
-    if (a.roomInStretch != b.roomInStretch) return a.roomInStretch;
-    return a.t->depthY < b.t->depthY;
-  });
-
-  // The band ends at the foot of the paper where the paper ends first.
-  const double paper = pdf.GetPageHeight(false);
-  const double bandTop = bandTop_, bandBottom = paper > bandTop_ ? std::min(bandBottom_, paper) : bandBottom_;
-  std::vector<double> tops;  // the tops tried for a text, kept across texts for its room
-  std::vector<PageBox> nearMarks, nearTaken;  // what stands near a text, kept across texts for its room
-  for (const Measured& m : measured) {
-    const DepthText& t = *m.t;
-    const double room = t.right - t.left;
-    const double size = m.size, line = m.line, height = m.height, width = m.width;
-    pdf.SetFontSize(f(size));
-    double left = t.left;
-    if (t.horizontal == 2) left = t.right - width;
-    else if (t.horizontal == 4) left = t.left + (room - width) / 2;
-    double right = left + width;
-    // A text's ground is part of what it takes: nothing else may stand where it is laid.
-    if (t.groundRight > t.groundLeft) {
-      left = std::min(left, t.groundLeft);
-      right = std::max(right, t.groundRight);
-    }
-    const double spanTop = std::min(t.spanTop, t.spanBottom), spanBottom = std::max(t.spanTop, t.spanBottom);
-    // A depth or elevation label crowded off its tick goes without a word, as the scale's own do:
-    // its boundary is drawn, and the reader reads its depth off the scale beside it.
-    const auto leaveOut = [&](const std::string& why) {
-      if (t.hasNote() && !tiedToTick(t.kind)) addJobNote("There was no room for " + t.noteText() + why);
-    };
-
-    double wanted = (spanTop + spanBottom - height) / 2;
-    if (t.vertical == 8) wanted = spanTop;
-    else if (t.vertical == 16) wanted = spanBottom - height;
-
-    const bool tick = tiedToTick(t.kind);
-    if (!tick && t.paragraph && bandBottom - std::max(wanted, bandTop) < height + 2 * kSpacing) {
-      // Too tall for the room below where it hangs: set there, cut at the band's foot.
-      if (reads) reads->emplace_back(-HUGE_VAL, HUGE_VAL);
-      const double top = std::max(wanted, bandTop + kSpacing);
-      const double cut = bandBottom - kSpacing - top;
-      const PageBox box{left, top, right, top + cut};
-      const bool clear =
-          cut >= line &&
-          std::none_of(taken.begin(), taken.end(), [&](const PageBox& other) { return overlaps(box, other); }) &&
-          std::none_of(marks.begin(), marks.end(),
-                       [&](const PageBox& other) { return overlaps(box, other, kMarkSpacing); });
-      if (!clear) {
-        leaveOut("; it is left out.");
-        continue;
-      }
-      taken.push_back(box);
-      const std::string rest = pdf.DrawTaggedBox(f(t.left), f(top), f(room), f(cut), t.text, 8 | t.horizontal, 1, 0, 255);
-      if (!rest.empty() && t.hasNote())
-        addJobNote("There was no room for all of " + t.noteText() + "; it is cut at the foot of the page.");
-      placed.push_back({box, size, false});
-      continue;
-    }
-
-    // Where the text's top may stand.
-    double low = -HUGE_VAL, high = HUGE_VAL;
-    if (tick) {
-      // A reader reads the label at the middle of its figures, which stands a little below the
-      // middle of its line: that middle nearer its own tick than the ticks above and below it.
-      const double figures = pdf.FiguresMiddle();
-      for (const double other : ticks) {
-        if (other < t.depthY - kSameTick) low = (other + t.depthY) / 2 + kNearer - figures;
-        if (other > t.depthY + kSameTick) {
-          high = (other + t.depthY) / 2 - kNearer - figures;
-          break;
-        }
-      }
-      // Ticks closer together than a reader tells apart print as one mark, read at any of its
-      // ticks: the figures stand nearer each tick of their own mark than any tick beyond it.
-      double markTop = t.depthY, markBottom = t.depthY;
-      for (auto other = ticks.rbegin(); other != ticks.rend(); ++other)
-        if (*other < markTop && markTop - *other <= kOneMark) markTop = *other;
-      for (const double other : ticks)
-        if (other > markBottom && other - markBottom <= kOneMark) markBottom = other;
-      for (const double other : ticks) {
-        if (other < markTop) low = std::max(low, (other + markBottom) / 2 + kNearer - figures);
-        if (other > markBottom) {
-          high = std::min(high, (other + markTop) / 2 - kNearer - figures);
-          break;
-        }
-      }
-      for (const double other : sideLines) {
-        if (other < t.depthY - kOneWithTick) low = std::max(low, (other + t.depthY) / 2 + kNearer - figures);
-        if (other > t.depthY + kOneWithTick) {
-          high = std::min(high, (other + t.depthY) / 2 - kNearer - figures);
-          break;
-        }
-      }
-    } else {
-      // A line of itself from where it asked to stand, once inside the band, and from its stretch.
-      const double inside = std::clamp(wanted, bandTop + kSpacing, std::max(bandTop, bandBottom - height - kSpacing));
-      // Anywhere wholly inside its stretch reads as its own, too.
-      const double reach = kReach * line;
-      low = std::min(std::max(inside - reach, spanTop - reach - height), spanTop);
-      high = std::max(std::min(inside + reach, spanBottom + reach), spanBottom - height);
-    }
-    // Inside the band; a scale too short for a line of its labels keeps them on their ticks.
-    if (!tick || bandBottom - bandTop >= height) {
-      low = std::max(low, bandTop + (tick ? 0 : kSpacing));
-      high = std::min(high, bandBottom - height - (tick ? 0 : kSpacing));
-    }
-
-    // Where the top stands, and the leader tying the text to its stretch when it no longer meets it.
-    struct Spot {
-      double top;
-      PageBox leader;
-      bool hasLeader;
-    };
-    const auto spotAt = [&](double top, double x) {
-      Spot s{top, {}, false};
-      if (tick) return s;
-      // The leader reaches into the stretch (across a line that bounds it), to its middle at most.
-      const double into = std::min((spanBottom - spanTop) / 2, kLeaderReach);
-      if (top > spanBottom + 1e-6) s = {top, {x, spanBottom - into, x, top - kLeaderGap}, true};
-      else if (top + height < spanTop - 1e-6) s = {top, {x, top + height + kLeaderGap, x, spanTop + into}, true};
-      return s;
-    };
-    // Only what stands between the highest top tried (or the stretch, which a leader reaches)
-    // and the foot of the lowest, with room for the spacing, can be in the way or give a top: the
-    // rest of the page is passed over.
-    const double windowTop = std::min(low, spanTop) - kSpacing - 1e-3;
-    const double windowBottom = std::max(high + height, spanBottom) + kSpacing + 1e-3;
-    const auto within = [&](const std::vector<PageBox>& boxes, std::vector<PageBox>& near) {
-      near.clear();
-      for (const PageBox& other : boxes)
-        if (!(other.bottom < windowTop) && !(other.top > windowBottom)) near.push_back(other);
-    };
-    if (reads) reads->emplace_back(windowTop, windowBottom);
-    within(marks, nearMarks);
-    within(taken, nearTaken);
-    const auto clear = [&](const Spot& s) {
-      const PageBox box{left, s.top, right, s.top + height};
-      const PageBox leader{s.leader.left - kLeaderWidth, s.leader.top, s.leader.right + kLeaderWidth,
-                           s.leader.bottom};
-      // A scale's label stands on its own tick, across which its boundary's line may run.
-      if (!tick)
-        for (const PageBox& other : nearMarks)
-          if (overlaps(box, other, kMarkSpacing)) return false;
-      for (const PageBox& other : nearTaken) {
-        if (overlaps(box, other)) return false;
-        if (s.hasLeader && leader.left < other.right && other.left < leader.right && leader.top < other.bottom &&
-            other.top < leader.bottom)
-          return false;
-      }
-      return true;
-    };
-    // Where it asked to be, else just below or above something in the way, nearest that first.
-    // Only the tops its reach allows are tried, so only those are gathered and ordered.
-    const auto reachable = [&](double top) { return top >= low && top <= high; };
-    tops.clear();
-    if (const double asked = std::clamp(wanted, std::min(low, high), std::max(low, high)); reachable(asked))
-      tops.push_back(asked);
-    for (const std::vector<PageBox>* boxes : {&nearMarks, &nearTaken})
-      for (const PageBox& other : *boxes) {
-        if (tick && boxes == &nearMarks) continue;
-        const double spacing = boxes == &nearMarks ? kMarkSpacing : kSpacing;
-        if (const double below = other.bottom + spacing + 1e-6; reachable(below)) tops.push_back(below);
-        if (const double above = other.top - spacing - height - 1e-6; reachable(above)) tops.push_back(above);
-      }
-    std::stable_sort(tops.begin(), tops.end(),
-                     [&](double a, double b) { return std::fabs(a - wanted) < std::fabs(b - wanted); });
-    bool found = false;
-    Spot spot{};
-    // A leader runs down from the text's middle, else from near either end where another text
-    // stands in the way.
-    const double leaderXs[] = {(left + right) / 2, right - kLeaderReach, left + kLeaderReach};
-    for (const double top : tops) {
-      for (const double x : leaderXs) {
-        spot = spotAt(top, x);
-        found = clear(spot);
-        if (found || !spot.hasLeader) break;
-      }
-      if (found) break;
-    }
-    if (!found) {
-      leaveOut("; it is left out.");
-      continue;
-    }
-
-    const PageBox box{left, spot.top, right, spot.top + height};
-    taken.push_back(box);
-    if (spot.hasLeader) {
-      taken.push_back({spot.leader.left - kLeaderWidth, spot.leader.top, spot.leader.right + kLeaderWidth,
-                       spot.leader.bottom});
-      const double lineWidth = pdf.GetLineWidth();
-      pdf.SetLineWidth(f(kLeaderWidth));
-      pdf.DrawLine(f(spot.leader.left), f(spot.leader.top), f(spot.leader.right), f(spot.leader.bottom), 0);
-      pdf.SetLineWidth(f(lineWidth));
-    }
-    if (t.groundRight > t.groundLeft) {
-      pdf.SetColorFill("white");
-      pdf.SetColorLine("white");
-      pdf.DrawRect(f(t.groundLeft), f(spot.top), f(t.groundRight - t.groundLeft), f(height), 4, 0, 255);
-      pdf.SetColorLine("black");
-    }
-    // The box reaches a hair below the lines, so that the writer sets every one of them.
-    constexpr double kHair = 1e-3;
-    if (tick)
-      // A scale's figures are set on their tick: the middle of the line is the middle of its letters.
-      pdf.DrawTextBox(f(t.left), f(spot.top), f(room), f(height), t.text, 32 | t.horizontal, 1, 0, 255);
-    else
-      pdf.DrawTaggedBox(f(t.left), f(spot.top), f(room), f(height + kHair), t.text, 8 | t.horizontal, 1, 0, 255);
-    if (t.drawWhenPlaced) t.drawWhenPlaced(pdf, box);
-    placed.push_back({box, size, spot.hasLeader});
-  }
-  pdf.SetFontSize(f(before));
-  if (onPage && onPage->page == &pdf) onPage->texts = std::move(taken);
-  return placed;
+  if (texts.empty()) return {};
+  return placing.run();
 }
 
 }  // namespace qv::print

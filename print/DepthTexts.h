@@ -2,8 +2,9 @@
 // renderers record each such text (a scale label, a sample's ID, a layer's consistency, a water
 // note, a well label) instead of drawing it; once every renderer has had its turn the placer sets
 // them all at once, each where it reads against its own depth, off the others and inside the
-// column's top and bottom lines, and leaves out, by name in the job's notes, what has no such
-// place. Symbols (a sample's box, the water triangle) are drawn by their renderers at their depth
+// column's top and bottom lines, stacked with a leader a few lines off where it is crowded, and
+// leaves out, by name in the job's notes, what has no such place (a grid label of the scale goes
+// without a word). Symbols (a sample's box, the water triangle) are drawn by their renderers at their depth
 // as before; only their texts come here.
 #pragma once
 
@@ -136,13 +137,20 @@ class DepthTexts {
 
   // Sets every recorded text in the writer's current font, lower ranks first, each rank down the
   // page, and forgets the texts, ticks and boxes, ready for the next page. Each text is fitted
-  // by ShrinkToFit to its room and stands inside the band, off the texts set before it and the
-  // boxes kept off, by half a point at the least. It stands where it asked to, else moved as
-  // little as that allows: a scale or boundary label no nearer another tick than its own; any
-  // other text anywhere inside its stretch, or no more than about a line of itself (besides what
-  // brings it inside the band) from where it asked to stand and from its stretch, tied to the
-  // stretch by a thin leader where it no longer meets it. A text with no such place is left out and named in the job's notes. The
-  // writer's font size is put back.
+  // by ShrinkToFit to its room (a text shrunk into its stretch, into the part of it inside the
+  // band) and stands inside the band, off the texts set before it and the boxes kept off, by half
+  // a point at the least. It stands where it asked to, else moved as little as that allows:
+  // - a scale or boundary label no nearer another tick than its own, the scale's top and foot
+  //   labels just inside the lines whatever line of another column begins near them;
+  // - any other text anywhere inside its stretch, or no more than about a line of itself (besides
+  //   what brings it inside the band) from where it asked to stand and from its stretch; where it
+  //   finds no place there, stacked up to a few lines off. It keeps its depth order among the
+  //   column's texts across from it, and is tied to its stretch by a thin leader where it no
+  //   longer meets it. No leader crosses a text or another leader; a stacked text's leader crosses
+  //   no line of the column but those bounding its stretch.
+  // A text with no such place is left out and named in the job's notes: every text but a grid
+  // label of the scale, which goes without a word (the reader reads its figures off its
+  // neighbours). The writer's font size is put back.
   // When reads is given, it gets the stretches of page height (top, bottom) within which the
   // placing looked at the boxes kept off: a box kept off wholly outside all of them would have
   // changed nothing.

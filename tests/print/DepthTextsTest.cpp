@@ -445,4 +445,53 @@ TEST_F(DepthTextsOnThePage, AnElevationLabelTooWideForItsColumnEvenAtFourPointsI
   EXPECT_TRUE(noted("\"23871.03\""));
 }
 
+TEST_F(DepthTextsOnThePage, TheScalesTopAndFootLabelsStandInsideTheLinesBesideSampleBoxesNearTheBreaks) {
+  // Pages of 40 ft on 8 in, from 35 ft to 75 ft, with sample boxes whose edges lie half a foot
+  // (a tenth of an inch) inside each break, in the column beside the scales.
+  log_.Header[LogData::kElevationHeader] = "200";
+  addSample("34", "18", "S-12");
+  addSample("73", "18", "S-25");
+  Column depth = framed(ztColumnType::Depth, 1, 0.5);
+  Column elevation = framed(ztColumnType::Elevation, 0.5, 0.5);
+  for (Column* scale : {&depth, &elevation}) {
+    scale->TickInterval = "5";
+    scale->MinorTicksPerMajor = "5";
+    scale->DrawLeftLabels = "1";
+    scale->DrawRightTicksLeft = "1";
+  }
+  print(depth, 35, 75);
+  print(elevation, 35, 75);
+  finish();
+  const std::vector<PlacedWord> all = words();
+  expectInsideTheLines(all);
+  for (const char* label : {"35", "75", "165", "125"}) {
+    SCOPED_TRACE(label);
+    const std::vector<PlacedWord> found = wordsNamed(all, label);
+    ASSERT_EQ(found.size(), 1u);
+    // Beside its line: at the top or at the foot.
+    const bool top = std::string(label) == "35" || std::string(label) == "165";
+    if (top) EXPECT_LT(found[0].yMin, kTop + 0.05);
+    else EXPECT_GT(found[0].yMax, kBottom - 0.05);
+  }
+}
+
+TEST_F(DepthTextsOnThePage, ALayerCarriedOnFromThePageBeforeShowsItsConsistencyInItsSliver) {
+  // Layers of 2 ft on pages of 40 ft on 8 in: the one from 34 ft to 36 ft holds a fifth of an inch
+  // at the top of the page from 35 ft, too little for two lines of 8 points unless shrunk.
+  for (int top = 30; top < 80; top += 2)
+    addLayer(std::to_string(top), std::to_string(top + 2)).Consistency = "Medium dense";
+  Column consistency = framed(ztColumnType::Consistency, 1, 0.5);
+  consistency.ShrinkText = "1";
+  print(consistency, 35, 75);
+  finish();
+  const std::vector<PlacedWord> all = words();
+  expectInsideTheLines(all);
+  expectApart(all);
+  // Every layer's, the carried one's between the top line and its foot at 36 ft.
+  const std::vector<PlacedWord> found = wordsNamed(all, "Medium");
+  ASSERT_EQ(found.size(), 21u);
+  EXPECT_LT(found[0].yMax, yOf(36, 35, 75));
+  EXPECT_TRUE(notes_.empty()) << notes_.front();
+}
+
 }  // namespace qv::test

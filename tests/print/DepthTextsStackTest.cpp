@@ -1,0 +1,168 @@
+// Crowded texts of a column stack before they are left out: a text with no place within about a
+// line of its depth takes the nearest free place a few lines off, tied to its depth by a leader,
+// in depth order; only a text with no free place between its neighbours is left out, by name. A
+// label of the scale's grid crowded off its tick goes without a word; a measured depth's is named.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "pdf/veDAD.h"
+#include "print/DepthTexts.h"
+#include "print/JobNotes.h"
+
+namespace {
+
+using qv::print::DepthText;
+using qv::print::DepthTextKind;
+using qv::print::DepthTexts;
+using qv::print::PageBox;
+using qv::print::PlacedDepthText;
+
+constexpr double kPoint = 1.0 / 72;
+
+// A sample's ID at a single depth, in a column from 1 in to 2 in.
+DepthText sampleID(int n, double y) {
+  DepthText t;
+  t.kind = DepthTextKind::Sample;
+  t.text = "S-" + std::to_string(n);
+  t.depthY = t.spanTop = t.spanBottom = y;
+  t.left = 1;
+  t.right = 2;
+  t.fontSize = 8;
+  t.note = "the sample ID \"" + t.text + "\"";
+  return t;
+}
+
+struct Placing {
+  std::vector<DepthText> texts;
+  std::vector<PlacedDepthText> placed;  // in the order placed: down the page
+  std::vector<std::string> notes;
+};
+
+// Places the texts in a band from top to bottom with the lines across the column kept off.
+Placing place(std::vector<DepthText> texts, double top, double bottom, const std::vector<double>& lines = {}) {
+  veDAD pdf;
+  pdf.BeginMeasuring();
+  pdf.SetFont("Arial", 8, 0, 0);
+  DepthTexts placer;
+  placer.setBand(top, bottom);
+  for (const double y : lines) placer.keepOff({1, y - 0.25 * kPoint, 2, y + 0.25 * kPoint});
+  for (const DepthText& t : texts) placer.add(t);
+  Placing out{std::move(texts), {}, {}};
+  const qv::print::JobNotesScope scope(out.notes);
+  out.placed = placer.place(pdf);
+  return out;
+}
+
+bool apart(const PageBox& a, const PageBox& b) {
+  return a.bottom <= b.top || b.bottom <= a.top || a.right <= b.left || b.right <= a.left;
+}
+
+// Every text placed stands apart from the others, down the page in the order of its depth, and is
+// tied by a leader wherever it no longer meets its depth.
+void expectStackedInOrder(const Placing& p) {
+  for (std::size_t i = 0; i < p.placed.size(); ++i) {
+    const PageBox& box = p.placed[i].box;
+    if (i > 0) EXPECT_GT(box.top, p.placed[i - 1].box.top) << "text " << i << " out of depth order";
+    for (std::size_t k = i + 1; k < p.placed.size(); ++k) EXPECT_TRUE(apart(box, p.placed[k].box)) << i << ", " << k;
+  }
+}
+
+TEST(DepthTextsStack, CrowdedTextsStackAFewLinesOffWithLeadersRatherThanBeingLeftOut) {
+  // Six IDs a twentieth of an inch apart (a line of 8 points is nine hundredths), in an empty
+  // column: about a line of each depth holds only a few of them.
+  std::vector<DepthText> texts;
+  for (int n = 0; n < 6; ++n) texts.push_back(sampleID(n + 1, 5 + 0.05 * n));
+  const Placing p = place(texts, 1, 9);
+  EXPECT_TRUE(p.notes.empty()) << p.notes.front();
+  ASSERT_EQ(p.placed.size(), texts.size());
+  expectStackedInOrder(p);
+  int led = 0;
+  for (std::size_t i = 0; i < p.placed.size(); ++i) {
+    const PlacedDepthText& t = p.placed[i];
+    const double depth = 5 + 0.05 * static_cast<double>(i);
+    const bool meets = t.box.top <= depth && depth <= t.box.bottom;
+    EXPECT_EQ(t.leader, !meets) << i;
+    led += t.leader;
+    // A few lines of its depth at most.
+    EXPECT_LT(std::max(t.box.top - depth, depth - t.box.bottom), 5 * 9 * kPoint) << i;
+  }
+  EXPECT_GT(led, 2);
+}
+
+TEST(DepthTextsStack, OnlyATextWithNoFreePlaceBetweenItsNeighboursIsLeftOutAndNamed) {
+  struct Case {
+    const char* name;
+    double top, bottom;          // the band
+    std::vector<double> lines;   // lines across the column
+  };
+  // Twelve IDs a twentieth of an inch apart from 5 in: a band of an inch holds some of them; lines
+  // across the column a little above and below them hold a stacked leader back too.
+  const Case cases[] = {
+      {"a band of an inch", 4.8, 5.8, {}},
+      {"lines across the column beside them", 1, 9, {4.7, 5.8}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<DepthText> texts;
+    for (int n = 0; n < 12; ++n) texts.push_back(sampleID(n + 1, 5 + 0.05 * n));
+    const Placing p = place(texts, c.top, c.bottom, c.lines);
+    ASSERT_LT(p.placed.size(), texts.size());
+    // Each left out is named, once.
+    EXPECT_EQ(p.placed.size() + p.notes.size(), texts.size());
+    expectStackedInOrder(p);
+    for (const PlacedDepthText& t : p.placed) {
+      EXPECT_GE(t.box.top, c.top);
+      EXPECT_LE(t.box.bottom, c.bottom);
+      // Past a line only within about a line of its depth, where a leader may step over it.
+      for (const double line : c.lines) {
+        EXPECT_TRUE(t.box.bottom <= line || t.box.top >= line);
+        if (line < 5) EXPECT_GT(t.box.bottom, line - 0.25) << "a stacked leader crosses the line at " << line;
+        else EXPECT_LT(t.box.top, line + 0.25) << "a stacked leader crosses the line at " << line;
+      }
+    }
+  }
+}
+
+TEST(DepthTextsStack, AMeasuredDepthCrowdedOffItsTickIsNamedAndAGridLabelIsNot) {
+  // Two labels on ticks three hundredths of an inch apart between ticks as near: the second has no
+  // place nearer its own tick than the others off the first.
+  struct Case {
+    DepthTextKind kind;
+    std::size_t notes;
+  };
+  const Case cases[] = {{DepthTextKind::Boundary, 1}, {DepthTextKind::Scale, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.kind));
+    veDAD pdf;
+    pdf.BeginMeasuring();
+    pdf.SetFont("Arial", 8, 0, 0);
+    DepthTexts placer;
+    placer.setBand(1, 9);
+    for (const double y : {3.97, 4.06}) placer.addTick(y);
+    for (const double y : {4.0, 4.03}) {
+      placer.addTick(y);
+      DepthText t;
+      t.kind = c.kind;
+      t.text = y == 4.0 ? "12" : "12.1";
+      t.depthY = t.spanTop = t.spanBottom = y;
+      t.left = 1;
+      t.right = 1.5;
+      t.horizontal = 1;
+      t.fontSize = 8;
+      t.rank = c.kind == DepthTextKind::Scale ? 1 : 0;
+      if (c.kind == DepthTextKind::Boundary) t.note = "the depth label \"" + t.text + "\"";
+      placer.add(t);
+    }
+    std::vector<std::string> notes;
+    const qv::print::JobNotesScope scope(notes);
+    const std::vector<PlacedDepthText> placed = placer.place(pdf);
+    EXPECT_EQ(placed.size(), 1u);
+    ASSERT_EQ(notes.size(), c.notes);
+    if (!notes.empty()) EXPECT_NE(notes[0].find("\"12.1\""), std::string::npos) << notes[0];
+  }
+}
+
+}  // namespace
