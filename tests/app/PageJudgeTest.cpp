@@ -95,8 +95,8 @@ TEST_F(PageJudgeFinds, AWhiteBoxOverAColumnLineBreaksTheLine) {
       },
       home.path() / "doctored.pdf");
 
-  const DocumentFaults before = judgeDocument({"the sample", pdf, false, first, later, {}, {}}, home.path());
-  const DocumentFaults after = judgeDocument({"the sample", doctored, false, first, later, {}, {}}, home.path());
+  const DocumentFaults before = judgeDocument({"the sample", pdf, false, first, later, {}, {}, {}, {}}, home.path());
+  const DocumentFaults after = judgeDocument({"the sample", doctored, false, first, later, {}, {}, {}, {}}, home.path());
   EXPECT_TRUE(faultsWith(before, "page 1: the " + column->titles[0] + " column's left line is broken").empty())
       << joined(before.faults);
   const std::vector<std::string> broken =
@@ -139,8 +139,8 @@ TEST_F(PageJudgeFinds, WordsOverWordsAreForgivenOnlyWhereTwoOverlappingStripsSha
   };
   const fs::path abovePlot = twoWordsAt(frame.top - 0.3, "above-plot.pdf");
   const fs::path inStrips = twoWordsAt(room.bottom - 0.2, "in-strips.pdf");
-  const DocumentFaults above = judgeDocument({"above the plot", abovePlot, true, {}, {}, frame, shared}, home.path());
-  const DocumentFaults inside = judgeDocument({"in the strips", inStrips, true, {}, {}, frame, shared}, home.path());
+  const DocumentFaults above = judgeDocument({"above the plot", abovePlot, true, {}, {}, frame, shared, {}, {}}, home.path());
+  const DocumentFaults inside = judgeDocument({"in the strips", inStrips, true, {}, {}, frame, shared, {}, {}}, home.path());
   EXPECT_EQ(faultsWith(above, "\"Crossing\"").size(), 1u) << joined(above.faults);
   EXPECT_TRUE(faultsWith(inside, "\"Crossing\"").empty()) << joined(inside.faults);
 }
