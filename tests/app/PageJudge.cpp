@@ -534,10 +534,20 @@ std::vector<std::string> wordsOfText(const std::string& text) {
   return words;
 }
 
+// A number as a reader writes it: to two decimals at most, no trailing zeros.
+std::string plainNumber(double v) {
+  char text[48];
+  std::snprintf(text, sizeof text, "%.2f", v);
+  std::string s = text;
+  while (s.back() == '0') s.pop_back();
+  if (s.back() == '.') s.pop_back();
+  return s == "-0" ? "0" : s;
+}
+
 // How the notes name a text: its kind, its text on one line, its log and its depth.
 std::string namedAs(const HeldText& t, const std::string& log) {
-  std::string at = MiscExtends::FormatNumber(std::round(t.depth * 100) / 100);
-  std::string text = t.number ? MiscExtends::FormatNumber(t.value) : t.text;
+  const std::string at = plainNumber(t.depth);
+  std::string text = t.number ? plainNumber(t.value) : t.text;
   std::replace(text.begin(), text.end(), '\n', ' ');
   text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
   return t.what + " \"" + text + "\" of log " + log + " at " + at;
@@ -731,8 +741,12 @@ void NothingLost::page(std::size_t n, const PageRenders& page) {
     const std::vector<int>& on = log.texts[t].pages;
     if (std::find(on.begin(), on.end(), lp->page) != on.end()) order.push_back(t);
   }
+  // A text the notes name may take a word another text needs: it comes after them.
+  std::vector<bool> named(log.texts.size(), false);
+  for (const std::size_t t : order) named[t] = namedInNotes(log.texts[t], log.label, doc_.notes);
   std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
     if (log.texts[a].number != log.texts[b].number) return !log.texts[a].number;
+    if (named[a] != named[b]) return !named[a];
     return log.texts[a].depth < log.texts[b].depth;
   });
   for (const std::size_t t : order) {
@@ -742,7 +756,12 @@ void NothingLost::page(std::size_t n, const PageRenders& page) {
     const bool ownColumn = held.column >= 0 && static_cast<std::size_t>(held.column) < bands.size();
     const std::vector<int>& in = ownColumn ? bands[static_cast<std::size_t>(held.column)] : wholeBody;
     const std::vector<std::string> wanted = held.number ? std::vector<std::string>{"#"} : wordsOfText(held.text);
-    if (findAndTake(wanted, seen, in, y, held.number, held.value)) {
+    // A description the next page shows again may be cut at this page's foot: its first words are
+    // enough.
+    bool found = findAndTake(wanted, seen, in, y, held.number, held.value);
+    for (std::size_t k = wanted.size() - 1; !found && held.goesOn && k > 0; --k)
+      found = findAndTake({wanted.begin(), wanted.begin() + static_cast<std::ptrdiff_t>(k)}, seen, in, y, false, 0);
+    if (found) {
       seen_[lp->log][t] = true;
       continue;
     }
@@ -1027,7 +1046,11 @@ std::vector<HeldLog> heldTexts(const clsFileData& project, clsTemplateData& tpl)
             const double height = (to - from) / (pageFoot - pageTop) * scaleHeight(p);
             waiting.push_back(p);
             if (height >= line) {
+              const std::size_t before = h.texts.size();
               add(what, text, from, column, waiting);
+              if (h.texts.size() > before)
+                // The next page shows a description again: here it may be cut at the foot.
+                h.texts.back().goesOn = what == "the description" && *bottom > pageFoot + kOnPage;
               waiting.clear();
             }
           }
@@ -1087,7 +1110,7 @@ std::vector<HeldLog> heldTexts(const clsFileData& project, clsTemplateData& tpl)
               t.what = depthScale ? "the depth label" : "the elevation label";
               t.number = true;
               t.value = depthScale ? d : elevation - d;
-              t.text = MiscExtends::FormatNumber(t.value);
+              t.text = plainNumber(t.value);
               t.depth = d;
               t.column = column;
               t.pages = {static_cast<int>(p) + 1};

@@ -36,6 +36,7 @@ struct HeldText {
   double depth = 0;       // the depth it belongs to on its page, in the log's output units
   int column = -1;        // the displayed column it stands in (LogBody::columns); -1: any of them
   std::vector<int> pages; // the log's pages (1 the first) it may stand on, any one of them
+  bool goesOn = false;    // a description the next page shows again: its first words will do here
 };
 
 // What a log holds for its pages: each page's top and foot depth (output units) and its texts.
