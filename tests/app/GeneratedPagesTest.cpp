@@ -220,6 +220,7 @@ TEST_F(GeneratedPages, EveryFenceSheetOfGeneratedProjectsHolds) {
     Printed doc{seedName(seed) + " fence sheet on " + project.fencePaper, pdf, true, {}, {}, {}, {}, {}, {}};
     doc.frame = {in(o.FenceX1), in(o.FenceY1), in(o.FenceX2), in(o.FenceY2)};
     doc.shared = sharedByOverlappingStrips(printed, doc.frame);
+    doc.notes = printed.notes;
     ++documents;
     about.push_back(project);
     judges.add(std::move(doc));

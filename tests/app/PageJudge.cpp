@@ -815,12 +815,26 @@ void NothingLost::finish() {
   }
 }
 
-// The kinds of text the job's notes name as left out or cut, counted.
-void countLeftOut(const std::vector<std::string>& notes, std::map<std::string, int>& leftOut) {
-  static const std::regex named(R"(^(?:There was no room for (?:all of )?|The )((?:the )?[a-zA-Z ]+?) (?:\"|of boring))");
+// The kinds of text the job's notes name as left out or cut, counted; a fence sheet's kinds
+// under "fence".
+void countLeftOut(const std::vector<std::string>& notes, bool fence, std::map<std::string, int>& leftOut) {
+  static const std::regex named(
+      R"(^(?:There was no room for (?:all of )?|The )((?:the )?[a-zA-Z ]+?) (?:\"|of boring|-?[0-9]))");
+  static const std::regex planLabels(R"(^The labels? of borings? (.*?) (?:is|are) left out)");
+  const std::string prefix = fence ? "fence: " : "";
   for (const std::string& note : notes) {
     std::smatch m;
-    if (std::regex_search(note, m, named)) ++leftOut[toLowerCase(m[1].str())];
+    if (std::regex_search(note, m, planLabels)) {
+      const std::string names = m[1].str();
+      int count = 1;
+      for (std::size_t at = names.find("\", \""); at != std::string::npos; at = names.find("\", \"", at + 1)) ++count;
+      if (names.find("\" and \"") != std::string::npos) ++count;
+      leftOut[prefix + "plan label"] += count;
+    } else if (std::regex_search(note, m, named)) {
+      std::string kind = toLowerCase(m[1].str());
+      if (kind.compare(0, 4, "the ") == 0) kind = kind.substr(4);
+      ++leftOut[prefix + kind];
+    }
   }
 }
 
@@ -941,7 +955,7 @@ DocumentFaults judgeDocument(const Printed& doc, const fs::path& work) {
     result.labelsJudged += found.labelsJudged;
   }
   nothingLost.finish();
-  countLeftOut(doc.notes, result.leftOut);
+  countLeftOut(doc.notes, doc.fence, result.leftOut);
   return result;
 }
 
