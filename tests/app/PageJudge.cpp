@@ -808,8 +808,16 @@ void NothingLost::finish() {
           held.column >= 0 && static_cast<std::size_t>(held.column) < doc_.first.columns.size()
               ? doc_.first.columns[static_cast<std::size_t>(held.column)].type + " column"
               : "log";
+      // A scale's label at the page's top or foot line is told as such.
+      std::string where;
+      if (held.number && held.pages.size() == 1) {
+        const auto [top, foot] = log.pageDepths[static_cast<std::size_t>(held.pages[0]) - 1];
+        if (std::fabs(held.depth - top) < 1e-6) where = ", the page's top";
+        if (std::fabs(held.depth - foot) < 1e-6) where = ", the page's foot";
+      }
       result_.faults.push_back(doc_.name + ", page " + std::to_string(first) + ": " + namedAs(held, log.label) +
-                               " (the " + column + ") is not seen on page " + on + " and the notes do not name it" +
+                               " (the " + column + where + ") is not seen on page " + on +
+                               " and the notes do not name it" +
                                (hidden_[l][t].empty() ? "" : "; drawn but hidden or cut: " + hidden_[l][t]));
     }
   }
