@@ -828,10 +828,13 @@ void NothingLost::finish() {
 void countLeftOut(const std::vector<std::string>& notes, bool fence, std::map<std::string, int>& leftOut) {
   static const std::regex named(
       R"(^(?:There was no room for (?:all of )?|The )((?:the )?[a-zA-Z ]+?) (?:\"|of boring|-?[0-9]))");
-  static const std::regex planLabels(R"(^The labels? of borings? (.*?) (?:is|are) left out)");
+  static const std::regex planLabels(R"(^The labels? of borings? (.*?) (?:is|are) left off)");
+  // What the notes say of a whole strip (cut at the plot, overlapping another) is no text.
+  static const std::regex strips(R"(^The strips? of borings? )");
   const std::string prefix = fence ? "fence: " : "";
   for (const std::string& note : notes) {
     std::smatch m;
+    if (std::regex_search(note, strips)) continue;
     if (std::regex_search(note, m, planLabels)) {
       const std::string names = m[1].str();
       int count = 1;
