@@ -607,10 +607,15 @@ bool findAndTake(const std::vector<std::string>& wanted, std::vector<SeenWord>& 
     for (const int i : took) seen[static_cast<std::size_t>(i)].taken = false;
     return false;
   };
+  // Where in reading order the text's last word was found: its next word is looked for after it
+  // first, so that two texts of like words each keep their own.
+  std::size_t after = inBand.size();
   for (const std::string& word : wanted) {
     int best = -1;
     double bestOff = 0;
-    for (const int i : inBand) {
+    std::size_t bestAt = 0;
+    for (std::size_t k = 0; k < inBand.size(); ++k) {
+      const int i = inBand[k];
       const SeenWord& s = seen[static_cast<std::size_t>(i)];
       if (s.taken || !s.visible) continue;
       bool same = s.word->text == word;
@@ -618,12 +623,18 @@ bool findAndTake(const std::vector<std::string>& wanted, std::vector<SeenWord>& 
         const std::optional<double> v = parseNumberStrict(s.word->text);
         same = v && std::fabs(*v - value) < 0.006;
       }
+      if (!same) continue;
+      if (after < inBand.size() && k > after) {
+        best = i, bestAt = k;
+        break;
+      }
       const double off = std::fabs(s.word->yMid() - y);
-      if (same && (best < 0 || off < bestOff)) best = i, bestOff = off;
+      if (best < 0 || off < bestOff) best = i, bestOff = off, bestAt = k;
     }
     if (best >= 0) {
       seen[static_cast<std::size_t>(best)].taken = true;
       took.push_back(best);
+      after = bestAt;
       continue;
     }
     // Pieces: consecutive words of the band, in reading order, that make the word.
@@ -640,6 +651,7 @@ bool findAndTake(const std::vector<std::string>& wanted, std::vector<SeenWord>& 
       }
       if (made == word && pieces.size() > 1) {
         for (const int i : pieces) seen[static_cast<std::size_t>(i)].taken = true, took.push_back(i);
+        after = k + pieces.size() - 1;
         pieced = true;
       }
     }
@@ -1040,7 +1052,7 @@ std::vector<HeldLog> heldTexts(const clsFileData& project, clsTemplateData& tpl)
       const Column& c = *columns[ci];
       const int column = static_cast<int>(ci);
       const std::string type = toLowerCase(c.getColumnType());
-      // A line of the column's text, in the scale's depth units on each page.
+      // A line of the column's text, in inches.
       const double line = print::points(c.FontSize) * 1.2 / 72;
       // Each layer's texts: on every page it runs over where a line of it has room when the
       // column carries layers on; else (and for a thin layer, whose text stands once beside its
@@ -1070,7 +1082,9 @@ std::vector<HeldLog> heldTexts(const clsFileData& project, clsTemplateData& tpl)
             const double from = std::max(top, pageTop), to = std::min(*bottom, pageFoot);
             const double height = (to - from) / (pageFoot - pageTop) * scaleHeight(p);
             waiting.push_back(p);
-            if (height >= line) {
+            // A text that begins near the foot may be carried to the next page: two lines' room
+            // holds it here.
+            if (height >= 2 * line) {
               const std::size_t before = h.texts.size();
               add(what, text, from, column, waiting);
               if (h.texts.size() > before)
