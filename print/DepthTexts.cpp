@@ -587,8 +587,7 @@ class Placing {
     placed_.push_back({box, c.m->size, s.hasLeader});
   }
 
-  // A text with no place is named in the notes, but for a grid label of the scale, which has no
-  // note: the reader tells its figures from its neighbours'.
+  // A text with no place is named in the notes by the note it was recorded with.
   static void leaveOut(const DepthText& t, const char* why) {
     if (t.hasNote()) addJobNote("There was no room for " + t.noteText() + why);
   }

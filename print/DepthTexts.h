@@ -3,8 +3,7 @@
 // note, a well label) instead of drawing it; once every renderer has had its turn the placer sets
 // them all at once, each where it reads against its own depth, off the others and inside the
 // column's top and bottom lines, stacked with a leader a few lines off where it is crowded, and
-// leaves out, by name in the job's notes, what has no such place (a grid label of the scale goes
-// without a word). Symbols (a sample's box, the water triangle) are drawn by their renderers at their depth
+// leaves out, by name in the job's notes, what has no such place. Symbols (a sample's box, the water triangle) are drawn by their renderers at their depth
 // as before; only their texts come here.
 #pragma once
 
@@ -74,8 +73,8 @@ struct DepthText {
   // where they are placed (a value written over the lines of a graph).
   double groundLeft = 0, groundRight = 0;
   // How the job's notes name the text when it has no place, e.g. "the sample ID \"S-3\" of log
-  // B-1 at 12.5 ft". Empty: the text is left out without a note (a grid label of the scale,
-  // which the reader can tell from its neighbours).
+  // B-1 at 12.5 ft". Empty, and no logNote either: the text is left out without a note (a
+  // recorder gives every text of a log one; only texts drawn outside a log go without).
   std::string note;
   // Or, where note is empty, the note of a text of a log, written out only when it is read.
   LogTextNote logNote;
@@ -148,9 +147,8 @@ class DepthTexts {
   //   column's texts across from it, and is tied to its stretch by a thin leader where it no
   //   longer meets it. No leader crosses a text or another leader; a stacked text's leader crosses
   //   no line of the column but those bounding its stretch.
-  // A text with no such place is left out and named in the job's notes: every text but a grid
-  // label of the scale, which goes without a word (the reader reads its figures off its
-  // neighbours). The writer's font size is put back.
+  // A text with no such place is left out and named in the job's notes, a grid label of the
+  // scale as much as any other. The writer's font size is put back.
   // When reads is given, it gets the stretches of page height (top, bottom) within which the
   // placing looked at the boxes kept off: a box kept off wholly outside all of them would have
   // changed nothing.

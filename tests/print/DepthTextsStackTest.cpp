@@ -126,16 +126,11 @@ TEST(DepthTextsStack, OnlyATextWithNoFreePlaceBetweenItsNeighboursIsLeftOutAndNa
   }
 }
 
-TEST(DepthTextsStack, AMeasuredDepthCrowdedOffItsTickIsNamedAndAGridLabelIsNot) {
+TEST(DepthTextsStack, ALabelCrowdedOffItsTickIsNamedWhetherMeasuredOrOfTheGrid) {
   // Two labels on ticks three hundredths of an inch apart between ticks as near: the second has no
-  // place nearer its own tick than the others off the first.
-  struct Case {
-    DepthTextKind kind;
-    std::size_t notes;
-  };
-  const Case cases[] = {{DepthTextKind::Boundary, 1}, {DepthTextKind::Scale, 0}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(static_cast<int>(c.kind));
+  // place nearer its own tick than the others off the first, and the notes name it.
+  for (const DepthTextKind kind : {DepthTextKind::Boundary, DepthTextKind::Scale}) {
+    SCOPED_TRACE(static_cast<int>(kind));
     veDAD pdf;
     pdf.BeginMeasuring();
     pdf.SetFont("Arial", 8, 0, 0);
@@ -145,23 +140,23 @@ TEST(DepthTextsStack, AMeasuredDepthCrowdedOffItsTickIsNamedAndAGridLabelIsNot) 
     for (const double y : {4.0, 4.03}) {
       placer.addTick(y);
       DepthText t;
-      t.kind = c.kind;
+      t.kind = kind;
       t.text = y == 4.0 ? "12" : "12.1";
       t.depthY = t.spanTop = t.spanBottom = y;
       t.left = 1;
       t.right = 1.5;
       t.horizontal = 1;
       t.fontSize = 8;
-      t.rank = c.kind == DepthTextKind::Scale ? 1 : 0;
-      if (c.kind == DepthTextKind::Boundary) t.note = "the depth label \"" + t.text + "\"";
+      t.rank = kind == DepthTextKind::Scale ? 1 : 0;
+      t.note = "the depth label \"" + t.text + "\"";
       placer.add(t);
     }
     std::vector<std::string> notes;
     const qv::print::JobNotesScope scope(notes);
     const std::vector<PlacedDepthText> placed = placer.place(pdf);
     EXPECT_EQ(placed.size(), 1u);
-    ASSERT_EQ(notes.size(), c.notes);
-    if (!notes.empty()) EXPECT_NE(notes[0].find("\"12.1\""), std::string::npos) << notes[0];
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_NE(notes[0].find("\"12.1\""), std::string::npos) << notes[0];
   }
 }
 
