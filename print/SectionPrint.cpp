@@ -25,16 +25,11 @@ namespace {
 // A ratio whose divisor is 0 (a box without width or height as read) stretches nothing.
 double ratio(double a, double b) { return b != 0 ? a / b : 1; }
 
-// Where a displayed column lies against the right side of the section's frame.
-enum class Reach { inside, cut, past };
-
-Reach columnReach(const ::Column& column, const qv::print::SectionFrame& frame) {
-  // A column that ends on the frame, give or take the rounding of its place, lies inside.
+// Whether a displayed column lies whole inside the section's frame: one that ends on the frame,
+// give or take the rounding of its place, does.
+bool insideFrame(const ::Column& column, const qv::print::SectionFrame& frame) {
   constexpr double kTolerance = 1e-4;
-  const double left = frame.x1 + inches(column.x1) * frame.xScale;
-  const double right = frame.x1 + inches(column.x2) * frame.xScale;
-  if (left >= frame.x2 - kTolerance) return Reach::past;
-  return right > frame.x2 + kTolerance ? Reach::cut : Reach::inside;
+  return frame.x1 + inches(column.x2) * frame.xScale <= frame.x2 + kTolerance;
 }
 
 }  // namespace
@@ -109,7 +104,8 @@ std::vector<std::string> Section::Print(veDAD& pdf, int pageNumber, const std::v
       for (::Column& column : columns) {
         const std::string type = column.getColumnType();
         if (qv::equalsIgnoreCase(type, "Well Log")) wellLogColumn = &column;
-        else if (qv::equalsIgnoreCase(type, "Remarks")) remarksColumn = &column;
+        // The well's labels stand in the remarks column: none when it is left off the page.
+        else if (qv::equalsIgnoreCase(type, "Remarks") && insideFrame(column, frame)) remarksColumn = &column;
         qv::dialogs().yieldToEventLoop();
       }
       const double areaTop = top + columnTop;
@@ -120,23 +116,16 @@ std::vector<std::string> Section::Print(veDAD& pdf, int pageNumber, const std::v
       const qv::print::DepthTextsOnPage pageTexts(pdf);
       for (::Column& column : columns) {
         if (inches(column.x2) > 0) {
-          // Column Setup lets the displayed columns be wider than the body: a column that starts
-          // past the frame is left out, one that runs past it is cut at it, and both are named.
-          const Reach reach = columnReach(column, frame);
-          if (reach == Reach::past) {
+          // Column Setup lets the displayed columns be wider than the body: a column that does not
+          // fit whole inside the frame is left off the page whole, never cut through its words at
+          // the frame, and named.
+          if (!insideFrame(column, frame)) {
             qv::print::addJobNote("The column \"" + column.getColumnType() +
                                   "\" is left off the page: the displayed columns are wider than the log body.");
           } else {
-            if (reach == Reach::cut) {
-              qv::print::addJobNote("The column \"" + column.getColumnType() +
-                                    "\" is cut off at the right side of the log body: the displayed columns are "
-                                    "wider than the body.");
-              pdf.BeginClip(f(frame.x1), f(frame.y1), f(frame.x2 - frame.x1), f(frame.y2 - frame.y1));
-            }
             const auto& names = column.Print(pdf, xOffset, y1, areaTopText, areaBottomText, topDepth,
                                              bottomDepth, log, frame.x1, frame.x2, xScale, wellLogColumn,
                                              remarksColumn, materialList, samplerList, printColor, printBackColor);
-            if (reach == Reach::cut) pdf.EndClip();
             hatchNames.insert(hatchNames.end(), names.begin(), names.end());
           }
         }

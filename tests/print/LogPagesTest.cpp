@@ -6,6 +6,7 @@
 #include "PrintFixture.h"
 #include "base/TextUtil.h"
 #include "model/LogData.h"
+#include "model/WellLabel.h"
 #include "print/PrintUnits.h"
 #include "support/PageRaster.h"
 #include "support/PdfTools.h"
@@ -188,10 +189,11 @@ TEST_F(LogPagesTest, LastBlankLogGetsNoKeyPage) {
   EXPECT_EQ(pdfToText(opened[0]).output.find("COLUMN DESCRIPTIONS"), std::string::npos);
 }
 
-// Column Setup lets the displayed columns grow wider than the log body: nothing is drawn past the
-// body's frame, on the log's pages nor on the key page, and the notes name the column cut at the
-// frame and those left off the page.
-TEST_F(LogPagesTest, ColumnsWiderThanTheBodyAreCutAtItsFrameAndNamed) {
+// Column Setup lets the displayed columns grow wider than the log body: a column that does not
+// fit whole inside the body's frame is left off the page whole, never cut through its words at
+// the frame, and named in the notes; nothing is drawn past the frame, on the log's pages nor on
+// the key page, and the columns that fit are drawn.
+TEST_F(LogPagesTest, ColumnsWiderThanTheBodyAreLeftOffWholeAndNamed) {
   if (!pdfToolsAvailable()) GTEST_SKIP() << "poppler is needed";
   for (const char* paper : {"letter", "a5", "tabloid"}) {
     SCOPED_TRACE(paper);
@@ -211,14 +213,16 @@ TEST_F(LogPagesTest, ColumnsWiderThanTheBodyAreCutAtItsFrameAndNamed) {
     auto j = job(sampleProject(), 0, 0, tpl);
     j->Run();
     ASSERT_FALSE(j->Failed);
-    const std::vector<std::string> expected = {
-        "The column \"Material Description\" is cut off at the right side of the log body: the displayed columns "
-        "are wider than the body.",
-        "The column \"Consistency\" is left off the page: the displayed columns are wider than the log body.",
-        "The column \"Remarks\" is left off the page: the displayed columns are wider than the log body.",
-    };
-    for (const std::string& note : expected)
+    for (const char* column : {"Material Description", "Consistency", "Remarks"}) {
+      const std::string note = std::string("The column \"") + column +
+                               "\" is left off the page: the displayed columns are wider than the log body.";
       EXPECT_EQ(std::count(j->Notes.begin(), j->Notes.end(), note), 1) << note;
+    }
+    for (const std::string& note : j->Notes) EXPECT_EQ(note.find("cut off"), std::string::npos) << note;
+    // No word of the description is on the log's first page; the graphic column beside it is drawn.
+    const std::string text = pdfToText(j->OutputFile, 1).output;
+    EXPECT_EQ(text.find("LEAN"), std::string::npos);
+    EXPECT_NE(text.find("Graphic"), std::string::npos);
 
     for (const int pageKind : {1, 2, 0}) {
       const int page = pageKind == 0 ? 3 : pageKind;  // B-1's two pages, then the key page
@@ -238,6 +242,53 @@ TEST_F(LogPagesTest, ColumnsWiderThanTheBodyAreCutAtItsFrameAndNamed) {
       EXPECT_EQ(marks, 0) << "drawn past the frame on page " << page;
     }
   }
+}
+
+// The well's labels stand in the remarks column: with that column left off the page they go with
+// it, never drawn where it would have stood past the frame.
+TEST_F(LogPagesTest, WellLabelsGoWithARemarksColumnLeftOffThePage) {
+  if (!pdfToolsAvailable()) GTEST_SKIP() << "poppler is needed";
+  const auto tpl = dir_ / "wide-well.tpl";
+  std::filesystem::copy_file(masterTemplate(), tpl, std::filesystem::copy_options::overwrite_existing);
+  {
+    clsTemplateData edit;
+    edit.OpenTemplate(tpl, false);
+    // The well column, narrower than the remarks column, pushes the remarks column part way past
+    // the body's frame.
+    edit.Displayed.insert(std::find(edit.Displayed.begin(), edit.Displayed.end(), "Material Description"),
+                          "Well Log");
+    edit.layoutDisplayedColumns();
+    edit.SaveTemplate();
+  }
+  auto p = sampleProject();
+  auto label = std::make_shared<WellLabel>();
+  label->Label = "Bentonite seal";
+  label->Top = "5";
+  p->Logs[4]->Well.Labels.push_back(label);  // MW-1
+  auto j = job(p, 4, 4, tpl);
+  j->printKey = false;
+  j->Run();
+  ASSERT_FALSE(j->Failed);
+  const std::string remarksLeftOff =
+      "The column \"Remarks\" is left off the page: the displayed columns are wider than the log body.";
+  EXPECT_EQ(std::count(j->Notes.begin(), j->Notes.end(), remarksLeftOff), 1);
+  for (const std::string& note : j->Notes) EXPECT_EQ(note.find("Well Log"), std::string::npos) << note;
+  const std::string text = pdfToText(j->OutputFile, 1).output;
+  EXPECT_EQ(text.find("Bentonite"), std::string::npos);
+
+  clsTemplateData wide;
+  wide.OpenTemplate(tpl, false);
+  const Section* body = nullptr;
+  for (const Section& s : wide.Page[1].Section)
+    if (equalsIgnoreCase(s.Name, "log")) body = &s;
+  ASSERT_TRUE(body);
+  const double right = print::inches(body->x2) * wide.Page[1].xScale();
+  const double top = print::inches(body->y1), bottom = print::inches(body->y2) * wide.Page[1].yScale();
+  const PageRaster raster(j->OutputFile, 1, 100);
+  ASSERT_TRUE(raster.ok()) << raster.error();
+  EXPECT_EQ(raster.count(right + 0.03, top + 0.03, raster.width() / 100.0, bottom - 0.03,
+                         [](const Rgb& pixel) { return !pixel.isWhite(); }),
+            0);
 }
 
 }  // namespace
