@@ -51,10 +51,15 @@ double descriptionWidth(double columnWidth, double boxed, double sw) {
   return columnWidth - (boxed + sw + 0.05) - 1.0 / 72;
 }
 
-// The width of an entry's boxed text, in the box font the writer has: none without one.
+// The paper a boxed text keeps on each side between its letters and its box's sides: half the
+// box's line and a point more.
+double boxedMargin(veDAD& pdf) { return pdf.GetLineWidth() / 2 + 1.0 / 72; }
+
+// The width of an entry's box, in the box font the writer has: two digits, or its text when that
+// is wider, and the margins; none without a boxed text.
 double boxedWidth(veDAD& pdf, const KeyBoxEntry& item) {
   if (item.BoxedText.empty()) return 0;
-  return std::max(pdf.TextLength("88"), pdf.TextLength(item.BoxedText));
+  return std::max(pdf.TextLength("88"), pdf.TextLength(item.BoxedText)) + 2 * boxedMargin(pdf);
 }
 
 std::string entryText(const KeyBoxEntry& item) {
@@ -163,14 +168,14 @@ KeyBoxResult drawKeyBox(veDAD& pdf, const KeyBox& box, const std::string& fontNa
         pdf.SetFont(fontName, f(parseNumber(box.BoxFontSize)), 1, 0);
       }
       if (!item.BoxedText.empty()) {
-        if (sh <= 0 && textRoom < h) {
-          const double boxSize = pdf.GetFontSize();
-          pdf.SetFontSize(f(PDFExtends::ShrinkToFit(pdf, b, textRoom, item.BoxedText).size));
-          pdf.DrawTaggedBox(f(x), f(y), f(b), f(textRoom), item.BoxedText, 36, 0, 0, 15);
-          pdf.SetFontSize(f(boxSize));
-        } else {
-          pdf.DrawTaggedBox(f(x), f(y), f(b), f(h), item.BoxedText, 36, 0, 0, 15);
-        }
+        // The text is fitted between the margins and centred, so that the box's sides keep off
+        // its letters; a box lower than the text's line sets it smaller.
+        const double boxHeight = sh <= 0 && textRoom < h ? textRoom : h;
+        const double boxSize = pdf.GetFontSize();
+        pdf.SetFontSize(
+            f(PDFExtends::ShrinkToFit(pdf, b - 2 * boxedMargin(pdf), boxHeight, item.BoxedText).size));
+        pdf.DrawTaggedBox(f(x), f(y), f(b), f(boxHeight), item.BoxedText, 36, 0, 0, 15);
+        pdf.SetFontSize(f(boxSize));
       }
       pdf.SetFont(fontName, f(parseNumber(box.DescriptionFontSize)), 0, 0);
       const bool other = equalsIgnoreCase(item.SymbolType, "other");

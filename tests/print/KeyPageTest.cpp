@@ -2,11 +2,15 @@
 // the columns' lines, the column
 // descriptions, and the material and sampler keys listing what the logs used when the template
 // asks for that, everything when it does not.
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <regex>
 
 #include "PrintFixture.h"
+#include "base/NumberText.h"
 #include "base/TextUtil.h"
+#include "model/MiscExtends.h"
 #include "print/PrintUnits.h"
 #include "support/PageRaster.h"
 #include "support/PdfTools.h"
@@ -25,6 +29,33 @@ class KeyPageTest : public PrintFixture {
     edit(t);
     t.SaveTemplate();
     return tpl;
+  }
+
+  // Shows the custom columns the template leaves hidden after the material description, their
+  // width taken from the remarks and the description so that every column stays inside the body
+  // unless pastTheBody: then the columns are wider than the body, as Column Setup allows.
+  static void showCustomColumns(clsTemplateData& t, bool pastTheBody) {
+    const auto typeOf = [](const ::Column& c) { return static_cast<int>(parseNumber(c.ColumnType)); };
+    const auto widthOf = [](const ::Column& c) { return MiscExtends::ConvertUnits(c.Width, MiscExtends::Inches); };
+    const auto at = std::find(t.Displayed.begin(), t.Displayed.end(), "Material Description");
+    ASSERT_NE(at, t.Displayed.end());
+    auto after = static_cast<long>(at - t.Displayed.begin()) + 1;
+    double added = 0;
+    for (::Column& c : t.Column) {
+      const std::string name = c.getColumnType();
+      if (typeOf(c) < 11 || typeOf(c) > 17 || MiscExtends::Contains(t.Displayed, name)) continue;
+      c.Visible = "true";
+      t.Displayed.insert(t.Displayed.begin() + after++, name);
+      added += widthOf(c);
+    }
+    if (pastTheBody) return;
+    for (const int type : {10, 8})
+      for (::Column& c : t.Column)
+        if (typeOf(c) == type && MiscExtends::Contains(t.Displayed, c.getColumnType())) {
+          const double taken = std::min(added, widthOf(c) / 2);
+          c.Width = numberToText(std::round((widthOf(c) - taken) * 10000) / 10000) + " in";
+          added -= taken;
+        }
   }
 
   std::string keyText(const std::filesystem::path& tpl, int first, int last) {
@@ -191,6 +222,50 @@ TEST_F(KeyPageTest, NoLineRunsThroughAColumnMarker) {
     ++probed;
   }
   EXPECT_EQ(probed, 9);
+}
+
+// With the custom columns shown there are more than sixteen columns: the numbers of the column
+// descriptions reach two digits, and each still stands inside its box, the box's sides clear of
+// its letters.
+TEST_F(KeyPageTest, EveryColumnDescriptionNumberStandsInsideItsBox) {
+  if (!pdfToolsAvailable()) GTEST_SKIP() << "poppler is needed";
+  const auto tpl = templateWith([](clsTemplateData& t) { showCustomColumns(t, false); });
+  clsTemplateData t;
+  t.OpenTemplate(tpl, false);
+  const Section* log = nullptr;
+  for (const auto& s : t.Page[0].Section)
+    if (equalsIgnoreCase(s.Name, "log")) log = &s;
+  ASSERT_TRUE(log);
+  int shown = 0;
+  for (const std::string& type : t.Displayed) shown += Section::GetColumn(&t.Column, type) != nullptr;
+  ASSERT_GE(shown, 17);
+
+  auto j = job(sampleProject(), 0, 0, tpl);
+  j->Run();
+  ASSERT_FALSE(j->Failed);
+  const int page = std::stoi(pdfInfoField(pdfInfo(j->OutputFile).output, "Pages"));
+  const std::vector<PlacedWord> words = placedWords(j->OutputFile, page);
+  const PageRaster drawing(j->OutputFile, page, 300, PageRaster::Text::LeftOut);
+  ASSERT_TRUE(drawing.ok()) << drawing.error();
+  // The descriptions' two columns start a tenth of an inch inside the section, a number's box
+  // first in each; the markers stand above them, over the columns.
+  // (The words' places are in inches.)
+  const double left = print::inches(log->x1) + 0.1;
+  const double half = (print::inches(log->x2) - print::inches(log->x1) - 0.2) / 2;
+  const double markers = print::inches(log->y1) + print::inches(log->ColumnTop) + 0.1;
+  for (int i = 1; i <= shown; ++i) {
+    const PlacedWord* number = nullptr;
+    for (const PlacedWord& w : words)
+      if (w.text == std::to_string(i) && w.yMin > markers &&
+          (std::abs(w.xMin - left) < 0.06 || std::abs(w.xMin - left - half) < 0.06))
+        number = &w;
+    ASSERT_TRUE(number) << "no column description numbered " << i << " at " << left << " or " << left + half;
+    // Between the number's sides, and a point in from its top and foot where the box's top and
+    // bottom lines run, the drawing under the text is white paper.
+    const int ink = drawing.count(number->xMin, number->yMin + 1.0 / 72, number->xMax, number->yMax - 1.0 / 72,
+                                  [](const Rgb& p) { return !p.isWhite(); });
+    EXPECT_EQ(ink, 0) << "a side of its box runs through the number " << i;
+  }
 }
 
 }  // namespace
