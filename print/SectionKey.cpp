@@ -87,8 +87,9 @@ void columnsPart(veDAD& pdf, const Section& section, const SectionFrame& frame, 
   int i = 0;
   for (const std::string& type : displayed) {
     Column* column = Section::GetColumn(&columns, type);
-    // A displayed type the template has no column for has no place on the page and no entry.
-    if (!column) continue;
+    // A displayed type the template has no column for has no place on the page and no entry;
+    // nor has a column that does not lie whole inside the frame, which the logs leave off.
+    if (!column || frame.x1 + inches(column->x2) * frame.xScale > frame.x2 + 1e-4) continue;
     ++i;
     Item item;
     item.BoxedText = std::to_string(i);
@@ -101,8 +102,6 @@ void columnsPart(veDAD& pdf, const Section& section, const SectionFrame& frame, 
     const double width = inches(column->Width) * frame.xScale;
     const double right = std::min(frame.x2, frame.x1 + inches(column->x2) * frame.xScale);
     const double w = pdf.TextLength("16"), h = pdf.TextHeight();
-    // A column the body cannot hold has its marker only where the frame holds it; its entry
-    // stays in the descriptions.
     if (left + width / 2 + w / 2 <= frame.x2) {
       // The marker's box is filled white, so that the lines the column draws at the top of its
       // depth area do not run through the number.

@@ -236,8 +236,11 @@ TEST_F(KeyPageTest, EveryColumnDescriptionNumberStandsInsideItsBox) {
   for (const auto& s : t.Page[0].Section)
     if (equalsIgnoreCase(s.Name, "log")) log = &s;
   ASSERT_TRUE(log);
+  // The columns that lie whole inside the body, each described.
+  const double body = print::inches(log->x2) - print::inches(log->x1);
   int shown = 0;
-  for (const std::string& type : t.Displayed) shown += Section::GetColumn(&t.Column, type) != nullptr;
+  for (const std::string& type : t.Displayed)
+    if (const ::Column* c = Section::GetColumn(&t.Column, type)) shown += print::inches(c->x2) <= body + 1e-4;
   ASSERT_GE(shown, 17);
 
   auto j = job(sampleProject(), 0, 0, tpl);
@@ -251,7 +254,7 @@ TEST_F(KeyPageTest, EveryColumnDescriptionNumberStandsInsideItsBox) {
   // first in each; the markers stand above them, over the columns.
   // (The words' places are in inches.)
   const double left = print::inches(log->x1) + 0.1;
-  const double half = (print::inches(log->x2) - print::inches(log->x1) - 0.2) / 2;
+  const double half = (body - 0.2) / 2;
   const double markers = print::inches(log->y1) + print::inches(log->ColumnTop) + 0.1;
   for (int i = 1; i <= shown; ++i) {
     const PlacedWord* number = nullptr;
@@ -265,6 +268,50 @@ TEST_F(KeyPageTest, EveryColumnDescriptionNumberStandsInsideItsBox) {
     const int ink = drawing.count(number->xMin, number->yMin + 1.0 / 72, number->xMax, number->yMax - 1.0 / 72,
                                   [](const Rgb& p) { return !p.isWhite(); });
     EXPECT_EQ(ink, 0) << "a side of its box runs through the number " << i;
+  }
+}
+
+// With the columns wider than the body, the log pages leave off the columns past the frame; the
+// key describes the columns the pages show and no other.
+TEST_F(KeyPageTest, AColumnLeftOffThePagesIsNotDescribed) {
+  if (!pdfToolsAvailable()) GTEST_SKIP() << "poppler is needed";
+  const auto tpl = templateWith([](clsTemplateData& t) { showCustomColumns(t, true); });
+  clsTemplateData t;
+  t.OpenTemplate(tpl, false);
+  const Section* log = nullptr;
+  for (const auto& s : t.Page[0].Section)
+    if (equalsIgnoreCase(s.Name, "log")) log = &s;
+  ASSERT_TRUE(log);
+  const double body = print::inches(log->x2) - print::inches(log->x1);
+  std::vector<const ::Column*> shown, leftOff;
+  for (const std::string& type : t.Displayed)
+    if (const ::Column* c = Section::GetColumn(&t.Column, type))
+      (print::inches(c->x2) <= body + 1e-4 ? shown : leftOff).push_back(c);
+  ASSERT_FALSE(leftOff.empty());
+
+  auto j = job(sampleProject(), 0, 0, tpl);
+  j->Run();
+  ASSERT_FALSE(j->Failed);
+  const int page = std::stoi(pdfInfoField(pdfInfo(j->OutputFile).output, "Pages"));
+  const std::vector<PlacedWord> words = placedWords(j->OutputFile, page);
+  const std::string text = pdfToText(j->OutputFile, page).output;
+  // The descriptions' numbers stand a tenth of an inch inside the section, below the markers.
+  const double left = print::inches(log->x1) + 0.1;
+  const double half = (body - 0.2) / 2;
+  const double markers = print::inches(log->y1) + print::inches(log->ColumnTop) + 0.1;
+  const auto described = [&](std::size_t i) {
+    for (const PlacedWord& w : words)
+      if (w.text == std::to_string(i) && w.yMin > markers &&
+          (std::abs(w.xMin - left) < 0.06 || std::abs(w.xMin - left - half) < 0.06))
+        return true;
+    return false;
+  };
+  EXPECT_TRUE(described(shown.size()));
+  EXPECT_FALSE(described(shown.size() + 1));
+  // An entry reads "title: description".
+  for (const ::Column* c : leftOff) {
+    const std::string entry = trim(c->EnglishTitle) + ":";
+    EXPECT_EQ(text.find(entry), std::string::npos) << c->getColumnType() << " is described: " << entry;
   }
 }
 
