@@ -63,6 +63,7 @@ namespace {
 struct Measure {
   std::string text;  // as it is laid out: a text shrunk into its box with its typed line breaks as lines
   double size = 0, line = 0, height = 0, natural = 0;
+  bool tooWide = false;  // a word wider than the room even at the smallest size
 };
 
 // The same texts come on every page and log (a scale's figures, a sample's ID, a layer's
@@ -164,6 +165,11 @@ struct Measured {
   DepthText* t;
   double size, line, height, width;
   bool roomInStretch;  // whether its stretch holds it
+  bool cut;            // drawn cut at the sides of its room, a word being wider than the room
+  // The scale's label at the band's top (1) or foot (2), else 0, and how far its tick lies from
+  // that line.
+  int end;
+  double endOff;
 };
 
 // Where a text's top may stand, from low to high (page y, down).
@@ -231,7 +237,7 @@ class Placing {
 
   // Each text fitted to its room and measured at its size. A scale's label is never broken nor
   // run across the column's lines: one too wide for its room even at the smallest size is left
-  // out, a measured depth's with a word in the notes.
+  // out, and named. Any other text with a word that wide is drawn cut at its room's sides.
   void measure() {
     static thread_local Measures measures;
     for (DepthText& t : texts_) {
@@ -250,8 +256,20 @@ class Placing {
         continue;
       }
       const bool roomInStretch = std::fabs(t.spanBottom - t.spanTop) >= m.height + 2 * kSpacing;
-      measured_.push_back({&t, m.size, m.line, m.height, std::min(m.natural, room), roomInStretch});
+      Measured placed{&t, m.size, m.line, m.height, std::min(m.natural, room), roomInStretch, m.tooWide, 0, 0};
+      atEnd(placed);
+      measured_.push_back(placed);
     }
+  }
+
+  // A scale's label on a tick at the band's top or foot, in a band that holds a line of it, is the
+  // scale's top or foot label: it stands just inside that line whatever else is near.
+  void atEnd(Measured& m) const {
+    const DepthText& t = *m.t;
+    if (!tiedToTick(t.kind) || bandBottom_ - bandTop_ < m.height) return;
+    const double top = std::fabs(t.depthY - bandTop_), foot = std::fabs(t.depthY - bandBottom_);
+    if (top <= kOneMark && top <= foot) m.end = 1, m.endOff = top;
+    else if (foot <= kOneMark) m.end = 2, m.endOff = foot;
   }
 
   // A text shrunk into its stretch is shrunk into the part of it inside the band, clear of the
@@ -275,13 +293,22 @@ class Placing {
     // A scale's label is one line of figures.
     m.height = tiedToTick(t.kind) ? m.line : std::max(PDFExtends::TextHeightWithin(pdf_, room, m.text), m.line);
     m.natural = PDFExtends::TextWidth(pdf_, m.text);
+    // Only a text whose widest line is wider than the room can hold a word that is: in a box of
+    // that width and no end of depth, a word that wide is all that can leave some of it over.
+    if (m.natural > room + 1e-4) {
+      constexpr double kEndless = 10000;
+      m.tooWide = !PDFExtends::ShrinkToFit(pdf_, room, kEndless, m.text).fits;
+    }
     return m;
   }
 
-  // Lower ranks first; in a rank the texts whose stretch holds them, so that a thin layer's text
+  // The scale's top and foot labels first, the one nearest its line before another near it; then
+  // lower ranks first; in a rank the texts whose stretch holds them, so that a thin layer's text
   // moved out of its stretch does not take the place of the next layer's own; each down the page.
   void order() {
     std::stable_sort(measured_.begin(), measured_.end(), [](const Measured& a, const Measured& b) {
+      if ((a.end != 0) != (b.end != 0)) return a.end != 0;
+      if (a.end != 0 && a.endOff != b.endOff) return a.endOff < b.endOff;
       if (a.t->rank != b.t->rank) return a.t->rank < b.t->rank;
       if (a.roomInStretch != b.roomInStretch) return a.roomInStretch;
       return a.t->depthY < b.t->depthY;
@@ -344,19 +371,23 @@ class Placing {
     }
     taken_.push_back(box);
     set_.push_back({t.depthY, box});
+    beginCut(c, top, cut);
     const std::string rest =
         pdf_.DrawTaggedBox(f(t.left), f(top), f(t.right - t.left), f(cut), t.text, 8 | t.horizontal, 1, 0, 255);
+    endCut(c);
     if (!rest.empty() && t.hasNote())
       addJobNote("There was no room for all of " + t.noteText() + "; it is cut at the foot of the page.");
     placed_.push_back({box, c.m->size, false});
   }
 
-  // Where the text's top may stand: a scale or boundary label no nearer another tick than its
-  // own; any other text anywhere inside its stretch, or within reach lines of itself (besides
-  // what brings it inside the band) from where it asked to stand and from its stretch. Always
-  // inside the band.
+  // Where the text's top may stand: the scale's top and foot labels just inside their lines; any
+  // other scale or boundary label no nearer another tick than its own; any other text anywhere
+  // inside its stretch, or within reach lines of itself (besides what brings it inside the band)
+  // from where it asked to stand and from its stretch. Always inside the band.
   Reach bound(const Current& c, double reach) const {
     const double height = c.m->height;
+    if (c.m->end == 1) return {bandTop_, bandTop_};
+    if (c.m->end == 2) return {bandBottom_ - height, bandBottom_ - height};
     Reach r = c.tick ? tickBound(c) : Reach{};
     if (!c.tick) {
       // From where it asked to stand, once inside the band, and from its stretch.
@@ -578,13 +609,29 @@ class Placing {
     }
     // The box reaches a hair below the lines, so that the writer sets every one of them.
     constexpr double kHair = 1e-3;
-    if (c.tick)
+    if (c.tick) {
       // A scale's figures are set on their tick: the middle of the line is the middle of its letters.
       pdf_.DrawTextBox(f(t.left), f(s.top), f(room), f(height), t.text, 32 | t.horizontal, 1, 0, 255);
-    else
+    } else {
+      beginCut(c, s.top, height);
       pdf_.DrawTaggedBox(f(t.left), f(s.top), f(room), f(height + kHair), t.text, 8 | t.horizontal, 1, 0, 255);
+      endCut(c);
+    }
     if (t.drawWhenPlaced) t.drawWhenPlaced(pdf_, box);
     placed_.push_back({box, c.m->size, s.hasLeader});
+  }
+
+  // A text with a word wider than its room is drawn cut at the room's sides, and named as cut: the
+  // clip reaches a line above and below its lines, which cuts nothing of them.
+  void beginCut(const Current& c, double top, double height) {
+    if (!c.m->cut) return;
+    const DepthText& t = *c.t;
+    pdf_.BeginClip(f(t.left), f(top - c.m->line), f(t.right - t.left), f(height + 2 * c.m->line));
+    if (t.hasNote())
+      addJobNote("There was no room for all of " + t.noteText() + "; it is cut at the side of its column.");
+  }
+  void endCut(const Current& c) {
+    if (c.m->cut) pdf_.EndClip();
   }
 
   // A text with no place is named in the notes by the note it was recorded with.

@@ -204,6 +204,12 @@ void judgeScale(const std::string& scaleName, const std::vector<ScaleLabel>& lab
     double own = at, ownOff = kSameTick;
     for (const double t : ticks)
       if (std::fabs(t - at) <= ownOff) own = t, ownOff = std::fabs(t - at);
+    // The scale's top and foot labels stand just inside its lines, which a reader reads them at,
+    // whatever tick lies near: a line of figures from the line at the most.
+    constexpr double kEndLabel = 10 * kPoint;
+    if ((std::fabs(own - top) <= kSameTick && y - top < kEndLabel) ||
+        (std::fabs(own - bottom) <= kSameTick && bottom - y < kEndLabel))
+      continue;
     for (const double t : ticks) {
       if (std::fabs(t - own) <= kSameTick) continue;
       if (std::fabs(y - t) + kNearer < std::fabs(y - own)) {

@@ -257,6 +257,15 @@ class ColumnFrame : public ColumnPage {
       ASSERT_LT(inkTop, inkBottom) << "no ink";
       const double middle = (inkTop + inkBottom) / 2;
       const double nearest = std::fabs(middle - pageY(*own));
+      // The scale's top and foot labels stand just inside its lines whatever tick lies near.
+      if (std::fabs(*own - spec.top) < 1e-9 || std::fabs(*own - spec.bottom) < 1e-9) {
+        const bool top = std::fabs(*own - spec.top) < 1e-9;
+        if (top) EXPECT_LT(w.yMin, kTop + 4 * kPoint) << "not just inside the top line";
+        else EXPECT_GT(w.yMax, kBottom - 4 * kPoint) << "not just inside the bottom line";
+        EXPECT_GT(w.yMin, kTop);
+        EXPECT_LT(w.yMax, kBottom);
+        continue;
+      }
       for (const double tick : ticks)
         if (std::fabs(tick - *own) > 1e-9) EXPECT_LT(nearest, std::fabs(middle - pageY(tick))) << "nearer " << tick;
       // Ticks two points apart or less print as one mark, which a reader may take at any of its
@@ -299,9 +308,18 @@ class ColumnFrame : public ColumnPage {
     const double height = all.front().yMax - all.front().yMin;
     for (const double depth : spec.measured) {
       if (isLabelled(depth)) continue;
-      const bool crowded = std::any_of(spec.measured.begin(), spec.measured.end(), [&](double other) {
-        return other != depth && isLabelled(other) && std::fabs(pageY(other) - pageY(depth)) < height + kPoint;
-      });
+      // Beside another measured depth's label, or within a line and a half of the scale's top or
+      // foot label, which stands just inside its line, off its tick's middle.
+      const double ends[] = {spec.top, spec.bottom};
+      const bool crowded =
+          std::any_of(spec.measured.begin(), spec.measured.end(),
+                      [&](double other) {
+                        return other != depth && isLabelled(other) &&
+                               std::fabs(pageY(other) - pageY(depth)) < height + kPoint;
+                      }) ||
+          std::any_of(std::begin(ends), std::end(ends), [&](double end) {
+            return isLabelled(end) && std::fabs(pageY(end) - pageY(depth)) < 1.5 * height + kPoint;
+          });
       EXPECT_TRUE(crowded) << "the measured depth " << depth << " is left out";
     }
   }
@@ -387,15 +405,12 @@ TEST_F(ColumnFrame, ScaleLabelsStayBetweenTheLinesAndApart) {
     if (elevation) spec.ground = 412.6;
     const std::vector<PlacedWord> all = words(static_cast<int>(p) + 1);
     expectLabelsReadAtTheirDepths(all, render(static_cast<int>(p) + 1, kInkDpi), spec);
-    // The boundary 0.3 keeps its place below the top line; the ground's label yields to it
-    // rather than stand beside its tick.
-    const std::vector<PlacedWord> first = wordsNamed(all, elevation ? "412.3" : "0.3");
-    ASSERT_EQ(first.size(), 1u);
-    EXPECT_GT(first[0].yMin, kTop);
-    EXPECT_TRUE(wordsNamed(all, "412.6").empty());
-    // So does the page's last label, 35, to the boundary 34.9 beside it.
-    ASSERT_EQ(wordsNamed(all, elevation ? "377.7" : "34.9").size(), 1u);
-    EXPECT_TRUE(wordsNamed(all, elevation ? "377.6" : "35").empty());
+    // The ground's label stands at the top line, and the page's last, 35, at the bottom one; the
+    // boundaries 0.3 and 34.9 beside them have no place nearer their own ticks.
+    EXPECT_EQ(wordsNamed(all, elevation ? "412.6" : "0").size(), 1u);
+    EXPECT_EQ(wordsNamed(all, elevation ? "377.6" : "35").size(), 1u);
+    EXPECT_TRUE(wordsNamed(all, elevation ? "412.3" : "0.3").empty());
+    EXPECT_TRUE(wordsNamed(all, elevation ? "377.7" : "34.9").empty());
     // The bottom of a thin layer and the top of the layer below it share a depth: one label.
     EXPECT_EQ(wordsNamed(all, elevation ? "407.5" : "5.1").size(), 1u);
     EXPECT_LE(wordsNamed(all, elevation ? "400.3" : "12.3").size(), 1u);
@@ -447,9 +462,11 @@ TEST_F(ColumnFrame, LabelsReadAtTheirOwnDepths) {
     if (elevation) spec.ground = 409.1;
     const std::vector<PlacedWord> all = words(static_cast<int>(p) + 1);
     expectLabelsReadAtTheirDepths(all, render(static_cast<int>(p) + 1, kInkDpi), spec);
+    // Each boundary's label, but 0.3's and 34.45's: the labels of the page's top and last tick,
+    // just inside the lines, leave them no place nearer their own ticks.
     for (const double depth : cases[p].measured) {
       const std::string text = qv::numberToText(elevation ? std::round((409.1 - depth) * 100) / 100 : depth);
-      EXPECT_EQ(wordsNamed(all, text).size(), 1u) << text;
+      EXPECT_EQ(wordsNamed(all, text).size(), depth == 0.3 || depth == 34.45 ? 0u : 1u) << text;
     }
   }
 }
@@ -565,7 +582,7 @@ TEST_F(ColumnFrame, AScaleOffTheGridOfItsPageIsLabelledLikeOneOnIt) {
       {"offset 2.5, elevations", ztColumnType::Elevation, "english", "2.5", "", 0, 35, 5,
        {"100", "95", "90", "87.7", "85", "80", "75", "70"}, {12.3}},
       {"first tick 2.5", ztColumnType::Depth, "english", "0", "2.5", 0, 35, 5,
-       {"2.5", "5", "7.5", "12.3", "12.5", "17.5", "22.5", "27.5", "32.5"}, {5, 12.3}},
+       {"0", "2.5", "5", "7.5", "12.3", "12.5", "17.5", "22.5", "27.5", "32.5"}, {0, 5, 12.3}},
       {"metric offset 0.75", ztColumnType::Depth, "metric", "0.75", "0", 0, 10, 1,
        {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}, {}},
   };

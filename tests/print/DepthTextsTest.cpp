@@ -2,8 +2,10 @@
 // its top and bottom lines and off each other, near their depths, and whatever has no place
 // there is named in the job's notes.
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -445,33 +447,105 @@ TEST_F(DepthTextsOnThePage, AnElevationLabelTooWideForItsColumnEvenAtFourPointsI
   EXPECT_TRUE(noted("\"23871.03\""));
 }
 
-TEST_F(DepthTextsOnThePage, TheScalesTopAndFootLabelsStandInsideTheLinesBesideSampleBoxesNearTheBreaks) {
-  // Pages of 40 ft on 8 in, from 35 ft to 75 ft, with sample boxes whose edges lie half a foot
-  // (a tenth of an inch) inside each break, in the column beside the scales.
-  log_.Header[LogData::kElevationHeader] = "200";
-  addSample("34", "18", "S-12");
-  addSample("73", "18", "S-25");
-  Column depth = framed(ztColumnType::Depth, 1, 0.5);
-  Column elevation = framed(ztColumnType::Elevation, 0.5, 0.5);
-  for (Column* scale : {&depth, &elevation}) {
-    scale->TickInterval = "5";
-    scale->MinorTicksPerMajor = "5";
-    scale->DrawLeftLabels = "1";
-    scale->DrawRightTicksLeft = "1";
+TEST_F(DepthTextsOnThePage, AWordWiderThanItsColumnEvenAtFourPointsIsCutAtTheSideAndNamed) {
+  // Columns a quarter inch wide, without side lines: "(duplicate)" and "Corrosivity" need about
+  // three tenths of an inch at 4 points.
+  Sample& sample = addSample("12", "2", "S-7A (duplicate)");
+  sample.Remarks = "Corrosivity";
+  const struct {
+    ztColumnType type;
+    const char* text;
+    const char* what;
+  } cases[] = {{ztColumnType::SampleID, "S-7A (duplicate)", "the sample ID"},
+               {ztColumnType::Remarks, "Corrosivity", "the remarks"}};
+  constexpr double kX1 = 1, kWidth = 0.25;
+  for (const auto& c : cases) {
+    Column column = this->column(c.type, kX1, kWidth);
+    print(column, 0, 35);
+    nextPage();
   }
-  print(depth, 35, 75);
-  print(elevation, 35, 75);
   finish();
-  const std::vector<PlacedWord> all = words();
-  expectInsideTheLines(all);
-  for (const char* label : {"35", "75", "165", "125"}) {
-    SCOPED_TRACE(label);
-    const std::vector<PlacedWord> found = wordsNamed(all, label);
-    ASSERT_EQ(found.size(), 1u);
-    // Beside its line: at the top or at the foot.
-    const bool top = std::string(label) == "35" || std::string(label) == "165";
-    if (top) EXPECT_LT(found[0].yMin, kTop + 0.05);
-    else EXPECT_GT(found[0].yMax, kBottom - 0.05);
+  for (std::size_t p = 0; p < std::size(cases); ++p) {
+    SCOPED_TRACE(cases[p].text);
+    const int page = static_cast<int>(p) + 1;
+    const PageRaster raster = render(page, 300);
+    ASSERT_TRUE(raster.ok()) << raster.error();
+    // Something of it is drawn in its column, and nothing beside the column.
+    const double left = kOffset + kX1, right = left + kWidth;
+    const auto dark = [](const Rgb& px) { return px.isDark(); };
+    EXPECT_GT(raster.count(left, kTop, right, kBottom, dark), 20);
+    EXPECT_EQ(raster.count(left - 0.5, kTop, left - 0.01, kBottom, dark), 0);
+    EXPECT_EQ(raster.count(right + 0.01, kTop, right + 0.5, kBottom, dark), 0);
+    const std::string cut = "There was no room for all of " + std::string(cases[p].what) + " \"" + cases[p].text + "\"";
+    EXPECT_TRUE(noted(cut)) << (notes_.empty() ? "no notes" : notes_.front());
+  }
+}
+
+TEST_F(DepthTextsOnThePage, TheScalesTopAndFootLabelsStandInsideTheLinesWhateverIsNearTheBreaks) {
+  // Pages of 40 ft on 8 in, from 35 ft to 75 ft, half a foot (a tenth of an inch, less than a line
+  // of 8 points) inside each break: the edges of sample boxes in the column beside the scales, or
+  // layer boundaries shown on the scales with their own labels.
+  struct Case {
+    const char* name;
+    bool boundaries;
+  };
+  const Case cases[] = {{"sample boxes", false}, {"layer boundaries", true}};
+  log_.Header[LogData::kElevationHeader] = "200";
+  for (const Case& c : cases) {
+    log_.Samples.clear();
+    log_.Layers.clear();
+    if (c.boundaries) {
+      for (const auto& [top, bottom] : {std::pair{"30", "35.5"}, {"35.5", "74.5"}, {"74.5", "80"}}) {
+        Layer& layer = addLayer(top, bottom);
+        layer.ShowOnDepthColumn = "true";
+        layer.ShowOnElevationColumn = "true";
+      }
+    } else {
+      addSample("34", "18", "S-12");
+      addSample("73", "18", "S-25");
+    }
+    Column depth = framed(ztColumnType::Depth, 1, 0.5);
+    Column elevation = framed(ztColumnType::Elevation, 0.5, 0.5);
+    for (Column* scale : {&depth, &elevation}) {
+      scale->TickInterval = "5";
+      scale->MinorTicksPerMajor = "5";
+      scale->DrawLeftLabels = "1";
+      scale->DrawRightTicksLeft = "1";
+      // As the templates draw a scale: a boundary is a tick on it, not a line across.
+      scale->PrintBoundary = "0";
+    }
+    print(depth, 35, 75);
+    print(elevation, 35, 75);
+    nextPage();
+  }
+  finish();
+  for (std::size_t p = 0; p < std::size(cases); ++p) {
+    SCOPED_TRACE(cases[p].name);
+    const std::vector<PlacedWord> all = words(static_cast<int>(p) + 1);
+    expectInsideTheLines(all);
+    expectApart(all);
+    for (const char* label : {"35", "75", "165", "125"}) {
+      SCOPED_TRACE(label);
+      const std::vector<PlacedWord> found = wordsNamed(all, label);
+      ASSERT_EQ(found.size(), 1u);
+      // Just inside its line: at the top or at the foot.
+      const bool top = std::string(label) == "35" || std::string(label) == "165";
+      if (top) EXPECT_LT(found[0].yMin, kTop + 0.05);
+      else EXPECT_GT(found[0].yMax, kBottom - 0.05);
+    }
+    // A boundary's label stands nearer its own tick than the break's, or is named.
+    if (cases[p].boundaries)
+      for (const auto& [label, depth] : {std::pair{"35.5", 35.5}, {"74.5", 74.5}, {"164.5", 35.5}, {"125.5", 74.5}}) {
+        SCOPED_TRACE(label);
+        const std::vector<PlacedWord> found = wordsNamed(all, label);
+        if (found.empty()) {
+          EXPECT_TRUE(noted(std::string("\"") + label + "\"")) << "neither printed nor named";
+          continue;
+        }
+        const double middle = found[0].yMid();
+        const double own = yOf(depth, 35, 75), brk = depth < 50 ? kTop : kBottom;
+        EXPECT_LT(std::fabs(middle - own), std::fabs(middle - brk));
+      }
   }
 }
 
