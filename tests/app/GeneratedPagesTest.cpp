@@ -1,8 +1,9 @@
 // Every page of projects nobody chose: each seed's project (tests/support/ProjectGenerator) is
 // printed through a master template laid out on one paper and printed on another, all chosen by
 // the seed, and its fence sheet on the paper the project names; the whole-page judge holds every
-// page to the printed page's rules. A plain site's print leaves nothing out: no note of its jobs
-// names a text as left out or cut.
+// page to the printed page's rules. A plain site's logs print with nothing left out: no note of
+// the job names a text as left out or cut. (Its fence sheet makes no such promise: a strip holds
+// a whole boring in a few inches, where a foot-thick layer has no room for a text.)
 //
 // CI judges a fixed set of seeds. A longer run takes its seeds from the environment:
 //   QV_PAGES_SEEDS   how many seeds (default: the CI set)
@@ -303,10 +304,6 @@ TEST_F(GeneratedPages, EveryFenceSheetOfGeneratedProjectsHolds) {
       ADD_FAILURE() << seedName(seed) << ": no fence sheet";
       continue;
     }
-    if (project.plain())
-      for (const std::string& note : printed.notes)
-        if (namesTextLeftOut(note))
-          ADD_FAILURE() << seedName(seed) << ", a plain site, left out on its fence sheet: " << note;
     clsFileData data;
     data.Open(project.text);
     const clsFenceOptions& o = data.FenceOptions;
@@ -324,11 +321,11 @@ TEST_F(GeneratedPages, EveryFenceSheetOfGeneratedProjectsHolds) {
 }
 
 // What a plain site promises, read back as the program reads the project: samples 2.5 ft or more
-// apart, layers 1 ft or more thick, one to three water readings 2 ft or more apart, header values
-// of at most 80 characters. The hazard sites of the CI seeds have 200-character header values and
+// apart, layers 1 ft or more thick, one to three water readings 2 ft or more apart (metres where
+// the log prints in metres), header values of at most 80 characters. The hazard sites of the CI seeds have 200-character header values and
 // values in every custom column.
 TEST(GeneratedProjects, PlainSitesKeepTheirDepthsApartAndHazardSitesOverfillTheirFields) {
-  constexpr double kFeetPerMetre = 3.280839895013123, kSlack = 1e-6;
+  constexpr double kSlack = 1e-6;
   int plainLogs = 0, longValues = 0, customValues = 0;
   for (std::uint64_t seed = kCiFirst; seed < kCiFirst + kCiCount; ++seed) {
     const GeneratedProject project = generateProject(seed);
@@ -341,12 +338,11 @@ TEST(GeneratedProjects, PlainSitesKeepTheirDepthsApartAndHazardSitesOverfillThei
         continue;
       }
       ++plainLogs;
-      const double feet =
-          print::depthFactor(*log, false) * (equalsIgnoreCase(log->UnitsOut, "metric") ? kFeetPerMetre : 1);
+      const double printed = print::depthFactor(*log, false);  // a typed length's printed length
       const auto apart = [&](std::vector<double> depths, double least, const char* what) {
         std::sort(depths.begin(), depths.end());
         for (std::size_t i = 1; i < depths.size(); ++i)
-          EXPECT_GE((depths[i] - depths[i - 1]) * feet, least - kSlack)
+          EXPECT_GE((depths[i] - depths[i - 1]) * printed, least - kSlack)
               << seedName(seed) << ", " << log->Label << ": " << what << " at " << depths[i - 1] << " and "
               << depths[i];
       };

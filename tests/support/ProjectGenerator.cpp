@@ -344,8 +344,9 @@ MadeLog makeLog(SeededDraw& draw, const PageDepths& pages, const Site& site, con
   std::vector<double> tops{0};
   double at = 0;
   int thinCount = 0, onBreak = 0, nearTick = 0;
-  // A foot, in the units the log is typed in.
-  const double foot = u.out(out ? 0.3048 : 1);
+  // A plain site's spacings are reckoned in the units the log prints in, a metre standing on the
+  // page where a foot would: a printed foot (or metre), in the units the log is typed in.
+  const double foot = u.out(1);
   // A plain site's layers are a foot thick or more, wherever they meet the breaks and ticks.
   while (style.plain) {
     const double feet = draw.chance(0.2)   ? draw.real(1.1, 2.5)
@@ -446,8 +447,8 @@ MadeLog makeLog(SeededDraw& draw, const PageDepths& pages, const Site& site, con
   s = m.round(std::round(s * 2) / 2);
   int close = 0, backToBack = 0, zero = 0, onBreakSamples = 0, number = 1;
   const std::string prefix = draw.chance(0.8) ? "S-" : draw.chance(0.5) ? "" : "SPT-";
-  // A plain site's schedule: every 2.5 ft to 20 ft and every 5 ft below (a metre to 6 m and a
-  // metre and a half below, where the log prints in metres), each sample clear of the next.
+  // A plain site's schedule: every 2.5 ft to 20 ft and every 5 ft below, each sample clear of the
+  // next.
   if (style.plain) s = m.round(foot * draw.pick(std::vector<double>{2.5, 3, 5}));
   while (style.plain) {
     SampleRow row;
@@ -469,7 +470,7 @@ MadeLog makeLog(SeededDraw& draw, const PageDepths& pages, const Site& site, con
     row.position = draw.chance(0.85) ? "middle" : "top";
     samples.push_back(row);
     const double printed = s * u.f;
-    s = m.roundUp(s + u.out(out ? (printed < 6 ? 1 : 1.5) : (printed < 20 ? 2.5 : 5)));
+    s = m.roundUp(s + u.out(printed < 20 ? 2.5 : 5));
   }
   while (!style.plain && s < depth - u.out(0.2)) {
     SampleRow row;

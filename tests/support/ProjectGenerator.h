@@ -5,8 +5,9 @@
 // values, laboratory values for every custom column, and fence sections with borings at awkward
 // stations and borings whose ground lies far below or above the others'. A plain site is drilled
 // and logged as most are: samples 2.5 ft or more apart, layers 1 ft or more thick, a few water
-// readings 2 ft or more apart, header values of at most 80 characters, borings spread along the
-// section; every text of its pages has room. One seed gives the same project on every machine and
+// readings 2 ft or more apart (in metres where the log prints in metres: a metre stands on the
+// page where a foot would), header values of at most 80 characters, borings spread along the
+// section; every text of its log pages has room. One seed gives the same project on every machine and
 // library.
 #pragma once
 
