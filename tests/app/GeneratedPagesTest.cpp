@@ -321,8 +321,8 @@ TEST_F(GeneratedPages, EveryFenceSheetOfGeneratedProjectsHolds) {
 }
 
 // What a plain site promises, read back as the program reads the project: samples 2.5 ft or more
-// apart, layers 1 ft or more thick, one to three water readings 2 ft or more apart (metres where
-// the log prints in metres), header values of at most 80 characters. The hazard sites of the CI seeds have 200-character header values and
+// apart, layers 1 ft or more thick on every page they print on, one to three water readings 2 ft
+// or more apart (metres where the log prints in metres), header values of at most 80 characters. The hazard sites of the CI seeds have 200-character header values and
 // values in every custom column.
 TEST(GeneratedProjects, PlainSitesKeepTheirDepthsApartAndHazardSitesOverfillTheirFields) {
   constexpr double kSlack = 1e-6;
@@ -348,9 +348,13 @@ TEST(GeneratedProjects, PlainSitesKeepTheirDepthsApartAndHazardSitesOverfillThei
       };
       std::vector<double> layers, samples, water;
       for (const auto& l : log->Layers) layers.push_back(parseNumber(l->Top));
+      // The master templates' page breaks cut the layers they cross.
+      const PageDepths pages;
+      for (double b = pages.first; (b - print::printedOffsetOut(*log)) / printed < layers.back(); b += pages.later)
+        if (b > print::printedOffsetOut(*log)) layers.push_back((b - print::printedOffsetOut(*log)) / printed);
       for (const auto& s : log->Samples) samples.push_back(parseNumber(s->Top));
       for (const auto& w : log->Water) water.push_back(parseNumber(w->Depth));
-      apart(layers, 1, "layer tops");
+      apart(layers, 1, "layer tops and page breaks");
       apart(samples, 2.5, "samples");
       apart(water, 2, "water readings");
       EXPECT_GE(water.size(), 1u) << seedName(seed) << ", " << log->Label;

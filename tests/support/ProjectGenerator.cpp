@@ -326,6 +326,9 @@ MadeLog makeLog(SeededDraw& draw, const PageDepths& pages, const Site& site, con
   double endBreak = 0;
   if (!style.plain && draw.chance(0.15) && m.breakAfter(depth - u.out(12), u.out(24), endBreak)) depth = endBreak;
   depth = m.round(depth);
+  // A plain boring that reaches past a page break reaches a foot past it or more.
+  for (const double b : m.breaks())
+    if (style.plain && depth > b && depth < b + u.out(1.1)) depth = m.roundUp(b + u.out(1.1));
   summary += "depth " + num(depth, u.decimals) + "; breaks at";
   for (const double b : m.breaks())
     if (b < depth + 1e-9) summary += " " + num(b, u.decimals);
@@ -347,12 +350,15 @@ MadeLog makeLog(SeededDraw& draw, const PageDepths& pages, const Site& site, con
   // A plain site's spacings are reckoned in the units the log prints in, a metre standing on the
   // page where a foot would: a printed foot (or metre), in the units the log is typed in.
   const double foot = u.out(1);
-  // A plain site's layers are a foot thick or more, wherever they meet the breaks and ticks.
+  // A plain site's layers are a foot thick or more, on every page they print on: a boundary
+  // within a foot of a page break moves to a foot below it.
   while (style.plain) {
     const double feet = draw.chance(0.2)   ? draw.real(1.1, 2.5)
                         : draw.chance(0.8) ? draw.real(2.5, 9)
                                            : draw.real(9, 25);
-    const double next = m.round(at + feet * foot);
+    double next = m.round(at + feet * foot);
+    for (const double b : m.breaks())
+      if (std::fabs(next - b) < 1.1 * foot) next = m.roundUp(b + 1.1 * foot);
     if (next > depth - 1.1 * foot) break;
     tops.push_back(next);
     at = next;
