@@ -71,9 +71,10 @@ enum class ExtraColumns { None, Fitted, PastTheBody };
 
 // How a seed's logs print: the paper the template is laid out on, the paper it prints on, the
 // master template, and the columns it shows. A plain site prints on every paper, each from a
-// design on another; a hazard site's template is laid out on Letter and prints on any paper, and
-// its key page lists the project's materials and samplers. Any thirty seeds in a row print both
-// classes on every paper they print on, through every master template.
+// design on another, its logs without the key page; a hazard site's template is laid out on
+// Letter and prints on any paper, and its key page lists the project's materials and samplers.
+// Any thirty seeds in a row print both classes on every paper they print on, through every
+// master template.
 struct SeedLayout {
   SiteClass site = SiteClass::Hazard;
   std::string design, output;
@@ -259,12 +260,16 @@ TEST_F(GeneratedPages, EveryLogPageOfGeneratedProjectsHolds) {
     const fs::path file = writeProject(project);
     const std::string stem = "seed-" + std::to_string(seed) + "-" + tplFile.stem().string();
     const std::size_t said = dialogs.messages.size();
-    const fs::path pdf =
-        printEveryLog(file, tplFile, home.path(), home.path() / (stem + ".pdf"), stem + ".pdf", dialogs);
+    const fs::path pdf = printEveryLog(file, tplFile, home.path(), home.path() / (stem + ".pdf"), stem + ".pdf",
+                                       dialogs, layout.site == SiteClass::Hazard);
     if (pdf.empty()) {
       ADD_FAILURE() << seedName(seed) << " did not print through " << master << " on " << layout.name();
       continue;
     }
+    // A hazard site's logs close with the key page; a plain site's print without it.
+    const std::vector<std::vector<PlacedWord>> words = placedWordsByPage(pdf);
+    EXPECT_EQ(!words.empty() && isKeyPage(words.back()), layout.site == SiteClass::Hazard)
+        << seedName(seed) << " on " << layout.name() << " through " << master;
     // The job's notes are said in one message at its end.
     if (project.plain())
       for (std::size_t m = said; m < dialogs.messages.size(); ++m)
