@@ -30,12 +30,10 @@ using AppFixture = ProgramFixture;
 // Prints every log of a copy of the data file, made in the work folder, through the template as
 // the log window's print job does, and copies the document to out; empty when the job failed.
 // QV_KEEP_PAGES names a folder where the document is kept under keptName, to be looked at.
-// printKey is the print dialog's choice of the key page that closes the logs.
 inline std::filesystem::path printEveryLog(const std::filesystem::path& dataFile,
                                            const std::filesystem::path& templateFile,
                                            const std::filesystem::path& work, const std::filesystem::path& out,
-                                           const std::string& keptName, const ScriptedDialogs& dialogs,
-                                           bool printKey = true) {
+                                           const std::string& keptName, const ScriptedDialogs& dialogs) {
   namespace fs = std::filesystem;
   const fs::path copy = work / "project.qv4";
   fs::copy_file(dataFile, copy, fs::copy_options::overwrite_existing);
@@ -47,7 +45,6 @@ inline std::filesystem::path printEveryLog(const std::filesystem::path& dataFile
   job.tf = templateFile;
   job.firstIndex = 0;
   job.lastIndex = static_cast<int>(project->Logs.size()) - 1;
-  job.printKey = printKey;
   job.Run();
   EXPECT_FALSE(job.Failed) << (dialogs.messages.empty() ? "" : dialogs.messages.back());
   if (job.Failed || job.OutputFile.empty()) return {};
