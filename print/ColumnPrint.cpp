@@ -345,9 +345,8 @@ void drawTicks(veDAD& pdf, const Column& column, const LogData& log, const qv::p
     if (rightTicksLeft) pdf.DrawLine(f(xR), f(y), f(xR - length), f(y), 0);
     if (rightTicksRight) pdf.DrawLine(f(xR), f(y), f(xR + length), f(y), 0);
     if (leftTicksLeft || leftTicksRight || rightTicksLeft || rightTicksRight) qv::print::addScaleTick(place, y);
-    const qv::print::LogTextNote note{&log, elevationColumn ? "the elevation label" : "the depth label", d};
-    if (leftLabels && major) qv::print::addScaleLabel(pdf, place, y, label, true, length, false, note);
-    if (rightLabels && major) qv::print::addScaleLabel(pdf, place, y, label, false, length, false, note);
+    if (leftLabels && major) qv::print::addScaleLabel(pdf, place, y, label, true, length, false);
+    if (rightLabels && major) qv::print::addScaleLabel(pdf, place, y, label, false, length, false);
     qv::dialogs().yieldToEventLoop();
   }
 }

@@ -146,10 +146,11 @@ void DepthTexts::add(const DepthText& text) {
         if (text.kind == DepthTextKind::Boundary) {
           other.kind = DepthTextKind::Boundary;
           other.rank = std::min(other.rank, text.rank);
-          if (!other.hasNote()) {
-            other.note = text.note;
-            other.logNote = text.logNote;
-          }
+        }
+        // The label kept stands for both: a grid label's note goes with it.
+        if (!other.hasNote()) {
+          other.note = text.note;
+          other.logNote = text.logNote;
         }
         return;
       }

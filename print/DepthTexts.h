@@ -3,8 +3,11 @@
 // note, a well label) instead of drawing it; once every renderer has had its turn the placer sets
 // them all at once, each where it reads against its own depth, off the others and inside the
 // column's top and bottom lines, stacked with a leader a few lines off where it is crowded, and
-// leaves out, by name in the job's notes, what has no such place. Symbols (a sample's box, the water triangle) are drawn by their renderers at their depth
-// as before; only their texts come here.
+// leaves out, by name in the job's notes, what has no such place. The scale's own labels (a grid
+// tick's, a boundary's) are the exception: the renderers record them without a note, so one that
+// finds no place goes without a word, its tick and the labels beside it telling its depth; the
+// scale's top and foot labels always find theirs. Symbols (a sample's box, the water triangle)
+// are drawn by their renderers at their depth as before; only their texts come here.
 #pragma once
 
 #include <cstdint>
@@ -130,7 +133,8 @@ class DepthTexts {
   // Something drawn in the column that no text may stand on (a line across it, a symbol).
   void keepOff(const PageBox& box);
   // Records a text. A label of the scale or of a boundary given twice for one tick, side and
-  // text is kept once (a boundary on the grid's tick counts as the boundary's).
+  // text is kept once (a boundary on the grid's tick counts as the boundary's, with the grid
+  // label's note).
   void add(const DepthText& text);
   bool empty() const { return texts_.empty(); }
 
@@ -148,8 +152,8 @@ class DepthTexts {
   //   column's texts across from it, and is tied to its stretch by a thin leader where it no
   //   longer meets it. No leader crosses a text or another leader; a stacked text's leader crosses
   //   no line of the column but those bounding its stretch.
-  // A text with no such place is left out and named in the job's notes, a grid label of the
-  // scale as much as any other. A text with a word wider than its room even at 4 points is drawn
+  // A text with no such place is left out and named in the job's notes by the note it was
+  // recorded with (a label of the scale has none, and goes without a word). A text with a word wider than its room even at 4 points is drawn
   // cut at the room's sides, so that nothing of it crosses them, and named in the notes as cut (a
   // scale's label is left out instead). The writer's font size is put back.
   // When reads is given, it gets the stretches of page height (top, bottom) within which the

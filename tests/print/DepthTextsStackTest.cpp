@@ -126,9 +126,9 @@ TEST(DepthTextsStack, OnlyATextWithNoFreePlaceBetweenItsNeighboursIsLeftOutAndNa
   }
 }
 
-TEST(DepthTextsStack, ALabelCrowdedOffItsTickIsNamedWhetherMeasuredOrOfTheGrid) {
+TEST(DepthTextsStack, ALabelCrowdedOffItsTickIsNamedByTheNoteItWasRecordedWith) {
   // Two labels on ticks three hundredths of an inch apart between ticks as near: the second has no
-  // place nearer its own tick than the others off the first, and the notes name it.
+  // place nearer its own tick than the others off the first; given a note, it is named.
   for (const DepthTextKind kind : {DepthTextKind::Boundary, DepthTextKind::Scale}) {
     SCOPED_TRACE(static_cast<int>(kind));
     veDAD pdf;

@@ -414,7 +414,7 @@ TEST_F(DepthTextsOnThePage, AValueOverTheGraphLaysItsGroundUnderNoOtherValue) {
 }  // namespace
 TEST_F(DepthTextsOnThePage, AnElevationLabelTooWideForItsColumnEvenAtFourPointsIsLeftOut) {
   // A ground at 23883.33: "23871.03" needs about a quarter inch at 4 points. In a column as
-  // narrow as the templates draw it the labels are left out, the boundary's named; in a wide
+  // narrow as the templates draw it the labels are left out; in a wide
   // one they stand whole between the column's side lines.
   struct Case {
     double width;
@@ -444,7 +444,6 @@ TEST_F(DepthTextsOnThePage, AnElevationLabelTooWideForItsColumnEvenAtFourPointsI
     EXPECT_EQ(wordsNamed(all, "23871.03").size(), cases[p].fits ? 1u : 0u);
     EXPECT_EQ(wordsNamed(all, "23873.33").size(), cases[p].fits ? 1u : 0u);
   }
-  EXPECT_TRUE(noted("\"23871.03\""));
 }
 
 TEST_F(DepthTextsOnThePage, AWordWiderThanItsColumnEvenAtFourPointsIsCutAtTheSideAndNamed) {
@@ -533,15 +532,12 @@ TEST_F(DepthTextsOnThePage, TheScalesTopAndFootLabelsStandInsideTheLinesWhatever
       if (top) EXPECT_LT(found[0].yMin, kTop + 0.05);
       else EXPECT_GT(found[0].yMax, kBottom - 0.05);
     }
-    // A boundary's label stands nearer its own tick than the break's, or is named.
+    // A boundary's label stands nearer its own tick than the break's, or gives way.
     if (cases[p].boundaries)
       for (const auto& [label, depth] : {std::pair{"35.5", 35.5}, {"74.5", 74.5}, {"164.5", 35.5}, {"125.5", 74.5}}) {
         SCOPED_TRACE(label);
         const std::vector<PlacedWord> found = wordsNamed(all, label);
-        if (found.empty()) {
-          EXPECT_TRUE(noted(std::string("\"") + label + "\"")) << "neither printed nor named";
-          continue;
-        }
+        if (found.empty()) continue;
         const double middle = found[0].yMid();
         const double own = yOf(depth, 35, 75), brk = depth < 50 ? kTop : kBottom;
         EXPECT_LT(std::fabs(middle - own), std::fabs(middle - brk));

@@ -157,10 +157,6 @@ TEST_F(PrintJobTest, EveryNoteIsGivenOnceAndEveryPictureLeftOutIsNamed) {
   const std::vector<std::string> expected = {
       "The picture \"" + gone + "\" of log B-1 was not found; the log is printed without it.",
       "Log B-1 was printed on one page: the template's remaining pages hold no depth of log.",
-      // The asphalt's foot, half a foot below the top line (three points), has no place nearer its
-      // own tick than the top's and the next foot's once the scales' top labels stand at the top.
-      "There was no room for the elevation label \"24.3\" of log B-1 at 0.5 ft; it is left out.",
-      "There was no room for the depth label \"0.5\" of log B-1 at 0.5 ft; it is left out.",
       "The picture \"" + text + "\" of log B-1 could not be read; the log is printed without it.",
       "The picture \"" + metafile + "\" of log B-1 could not be read; the log is printed without it.",
       "The picture \"" + png + "\" of log B-1 is not a JPEG, BMP, GIF, TGA, WMF or EPS file; the log is "
