@@ -1072,6 +1072,16 @@ std::vector<HeldLog> heldTexts(const clsFileData& project, clsTemplateData& tpl)
               spans.push_back(static_cast<int>(p) + 1);
           }
           if (spans.empty()) continue;
+          // A description beginning too near the foot for two lines, of a layer that ends on the
+          // page's break, may be carried to the top of the next page: a depth converted from
+          // another unit can stand a round-off past the break, and the printer then goes on with
+          // the layer there.
+          if (what == "the description" && !Layer::isThin(layer->Boundary) && spans.size() == 1 &&
+              static_cast<std::size_t>(spans.back()) < h.pageDepths.size()) {
+            const auto [pageTop, pageFoot] = h.pageDepths[static_cast<std::size_t>(spans.back()) - 1];
+            const double height = (pageFoot - std::max(top, pageTop)) / (pageFoot - pageTop) * scaleHeight(spans.back());
+            if (std::fabs(*bottom - pageFoot) <= kOnPage && height < 2 * line) spans.push_back(spans.back() + 1);
+          }
           if (Layer::isThin(layer->Boundary) || !flag(c.AutoContinueLayers) || spans.size() == 1) {
             add(what, text, top, column, spans);
             continue;
