@@ -69,6 +69,13 @@ class KeyPageTest : public PrintFixture {
   }
 };
 
+// The log section of the template's first page, or null.
+const Section* logSection(const clsTemplateData& t) {
+  for (const auto& s : t.Page[0].Section)
+    if (equalsIgnoreCase(s.Name, "log")) return &s;
+  return nullptr;
+}
+
 TEST_F(KeyPageTest, AutomaticKeysListWhatThePrintedLogsUsed) {
   if (!pdfToolsAvailable()) GTEST_SKIP() << "poppler is needed";
   const auto tpl = templateWith([](clsTemplateData& t) {
@@ -112,9 +119,7 @@ TEST_F(KeyPageTest, ColumnMarkersStandOverTheirColumnsOnStretchedPaper) {
   t.OpenTemplate(tpl, false);
   const double xScale = t.Page[0].xScale();
   ASSERT_NEAR(xScale, 792.0 / 612.0, 1e-6);
-  const Section* log = nullptr;
-  for (const auto& s : t.Page[0].Section)
-    if (equalsIgnoreCase(s.Name, "log")) log = &s;
+  const Section* log = logSection(t);
   ASSERT_TRUE(log);
 
   auto j = job(sampleProject(), 2, 2, tpl);
@@ -154,9 +159,7 @@ TEST_F(KeyPageTest, TheKeyFollowsThePaperItIsPrintedOn) {
     });
     clsTemplateData t;
     t.OpenTemplate(tpl, false);
-    const Section* log = nullptr;
-    for (const auto& s : t.Page[0].Section)
-      if (equalsIgnoreCase(s.Name, "log")) log = &s;
+    const Section* log = logSection(t);
     ASSERT_TRUE(log);
     const double xScale = t.Page[0].xScale(), yScale = t.Page[0].yScale();
     const double left = print::inches(log->x1) * xScale, right = print::inches(log->x2) * xScale;
@@ -232,9 +235,7 @@ TEST_F(KeyPageTest, EveryColumnDescriptionNumberStandsInsideItsBox) {
   const auto tpl = templateWith([](clsTemplateData& t) { showCustomColumns(t, false); });
   clsTemplateData t;
   t.OpenTemplate(tpl, false);
-  const Section* log = nullptr;
-  for (const auto& s : t.Page[0].Section)
-    if (equalsIgnoreCase(s.Name, "log")) log = &s;
+  const Section* log = logSection(t);
   ASSERT_TRUE(log);
   // The columns that lie whole inside the body, each described.
   const double body = print::inches(log->x2) - print::inches(log->x1);
@@ -278,9 +279,7 @@ TEST_F(KeyPageTest, AColumnLeftOffThePagesIsNotDescribed) {
   const auto tpl = templateWith([](clsTemplateData& t) { showCustomColumns(t, true); });
   clsTemplateData t;
   t.OpenTemplate(tpl, false);
-  const Section* log = nullptr;
-  for (const auto& s : t.Page[0].Section)
-    if (equalsIgnoreCase(s.Name, "log")) log = &s;
+  const Section* log = logSection(t);
   ASSERT_TRUE(log);
   const double body = print::inches(log->x2) - print::inches(log->x1);
   std::vector<const ::Column*> shown, leftOff;
