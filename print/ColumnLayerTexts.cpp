@@ -64,13 +64,21 @@ void addLinesSet(veDAD& pdf, double x, double top, double w, double bottom, cons
     if ((line.top + line.bottom) / 2 < bottom) laid.push_back({line.left, line.top, line.right, line.bottom});
 }
 
+// How much of a text was set in its place.
+struct TextSet {
+  bool some = true;
+  bool all = true;
+};
+
 // Sets a tagged text from y down, as a top-aligned box (x, y, w, bottom - y) sets it, but a line
 // that would meet one of the boxes in the way stands beside it where at least half the width
 // remains there, else below it. Lines that reach past bottom are cut, as the box cuts them. The
 // writer's position ends below the text. Each line set is added to laid, as addLinesSet finds it.
-void flowAround(veDAD& pdf, double x, double y, double w, double bottom, std::string text, int align,
+// Returns how much of the text was set.
+TextSet flowAround(veDAD& pdf, double x, double y, double w, double bottom, std::string text, int align,
                 const std::vector<PageBox>& inTheWay, std::vector<PageBox>& laid) {
   const int topAligned = 8 | (align & 7);
+  bool some = false;
   // Lays out what fits of the text in one box and gives the height it took there.
   const auto piece = [&](double left, double top, double width, double height) {
     if (!(height > 1e-6)) return 0.0;
@@ -79,6 +87,7 @@ void flowAround(veDAD& pdf, double x, double y, double w, double bottom, std::st
     text = pdf.DrawTaggedBox(f(left), f(top), f(width), f(height), text, topAligned, 1, 0, 255);
     const double used = std::max(before - pdf.TaggedTextHeight(f(width), text), 0.0);
     if (used > 0) addLinesSet(pdf, left, top, width, top + std::min(used, height), all, topAligned, laid);
+    some = some || used > 0;
     return used;
   };
   double top = y;
@@ -89,7 +98,7 @@ void flowAround(veDAD& pdf, double x, double y, double w, double bottom, std::st
       if (meets(b, x, top, x + w, top + height) && (!hit || b.top < hit->top)) hit = &b;
     if (!hit) {
       piece(x, top, w, bottom - top);
-      return;
+      break;
     }
     // The lines wholly above it, across the width.
     if (hit->top > top) top += piece(x, top, w, std::min(hit->top, bottom) - top);
@@ -115,6 +124,7 @@ void flowAround(veDAD& pdf, double x, double y, double w, double bottom, std::st
     }
     top = std::max(top, below);
   }
+  return {some, qv::isBlank(text)};
 }
 
 // Whether the layer's material is a USCS soil, as Layer::inUSCS answers it. A print job holds
@@ -185,8 +195,9 @@ class DescriptionFits {
 
 // A layer's description in its box, as layerTextBox sets it, but with its lines kept clear of
 // the groundwater marks the column shows; a description that meets none is set as it always is.
-// Lines moved down by a mark may run on to the column's bottom.
-void descriptionBox(LayerVisit& v, DescriptionFits& fits, bool shrink, double x, double y, double w, double h,
+// Lines moved down by a mark may run on to the column's bottom, and are cut there: returns how
+// much of the text was set.
+TextSet descriptionBox(LayerVisit& v, DescriptionFits& fits, bool shrink, double x, double y, double w, double h,
                     const std::string& text, int align, double columnBottom) {
   // A description shrunk into its box is drawn at the size it was fitted to for the box already.
   const auto inItsBox = [&] {
@@ -199,7 +210,7 @@ void descriptionBox(LayerVisit& v, DescriptionFits& fits, bool shrink, double x,
   const std::vector<PageBox> marks = waterMarkBoxes(*v.place, v.pdf);
   if (marks.empty() || !(w > 0) || qv::isBlank(text)) {
     inItsBox();
-    return;
+    return {};
   }
   const std::string laidOut = shrink ? MiscExtends::ReplaceAllLineEndings(text) : text;
   const double size = v.pdf.GetFontSize();
@@ -214,6 +225,7 @@ void descriptionBox(LayerVisit& v, DescriptionFits& fits, bool shrink, double x,
   // every layer has drawn, and what the later layers draw may move a note from where this text
   // expected it, which must not be onto its words.
   std::vector<PageBox> laid;
+  TextSet set;
   if (!inTheWay) {
     inItsBox();
     v.pdf.SetFontSize(f(fitted));
@@ -221,7 +233,7 @@ void descriptionBox(LayerVisit& v, DescriptionFits& fits, bool shrink, double x,
     v.pdf.SetFontSize(f(size));
   } else {
     v.pdf.SetFontSize(f(fitted));
-    flowAround(v.pdf, x, top, w, std::max(y + h, columnBottom), laidOut, align, marks, laid);
+    set = flowAround(v.pdf, x, top, w, std::max(y + h, columnBottom), laidOut, align, marks, laid);
     v.pdf.SetFontSize(f(size));
   }
   // A line's box has room above its letters, what its height takes beyond the font's em (in
@@ -236,6 +248,7 @@ void descriptionBox(LayerVisit& v, DescriptionFits& fits, bool shrink, double x,
     const double letters = line.top + room * (line.bottom - line.top), foot = line.bottom - noteRoom;
     if (foot > letters) v.place->texts.keepOff({line.left, letters, line.right, foot});
   }
+  return set;
 }
 
 }  // namespace
@@ -421,6 +434,15 @@ void drawDescription(LayerVisit& v) {
   // What the page cuts off a description is said in the job's notes, unless the next page shows
   // the layer's description again.
   const bool repeatedBelow = MiscExtends::BoolVal(column.AutoContinueLayers) && v.layerEnd > column.bottomDepth;
+  // A text the water marks push past the foot is cut there, or left out when none of it was set.
+  const auto nameCut = [&](const TextSet& set, const std::string& text) {
+    if (!set.some)
+      addJobNote("There was no room for " + depthTextNote(v.log, "the description", text, v.ownTop()) +
+                 "; it is left out.");
+    else if (!set.all && !repeatedBelow)
+      addJobNote("There was no room for all of " + depthTextNote(v.log, "the description", text, v.ownTop()) +
+                 "; it is cut at the foot of the page.");
+  };
   const auto boxAboveFoot = [&](bool shrinkText, double bx, double by, double bw, double bh, const std::string& text,
                                 int align, double highest) {
     double size = 0;
@@ -431,17 +453,16 @@ void drawDescription(LayerVisit& v) {
     }
     if (size > 0) {
       // Cut at the foot, at the size it was fitted to.
-      if (!repeatedBelow)
-        addJobNote("There was no room for all of " + depthTextNote(v.log, "the description", text, v.ownTop()) +
-                   "; it is cut at the foot of the page.");
       const double before = v.pdf.GetFontSize();
       v.pdf.SetFontSize(f(size));
-      descriptionBox(v, fits, false, bx, by, bw, bh, shrinkText ? MiscExtends::ReplaceAllLineEndings(text) : text,
-                     align, columnBottom);
+      TextSet set = descriptionBox(v, fits, false, bx, by, bw, bh,
+                                   shrinkText ? MiscExtends::ReplaceAllLineEndings(text) : text, align, columnBottom);
       v.pdf.SetFontSize(f(before));
+      set.all = false;
+      nameCut(set, text);
       return;
     }
-    descriptionBox(v, fits, shrinkText, bx, by, bw, bh, text, align, columnBottom);
+    nameCut(descriptionBox(v, fits, shrinkText, bx, by, bw, bh, text, align, columnBottom), text);
   };
   if (thinKind) {
     // A thin layer's text is centred on the layer in a box at least an inch high, but never

@@ -30,10 +30,12 @@ using AppFixture = ProgramFixture;
 // Prints every log of a copy of the data file, made in the work folder, through the template as
 // the log window's print job does, and copies the document to out; empty when the job failed.
 // QV_KEEP_PAGES names a folder where the document is kept under keptName, to be looked at.
+// notes, when given, gets the job's notes.
 inline std::filesystem::path printEveryLog(const std::filesystem::path& dataFile,
                                            const std::filesystem::path& templateFile,
                                            const std::filesystem::path& work, const std::filesystem::path& out,
-                                           const std::string& keptName, const ScriptedDialogs& dialogs) {
+                                           const std::string& keptName, const ScriptedDialogs& dialogs,
+                                           std::vector<std::string>* notes = nullptr) {
   namespace fs = std::filesystem;
   const fs::path copy = work / "project.qv4";
   fs::copy_file(dataFile, copy, fs::copy_options::overwrite_existing);
@@ -47,6 +49,7 @@ inline std::filesystem::path printEveryLog(const std::filesystem::path& dataFile
   job.lastIndex = static_cast<int>(project->Logs.size()) - 1;
   job.Run();
   EXPECT_FALSE(job.Failed) << (dialogs.messages.empty() ? "" : dialogs.messages.back());
+  if (notes) *notes = job.Notes;
   if (job.Failed || job.OutputFile.empty()) return {};
   fs::copy_file(job.OutputFile, out, fs::copy_options::overwrite_existing);
   if (const char* keep = std::getenv("QV_KEEP_PAGES"))

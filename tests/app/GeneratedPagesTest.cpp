@@ -170,21 +170,26 @@ TEST_F(GeneratedPages, EveryLogPageOfGeneratedProjectsHolds) {
     const fs::path file = writeProject(project);
     const std::string stem =
         "seed-" + std::to_string(seed) + "-" + layout.paper + "-" + fs::path(master).stem().string();
+    std::vector<std::string> notes;
     const fs::path pdf =
-        printEveryLog(file, tplFile, home.path(), home.path() / (stem + ".pdf"), stem + ".pdf", dialogs);
+        printEveryLog(file, tplFile, home.path(), home.path() / (stem + ".pdf"), stem + ".pdf", dialogs, &notes);
     if (pdf.empty()) {
       ADD_FAILURE() << seedName(seed) << " did not print through " << master << " on " << layout.paper;
       continue;
     }
     ++documents;
     about.push_back(project);
+    clsFileData data;
+    data.Open(project.text);
     judges.add({seedName(seed) + " on " + layout.paper + " through " + master,
                 pdf,
                 false,
                 logBody(tpl, 1),
                 logBody(tpl, 2),
                 {},
-                {}});
+                {},
+                heldTexts(data, tpl),
+                notes});
   }
   const std::vector<DocumentFaults> found = judges.done();
   tellAbout(found);
@@ -212,9 +217,10 @@ TEST_F(GeneratedPages, EveryFenceSheetOfGeneratedProjectsHolds) {
     data.Open(project.text);
     const clsFenceOptions& o = data.FenceOptions;
     const auto in = [](const std::string& length) { return MiscExtends::ConvertUnits(length, MiscExtends::Inches); };
-    Printed doc{seedName(seed) + " fence sheet on " + project.fencePaper, pdf, true, {}, {}, {}, {}};
+    Printed doc{seedName(seed) + " fence sheet on " + project.fencePaper, pdf, true, {}, {}, {}, {}, {}, {}};
     doc.frame = {in(o.FenceX1), in(o.FenceY1), in(o.FenceX2), in(o.FenceY2)};
     doc.shared = sharedByOverlappingStrips(printed, doc.frame);
+    doc.notes = printed.notes;
     ++documents;
     about.push_back(project);
     judges.add(std::move(doc));

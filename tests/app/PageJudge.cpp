@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <optional>
@@ -23,6 +24,8 @@
 #include "base/TextUtil.h"
 #include "model/MiscExtends.h"
 #include "model/clsFileData.h"
+#include "print/ColumnLayerVisit.h"
+#include "print/PrintUnits.h"
 #include "support/PageRaster.h"
 #include "support/PdfTools.h"
 #include "support/TestSupport.h"
@@ -518,6 +521,352 @@ void judgeBodyLines(const PageRenders& page, const LogBody& body, const std::vec
   across(body.bottom, body.left, body.right, "the section's bottom line");
 }
 
+// ---- nothing lost ----
+
+// The words of a typed text as a reader finds them on the page: its markup tags and typed line
+// breaks left out, split at blanks.
+std::vector<std::string> wordsOfText(const std::string& text) {
+  std::string plain = std::regex_replace(text, std::regex("<[^>]*>"), "");
+  plain = std::regex_replace(plain, std::regex(R"(//|\\\\|\\n)"), " ");
+  std::vector<std::string> words;
+  std::string word;
+  for (const char c : plain + " ")
+    if (std::isspace(static_cast<unsigned char>(c))) {
+      if (!word.empty()) words.push_back(word);
+      word.clear();
+    } else {
+      word += c;
+    }
+  return words;
+}
+
+// A number as a reader writes it: to two decimals at most, no trailing zeros.
+std::string plainNumber(double v) {
+  char text[48];
+  std::snprintf(text, sizeof text, "%.2f", v);
+  std::string s = text;
+  while (s.back() == '0') s.pop_back();
+  if (s.back() == '.') s.pop_back();
+  return s == "-0" ? "0" : s;
+}
+
+// How the notes name a text: its kind, its text on one line, its log and its depth.
+std::string namedAs(const HeldText& t, const std::string& log) {
+  const std::string at = plainNumber(t.depth);
+  std::string text = t.number ? plainNumber(t.value) : t.text;
+  std::replace(text.begin(), text.end(), '\n', ' ');
+  text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
+  return t.what + " \"" + text + "\" of log " + log + " at " + at;
+}
+
+// Whether the notes name the text as left out or cut: its kind, its text (a label: its value)
+// and its log, whatever depth they give.
+bool namedInNotes(const HeldText& t, const std::string& log, const std::vector<std::string>& notes) {
+  std::string text = t.text;
+  std::replace(text.begin(), text.end(), '\n', ' ');
+  text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
+  const std::string head = t.what + " \"", tail = "\" of log " + log + " at ";
+  for (const std::string& note : notes) {
+    for (std::size_t at = note.find(head); at != std::string::npos; at = note.find(head, at + 1)) {
+      const std::size_t from = at + head.size(), to = note.find(tail, from);
+      if (to == std::string::npos) continue;
+      const std::string named = note.substr(from, to - from);
+      if (!t.number ? named == text : [&] {
+            const std::optional<double> v = parseNumberStrict(named);
+            return v && std::fabs(*v - t.value) < 0.006;
+          }())
+        return true;
+    }
+  }
+  return false;
+}
+
+// A word of the page as the nothing-lost check sees it: whether a reader sees it whole, and
+// whether a text of the project was found in it.
+struct SeenWord {
+  const PlacedWord* word;
+  bool visible = false;
+  bool taken = false;
+};
+
+// Whether a word is seen whole: its letters are inked (the render of the texts alone, clipped as
+// the page is, holds them), not cut across (the ink reaches both ends of the word, within half a
+// letter), and the body of its letters, from about the top of its capitals to its baseline, lies
+// inside the band its column clips to.
+bool seenWhole(const PageRenders& page, const PlacedWord& w, double bandTop, double bandBottom) {
+  const PixelBox letters = lettersOf(page, w);
+  if (letters.empty()) return false;
+  const double h = w.yMax - w.yMin;
+  const double bodyTop = w.yMin + 0.15 * h, bodyBottom = w.yMax - 0.25 * h;
+  if (bodyTop < bandTop - 1.5 * kPixel || bodyBottom > bandBottom + 1.5 * kPixel) return false;
+  const double letter = (w.xMax - w.xMin) / std::max<std::size_t>(w.text.size(), 1);
+  return letters.x1 <= px(w.xMin + 0.6 * letter) && letters.x2 >= px(w.xMax - 0.6 * letter);
+}
+
+// Finds the words of a held text among the seen words of a column's band, each the one nearest
+// the height the text belongs at, and takes them; a word broken over lines is found as its
+// pieces, one after another in reading order. False (taking nothing) when a word is missing.
+bool findAndTake(const std::vector<std::string>& wanted, std::vector<SeenWord>& seen, const std::vector<int>& inBand,
+                 double y, bool number, double value) {
+  std::vector<int> took;
+  const auto give = [&] {
+    for (const int i : took) seen[static_cast<std::size_t>(i)].taken = false;
+    return false;
+  };
+  // Where in reading order the text's last word was found: its next word is looked for after it
+  // first, so that two texts of like words each keep their own.
+  std::size_t after = inBand.size();
+  for (const std::string& word : wanted) {
+    int best = -1;
+    double bestOff = 0;
+    std::size_t bestAt = 0;
+    for (std::size_t k = 0; k < inBand.size(); ++k) {
+      const int i = inBand[k];
+      const SeenWord& s = seen[static_cast<std::size_t>(i)];
+      if (s.taken || !s.visible) continue;
+      bool same = s.word->text == word;
+      if (number) {
+        const std::optional<double> v = parseNumberStrict(s.word->text);
+        same = v && std::fabs(*v - value) < 0.006;
+      }
+      if (!same) continue;
+      if (after < inBand.size() && k > after) {
+        best = i, bestAt = k;
+        break;
+      }
+      const double off = std::fabs(s.word->yMid() - y);
+      if (best < 0 || off < bestOff) best = i, bestOff = off, bestAt = k;
+    }
+    if (best >= 0) {
+      seen[static_cast<std::size_t>(best)].taken = true;
+      took.push_back(best);
+      after = bestAt;
+      continue;
+    }
+    // Pieces: consecutive words of the band, in reading order, that make the word.
+    bool pieced = false;
+    for (std::size_t k = 0; k < inBand.size() && !pieced && !number; ++k) {
+      std::string made;
+      std::vector<int> pieces;
+      for (std::size_t j = k; j < inBand.size(); ++j) {
+        const SeenWord& s = seen[static_cast<std::size_t>(inBand[j])];
+        if (s.taken || !s.visible || word.compare(made.size(), s.word->text.size(), s.word->text) != 0) break;
+        made += s.word->text;
+        pieces.push_back(inBand[j]);
+        if (made.size() == word.size()) break;
+      }
+      if (made == word && pieces.size() > 1) {
+        for (const int i : pieces) seen[static_cast<std::size_t>(i)].taken = true, took.push_back(i);
+        after = k + pieces.size() - 1;
+        pieced = true;
+      }
+    }
+    if (!pieced) return give();
+  }
+  return true;
+}
+
+// Every text the project holds for the displayed columns is visible on a page of its log or
+// named in the job's notes. Log pages only: the key page holds no log's texts. The pages are
+// looked at one by one as they are rendered; what was not seen on any of its pages is told at the end.
+class NothingLost {
+ public:
+  NothingLost(const Printed& doc, const std::vector<std::vector<PlacedWord>>& pages, DocumentFaults& result)
+      : doc_(doc), pages_(pages), result_(result) {
+    if (doc.fence || doc.held.empty()) return;
+    if (std::any_of(doc.held.begin(), doc.held.end(), [](const HeldLog& l) { return !l.known; })) return;
+    std::size_t expected = 0;
+    for (const HeldLog& l : doc.held) expected += l.pageDepths.size();
+    std::vector<int> documentPages;
+    for (std::size_t n = 0; n < pages.size(); ++n)
+      if (!isKeyPage(pages[n])) documentPages.push_back(static_cast<int>(n));
+    if (documentPages.size() != expected) {
+      result.faults.push_back(doc.name + ": the document has " + std::to_string(documentPages.size()) +
+                              " log pages where the project's logs take " + std::to_string(expected) +
+                              "; what they hold was not looked for");
+      return;
+    }
+    std::size_t next = 0;
+    for (std::size_t l = 0; l < doc.held.size(); ++l)
+      for (std::size_t p = 0; p < doc.held[l].pageDepths.size(); ++p)
+        logPages_.push_back({l, static_cast<int>(p) + 1, documentPages[next++]});
+    seen_.resize(doc.held.size());
+    hidden_.resize(doc.held.size());
+    for (std::size_t l = 0; l < doc.held.size(); ++l) {
+      seen_[l].assign(doc.held[l].texts.size(), false);
+      hidden_[l].resize(doc.held[l].texts.size());
+    }
+  }
+
+  // Finds the held texts of the document's page n (0 the first) on it.
+  void page(std::size_t n, const PageRenders& page);
+  // Tells each text seen on none of its pages and named nowhere.
+  void finish();
+
+ private:
+  struct LogPage {
+    std::size_t log;
+    int page;    // of the log, 1 the first
+    int number;  // of the document, 0 the first
+  };
+  const Printed& doc_;
+  const std::vector<std::vector<PlacedWord>>& pages_;
+  DocumentFaults& result_;
+  std::vector<LogPage> logPages_;
+  std::vector<std::vector<bool>> seen_;
+  std::vector<std::vector<std::string>> hidden_;  // words of a text drawn on a page but not seen whole
+};
+
+void NothingLost::page(std::size_t n, const PageRenders& page) {
+  const auto lp = std::find_if(logPages_.begin(), logPages_.end(),
+                               [&](const LogPage& p) { return static_cast<std::size_t>(p.number) == n; });
+  if (lp == logPages_.end()) return;
+  const LogBody& body = lp->page == 1 ? doc_.first : doc_.later;
+  const HeldLog& log = doc_.held[lp->log];
+  const auto [topDepth, footDepth] = log.pageDepths[static_cast<std::size_t>(lp->page) - 1];
+  const double bandTop = body.scaleTop, bandBottom = body.scaleBottom;
+  const std::vector<PlacedWord>& words = pages_[n];
+  std::vector<SeenWord> seen;
+  const auto inBand = [&](const PlacedWord& w) { return w.yMid() > bandTop - 0.1 && w.yMid() < bandBottom + 0.1; };
+  // pdftotext writes its words as XML: read them back as typed.
+  std::vector<PlacedWord> typed = words;
+  for (PlacedWord& w : typed)
+    for (const auto& [entity, c] : {std::pair<const char*, const char*>{"&quot;", "\""}, {"&apos;", "'"},
+                                    {"&lt;", "<"}, {"&gt;", ">"}, {"&amp;", "&"}})
+      for (std::size_t at = w.text.find(entity); at != std::string::npos; at = w.text.find(entity, at + 1))
+        w.text.replace(at, std::strlen(entity), c);
+  for (const PlacedWord& w : typed) seen.push_back({&w, inBand(w) && seenWhole(page, w, bandTop, bandBottom), false});
+  // The words standing in the band between two sides, in reading order.
+  const auto band = [&](double left, double right) {
+    std::vector<int> in;
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+      const PlacedWord& w = *seen[i].word;
+      if (w.xMid() > left && w.xMid() < right && inBand(w)) in.push_back(static_cast<int>(i));
+    }
+    std::sort(in.begin(), in.end(), [&](int a, int b) {
+      const PlacedWord &x = *seen[static_cast<std::size_t>(a)].word, &y = *seen[static_cast<std::size_t>(b)].word;
+      if (std::fabs(x.yMid() - y.yMid()) > 0.3 * (x.yMax - x.yMin)) return x.yMid() < y.yMid();
+      return x.xMin < y.xMin;
+    });
+    return in;
+  };
+  std::vector<std::vector<int>> bands;
+  for (const ColumnLines& c : body.columns) bands.push_back(band(c.xL, c.xR));
+  const std::vector<int> wholeBody = band(body.left, body.right);
+  // Texts before scale labels (a boundary's label may read as a tick's), each in depth order.
+  std::vector<std::size_t> order;
+  for (std::size_t t = 0; t < log.texts.size(); ++t) {
+    const std::vector<int>& on = log.texts[t].pages;
+    if (std::find(on.begin(), on.end(), lp->page) != on.end()) order.push_back(t);
+  }
+  // A text the notes name may take a word another text needs: it comes after them.
+  std::vector<bool> named(log.texts.size(), false);
+  for (const std::size_t t : order) named[t] = namedInNotes(log.texts[t], log.label, doc_.notes);
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    if (log.texts[a].number != log.texts[b].number) return !log.texts[a].number;
+    if (named[a] != named[b]) return !named[a];
+    return log.texts[a].depth < log.texts[b].depth;
+  });
+  for (const std::size_t t : order) {
+    const HeldText& held = log.texts[t];
+    if (seen_[lp->log][t]) continue;
+    const double y = bandTop + (held.depth - topDepth) / (footDepth - topDepth) * (bandBottom - bandTop);
+    const bool ownColumn = held.column >= 0 && static_cast<std::size_t>(held.column) < bands.size();
+    const std::vector<int>& in = ownColumn ? bands[static_cast<std::size_t>(held.column)] : wholeBody;
+    const std::vector<std::string> wanted = held.number ? std::vector<std::string>{"#"} : wordsOfText(held.text);
+    // A description the next page shows again may be cut at this page's foot: its first words are
+    // enough.
+    bool found = findAndTake(wanted, seen, in, y, held.number, held.value);
+    for (std::size_t k = wanted.size() - 1; !found && held.goesOn && k > 0; --k)
+      found = findAndTake({wanted.begin(), wanted.begin() + static_cast<std::ptrdiff_t>(k)}, seen, in, y, false, 0);
+    if (found) {
+      seen_[lp->log][t] = true;
+      continue;
+    }
+    // Its words drawn in its column but not seen whole: clipped away or cut.
+    std::string& hidden = hidden_[lp->log][t];
+    for (const int i : in) {
+      const SeenWord& s = seen[static_cast<std::size_t>(i)];
+      if (s.visible) continue;
+      const bool ours = held.number ? [&] {
+        const std::optional<double> v = parseNumberStrict(s.word->text);
+        return v && std::fabs(*v - held.value) < 0.006;
+      }()
+                                    : std::find(wanted.begin(), wanted.end(), s.word->text) != wanted.end();
+      if (ours) hidden += (hidden.empty() ? "" : ", ") + quoted(*s.word);
+    }
+    // A word a clip hides whole is no word in the band: it stands just past the band's ends.
+    for (const PlacedWord& w : typed) {
+      const bool past = (w.yMid() >= bandBottom + 0.1 && w.yMin < bandBottom + 0.3) ||
+                        (w.yMid() <= bandTop - 0.1 && w.yMax > bandTop - 0.3);
+      const double left = ownColumn ? body.columns[static_cast<std::size_t>(held.column)].xL : body.left;
+      const double right = ownColumn ? body.columns[static_cast<std::size_t>(held.column)].xR : body.right;
+      if (past && !held.number && w.xMid() > left && w.xMid() < right &&
+          std::find(wanted.begin(), wanted.end(), w.text) != wanted.end() && !seenWhole(page, w, bandTop, bandBottom))
+        hidden += (hidden.empty() ? "" : ", ") + quoted(w);
+    }
+  }
+}
+
+void NothingLost::finish() {
+  for (std::size_t l = 0; l < seen_.size(); ++l) {
+    const HeldLog& log = doc_.held[l];
+    for (std::size_t t = 0; t < log.texts.size(); ++t) {
+      ++result_.textsHeld;
+      const HeldText& held = log.texts[t];
+      if (seen_[l][t] || namedInNotes(held, log.label, doc_.notes)) continue;
+      std::string on;
+      int first = 0;
+      for (const LogPage& lp : logPages_)
+        if (lp.log == l && std::find(held.pages.begin(), held.pages.end(), lp.page) != held.pages.end()) {
+          on += (on.empty() ? "" : " or ") + std::to_string(lp.number + 1);
+          if (first == 0) first = lp.number + 1;
+        }
+      const std::string column =
+          held.column >= 0 && static_cast<std::size_t>(held.column) < doc_.first.columns.size()
+              ? doc_.first.columns[static_cast<std::size_t>(held.column)].type + " column"
+              : "log";
+      // A scale's label at the page's top or foot line is told as such.
+      std::string where;
+      if (held.number && held.pages.size() == 1) {
+        const auto [top, foot] = log.pageDepths[static_cast<std::size_t>(held.pages[0]) - 1];
+        if (std::fabs(held.depth - top) < 1e-6) where = ", the page's top";
+        if (std::fabs(held.depth - foot) < 1e-6) where = ", the page's foot";
+      }
+      result_.faults.push_back(doc_.name + ", page " + std::to_string(first) + ": " + namedAs(held, log.label) +
+                               " (the " + column + where + ") is not seen on page " + on +
+                               " and the notes do not name it" +
+                               (hidden_[l][t].empty() ? "" : "; drawn but hidden or cut: " + hidden_[l][t]));
+    }
+  }
+}
+
+// The kinds of text the job's notes name as left out or cut, counted; a fence sheet's kinds
+// under "fence".
+void countLeftOut(const std::vector<std::string>& notes, bool fence, std::map<std::string, int>& leftOut) {
+  static const std::regex named(
+      R"(^(?:There was no room for (?:all of )?|The )((?:the )?[a-zA-Z ]+?) (?:\"|of boring|-?[0-9]))");
+  static const std::regex planLabels(R"(^The labels? of borings? (.*?) (?:is|are) left off)");
+  // What the notes say of a whole strip (cut at the plot, overlapping another) is no text.
+  static const std::regex strips(R"(^The strips? of borings? )");
+  const std::string prefix = fence ? "fence: " : "";
+  for (const std::string& note : notes) {
+    std::smatch m;
+    if (std::regex_search(note, strips)) continue;
+    if (std::regex_search(note, m, planLabels)) {
+      const std::string names = m[1].str();
+      int count = 1;
+      for (std::size_t at = names.find("\", \""); at != std::string::npos; at = names.find("\", \"", at + 1)) ++count;
+      if (names.find("\" and \"") != std::string::npos) ++count;
+      leftOut[prefix + "plan label"] += count;
+    } else if (std::regex_search(note, m, named)) {
+      std::string kind = toLowerCase(m[1].str());
+      if (kind.compare(0, 4, "the ") == 0) kind = kind.substr(4);
+      ++leftOut[prefix + kind];
+    }
+  }
+}
+
 }  // namespace
 
 // The y (pixels) of every horizontal mark in a band of the render without texts: rows holding a
@@ -592,6 +941,7 @@ std::vector<double> horizontalMarks(const PageRaster& bare, int x1, int x2, int 
 
 DocumentFaults judgeDocument(const Printed& doc, const fs::path& work) {
   DocumentFaults result;
+  result.name = doc.name;
   const auto fault = [&](int page, const std::string& what) {
     result.faults.push_back(doc.name + (page > 0 ? ", page " + std::to_string(page) : std::string()) + ": " + what);
   };
@@ -608,6 +958,7 @@ DocumentFaults judgeDocument(const Printed& doc, const fs::path& work) {
   RenderedPages fullPages(doc.pdf, kDpi, RenderedParts::All), barePages(doc.pdf, kDpi, RenderedParts::AllButText),
       textPages(doc.pdf, kDpi, RenderedParts::TextOnly);
   PageRaster full, bare, text;
+  NothingLost nothingLost(doc, pages, result);
   for (std::size_t n = 0; n < pages.size(); ++n) {
     const int number = static_cast<int>(n) + 1;
     if (!fullPages.next(full) || !barePages.next(bare) || !textPages.next(text)) {
@@ -627,11 +978,205 @@ DocumentFaults judgeDocument(const Printed& doc, const fs::path& work) {
       judgeLogScales(page, *found.body, pages[n], found);
       judgeBodyLines(page, *found.body, pages[n], found);
     }
+    nothingLost.page(n, page);
     for (const std::string& f : found.faults) fault(number, f);
     result.wordsJudged += found.wordsJudged;
     result.labelsJudged += found.labelsJudged;
   }
+  nothingLost.finish();
+  countLeftOut(doc.notes, doc.fence, result.leftOut);
   return result;
+}
+
+std::vector<HeldLog> heldTexts(const clsFileData& project, clsTemplateData& tpl) {
+  const double a0 = parseNumber(tpl.Page[0].LogAmount), a1 = parseNumber(tpl.Page[1].LogAmount),
+               a2 = parseNumber(tpl.Page[2].LogAmount);
+  // The displayed columns, in the order of LogBody::columns.
+  std::vector<const Column*> columns;
+  for (const Column& c : tpl.Column)
+    if (print::inches(c.x2) > 0) columns.push_back(&c);
+  const auto flag = [](const std::string& v) { return MiscExtends::BoolVal(v); };
+  // How tall a page's scale stands, inches.
+  const LogBody firstBody = logBody(tpl, 1), laterBody = logBody(tpl, 2);
+  const auto scaleHeight = [&](int page) {
+    const LogBody& b = page == 1 ? firstBody : laterBody;
+    return b.scaleBottom - b.scaleTop;
+  };
+  std::vector<HeldLog> held;
+  for (const auto& logPtr : project.Logs) {
+    const LogData& log = *logPtr;
+    HeldLog h;
+    h.label = log.Label;
+    const double factor = print::depthFactor(log, false), offset = print::printedOffsetOut(log);
+    const double deepest = print::maxDepthOut(log);
+    const auto depthOf = [&](const std::string& typed) -> std::optional<double> {
+      const std::optional<double> v = parseNumberStrict(trim(typed));
+      if (!v || !std::isfinite(*v)) return std::nullopt;
+      return *v * factor;
+    };
+    // The layers from the top, the blank last one the log window keeps left out.
+    std::vector<std::pair<double, const Layer*>> layers;
+    for (const auto& l : log.Layers)
+      if (const auto top = depthOf(l->Top)) layers.push_back({*top, l.get()});
+    std::stable_sort(layers.begin(), layers.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    if (layers.empty() || !(deepest + offset > 0)) {
+      h.known = false;
+      held.push_back(std::move(h));
+      continue;
+    }
+    // The pages: the first holds the depths past the key page's amount to both amounts, each
+    // later one the later pages' amount; each as the scale reads it, less the printed offset.
+    const double printedDepth = deepest + offset;
+    int count = 1;
+    if (printedDepth > a0 + a1 && a2 > 0) count = 1 + static_cast<int>(std::ceil((printedDepth - a0 - a1) / a2));
+    for (int p = 1; p <= count; ++p) {
+      const double top = p == 1 ? a0 : a0 + a1 + (p - 2) * a2;
+      const double foot = p == 1 ? a0 + a1 : top + a2;
+      h.pageDepths.push_back({top - offset, foot - offset});
+    }
+    constexpr double kOnPage = 1e-6;
+    // The pages whose depths hold a depth: on a break, both.
+    const auto pagesHolding = [&](double d) {
+      std::vector<int> on;
+      for (std::size_t p = 0; p < h.pageDepths.size(); ++p)
+        if (d >= h.pageDepths[p].first - kOnPage && d <= h.pageDepths[p].second + kOnPage)
+          on.push_back(static_cast<int>(p) + 1);
+      return on;
+    };
+    const auto add = [&](const std::string& what, const std::string& text, double depth, int column,
+                         std::vector<int> pages) {
+      if (pages.empty() || wordsOfText(text).empty()) return;
+      HeldText t;
+      t.what = what;
+      t.text = text;
+      t.depth = depth;
+      t.column = column;
+      t.pages = std::move(pages);
+      h.texts.push_back(std::move(t));
+    };
+    for (std::size_t ci = 0; ci < columns.size(); ++ci) {
+      const Column& c = *columns[ci];
+      const int column = static_cast<int>(ci);
+      const std::string type = toLowerCase(c.getColumnType());
+      // A line of the column's text, in inches.
+      const double line = print::points(c.FontSize) * 1.2 / 72;
+      // Each layer's texts: on every page it runs over where a line of it has room when the
+      // column carries layers on; else (and for a thin layer, whose text stands once beside its
+      // bracket) on any one of them.
+      const auto layerTexts = [&](const std::string& what, const std::function<std::string(const Layer&)>& textOf) {
+        for (std::size_t i = 0; i < layers.size(); ++i) {
+          const auto [top, layer] = layers[i];
+          const bool last = i + 1 == layers.size();
+          std::optional<double> bottom = Layer::isThin(layer->Boundary) ? depthOf(layer->Bottom) : std::nullopt;
+          if (!bottom || *bottom <= top) bottom = last ? std::max(deepest, top) : layers[i + 1].first;
+          const std::string text = textOf(*layer);
+          std::vector<int> spans;
+          for (std::size_t p = 0; p < h.pageDepths.size(); ++p) {
+            const auto [pageTop, pageFoot] = h.pageDepths[p];
+            if (top < pageFoot - kOnPage && *bottom > pageTop + kOnPage) spans.push_back(static_cast<int>(p) + 1);
+            else if (top >= pageTop - kOnPage && top <= pageFoot + kOnPage && *bottom <= top + kOnPage && spans.empty())
+              spans.push_back(static_cast<int>(p) + 1);
+          }
+          if (spans.empty()) continue;
+          // A description beginning too near the foot for two lines, of a layer that ends on the
+          // page's break, may be carried to the top of the next page: a depth converted from
+          // another unit can stand a round-off past the break, and the printer then goes on with
+          // the layer there.
+          if (what == "the description" && !Layer::isThin(layer->Boundary) && spans.size() == 1 &&
+              static_cast<std::size_t>(spans.back()) < h.pageDepths.size()) {
+            const auto [pageTop, pageFoot] = h.pageDepths[static_cast<std::size_t>(spans.back()) - 1];
+            const double height = (pageFoot - std::max(top, pageTop)) / (pageFoot - pageTop) * scaleHeight(spans.back());
+            if (std::fabs(*bottom - pageFoot) <= kOnPage && height < 2 * line) spans.push_back(spans.back() + 1);
+          }
+          if (Layer::isThin(layer->Boundary) || !flag(c.AutoContinueLayers) || spans.size() == 1) {
+            add(what, text, top, column, spans);
+            continue;
+          }
+          std::vector<int> waiting;
+          for (const int p : spans) {
+            const auto [pageTop, pageFoot] = h.pageDepths[static_cast<std::size_t>(p) - 1];
+            const double from = std::max(top, pageTop), to = std::min(*bottom, pageFoot);
+            const double height = (to - from) / (pageFoot - pageTop) * scaleHeight(p);
+            waiting.push_back(p);
+            // A text that begins near the foot may be carried to the next page: two lines' room
+            // holds it here.
+            if (height >= 2 * line) {
+              const std::size_t before = h.texts.size();
+              add(what, text, from, column, waiting);
+              if (h.texts.size() > before)
+                // The next page shows a description again: here it may be cut at the foot.
+                h.texts.back().goesOn = what == "the description" && *bottom > pageFoot + kOnPage;
+              waiting.clear();
+            }
+          }
+          if (!waiting.empty()) add(what, text, std::max(top, h.pageDepths[waiting.front() - 1].first), column, waiting);
+        }
+      };
+      if (type == "material description") layerTexts("the description", [](const Layer& l) { return l.Description; });
+      if (type == "material type")
+        layerTexts("the material type", [](const Layer& l) { return l.inUSCS() ? l.SoilType : std::string(); });
+      if (type == "consistency") layerTexts("the consistency", [](const Layer& l) { return l.Consistency; });
+
+      // Each sample's texts, on the page that holds its top.
+      for (const auto& s : log.Samples) {
+        const std::optional<double> top = depthOf(s->Top);
+        if (!top) continue;
+        const std::vector<int> on = pagesHolding(*top);
+        if (type == "sample id") add("the sample ID", s->Label, *top, column, on);
+        if (type == "blow counts" || (flag(c.ShowBlowGraph) && flag(c.ShowBlowValue)))
+          add("the blows", s->BlowCount, *top, column, on);
+        if (type == "remarks") add("the remarks", s->Remarks, *top, column, on);
+        if (type == "consistency") add("the consistency", s->Consistency, *top, column, on);
+        if (type.compare(0, 13, "custom column") == 0) {
+          const int number = type.back() - '0';
+          if (number >= 1 && static_cast<std::size_t>(number) <= s->CustomColumn.size())
+            add("the value", s->CustomColumn[static_cast<std::size_t>(number) - 1], *top, column, on);
+        }
+      }
+      // The water notes beside their marks.
+      if (flag(c.ShowWater) && flag(c.ShowWaterText))
+        for (const auto& w : log.Water)
+          if (const std::optional<double> d = depthOf(w->Depth)) add("the water note", w->Text, *d, column, pagesHolding(*d));
+      // The well's labels, which may stand in a column beside the well.
+      if (type == "well log")
+        for (const auto& l : log.Well.Labels)
+          if (const std::optional<double> d = depthOf(l->Top)) add("the well label", l->Label, *d, -1, pagesHolding(*d));
+      // The label of each major tick of a labelled scale, on each side it is labelled.
+      const bool depthScale = type == "depth" || type == "depth2";
+      const bool elevationScale = type == "elevation" || type == "elevation2";
+      const int sides = flag(c.DrawLeftLabels) + flag(c.DrawRightLabels);
+      // Each page kind has its own interval between major ticks.
+      const auto intervalOn = [&](std::size_t p) { return parseNumber(tpl.Page[p == 0 ? 1 : 2].TickInterval); };
+      const double firstTick = parseNumber(log.FirstTick);
+      const double elevation = elevationScale ? print::outputElevation(log) : 0;
+      if ((depthScale || (elevationScale && elevation != LogData::kNoElevation)) && sides > 0 &&
+          std::isfinite(firstTick))
+        for (std::size_t p = 0; p < h.pageDepths.size(); ++p) {
+          const auto [pageTop, pageFoot] = h.pageDepths[p];
+          const double interval = intervalOn(p);
+          if (!(std::isfinite(interval) && interval > 0)) continue;
+          const double from = std::ceil((pageTop - firstTick) / interval - 1e-6);
+          const double to = std::floor((pageFoot - firstTick) / interval + 1e-6);
+          if (!(to - from < 500)) continue;
+          for (double k = from; k <= to; ++k) {
+            const double d = std::clamp(firstTick + k * interval, pageTop, pageFoot);
+            for (int side = 0; side < sides; ++side) {
+              HeldText t;
+              t.what = depthScale ? "the depth label" : "the elevation label";
+              t.number = true;
+              t.value = depthScale ? d : elevation - d;
+              t.text = plainNumber(t.value);
+              t.depth = d;
+              t.column = column;
+              t.pages = {static_cast<int>(p) + 1};
+              h.texts.push_back(std::move(t));
+            }
+          }
+        }
+    }
+    held.push_back(std::move(h));
+  }
+  return held;
 }
 
 void Judges::run() {
@@ -652,14 +1197,30 @@ void Judges::run() {
   }
 }
 
-// Reports what the judges found, one failure a fault, and how much was judged.
+// Reports what the judges found, one failure a fault, how much was judged, and what the notes
+// name as left out: by kind, with the documents (a generated project by its seed) where it was.
 void report(const std::vector<DocumentFaults>& all, int minPages) {
-  int pages = 0, words = 0, labels = 0;
+  int pages = 0, words = 0, labels = 0, held = 0;
+  std::map<std::string, std::pair<int, std::vector<std::string>>> leftOut;
+  static const std::regex seed(R"(^seed (\d+))");
   for (const DocumentFaults& d : all) {
-    pages += d.pages, words += d.wordsJudged, labels += d.labelsJudged;
+    pages += d.pages, words += d.wordsJudged, labels += d.labelsJudged, held += d.textsHeld;
     for (const std::string& f : d.faults) ADD_FAILURE() << f;
+    std::smatch m;
+    const std::string where = std::regex_search(d.name, m, seed) ? m[1].str() : d.name;
+    for (const auto& [kind, count] : d.leftOut) {
+      auto& [total, in] = leftOut[kind];
+      total += count;
+      if (std::find(in.begin(), in.end(), where) == in.end()) in.push_back(where);
+    }
   }
-  std::printf("judged %d pages, %d words, %d scale labels\n", pages, words, labels);
+  std::printf("judged %d pages, %d words, %d scale labels; %d texts of the projects looked for\n", pages, words,
+              labels, held);
+  for (const auto& [kind, found] : leftOut) {
+    std::string in;
+    for (const std::string& w : found.second) in += (in.empty() ? "" : ", ") + w;
+    std::printf("left out and named: %d %s, in %s\n", found.first, kind.c_str(), in.c_str());
+  }
   EXPECT_GE(pages, minPages);
   EXPECT_GT(words, pages * 20);
   EXPECT_GT(labels, 0);

@@ -15,6 +15,8 @@
 
 #include "AppTestSupport.h"
 #include "model/clsFenceOptions.h"
+#include "model/clsFileData.h"
+#include "template/clsTemplateData.h"
 #include "support/PageRaster.h"
 
 namespace qv::test {
@@ -24,6 +26,33 @@ struct PlotFrame {
   double left = 0, top = 0, right = 0, bottom = 0;
 };
 
+// A text the project holds for a column the template displays, as a reader looks for it on a
+// log's pages: it must be visible on one of its pages, or named in the job's notes.
+struct HeldText {
+  std::string what;       // its kind as the notes name it: "the sample ID", "the depth label", ...
+  std::string text;       // as typed, markup and line breaks included
+  bool number = false;    // a scale's label: any word that reads its value
+  double value = 0;
+  double depth = 0;       // the depth it belongs to on its page, in the log's output units
+  int column = -1;        // the displayed column it stands in (LogBody::columns); -1: any of them
+  std::vector<int> pages; // the log's pages (1 the first) it may stand on, any one of them
+  bool goesOn = false;    // a description the next page shows again: its first words will do here
+};
+
+// What a log holds for its pages: each page's top and foot depth (output units) and its texts.
+struct HeldLog {
+  std::string label;
+  bool known = true;  // false: the pages' depths are asked for while printing (a blank log)
+  std::vector<std::pair<double, double>> pageDepths;
+  std::vector<HeldText> texts;
+};
+
+// What every log of the project holds for the columns the template displays, read from the
+// project as a reader reads it beside the page: each layer's description, material type and
+// consistency, each sample's ID, blows, remarks, consistency and values, each water note and
+// well label, and the label of each major tick of the scales.
+std::vector<HeldLog> heldTexts(const clsFileData& project, clsTemplateData& tpl);
+
 struct Printed {
   std::string name;  // project, paper and template, to find the page again
   std::filesystem::path pdf;
@@ -31,11 +60,18 @@ struct Printed {
   LogBody first, later;  // log pages
   PlotFrame frame;       // a fence sheet
   std::vector<PlotFrame> shared;  // and where two of its strips overlap, as its notes say
+  // The logs' texts in the order they were printed, one page after another (a key page takes
+  // none), and the job's notes. Without held logs nothing is looked for.
+  std::vector<HeldLog> held;
+  std::vector<std::string> notes;
 };
 
 struct DocumentFaults {
+  std::string name;
   std::vector<std::string> faults;
-  int pages = 0, wordsJudged = 0, labelsJudged = 0;
+  int pages = 0, wordsJudged = 0, labelsJudged = 0, textsHeld = 0;
+  // The texts the job's notes name as left out or cut, counted by their kind ("the sample ID").
+  std::map<std::string, int> leftOut;
 };
 
 DocumentFaults judgeDocument(const Printed& doc, const std::filesystem::path& work);

@@ -1,8 +1,10 @@
 // The whole-page judge itself: a fault laid over a good page by a tool we did not write (qpdf's
-// overlay of a page our writer draws) is found, and only where the rules say.
+// overlay of a page our writer draws, or an edit of the page's drawing in qpdf's plain form) is
+// found, and only where the rules say.
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -95,8 +97,8 @@ TEST_F(PageJudgeFinds, AWhiteBoxOverAColumnLineBreaksTheLine) {
       },
       home.path() / "doctored.pdf");
 
-  const DocumentFaults before = judgeDocument({"the sample", pdf, false, first, later, {}, {}}, home.path());
-  const DocumentFaults after = judgeDocument({"the sample", doctored, false, first, later, {}, {}}, home.path());
+  const DocumentFaults before = judgeDocument({"the sample", pdf, false, first, later, {}, {}, {}, {}}, home.path());
+  const DocumentFaults after = judgeDocument({"the sample", doctored, false, first, later, {}, {}, {}, {}}, home.path());
   EXPECT_TRUE(faultsWith(before, "page 1: the " + column->titles[0] + " column's left line is broken").empty())
       << joined(before.faults);
   const std::vector<std::string> broken =
@@ -139,10 +141,101 @@ TEST_F(PageJudgeFinds, WordsOverWordsAreForgivenOnlyWhereTwoOverlappingStripsSha
   };
   const fs::path abovePlot = twoWordsAt(frame.top - 0.3, "above-plot.pdf");
   const fs::path inStrips = twoWordsAt(room.bottom - 0.2, "in-strips.pdf");
-  const DocumentFaults above = judgeDocument({"above the plot", abovePlot, true, {}, {}, frame, shared}, home.path());
-  const DocumentFaults inside = judgeDocument({"in the strips", inStrips, true, {}, {}, frame, shared}, home.path());
+  const DocumentFaults above = judgeDocument({"above the plot", abovePlot, true, {}, {}, frame, shared, {}, {}}, home.path());
+  const DocumentFaults inside = judgeDocument({"in the strips", inStrips, true, {}, {}, frame, shared, {}, {}}, home.path());
   EXPECT_EQ(faultsWith(above, "\"Crossing\"").size(), 1u) << joined(above.faults);
   EXPECT_TRUE(faultsWith(inside, "\"Crossing\"").empty()) << joined(inside.faults);
+}
+
+// The document with its drawing edited in qpdf's plain form: edit gets the page streams as text
+// and changes them; fix-qdf then mends the streams' lengths.
+fs::path edited(const fs::path& pdf, const std::function<void(std::string&)>& edit, const fs::path& out) {
+  const fs::path plain = out.parent_path() / (out.stem().string() + "-plain.pdf");
+  const CommandResult opened = runCommand("qpdf --qdf --object-streams=disable " + shellQuote(pdf.string()) + " " +
+                                          shellQuote(plain.string()));
+  EXPECT_EQ(opened.exitCode, 0) << opened.output;
+  std::string text = readFile(plain);
+  edit(text);
+  writeFile(plain, text);
+  const CommandResult fixed = runCommand("fix-qdf " + shellQuote(plain.string()) + " > " + shellQuote(out.string()));
+  EXPECT_EQ(fixed.exitCode, 0) << fixed.output;
+  return out;
+}
+
+TEST_F(PageJudgeFinds, ATextLeftOutWithoutANoteOrHiddenByAClipIsLost) {
+  // A page that holds all its log's texts, and the same page with a sample's ID taken out of its
+  // drawing, and with the last word of a description clipped away: both are found, named as the
+  // notes name a text, and nothing else.
+  if (!pdfToolsAvailable() || !toolAvailable("gs") || !toolAvailable("fix-qdf"))
+    GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
+  app().SetupFolders();
+  const fs::path tplFile =
+      templateOnPaper(appState().fTemplates / appState().masterTemplateName.front(), "Letter", home.path());
+  clsTemplateData tpl;
+  tpl.OpenTemplate(tplFile, false);
+  // Layers from 0, 12 and 30 ft, samples S-1 at 10 ft and S-2 at 32 ft; the layer from 12 ft
+  // to 30 ft, all on the first page, says where the boring ends.
+  const fs::path project = home.path() / "boring.qv4";
+  const std::string fixture = readFile(fs::path(QV_FIXTURES_DIR) / "pages" / "open-last-layer.qv4");
+  const std::string text = std::regex_replace(fixture, std::regex(R"(&lt;b&gt;SILT \(ML\)&lt;/b&gt;: grey, moist)"),
+                                              "Bottom of boring at 29.11 m");
+  ASSERT_NE(text, fixture);
+  writeFile(project, text);
+  std::vector<std::string> notes;
+  const fs::path pdf = printEveryLog(project, tplFile, home.path(), home.path() / "boring.pdf", "judge-boring.pdf",
+                                     dialogs, &notes);
+  ASSERT_FALSE(pdf.empty());
+  clsFileData data;
+  data.Open(project);
+  const Printed printed{"the boring", pdf, false, logBody(tpl, 1), logBody(tpl, 2), {}, {}, heldTexts(data, tpl),
+                        notes};
+  const DocumentFaults good = judgeDocument(printed, home.path());
+  ASSERT_TRUE(good.faults.empty()) << joined(good.faults);
+  EXPECT_GT(good.textsHeld, 20);
+
+  // Where the description's last word stands, to clip it away.
+  const std::vector<PlacedWord> words = placedWords(pdf, 1);
+  const std::vector<PlacedWord> m = wordsNamed(words, "m");
+  ASSERT_EQ(m.size(), 1u);
+  ASSERT_EQ(wordsNamed(words, "S-1").size(), 1u);
+
+  struct Case {
+    const char* fault;
+    std::function<void(std::string&)> edit;
+    const char* found;  // what the fault names
+  };
+  const Case cases[] = {
+      {"no-id",
+       [](std::string& page) {
+         const std::size_t at = page.find("(S-1) Tj");
+         ASSERT_NE(at, std::string::npos);
+         page.replace(at, 8, "() Tj");
+       },
+       "page 1: the sample ID \"S-1\" of log B-34 at 10 (the sample id column) is not seen on page 1 and the notes "
+       "do not name it"},
+      {"clipped-m",
+       [&](std::string& page) {
+         // The text block of the description, clipped short of its last word (the page draws
+         // in points from its top-left corner).
+         const std::size_t text = page.find("(Bottom of boring at 29.11 m) Tj");
+         ASSERT_NE(text, std::string::npos);
+         const std::size_t begin = page.rfind("BT", text), end = page.find("ET", text);
+         ASSERT_TRUE(begin != std::string::npos && end != std::string::npos);
+         char clip[64];
+         std::snprintf(clip, sizeof clip, "q 0 0 %.2f 100000 re W n\n", m[0].xMin * 72 - 0.5);
+         page.insert(end + 2, "\nQ");
+         page.insert(begin, clip);
+       },
+       "page 1: the description \"Bottom of boring at 29.11 m\" of log B-34 at 12 (the material description column) "
+       "is not seen on page 1 and the notes do not name it; drawn but hidden or cut: \"m\""},
+  };
+  for (const Case& c : cases) {
+    Printed doctored = printed;
+    doctored.pdf = edited(pdf, c.edit, home.path() / (std::string(c.fault) + ".pdf"));
+    const DocumentFaults found = judgeDocument(doctored, home.path());
+    ASSERT_EQ(found.faults.size(), 1u) << c.fault << ":\n" << joined(found.faults);
+    EXPECT_NE(found.faults[0].find(c.found), std::string::npos) << found.faults[0];
+  }
 }
 
 // Samples' boxes crossed by an X, from the side line at side to width right of it.

@@ -96,15 +96,18 @@ void WholePage::judgeEveryLogPageOn(const std::string& paper) {
     const LogBody first = logBody(tpl, 1), later = logBody(tpl, 2);
     for (const fs::path& project : logProjects()) {
       const std::string stem = project.stem().string() + "-" + paper + "-" + fs::path(templateName).stem().string();
-      const fs::path pdf =
-          printEveryLog(project, tplFile, home.path(), home.path() / (stem + ".pdf"), stem + ".pdf", dialogs);
+      std::vector<std::string> notes;
+      const fs::path pdf = printEveryLog(project, tplFile, home.path(), home.path() / (stem + ".pdf"), stem + ".pdf",
+                                         dialogs, &notes);
       if (pdf.empty()) {
         ADD_FAILURE() << project.filename() << " did not print through " << templateName << " on " << paper;
         continue;
       }
       ++documents;
-      judges.add(
-          {project.filename().string() + " on " + paper + " through " + templateName, pdf, false, first, later, {}, {}});
+      clsFileData data;
+      data.Open(project);
+      judges.add({project.filename().string() + " on " + paper + " through " + templateName, pdf, false, first, later,
+                  {}, {}, heldTexts(data, tpl), notes});
     }
   }
   report(judges.done(), documents * 2);
@@ -152,7 +155,7 @@ TEST_F(WholeFenceSheet, EveryFenceSheetHolds) {
     // The sheets here are laid out on the paper they print on.
     EXPECT_TRUE(equalsIgnoreCase(o.PaperSizeDesign, o.PaperSizeOutput)) << project.filename();
     const auto in = [](const std::string& length) { return MiscExtends::ConvertUnits(length, MiscExtends::Inches); };
-    Printed doc{project.filename().string() + " fence sheet", pdf, true, {}, {}, {}, {}};
+    Printed doc{project.filename().string() + " fence sheet", pdf, true, {}, {}, {}, {}, {}, {}};
     doc.frame = {in(o.FenceX1), in(o.FenceY1), in(o.FenceX2), in(o.FenceY2)};
     doc.shared = sharedByOverlappingStrips(printed, doc.frame);
     ++documents;

@@ -13,6 +13,7 @@
 #include "model/Recovery.h"
 #include "model/Water.h"
 #include "base/NumberText.h"
+#include "print/DepthTexts.h"
 #include "print/JobNotes.h"
 
 namespace {
@@ -569,6 +570,42 @@ TEST_F(WaterBesideDescriptions, ANoteAtThePageFootKeepsOffTheContactOfADescripti
     EXPECT_NE(std::find(notes.begin(), notes.end(),
                         "There was no room for the water note \"ATD\" of log B-7 at 35 ft; it is left out."),
               notes.end());
+}
+
+// Close layers just above a level at the page's foot in a narrow column that shrinks its texts:
+// a description that the note and its triangle push below the foot, in whole or in part, is
+// named in the job's notes; none is dropped without a word.
+TEST_F(WaterBesideDescriptions, ADescriptionPushedPastTheFootByTheWaterMarksIsNamed) {
+  const std::string gravel =
+      "<b>WELL-GRADED GRAVEL WITH SILT (GW-GM)</b>: dark grey, saturated, heaving sand observed in augers; added "
+      "water to control";
+  const std::string sand =
+      "<b>WELL-GRADED SAND WITH SILT (SW-SM)</b>: bluish grey, saturated, with organics and rootlets in upper 6 "
+      "inches";
+  addLayer("0", "", "Known (---)", "", "<b>FILL</b>: silty sand, brown");
+  addLayer("38.04", "", "Known (---)", "", "<b>SILTY CLAY (CL-ML)</b>: grey, saturated, very stiff");
+  addLayer("38.17", "", "Inferred (- -)", "", gravel);
+  addLayer("38.27", "", "Known (---)", "", sand);
+  addLayer("39.9", "", "Known (---)", "", "<b>POORLY GRADED SAND WITH SILT (SP-SM)</b>: yellowish brown");
+  addLevel("40", "open", "Perched");
+  log_.Label = "B-18";
+  std::vector<std::string> notes;
+  {
+    const qv::print::JobNotesScope scope(notes);
+    Column described = description(1, 1.3, "1");
+    described.ShrinkText = "1";
+    print(described, 0, 40);
+  }
+  finish();
+  const auto all = words(1);
+  for (const auto& [text, word] : {std::pair{&gravel, "augers;"}, std::pair{&sand, "rootlets"}}) {
+    const std::string named = qv::print::depthTextNote(log_, "the description", *text, 0);
+    const std::string head = named.substr(0, named.find(" at "));
+    const bool inNotes = std::any_of(notes.begin(), notes.end(), [&](const std::string& n) {
+      return n.find(head) != std::string::npos;
+    });
+    EXPECT_TRUE(!wordsNamed(all, word).empty() || inNotes) << "\"" << word << "\" is not on the page and no note names " << head;
+  }
 }
 
 }  // namespace
