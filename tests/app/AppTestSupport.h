@@ -31,11 +31,12 @@ using AppFixture = ProgramFixture;
 // the log window's print job does, and copies the document to out; empty when the job failed.
 // QV_KEEP_PAGES names a folder where the document is kept under keptName, to be looked at.
 // notes, when given, gets the job's notes.
+// printKey is the print dialog's choice of the key page that closes the logs.
 inline std::filesystem::path printEveryLog(const std::filesystem::path& dataFile,
                                            const std::filesystem::path& templateFile,
                                            const std::filesystem::path& work, const std::filesystem::path& out,
                                            const std::string& keptName, const ScriptedDialogs& dialogs,
-                                           std::vector<std::string>* notes = nullptr) {
+                                           std::vector<std::string>* notes = nullptr, bool printKey = true) {
   namespace fs = std::filesystem;
   const fs::path copy = work / "project.qv4";
   fs::copy_file(dataFile, copy, fs::copy_options::overwrite_existing);
@@ -47,6 +48,7 @@ inline std::filesystem::path printEveryLog(const std::filesystem::path& dataFile
   job.tf = templateFile;
   job.firstIndex = 0;
   job.lastIndex = static_cast<int>(project->Logs.size()) - 1;
+  job.printKey = printKey;
   job.Run();
   EXPECT_FALSE(job.Failed) << (dialogs.messages.empty() ? "" : dialogs.messages.back());
   if (notes) *notes = job.Notes;

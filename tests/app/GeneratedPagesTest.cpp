@@ -1,18 +1,25 @@
 // Every page of projects nobody chose: each seed's project (tests/support/ProjectGenerator) is
-// printed through a master template on a paper, both chosen by the seed, and its fence sheet on
-// the paper the project names; the whole-page judge holds every page to the printed page's rules.
+// printed through a master template laid out on one paper and printed on another, all chosen by
+// the seed, and its fence sheet on the paper the project names; the whole-page judge holds every
+// page to the printed page's rules. A plain site's logs print with nothing left out: no note of
+// the job names a text as left out or cut. (Its fence sheet makes no such promise: a strip holds
+// a whole boring in a few inches, where a foot-thick layer has no room for a text.)
 //
 // CI judges a fixed set of seeds. A longer run takes its seeds from the environment:
 //   QV_PAGES_SEEDS   how many seeds (default: the CI set)
 //   QV_PAGES_FIRST   the first seed (default 1)
 //   QV_KEEP_PAGES    a folder that keeps each seed's project file and PDFs, to be looked at
 // `make pages SEEDS=500` runs it on a release build.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <regex>
+#include <set>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -35,8 +42,8 @@ namespace fs = std::filesystem;
 namespace qv::test {
 namespace {
 
-// The seeds CI judges: enough to meet every hazard the generator knows, each paper with each
-// master template twice, few enough to stay within a few minutes under the sanitizers.
+// The seeds CI judges: enough to meet every hazard the generator knows, both classes of site on
+// every paper they print on, few enough to stay within a few minutes under the sanitizers.
 constexpr std::uint64_t kCiFirst = 1;
 constexpr std::uint64_t kCiCount = 30;
 
@@ -56,16 +63,97 @@ const char* keptFolder() {
   return keep && *keep ? keep : nullptr;
 }
 
-// The paper and master template a seed prints its logs on: any fifteen seeds in a row print on
-// every paper through every master template.
+// The columns a hazard site's template shows besides the master's: none; the custom columns the
+// masters leave hidden, their width taken from the remarks and the description; or those columns
+// added to the master's, so that the columns are wider than the log body (which Column Setup
+// accepts).
+enum class ExtraColumns { None, Fitted, PastTheBody };
+
+// How a seed's logs print: the paper the template is laid out on, the paper it prints on, the
+// master template, and the columns it shows. A plain site prints on every paper, each from a
+// design on another, its logs without the key page; a hazard site's template is laid out on
+// Letter and prints on any paper, and its key page lists the project's materials and samplers.
+// Any thirty seeds in a row print both classes on every paper they print on, through every
+// master template.
 struct SeedLayout {
-  std::string paper;
+  SiteClass site = SiteClass::Hazard;
+  std::string design, output;
   std::size_t master = 0;
+  ExtraColumns columns = ExtraColumns::None;
+  std::string name() const {
+    static const char* const extra[] = {"", " with custom columns", " with columns past the body"};
+    return output + (design != output ? " (laid out on " + design + ")" : "") + extra[static_cast<int>(columns)];
+  }
 };
 
 SeedLayout layoutOf(std::uint64_t seed) {
-  static const std::vector<std::string> papers{"Letter", "Legal", "A4"};
-  return {papers[seed % 3], static_cast<std::size_t>(seed / 3 % 5)};
+  SeedLayout layout;
+  layout.site = siteClassOf(seed);
+  if (layout.site == SiteClass::Plain) {
+    static const std::vector<std::pair<std::string, std::string>> papers{
+        {"A4", "Letter"}, {"Letter", "Legal"}, {"Letter", "A4"}, {"Letter", "A5"}, {"Letter", "Tabloid"}};
+    const std::uint64_t k = seed / 3;
+    std::tie(layout.design, layout.output) = papers[k % 5];
+    layout.master = static_cast<std::size_t>((k + k / 5 * 2) % 5);
+  } else {
+    static const std::vector<std::string> papers{"Letter", "Legal", "A4", "A5", "Tabloid"};
+    layout.design = "Letter";
+    layout.output = papers[seed / 3 % 5];
+    layout.master = static_cast<std::size_t>(seed % 5);
+    layout.columns = static_cast<ExtraColumns>(seed / 2 % 3);
+  }
+  return layout;
+}
+
+// A copy of the master template, in the work folder, laid out as the seed's layout says.
+fs::path templateFor(const fs::path& master, const SeedLayout& layout, const fs::path& work) {
+  static const char* const extra[] = {"", "-custom", "-wide"};
+  const fs::path copy = work / (master.stem().string() + "-" + layout.design + "-" + layout.output +
+                                extra[static_cast<int>(layout.columns)] + ".tpl");
+  fs::copy_file(master, copy, fs::copy_options::overwrite_existing);
+  clsTemplateData tpl;
+  tpl.OpenTemplate(copy, false);
+  for (TemplatePage& page : tpl.Page) {
+    page.PaperSizeDesign(layout.design);
+    page.PaperSizeOutput(layout.output);
+  }
+  if (layout.site == SiteClass::Hazard) tpl.Page[0].AutoMaterials = tpl.Page[0].AutoSamplers = true;
+  if (layout.columns != ExtraColumns::None) {
+    const auto typeOf = [](const ::Column& c) { return static_cast<int>(parseNumber(c.ColumnType)); };
+    const auto widthOf = [](const ::Column& c) { return MiscExtends::ConvertUnits(c.Width, MiscExtends::Inches); };
+    const auto at = std::find(tpl.Displayed.begin(), tpl.Displayed.end(), "Material Description");
+    std::size_t after = static_cast<std::size_t>(at - tpl.Displayed.begin()) + (at == tpl.Displayed.end() ? 0 : 1);
+    // The first three custom columns the master leaves hidden.
+    double added = 0;
+    int shown = 0;
+    for (::Column& c : tpl.Column) {
+      const std::string name = c.getColumnType();
+      if (typeOf(c) < 11 || typeOf(c) > 17 || MiscExtends::Contains(tpl.Displayed, name) || shown == 3) continue;
+      ++shown;
+      c.Visible = "true";
+      tpl.Displayed.insert(tpl.Displayed.begin() + static_cast<long>(after++), name);
+      added += widthOf(c);
+    }
+    if (layout.columns == ExtraColumns::Fitted) {
+      // Half the remarks' width first, then the description's.
+      for (const int type : {10, 8})
+        for (::Column& c : tpl.Column)
+          if (typeOf(c) == type && MiscExtends::Contains(tpl.Displayed, c.getColumnType())) {
+            const double taken = std::min(added, widthOf(c) / 2);
+            c.Width = numberToText(std::round((widthOf(c) - taken) * 10000) / 10000) + " in";
+            added -= taken;
+          }
+    }
+  }
+  tpl.SaveTemplate();
+  return copy;
+}
+
+// Whether a note of a print job names a text that the print left out or cut.
+bool namesTextLeftOut(const std::string& note) {
+  static const std::regex leftOut(R"(left out|left off|cut off|cut at|cut short|no room|not drawn)",
+                                  std::regex::icase);
+  return std::regex_search(note, leftOut);
 }
 
 class GeneratedPages : public AppFixture {
@@ -83,7 +171,9 @@ class GeneratedPages : public AppFixture {
   }
 
   static std::string whatItHolds(const GeneratedProject& project) {
-    std::string text = "seed " + std::to_string(project.seed) + " (fence sheet on " + project.fencePaper + "):\n";
+    std::string text = "seed " + std::to_string(project.seed) +
+                       (project.plain() ? ", a plain site" : ", a hazard site") + " (fence sheet on " +
+                       project.fencePaper + "):\n";
     for (const std::string& log : project.logs) text += "  " + log + "\n";
     return text;
   }
@@ -163,25 +253,33 @@ TEST_F(GeneratedPages, EveryLogPageOfGeneratedProjectsHolds) {
   for (std::uint64_t seed = seeds.first; seed < seeds.first + seeds.count; ++seed) {
     const SeedLayout layout = layoutOf(seed);
     const std::string& master = names[layout.master];
-    const fs::path tplFile = templateOnPaper(appState().fTemplates / master, layout.paper, home.path());
+    const fs::path tplFile = templateFor(appState().fTemplates / master, layout, home.path());
     clsTemplateData tpl;
     tpl.OpenTemplate(tplFile, false);
     const GeneratedProject project = generateProject(seed, pageDepthsOf(tpl));
     const fs::path file = writeProject(project);
-    const std::string stem =
-        "seed-" + std::to_string(seed) + "-" + layout.paper + "-" + fs::path(master).stem().string();
+    const std::string stem = "seed-" + std::to_string(seed) + "-" + tplFile.stem().string();
     std::vector<std::string> notes;
-    const fs::path pdf =
-        printEveryLog(file, tplFile, home.path(), home.path() / (stem + ".pdf"), stem + ".pdf", dialogs, &notes);
+    const fs::path pdf = printEveryLog(file, tplFile, home.path(), home.path() / (stem + ".pdf"), stem + ".pdf",
+                                       dialogs, &notes, layout.site == SiteClass::Hazard);
     if (pdf.empty()) {
-      ADD_FAILURE() << seedName(seed) << " did not print through " << master << " on " << layout.paper;
+      ADD_FAILURE() << seedName(seed) << " did not print through " << master << " on " << layout.name();
       continue;
     }
+    // A hazard site's logs close with the key page; a plain site's print without it.
+    const std::vector<std::vector<PlacedWord>> words = placedWordsByPage(pdf);
+    EXPECT_EQ(!words.empty() && isKeyPage(words.back()), layout.site == SiteClass::Hazard)
+        << seedName(seed) << " on " << layout.name() << " through " << master;
+    if (project.plain())
+      for (const std::string& note : notes)
+        if (namesTextLeftOut(note))
+          ADD_FAILURE() << seedName(seed) << ", a plain site, on " << layout.name() << " through " << master
+                        << " left out: " << note;
     ++documents;
     about.push_back(project);
     clsFileData data;
     data.Open(project.text);
-    judges.add({seedName(seed) + " on " + layout.paper + " through " + master,
+    judges.add({seedName(seed) + " on " + layout.name() + " through " + master,
                 pdf,
                 false,
                 logBody(tpl, 1),
@@ -228,6 +326,77 @@ TEST_F(GeneratedPages, EveryFenceSheetOfGeneratedProjectsHolds) {
   const std::vector<DocumentFaults> found = judges.done();
   tellAbout(found);
   report(found, documents);
+}
+
+// What a plain site promises, read back as the program reads the project: samples 2.5 ft or more
+// apart, layers 1 ft or more thick on every page they print on, one to three water readings 2 ft
+// or more apart (metres where the log prints in metres), header values of at most 80 characters. The hazard sites of the CI seeds have 200-character header values and
+// values in every custom column.
+TEST(GeneratedProjects, PlainSitesKeepTheirDepthsApartAndHazardSitesOverfillTheirFields) {
+  constexpr double kSlack = 1e-6;
+  int plainLogs = 0, longValues = 0, customValues = 0;
+  for (std::uint64_t seed = kCiFirst; seed < kCiFirst + kCiCount; ++seed) {
+    const GeneratedProject project = generateProject(seed);
+    clsFileData data;
+    data.Open(project.text);
+    for (const auto& log : data.Logs) {
+      if (!project.plain()) {
+        for (const std::string& value : log->Header) longValues += value.size() == 200;
+        for (const auto& s : log->Samples) customValues += !s->CustomColumn[6].empty();
+        continue;
+      }
+      ++plainLogs;
+      const double printed = print::depthFactor(*log, false);  // a typed length's printed length
+      const auto apart = [&](std::vector<double> depths, double least, const char* what) {
+        std::sort(depths.begin(), depths.end());
+        for (std::size_t i = 1; i < depths.size(); ++i)
+          EXPECT_GE((depths[i] - depths[i - 1]) * printed, least - kSlack)
+              << seedName(seed) << ", " << log->Label << ": " << what << " at " << depths[i - 1] << " and "
+              << depths[i];
+      };
+      std::vector<double> layers, samples, water;
+      for (const auto& l : log->Layers) layers.push_back(parseNumber(l->Top));
+      // The master templates' page breaks cut the layers they cross.
+      const PageDepths pages;
+      for (double b = pages.first; (b - print::printedOffsetOut(*log)) / printed < layers.back(); b += pages.later)
+        if (b > print::printedOffsetOut(*log)) layers.push_back((b - print::printedOffsetOut(*log)) / printed);
+      for (const auto& s : log->Samples) samples.push_back(parseNumber(s->Top));
+      for (const auto& w : log->Water) water.push_back(parseNumber(w->Depth));
+      apart(layers, 1, "layer tops and page breaks");
+      apart(samples, 2.5, "samples");
+      apart(water, 2, "water readings");
+      EXPECT_GE(water.size(), 1u) << seedName(seed) << ", " << log->Label;
+      EXPECT_LE(water.size(), 3u) << seedName(seed) << ", " << log->Label;
+      for (const std::string& value : log->Header)
+        EXPECT_LE(value.size(), 80u) << seedName(seed) << ", " << log->Label << ": " << value;
+    }
+  }
+  EXPECT_GE(plainLogs, 20);
+  EXPECT_GE(longValues, 10);
+  EXPECT_GE(customValues, 10);
+}
+
+TEST(GeneratedProjects, TheCiSeedsPrintBothClassesOnEveryPaper) {
+  const std::set<std::string> every{"Letter", "Legal", "A4", "A5", "Tabloid"};
+  std::set<std::string> plain, hazard;
+  std::set<ExtraColumns> columns;
+  std::set<std::size_t> masters;
+  for (std::uint64_t seed = kCiFirst; seed < kCiFirst + kCiCount; ++seed) {
+    const SeedLayout layout = layoutOf(seed);
+    ASSERT_EQ(layout.site, generateProject(seed).site) << seedName(seed);
+    if (layout.site == SiteClass::Plain) {
+      plain.insert(layout.output);
+      EXPECT_NE(layout.design, layout.output) << seedName(seed);
+    } else {
+      hazard.insert(layout.output);
+      columns.insert(layout.columns);
+    }
+    masters.insert(layout.master);
+  }
+  EXPECT_EQ(plain, every);
+  EXPECT_EQ(hazard, every);
+  EXPECT_EQ(columns.size(), 3u);
+  EXPECT_EQ(masters.size(), 5u);
 }
 
 TEST(GeneratedProjects, EveryGroundElevationIsOneARealSiteCanHave) {

@@ -939,9 +939,18 @@ std::vector<double> horizontalMarks(const PageRaster& bare, int x1, int x2, int 
 }
 
 
+// The columns of a log body that the printing draws: those whole inside the body's frame. One
+// that does not fit whole is left off the page and named in the job's notes.
+LogBody columnsInsideTheFrame(const LogBody& body) {
+  LogBody inside = body;
+  std::erase_if(inside.columns, [&](const ColumnLines& c) { return c.xR > body.right + 1e-3; });
+  return inside;
+}
+
 DocumentFaults judgeDocument(const Printed& doc, const fs::path& work) {
   DocumentFaults result;
   result.name = doc.name;
+  const LogBody first = columnsInsideTheFrame(doc.first), later = columnsInsideTheFrame(doc.later);
   const auto fault = [&](int page, const std::string& what) {
     result.faults.push_back(doc.name + (page > 0 ? ", page " + std::to_string(page) : std::string()) + ": " + what);
   };
@@ -969,7 +978,7 @@ DocumentFaults judgeDocument(const Printed& doc, const fs::path& work) {
     const PageRenders page{full, bare, text};
     PageFaults found;
     const bool logPage = !doc.fence && !isKeyPage(pages[n]);
-    if (logPage) found.body = &logBodyOfPage(doc.first, doc.later, pages[n]);
+    if (logPage) found.body = &logBodyOfPage(first, later, pages[n]);
     judgeOverlaps(pages[n], doc.shared, found);
     judgeStruckWords(page, pages[n], doc.shared, found);
     if (doc.fence) {

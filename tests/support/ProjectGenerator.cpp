@@ -166,6 +166,12 @@ class LogMaker {
     return std::round(v * scale) / scale;
   }
 
+  // v rounded up to the places a depth is typed with: a spacing kept at its least.
+  double roundUp(double v) const {
+    const double scale = std::pow(10.0, u_.decimals);
+    return std::ceil(v * scale - 1e-6) / scale;
+  }
+
   // The first page break deeper than from (and within reach), if any.
   bool breakAfter(double from, double reach, double& at) const {
     for (const double b : breaks_)
@@ -223,6 +229,16 @@ std::string layerDescription(SeededDraw& draw, const Soil& soil, const std::stri
   return s;
 }
 
+// A plain site's description: the soil, its colour and moisture, and a remark where the layer is
+// thick enough for a second line.
+std::string plainDescription(SeededDraw& draw, const Soil& soil, double feet) {
+  const bool rock = std::string(soil.id).find_first_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos;
+  std::string s = "<b>" + std::string(soil.name) + (rock ? std::string() : " (" + std::string(soil.id) + ")") +
+                  "</b>: " + draw.pick(kColours) + ", " + draw.pick(kMoisture);
+  if (feet >= 4 && draw.chance(0.5)) s += ", " + longText(draw, kExtras, feet >= 8 ? 2 : 1);
+  return s;
+}
+
 std::string blows(SeededDraw& draw) {
   switch (draw.between(0, 7)) {
     case 0:
@@ -240,6 +256,24 @@ std::string blows(SeededDraw& draw) {
   }
 }
 
+// A text of exactly n characters: the words given, said again as often as it takes.
+std::string exactly(const std::string& words, std::size_t n) {
+  std::string s = words;
+  while (s.size() < n) s += "; " + words;
+  s.resize(n);
+  if (s.back() == ' ' || s.back() == ';') s.back() = '.';
+  return s;
+}
+
+// What a log is drawn as beyond the seed's main stream: a plain site's, or a hazard site's with the
+// hazards added since, drawn from a stream of their own so that the rest of a hazard project stays
+// what its seed has always made.
+struct LogStyle {
+  bool plain = false;
+  SeededDraw* extra = nullptr;  // a hazard site's added hazards
+  double elevationShift = 0;    // site units: the ground far below or above the other borings'
+};
+
 struct MadeLog {
   std::string xml;
   std::string summary;
@@ -249,7 +283,7 @@ struct MadeLog {
 };
 
 MadeLog makeLog(SeededDraw& draw, const PageDepths& pages, const Site& site, const std::string& name, bool well,
-                double station, double offLine) {
+                double station, double offLine, const LogStyle& style) {
   MadeLog made;
   std::string summary;
   LogUnits u;
@@ -265,7 +299,9 @@ MadeLog makeLog(SeededDraw& draw, const PageDepths& pages, const Site& site, con
     summary += u.metricIn ? "metric; " : "feet; ";
 
   const double r = draw.real(0, 1);
-  if (r < 0.45)
+  if (style.plain)
+    u.offset = r < 0.7 ? 0 : (u.metricIn ? 1 : 5);
+  else if (r < 0.45)
     u.offset = 0;
   else if (r < 0.6)
     u.offset = u.metricIn ? 1 : 5;
@@ -273,7 +309,7 @@ MadeLog makeLog(SeededDraw& draw, const PageDepths& pages, const Site& site, con
     u.offset = u.metricIn ? draw.pick(std::vector<double>{0.5, 1.2, 0.35, 2.75})
                           : draw.pick(std::vector<double>{2.5, 1.3, 0.75, 3.35, 7.25});
   std::string firstTick = "0";
-  if (draw.chance(0.35)) firstTick = num(draw.pick(std::vector<double>{2.5, 1, 0.5, 3.3, 4}));
+  if (!style.plain && draw.chance(0.35)) firstTick = num(draw.pick(std::vector<double>{2.5, 1, 0.5, 3.3, 4}));
   if (u.offset != 0) summary += "printed offset " + num(u.offset) + "; ";
   if (firstTick != "0") summary += "first tick " + firstTick + "; ";
 
@@ -288,14 +324,18 @@ MadeLog makeLog(SeededDraw& draw, const PageDepths& pages, const Site& site, con
   LogMaker m(draw, pages, u, depth);
   // Now and then the boring ends on a page break.
   double endBreak = 0;
-  if (draw.chance(0.15) && m.breakAfter(depth - u.out(12), u.out(24), endBreak)) depth = endBreak;
+  if (!style.plain && draw.chance(0.15) && m.breakAfter(depth - u.out(12), u.out(24), endBreak)) depth = endBreak;
   depth = m.round(depth);
+  // A plain boring that reaches past a page break reaches a foot past it or more.
+  for (const double b : m.breaks())
+    if (style.plain && depth > b && depth < b + u.out(1.1)) depth = m.roundUp(b + u.out(1.1));
   summary += "depth " + num(depth, u.decimals) + "; breaks at";
   for (const double b : m.breaks())
     if (b < depth + 1e-9) summary += " " + num(b, u.decimals);
 
   // The ground's elevation.
-  const double elevation = site.baseElevation + draw.real(-3, 3) / (site.metric ? kFeetPerMetre : 1);
+  const double elevation =
+      site.baseElevation + draw.real(-3, 3) / (site.metric ? kFeetPerMetre : 1) + style.elevationShift;
   const std::string elevationText = num(elevation, site.elevationDecimals);
 
   // Layers: a walk down the hole, now and then landing on or beside a page break or a tick.
@@ -307,7 +347,23 @@ MadeLog makeLog(SeededDraw& draw, const PageDepths& pages, const Site& site, con
   std::vector<double> tops{0};
   double at = 0;
   int thinCount = 0, onBreak = 0, nearTick = 0;
-  while (true) {
+  // A plain site's spacings are reckoned in the units the log prints in, a metre standing on the
+  // page where a foot would: a printed foot (or metre), in the units the log is typed in.
+  const double foot = u.out(1);
+  // A plain site's layers are a foot thick or more, on every page they print on: a boundary
+  // within a foot of a page break moves to a foot below it.
+  while (style.plain) {
+    const double feet = draw.chance(0.2)   ? draw.real(1.1, 2.5)
+                        : draw.chance(0.8) ? draw.real(2.5, 9)
+                                           : draw.real(9, 25);
+    double next = m.round(at + feet * foot);
+    for (const double b : m.breaks())
+      if (std::fabs(next - b) < 1.1 * foot) next = m.roundUp(b + 1.1 * foot);
+    if (next > depth - 1.1 * foot) break;
+    tops.push_back(next);
+    at = next;
+  }
+  while (!style.plain) {
     const double th = draw.chance(0.25)   ? draw.real(0.1, 0.6)
                       : draw.chance(0.75) ? draw.real(1.5, 9)
                                           : draw.real(9, 25);
@@ -347,19 +403,26 @@ MadeLog makeLog(SeededDraw& draw, const PageDepths& pages, const Site& site, con
                             ? "<b>ASPHALT</b> (" + std::to_string(draw.between(2, 6)) + " inches) over aggregate base"
                         : row.soil == "Topsoil"
                             ? "<b>TOPSOIL</b>: dark brown, moist, with roots"
-                            : "<b>FILL</b>: " + draw.pick(kColours) + " silty sand with gravel and brick fragments";
+                            : "<b>FILL</b>: " + draw.pick(kColours) + " silty sand with gravel" +
+                                  (style.plain ? "" : " and brick fragments");
     } else {
       const Soil* soil = &draw.pick(soils());
       if (soil == previous) soil = &soils()[(static_cast<std::size_t>(soil - &soils()[0]) + 1) % soils().size()];
       previous = soil;
       row.soil = soil->id;
       row.consistency = draw.chance(0.85) ? draw.pick(soil->coarse ? kCoarse : kFine) : "";
-      row.description = layerDescription(draw, *soil, draw.chance(0.5) ? lower(row.consistency) : "");
+      if (style.plain) {
+        // As much said of a layer as its thickness has room for.
+        const double feet = ((i + 1 < tops.size() ? tops[i + 1] : depth) - tops[i]) / foot;
+        row.description = plainDescription(draw, *soil, feet);
+      } else {
+        row.description = layerDescription(draw, *soil, draw.chance(0.5) ? lower(row.consistency) : "");
+      }
     }
     layers.push_back(row);
   }
   // A thin layer of its own inside one of the others, now and then at a page break.
-  if (draw.chance(0.45) && tops.size() > 1) {
+  if (!style.plain && draw.chance(0.45) && tops.size() > 1) {
     const std::size_t i = static_cast<std::size_t>(draw.between(0, static_cast<long long>(tops.size()) - 1));
     const double lo = tops[i], hi = i + 1 < tops.size() ? tops[i + 1] : depth;
     if (hi - lo > u.out(1)) {
@@ -383,14 +446,39 @@ MadeLog makeLog(SeededDraw& draw, const PageDepths& pages, const Site& site, con
   // on page breaks.
   struct SampleRow {
     double top = 0;
-    std::string type, number, length, blows, lab1, lab2, lab3, remarks, position;
+    std::string type, number, length, blows, lab1, lab2, lab3, lab4, lab5, lab6, lab7, remarks, position;
   };
   std::vector<SampleRow> samples;
   double s = u.out(out ? draw.real(0.5, 1.5) : draw.real(1, 5));
   s = m.round(std::round(s * 2) / 2);
   int close = 0, backToBack = 0, zero = 0, onBreakSamples = 0, number = 1;
   const std::string prefix = draw.chance(0.8) ? "S-" : draw.chance(0.5) ? "" : "SPT-";
-  while (s < depth - u.out(0.2)) {
+  // A plain site's schedule: every 2.5 ft to 20 ft and every 5 ft below, each sample clear of the
+  // next.
+  if (style.plain) s = m.round(foot * draw.pick(std::vector<double>{2.5, 3, 5}));
+  while (style.plain) {
+    SampleRow row;
+    row.top = s;
+    const double tr = draw.real(0, 1);
+    row.type = tr < 0.65 ? "SS" : tr < 0.8 ? "ST" : tr < 0.9 ? "Ring" : "Core";
+    const double lengthSub = u.metricIn ? draw.pick(std::vector<double>{45, 45, 60, 30})
+                                        : draw.pick(std::vector<double>{18, 18, 24, 12});
+    if (s + lengthSub / (u.metricIn ? 100 : 12) > depth) break;
+    row.number = prefix + std::to_string(number++);
+    row.length = num(lengthSub);
+    row.blows = row.type == "SS" || row.type == "Ring" ? blows(draw) : "";
+    if (draw.chance(0.6)) row.lab1 = num(draw.real(5, 45), 1);
+    if (draw.chance(0.3)) row.lab2 = num(draw.real(85, 130), 1);
+    if (draw.chance(0.2)) row.lab3 = num(draw.real(2, 80), 0);
+    if (draw.chance(0.2)) row.lab4 = num(draw.real(20, 60), 0);
+    if (draw.chance(0.25))
+      row.remarks = draw.pick(std::vector<std::string>{"LL=45, PI=22", "Consol", "UC", "Disturbed", "PID 12 ppm"});
+    row.position = draw.chance(0.85) ? "middle" : "top";
+    samples.push_back(row);
+    const double printed = s * u.f;
+    s = m.roundUp(s + u.out(printed < 20 ? 2.5 : 5));
+  }
+  while (!style.plain && s < depth - u.out(0.2)) {
     SampleRow row;
     row.top = s;
     const double tr = draw.real(0, 1);
@@ -426,22 +514,38 @@ MadeLog makeLog(SeededDraw& draw, const PageDepths& pages, const Site& site, con
       next = s + u.out(out ? draw.pick(std::vector<double>{0.75, 1.5}) : (s < u.out(20) ? 2.5 : 5));
     s = m.round(std::max(next, s + u.out(0.05)));
   }
+  // Values for every custom column, the ones the master templates leave hidden included.
+  if (style.extra) {
+    SeededDraw& extra = *style.extra;
+    for (SampleRow& row : samples) {
+      if (extra.chance(0.4)) row.lab4 = num(extra.real(20, 60), 0);
+      if (extra.chance(0.4)) row.lab5 = num(extra.real(2, 40), 0);
+      if (extra.chance(0.3)) row.lab6 = num(extra.real(0.25, 4.5), 2);
+      if (extra.chance(0.3))
+        row.lab7 = extra.pick(std::vector<std::string>{"Consol", "UC; Sieve", "Corrosivity suite", "R-value 42",
+                                                       "Triaxial CU, 3 points", "Organic content 4.2%"});
+    }
+  }
   summary += "; " + std::to_string(samples.size()) + " samples (" + std::to_string(close) + " close, " +
              std::to_string(backToBack) + " back to back, " + std::to_string(zero) + " without length, " +
              std::to_string(onBreakSamples) + " at breaks)";
 
-  // Groundwater readings: close pairs and readings at the breaks.
+  // Groundwater readings: close pairs and readings at the breaks; on a plain site, one to three
+  // readings 2 ft or more apart.
   struct WaterRow {
     double depth = 0;
     std::string text, type;
   };
   std::vector<WaterRow> water;
-  const long long readings = draw.chance(0.2) ? 0 : draw.between(1, 3);
-  double w = m.round(draw.real(depth * 0.15, depth * 0.85));
+  const long long readings = style.plain ? draw.between(1, 3) : draw.chance(0.2) ? 0 : draw.between(1, 3);
+  double w = m.round(draw.real(depth * 0.15, depth * (style.plain ? 0.6 : 0.85)));
   for (long long i = 0; i < readings; ++i) {
     WaterRow row;
-    const double wr = draw.real(0, 1);
-    if (i > 0 && wr < 0.4)
+    const double wr = style.plain ? 1 : draw.real(0, 1);
+    if (style.plain) {
+      if (i > 0) w = m.roundUp(w + foot * draw.real(2.2, 6));
+      if (w >= depth - foot) break;
+    } else if (i > 0 && wr < 0.4)
       w = m.round(w + (u.metricIn ? 0.15 : 0.2));
     else if (wr < 0.65)
       w = m.round(m.nearBreak(w, depth));
@@ -482,7 +586,25 @@ MadeLog makeLog(SeededDraw& draw, const PageDepths& pages, const Site& site, con
                                          "MW-5 (nested well)",
                                          "Locking cap",
                                          "Grout: cement-bentonite, 5% bentonite by weight"};
-    const long long labels = draw.between(2, 5);
+    const auto labelXml = [&](double depthOfLabel, const std::string& text) {
+      summary += " " + num(depthOfLabel, u.decimals);
+      return "      <Labels" + attr("Depth", num(depthOfLabel, u.decimals)) +
+             attr("PointsTo", draw.pick(std::vector<std::string>{"Pipe 1", "Pipe 1 (side)", ""})) +
+             attr("Label", text) + attr("Fontsizeoverride", "Default") + " />\n";
+    };
+    const long long labels = style.plain ? 0 : draw.between(2, 5);
+    if (style.plain) {
+      // A plain well's labels: at the top, the seal and the screen, 3 ft or more apart.
+      summary += "; well to " + num(pipe, u.decimals) + ", labels at";
+      const std::vector<std::pair<double, std::string>> plainLabels{
+          {0, "Flush-mount monument"}, {seal, "Bentonite seal"}, {screen, "0.010-in. slot screen"}};
+      double last = -1e9;
+      for (const auto& [depthOfLabel, text] : plainLabels) {
+        if (depthOfLabel - last < 3 * foot) continue;
+        last = depthOfLabel;
+        wellXml += labelXml(depthOfLabel, text);
+      }
+    }
     std::vector<double> where{m.round(u.out(draw.pick(std::vector<double>{0, 0.1, 0.3}))),
                               m.round(depth - u.out(draw.real(0, 0.4)))};
     for (const double b : m.breaks())
@@ -490,9 +612,9 @@ MadeLog makeLog(SeededDraw& draw, const PageDepths& pages, const Site& site, con
         where.push_back(m.round(b + (where.size() == 2 ? 0 : u.out(draw.pick(std::vector<double>{0, -0.1, 0.2})))));
     where.push_back(seal);
     where.push_back(screen);
-    summary += "; well to " + num(pipe, u.decimals) + ", labels at";
+    if (!style.plain) summary += "; well to " + num(pipe, u.decimals) + ", labels at";
     // A well that reaches past a page break mostly has a label right on it.
-    const bool labelOnBreak = where.size() > 4 && draw.chance(0.7);
+    const bool labelOnBreak = !style.plain && where.size() > 4 && draw.chance(0.7);
     for (long long i = 0; i < labels; ++i) {
       if (where.empty()) break;
       const std::size_t k = i == 0 && labelOnBreak
@@ -533,7 +655,7 @@ MadeLog makeLog(SeededDraw& draw, const PageDepths& pages, const Site& site, con
   x += "    <Figure" + attr("Number", "A-" + std::to_string(draw.between(1, 40))) + " Date=\"\" />\n";
   x += "    <FreeFormProjectInfo text=\"\" />\n";
   x += "    <Coords" + attr("ns", north) + attr("ew", east) + " />\n";
-  const std::vector<std::string> header{
+  std::vector<std::string> header{
       site.project,
       site.number,
       site.location,
@@ -554,6 +676,17 @@ MadeLog makeLog(SeededDraw& draw, const PageDepths& pages, const Site& site, con
       elevationText,
       "J. Ortiz",
       ""};
+  // Header values of 200 characters in fields that hold a line or two.
+  if (style.extra && style.extra->chance(0.5)) {
+    SeededDraw& extra = *style.extra;
+    const std::vector<std::size_t> fields{0, 2, 6, 7, 11, 12, 13};
+    for (long long n = extra.between(1, 3); n > 0; --n) {
+      std::string& value = header[extra.pick(fields)];
+      value = exactly(value + ", as noted by the field engineer: site access through the north gate, utilities cleared "
+                              "by the locator on 03/08/2024, traffic control by the city, work stopped twice for rain",
+                      200);
+    }
+  }
   x += "    <Header>\n";
   for (std::size_t i = 0; i < header.size(); ++i)
     x += "      <Data" + attr("Index", std::to_string(i + 1)) + attr("Value", header[i]) + " />\n";
@@ -580,7 +713,8 @@ MadeLog makeLog(SeededDraw& draw, const PageDepths& pages, const Site& site, con
   for (const SampleRow& row : samples)
     x += "      <Data" + attr("Top", num(row.top, u.decimals)) + attr("Type", row.type) + attr("Number", row.number) +
          attr("Length", row.length) + attr("Blows", row.blows) + " Consistency=\"\"" + attr("Lab1", row.lab1) +
-         attr("Lab2", row.lab2) + attr("Lab3", row.lab3) + " Lab4=\"\" Lab5=\"\" Lab6=\"\" Lab7=\"\"" +
+         attr("Lab2", row.lab2) + attr("Lab3", row.lab3) + attr("Lab4", row.lab4) + attr("Lab5", row.lab5) +
+         attr("Lab6", row.lab6) + attr("Lab7", row.lab7) +
          attr("Remarks", row.remarks) + " Style=\"Normal\" Offset=\"\"" + attr("VerticalPosition", row.position) +
          " FontSize=\"Default\" />\n";
   x += "    </Samples>\n    <Recoveries />\n    <Images />\n" + wellXml + "  </Dataset>\n";
@@ -595,22 +729,27 @@ struct Paper {
 };
 
 // The fence sheet: the section through the borings, laid out on the paper.
-std::string fenceXml(SeededDraw& draw, const Site& site, const std::vector<MadeLog>& logs, const Paper& paper) {
+// A plain site's plot holds every boring whole and its strips keep two data columns a side at
+// most. The plot's depths are those of every boring but the one outside it, if any.
+std::string fenceXml(SeededDraw& draw, const Site& site, const std::vector<MadeLog>& logs, const Paper& paper,
+                     bool plain, std::size_t outside) {
   const double W = paper.width, H = paper.height;
   const double plotLeft = 1.3, plotRight = W - 2.7, plotTop = 1.5, plotBottom = std::min(H - 3.5, 1.5 + 0.45 * (H - 2));
   const double length = plotRight - plotLeft, height = plotBottom - plotTop;
   double lo = 0, hi = site.length, top = -1e300, bottom = 1e300;
-  for (const MadeLog& l : logs) {
+  for (std::size_t i = 0; i < logs.size(); ++i) {
+    const MadeLog& l = logs[i];
     lo = std::min(lo, l.station), hi = std::max(hi, l.station);
-    top = std::max(top, l.topElevation), bottom = std::min(bottom, l.bottomElevation);
+    if (i != outside) top = std::max(top, l.topElevation), bottom = std::min(bottom, l.bottomElevation);
   }
   const double shortInLong = site.metric ? 100 : 12, factor = site.metric ? 2.54 : 1;
   // Now and then the axis starts a little past the first boring, or stops just short of it.
-  const double xMin = std::floor(lo) - (draw.chance(0.7) ? 0 : std::round(draw.real(-10, 10)));
+  const double xMin = std::floor(lo) - (draw.chance(0.7) || plain ? 0 : std::round(draw.real(-10, 10)));
   const double hScale = std::ceil((hi - xMin + draw.real(0, 0.1) * (hi - lo)) * 12 / length / 10) * 10;
   const double yMax = std::ceil(top + (site.metric ? 1 : 5) + draw.real(0, 5));
   // A plot as deep as the deepest boring, or shorter than it.
-  const double span = (yMax - bottom) * (draw.chance(0.35) ? draw.real(0.45, 0.85) : draw.real(1.02, 1.3));
+  const bool shortPlot = draw.chance(0.35) && !plain;
+  const double span = (yMax - bottom) * (shortPlot ? draw.real(0.45, 0.85) : draw.real(1.02, 1.3));
   const double vScale = std::max(1.0, std::ceil(span * shortInLong / (height * factor)));
   const double range = vScale * height * factor / shortInLong;
   const double yStep = range > 200 ? 50 : range > 80 ? 20 : range > 30 ? 10 : range > 12 ? 5 : 2;
@@ -622,7 +761,8 @@ std::string fenceXml(SeededDraw& draw, const Site& site, const std::vector<MadeL
   std::vector<std::size_t> order{0, 1, 2, 3, 4, 5, 6};
   for (std::size_t i = order.size() - 1; i > 0; --i)
     std::swap(order[i], order[static_cast<std::size_t>(draw.between(0, static_cast<long long>(i)))]);
-  const long long left = draw.between(0, 3), right = draw.between(0, 3);
+  const long long most = plain ? 2 : 3;
+  const long long left = std::min(draw.between(0, 3), most), right = std::min(draw.between(0, 3), most);
   std::string data;
   std::size_t next = 0;
   for (long long i = 0; i < left && next < order.size(); ++i, ++next)
@@ -674,10 +814,16 @@ std::string fenceXml(SeededDraw& draw, const Site& site, const std::vector<MadeL
 
 }  // namespace
 
+SiteClass siteClassOf(std::uint64_t seed) { return seed % 3 == 1 ? SiteClass::Plain : SiteClass::Hazard; }
+
 GeneratedProject generateProject(std::uint64_t seed, const PageDepths& pages) {
   SeededDraw draw(seed);
+  // The hazards a hazard site has gained since its seed's main stream was laid down.
+  SeededDraw extra(seed ^ 0x9e3779b97f4a7c15ULL);
   GeneratedProject project;
   project.seed = seed;
+  project.site = siteClassOf(seed);
+  const bool plain = project.plain();
   Site site;
   site.metric = draw.chance(0.3);
   const bool longNames = draw.chance(0.3);
@@ -688,6 +834,11 @@ GeneratedProject generateProject(std::uint64_t seed, const PageDepths& pages) {
   site.location = longNames
                       ? "1450 Levee Road, between Station 12+50 and 18+00, West Sacramento, Yolo County, California"
                       : "1450 Levee Road, Sacramento, California";
+  if (plain && longNames) {
+    // As long as a plain site's header values get: 80 characters.
+    site.project = "Riverside Commerce Park Phase II - Building C Warehouse Expansion";
+    site.location = "1450 Levee Road, between Station 12+50 and 18+00, West Sacramento, CA 95691-3314";
+  }
   site.client = draw.pick(std::vector<std::string>{"Building C", "North abutment", "Reach 3"});
   // Elevations as surveyors give them: ordinary, high ground, below sea level, or to many places.
   const double er = draw.real(0, 1), metre = site.metric ? 0.3048 : 1;
@@ -705,7 +856,18 @@ GeneratedProject generateProject(std::uint64_t seed, const PageDepths& pages) {
   site.n0 = stateGrid ? draw.real(2040000, 2050000) : draw.real(1000, 5000);
   site.angle = draw.chance(0.5) ? 0 : draw.real(-1.5, 1.5);
   site.length = site.metric ? draw.real(40, 200) : draw.real(120, 700);
-  const long long count = draw.between(2, 5);
+  const long long count = draw.between(2, plain ? 4 : 5);
+  // Now and then a hazard site's boring stands far below the others, its strip wholly below the
+  // section's plot, or well above them, its strip reaching above the plot or wholly over it.
+  std::size_t outside = std::string::npos;
+  double shift = 0;
+  if (!plain) {
+    const double e = extra.real(0, 1);
+    if (e < 0.3) {
+      outside = static_cast<std::size_t>(extra.between(0, count - 1));
+      shift = e < 0.15 ? (site.metric ? -100 : -320) : site.metric ? extra.real(11, 18) : extra.real(25, 40);
+    }
+  }
   std::vector<MadeLog> logs;
   std::string body;
   double previous = 0;
@@ -713,7 +875,7 @@ GeneratedProject generateProject(std::uint64_t seed, const PageDepths& pages) {
   for (long long i = 0; i < count; ++i) {
     const bool well = draw.chance(0.35);
     std::string name = (well ? "MW-" : "B-") + std::to_string(draw.between(1, 40));
-    if (longNames && draw.chance(0.5)) name += well ? " (nested well, deep)" : "A (offset boring)";
+    if (longNames && !plain && draw.chance(0.5)) name += well ? " (nested well, deep)" : "A (offset boring)";
     for (const MadeLog& l : logs)
       if (l.xml.find("Label=\"" + esc(name) + "\"") != std::string::npos) name += "-" + std::to_string(i + 1);
     const double sr = draw.real(0, 1);
@@ -722,10 +884,19 @@ GeneratedProject generateProject(std::uint64_t seed, const PageDepths& pages) {
                      : sr < 0.55 && i > 0 ? previous + draw.real(2, 12) * unit
                      : sr < 0.6           ? -draw.real(2, 15) * unit
                                           : draw.real(0, site.length);
+    // A plain site's borings stand spread evenly along the section.
+    if (plain) station = site.length * (static_cast<double>(i) + 0.5) / static_cast<double>(count);
     previous = station;
     const double offLine = draw.chance(0.5) ? 0 : draw.real(-80, 80) * unit;
-    MadeLog made = makeLog(draw, pages, site, name, well, station, offLine);
+    LogStyle style;
+    style.plain = plain;
+    style.extra = plain ? nullptr : &extra;
+    if (static_cast<std::size_t>(i) == outside) style.elevationShift = shift;
+    MadeLog made = makeLog(draw, pages, site, name, well, station, offLine, style);
     project.logs.push_back(name + ": station " + num(station, 1) + (offLine != 0 ? " off " + num(offLine, 1) : "") +
+                           (style.elevationShift < 0   ? "; ground far below the others (its strip below the plot)"
+                            : style.elevationShift > 0 ? "; ground well above the others (its strip above the plot)"
+                                                       : "") +
                            "; " + made.summary);
     body += made.xml;
     logs.push_back(std::move(made));
@@ -735,7 +906,7 @@ GeneratedProject generateProject(std::uint64_t seed, const PageDepths& pages) {
   const Paper& paper = draw.pick(papers);
   project.fencePaper = paper.name;
   project.text = "<?xml version=\"1.0\"?>\n<Document Title=\"Quorvix\" Version=\"4\" FullVersion=\"4.8.2.2\">\n" +
-                 body + fenceXml(draw, site, logs, paper) + "</Document>\n";
+                 body + fenceXml(draw, site, logs, paper, plain, outside) + "</Document>\n";
   return project;
 }
 

@@ -1,8 +1,14 @@
-// Projects made up from a seed, to print: boring logs that look like site work and lean on what
-// pages get wrong: odd printed offsets and first ticks, thin layers, boundaries, samples, water
-// readings and well labels at and near the page breaks and the ticks, samples packed close,
-// feet and metres, unusual elevations, long texts, and fence sections with borings at awkward
-// stations. One seed gives the same project on every machine and library.
+// Projects made up from a seed, to print: boring logs that look like site work, of two classes.
+// A hazard site leans on what pages get wrong: odd printed offsets and first ticks, thin layers,
+// boundaries, samples, water readings and well labels at and near the page breaks and the ticks,
+// samples packed close, feet and metres, unusual elevations, long texts and 200-character header
+// values, laboratory values for every custom column, and fence sections with borings at awkward
+// stations and borings whose ground lies far below or above the others'. A plain site is drilled
+// and logged as most are: samples 2.5 ft or more apart, layers 1 ft or more thick, a few water
+// readings 2 ft or more apart (in metres where the log prints in metres: a metre stands on the
+// page where a foot would), header values of at most 80 characters, borings spread along the
+// section; every text of its log pages has room. One seed gives the same project on every machine and
+// library.
 #pragma once
 
 #include <cstdint>
@@ -20,8 +26,15 @@ struct PageDepths {
   double later = 40;
 };
 
+enum class SiteClass { Plain, Hazard };
+
+// The class of a seed's project: every third seed (1, 4, 7, ...) makes a plain site.
+SiteClass siteClassOf(std::uint64_t seed);
+
 struct GeneratedProject {
   std::uint64_t seed = 0;
+  SiteClass site = SiteClass::Hazard;
+  bool plain() const { return site == SiteClass::Plain; }
   std::string text;               // the data file
   std::vector<std::string> logs;  // each log: its name and what it leans on, one line
   std::string fencePaper;         // the paper the fence sheet is laid out and printed on
