@@ -294,7 +294,7 @@ void drawDepthLabels(LayerVisit& v) {
       if (rightTicksLeft) v.pdf.DrawLine(f(v.xR), f(y), f(v.xR - g), f(y), 0);
       if (rightTicksRight) v.pdf.DrawLine(f(v.xR), f(y), f(v.xR + g), f(y), 0);
       if (leftTicksLeft || leftTicksRight || rightTicksLeft || rightTicksRight) addScaleTick(*v.place, y);
-      // Written with the scale's own labels once the page's ticks are all known; like them it goes
+      // Written with the scale's own labels once the page's ticks are all known, after them; it goes
       // without a note should it find no place (print/DepthTexts.h says why).
       if (MiscExtends::BoolVal(column.DrawLeftLabels)) addScaleLabel(v.pdf, *v.place, y, label, true, g, true);
       if (MiscExtends::BoolVal(column.DrawRightLabels)) addScaleLabel(v.pdf, *v.place, y, label, false, g, true);

@@ -63,9 +63,9 @@ struct ColumnPlace {
 void addScaleTick(const ColumnPlace& place, double y);
 // Records the label of the tick at the page height y (and notes the tick), in the writer's
 // current font size: beside the left line after a tick of tickLength, or before the right line.
-// measured: the label of a depth the log measured (a layer boundary), which the scale's own grid
-// labels give way to; note names it in the job's notes should it have no place (the scale's own
-// labels have none: see print/DepthTexts.h).
+// measured: the label of a depth the log measured (a layer boundary), which gives way to the
+// scale's own grid labels and has no note (see print/DepthTexts.h); note names a grid label in the
+// job's notes should it have no place.
 void addScaleLabel(veDAD& pdf, const ColumnPlace& place, double y, const std::string& label, bool leftSide,
                    double tickLength, bool measured, const LogTextNote& note = {});
 // Places and draws the texts recorded for the column's page (DepthTexts::place) and forgets them

@@ -196,7 +196,7 @@ void addScaleLabel(veDAD& pdf, const ColumnPlace& place, double y, const std::st
   text.right = leftSide ? leftEnd : place.xR - tickLength - gap;
   text.horizontal = leftSide ? 1 : 2;
   text.fontSize = pdf.GetFontSize();
-  text.rank = measured ? 0 : 1;
+  text.rank = measured ? 1 : 0;
   text.logNote = note;
   place.texts.add(text);
 }
@@ -345,8 +345,9 @@ void drawTicks(veDAD& pdf, const Column& column, const LogData& log, const qv::p
     if (rightTicksLeft) pdf.DrawLine(f(xR), f(y), f(xR - length), f(y), 0);
     if (rightTicksRight) pdf.DrawLine(f(xR), f(y), f(xR + length), f(y), 0);
     if (leftTicksLeft || leftTicksRight || rightTicksLeft || rightTicksRight) qv::print::addScaleTick(place, y);
-    if (leftLabels && major) qv::print::addScaleLabel(pdf, place, y, label, true, length, false);
-    if (rightLabels && major) qv::print::addScaleLabel(pdf, place, y, label, false, length, false);
+    const qv::print::LogTextNote note{&log, elevationColumn ? "the elevation label" : "the depth label", d};
+    if (leftLabels && major) qv::print::addScaleLabel(pdf, place, y, label, true, length, false, note);
+    if (rightLabels && major) qv::print::addScaleLabel(pdf, place, y, label, false, length, false, note);
     qv::dialogs().yieldToEventLoop();
   }
 }

@@ -3,10 +3,10 @@
 // note, a well label) instead of drawing it; once every renderer has had its turn the placer sets
 // them all at once, each where it reads against its own depth, off the others and inside the
 // column's top and bottom lines, stacked with a leader a few lines off where it is crowded, and
-// leaves out, by name in the job's notes, what has no such place. The scale's own labels (a grid
-// tick's, a boundary's) are the exception: the renderers record them without a note, so one that
-// finds no place goes without a word, its tick and the labels beside it telling its depth; the
-// scale's top and foot labels always find theirs. Symbols (a sample's box, the water triangle)
+// leaves out, by name in the job's notes, what has no such place. A boundary's label beside the
+// scale is the exception: it gives way to the grid's labels and is recorded without a note, so
+// one that finds no place goes without a word, its tick and the contact drawn across the log
+// telling its depth; the scale's top and foot labels always find theirs. Symbols (a sample's box, the water triangle)
 // are drawn by their renderers at their depth as before; only their texts come here.
 #pragma once
 
@@ -65,8 +65,8 @@ struct DepthText {
   // ("//", "\\", "\n") as such a box reads them; else it is fitted to the width alone, where no
   // word may be wider than the room.
   double fitHeight = 0;
-  // Texts of a lower rank are placed first, each rank in depth order. The scale's own grid
-  // labels give way to the depths the log measured: they take rank 1, everything else 0.
+  // Texts of a lower rank are placed first, each rank in depth order. A boundary's label gives
+  // way to the scale's own grid labels: it takes rank 1, everything else 0.
   int rank = 0;
   // A paragraph (a sample's remarks) hangs from where it asked to stand: where it is taller than
   // the room from there to the band's foot it is set there all the same, cut at the foot, and
@@ -153,9 +153,10 @@ class DepthTexts {
   //   longer meets it. No leader crosses a text or another leader; a stacked text's leader crosses
   //   no line of the column but those bounding its stretch.
   // A text with no such place is left out and named in the job's notes by the note it was
-  // recorded with (a label of the scale has none, and goes without a word). A text with a word wider than its room even at 4 points is drawn
-  // cut at the room's sides, so that nothing of it crosses them, and named in the notes as cut (a
-  // scale's label is left out instead). The writer's font size is put back.
+  // recorded with (a boundary's label has none, and goes without a word). A text with a word
+  // wider than its room even at 4 points is drawn cut at the room's sides, so that nothing of it
+  // crosses them, and named in the notes as cut (a scale's label is left out instead, and named
+  // by its note). The writer's font size is put back.
   // When reads is given, it gets the stretches of page height (top, bottom) within which the
   // placing looked at the boxes kept off: a box kept off wholly outside all of them would have
   // changed nothing.

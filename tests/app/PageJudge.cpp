@@ -14,6 +14,7 @@
 #include <map>
 #include <optional>
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -809,12 +810,25 @@ void NothingLost::page(std::size_t n, const PageRenders& page) {
 }
 
 void NothingLost::finish() {
+  // A column the notes name as left off the page takes its texts along; the well's labels stand
+  // in the remarks column and go with it.
+  static const std::regex columnLeftOff(R"re(^The column "(.+)" is left off the page)re");
+  std::set<std::string> leftOff;
+  for (const std::string& note : doc_.notes) {
+    std::smatch m;
+    if (std::regex_search(note, m, columnLeftOff)) leftOff.insert(toLowerCase(m[1].str()));
+  }
+  const auto inColumnLeftOff = [&](const HeldText& held) {
+    if (held.what == "the well label") return leftOff.count("remarks") > 0;
+    return held.column >= 0 && static_cast<std::size_t>(held.column) < doc_.first.columns.size() &&
+           leftOff.count(doc_.first.columns[static_cast<std::size_t>(held.column)].type) > 0;
+  };
   for (std::size_t l = 0; l < seen_.size(); ++l) {
     const HeldLog& log = doc_.held[l];
     for (std::size_t t = 0; t < log.texts.size(); ++t) {
       ++result_.textsHeld;
       const HeldText& held = log.texts[t];
-      if (seen_[l][t] || namedInNotes(held, log.label, doc_.notes)) continue;
+      if (seen_[l][t] || namedInNotes(held, log.label, doc_.notes) || inColumnLeftOff(held)) continue;
       std::string on;
       int first = 0;
       for (const LogPage& lp : logPages_)
