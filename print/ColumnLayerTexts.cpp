@@ -412,7 +412,8 @@ void drawDescription(LayerVisit& v) {
   const double pageScale =
       column.bottomDepth != column.topDepth ? (columnBottom - columnTop) / (column.bottomDepth - column.topDepth) : 0;
   const double needed = line + kColumnLineClearance + queriedOffset;
-  if (plain && beginsHere && v.layerEnd > column.bottomDepth && columnBottom - v.yTop < needed) return;
+  const bool goesPastFoot = v.layerEnd > column.bottomDepth + kDepthRoundOff;
+  if (plain && beginsHere && goesPastFoot && columnBottom - v.yTop < needed) return;
   const bool carried = plain && !beginsHere && (column.topDepth - v.ownTop()) * pageScale < needed;
   const bool thinKind = key == "thin" || key == "brac";
   if (thinKind) {
@@ -431,15 +432,16 @@ void drawDescription(LayerVisit& v) {
   // The thin layers' and tick marks' texts, which stand around their depth, end inside the
   // column's bottom line too, never over the text above.
   const double floor = v.yTextEnd > 0 ? v.yTextEnd - kTwentiethInch + kColumnLineClearance : columnTop;
-  // What the page cuts off a description is said in the job's notes, unless the next page shows
-  // the layer's description again.
-  const bool repeatedBelow = MiscExtends::BoolVal(column.AutoContinueLayers) && v.layerEnd > column.bottomDepth;
+  // What the page cuts off a description, or leaves out of it, is said in the job's notes, unless
+  // the next page shows the layer's description again (a thin layer's or a tick mark's text
+  // stands on one page only).
+  const bool repeatedBelow = plain && MiscExtends::BoolVal(column.AutoContinueLayers) && goesPastFoot;
   // A text the water marks push past the foot is cut there, or left out when none of it was set.
   const auto nameCut = [&](const TextSet& set, const std::string& text) {
-    if (!set.some)
+    if (!set.some && !repeatedBelow)
       addJobNote("There was no room for " + depthTextNote(v.log, "the description", text, v.ownTop()) +
                  "; it is left out.");
-    else if (!set.all && !repeatedBelow)
+    else if (set.some && !set.all && !repeatedBelow)
       addJobNote("There was no room for all of " + depthTextNote(v.log, "the description", text, v.ownTop()) +
                  "; it is cut at the foot of the page.");
   };
@@ -512,8 +514,9 @@ void drawDescription(LayerVisit& v) {
       // A queried contact moved up with it has its question marks standing above its line.
       const double marks = key == "quer" ? queriedOffset + 0.75 * v.pdf.TextHeight() / 2 : 0;
       if (lowest < std::max(v.yText - line, textAbove + marks) || lowest < columnTop) {
-        addJobNote("There was no room for " +
-                   depthTextNote(v.log, "the description", layer.Description, v.ownTop()) + "; it is left out.");
+        if (!repeatedBelow)
+          addJobNote("There was no room for " +
+                     depthTextNote(v.log, "the description", layer.Description, v.ownTop()) + "; it is left out.");
         // The layer's contact line still crosses the column where its text would have started: a
         // text after it, moved up to stand inside the bottom line, keeps below that line as below
         // a text.

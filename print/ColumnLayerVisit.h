@@ -32,6 +32,9 @@ double points(const std::string& length);
 double columnTextInset();
 // How far a column's texts stand from its lines at the least, in inches: a point.
 constexpr double kColumnLineClearance = 1.0 / 72;
+// Depths (in output units) nearer each other than this are one depth: a layer typed in metres
+// that ends on a break of a log printed in feet stands a round-off off the break.
+constexpr double kDepthRoundOff = 1e-6;
 
 // Draws a tagged text box of a column (the writer's overflow is dropped). A word wider than the
 // box is drawn at the largest size, down to 4 points, at which no word is, so that no text of a

@@ -208,7 +208,8 @@ void Column::PrintLayers(const std::string& xOffset, std::vector<std::string>& m
       v.layerTop = v.depths.layerTop(i);
       v.layerBottom = v.depths.layerBottom(i);
       if (v.layerBottom == 0) v.layerBottom = last ? openBottom(v) : v.depths.layerTop(i + 1);
-      if (topDepth > v.layerTop && v.layerBottom > topDepth) v.layerTop = topDepth;
+      // A layer ending on the page's top, if only within a round-off, ended on the page before.
+      if (topDepth > v.layerTop && v.layerBottom > topDepth + qv::print::kDepthRoundOff) v.layerTop = topDepth;
 
       const bool onPage =
           v.layerTop >= topDepth &&

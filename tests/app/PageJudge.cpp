@@ -829,6 +829,16 @@ void NothingLost::finish() {
       ++result_.textsHeld;
       const HeldText& held = log.texts[t];
       if (seen_[l][t] || namedInNotes(held, log.label, doc_.notes) || inColumnLeftOff(held)) continue;
+      // A description the next page shows again may be left to it where this page has no room.
+      if (held.goesOn && !held.pages.empty()) {
+        bool shownNext = false;
+        for (std::size_t o = 0; o < log.texts.size() && !shownNext; ++o) {
+          const HeldText& other = log.texts[o];
+          shownNext = seen_[l][o] && other.what == held.what && other.text == held.text &&
+                      std::find(other.pages.begin(), other.pages.end(), held.pages.back() + 1) != other.pages.end();
+        }
+        if (shownNext) continue;
+      }
       std::string on;
       int first = 0;
       for (const LogPage& lp : logPages_)

@@ -36,7 +36,8 @@ struct HeldText {
   double depth = 0;       // the depth it belongs to on its page, in the log's output units
   int column = -1;        // the displayed column it stands in (LogBody::columns); -1: any of them
   std::vector<int> pages; // the log's pages (1 the first) it may stand on, any one of them
-  bool goesOn = false;    // a description the next page shows again: its first words will do here
+  bool goesOn = false;    // a description the next page shows again: its first words will do here, and
+                          // where the page had no room for them, the next page's showing it
 };
 
 // What a log holds for its pages: each page's top and foot depth (output units) and its texts.

@@ -692,6 +692,46 @@ TEST_F(ColumnLayers, ATextMovedUpAtTheFootKeepsBelowTheContactOfADescriptionLeft
   }
 }
 
+// A layer typed in metres that ends on the page's break once printed in feet (10.668 m is 35 ft):
+// the converted depths stand a round-off apart from the break, which must not read as the layer
+// going on to the next page. The next page does not describe it again, so what its own page cuts
+// off at the foot is named there; each case with the column continuing layers and without.
+TEST_F(ColumnLayers, ALayerEndingOnTheBreakWithinARoundOffIsCutAndNamedOnItsOwnPage) {
+  log_.UnitsIn = "metric";
+  log_.UnitsOut = "english";
+  const std::string text =
+      "Clayey sand: bluish grey, dry, very dense, heaving sand observed in augers; added water to control";
+  addLayer("0", "", "Known (---)", "", "Above");
+  addLayer("10.516", "", "Known (---)", "", text);
+  addLayer("10.668", "", "Known (---)", "", "Below");
+  addLayer("14", "", "Bottom of Boring (---)", "", "End");
+  std::vector<std::vector<std::string>> notes;
+  for (const char* goesOn : {"1", "0"}) {
+    Column described = column(ztColumnType::MaterialDescription, 1, 1.2);
+    described.AutoContinueLayers = goesOn;
+    described.ShrinkText = "1";
+    for (const auto [top, bottom] : {std::pair{0.0, 35.0}, std::pair{35.0, 75.0}}) {
+      notes.emplace_back();
+      const print::JobNotesScope scope(notes.back());
+      print(described, top, bottom);
+      nextPage();
+    }
+  }
+  finish();
+  for (const int first : {1, 3}) {
+    SCOPED_TRACE(first == 1 ? "continuing layers" : "not continuing layers");
+    const std::vector<PlacedWord> own = words(first);
+    const bool whole = !wordsNamed(own, "Clayey").empty() && !wordsNamed(own, "control").empty();
+    const auto named = [&](int page) {
+      return std::any_of(notes[page - 1].begin(), notes[page - 1].end(),
+                         [&](const std::string& note) { return note.find(text) != std::string::npos; });
+    };
+    EXPECT_TRUE(whole || named(first)) << "cut at the foot of its page and not named";
+    EXPECT_TRUE(wordsNamed(words(first + 1), "Clayey").empty()) << "described again on the next page";
+    EXPECT_FALSE(named(first + 1));
+  }
+}
+
 TEST_F(ColumnLayers, MetricLogsPrintInFeet) {
   log_.UnitsIn = "metric";
   log_.UnitsOut = "english";

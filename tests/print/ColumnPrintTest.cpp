@@ -225,7 +225,7 @@ class ColumnFrame : public ColumnPage {
   // and the middle of its figures as rendered (pdftotext's box reaches down to the font's
   // descent, which figures do not) stands nearer that tick than any other; none crosses the
   // column's frame or a tick; no two intersect; and no measured depth is left out unless another
-  // measured depth less than a label's height away is written in its stead.
+  // label less than a label's height away is written in its stead.
   static void expectLabelsReadAtTheirDepths(const std::vector<PlacedWord>& all, const PageRaster& page,
                                             const ScaleSpec& spec) {
     ASSERT_TRUE(page.ok()) << page.error();
@@ -308,14 +308,14 @@ class ColumnFrame : public ColumnPage {
     const double height = all.front().yMax - all.front().yMin;
     for (const double depth : spec.measured) {
       if (isLabelled(depth)) continue;
-      // Beside another measured depth's label, or within a line and a half of the scale's top or
-      // foot label, which stands just inside its line, off its tick's middle.
+      // Beside another label, of a measured depth or of the grid's, which comes first, or within a
+      // line and a half of the scale's top or foot label, which stands just inside its line, off
+      // its tick's middle.
       const double ends[] = {spec.top, spec.bottom};
       const bool crowded =
-          std::any_of(spec.measured.begin(), spec.measured.end(),
+          std::any_of(labelled.begin(), labelled.end(),
                       [&](double other) {
-                        return other != depth && isLabelled(other) &&
-                               std::fabs(pageY(other) - pageY(depth)) < height + kPoint;
+                        return std::fabs(other - depth) > 1e-9 && std::fabs(pageY(other) - pageY(depth)) < height + kPoint;
                       }) ||
           std::any_of(std::begin(ends), std::end(ends), [&](double end) {
             return isLabelled(end) && std::fabs(pageY(end) - pageY(depth)) < 1.5 * height + kPoint;
@@ -411,9 +411,12 @@ TEST_F(ColumnFrame, ScaleLabelsStayBetweenTheLinesAndApart) {
     EXPECT_EQ(wordsNamed(all, elevation ? "377.6" : "35").size(), 1u);
     EXPECT_TRUE(wordsNamed(all, elevation ? "412.3" : "0.3").empty());
     EXPECT_TRUE(wordsNamed(all, elevation ? "377.7" : "34.9").empty());
-    // The bottom of a thin layer and the top of the layer below it share a depth: one label.
-    EXPECT_EQ(wordsNamed(all, elevation ? "407.5" : "5.1").size(), 1u);
+    // The bottom of a layer and the top of the thin layer below it share a depth: one label. The
+    // boundary at 5.1 gives way to the grid's label of 5 beside it.
+    EXPECT_EQ(wordsNamed(all, elevation ? "400.4" : "12.2").size(), 1u);
     EXPECT_LE(wordsNamed(all, elevation ? "400.3" : "12.3").size(), 1u);
+    EXPECT_EQ(wordsNamed(all, elevation ? "407.6" : "5").size(), 1u);
+    EXPECT_TRUE(wordsNamed(all, elevation ? "407.5" : "5.1").empty());
   }
 }
 
@@ -521,18 +524,18 @@ TEST_F(ColumnFrame, LabelsReadAtTheMarkOfTicksTooCloseToTellApart) {
   // mark of three lines. The second boundary's label, crowded off its tick by the first's, must
   // not come to stand nearer the next tick than the top of that mark: it stands where it reads
   // at the mark, or is left out. Beside a minor tick, and beside a major one whose own label
-  // gives way too; and a boundary less than two points below a major tick, whose label pushes
-  // the tick's own up nearly half-way to the tick above (ticks 15.6 points apart on a page of
-  // 37 ft), where it must still read nearer both lines of its mark than the tick above.
+  // comes first; and a boundary less than two points below a major tick (ticks 15.6 points apart
+  // on a page of 37 ft), whose label must not push the tick's own off it.
   struct Case {
     const char* name;
     std::vector<double> boundaries;
     double bottom = 35;
+    const char* kept;  // the label that keeps its place at the mark
   };
   const Case cases[] = {
-      {"beside a minor tick", {11.93, 12.07}},
-      {"beside a major tick", {24.93, 25.07}},
-      {"under two points below a major tick", {25.11}, 37},
+      {"beside a minor tick", {11.93, 12.07}, 35, "11.93"},
+      {"beside a major tick", {24.93, 25.07}, 35, "25"},
+      {"under two points below a major tick", {25.11}, 37, "25"},
   };
   for (const Case& c : cases) {
     log_.Layers.clear();
@@ -553,8 +556,7 @@ TEST_F(ColumnFrame, LabelsReadAtTheMarkOfTicksTooCloseToTellApart) {
     ScaleSpec spec{0, cases[p].bottom, 1, cases[p].boundaries, std::nullopt, kOffset + 1, kOffset + 1.45, false, std::nullopt};
     const std::vector<PlacedWord> all = words(static_cast<int>(p) + 1);
     expectLabelsReadAtTheirDepths(all, render(static_cast<int>(p) + 1, kInkDpi), spec);
-    // The first boundary keeps its label at its tick.
-    EXPECT_EQ(wordsNamed(all, qv::numberToText(cases[p].boundaries[0])).size(), 1u);
+    EXPECT_EQ(wordsNamed(all, cases[p].kept).size(), 1u);
   }
 }
 

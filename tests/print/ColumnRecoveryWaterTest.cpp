@@ -608,4 +608,33 @@ TEST_F(WaterBesideDescriptions, ADescriptionPushedPastTheFootByTheWaterMarksIsNa
   }
 }
 
+// A layer that begins near a page's foot and goes on to the next page, whose water mark below its
+// contact takes the room its first line would need: the next page describes the layer again at
+// its top, so the first page leaves the description to it without calling it left out.
+TEST_F(WaterBesideDescriptions, ADescriptionTheWaterMarksPushOffAPageIsGivenToTheNextWhereTheLayerGoesOn) {
+  const std::string gravel = "<b>WELL-GRADED GRAVEL WITH SILT (GW-GM)</b>: light brown, damp, trace fine gravel";
+  addLayer("0", "", "Known (---)", "", "<b>SHALE</b>: dark grey, wet");
+  addLayer("34.4", "", "Known (---)", "", gravel);
+  addLayer("38.96", "", "Known (---)", "", "<b>LEAN CLAY (CL)</b>: dark grey, moist");
+  addLevel("34.6", "open", "ATD 3/11/24");
+  std::vector<std::vector<std::string>> notes(2);
+  Column described = description(1, 1.3, "1");
+  described.AutoContinueLayers = "1";
+  for (const int page : {0, 1}) {
+    const qv::print::JobNotesScope scope(notes[static_cast<std::size_t>(page)]);
+    print(described, page == 0 ? 0 : 35, page == 0 ? 35 : 75);
+    if (page == 0) nextPage();
+  }
+  finish();
+  const std::string named = qv::print::depthTextNote(log_, "the description", gravel, 34.4);
+  const auto inNotes = [&](int page) {
+    const auto& n = notes[static_cast<std::size_t>(page - 1)];
+    return std::any_of(n.begin(), n.end(), [&](const std::string& note) { return note.find(named) != std::string::npos; });
+  };
+  ASSERT_TRUE(wordsNamed(words(1), "GRAVEL").empty()) << "the case no longer pushes the description off the page";
+  EXPECT_FALSE(wordsNamed(words(2), "GRAVEL").empty()) << "the next page does not describe the layer";
+  EXPECT_FALSE(inNotes(1)) << "named as left out though the next page shows it";
+  EXPECT_FALSE(inNotes(2));
+}
+
 }  // namespace
