@@ -744,11 +744,19 @@ void NothingLost::page(std::size_t n, const PageRenders& page) {
       const PlacedWord& w = *seen[i].word;
       if (w.xMid() > left && w.xMid() < right && inBand(w)) in.push_back(static_cast<int>(i));
     }
-    std::sort(in.begin(), in.end(), [&](int a, int b) {
-      const PlacedWord &x = *seen[static_cast<std::size_t>(a)].word, &y = *seen[static_cast<std::size_t>(b)].word;
-      if (std::fabs(x.yMid() - y.yMid()) > 0.3 * (x.yMax - x.yMin)) return x.yMid() < y.yMid();
-      return x.xMin < y.xMin;
-    });
+    // Down the page, then each line's words from the left: a word joins the line of the first word
+    // above it whose middle lies within 0.3 of that word's height. (Comparing any two words that
+    // way is no ordering a sort may use: it is not transitive.)
+    const auto word = [&](int i) -> const PlacedWord& { return *seen[static_cast<std::size_t>(i)].word; };
+    std::sort(in.begin(), in.end(), [&](int a, int b) { return word(a).yMid() < word(b).yMid(); });
+    for (std::size_t from = 0; from < in.size();) {
+      const PlacedWord& first = word(in[from]);
+      std::size_t to = from + 1;
+      while (to < in.size() && word(in[to]).yMid() - first.yMid() <= 0.3 * (first.yMax - first.yMin)) ++to;
+      std::sort(in.begin() + static_cast<std::ptrdiff_t>(from), in.begin() + static_cast<std::ptrdiff_t>(to),
+                [&](int a, int b) { return word(a).xMin < word(b).xMin; });
+      from = to;
+    }
     return in;
   };
   std::vector<std::vector<int>> bands;
@@ -778,7 +786,7 @@ void NothingLost::page(std::size_t n, const PageRenders& page) {
     // A description the next page shows again may be cut at this page's foot: its first words are
     // enough.
     bool found = findAndTake(wanted, seen, in, y, held.number, held.value);
-    for (std::size_t k = wanted.size() - 1; !found && held.goesOn && k > 0; --k)
+    for (std::size_t k = wanted.empty() ? 0 : wanted.size() - 1; !found && held.goesOn && k > 0; --k)
       found = findAndTake({wanted.begin(), wanted.begin() + static_cast<std::ptrdiff_t>(k)}, seen, in, y, false, 0);
     if (found) {
       seen_[lp->log][t] = true;
