@@ -149,10 +149,11 @@ double computeDepthFactor(const LogData& log, bool subUnit) {
 ColumnPlace::ColumnPlace(const Column& c, const std::string& offset)
     : ColumnPlace(c, offset, inches(c.x1), inches(c.Width)) {}
 
-ColumnPlace::ColumnPlace(const Column& c, const std::string& offset, double x1Inches, double widthInches)
+ColumnPlace::ColumnPlace(const Column& c, const std::string& offset, double x1Inches, double widthInches,
+                         double xScale)
     : column(&c), xOffset(&offset), xL(x1Inches + inches(offset)), width(widthInches), xR(xL + width),
       top(inches(c.y1)), bottom(inches(c.y2)), fontSize(points(c.FontSize)),
-      typeName(qv::toLowerCase(c.getColumnType())) {
+      typeName(qv::toLowerCase(c.getColumnType())), majorTick(0.1 * xScale) {
   // The texts keep off the top and bottom lines themselves: half a line's width in from where
   // the lines run.
   const double halfLine = std::max(inches(c.LineWidthTop), 0.0) / 2;
@@ -176,17 +177,39 @@ void drawColumnText(veDAD& pdf, double x, double y, double width, double height,
 
 void addScaleTick(const ColumnPlace& place, double y) { place.texts.addTick(y); }
 
-void addScaleLabel(veDAD& pdf, const ColumnPlace& place, double y, const std::string& label, bool leftSide,
+void addInwardTick(veDAD& pdf, const ColumnPlace& place, double y, double x1, double x2) {
+  const double half = pdf.GetLineWidth() / 2;
+  place.texts.addTickLine({std::min(x1, x2) - half, y - half, std::max(x1, x2) + half, y + half});
+}
+
+namespace {
+
+// Whether a scale's label fits a room that wide, as the column's placer fits it: set smaller down
+// to the smallest size, no wider than the room. The writer's size is put back.
+bool labelFits(veDAD& pdf, double room, const std::string& label) {
+  if (!(room > 0)) return false;
+  const double size = pdf.GetFontSize();
+  pdf.SetFontSize(f(PDFExtends::SizeToFitWidth(pdf, room, label)));
+  const bool fits = PDFExtends::TextWidth(pdf, label) <= room + 1e-4;
+  pdf.SetFontSize(f(size));
+  return fits;
+}
+
+}  // namespace
+
+bool addScaleLabel(veDAD& pdf, const ColumnPlace& place, double y, const std::string& label, bool leftSide,
                    double tickLength, bool measured, const LogTextNote& note) {
   addScaleTick(place, y);
-  if (label.empty()) return;
+  if (label.empty()) return false;
   // How far a label stands from the end of its tick, and at the least from a line of the column.
   static const double gap = inches("0.05 in") / 3;
   constexpr double kClearance = kColumnLineClearance;
   const Column& column = *place.column;
   // Ticks drawn into the column from the other side would run into a long label.
-  const double leftEnd = place.xR - std::max(kClearance, flag(column.DrawRightTicksLeft) ? 0.1 + gap : 0.0);
-  const double rightStart = place.xL + std::max(kClearance, flag(column.DrawLeftTicksRight) ? 0.1 + gap : 0.0);
+  const bool leftTicksIn = flag(column.DrawLeftTicksRight), rightTicksIn = flag(column.DrawRightTicksLeft);
+  const double farTicks = place.majorTick + gap;
+  const double leftEnd = place.xR - std::max(kClearance, rightTicksIn ? farTicks : 0.0);
+  const double rightStart = place.xL + std::max(kClearance, leftTicksIn ? farTicks : 0.0);
   DepthText text;
   text.kind = measured ? DepthTextKind::Boundary : DepthTextKind::Scale;
   text.text = label;
@@ -195,10 +218,25 @@ void addScaleLabel(veDAD& pdf, const ColumnPlace& place, double y, const std::st
   text.left = leftSide ? place.xL + tickLength + gap : rightStart;
   text.right = leftSide ? leftEnd : place.xR - tickLength - gap;
   text.horizontal = leftSide ? 1 : 2;
+  // A label with no room between its own tick and the other side's reaches across to the other
+  // side line where that holds it, and the other side has no labels of its own there.
+  bool across = false;
+  const bool farTicksIn = leftSide ? rightTicksIn : leftTicksIn;
+  const bool farLabels = flag(leftSide ? column.DrawRightLabels : column.DrawLeftLabels);
+  if (farTicksIn && !farLabels && !labelFits(pdf, text.right - text.left, label)) {
+    const double left = leftSide ? text.left : place.xL + kClearance;
+    const double right = leftSide ? place.xR - kClearance : text.right;
+    if (labelFits(pdf, right - left, label)) {
+      text.left = left;
+      text.right = right;
+      across = true;
+    }
+  }
   text.fontSize = pdf.GetFontSize();
   text.rank = measured ? 1 : 0;
   text.logNote = note;
   place.texts.add(text);
+  return across;
 }
 
 void drawDepthTexts(veDAD& pdf, const ColumnPlace& place) { place.texts.place(pdf); }
@@ -333,21 +371,29 @@ void drawTicks(veDAD& pdf, const Column& column, const LogData& log, const qv::p
     const double y = scale.yTop + (d - scale.topDepth) * s;
     const double q = (d - firstTick) / interval;
     const bool major = std::fabs(q - std::round(q)) < 0.02;
-    const double length = major ? 0.1 : 0.05;
+    const double length = major ? place.majorTick : place.majorTick / 2;
     // Only a major tick of a labelled side writes its depth.
     std::string label;
     if (major && (leftLabels || rightLabels)) {
       if (!elevationColumn) label = scaleNumber(d);
       else if (elevation != LogData::kNoElevation) label = scaleNumber(elevation - d);
     }
+    // A label that reaches across the column takes the other side's tick into it at its height.
+    const qv::print::LogTextNote note{&log, elevationColumn ? "the elevation label" : "the depth label", d};
+    const bool leftAcross = leftLabels && major && qv::print::addScaleLabel(pdf, place, y, label, true, length, false, note);
+    const bool rightAcross =
+        rightLabels && major && qv::print::addScaleLabel(pdf, place, y, label, false, length, false, note);
     if (leftTicksLeft) pdf.DrawLine(f(xL), f(y), f(xL - length), f(y), 0);
-    if (leftTicksRight) pdf.DrawLine(f(xL), f(y), f(xL + length), f(y), 0);
-    if (rightTicksLeft) pdf.DrawLine(f(xR), f(y), f(xR - length), f(y), 0);
+    if (leftTicksRight && !rightAcross) {
+      pdf.DrawLine(f(xL), f(y), f(xL + length), f(y), 0);
+      qv::print::addInwardTick(pdf, place, y, xL, xL + length);
+    }
+    if (rightTicksLeft && !leftAcross) {
+      pdf.DrawLine(f(xR), f(y), f(xR - length), f(y), 0);
+      qv::print::addInwardTick(pdf, place, y, xR, xR - length);
+    }
     if (rightTicksRight) pdf.DrawLine(f(xR), f(y), f(xR + length), f(y), 0);
     if (leftTicksLeft || leftTicksRight || rightTicksLeft || rightTicksRight) qv::print::addScaleTick(place, y);
-    const qv::print::LogTextNote note{&log, elevationColumn ? "the elevation label" : "the depth label", d};
-    if (leftLabels && major) qv::print::addScaleLabel(pdf, place, y, label, true, length, false, note);
-    if (rightLabels && major) qv::print::addScaleLabel(pdf, place, y, label, false, length, false, note);
     qv::dialogs().yieldToEventLoop();
   }
 }
@@ -485,7 +531,7 @@ std::vector<std::string>& Column::Print(veDAD& pdfDoc, const std::string& xOffse
   y1 = y1Text;
   y2 = y2Text;
   pdf = &pdfDoc;
-  const qv::print::ColumnPlace place(*this, xOffset, x1Inches, widthInches);
+  const qv::print::ColumnPlace place(*this, xOffset, x1Inches, widthInches, xScale);
   const DrawingColumn drawingThis(place);
   // Every page reports the hatches its own drawing used, once: the caller collects them page
   // by page, so names of earlier pages must not come back with every later one.

@@ -132,6 +132,10 @@ class DepthTexts {
   void addSideLine(double y);
   // Something drawn in the column that no text may stand on (a line across it, a symbol).
   void keepOff(const PageBox& box);
+  // A tick drawn into the column from one of its side lines, as the box its line takes: a scale or
+  // boundary label (which stands on its own tick whatever else is kept off) keeps off it too, and
+  // moves off it no further than its own tick allows, else is left out.
+  void addTickLine(const PageBox& line);
   // Records a text. A label of the scale or of a boundary given twice for one tick, side and
   // text is kept once (a boundary on the grid's tick counts as the boundary's, with the grid
   // label's note).
@@ -171,7 +175,7 @@ class DepthTexts {
   std::uint64_t revision_ = 0;
   double bandTop_ = 0, bandBottom_ = 0;
   std::vector<double> ticks_, sideLines_;
-  std::vector<PageBox> keepOff_;
+  std::vector<PageBox> keepOff_, tickLines_;
   std::vector<DepthText> texts_;
 };
 

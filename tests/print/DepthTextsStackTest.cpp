@@ -160,4 +160,53 @@ TEST(DepthTextsStack, ALabelCrowdedOffItsTickIsNamedByTheNoteItWasRecordedWith) 
   }
 }
 
+TEST(DepthTextsStack, AScaleLabelKeepsOffTheTicksDrawnIntoItsColumn) {
+  // A label of the scale on its tick at 4 in, between ticks at 3.9 and 4.1, in a room from 1 in to
+  // 1.5 in across which a tick from the other side line may run: one beside its figures leaves it
+  // where it asked to stand; one through its line a little below its tick moves it up, no further
+  // than its own tick allows; one through its tick leaves it no place, and it is named.
+  struct Case {
+    const char* name;
+    PageBox line;
+    bool placed;
+  };
+  const double half = 0.005;
+  const Case cases[] = {
+      {"beside its figures", {1.4, 4 - half, 1.5, 4 + half}, true},
+      {"a little below its tick", {1, 4.05 - half, 1.5, 4.05 + half}, true},
+      {"through its tick", {1, 4 - half, 1.5, 4 + half}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    veDAD pdf;
+    pdf.BeginMeasuring();
+    pdf.SetFont("Arial", 8, 0, 0);
+    DepthTexts placer;
+    placer.setBand(1, 9);
+    for (const double y : {3.9, 4.1}) placer.addTick(y);
+    placer.addTick(4);
+    placer.addTickLine(c.line);
+    DepthText t;
+    t.kind = DepthTextKind::Scale;
+    t.text = "12";
+    t.depthY = t.spanTop = t.spanBottom = 4;
+    t.left = 1;
+    t.right = 1.5;
+    t.horizontal = 1;
+    t.fontSize = 8;
+    t.note = "the depth label \"12\"";
+    placer.add(t);
+    std::vector<std::string> notes;
+    const qv::print::JobNotesScope scope(notes);
+    const std::vector<PlacedDepthText> placed = placer.place(pdf);
+    ASSERT_EQ(placed.size(), c.placed ? 1u : 0u);
+    EXPECT_EQ(notes.size(), c.placed ? 0u : 1u);
+    if (!c.placed) continue;
+    const PageBox& box = placed[0].box;
+    EXPECT_TRUE(apart(box, c.line)) << box.top << " " << box.bottom;
+    EXPECT_LT(box.top, 4);
+    EXPECT_GT(box.bottom, 4);
+  }
+}
+
 }  // namespace
