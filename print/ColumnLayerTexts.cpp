@@ -289,20 +289,23 @@ void drawDepthLabels(LayerVisit& v) {
       const bool rightTicksLeft = MiscExtends::BoolVal(column.DrawRightTicksLeft);
       const bool rightTicksRight = MiscExtends::BoolVal(column.DrawRightTicksRight);
       // Written with the scale's own labels once the page's ticks are all known, after them; it goes
-      // without a note should it find no place (print/DepthTexts.h says why). One that reaches
-      // across the column takes the other side's tick into it at its depth.
-      const bool leftAcross =
-          MiscExtends::BoolVal(column.DrawLeftLabels) && addScaleLabel(v.pdf, *v.place, y, label, true, g, true);
-      const bool rightAcross =
-          MiscExtends::BoolVal(column.DrawRightLabels) && addScaleLabel(v.pdf, *v.place, y, label, false, g, true);
+      // without a note should it find no place (print/DepthTexts.h says why). The ticks into the
+      // column are drawn as the labels' room asks (addScaleLabel).
+      const ScaleLabelRoom none{false, g};
+      const ScaleLabelRoom left = MiscExtends::BoolVal(column.DrawLeftLabels)
+                                      ? addScaleLabel(v.pdf, *v.place, y, label, true, g, true)
+                                      : none;
+      const ScaleLabelRoom right = MiscExtends::BoolVal(column.DrawRightLabels)
+                                       ? addScaleLabel(v.pdf, *v.place, y, label, false, g, true)
+                                       : none;
       if (leftTicksLeft) v.pdf.DrawLine(f(v.xL), f(y), f(v.xL - g), f(y), 0);
-      if (leftTicksRight && !rightAcross) {
-        v.pdf.DrawLine(f(v.xL), f(y), f(v.xL + g), f(y), 0);
-        addInwardTick(v.pdf, *v.place, y, v.xL, v.xL + g);
+      if (leftTicksRight && !right.across) {
+        v.pdf.DrawLine(f(v.xL), f(y), f(v.xL + left.tick), f(y), 0);
+        addInwardTick(v.pdf, *v.place, y, v.xL, v.xL + left.tick);
       }
-      if (rightTicksLeft && !leftAcross) {
-        v.pdf.DrawLine(f(v.xR), f(y), f(v.xR - g), f(y), 0);
-        addInwardTick(v.pdf, *v.place, y, v.xR, v.xR - g);
+      if (rightTicksLeft && !left.across) {
+        v.pdf.DrawLine(f(v.xR), f(y), f(v.xR - right.tick), f(y), 0);
+        addInwardTick(v.pdf, *v.place, y, v.xR, v.xR - right.tick);
       }
       if (rightTicksRight) v.pdf.DrawLine(f(v.xR), f(y), f(v.xR + g), f(y), 0);
       if (leftTicksLeft || leftTicksRight || rightTicksLeft || rightTicksRight) addScaleTick(*v.place, y);

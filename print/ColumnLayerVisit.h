@@ -72,18 +72,25 @@ void addScaleTick(const ColumnPlace& place, double y);
 // Notes a tick drawn into the column from a side line at the page height y, from x1 to x2 (the
 // side line's end first): a label of the scale keeps off it.
 void addInwardTick(veDAD& pdf, const ColumnPlace& place, double y, double x1, double x2);
+// How a label of the scale stands beside its tick: whether it reaches across the column to the
+// other side line, and how far its own tick into the column reaches.
+struct ScaleLabelRoom {
+  bool across = false;
+  double tick = 0;
+};
 // Records the label of the tick at the page height y (and notes the tick), in the writer's
 // current font size: beside the left line after a tick of tickLength, or before the right line.
-// It keeps off the ticks the other side draws into the column, and where it fits nowhere between
-// its own tick and theirs, though it would on reaching across to the other side line, it takes
-// that room: then it returns true, and the other side's tick into the column at its height is not
-// to be drawn (its own tick marks the height; the other side's ticks beside it keep out of its way
-// or it is left out). That room is not taken where the other side has labels of its own.
+// It keeps off the ticks the other side draws into the column. Where it fits nowhere between its
+// own tick and theirs, it reaches across to the other side line, whose tick into the column at its
+// height is then not drawn (its own tick marks the height; the other side's ticks beside it keep
+// out of its way, or it is left out); not where the other side has labels of its own. Where it fits
+// neither way, its own tick into the column is drawn half as long, as a minor tick (the label
+// tells it from one), and the label tried again both ways. The caller draws the ticks so.
 // measured: the label of a depth the log measured (a layer boundary), which gives way to the
 // scale's own grid labels and has no note (see print/DepthTexts.h); note names a grid label in the
 // job's notes should it have no place.
-bool addScaleLabel(veDAD& pdf, const ColumnPlace& place, double y, const std::string& label, bool leftSide,
-                   double tickLength, bool measured, const LogTextNote& note = {});
+ScaleLabelRoom addScaleLabel(veDAD& pdf, const ColumnPlace& place, double y, const std::string& label, bool leftSide,
+                             double tickLength, bool measured, const LogTextNote& note = {});
 // Places and draws the texts recorded for the column's page (DepthTexts::place) and forgets them
 // and the ticks.
 void drawDepthTexts(veDAD& pdf, const ColumnPlace& place);

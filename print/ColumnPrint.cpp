@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdint>
 #include <exception>
+#include <tuple>
+#include <utility>
 #include <unordered_map>
 
 #include "base/Dialogs.h"
@@ -189,18 +191,19 @@ namespace {
 bool labelFits(veDAD& pdf, double room, const std::string& label) {
   if (!(room > 0)) return false;
   const double size = pdf.GetFontSize();
-  pdf.SetFontSize(f(PDFExtends::SizeToFitWidth(pdf, room, label)));
+  const double fitted = PDFExtends::SizeToFitWidth(pdf, room, label);
+  if (fitted != size) pdf.SetFontSize(f(fitted));
   const bool fits = PDFExtends::TextWidth(pdf, label) <= room + 1e-4;
-  pdf.SetFontSize(f(size));
+  if (fitted != size) pdf.SetFontSize(f(size));
   return fits;
 }
 
 }  // namespace
 
-bool addScaleLabel(veDAD& pdf, const ColumnPlace& place, double y, const std::string& label, bool leftSide,
-                   double tickLength, bool measured, const LogTextNote& note) {
+ScaleLabelRoom addScaleLabel(veDAD& pdf, const ColumnPlace& place, double y, const std::string& label, bool leftSide,
+                             double tickLength, bool measured, const LogTextNote& note) {
   addScaleTick(place, y);
-  if (label.empty()) return false;
+  if (label.empty()) return {false, tickLength};
   // How far a label stands from the end of its tick, and at the least from a line of the column.
   static const double gap = inches("0.05 in") / 3;
   constexpr double kClearance = kColumnLineClearance;
@@ -215,28 +218,33 @@ bool addScaleLabel(veDAD& pdf, const ColumnPlace& place, double y, const std::st
   text.text = label;
   text.depthY = text.spanTop = text.spanBottom = y;
   text.vertical = 32;
-  text.left = leftSide ? place.xL + tickLength + gap : rightStart;
-  text.right = leftSide ? leftEnd : place.xR - tickLength - gap;
   text.horizontal = leftSide ? 1 : 2;
-  // A label with no room between its own tick and the other side's reaches across to the other
-  // side line where that holds it, and the other side has no labels of its own there.
-  bool across = false;
-  const bool farTicksIn = leftSide ? rightTicksIn : leftTicksIn;
-  const bool farLabels = flag(leftSide ? column.DrawRightLabels : column.DrawLeftLabels);
-  if (farTicksIn && !farLabels && !labelFits(pdf, text.right - text.left, label)) {
-    const double left = leftSide ? text.left : place.xL + kClearance;
-    const double right = leftSide ? place.xR - kClearance : text.right;
+  // Between its own tick and the other side's; else across to the other side line, where the
+  // other side has no labels of its own; else the same beside its own tick drawn as a minor one.
+  const bool canCross =
+      (leftSide ? rightTicksIn : leftTicksIn) && !flag(leftSide ? column.DrawRightLabels : column.DrawLeftLabels);
+  const auto roomOf = [&](const ScaleLabelRoom& r) {
+    const double left = leftSide ? place.xL + r.tick + gap : r.across ? place.xL + kClearance : rightStart;
+    const double right = leftSide ? (r.across ? place.xR - kClearance : leftEnd) : place.xR - r.tick - gap;
+    return std::pair{left, right};
+  };
+  ScaleLabelRoom room{false, tickLength};
+  const ScaleLabelRoom tries[] = {
+      {false, tickLength}, {true, tickLength}, {false, tickLength / 2}, {true, tickLength / 2}};
+  for (const ScaleLabelRoom& r : tries) {
+    if (r.across && !canCross) continue;
+    const auto [left, right] = roomOf(r);
     if (labelFits(pdf, right - left, label)) {
-      text.left = left;
-      text.right = right;
-      across = true;
+      room = r;
+      break;
     }
   }
+  std::tie(text.left, text.right) = roomOf(room);
   text.fontSize = pdf.GetFontSize();
   text.rank = measured ? 1 : 0;
   text.logNote = note;
   place.texts.add(text);
-  return across;
+  return room;
 }
 
 void drawDepthTexts(veDAD& pdf, const ColumnPlace& place) { place.texts.place(pdf); }
@@ -380,17 +388,19 @@ void drawTicks(veDAD& pdf, const Column& column, const LogData& log, const qv::p
     }
     // A label that reaches across the column takes the other side's tick into it at its height.
     const qv::print::LogTextNote note{&log, elevationColumn ? "the elevation label" : "the depth label", d};
-    const bool leftAcross = leftLabels && major && qv::print::addScaleLabel(pdf, place, y, label, true, length, false, note);
-    const bool rightAcross =
-        rightLabels && major && qv::print::addScaleLabel(pdf, place, y, label, false, length, false, note);
+    const qv::print::ScaleLabelRoom none{false, length};
+    const qv::print::ScaleLabelRoom left =
+        leftLabels && major ? qv::print::addScaleLabel(pdf, place, y, label, true, length, false, note) : none;
+    const qv::print::ScaleLabelRoom right =
+        rightLabels && major ? qv::print::addScaleLabel(pdf, place, y, label, false, length, false, note) : none;
     if (leftTicksLeft) pdf.DrawLine(f(xL), f(y), f(xL - length), f(y), 0);
-    if (leftTicksRight && !rightAcross) {
-      pdf.DrawLine(f(xL), f(y), f(xL + length), f(y), 0);
-      qv::print::addInwardTick(pdf, place, y, xL, xL + length);
+    if (leftTicksRight && !right.across) {
+      pdf.DrawLine(f(xL), f(y), f(xL + left.tick), f(y), 0);
+      qv::print::addInwardTick(pdf, place, y, xL, xL + left.tick);
     }
-    if (rightTicksLeft && !leftAcross) {
-      pdf.DrawLine(f(xR), f(y), f(xR - length), f(y), 0);
-      qv::print::addInwardTick(pdf, place, y, xR, xR - length);
+    if (rightTicksLeft && !left.across) {
+      pdf.DrawLine(f(xR), f(y), f(xR - right.tick), f(y), 0);
+      qv::print::addInwardTick(pdf, place, y, xR, xR - right.tick);
     }
     if (rightTicksRight) pdf.DrawLine(f(xR), f(y), f(xR + length), f(y), 0);
     if (leftTicksLeft || leftTicksRight || rightTicksLeft || rightTicksRight) qv::print::addScaleTick(place, y);

@@ -635,26 +635,29 @@ TEST_F(ColumnFrame, NarrowScalesOnASmallerPaperLabelEveryMajorTick) {
   // printed on A5, whose width is 0.686 of Letter's: the column is 0.24 in wide. A tick every
   // unit, a label every five, ticks into the column from the labelled side line and from the
   // other one too, and a boundary labelled between two ticks. Every major tick's label is
-  // printed beside its own tick, and no line runs through a label.
+  // printed beside its own tick, and no line runs through a label. Six figures fit beside no
+  // major tick even at 4 points: their ticks are drawn as minor ones.
   struct Case {
     const char* name;
     ztColumnType type;
     bool leftLabels, bothSides;
     double top;
+    double ground = -20.7;
   };
   const Case cases[] = {
       {"elevations at the left, ticks from both sides", ztColumnType::Elevation, true, true, 0},
       {"elevations at the left, ticks from the left", ztColumnType::Elevation, true, false, 0},
       {"depths at the right, ticks from both sides", ztColumnType::Depth, false, true, 100},
+      {"six figures at the left, ticks from the left", ztColumnType::Elevation, true, false, 0, -81.4},
   };
   constexpr double kScale = 0.686;
-  log_.Header[LogData::kElevationHeader] = "-20.7";
   for (const auto& [top, bottom] : {std::pair{"0", "17.6"}, {"17.6", "117.6"}, {"117.6", "200"}}) {
     Layer& layer = addLayer(top, bottom);
     layer.ShowOnDepthColumn = "true";
     layer.ShowOnElevationColumn = "true";
   }
   for (const Case& c : cases) {
+    log_.Header[LogData::kElevationHeader] = qv::numberToText(c.ground);
     Column scale = column(c.type, 1, 0.35);
     scale.FontSize = "7";
     scale.DrawTop = scale.DrawLeft = scale.DrawRight = "1";
@@ -675,11 +678,12 @@ TEST_F(ColumnFrame, NarrowScalesOnASmallerPaperLabelEveryMajorTick) {
     const bool elevation = c.type == ztColumnType::Elevation;
     const double xL = kOffset + kScale, xR = xL + 0.35 * kScale;
     ScaleSpec spec{c.top, c.top + 35, 1, {c.top + 17.6}, std::nullopt, xL, xR, c.leftLabels, std::nullopt};
-    spec.majorTick = 0.1 * kScale;
-    if (elevation) spec.ground = -20.7;
+    const bool sixFigures = c.ground < -80;
+    spec.majorTick = (sixFigures ? 0.05 : 0.1) * kScale;
+    if (elevation) spec.ground = c.ground;
     const std::vector<PlacedWord> all = words(page);
     for (double d = c.top; d <= c.top + 35; d += 5) {
-      const std::string label = qv::numberToText(elevation ? std::round((-20.7 - d) * 100) / 100 : d);
+      const std::string label = qv::numberToText(elevation ? std::round((c.ground - d) * 100) / 100 : d);
       EXPECT_EQ(wordsNamed(all, label).size(), 1u) << label;
     }
     expectLabelsReadAtTheirDepths(all, render(page, kInkDpi), spec);
