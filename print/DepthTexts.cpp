@@ -308,12 +308,15 @@ class Placing {
     return m;
   }
 
-  // The scale's top and foot labels first, the one nearest its line before another near it; then
-  // lower ranks first; in a rank the texts whose stretch holds them, so that a thin layer's text
-  // moved out of its stretch does not take the place of the next layer's own; each down the page.
+  // The scale's top and foot labels first, the grid's before a boundary's, the one nearest its
+  // line before another near it; then lower ranks first; in a rank the texts whose stretch holds
+  // them, so that a thin layer's text moved out of its stretch does not take the place of the next
+  // layer's own; each down the page.
   void order() {
     std::stable_sort(measured_.begin(), measured_.end(), [](const Measured& a, const Measured& b) {
       if ((a.end != 0) != (b.end != 0)) return a.end != 0;
+      // A grid's end label before a boundary's, which gives way to it however near its line.
+      if (a.end != 0 && a.t->rank != b.t->rank) return a.t->rank < b.t->rank;
       if (a.end != 0 && a.endOff != b.endOff) return a.endOff < b.endOff;
       if (a.t->rank != b.t->rank) return a.t->rank < b.t->rank;
       if (a.roomInStretch != b.roomInStretch) return a.roomInStretch;

@@ -147,8 +147,9 @@ class DepthTexts {
   // by ShrinkToFit to its room (a text shrunk into its stretch, into the part of it inside the
   // band) and stands inside the band, off the texts set before it and the boxes kept off, by half
   // a point at the least. It stands where it asked to, else moved as little as that allows:
-  // - the scale's top and foot labels (on ticks at the band's top and foot) first, just inside
-  //   the lines whatever other ticks, boundary labels or lines of other columns are near them;
+  // - the scale's top and foot labels (on ticks at the band's top and foot) first, the grid's
+  //   before a boundary's, just inside the lines whatever other ticks, boundary labels or lines of
+  //   other columns are near them;
   // - any other scale or boundary label no nearer another tick than its own;
   // - any other text anywhere inside its stretch, or no more than about a line of itself (besides
   //   what brings it inside the band) from where it asked to stand and from its stretch; where it

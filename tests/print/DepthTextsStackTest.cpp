@@ -209,4 +209,38 @@ TEST(DepthTextsStack, AScaleLabelKeepsOffTheTicksDrawnIntoItsColumn) {
   }
 }
 
+TEST(DepthTextsStack, TheGridsFootLabelGoesBeforeABoundarysLabelNearerTheLine) {
+  // The scale's foot tick lies half a line's width below the band's foot, a boundary's tick a
+  // hair above it, nearer the band's foot: both labels ask for the one place just inside the
+  // line. The grid's label takes it; the boundary's gives way, without a word.
+  veDAD pdf;
+  pdf.BeginMeasuring();
+  pdf.SetFont("Arial", 8, 0, 0);
+  DepthTexts placer;
+  placer.setBand(1, 8.995);
+  for (const double y : {8.8, 8.997, 9.0}) placer.addTick(y);
+  const auto label = [](DepthTextKind kind, const char* text, double y) {
+    DepthText t;
+    t.kind = kind;
+    t.text = text;
+    t.depthY = t.spanTop = t.spanBottom = y;
+    t.left = 1;
+    t.right = 1.5;
+    t.horizontal = 1;
+    t.fontSize = 8;
+    t.rank = kind == DepthTextKind::Boundary ? 1 : 0;
+    if (kind == DepthTextKind::Scale) t.note = "the depth label \"" + std::string(text) + "\"";
+    return t;
+  };
+  placer.add(label(DepthTextKind::Scale, "35", 9.0));
+  placer.add(label(DepthTextKind::Boundary, "34.95", 8.997));
+  std::vector<std::string> notes;
+  const qv::print::JobNotesScope scope(notes);
+  const std::vector<PlacedDepthText> placed = placer.place(pdf);
+  ASSERT_EQ(placed.size(), 1u);
+  EXPECT_GT(placed[0].box.bottom, 8.9);
+  EXPECT_LT(placed[0].box.right - placed[0].box.left, 0.2) << "the boundary's five figures stand at the foot";
+  EXPECT_TRUE(notes.empty()) << notes.front();
+}
+
 }  // namespace
