@@ -28,7 +28,6 @@ namespace {
 float f(double value) { return static_cast<float>(value); }
 
 // Lengths every layer uses, read once.
-const double kTenthInch = inches("0.1 in");
 const double kTwentiethInch = inches("0.05 in");
 const double kFifthInch = inches("0.2 in");
 const double kInch = inches("1 in");
@@ -281,7 +280,7 @@ void drawDepthLabels(LayerVisit& v) {
     const bool skip = onGrid || (k == 2 && (!thin || noBottom)) || depth > column.bottomDepth ||
                       depth < column.topDepth;
     if (!skip) {
-      const double g = kTenthInch;
+      const double g = v.place->majorTick;
       const double y = k == 1 ? v.yTop : v.yBottom;
       std::string label = labelText(depth);
       if (!depthColumn) label = elevation == LogData::kNoElevation ? std::string() : labelText(elevation - depth);
@@ -289,15 +288,27 @@ void drawDepthLabels(LayerVisit& v) {
       const bool leftTicksRight = MiscExtends::BoolVal(column.DrawLeftTicksRight);
       const bool rightTicksLeft = MiscExtends::BoolVal(column.DrawRightTicksLeft);
       const bool rightTicksRight = MiscExtends::BoolVal(column.DrawRightTicksRight);
+      // Written with the scale's own labels once the page's ticks are all known, after them; it goes
+      // without a note should it find no place (print/DepthTexts.h says why). The ticks into the
+      // column are drawn as the labels' room asks (addScaleLabel).
+      const ScaleLabelRoom none{false, g};
+      const ScaleLabelRoom left = MiscExtends::BoolVal(column.DrawLeftLabels)
+                                      ? addScaleLabel(v.pdf, *v.place, y, label, true, g, true)
+                                      : none;
+      const ScaleLabelRoom right = MiscExtends::BoolVal(column.DrawRightLabels)
+                                       ? addScaleLabel(v.pdf, *v.place, y, label, false, g, true)
+                                       : none;
       if (leftTicksLeft) v.pdf.DrawLine(f(v.xL), f(y), f(v.xL - g), f(y), 0);
-      if (leftTicksRight) v.pdf.DrawLine(f(v.xL), f(y), f(v.xL + g), f(y), 0);
-      if (rightTicksLeft) v.pdf.DrawLine(f(v.xR), f(y), f(v.xR - g), f(y), 0);
+      if (leftTicksRight && !right.across) {
+        v.pdf.DrawLine(f(v.xL), f(y), f(v.xL + left.tick), f(y), 0);
+        addInwardTick(v.pdf, *v.place, y, v.xL, v.xL + left.tick);
+      }
+      if (rightTicksLeft && !left.across) {
+        v.pdf.DrawLine(f(v.xR), f(y), f(v.xR - right.tick), f(y), 0);
+        addInwardTick(v.pdf, *v.place, y, v.xR, v.xR - right.tick);
+      }
       if (rightTicksRight) v.pdf.DrawLine(f(v.xR), f(y), f(v.xR + g), f(y), 0);
       if (leftTicksLeft || leftTicksRight || rightTicksLeft || rightTicksRight) addScaleTick(*v.place, y);
-      // Written with the scale's own labels once the page's ticks are all known, after them; it goes
-      // without a note should it find no place (print/DepthTexts.h says why).
-      if (MiscExtends::BoolVal(column.DrawLeftLabels)) addScaleLabel(v.pdf, *v.place, y, label, true, g, true);
-      if (MiscExtends::BoolVal(column.DrawRightLabels)) addScaleLabel(v.pdf, *v.place, y, label, false, g, true);
     }
     qv::dialogs().yieldToEventLoop();
   }

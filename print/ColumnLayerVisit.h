@@ -45,8 +45,10 @@ void drawColumnText(veDAD& pdf, double x, double y, double width, double height,
 // once for the column and page, and its renderers take it from there.
 struct ColumnPlace {
   ColumnPlace(const Column& column, const std::string& xOffset);
-  // The same with the column's x1 and Width as read from its texts.
-  ColumnPlace(const Column& column, const std::string& xOffset, double x1Inches, double widthInches);
+  // The same with the column's x1 and Width as read from its texts, on a page whose horizontal
+  // scale from the template's paper is xScale.
+  ColumnPlace(const Column& column, const std::string& xOffset, double x1Inches, double widthInches,
+              double xScale = 1);
 
   const Column* column = nullptr;
   const std::string* xOffset = nullptr;  // the offset the place was read with
@@ -54,6 +56,9 @@ struct ColumnPlace {
   double top = 0, bottom = 0;            // the depth scale's top and bottom (y1, y2)
   double fontSize = 0;                   // the column's font size in points
   std::string typeName;                  // the column's type, lower case
+  // How far a major tick reaches from a side line, a minor one half as far: a tenth of an inch on
+  // the template's paper, scaled across with the column's width.
+  double majorTick = 0.1;
 
   // The texts tied to a depth that the column's renderers record on this page, with the ticks
   // beside its depth scale: drawDepthTexts places them once every renderer has recorded its own.
@@ -64,13 +69,28 @@ struct ColumnPlace {
 
 // Notes a tick drawn beside the depth scale at the page height y.
 void addScaleTick(const ColumnPlace& place, double y);
+// Notes a tick drawn into the column from a side line at the page height y, from x1 to x2 (the
+// side line's end first): a label of the scale keeps off it.
+void addInwardTick(veDAD& pdf, const ColumnPlace& place, double y, double x1, double x2);
+// How a label of the scale stands beside its tick: whether it reaches across the column to the
+// other side line, and how far its own tick into the column reaches.
+struct ScaleLabelRoom {
+  bool across = false;
+  double tick = 0;
+};
 // Records the label of the tick at the page height y (and notes the tick), in the writer's
 // current font size: beside the left line after a tick of tickLength, or before the right line.
+// It keeps off the ticks the other side draws into the column. Where it fits nowhere between its
+// own tick and theirs, it reaches across to the other side line, whose tick into the column at its
+// height is then not drawn (its own tick marks the height; the other side's ticks beside it keep
+// out of its way, or it is left out); not where the other side has labels of its own. Where it fits
+// neither way, its own tick into the column is drawn half as long, as a minor tick (the label
+// tells it from one), and the label tried again both ways. The caller draws the ticks so.
 // measured: the label of a depth the log measured (a layer boundary), which gives way to the
 // scale's own grid labels and has no note (see print/DepthTexts.h); note names a grid label in the
 // job's notes should it have no place.
-void addScaleLabel(veDAD& pdf, const ColumnPlace& place, double y, const std::string& label, bool leftSide,
-                   double tickLength, bool measured, const LogTextNote& note = {});
+ScaleLabelRoom addScaleLabel(veDAD& pdf, const ColumnPlace& place, double y, const std::string& label, bool leftSide,
+                             double tickLength, bool measured, const LogTextNote& note = {});
 // Places and draws the texts recorded for the column's page (DepthTexts::place) and forgets them
 // and the ticks.
 void drawDepthTexts(veDAD& pdf, const ColumnPlace& place);

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdint>
 #include <exception>
+#include <tuple>
+#include <utility>
 #include <unordered_map>
 
 #include "base/Dialogs.h"
@@ -149,10 +151,11 @@ double computeDepthFactor(const LogData& log, bool subUnit) {
 ColumnPlace::ColumnPlace(const Column& c, const std::string& offset)
     : ColumnPlace(c, offset, inches(c.x1), inches(c.Width)) {}
 
-ColumnPlace::ColumnPlace(const Column& c, const std::string& offset, double x1Inches, double widthInches)
+ColumnPlace::ColumnPlace(const Column& c, const std::string& offset, double x1Inches, double widthInches,
+                         double xScale)
     : column(&c), xOffset(&offset), xL(x1Inches + inches(offset)), width(widthInches), xR(xL + width),
       top(inches(c.y1)), bottom(inches(c.y2)), fontSize(points(c.FontSize)),
-      typeName(qv::toLowerCase(c.getColumnType())) {
+      typeName(qv::toLowerCase(c.getColumnType())), majorTick(0.1 * xScale) {
   // The texts keep off the top and bottom lines themselves: half a line's width in from where
   // the lines run.
   const double halfLine = std::max(inches(c.LineWidthTop), 0.0) / 2;
@@ -176,29 +179,72 @@ void drawColumnText(veDAD& pdf, double x, double y, double width, double height,
 
 void addScaleTick(const ColumnPlace& place, double y) { place.texts.addTick(y); }
 
-void addScaleLabel(veDAD& pdf, const ColumnPlace& place, double y, const std::string& label, bool leftSide,
-                   double tickLength, bool measured, const LogTextNote& note) {
+void addInwardTick(veDAD& pdf, const ColumnPlace& place, double y, double x1, double x2) {
+  const double half = pdf.GetLineWidth() / 2;
+  place.texts.addTickLine({std::min(x1, x2) - half, y - half, std::max(x1, x2) + half, y + half});
+}
+
+namespace {
+
+// Whether a scale's label fits a room that wide, as the column's placer fits it: set smaller down
+// to the smallest size, no wider than the room. The writer's size is put back.
+bool labelFits(veDAD& pdf, double room, const std::string& label) {
+  if (!(room > 0)) return false;
+  const double size = pdf.GetFontSize();
+  const double fitted = PDFExtends::SizeToFitWidth(pdf, room, label);
+  if (fitted != size) pdf.SetFontSize(f(fitted));
+  const bool fits = PDFExtends::TextWidth(pdf, label) <= room + 1e-4;
+  if (fitted != size) pdf.SetFontSize(f(size));
+  return fits;
+}
+
+}  // namespace
+
+ScaleLabelRoom addScaleLabel(veDAD& pdf, const ColumnPlace& place, double y, const std::string& label, bool leftSide,
+                             double tickLength, bool measured, const LogTextNote& note) {
   addScaleTick(place, y);
-  if (label.empty()) return;
+  if (label.empty()) return {false, tickLength};
   // How far a label stands from the end of its tick, and at the least from a line of the column.
   static const double gap = inches("0.05 in") / 3;
   constexpr double kClearance = kColumnLineClearance;
   const Column& column = *place.column;
   // Ticks drawn into the column from the other side would run into a long label.
-  const double leftEnd = place.xR - std::max(kClearance, flag(column.DrawRightTicksLeft) ? 0.1 + gap : 0.0);
-  const double rightStart = place.xL + std::max(kClearance, flag(column.DrawLeftTicksRight) ? 0.1 + gap : 0.0);
+  const bool leftTicksIn = flag(column.DrawLeftTicksRight), rightTicksIn = flag(column.DrawRightTicksLeft);
+  const double farTicks = place.majorTick + gap;
+  const double leftEnd = place.xR - std::max(kClearance, rightTicksIn ? farTicks : 0.0);
+  const double rightStart = place.xL + std::max(kClearance, leftTicksIn ? farTicks : 0.0);
   DepthText text;
   text.kind = measured ? DepthTextKind::Boundary : DepthTextKind::Scale;
   text.text = label;
   text.depthY = text.spanTop = text.spanBottom = y;
   text.vertical = 32;
-  text.left = leftSide ? place.xL + tickLength + gap : rightStart;
-  text.right = leftSide ? leftEnd : place.xR - tickLength - gap;
   text.horizontal = leftSide ? 1 : 2;
+  // Between its own tick and the other side's; else across to the other side line, where the
+  // other side has no labels of its own; else the same beside its own tick drawn as a minor one.
+  const bool canCross =
+      (leftSide ? rightTicksIn : leftTicksIn) && !flag(leftSide ? column.DrawRightLabels : column.DrawLeftLabels);
+  const auto roomOf = [&](const ScaleLabelRoom& r) {
+    const double left = leftSide ? place.xL + r.tick + gap : r.across ? place.xL + kClearance : rightStart;
+    const double right = leftSide ? (r.across ? place.xR - kClearance : leftEnd) : place.xR - r.tick - gap;
+    return std::pair{left, right};
+  };
+  ScaleLabelRoom room{false, tickLength};
+  const ScaleLabelRoom tries[] = {
+      {false, tickLength}, {true, tickLength}, {false, tickLength / 2}, {true, tickLength / 2}};
+  for (const ScaleLabelRoom& r : tries) {
+    if (r.across && !canCross) continue;
+    const auto [left, right] = roomOf(r);
+    if (labelFits(pdf, right - left, label)) {
+      room = r;
+      break;
+    }
+  }
+  std::tie(text.left, text.right) = roomOf(room);
   text.fontSize = pdf.GetFontSize();
   text.rank = measured ? 1 : 0;
   text.logNote = note;
   place.texts.add(text);
+  return room;
 }
 
 void drawDepthTexts(veDAD& pdf, const ColumnPlace& place) { place.texts.place(pdf); }
@@ -333,21 +379,31 @@ void drawTicks(veDAD& pdf, const Column& column, const LogData& log, const qv::p
     const double y = scale.yTop + (d - scale.topDepth) * s;
     const double q = (d - firstTick) / interval;
     const bool major = std::fabs(q - std::round(q)) < 0.02;
-    const double length = major ? 0.1 : 0.05;
+    const double length = major ? place.majorTick : place.majorTick / 2;
     // Only a major tick of a labelled side writes its depth.
     std::string label;
     if (major && (leftLabels || rightLabels)) {
       if (!elevationColumn) label = scaleNumber(d);
       else if (elevation != LogData::kNoElevation) label = scaleNumber(elevation - d);
     }
+    // A label that reaches across the column takes the other side's tick into it at its height.
+    const qv::print::LogTextNote note{&log, elevationColumn ? "the elevation label" : "the depth label", d};
+    const qv::print::ScaleLabelRoom none{false, length};
+    const qv::print::ScaleLabelRoom left =
+        leftLabels && major ? qv::print::addScaleLabel(pdf, place, y, label, true, length, false, note) : none;
+    const qv::print::ScaleLabelRoom right =
+        rightLabels && major ? qv::print::addScaleLabel(pdf, place, y, label, false, length, false, note) : none;
     if (leftTicksLeft) pdf.DrawLine(f(xL), f(y), f(xL - length), f(y), 0);
-    if (leftTicksRight) pdf.DrawLine(f(xL), f(y), f(xL + length), f(y), 0);
-    if (rightTicksLeft) pdf.DrawLine(f(xR), f(y), f(xR - length), f(y), 0);
+    if (leftTicksRight && !right.across) {
+      pdf.DrawLine(f(xL), f(y), f(xL + left.tick), f(y), 0);
+      qv::print::addInwardTick(pdf, place, y, xL, xL + left.tick);
+    }
+    if (rightTicksLeft && !left.across) {
+      pdf.DrawLine(f(xR), f(y), f(xR - right.tick), f(y), 0);
+      qv::print::addInwardTick(pdf, place, y, xR, xR - right.tick);
+    }
     if (rightTicksRight) pdf.DrawLine(f(xR), f(y), f(xR + length), f(y), 0);
     if (leftTicksLeft || leftTicksRight || rightTicksLeft || rightTicksRight) qv::print::addScaleTick(place, y);
-    const qv::print::LogTextNote note{&log, elevationColumn ? "the elevation label" : "the depth label", d};
-    if (leftLabels && major) qv::print::addScaleLabel(pdf, place, y, label, true, length, false, note);
-    if (rightLabels && major) qv::print::addScaleLabel(pdf, place, y, label, false, length, false, note);
     qv::dialogs().yieldToEventLoop();
   }
 }
@@ -485,7 +541,7 @@ std::vector<std::string>& Column::Print(veDAD& pdfDoc, const std::string& xOffse
   y1 = y1Text;
   y2 = y2Text;
   pdf = &pdfDoc;
-  const qv::print::ColumnPlace place(*this, xOffset, x1Inches, widthInches);
+  const qv::print::ColumnPlace place(*this, xOffset, x1Inches, widthInches, xScale);
   const DrawingColumn drawingThis(place);
   // Every page reports the hatches its own drawing used, once: the caller collects them page
   // by page, so names of earlier pages must not come back with every later one.

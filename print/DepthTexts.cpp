@@ -136,6 +136,11 @@ void DepthTexts::keepOff(const PageBox& box) {
   keepOff_.push_back(box);
 }
 
+void DepthTexts::addTickLine(const PageBox& line) {
+  ++revision_;
+  tickLines_.push_back(line);
+}
+
 void DepthTexts::add(const DepthText& text) {
   if (text.text.empty()) return;
   ++revision_;
@@ -202,9 +207,9 @@ struct SetText {
 class Placing {
  public:
   Placing(veDAD& pdf, std::vector<DepthText>& texts, std::vector<double> ticks, std::vector<double> sideLines,
-          std::vector<PageBox> marks, double bandTop, double bandBottom, Reads* reads)
+          std::vector<PageBox> marks, std::vector<PageBox> tickLines, double bandTop, double bandBottom, Reads* reads)
       : pdf_(pdf), texts_(texts), ticks_(std::move(ticks)), sideLines_(std::move(sideLines)),
-        marks_(std::move(marks)), reads_(reads) {
+        marks_(std::move(marks)), tickLines_(std::move(tickLines)), reads_(reads) {
     std::sort(ticks_.begin(), ticks_.end());
     std::sort(sideLines_.begin(), sideLines_.end());
     // The band ends at the foot of the paper where the paper ends first.
@@ -303,12 +308,15 @@ class Placing {
     return m;
   }
 
-  // The scale's top and foot labels first, the one nearest its line before another near it; then
-  // lower ranks first; in a rank the texts whose stretch holds them, so that a thin layer's text
-  // moved out of its stretch does not take the place of the next layer's own; each down the page.
+  // The scale's top and foot labels first, the grid's before a boundary's, the one nearest its
+  // line before another near it; then lower ranks first; in a rank the texts whose stretch holds
+  // them, so that a thin layer's text moved out of its stretch does not take the place of the next
+  // layer's own; each down the page.
   void order() {
     std::stable_sort(measured_.begin(), measured_.end(), [](const Measured& a, const Measured& b) {
       if ((a.end != 0) != (b.end != 0)) return a.end != 0;
+      // A grid's end label before a boundary's, which gives way to it however near its line.
+      if (a.end != 0 && a.t->rank != b.t->rank) return a.t->rank < b.t->rank;
       if (a.end != 0 && a.endOff != b.endOff) return a.endOff < b.endOff;
       if (a.t->rank != b.t->rank) return a.t->rank < b.t->rank;
       if (a.roomInStretch != b.roomInStretch) return a.roomInStretch;
@@ -462,6 +470,12 @@ class Placing {
     if (reads_) reads_->emplace_back(windowTop, windowBottom);
     within(marks_, windowTop, windowBottom, nearMarks_);
     within(taken_, windowTop, windowBottom, nearTaken_);
+    // A label of the scale keeps off the ticks drawn into the column across from it.
+    nearTickLines_.clear();
+    if (c.tick)
+      for (const PageBox& line : tickLines_)
+        if (line.left < c.right && c.left < line.right && !(line.bottom < windowTop) && !(line.top > windowBottom))
+          nearTickLines_.push_back(line);
     // Where it asked to be, else just below or above something in the way, nearest that first.
     // Only the tops its reach allows are tried, so only those are gathered and ordered.
     const auto open = [&](double top) { return reach.holds(top); };
@@ -469,10 +483,10 @@ class Placing {
     if (const double asked = std::clamp(c.wanted, std::min(reach.low, reach.high), std::max(reach.low, reach.high));
         open(asked))
       tops_.push_back(asked);
-    for (const std::vector<PageBox>* boxes : {&nearMarks_, &nearTaken_})
+    for (const std::vector<PageBox>* boxes : {&nearMarks_, &nearTaken_, &nearTickLines_})
       for (const PageBox& other : *boxes) {
         if (c.tick && boxes == &nearMarks_) continue;
-        const double spacing = boxes == &nearMarks_ ? kMarkSpacing : kSpacing;
+        const double spacing = boxes == &nearTaken_ ? kSpacing : kMarkSpacing;
         if (const double below = other.bottom + spacing + 1e-6; open(below)) tops_.push_back(below);
         if (const double above = other.top - spacing - height - 1e-6; open(above)) tops_.push_back(above);
       }
@@ -574,6 +588,8 @@ class Placing {
           continue;
         if (crosses(leader, other) || (s.hasElbow && crosses(elbow, other))) return false;
       }
+    for (const PageBox& other : nearTickLines_)
+      if (overlaps(box, other, kMarkSpacing)) return false;
     for (const PageBox& other : nearTaken_) {
       if (overlaps(box, other)) return false;
       if (s.hasLeader && crosses(leader, other)) return false;
@@ -646,6 +662,8 @@ class Placing {
   // What the texts keep off: the column's own lines and marks, which only the leader that ties a
   // text to a stretch they bound may cross, and the texts and leaders set, which nothing crosses.
   std::vector<PageBox> marks_, taken_;
+  // The ticks drawn into the column, which a label of the scale keeps off.
+  std::vector<PageBox> tickLines_;
   Reads* reads_;
   double bandTop_ = 0, bandBottom_ = 0;
   std::vector<Measured> measured_;
@@ -653,7 +671,7 @@ class Placing {
   std::vector<PlacedDepthText> placed_;
   // Kept across texts for their room: the tops tried, and what stands near the text.
   std::vector<double> tops_, xs_;
-  std::vector<PageBox> nearMarks_, nearTaken_;
+  std::vector<PageBox> nearMarks_, nearTaken_, nearTickLines_;
 };
 
 }  // namespace
@@ -661,12 +679,13 @@ class Placing {
 std::vector<PlacedDepthText> DepthTexts::place(veDAD& pdf, Reads* reads) {
   ++revision_;
   std::vector<DepthText> texts = std::move(texts_);
-  Placing placing(pdf, texts, std::move(ticks_), std::move(sideLines_), std::move(keepOff_), bandTop_, bandBottom_,
-                  reads);
+  Placing placing(pdf, texts, std::move(ticks_), std::move(sideLines_), std::move(keepOff_), std::move(tickLines_),
+                  bandTop_, bandBottom_, reads);
   ticks_.clear();
   sideLines_.clear();
   texts_.clear();
   keepOff_.clear();
+  tickLines_.clear();
   if (texts.empty()) return {};
   return placing.run();
 }

@@ -132,6 +132,10 @@ class DepthTexts {
   void addSideLine(double y);
   // Something drawn in the column that no text may stand on (a line across it, a symbol).
   void keepOff(const PageBox& box);
+  // A tick drawn into the column from one of its side lines, as the box its line takes: a scale or
+  // boundary label (which stands on its own tick whatever else is kept off) keeps off it too, and
+  // moves off it no further than its own tick allows, else is left out.
+  void addTickLine(const PageBox& line);
   // Records a text. A label of the scale or of a boundary given twice for one tick, side and
   // text is kept once (a boundary on the grid's tick counts as the boundary's, with the grid
   // label's note).
@@ -143,8 +147,9 @@ class DepthTexts {
   // by ShrinkToFit to its room (a text shrunk into its stretch, into the part of it inside the
   // band) and stands inside the band, off the texts set before it and the boxes kept off, by half
   // a point at the least. It stands where it asked to, else moved as little as that allows:
-  // - the scale's top and foot labels (on ticks at the band's top and foot) first, just inside
-  //   the lines whatever other ticks, boundary labels or lines of other columns are near them;
+  // - the scale's top and foot labels (on ticks at the band's top and foot) first, the grid's
+  //   before a boundary's, just inside the lines whatever other ticks, boundary labels or lines of
+  //   other columns are near them;
   // - any other scale or boundary label no nearer another tick than its own;
   // - any other text anywhere inside its stretch, or no more than about a line of itself (besides
   //   what brings it inside the band) from where it asked to stand and from its stretch; where it
@@ -171,7 +176,7 @@ class DepthTexts {
   std::uint64_t revision_ = 0;
   double bandTop_ = 0, bandBottom_ = 0;
   std::vector<double> ticks_, sideLines_;
-  std::vector<PageBox> keepOff_;
+  std::vector<PageBox> keepOff_, tickLines_;
   std::vector<DepthText> texts_;
 };
 

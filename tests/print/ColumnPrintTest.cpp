@@ -200,6 +200,8 @@ struct ScaleSpec {
   // Depths where a line of the column beside ends on the scale's side line (a sample's box): a
   // label reads against them as against ticks, unless one lies within two points of its own.
   std::vector<double> sideLines = {};
+  // How far a major tick reaches into the column: a tenth of an inch on the template's paper.
+  double majorTick = 0.1;
 };
 
 constexpr double kPoint = 1.0 / 72;
@@ -293,8 +295,8 @@ class ColumnFrame : public ColumnPage {
       EXPECT_LE(w.xMax, spec.xR - kPoint + 0.002);
       for (const double tick : ticks)
         if (w.yMin < pageY(tick) && pageY(tick) < w.yMax) {
-          if (spec.leftTicks) EXPECT_GT(w.xMin, spec.xL + 0.1) << "struck by the tick at " << tick;
-          else EXPECT_LT(w.xMax, spec.xR - 0.1) << "struck by the tick at " << tick;
+          if (spec.leftTicks) EXPECT_GT(w.xMin, spec.xL + spec.majorTick) << "struck by the tick at " << tick;
+          else EXPECT_LT(w.xMax, spec.xR - spec.majorTick) << "struck by the tick at " << tick;
         }
       for (const PlacedWord& o : all) {
         if (&o == &w) continue;
@@ -625,6 +627,75 @@ TEST_F(ColumnFrame, AScaleOffTheGridOfItsPageIsLabelledLikeOneOnIt) {
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(shown, expected);
     expectLabelsReadAtTheirDepths(all, render(static_cast<int>(p) + 1, kInkDpi), spec);
+  }
+}
+
+TEST_F(ColumnFrame, NarrowScalesOnASmallerPaperLabelEveryMajorTick) {
+  // The master template's 0.35 in scale columns with 7 point labels, laid out on Letter and
+  // printed on A5, whose width is 0.686 of Letter's: the column is 0.24 in wide. A tick every
+  // unit, a label every five, ticks into the column from the labelled side line and from the
+  // other one too, and a boundary labelled between two ticks. Every major tick's label is
+  // printed beside its own tick, and no line runs through a label. Six figures fit beside no
+  // major tick even at 4 points: their ticks are drawn as minor ones.
+  struct Case {
+    const char* name;
+    ztColumnType type;
+    bool leftLabels, bothSides;
+    double top;
+    double ground = -20.7;
+  };
+  const Case cases[] = {
+      {"elevations at the left, ticks from both sides", ztColumnType::Elevation, true, true, 0},
+      {"elevations at the left, ticks from the left", ztColumnType::Elevation, true, false, 0},
+      {"depths at the right, ticks from both sides", ztColumnType::Depth, false, true, 100},
+      {"six figures at the left, ticks from the left", ztColumnType::Elevation, true, false, 0, -81.4},
+  };
+  constexpr double kScale = 0.686;
+  for (const auto& [top, bottom] : {std::pair{"0", "17.6"}, {"17.6", "117.6"}, {"117.6", "200"}}) {
+    Layer& layer = addLayer(top, bottom);
+    layer.ShowOnDepthColumn = "true";
+    layer.ShowOnElevationColumn = "true";
+  }
+  for (const Case& c : cases) {
+    log_.Header[LogData::kElevationHeader] = qv::numberToText(c.ground);
+    Column scale = column(c.type, 1, 0.35);
+    scale.FontSize = "7";
+    scale.DrawTop = scale.DrawLeft = scale.DrawRight = "1";
+    scale.TickInterval = "5";
+    scale.MinorTicksPerMajor = "5";
+    scale.PrintBoundary = "0";
+    (c.leftLabels ? scale.DrawLeftLabels : scale.DrawRightLabels) = "1";
+    if (c.leftLabels || c.bothSides) scale.DrawLeftTicksRight = "1";
+    if (!c.leftLabels || c.bothSides) scale.DrawRightTicksLeft = "1";
+    print(scale, c.top, c.top + 35, kScale);
+    nextPage();
+  }
+  finish();
+  for (std::size_t p = 0; p < std::size(cases); ++p) {
+    const Case& c = cases[p];
+    SCOPED_TRACE(c.name);
+    const int page = static_cast<int>(p) + 1;
+    const bool elevation = c.type == ztColumnType::Elevation;
+    const double xL = kOffset + kScale, xR = xL + 0.35 * kScale;
+    ScaleSpec spec{c.top, c.top + 35, 1, {c.top + 17.6}, std::nullopt, xL, xR, c.leftLabels, std::nullopt};
+    const bool sixFigures = c.ground < -80;
+    spec.majorTick = (sixFigures ? 0.05 : 0.1) * kScale;
+    if (elevation) spec.ground = c.ground;
+    const std::vector<PlacedWord> all = words(page);
+    for (double d = c.top; d <= c.top + 35; d += 5) {
+      const std::string label = qv::numberToText(elevation ? std::round((c.ground - d) * 100) / 100 : d);
+      EXPECT_EQ(wordsNamed(all, label).size(), 1u) << label;
+    }
+    expectLabelsReadAtTheirDepths(all, render(page, kInkDpi), spec);
+    // The page's drawing without its texts has nothing inside a label's box.
+    const PageRaster drawing(file_, page, kInkDpi, PageRaster::Text::LeftOut);
+    ASSERT_TRUE(drawing.ok()) << drawing.error();
+    const double px = 1.0 / kInkDpi;
+    for (const PlacedWord& w : all)
+      EXPECT_EQ(drawing.count(w.xMin + px, w.yMin + px, w.xMax - px, w.yMax - px,
+                              [](const Rgb& p) { return !p.isWhite(); }),
+                0)
+          << "a line through " << w.text;
   }
 }
 

@@ -160,4 +160,87 @@ TEST(DepthTextsStack, ALabelCrowdedOffItsTickIsNamedByTheNoteItWasRecordedWith) 
   }
 }
 
+TEST(DepthTextsStack, AScaleLabelKeepsOffTheTicksDrawnIntoItsColumn) {
+  // A label of the scale on its tick at 4 in, between ticks at 3.9 and 4.1, in a room from 1 in to
+  // 1.5 in across which a tick from the other side line may run: one beside its figures leaves it
+  // where it asked to stand; one through its line a little below its tick moves it up, no further
+  // than its own tick allows; one through its tick leaves it no place, and it is named.
+  struct Case {
+    const char* name;
+    PageBox line;
+    bool placed;
+  };
+  const double half = 0.005;
+  const Case cases[] = {
+      {"beside its figures", {1.4, 4 - half, 1.5, 4 + half}, true},
+      {"a little below its tick", {1, 4.05 - half, 1.5, 4.05 + half}, true},
+      {"through its tick", {1, 4 - half, 1.5, 4 + half}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    veDAD pdf;
+    pdf.BeginMeasuring();
+    pdf.SetFont("Arial", 8, 0, 0);
+    DepthTexts placer;
+    placer.setBand(1, 9);
+    for (const double y : {3.9, 4.1}) placer.addTick(y);
+    placer.addTick(4);
+    placer.addTickLine(c.line);
+    DepthText t;
+    t.kind = DepthTextKind::Scale;
+    t.text = "12";
+    t.depthY = t.spanTop = t.spanBottom = 4;
+    t.left = 1;
+    t.right = 1.5;
+    t.horizontal = 1;
+    t.fontSize = 8;
+    t.note = "the depth label \"12\"";
+    placer.add(t);
+    std::vector<std::string> notes;
+    const qv::print::JobNotesScope scope(notes);
+    const std::vector<PlacedDepthText> placed = placer.place(pdf);
+    ASSERT_EQ(placed.size(), c.placed ? 1u : 0u);
+    EXPECT_EQ(notes.size(), c.placed ? 0u : 1u);
+    if (!c.placed) continue;
+    const PageBox& box = placed[0].box;
+    EXPECT_TRUE(apart(box, c.line)) << box.top << " " << box.bottom;
+    EXPECT_LT(box.top, 4);
+    EXPECT_GT(box.bottom, 4);
+  }
+}
+
+TEST(DepthTextsStack, TheGridsFootLabelGoesBeforeABoundarysLabelNearerTheLine) {
+  // The scale's foot tick lies half a line's width below the band's foot, a boundary's tick a
+  // hair above it, nearer the band's foot: both labels ask for the one place just inside the
+  // line. The grid's label takes it; the boundary's gives way, without a word.
+  veDAD pdf;
+  pdf.BeginMeasuring();
+  pdf.SetFont("Arial", 8, 0, 0);
+  DepthTexts placer;
+  placer.setBand(1, 8.995);
+  for (const double y : {8.8, 8.997, 9.0}) placer.addTick(y);
+  const auto label = [](DepthTextKind kind, const char* text, double y) {
+    DepthText t;
+    t.kind = kind;
+    t.text = text;
+    t.depthY = t.spanTop = t.spanBottom = y;
+    t.left = 1;
+    t.right = 1.5;
+    t.horizontal = 1;
+    t.fontSize = 8;
+    t.rank = kind == DepthTextKind::Boundary ? 1 : 0;
+    if (kind == DepthTextKind::Scale) t.note = "the depth label \"" + std::string(text) + "\"";
+    return t;
+  };
+  placer.add(label(DepthTextKind::Scale, "35", 9.0));
+  placer.add(label(DepthTextKind::Boundary, "34.95", 8.997));
+  std::vector<std::string> notes;
+  const qv::print::JobNotesScope scope(notes);
+  const std::vector<PlacedDepthText> placed = placer.place(pdf);
+  ASSERT_EQ(placed.size(), 1u);
+  EXPECT_GT(placed[0].box.bottom, 8.9);
+  EXPECT_LT(placed[0].box.right - placed[0].box.left, 0.2) << "the boundary's five figures stand at the foot";
+  EXPECT_TRUE(notes.empty()) << notes.front();
+}
+
 }  // namespace
