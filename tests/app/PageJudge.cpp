@@ -348,7 +348,7 @@ void judgeLogScales(const PageRenders& page, const LogBody& body, const std::vec
     };
     std::vector<double> ticks;
     for (const double y :
-         horizontalMarks(page.bare, x1, x2, px(body.scaleTop) - 4, px(body.scaleBottom) + 4, px(0.03), isTick))
+         horizontalMarks(page.bare, x1, x2, px(body.scaleTop) - 4, px(body.scaleBottom) + 4, px(0.03), isTick, px(0.04)))
       ticks.push_back(y / kDpi);
     const std::string name = column.type.find("depth") != std::string::npos ? "depth" : "elevation";
     judgeScale("the " + name + " column's", labels, ticks, body.scaleTop, body.scaleBottom, out.faults,
@@ -910,7 +910,7 @@ void countLeftOut(const std::vector<std::string>& notes, bool fence, std::map<st
 // the side line they start on, are no mark either: their stroke goes on, slanting, past the
 // rows about their longest.
 std::vector<double> horizontalMarks(const PageRaster& bare, int x1, int x2, int y1, int y2, int minRun,
-                                    const std::function<bool(int, int)>& runCounts) {
+                                    const std::function<bool(int, int)>& runCounts, int thickest) {
   std::vector<double> marks;
   struct Row {
     int y, run, from, to;  // the longest counted run of the row
@@ -952,7 +952,15 @@ std::vector<double> horizontalMarks(const PageRaster& bare, int x1, int x2, int 
     const bool slanting =
         goesOnSlanting(rows[last].y + 1, rows[last].y, rows[last].from, rows[last].to) ||
         goesOnSlanting(rows[first].y - 1, rows[first].y, rows[first].from, rows[first].to);
-    if (!slanting) marks.push_back((rows[first].y + rows[last].y + 1) / 2.0);
+    // A shape thicker than any line (a filled sample box against the side line) marks its top and
+    // bottom edges, not its middle.
+    if (slanting) {
+    } else if (thickest > 0 && rows[last].y - rows[first].y + 1 > thickest) {
+      marks.push_back(rows[first].y + 0.5);
+      marks.push_back(rows[last].y + 0.5);
+    } else {
+      marks.push_back((rows[first].y + rows[last].y + 1) / 2.0);
+    }
     rows.clear();
   };
   for (int y = y1; y <= y2 + 1; ++y) {

@@ -80,9 +80,10 @@ DocumentFaults judgeDocument(const Printed& doc, const std::filesystem::path& wo
 // The y (pixels, at the render's resolution) of every horizontal mark between rows y1 and y2 of a
 // render without texts: rows holding a dark run of at least minRun pixels between x1 and x2 that
 // runCounts(from, to) takes, neighbouring rows taken as one mark. The first rows of a slanting
-// stroke that starts on a line (an X's diagonal at a box's corner) are no mark.
+// stroke that starts on a line (an X's diagonal at a box's corner) are no mark. Rows thicker
+// together than thickest pixels (when above 0) are a filled shape: its top and bottom rows mark.
 std::vector<double> horizontalMarks(const PageRaster& bare, int x1, int x2, int y1, int y2, int minRun,
-                                    const std::function<bool(int, int)>& runCounts);
+                                    const std::function<bool(int, int)>& runCounts, int thickest = 0);
 
 // Judges documents on a few threads while the printing goes on; done() waits for all of them.
 class Judges {

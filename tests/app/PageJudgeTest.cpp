@@ -319,5 +319,37 @@ TEST_F(PageJudgeFinds, AnXsDiagonalsAtTheCornerOfABoxAreNoTick) {
     EXPECT_NEAR(marks[i] / dpi, ticks[i], 1.5 / dpi) << "the tick at " << ticks[i] << " in";
 }
 
+TEST_F(PageJudgeFinds, AFilledBoxAgainstTheSideLineMarksItsEdgesNotItsMiddle) {
+  // A sample's box filled black against a scale's side line reads as its top and bottom edges,
+  // never as a mark at its middle, which a label beside the box would be judged against.
+  if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
+  const fs::path pdf = home.path() / "filled-box.pdf";
+  const double side = 1, tick = 2.2;
+  veDAD w;
+  w.BeginDoc(pdf.string());
+  w.SetScale(1, 0);
+  w.SetPaperSize(255, 8.5f, 11);
+  w.BeginPage(0);
+  w.SetLineWidth(0.01f);
+  w.DrawLine(static_cast<float>(side), 0.5f, static_cast<float>(side), 7, 0);
+  w.DrawLine(static_cast<float>(side - 0.1), static_cast<float>(tick), static_cast<float>(side), static_cast<float>(tick), 0);
+  w.DrawRect(static_cast<float>(side), 2.5f, 0.15f, 0.3f, 4 | 2, 0, 255);
+  w.EndDoc();
+  const int dpi = 300;
+  const PageRaster bare(pdf, 1, dpi, PageRaster::Text::LeftOut);
+  ASSERT_TRUE(bare.ok()) << bare.error();
+  const int x = static_cast<int>(side * dpi), x1 = x - 39, x2 = x + 60;
+  const auto atSide = [&](int from, int to) {
+    return (std::abs(from - x) <= 4 || std::abs(to - x) <= 4) && from > x1 && to < x2;
+  };
+  const std::vector<double> marks = horizontalMarks(bare, x1, x2, dpi / 2, 7 * dpi, 9, atSide, 12);
+  std::string found;
+  for (const double m : marks) found += " " + std::to_string(m / dpi);
+  ASSERT_EQ(marks.size(), 3u) << found;
+  EXPECT_NEAR(marks[0] / dpi, tick, 2.0 / dpi) << found;
+  EXPECT_NEAR(marks[1] / dpi, 2.5, 2.0 / dpi) << found;
+  EXPECT_NEAR(marks[2] / dpi, 2.8, 2.0 / dpi) << found;
+}
+
 }  // namespace
 }  // namespace qv::test
