@@ -326,9 +326,10 @@ MadeLog makeLog(SeededDraw& draw, const PageDepths& pages, const Site& site, con
   double endBreak = 0;
   if (!style.plain && draw.chance(0.15) && m.breakAfter(depth - u.out(12), u.out(24), endBreak)) depth = endBreak;
   depth = m.round(depth);
-  // A plain boring that reaches past a page break reaches a foot past it or more.
+  // A plain boring ends a foot or more from a page break: one that would end within a foot of it,
+  // above or below, reaches a foot past it.
   for (const double b : m.breaks())
-    if (style.plain && depth > b && depth < b + u.out(1.1)) depth = m.roundUp(b + u.out(1.1));
+    if (style.plain && std::fabs(depth - b) < u.out(1.1)) depth = m.roundUp(b + u.out(1.1));
   summary += "depth " + num(depth, u.decimals) + "; breaks at";
   for (const double b : m.breaks())
     if (b < depth + 1e-9) summary += " " + num(b, u.decimals);
@@ -841,11 +842,14 @@ GeneratedProject generateProject(std::uint64_t seed, const PageDepths& pages) {
   }
   site.client = draw.pick(std::vector<std::string>{"Building C", "North abutment", "Reach 3"});
   // Elevations as surveyors give them: ordinary, high ground, below sea level, or to many places.
+  // A plain site keeps below a thousand: the scale's labels of high ground, seven figures to the
+  // hundredth, are wider than a narrow elevation column printed on a smaller paper holds at 4 pt
+  // (a hazard site's are named as left out there).
   const double er = draw.real(0, 1), metre = site.metric ? 0.3048 : 1;
   if (er < 0.45)
     site.baseElevation = draw.real(20, 400) * metre, site.elevationDecimals = 1;
   else if (er < 0.65)
-    site.baseElevation = draw.real(1000, 9500) * metre, site.elevationDecimals = 2;
+    site.baseElevation = (plain ? draw.real(400, 950) : draw.real(1000, 9500)) * metre, site.elevationDecimals = 2;
   else if (er < 0.8)
     site.baseElevation = draw.real(-40, -2) * metre, site.elevationDecimals = 1;
   else
