@@ -272,14 +272,16 @@ void clsFenceLog::arrangeStripLabels(const std::vector<PlacedStrip>& strips, dou
     StripLabels labels;
     labels.title = titlePlace(log, frame);
     const std::string boring = boringName(log, strip.index);
-    // A strip beyond the plot's side, which the plot cuts off whole, gets no title out there.
+    // A strip whose middle lies beyond the plot's side gets no title out there; the note on the
+    // cut names it.
     const double centre = (strip.left + strip.right) / 2;
     labels.title.shown = centre > plotInside.left && centre < plotInside.right;
+    labels.titleLeftOut = !labels.title.shown;
     // Nor does a strip wholly below the plot or wholly above it: its title and headings would
     // stand outside the plot over nothing of it (under the plot, among the distance labels). They
     // are named with the strip in the note on the cut.
     if (outside[k]) {
-      if (labels.title.shown) labels.titleLeftOut = true;
+      labels.titleLeftOut = true;
       labels.title.shown = false;
       for (const Heading& h : headings(frame)) labels.headingsLeftOut.push_back(h.text.text);
       labels.title.box = titleBox(labels.title);
