@@ -503,7 +503,10 @@ std::vector<clsFenceLog::Heading> clsFenceLog::headings(const StripFrame& frame)
     bool crowded = std::any_of(wells.begin(), wells.end(), [&](const Box& w) {
       return w.left != h.columnLeft && meets(h.text.box, w);
     });
-    for (std::size_t j = 0; j < result.size() && !crowded; ++j) crowded = j != i && meets(h.text.box, result[j].text.box);
+    // Two headings on a line closer than a space read as one word.
+    constexpr double kSpace = 1.0 / 72;
+    const Box spaced{h.text.box.left - kSpace, h.text.box.top, h.text.box.right + kSpace, h.text.box.bottom};
+    for (std::size_t j = 0; j < result.size() && !crowded; ++j) crowded = j != i && meets(spaced, result[j].text.box);
     if (crowded) {
       fit(h, true);
       insideSides(h);
