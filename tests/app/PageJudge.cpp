@@ -985,14 +985,15 @@ void judgeFenceNothingLost(const Printed& doc, const PageRenders& page, const st
     return in;
   };
   // Texts before labels, and a text the notes name after those they do not: it may take a word
-  // another text needs.
+  // another text needs; each from the top down, as the placer sets them.
   std::vector<bool> named;
   for (const HeldFenceText& t : texts) named.push_back(namedOnSheet(t, doc.notes));
   std::vector<std::size_t> order(texts.size());
   for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
   std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
     if (texts[a].number != texts[b].number) return !texts[a].number;
-    return !named[a] && named[b];
+    if (named[a] != named[b]) return !named[a];
+    return texts[a].y < texts[b].y;
   });
   for (const std::size_t k : order) {
     const HeldFenceText& held = texts[k];
