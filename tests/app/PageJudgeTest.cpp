@@ -255,9 +255,8 @@ TEST_F(PageJudgeFinds, AFenceTextLeftOutWithoutANoteOrHiddenByAClipIsLost) {
   data.Open(readFile(project));
   const clsFenceOptions& o = data.FenceOptions;
   const auto in = [](const std::string& length) { return MiscExtends::ConvertUnits(length, MiscExtends::Inches); };
-  Printed printed{"the fence", pdf, true, {}, {}, {in(o.FenceX1), in(o.FenceY1), in(o.FenceX2), in(o.FenceY2)}};
-  printed.shared = sharedByOverlappingStrips(sheet, printed.frame);
-  printed.notes = sheet.notes;
+  const PlotFrame frame{in(o.FenceX1), in(o.FenceY1), in(o.FenceX2), in(o.FenceY2)};
+  Printed printed{"the fence", pdf, true, {}, {}, frame, sharedByOverlappingStrips(sheet, frame), {}, sheet.notes};
   printed.fenceHeld = heldFenceTexts(data, sheet, printed.frame);
   const DocumentFaults good = judgeDocument(printed, home.path());
   ASSERT_TRUE(good.faults.empty()) << joined(good.faults);
