@@ -240,9 +240,9 @@ TEST_F(PageJudgeFinds, ATextLeftOutWithoutANoteOrHiddenByAClipIsLost) {
 
 TEST_F(PageJudgeFinds, AFenceTextLeftOutWithoutANoteOrHiddenByAClipIsLost) {
   // A fence sheet that holds all its texts or names them, and the same sheet with a strip's
-  // material taken out of its drawing, with an elevation label clipped short, and with the note
-  // that names a plan label left out dropped: each is found, named as the notes name a text, and
-  // nothing else.
+  // material or a distance label taken out of its drawing, with an elevation label clipped short,
+  // and with the note that names a plan label left out dropped: each is found, named as the notes
+  // name a text, and nothing else.
   if (!pdfToolsAvailable() || !toolAvailable("gs") || !toolAvailable("fix-qdf"))
     GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
   app().SetupFolders();
@@ -280,6 +280,13 @@ TEST_F(PageJudgeFinds, AFenceTextLeftOutWithoutANoteOrHiddenByAClipIsLost) {
        },
        "the fence: the material \"CL\" of boring \"B-6A (offset boring)\" is not seen where it belongs on the sheet and the notes do "
        "not name it"},
+      {"no-distance",
+       [](std::string& page) {
+         const std::size_t at = page.find("(250) Tj");
+         ASSERT_NE(at, std::string::npos);
+         page.replace(at, 8, "() Tj");
+       },
+       "the fence: the distance label \"250\" is not seen where it belongs on the sheet and the notes do not name it"},
       {"clipped-10",
        [](std::string& page) {
          // The elevation label left of the plot, clipped short of its last figure (the page draws
