@@ -1470,6 +1470,10 @@ HeldFence heldFenceTexts(const clsFileData& project, const FenceSheetPrinted& pr
       };
       if (c.kind.compare(0, 4, "uscs") == 0) {
         // Each layer's material; a layer without one continues the one above it with a main boundary.
+        const auto mainBoundary = [](const Layer& l) {
+          const std::string b = toLowerCase(l.Boundary.substr(0, 4));
+          return b == "know" || b == "quer" || b == "infe" || b == "mino";
+        };
         for (std::size_t i = 0; i < log.Layers.size(); ++i) {
           const Layer& layer = *log.Layers[i];
           const bool last = i + 1 == log.Layers.size();
@@ -1478,11 +1482,12 @@ HeldFence heldFenceTexts(const clsFileData& project, const FenceSheetPrinted& pr
           if (to == 0) to = last ? from : depth(log.Layers[i + 1]->Top);
           if (to == from && !last) continue;
           std::string material = layer.SoilType;
-          for (std::size_t j = i; material.empty() && !last && j-- > 0;) {
-            const std::string b = toLowerCase(log.Layers[j]->Boundary.substr(0, 4));
-            if (b == "know" || b == "quer" || b == "infe" || b == "mino") material = log.Layers[j]->SoilType;
-            if (b == "know" || b == "quer" || b == "infe" || b == "mino") break;
-          }
+          if (material.empty() && !last)
+            for (std::size_t j = i; j-- > 0;)
+              if (mainBoundary(*log.Layers[j])) {
+                material = log.Layers[j]->SoilType;
+                break;
+              }
           if (toLowerCase(material) != "none") text("the material", material, from, to, trimmed(layer.Top));
         }
       }
