@@ -272,14 +272,16 @@ void clsFenceLog::arrangeStripLabels(const std::vector<PlacedStrip>& strips, dou
     StripLabels labels;
     labels.title = titlePlace(log, frame);
     const std::string boring = boringName(log, strip.index);
-    // A strip beyond the plot's side, which the plot cuts off whole, gets no title out there.
+    // A strip whose middle lies beyond the plot's side gets no title out there; the note on the
+    // cut names it.
     const double centre = (strip.left + strip.right) / 2;
     labels.title.shown = centre > plotInside.left && centre < plotInside.right;
+    labels.titleLeftOut = !labels.title.shown;
     // Nor does a strip wholly below the plot or wholly above it: its title and headings would
     // stand outside the plot over nothing of it (under the plot, among the distance labels). They
     // are named with the strip in the note on the cut.
     if (outside[k]) {
-      if (labels.title.shown) labels.titleLeftOut = true;
+      labels.titleLeftOut = true;
       labels.title.shown = false;
       for (const Heading& h : headings(frame)) labels.headingsLeftOut.push_back(h.text.text);
       labels.title.box = titleBox(labels.title);
@@ -501,7 +503,10 @@ std::vector<clsFenceLog::Heading> clsFenceLog::headings(const StripFrame& frame)
     bool crowded = std::any_of(wells.begin(), wells.end(), [&](const Box& w) {
       return w.left != h.columnLeft && meets(h.text.box, w);
     });
-    for (std::size_t j = 0; j < result.size() && !crowded; ++j) crowded = j != i && meets(h.text.box, result[j].text.box);
+    // Two headings on a line closer than a space read as one word.
+    constexpr double kSpace = 1.0 / 72;
+    const Box spaced{h.text.box.left - kSpace, h.text.box.top, h.text.box.right + kSpace, h.text.box.bottom};
+    for (std::size_t j = 0; j < result.size() && !crowded; ++j) crowded = j != i && meets(spaced, result[j].text.box);
     if (crowded) {
       fit(h, true);
       insideSides(h);

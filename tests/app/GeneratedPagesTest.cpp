@@ -319,6 +319,7 @@ TEST_F(GeneratedPages, EveryFenceSheetOfGeneratedProjectsHolds) {
     doc.frame = {in(o.FenceX1), in(o.FenceY1), in(o.FenceX2), in(o.FenceY2)};
     doc.shared = sharedByOverlappingStrips(printed, doc.frame);
     doc.notes = printed.notes;
+    doc.fenceHeld = heldFenceTexts(data, printed, doc.frame);
     ++documents;
     about.push_back(project);
     judges.add(std::move(doc));

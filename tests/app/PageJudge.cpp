@@ -23,6 +23,9 @@
 #include "base/AppState.h"
 #include "base/NumberText.h"
 #include "base/TextUtil.h"
+#include "fence/clsFenceLog.h"
+#include "model/LogData.h"
+#include "model/XMLExtends.h"
 #include "model/MiscExtends.h"
 #include "model/clsFileData.h"
 #include "print/ColumnLayerVisit.h"
@@ -667,6 +670,17 @@ bool findAndTake(const std::vector<std::string>& wanted, std::vector<SeenWord>& 
   return true;
 }
 
+// pdftotext writes its words as XML: the words read back as typed.
+std::vector<PlacedWord> asTyped(const std::vector<PlacedWord>& words) {
+  std::vector<PlacedWord> typed = words;
+  for (PlacedWord& w : typed)
+    for (const auto& [entity, c] : {std::pair<const char*, const char*>{"&quot;", "\""}, {"&apos;", "'"},
+                                    {"&lt;", "<"}, {"&gt;", ">"}, {"&amp;", "&"}})
+      for (std::size_t at = w.text.find(entity); at != std::string::npos; at = w.text.find(entity, at + 1))
+        w.text.replace(at, std::strlen(entity), c);
+  return typed;
+}
+
 // Every text the project holds for the displayed columns is visible on a page of its log or
 // named in the job's notes. Log pages only: the key page holds no log's texts. The pages are
 // looked at one by one as they are rendered; what was not seen on any of its pages is told at the end.
@@ -729,13 +743,7 @@ void NothingLost::page(std::size_t n, const PageRenders& page) {
   const std::vector<PlacedWord>& words = pages_[n];
   std::vector<SeenWord> seen;
   const auto inBand = [&](const PlacedWord& w) { return w.yMid() > bandTop - 0.1 && w.yMid() < bandBottom + 0.1; };
-  // pdftotext writes its words as XML: read them back as typed.
-  std::vector<PlacedWord> typed = words;
-  for (PlacedWord& w : typed)
-    for (const auto& [entity, c] : {std::pair<const char*, const char*>{"&quot;", "\""}, {"&apos;", "'"},
-                                    {"&lt;", "<"}, {"&gt;", ">"}, {"&amp;", "&"}})
-      for (std::size_t at = w.text.find(entity); at != std::string::npos; at = w.text.find(entity, at + 1))
-        w.text.replace(at, std::strlen(entity), c);
+  const std::vector<PlacedWord> typed = asTyped(words);
   for (const PlacedWord& w : typed) seen.push_back({&w, inBand(w) && seenWhole(page, w, bandTop, bandBottom), false});
   // The words standing in the band between two sides, in reading order.
   const auto band = [&](double left, double right) {
@@ -899,6 +907,150 @@ void countLeftOut(const std::vector<std::string>& notes, bool fence, std::map<st
   }
 }
 
+// ---- nothing lost on a fence sheet ----
+
+// Whether a word of a fence sheet is seen whole: inside the plot, whose clip holds the strips'
+// texts, within the plot's lines; a word set turned (a turned title, the elevation axis's title)
+// reads up the page, and is seen whole when its letters reach both of its ends.
+bool seenWholeOnSheet(const PageRenders& page, const PlacedWord& w, const PlotFrame& frame) {
+  const bool inside = w.xMid() > frame.left && w.xMid() < frame.right && w.yMid() > frame.top && w.yMid() < frame.bottom;
+  const double top = inside ? frame.top : -1e9, bottom = inside ? frame.bottom : 1e9;
+  const bool turned = w.text.size() > 1 && w.yMax - w.yMin > 1.5 * (w.xMax - w.xMin);
+  if (!turned) return seenWhole(page, w, top, bottom);
+  const PixelBox letters = lettersOf(page, w);
+  const double letter = (w.yMax - w.yMin) / static_cast<double>(w.text.size());
+  return !letters.empty() && w.yMin >= top && w.yMax <= bottom && letters.y1 <= px(w.yMin + 0.6 * letter) &&
+         letters.y2 >= px(w.yMax - 0.6 * letter);
+}
+
+// The distance axis's labels, each under its tick, as the page draws the axis: it may have moved
+// in whole units to take in the borings at its ends, which the labels under the plot tell (the
+// start most of them read).
+std::vector<HeldFenceText> distanceLabels(const HeldFence& held, const PlotFrame& frame,
+                                          const std::vector<PlacedWord>& words) {
+  if (!held.distanceAxis) return {};
+  const double perUnit = (frame.right - frame.left) / (held.max - held.min);
+  std::map<long long, int> starts;
+  for (const PlacedWord& w : words) {
+    const std::optional<double> v = parseNumberStrict(w.text);
+    if (v && w.yMid() > frame.bottom && w.yMid() < frame.bottom + 0.25 && w.xMid() > frame.left - 0.3 &&
+        w.xMid() < frame.right + 0.3)
+      ++starts[std::llround(*v - (w.xMid() - frame.left) / perUnit)];
+  }
+  double shift = 0;
+  int most = 0;
+  for (const auto& [start, count] : starts)
+    if (count > most) shift = static_cast<double>(start) - held.min, most = count;
+  // Moved, the labels keep their steps from the first one set, from the first inside the plot.
+  double first = held.firstLabel;
+  if (shift != 0) first += std::ceil((held.min + shift - first) / held.step) * held.step;
+  std::vector<HeldFenceText> labels;
+  for (double v = first; v <= held.max + shift + 1e-9; v += held.step) {
+    HeldFenceText t;
+    t.what = "the distance label";
+    t.number = true;
+    t.value = v;
+    t.text = plainNumber(v);
+    const double x = frame.left + (v - held.min - shift) * perUnit;
+    t.where = {x - held.step * perUnit / 2, frame.bottom, x + held.step * perUnit / 2, frame.bottom + 0.25};
+    t.y = frame.bottom + 0.08;
+    labels.push_back(std::move(t));
+  }
+  return labels;
+}
+
+bool namedOnSheet(const HeldFenceText& t, const std::vector<std::string>& notes) {
+  return std::any_of(notes.begin(), notes.end(), [&](const std::string& note) {
+    return std::any_of(t.namedBy.begin(), t.namedBy.end(), [&](const auto& by) {
+      return note.compare(0, by.first.size(), by.first) == 0 && note.find(by.second) != std::string::npos;
+    });
+  });
+}
+
+// Every text the project holds for its fence sheet is seen whole where it belongs on the sheet,
+// or named in the job's notes; a strip's text where two overlapping strips share the plot may be
+// drawn over, as the notes tell.
+void judgeFenceNothingLost(const Printed& doc, const PageRenders& page, const std::vector<PlacedWord>& words,
+                           DocumentFaults& result) {
+  std::vector<HeldFenceText> texts = doc.fenceHeld.texts;
+  const std::vector<PlacedWord> typed = asTyped(words);
+  for (HeldFenceText& t : distanceLabels(doc.fenceHeld, doc.frame, typed)) texts.push_back(std::move(t));
+  std::vector<SeenWord> seen;
+  for (const PlacedWord& w : typed) seen.push_back({&w, seenWholeOnSheet(page, w, doc.frame), false});
+  // The words standing in a box, in reading order.
+  const auto inBox = [&](const PlotFrame& b) {
+    std::vector<int> in;
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+      const PlacedWord& w = *seen[i].word;
+      if (w.xMid() > b.left && w.xMid() < b.right && w.yMid() > b.top && w.yMid() < b.bottom)
+        in.push_back(static_cast<int>(i));
+    }
+    std::sort(in.begin(), in.end(), [&](int a, int b) {
+      const PlacedWord &x = *seen[static_cast<std::size_t>(a)].word, &y = *seen[static_cast<std::size_t>(b)].word;
+      if (std::fabs(x.yMid() - y.yMid()) > 0.3 * (x.yMax - x.yMin)) return x.yMid() < y.yMid();
+      return x.xMin < y.xMin;
+    });
+    return in;
+  };
+  // Texts before labels, and a text the notes name after those they do not: it may take a word
+  // another text needs; each from the top down, as the placer sets them.
+  std::vector<bool> named;
+  for (const HeldFenceText& t : texts) named.push_back(namedOnSheet(t, doc.notes));
+  std::vector<std::size_t> order(texts.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    if (texts[a].number != texts[b].number) return !texts[a].number;
+    if (named[a] != named[b]) return !named[a];
+    return texts[a].y < texts[b].y;
+  });
+  for (const std::size_t k : order) {
+    const HeldFenceText& held = texts[k];
+    ++result.textsHeld;
+    const std::vector<int> in = inBox(held.where);
+    const std::vector<std::string> wanted = held.number ? std::vector<std::string>{"#"} : wordsOfText(held.text);
+    if (findAndTake(wanted, seen, in, held.y, held.number, held.value) || named[k]) continue;
+    // Where two overlapping strips share the plot, the later is drawn over the earlier: a text of
+    // a column standing there, or drawn there (a heading among the other strip's texts), may be
+    // lost to a reader, as the notes tell.
+    const auto startsAWord = [&](const PlacedWord& w) {
+      return std::any_of(wanted.begin(), wanted.end(), [&](const std::string& x) { return x.rfind(w.text, 0) == 0; });
+    };
+    if (held.inPlot && inSharedRoom({"", held.where.left, held.where.top, held.where.right, held.where.bottom},
+                                    doc.shared))
+      continue;
+    if (std::any_of(in.begin(), in.end(), [&](int i) {
+          const PlacedWord& w = *seen[static_cast<std::size_t>(i)].word;
+          return inSharedRoom(w, doc.shared) && startsAWord(w);
+        }))
+      continue;
+    // Its words drawn where it belongs but not seen whole: clipped away or cut; a word the plot's
+    // clip hides whole stands just past the plot's lines.
+    std::string hidden;
+    const auto ours = [&](const PlacedWord& w) {
+      if (!held.number) return std::find(wanted.begin(), wanted.end(), w.text) != wanted.end();
+      const std::optional<double> v = parseNumberStrict(w.text);
+      return v && std::fabs(*v - held.value) < 0.006;
+    };
+    for (const int i : in)
+      if (!seen[static_cast<std::size_t>(i)].visible && ours(*seen[static_cast<std::size_t>(i)].word))
+        hidden += (hidden.empty() ? "" : ", ") + quoted(*seen[static_cast<std::size_t>(i)].word);
+    if (held.inPlot)
+      for (const PlacedWord& w : typed) {
+        const bool past = (w.yMid() >= held.where.bottom && w.yMin < doc.frame.bottom + 0.3) ||
+                          (w.yMid() <= held.where.top && w.yMax > doc.frame.top - 0.3);
+        if (past && w.xMid() > held.where.left && w.xMid() < held.where.right && ours(w) &&
+            !seenWholeOnSheet(page, w, doc.frame))
+          hidden += (hidden.empty() ? "" : ", ") + quoted(w);
+      }
+    std::string text = held.text;
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    result.faults.push_back(doc.name + ": " + held.what + " \"" + text + "\"" +
+                            (held.boring.empty() ? "" : " of boring " + held.boring) +
+                            " is not seen where it belongs on the sheet and the notes do not name it" +
+                            (hidden.empty() ? "" : "; drawn but hidden or cut: " + hidden));
+  }
+}
+
 }  // namespace
 
 // The y (pixels) of every horizontal mark in a band of the render without texts: rows holding a
@@ -1028,6 +1180,7 @@ DocumentFaults judgeDocument(const Printed& doc, const fs::path& work) {
       judgeBodyLines(page, *found.body, pages[n], found);
     }
     nothingLost.page(n, page);
+    if (doc.fence && n == 0 && !doc.fenceHeld.texts.empty()) judgeFenceNothingLost(doc, page, pages[n], result);
     for (const std::string& f : found.faults) fault(number, f);
     result.wordsJudged += found.wordsJudged;
     result.labelsJudged += found.labelsJudged;
@@ -1224,6 +1377,200 @@ std::vector<HeldLog> heldTexts(const clsFileData& project, clsTemplateData& tpl)
         }
     }
     held.push_back(std::move(h));
+  }
+  return held;
+}
+
+HeldFence heldFenceTexts(const clsFileData& project, const FenceSheetPrinted& printed, const PlotFrame& frame) {
+  const clsFenceOptions& o = project.FenceOptions;
+  const auto in = [](const std::string& length) { return MiscExtends::ConvertUnits(length, MiscExtends::Inches); };
+  const auto trimmed = [](const std::string& t) { return std::string(trim(t)); };
+  HeldFence held;
+  const auto add = [&](HeldFenceText t) {
+    if (!wordsOfText(t.text).empty()) held.texts.push_back(std::move(t));
+  };
+  const bool metric = !equalsIgnoreCase(o.FenceUnits, "english");
+  const std::string units = metric ? "meters" : "feet";
+  // The section's elevations (or depths) from the plot's top line to its bottom line, as the
+  // settings give them: a range in whole units.
+  const double shortInLong = metric ? 100 : 12;
+  double top = std::trunc(parseNumber(o.VerticalMax));
+  double bottom = std::trunc(top - parseNumber(o.VerticalScale) * in(o.VerticalLength()) * (metric ? 2.54 : 1) /
+                                       shortInLong);
+  double firstLabel = std::trunc(parseNumber(o.VerticalFirstLabel));
+  if (o.IgnoreElevation) bottom -= top, top = 0, firstLabel = 0;
+  double step = std::trunc(parseNumber(o.VerticalStep));
+  if (!(step > 0)) step = top - bottom;
+  const double perUnit = (frame.bottom - frame.top) / (top - bottom);
+  const auto yOfElevation = [&](double e) { return frame.top + (top - e) * perUnit; };
+
+  // The strips: each boring on the fence stands on the section where the sheet drew it, or the
+  // notes say why not.
+  const auto placed = [&](const std::string& name) -> const FenceSheetPrinted::Strip* {
+    for (const FenceSheetPrinted::Strip& s : printed.strips)
+      if (s.name == name) return &s;
+    return nullptr;
+  };
+  const double logWidth = in(o.LogWidth), dataWidth = in(o.DataWidth);
+  constexpr double kSlotGap = 0.05, kHalfLine = 0.0075 / 2;
+  for (std::size_t index = 0; index < project.Logs.size(); ++index) {
+    const LogData& log = *project.Logs[index];
+    if (!XMLExtends::ToBoolean(log.OnFence)) continue;
+    const std::string boring = clsFenceLog::boringName(log, index);
+    const std::string cut = "The strip of boring " + boring + " is cut off at the ";
+    const FenceSheetPrinted::Strip* strip = placed(boring);
+    if (!strip) {
+      HeldFenceText t;
+      t.what = "the strip";
+      t.text = log.Label.empty() ? boring : log.Label;
+      t.boring = boring;
+      t.namedBy = {{"Boring " + boring + " is left off the fence section", ""}};
+      held.texts.push_back(std::move(t));
+      continue;
+    }
+    // Depths in the section's unit; the ground at its elevation.
+    const bool metricLog = !log.UnitsIn.empty() && (log.UnitsIn[0] == 'm' || log.UnitsIn[0] == 'M');
+    const double factor = metric == metricLog ? 1 : metric ? 0.3048 : 1 / 0.3048;
+    const auto depth = [&](const std::string& typed) { return parseNumber(typed) * factor; };
+    const double ground = o.IgnoreElevation ? 0 : log.GetElevation("") * factor;
+    const double groundY = yOfElevation(ground);
+
+    // The title over the strip, the headings over its columns.
+    HeldFenceText title;
+    title.what = "the title";
+    title.text = log.Label;
+    title.boring = boring;
+    title.where = {strip->left - 0.6, 0, strip->right + 0.6, frame.bottom};
+    title.y = std::max(groundY, frame.top) - 0.3;
+    title.namedBy = {{"The title of boring " + boring + " is left out", ""}, {cut, "with its title"}};
+    add(title);
+    struct DataColumn {
+      std::string kind, heading;
+      double left;
+    };
+    std::vector<DataColumn> columns;
+    for (std::size_t i = 0; i < o.PrintLeft.size(); ++i) {
+      columns.push_back({toLowerCase(o.PrintLeft[i]), o.PrintLeftTitle[i],
+                         strip->left - kSlotGap - dataWidth * static_cast<double>(i + 1)});
+      columns.push_back({toLowerCase(o.PrintRight[i]), o.PrintRightTitle[i],
+                         strip->left + kSlotGap + logWidth + dataWidth * static_cast<double>(i)});
+    }
+    for (const DataColumn& c : columns) {
+      // A column past the plot's side is cut off with its heading and texts: the note on the cut
+      // tells of it. (What reaches only into the frame's line is past the plot too.)
+      const bool pastSide = c.left < frame.left + kHalfLine || c.left + dataWidth > frame.right - kHalfLine;
+      HeldFenceText heading;
+      heading.what = "the heading";
+      heading.text = trimmed(c.heading);
+      heading.boring = boring;
+      heading.where = {c.left - 0.01, 0, c.left + dataWidth + 0.01, frame.bottom};
+      heading.y = title.y + 0.15;
+      heading.namedBy = {{"The heading \"" + heading.text + "\" of boring " + boring + " is left out", ""},
+                         {cut, "headings ("}};
+      if (pastSide) heading.namedBy.push_back({cut, ""});
+      if (!heading.text.empty() && !c.kind.empty()) add(heading);
+      // The column's texts, each at the middle of its stretch of the strip inside the plot.
+      const auto text = [&](const std::string& what, const std::string& value, double from, double to,
+                            const std::string& at) {
+        HeldFenceText t;
+        t.what = what;
+        t.text = value;
+        t.boring = boring;
+        t.inPlot = true;
+        const double y1 = yOfElevation(ground - from), y2 = yOfElevation(ground - to);
+        t.where = {c.left - 0.02, frame.top - 0.1, c.left + dataWidth + 0.02, frame.bottom + 0.1};
+        t.y = (std::clamp(y1, frame.top, frame.bottom) + std::clamp(y2, frame.top, frame.bottom)) / 2;
+        t.namedBy = {{"There was no room for ", what + " \"" + value + "\" of boring " + boring + " at " + at}};
+        if (pastSide || y1 > frame.bottom - kHalfLine || y2 < frame.top + kHalfLine) t.namedBy.push_back({cut, ""});
+        add(std::move(t));
+      };
+      if (c.kind.compare(0, 4, "uscs") == 0) {
+        // Each layer's material; a layer without one continues the one above it with a main boundary.
+        const auto mainBoundary = [](const Layer& l) {
+          const std::string b = toLowerCase(l.Boundary.substr(0, 4));
+          return b == "know" || b == "quer" || b == "infe" || b == "mino";
+        };
+        for (std::size_t i = 0; i < log.Layers.size(); ++i) {
+          const Layer& layer = *log.Layers[i];
+          const bool last = i + 1 == log.Layers.size();
+          const double from = depth(layer.Top);
+          double to = depth(layer.Bottom);
+          if (to == 0) to = last ? from : depth(log.Layers[i + 1]->Top);
+          if (to == from && !last) continue;
+          std::string material = layer.SoilType;
+          if (material.empty() && !last)
+            for (std::size_t j = i; j-- > 0;)
+              if (mainBoundary(*log.Layers[j])) {
+                material = log.Layers[j]->SoilType;
+                break;
+              }
+          if (toLowerCase(material) != "none") text("the material", material, from, to, trimmed(layer.Top));
+        }
+      }
+      for (const auto& s : log.Samples) {
+        const double from = depth(s->Top), to = from + parseNumber(s->Length) / (metricLog ? 100 : 12) * factor;
+        if (c.kind == "sample id") text("the sample ID", s->Label, from, to, trimmed(s->Top));
+        if (c.kind == "blows (value)") text("the blow count", s->BlowCount, from, to, trimmed(s->Top));
+        if (c.kind.compare(0, 5, "custo") == 0) {
+          const int k = c.kind.back() - '0';
+          if (k >= 1 && static_cast<std::size_t>(k) <= s->CustomColumn.size())
+            text("the value", s->CustomColumn[static_cast<std::size_t>(k) - 1], from, to, trimmed(s->Top));
+        }
+      }
+    }
+  }
+
+  // The plan's labels, of the borings on it with both coordinates.
+  if (MiscExtends::BoolVal(o.PrintSitePlan) && !o.IgnoreCoordinates)
+    for (std::size_t index = 0; index < project.Logs.size(); ++index) {
+      const LogData& log = *project.Logs[index];
+      if (!MiscExtends::BoolVal(log.OnPlan) || !clsFenceLog::isCoordinate(log.CoordE) ||
+          !clsFenceLog::isCoordinate(log.CoordN))
+        continue;
+      const std::string boring = clsFenceLog::boringName(log, index);
+      HeldFenceText t;
+      t.what = "the plan label";
+      t.text = log.Label;
+      t.boring = boring;
+      t.where = {in(o.PlanX1), in(o.PlanY1), in(o.PlanX2), in(o.PlanY2)};
+      t.y = (t.where.top + t.where.bottom) / 2;
+      t.namedBy = {{"The label of boring " + boring + " is left off the site plan", ""}, {"The labels of borings ", boring}};
+      add(std::move(t));
+    }
+
+  // The elevation axis: a label at each of its ticks on both sides, and its title.
+  if (step > 0 && (firstLabel - bottom) / step < 1000)
+    for (double e = firstLabel; e >= bottom; e -= step)
+      for (const bool left : {true, false}) {
+        HeldFenceText t;
+        t.what = "the elevation label";
+        t.number = true;
+        t.value = e;
+        t.text = plainNumber(e);
+        t.y = yOfElevation(e);
+        t.where = left ? PlotFrame{frame.left - 0.35, frame.top - 0.15, frame.left, frame.bottom + 0.15}
+                       : PlotFrame{frame.right, frame.top - 0.15, frame.right + 0.35, frame.bottom + 0.15};
+        t.namedBy = {{"The elevation label " + t.text + (left ? " left of" : " right of") + " the fence plot is left out", ""}};
+        held.texts.push_back(std::move(t));
+      }
+  HeldFenceText title;
+  title.what = "the axis title";
+  title.text = o.IgnoreElevation ? "Depth Below Ground Surface (" + units + ")" : "Elevation (" + units + ")";
+  title.where = {frame.left - 1.5, frame.top, frame.left - 0.05, frame.bottom};
+  title.y = (frame.top + frame.bottom) / 2;
+  add(title);
+  if (!o.IgnoreCoordinates) {
+    title.text = "Distance Along Section (" + units + ")";
+    title.where = {frame.left - 0.5, frame.bottom, frame.right + 0.5, frame.bottom + 1};
+    title.y = frame.bottom + 0.35;
+    add(title);
+    // The distance axis's labels are looked for where the page draws the axis.
+    held.min = std::trunc(parseNumber(o.HorizontalMin));
+    held.max = std::trunc(parseNumber(o.HorizontalScale) * in(o.HorizontalLength()) / 12 + held.min);
+    held.firstLabel = std::trunc(parseNumber(o.HorizontalFirstLabel));
+    held.step = std::trunc(parseNumber(o.HorizontalStep));
+    if (!(held.step > 0)) held.step = held.max - held.min;
+    held.distanceAxis = held.step > 0 && held.max > held.min && (held.max - held.firstLabel) / held.step < 1000;
   }
   return held;
 }

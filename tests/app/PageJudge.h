@@ -54,6 +54,34 @@ struct HeldLog {
 // well label, and the label of each major tick of the scales.
 std::vector<HeldLog> heldTexts(const clsFileData& project, clsTemplateData& tpl);
 
+// A text the project holds for its fence sheet, as a reader looks for it on the sheet: each
+// strip's title, headings and column texts, each plan label, the axes' labels and titles. It
+// must be seen whole where it belongs, or named in the job's notes.
+struct HeldFenceText {
+  std::string what;    // its kind as the notes name it: "the sample ID", "the heading", ...
+  std::string text;    // as typed
+  std::string boring;  // the boring it belongs to as the notes name it; empty: an axis's
+  bool number = false; // an axis's label: any word that reads its value
+  double value = 0;
+  PlotFrame where;     // the box of the page the middle of its words stands in
+  double y = 0;        // the height (page inches) it belongs at
+  bool inPlot = false; // set inside the plot, which clips it
+  // The notes that name it as left out: a note that begins with the first and holds the second.
+  std::vector<std::pair<std::string, std::string>> namedBy;
+};
+
+// What a fence sheet holds: its texts, and the distance axis, whose labels are read against the
+// axis as the page draws it (it moves, in whole units, to take in the borings at its ends).
+struct HeldFence {
+  std::vector<HeldFenceText> texts;
+  bool distanceAxis = false;
+  double firstLabel = 0, step = 0, min = 0, max = 0;
+};
+
+// What the project holds for its fence sheet, printed as the sheet's strips say, with the plot
+// at frame.
+HeldFence heldFenceTexts(const clsFileData& project, const FenceSheetPrinted& printed, const PlotFrame& frame);
+
 struct Printed {
   std::string name;  // project, paper and template, to find the page again
   std::filesystem::path pdf;
@@ -65,6 +93,8 @@ struct Printed {
   // none), and the job's notes. Without held logs nothing is looked for.
   std::vector<HeldLog> held;
   std::vector<std::string> notes;
+  // A fence sheet's texts; without them nothing is looked for.
+  HeldFence fenceHeld{};
 };
 
 struct DocumentFaults {

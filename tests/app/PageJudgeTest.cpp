@@ -238,6 +238,84 @@ TEST_F(PageJudgeFinds, ATextLeftOutWithoutANoteOrHiddenByAClipIsLost) {
   }
 }
 
+TEST_F(PageJudgeFinds, AFenceTextLeftOutWithoutANoteOrHiddenByAClipIsLost) {
+  // A fence sheet that holds all its texts or names them, and the same sheet with a strip's
+  // material or a distance label taken out of its drawing, with an elevation label clipped short,
+  // and with the note that names a plan label left out dropped: each is found, named as the notes
+  // name a text, and nothing else.
+  if (!pdfToolsAvailable() || !toolAvailable("gs") || !toolAvailable("fix-qdf"))
+    GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
+  app().SetupFolders();
+  const fs::path tplFile = appState().fTemplates / appState().masterTemplateName.front();
+  const fs::path project = fs::path(QV_FIXTURES_DIR) / "pages" / "fence-strip-over-title.qv4";
+  FenceSheetPrinted sheet;
+  const fs::path pdf = printFenceSheet(project, tplFile, home.path() / "fence.pdf", dialogs, viewed, &sheet);
+  ASSERT_FALSE(pdf.empty());
+  clsFileData data;
+  data.Open(readFile(project));
+  const clsFenceOptions& o = data.FenceOptions;
+  const auto in = [](const std::string& length) { return MiscExtends::ConvertUnits(length, MiscExtends::Inches); };
+  const PlotFrame frame{in(o.FenceX1), in(o.FenceY1), in(o.FenceX2), in(o.FenceY2)};
+  Printed printed{"the fence", pdf, true, {}, {}, frame, sharedByOverlappingStrips(sheet, frame), {}, sheet.notes};
+  printed.fenceHeld = heldFenceTexts(data, sheet, printed.frame);
+  const DocumentFaults good = judgeDocument(printed, home.path());
+  ASSERT_TRUE(good.faults.empty()) << joined(good.faults);
+  EXPECT_GT(good.textsHeld, 50);
+  const std::string planLabel = "The label of boring \"B-31A (offset boring)\" is left off the site plan";
+  ASSERT_EQ(std::count_if(sheet.notes.begin(), sheet.notes.end(),
+                          [&](const std::string& n) { return n.rfind(planLabel, 0) == 0; }),
+            1);
+
+  struct Case {
+    const char* fault;
+    std::function<void(std::string&)> edit;  // of the page's drawing; none: the plan label's note is dropped
+    const char* found;                       // what the fault begins with
+  };
+  const Case cases[] = {
+      {"no-material",
+       [](std::string& page) {
+         const std::size_t at = page.find("(CL) Tj");
+         ASSERT_NE(at, std::string::npos);
+         page.replace(at, 7, "() Tj");
+       },
+       "the fence: the material \"CL\" of boring \"B-6A (offset boring)\" is not seen where it belongs on the sheet and the notes do "
+       "not name it"},
+      {"no-distance",
+       [](std::string& page) {
+         const std::size_t at = page.find("(250) Tj");
+         ASSERT_NE(at, std::string::npos);
+         page.replace(at, 8, "() Tj");
+       },
+       "the fence: the distance label \"250\" is not seen where it belongs on the sheet and the notes do not name it"},
+      {"clipped-10",
+       [](std::string& page) {
+         // The elevation label left of the plot, clipped short of its last figure (the page draws
+         // in points from its top-left corner).
+         const std::size_t text = page.find("(10) Tj");
+         ASSERT_NE(text, std::string::npos);
+         const std::size_t begin = page.rfind("BT", text), end = page.find("ET", text);
+         ASSERT_TRUE(begin != std::string::npos && end != std::string::npos);
+         page.insert(end + 2, "\nQ");
+         page.insert(begin, "q 0 0 88.5 100000 re W n\n");
+       },
+       "the fence: the elevation label \"10\" is not seen where it belongs on the sheet and the notes do not name "
+       "it; drawn but hidden or cut: \"10\""},
+      {"no-note", nullptr,
+       "the fence: the plan label \"B-31A (offset boring)\" of boring \"B-31A (offset boring)\" is not seen where it "
+       "belongs on the sheet and the notes do not name it"},
+  };
+  for (const Case& c : cases) {
+    Printed doctored = printed;
+    if (c.edit)
+      doctored.pdf = edited(pdf, c.edit, home.path() / (std::string(c.fault) + ".pdf"));
+    else
+      std::erase_if(doctored.notes, [&](const std::string& n) { return n.rfind(planLabel, 0) == 0; });
+    const DocumentFaults found = judgeDocument(doctored, home.path());
+    ASSERT_EQ(found.faults.size(), 1u) << c.fault << ":\n" << joined(found.faults);
+    EXPECT_EQ(found.faults[0].rfind(c.found, 0), 0u) << found.faults[0];
+  }
+}
+
 // Samples' boxes crossed by an X, from the side line at side to width right of it.
 template <std::size_t N>
 void drawCrossedBoxes(veDAD& w, double side, double width, const double (&tops)[N], const double (&heights)[N]) {

@@ -549,22 +549,27 @@ TEST_F(FenceLayout, AHeadingBrokenIntoLinesShowsEveryLine) {
 }
 
 // Headings wider than their narrow columns even at 4 points: one beside columns without headings
-// stands whole, centred on its column; beside another heading each keeps off the other, broken
-// between its letters where it must, every letter shown.
+// stands whole, centred on its column; beside another heading each keeps off the other, a space
+// apart at least (closer, two headings read as one word), broken between its letters where it
+// must, every letter shown.
 TEST_F(FenceLayout, HeadingsWiderThanTheirColumnsKeepOffEachOther) {
   if (!qv::test::pdfToolsAvailable()) GTEST_SKIP() << "qpdf and poppler are not installed";
   struct Case {
     const char* name;
+    const char* width;                  // of the data columns
     std::array<std::string, 3> titles;  // of the three columns on the strips' left
-    bool whole;                       // "Sample" stands as one word
+    bool whole;                         // the middle one stands as one word
   };
-  const Case cases[] = {{"alone", {"", "Sample", ""}, true}, {"beside Well", {"Well", "Sample", "USCS"}, false}};
+  const Case cases[] = {{"alone", "0.12 in", {"", "Sample", ""}, true},
+                        {"beside Well", "0.12 in", {"Well", "Sample", "USCS"}, false},
+                        // "graph", under "N-", spills over its column to a hair short of "Well".
+                        {"just short of Well", "0.13 in", {"Well", "N-graph", ""}, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     clsFileData project;
     twoBorings(project, "SP", "ML", "S-2", "28");
     clsFenceOptions& o = project.FenceOptions;
-    o.DataWidth = "0.12 in";
+    o.DataWidth = c.width;
     o.DataFontSize = "4 pt";
     o.LogTitleOffset = "0.3 in";
     o.PrintLeft = {"Well", "Sample ID", "USCS"};
@@ -579,12 +584,13 @@ TEST_F(FenceLayout, HeadingsWiderThanTheirColumnsKeepOffEachOther) {
         if (std::abs(w.xMid() - stripCentre(*log)) < 0.5 && w.yMax < stripTop(*log) &&
             w.yMin > stripTop(*log) - 0.4 && w.text != log->Label)
           headings.push_back(w);
+    constexpr double kSpace = 1.0 / 72;
     for (std::size_t a = 0; a < headings.size(); ++a)
       for (std::size_t b = a + 1; b < headings.size(); ++b)
-        EXPECT_FALSE(overlaps(headings[a].xMin, headings[a].xMax, headings[b].xMin, headings[b].xMax) &&
+        EXPECT_FALSE(overlaps(headings[a].xMin - kSpace, headings[a].xMax + kSpace, headings[b].xMin, headings[b].xMax) &&
                      overlaps(headings[a].yMin, headings[a].yMax, headings[b].yMin, headings[b].yMax))
-            << describe(headings[a]) << " over " << describe(headings[b]);
-    // Each strip's "Sample", read down its lines.
+            << describe(headings[a]) << " over or against " << describe(headings[b]);
+    // Each strip's middle heading, read down its lines.
     for (const auto& log : project.Logs) {
       const double centre = stripCentre(*log) - in(o.LogWidth) / 2 - 0.05 - 1.5 * in(o.DataWidth);
       std::vector<Word> lines;
@@ -593,7 +599,7 @@ TEST_F(FenceLayout, HeadingsWiderThanTheirColumnsKeepOffEachOther) {
       std::sort(lines.begin(), lines.end(), [](const Word& a, const Word& b) { return a.yMid() < b.yMid(); });
       std::string read;
       for (const Word& w : lines) read += w.text;
-      EXPECT_EQ(read, "Sample") << log->Label;
+      EXPECT_EQ(read, c.titles[1]) << log->Label;
       EXPECT_EQ(lines.size() == 1, c.whole) << log->Label;
     }
   }

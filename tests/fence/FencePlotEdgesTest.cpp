@@ -78,7 +78,7 @@ TEST_F(FencePlotEdges, TheAxisTakesInTheColumnsOfTheBoringsNearEitherEnd) {
       {"near the far end", {{"B-2", "100"}, {"B-3", "255"}}, {}},
       {"at both ends",
        {{"B-1", "5"}, {"B-3", "255"}},
-       {"The strip of boring \"B-3\" is cut off at the right side of the fence plot."}},
+       {"The strip of boring \"B-3\" is cut off at the right side of the fence plot, with its title."}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -117,7 +117,8 @@ TEST_F(FencePlotEdges, TheAxisTakesInTheColumnsOfTheBoringsNearEitherEnd) {
                                                                          w.text == "N" || w.text == "ID"))
           EXPECT_TRUE(w.xMin >= plotLeft() - kSlack && w.xMax <= plotRight() + kSlack) << describe(w);
     }
-    // A title stands over its strip inside the plot; the far strip, cut off whole, shows none.
+    // A title stands over its strip inside the plot; the far strip, its middle past the plot's
+    // side, shows none, and the note on the cut names it.
     for (const auto& log : project.Logs)
       for (const Word& w : qv::test::wordsNamed(words, log->Label))
         EXPECT_TRUE(w.xMid() > plotLeft() && w.xMid() < plotRight()) << describe(w);
