@@ -158,6 +158,8 @@ TEST_F(WholeFenceSheet, EveryFenceSheetHolds) {
     Printed doc{project.filename().string() + " fence sheet", pdf, true, {}, {}, {}, {}, {}, {}};
     doc.frame = {in(o.FenceX1), in(o.FenceY1), in(o.FenceX2), in(o.FenceY2)};
     doc.shared = sharedByOverlappingStrips(printed, doc.frame);
+    doc.notes = printed.notes;
+    doc.fenceHeld = heldFenceTexts(data, printed, doc.frame);
     ++documents;
     judges.add(std::move(doc));
   }
