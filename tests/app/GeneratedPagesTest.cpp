@@ -313,13 +313,7 @@ TEST_F(GeneratedPages, EveryFenceSheetOfGeneratedProjectsHolds) {
     }
     clsFileData data;
     data.Open(project.text);
-    const clsFenceOptions& o = data.FenceOptions;
-    const auto in = [](const std::string& length) { return MiscExtends::ConvertUnits(length, MiscExtends::Inches); };
-    Printed doc{seedName(seed) + " fence sheet on " + project.fencePaper, pdf, true, {}, {}, {}, {}, {}, {}};
-    doc.frame = {in(o.FenceX1), in(o.FenceY1), in(o.FenceX2), in(o.FenceY2)};
-    doc.shared = sharedByOverlappingStrips(printed, doc.frame);
-    doc.notes = printed.notes;
-    doc.fenceHeld = heldFenceTexts(data, printed, doc.frame);
+    Printed doc = judgedFenceSheet(seedName(seed) + " fence sheet on " + project.fencePaper, pdf, data, printed);
     ++documents;
     about.push_back(project);
     judges.add(std::move(doc));

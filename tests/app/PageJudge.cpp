@@ -1381,6 +1381,17 @@ std::vector<HeldLog> heldTexts(const clsFileData& project, clsTemplateData& tpl)
   return held;
 }
 
+Printed judgedFenceSheet(const std::string& name, const fs::path& pdf, const clsFileData& project,
+                         const FenceSheetPrinted& printed) {
+  const clsFenceOptions& o = project.FenceOptions;
+  const auto in = [](const std::string& length) { return MiscExtends::ConvertUnits(length, MiscExtends::Inches); };
+  Printed doc{name, pdf, true, {}, {}, {in(o.FenceX1), in(o.FenceY1), in(o.FenceX2), in(o.FenceY2)}, {}, {}, {}};
+  doc.shared = sharedByOverlappingStrips(printed, doc.frame);
+  doc.notes = printed.notes;
+  doc.fenceHeld = heldFenceTexts(project, printed, doc.frame);
+  return doc;
+}
+
 HeldFence heldFenceTexts(const clsFileData& project, const FenceSheetPrinted& printed, const PlotFrame& frame) {
   const clsFenceOptions& o = project.FenceOptions;
   const auto in = [](const std::string& length) { return MiscExtends::ConvertUnits(length, MiscExtends::Inches); };

@@ -97,6 +97,11 @@ struct Printed {
   HeldFence fenceHeld{};
 };
 
+// A printed fence sheet of the project, as the judges take it: its plot's frame as the settings
+// place it, where its strips overlap, its notes and the texts it holds.
+Printed judgedFenceSheet(const std::string& name, const std::filesystem::path& pdf, const clsFileData& project,
+                         const FenceSheetPrinted& printed);
+
 struct DocumentFaults {
   std::string name;
   std::vector<std::string> faults;

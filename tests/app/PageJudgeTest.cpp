@@ -253,11 +253,7 @@ TEST_F(PageJudgeFinds, AFenceTextLeftOutWithoutANoteOrHiddenByAClipIsLost) {
   ASSERT_FALSE(pdf.empty());
   clsFileData data;
   data.Open(readFile(project));
-  const clsFenceOptions& o = data.FenceOptions;
-  const auto in = [](const std::string& length) { return MiscExtends::ConvertUnits(length, MiscExtends::Inches); };
-  const PlotFrame frame{in(o.FenceX1), in(o.FenceY1), in(o.FenceX2), in(o.FenceY2)};
-  Printed printed{"the fence", pdf, true, {}, {}, frame, sharedByOverlappingStrips(sheet, frame), {}, sheet.notes};
-  printed.fenceHeld = heldFenceTexts(data, sheet, printed.frame);
+  const Printed printed = judgedFenceSheet("the fence", pdf, data, sheet);
   const DocumentFaults good = judgeDocument(printed, home.path());
   ASSERT_TRUE(good.faults.empty()) << joined(good.faults);
   EXPECT_GT(good.textsHeld, 50);

@@ -154,12 +154,7 @@ TEST_F(WholeFenceSheet, EveryFenceSheetHolds) {
     const clsFenceOptions& o = data.FenceOptions;
     // The sheets here are laid out on the paper they print on.
     EXPECT_TRUE(equalsIgnoreCase(o.PaperSizeDesign, o.PaperSizeOutput)) << project.filename();
-    const auto in = [](const std::string& length) { return MiscExtends::ConvertUnits(length, MiscExtends::Inches); };
-    Printed doc{project.filename().string() + " fence sheet", pdf, true, {}, {}, {}, {}, {}, {}};
-    doc.frame = {in(o.FenceX1), in(o.FenceY1), in(o.FenceX2), in(o.FenceY2)};
-    doc.shared = sharedByOverlappingStrips(printed, doc.frame);
-    doc.notes = printed.notes;
-    doc.fenceHeld = heldFenceTexts(data, printed, doc.frame);
+    Printed doc = judgedFenceSheet(project.filename().string() + " fence sheet", pdf, data, printed);
     ++documents;
     judges.add(std::move(doc));
   }
