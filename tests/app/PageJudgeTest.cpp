@@ -162,6 +162,26 @@ fs::path edited(const fs::path& pdf, const std::function<void(std::string&)>& ed
   return out;
 }
 
+// Doctors a page's drawing: the shown text (as "(S-1) Tj") drawn empty.
+void drawnEmpty(std::string& page, const std::string& shown) {
+  const std::size_t at = page.find(shown);
+  ASSERT_NE(at, std::string::npos) << shown;
+  page.replace(at, shown.size(), "() Tj");
+}
+
+// Doctors a page's drawing: the text block holding the shown text clipped at x points from the
+// page's left (the page draws in points from its top-left corner).
+void clippedAt(std::string& page, const std::string& shown, double x) {
+  const std::size_t text = page.find(shown);
+  ASSERT_NE(text, std::string::npos) << shown;
+  const std::size_t begin = page.rfind("BT", text), end = page.find("ET", text);
+  ASSERT_TRUE(begin != std::string::npos && end != std::string::npos);
+  char clip[64];
+  std::snprintf(clip, sizeof clip, "q 0 0 %.2f 100000 re W n\n", x);
+  page.insert(end + 2, "\nQ");
+  page.insert(begin, clip);
+}
+
 TEST_F(PageJudgeFinds, ATextLeftOutWithoutANoteOrHiddenByAClipIsLost) {
   // A page that holds all its log's texts, and the same page with a sample's ID taken out of its
   // drawing, and with the last word of a description clipped away: both are found, named as the
@@ -205,27 +225,12 @@ TEST_F(PageJudgeFinds, ATextLeftOutWithoutANoteOrHiddenByAClipIsLost) {
     const char* found;  // what the fault names
   };
   const Case cases[] = {
-      {"no-id",
-       [](std::string& page) {
-         const std::size_t at = page.find("(S-1) Tj");
-         ASSERT_NE(at, std::string::npos);
-         page.replace(at, 8, "() Tj");
-       },
+      {"no-id", [](std::string& page) { drawnEmpty(page, "(S-1) Tj"); },
        "page 1: the sample ID \"S-1\" of log B-34 at 10 (the sample id column) is not seen on page 1 and the notes "
        "do not name it"},
       {"clipped-m",
-       [&](std::string& page) {
-         // The text block of the description, clipped short of its last word (the page draws
-         // in points from its top-left corner).
-         const std::size_t text = page.find("(Bottom of boring at 29.11 m) Tj");
-         ASSERT_NE(text, std::string::npos);
-         const std::size_t begin = page.rfind("BT", text), end = page.find("ET", text);
-         ASSERT_TRUE(begin != std::string::npos && end != std::string::npos);
-         char clip[64];
-         std::snprintf(clip, sizeof clip, "q 0 0 %.2f 100000 re W n\n", m[0].xMin * 72 - 0.5);
-         page.insert(end + 2, "\nQ");
-         page.insert(begin, clip);
-       },
+       // The description clipped short of its last word.
+       [&](std::string& page) { clippedAt(page, "(Bottom of boring at 29.11 m) Tj", m[0].xMin * 72 - 0.5); },
        "page 1: the description \"Bottom of boring at 29.11 m\" of log B-34 at 12 (the material description column) "
        "is not seen on page 1 and the notes do not name it; drawn but hidden or cut: \"m\""},
   };
@@ -268,32 +273,14 @@ TEST_F(PageJudgeFinds, AFenceTextLeftOutWithoutANoteOrHiddenByAClipIsLost) {
     const char* found;                       // what the fault begins with
   };
   const Case cases[] = {
-      {"no-material",
-       [](std::string& page) {
-         const std::size_t at = page.find("(CL) Tj");
-         ASSERT_NE(at, std::string::npos);
-         page.replace(at, 7, "() Tj");
-       },
+      {"no-material", [](std::string& page) { drawnEmpty(page, "(CL) Tj"); },
        "the fence: the material \"CL\" of boring \"B-6A (offset boring)\" is not seen where it belongs on the sheet and the notes do "
        "not name it"},
-      {"no-distance",
-       [](std::string& page) {
-         const std::size_t at = page.find("(250) Tj");
-         ASSERT_NE(at, std::string::npos);
-         page.replace(at, 8, "() Tj");
-       },
+      {"no-distance", [](std::string& page) { drawnEmpty(page, "(250) Tj"); },
        "the fence: the distance label \"250\" is not seen where it belongs on the sheet and the notes do not name it"},
       {"clipped-10",
-       [](std::string& page) {
-         // The elevation label left of the plot, clipped short of its last figure (the page draws
-         // in points from its top-left corner).
-         const std::size_t text = page.find("(10) Tj");
-         ASSERT_NE(text, std::string::npos);
-         const std::size_t begin = page.rfind("BT", text), end = page.find("ET", text);
-         ASSERT_TRUE(begin != std::string::npos && end != std::string::npos);
-         page.insert(end + 2, "\nQ");
-         page.insert(begin, "q 0 0 88.5 100000 re W n\n");
-       },
+       // The elevation label left of the plot, clipped short of its last figure.
+       [](std::string& page) { clippedAt(page, "(10) Tj", 88.5); },
        "the fence: the elevation label \"10\" is not seen where it belongs on the sheet and the notes do not name "
        "it; drawn but hidden or cut: \"10\""},
       {"no-note", nullptr,
