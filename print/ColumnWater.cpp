@@ -117,22 +117,52 @@ WaterMarks waterMarks(const Column& column, veDAD& pdf, double left, double righ
     marks.symbols.push_back({level.get(), y, centre, lineStart,
                              {std::min(lineStart, near) - clear, y - size - clear, std::max(lineStart, near) + clear,
                               y + 0.8 * size + clear}});
-    if (!MiscExtends::BoolVal(column.ShowWaterText) || level->Text.empty()) continue;
+  }
+  const bool noted = MiscExtends::BoolVal(column.ShowWaterText);
+  const auto meets = [](const WaterMarks::Symbol& a, const WaterMarks::Symbol& b) {
+    return &a != &b && a.box.top < b.box.bottom && b.box.top < a.box.bottom;
+  };
+  // How many notes of symbols side by side stand below each note, one beside another: the
+  // deepest note of such a row is placed first, at its level, and the others above it in turn,
+  // so that a row at the foot of the page finds its room above.
+  std::vector<int> under(marks.symbols.size(), 0);
+  for (bool changed = true; changed;) {
+    changed = false;
+    for (std::size_t i = 0; i < marks.symbols.size(); ++i)
+      for (std::size_t j = 0; j < marks.symbols.size(); ++j) {
+        const WaterMarks::Symbol &a = marks.symbols[i], &b = marks.symbols[j];
+        if (!noted || b.level->Text.empty() || !meets(a, b) || !(b.y > a.y) || under[i] > under[j]) continue;
+        under[i] = under[j] + 1;
+        changed = true;
+      }
+  }
+  for (const WaterMarks::Symbol& symbol : marks.symbols) {
+    const Water& level = *symbol.level;
+    if (!noted || level.Text.empty()) continue;
     // The note stands beyond the triangle, just above the level; or just below it where a
     // boundary runs through the band above. Its lines reach no further than the column's lines.
+    // Where the symbols of close levels stand side by side, it stands beyond all of them, where
+    // the notes of those levels stack in their order; at its own triangle it would stand on the
+    // others.
+    double inner = symbol.centre + direction * size / 2;
+    for (const WaterMarks::Symbol& other : marks.symbols) {
+      const double otherInner = other.centre + direction * size / 2;
+      if (meets(symbol, other) && (otherInner - inner) * direction > 0) inner = otherInner;
+    }
     DepthText note;
     note.kind = DepthTextKind::Water;
-    note.text = level->Text;
-    note.depthY = y;
-    const bool below = noteRise(column, pdf, y, lineWidth) < 0;
-    note.spanTop = note.spanBottom = below ? y + lineWidth : y - lineWidth;
+    note.text = level.Text;
+    note.depthY = symbol.y;
+    const bool below = noteRise(column, pdf, symbol.y, lineWidth) < 0;
+    note.spanTop = note.spanBottom = below ? symbol.y + lineWidth : symbol.y - lineWidth;
     note.vertical = below ? 8 : 16;
-    const double start = centre + direction * (size / 2 + 0.025);
+    const double start = inner + direction * 0.025;
     note.left = rightSide ? left + kColumnLineClearance : start;
     note.right = rightSide ? start : right - kColumnLineClearance;
     note.horizontal = rightSide ? 2 : 1;
     note.fontSize = columnSize;
-    note.logNote = {column.ld, "the water note", depth};
+    note.rank = under[static_cast<std::size_t>(&symbol - marks.symbols.data())];
+    note.logNote = {column.ld, "the water note", column.ConvertDepth(level.Depth, false)};
     marks.notes.push_back(std::move(note));
   }
   pdf.SetFontSize(static_cast<float>(fontSize));
