@@ -162,17 +162,21 @@ std::optional<double> arrowTarget(const WellPage& w, const std::string& pointsTo
   return std::nullopt;
 }
 
-// Whether every word of a label fits the room across at the smallest size the placer fits a text
-// to, when it is asked for at size.
-bool wordsFitAcross(veDAD& pdf, double size, double room, const std::string& text) {
-  if (!(room > 0)) return false;
+// How a label asked for at size is fitted to the room across, as the placer fits it: whether every
+// word fits, at the smallest size at the least, and the size.
+PDFExtends::FittedText fitAcross(veDAD& pdf, double size, double room, const std::string& text) {
   const double before = pdf.GetFontSize();
   pdf.SetFontSize(f(size));
   // A box deeper than any page: only the width can leave text over.
   constexpr double kEndless = 10000;
-  const bool fits = PDFExtends::ShrinkToFit(pdf, room, kEndless, text).fits;
+  PDFExtends::FittedText fitted = PDFExtends::ShrinkToFit(pdf, std::max(room, 0.0), kEndless, text);
+  if (!(room > 0)) fitted.fits = false;
   pdf.SetFontSize(f(before));
-  return fits;
+  return fitted;
+}
+
+bool wordsFitAcross(veDAD& pdf, double size, double room, const std::string& text) {
+  return fitAcross(pdf, size, room, text).fits;
 }
 
 // A label with a word too wide for its room even at the smallest size breaks that word after its
@@ -249,12 +253,15 @@ void printLabels(WellPage& w, const std::string& xOffset, const Column* remarks,
     // column (a point clear of the label) into the well, and is drawn with the label, where the
     // depth lies inside the log.
     // A label with a word too wide for that room even at the smallest size stands in from the
-    // column's lines by no more than the clearance, its arrow starting there; and where a word is
-    // too wide all the same, it breaks after its hyphens.
+    // column's lines by no more than the clearance, its arrow starting there, at the smallest
+    // size still, so that it takes no more of the column's height from its remarks than in that
+    // room; and where a word is too wide all the same, it breaks after its hyphens.
     const double clear = qv::print::kColumnLineClearance;
     double inset = w.textInset;
     std::string shown = label.Label;
-    if (!wordsFitAcross(pdf, size, remarksWidth - 2 * inset - clear, shown)) {
+    if (const PDFExtends::FittedText usual = fitAcross(pdf, size, remarksWidth - 2 * inset - clear, shown);
+        !usual.fits) {
+      size = usual.size;
       inset = clear;
       const double room = remarksWidth - 2 * inset - clear;
       if (!wordsFitAcross(pdf, size, room, shown)) shown = breakAtHyphens(pdf, size, room, shown);
