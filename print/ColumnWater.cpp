@@ -156,12 +156,17 @@ WaterMarks waterMarks(const Column& column, veDAD& pdf, double left, double righ
     const bool below = noteRise(column, pdf, symbol.y, lineWidth) < 0;
     note.spanTop = note.spanBottom = below ? symbol.y + lineWidth : symbol.y - lineWidth;
     note.vertical = below ? 8 : 16;
+    // A note standing above the notes of deeper levels beside it is read against the row of
+    // symbols as a whole: it belongs anywhere up to a line of each above its level, and needs no
+    // leader there, which would only run down past the notes below it to the same row.
+    const std::size_t at = static_cast<std::size_t>(&symbol - marks.symbols.data());
+    if (!below) note.spanTop -= under[at] * (pdf.TextHeight() + 0.5 / 72);
     const double start = inner + direction * 0.025;
     note.left = rightSide ? left + kColumnLineClearance : start;
     note.right = rightSide ? start : right - kColumnLineClearance;
     note.horizontal = rightSide ? 2 : 1;
     note.fontSize = columnSize;
-    note.rank = under[static_cast<std::size_t>(&symbol - marks.symbols.data())];
+    note.rank = under[at];
     note.logNote = {column.ld, "the water note", column.ConvertDepth(level.Depth, false)};
     marks.notes.push_back(std::move(note));
   }
