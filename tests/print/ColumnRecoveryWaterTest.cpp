@@ -446,23 +446,25 @@ TEST_F(WaterBesideDescriptions, NotesOfCloseLevelsStandApart) {
   }
 }
 
-// Levels so close that their symbols stand side by side, at the page's foot and mid-page between
-// two descriptions, on either side: each note stands beyond all of the symbols beside its own,
-// where the notes stack in their order; none is left out, stands on a symbol or another text, or
-// crosses the column's lines.
+// Levels so close that their symbols stand side by side, at the page's foot, at its top and
+// mid-page between two descriptions, on either side: each note stands beyond all of the symbols
+// beside its own, where the notes stack in their order; none is left out, stands on a symbol or
+// another text, or crosses the column's lines.
 TEST_F(WaterBesideDescriptions, NotesOfLevelsWhoseSymbolsStandSideBySideAllFindAPlace) {
   struct Case {
     const char* units;
-    double bottom;  // of the page, from 0
+    double top, bottom;  // of the page
     std::vector<const char*> levels;
     const char* side;
     const char* contact;  // the top of the layer below the levels
   };
-  const std::vector<Case> cases = {{"english", 35, {"34.8", "35"}, "1", "40"},
-                                   {"english", 35, {"34.8", "35"}, "0", "40"},
-                                   {"metric", 10, {"9.85", "10"}, "1", "12"},
-                                   {"metric", 10, {"7", "7.15", "7.3"}, "1", "7.6"},
-                                   {"metric", 10, {"7", "7.15", "7.3"}, "0", "7.6"}};
+  const std::vector<Case> cases = {{"english", 0, 35, {"34.8", "35"}, "1", "40"},
+                                   {"english", 0, 35, {"34.8", "35"}, "0", "40"},
+                                   {"metric", 0, 10, {"9.85", "10"}, "1", "12"},
+                                   {"english", 35, 70, {"35.1", "35.3"}, "1", "40"},
+                                   {"english", 35, 70, {"35.1", "35.3", "35.5"}, "0", "40"},
+                                   {"metric", 0, 10, {"7", "7.15", "7.3"}, "1", "7.6"},
+                                   {"metric", 0, 10, {"7", "7.15", "7.3"}, "0", "7.6"}};
   const char* texts[] = {"ATD 3/11/24", "AW 24 hr", "After 15 min"};
   std::vector<std::vector<std::string>> notes(cases.size());
   for (const Case& c : cases) {
@@ -478,7 +480,7 @@ TEST_F(WaterBesideDescriptions, NotesOfLevelsWhoseSymbolsStandSideBySideAllFindA
     {
       const qv::print::JobNotesScope scope(notes[static_cast<std::size_t>(&c - cases.data())]);
       Column described = description(1, 2.8, c.side);
-      print(described, 0, c.bottom);
+      print(described, c.top, c.bottom);
     }
     nextPage();
   }
