@@ -117,22 +117,77 @@ WaterMarks waterMarks(const Column& column, veDAD& pdf, double left, double righ
     marks.symbols.push_back({level.get(), y, centre, lineStart,
                              {std::min(lineStart, near) - clear, y - size - clear, std::max(lineStart, near) + clear,
                               y + 0.8 * size + clear}});
-    if (!MiscExtends::BoolVal(column.ShowWaterText) || level->Text.empty()) continue;
+  }
+  const bool noted = MiscExtends::BoolVal(column.ShowWaterText);
+  const auto meets = [](const WaterMarks::Symbol& a, const WaterMarks::Symbol& b) {
+    return &a != &b && a.box.top < b.box.bottom && b.box.top < a.box.bottom;
+  };
+  // The notes of a row of symbols side by side stack in depth order: down from the shallowest,
+  // placed first at its level as any note, where the row stands in the upper half of the log on
+  // the page; up from the deepest, placed first at its level, in the lower half, so that a row at
+  // the foot of the page finds its room above. For each note, how many notes of the row stand
+  // above it and below it, and where the row's levels end.
+  const std::size_t count = marks.symbols.size();
+  std::vector<int> above(count, 0), under(count, 0);
+  std::vector<double> rowTop(count), rowBottom(count);
+  for (std::size_t i = 0; i < count; ++i) rowTop[i] = rowBottom[i] = marks.symbols[i].y;
+  for (bool changed = true; changed;) {
+    changed = false;
+    for (std::size_t i = 0; i < count; ++i)
+      for (std::size_t j = 0; j < count; ++j) {
+        const WaterMarks::Symbol &a = marks.symbols[i], &b = marks.symbols[j];
+        if (!meets(a, b)) continue;
+        const auto lift = [&](double& to, double from, bool further) {
+          if (further) to = from, changed = true;
+        };
+        lift(rowTop[i], rowTop[j], rowTop[j] < rowTop[i]);
+        lift(rowBottom[i], rowBottom[j], rowBottom[j] > rowBottom[i]);
+        if (!noted || b.level->Text.empty()) continue;
+        if (b.y > a.y && under[i] <= under[j]) under[i] = under[j] + 1, changed = true;
+        if (b.y < a.y && above[i] <= above[j]) above[i] = above[j] + 1, changed = true;
+      }
+  }
+  const double bandTop = column.ConvertToPaperUnits(column.topDepth);
+  const double bandBottom = column.ConvertToPaperUnits(column.bottomDepth);
+  for (const WaterMarks::Symbol& symbol : marks.symbols) {
+    const Water& level = *symbol.level;
+    if (!noted || level.Text.empty()) continue;
     // The note stands beyond the triangle, just above the level; or just below it where a
     // boundary runs through the band above. Its lines reach no further than the column's lines.
+    // Where the symbols of close levels stand side by side, it stands beyond all of them, where
+    // the notes of those levels stack in their order; at its own triangle it would stand on the
+    // others.
+    double inner = symbol.centre + direction * size / 2;
+    for (const WaterMarks::Symbol& other : marks.symbols) {
+      const double otherInner = other.centre + direction * size / 2;
+      if (meets(symbol, other) && (otherInner - inner) * direction > 0) inner = otherInner;
+    }
     DepthText note;
     note.kind = DepthTextKind::Water;
-    note.text = level->Text;
-    note.depthY = y;
-    const bool below = noteRise(column, pdf, y, lineWidth) < 0;
-    note.spanTop = note.spanBottom = below ? y + lineWidth : y - lineWidth;
+    note.text = level.Text;
+    note.depthY = symbol.y;
+    const bool below = noteRise(column, pdf, symbol.y, lineWidth) < 0;
+    note.spanTop = note.spanBottom = below ? symbol.y + lineWidth : symbol.y - lineWidth;
     note.vertical = below ? 8 : 16;
-    const double start = centre + direction * (size / 2 + 0.025);
+    // A note stacked beside the notes of the other levels of its row is read against the row of
+    // symbols as a whole: it belongs anywhere up to a line of each note before it off its level,
+    // and needs no leader there, which would only run past those notes to the same row.
+    const std::size_t at = static_cast<std::size_t>(&symbol - marks.symbols.data());
+    const double line = pdf.TextHeight() + 0.5 / 72;
+    const bool upwards = bandBottom - rowBottom[at] < rowTop[at] - bandTop;
+    if (upwards && !below) note.spanTop -= under[at] * line;
+    if (!upwards && !below && above[at] > 0) {
+      note.spanTop -= pdf.TextHeight();
+      note.spanBottom += above[at] * line;
+      note.vertical = 8;
+    }
+    const double start = inner + direction * 0.025;
     note.left = rightSide ? left + kColumnLineClearance : start;
     note.right = rightSide ? start : right - kColumnLineClearance;
     note.horizontal = rightSide ? 2 : 1;
     note.fontSize = columnSize;
-    note.logNote = {column.ld, "the water note", depth};
+    note.rank = upwards ? under[at] : above[at];
+    note.logNote = {column.ld, "the water note", column.ConvertDepth(level.Depth, false)};
     marks.notes.push_back(std::move(note));
   }
   pdf.SetFontSize(static_cast<float>(fontSize));

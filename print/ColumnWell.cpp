@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "base/Dialogs.h"
 #include "base/NumberText.h"
@@ -160,6 +162,61 @@ std::optional<double> arrowTarget(const WellPage& w, const std::string& pointsTo
   return std::nullopt;
 }
 
+// How a label asked for at size is fitted to the room across, as the placer fits it: whether every
+// word fits, at the smallest size at the least, and the size.
+PDFExtends::FittedText fitAcross(veDAD& pdf, double size, double room, const std::string& text) {
+  const double before = pdf.GetFontSize();
+  pdf.SetFontSize(f(size));
+  // A box deeper than any page: only the width can leave text over.
+  constexpr double kEndless = 10000;
+  PDFExtends::FittedText fitted = PDFExtends::ShrinkToFit(pdf, std::max(room, 0.0), kEndless, text);
+  if (!(room > 0)) fitted.fits = false;
+  pdf.SetFontSize(f(before));
+  return fitted;
+}
+
+bool wordsFitAcross(veDAD& pdf, double size, double room, const std::string& text) {
+  return fitAcross(pdf, size, room, text).fits;
+}
+
+// A label with a word too wide for its room even at the smallest size breaks that word after its
+// hyphens ("Flush-mount", "cement-bentonite,"), as many of its parts together as fit, rather than
+// have it cut at the room's side: a blank after such a hyphen lets the lines break there, and
+// never shows within a line, the parts on either side being too wide together for any line. A
+// word without a hyphen stays whole.
+std::string breakAtHyphens(veDAD& pdf, double size, double room, const std::string& text) {
+  std::string out;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    const std::size_t end = std::min(text.find(' ', start), text.size());
+    const std::string word = text.substr(start, end - start);
+    if (word.find('-') == std::string::npos || wordsFitAcross(pdf, size, room, word)) {
+      out += word;
+    } else {
+      std::vector<std::string> parts;
+      for (std::size_t from = 0; from < word.size();) {
+        const std::size_t hyphen = word.find('-', from);
+        const std::size_t to = hyphen == std::string::npos ? word.size() : hyphen + 1;
+        parts.push_back(word.substr(from, to - from));
+        from = to;
+      }
+      std::string line;
+      for (const std::string& part : parts) {
+        if (!line.empty() && !wordsFitAcross(pdf, size, room, line + part)) {
+          out += line;
+          out += ' ';
+          line.clear();
+        }
+        line += part;
+      }
+      out += line;
+    }
+    if (end < text.size()) out += ' ';
+    start = end + 1;
+  }
+  return out;
+}
+
 void printLabels(WellPage& w, const std::string& xOffset, const Column* remarks,
                  const qv::print::ColumnPlace& place) {
   if (!remarks) return;
@@ -195,18 +252,33 @@ void printLabels(WellPage& w, const std::string& xOffset, const Column* remarks,
     // column's other texts. Its arrow stays at the depth, from the label's side of the remarks
     // column (a point clear of the label) into the well, and is drawn with the label, where the
     // depth lies inside the log.
-    const double start = onLeft ? remarksRight - w.textInset : remarksLeft + w.textInset;
+    // A label with a word too wide for that room even at the smallest size stands in from the
+    // column's lines by no more than the clearance, its arrow starting there, at the smallest
+    // size still, so that it takes no more of the column's height from its remarks than in that
+    // room; and where a word is too wide all the same, it breaks after its hyphens.
     const double clear = qv::print::kColumnLineClearance;
+    double inset = w.textInset;
+    std::string shown = label.Label;
+    if (const PDFExtends::FittedText usual = fitAcross(pdf, size, remarksWidth - 2 * inset - clear, shown);
+        !usual.fits) {
+      size = usual.size;
+      inset = clear;
+      const double room = remarksWidth - 2 * inset - clear;
+      if (!wordsFitAcross(pdf, size, room, shown)) shown = breakAtHyphens(pdf, size, room, shown);
+    }
+    const double start = onLeft ? remarksRight - inset : remarksLeft + inset;
     qv::print::DepthText text;
     text.kind = qv::print::DepthTextKind::Well;
-    text.text = label.Label;
+    text.text = shown;
     text.depthY = text.spanTop = text.spanBottom = y;
     text.vertical = 32;
-    text.left = remarksLeft + w.textInset + (onLeft ? 0 : clear);
-    text.right = remarksRight - w.textInset - (onLeft ? clear : 0);
+    text.left = remarksLeft + inset + (onLeft ? 0 : clear);
+    text.right = remarksRight - inset - (onLeft ? clear : 0);
     text.horizontal = onLeft ? 2 : 1;
     text.fontSize = size;
-    text.logNote = {c.ld, "the well label", depth};
+    // The notes name the label as it was typed.
+    if (shown == label.Label) text.logNote = {c.ld, "the well label", depth};
+    else text.note = qv::print::depthTextNote(*c.ld, "the well label", label.Label, depth);
     const std::optional<double> target = arrowTarget(w, label.PointsTo);
     const bool inside = y >= std::min(place.top, place.bottom) && y <= std::max(place.top, place.bottom);
     if (target && *target != start && inside)

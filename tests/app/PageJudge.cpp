@@ -794,6 +794,10 @@ void NothingLost::page(std::size_t n, const PageRenders& page) {
     // A description the next page shows again may be cut at this page's foot: its first words are
     // enough.
     bool found = findAndTake(wanted, seen, in, y, held.number, held.value);
+    // A text of the log as a whole (a well's label) stands in one column: a word of it broken over
+    // lines is read in that column, where no other column's words come between its pieces.
+    for (std::size_t c = 0; !found && !ownColumn && c < bands.size(); ++c)
+      found = findAndTake(wanted, seen, bands[c], y, held.number, held.value);
     for (std::size_t k = wanted.empty() ? 0 : wanted.size() - 1; !found && held.goesOn && k > 0; --k)
       found = findAndTake({wanted.begin(), wanted.begin() + static_cast<std::ptrdiff_t>(k)}, seen, in, y, false, 0);
     if (found) {

@@ -446,6 +446,74 @@ TEST_F(WaterBesideDescriptions, NotesOfCloseLevelsStandApart) {
   }
 }
 
+// Levels so close that their symbols stand side by side, at the page's foot, at its top and
+// mid-page between two descriptions, on either side: each note stands beyond all of the symbols
+// beside its own, where the notes stack in their order; none is left out, stands on a symbol or
+// another text, or crosses the column's lines.
+TEST_F(WaterBesideDescriptions, NotesOfLevelsWhoseSymbolsStandSideBySideAllFindAPlace) {
+  struct Case {
+    const char* units;
+    double top, bottom;  // of the page
+    std::vector<const char*> levels;
+    const char* side;
+    const char* contact;  // the top of the layer below the levels
+  };
+  const std::vector<Case> cases = {{"english", 0, 35, {"34.8", "35"}, "1", "40"},
+                                   {"english", 0, 35, {"34.8", "35"}, "0", "40"},
+                                   {"metric", 0, 10, {"9.85", "10"}, "1", "12"},
+                                   {"english", 35, 70, {"35.1", "35.3"}, "1", "40"},
+                                   {"english", 35, 70, {"35.1", "35.3", "35.5"}, "0", "40"},
+                                   {"metric", 0, 10, {"7", "7.15", "7.3"}, "1", "7.6"},
+                                   {"metric", 0, 10, {"7", "7.15", "7.3"}, "0", "7.6"}};
+  const char* texts[] = {"ATD 3/11/24", "AW 24 hr", "After 15 min"};
+  std::vector<std::vector<std::string>> notes(cases.size());
+  for (const Case& c : cases) {
+    log_.Layers.clear();
+    log_.Water.clear();
+    log_.UnitsIn = log_.UnitsOut = c.units;
+    log_.Label = "B-23";
+    addLayer("0", "", "Known (---)", "", "<b>FILL</b>: silty sand, brown");
+    addLayer(c.units == std::string("metric") ? "6.5" : "33", "", "Known (---)", "",
+             "<b>POORLY GRADED GRAVEL (GP)</b>: olive brown, moist, very dense");
+    addLayer(c.contact, "", "Known (---)", "", "<b>SILTY CLAY (CL-ML)</b>: brown, wet, some fine to coarse sand");
+    for (std::size_t i = 0; i < c.levels.size(); ++i) addLevel(c.levels[i], i % 2 ? "open" : "solid", texts[i]);
+    {
+      const qv::print::JobNotesScope scope(notes[static_cast<std::size_t>(&c - cases.data())]);
+      Column described = description(1, 2.8, c.side);
+      print(described, c.top, c.bottom);
+    }
+    nextPage();
+  }
+  finish();
+  const std::set<std::string> noteWords{"ATD", "3/11/24", "AW", "24", "hr", "After", "15", "min"};
+  for (std::size_t p = 0; p < cases.size(); ++p) {
+    const Case& c = cases[p];
+    const int page = static_cast<int>(p) + 1;
+    SCOPED_TRACE(page);
+    EXPECT_EQ(notes[p], std::vector<std::string>{});
+    std::vector<qv::test::PlacedWord> seen;
+    for (const auto& w : words(page))
+      if (noteWords.count(w.text)) seen.push_back(w);
+    std::size_t wanted = 0;
+    for (std::size_t i = 0; i < c.levels.size(); ++i) wanted += qv::split(texts[i], " ").size();
+    EXPECT_EQ(seen.size(), wanted);
+    const qv::test::PageRaster drawing(file_, page, 300, qv::test::PageRaster::Text::LeftOut);
+    ASSERT_TRUE(drawing.ok()) << drawing.error();
+    const double pixel = 1.0 / 300;
+    for (const auto& w : seen) {
+      EXPECT_GT(w.xMin, 1.5 + kPoint - 0.003) << w.text;
+      EXPECT_LT(w.xMax, 4.3 - kPoint + 0.003) << w.text;
+      EXPECT_EQ(inkIn(drawing, w.xMin + pixel, w.yMin + pixel, w.xMax - pixel, w.yMax - pixel), 0)
+          << "drawing under \"" << w.text << "\" at " << w.xMin << " " << w.yMin;
+      for (const auto& o : words(page)) {
+        if (o.text == w.text && o.xMin == w.xMin && o.yMin == w.yMin) continue;
+        EXPECT_FALSE(w.xMin < o.xMax && o.xMin < w.xMax && w.yMin < o.yMax && o.yMin < w.yMax)
+            << "\"" << w.text << "\" at " << w.xMin << " " << w.yMin << " over \"" << o.text << "\"";
+      }
+    }
+  }
+}
+
 // On a page taller than a letter page, a level near the foot of the log: the description beside it
 // flows around its note where the note stands, as on any page.
 TEST_F(WaterBesideDescriptions, ADescriptionNearTheFootOfALegalPageFlowsAroundTheNote) {

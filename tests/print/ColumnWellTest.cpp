@@ -269,6 +269,57 @@ TEST_F(WellPrinting, ALabelAndARemarkAtOneDepthStandApart) {
     }
 }
 
+// A label in a remarks column too narrow for one of its words even at the smallest size, beside
+// the well on either side: it stands in from the column's lines by no more than the clearance,
+// and a word too wide all the same breaks after its hyphens, so that nothing of it is cut or left
+// out and every piece stands inside the column's lines.
+TEST_F(WellPrinting, ALabelInANarrowRemarksColumnBreaksRatherThanBeingCut) {
+  struct Case {
+    double remarksX, remarksWidth;
+    const char* label;
+    std::vector<std::string> seen;  // the words as they stand, broken ones in pieces
+  };
+  const std::vector<Case> cases = {
+      // Too narrow for "Flush-mount" with the usual inset, wide enough without it.
+      {4, 0.5, "Flush-mount monument", {"Flush-mount", "monument"}},
+      {0.3, 0.5, "Flush-mount monument", {"Flush-mount", "monument"}},
+      // Too narrow for "Flush-mount" and "cement-bentonite," at 4 points.
+      {4, 0.32, "Flush-mount monument", {"Flush-", "mount", "monument"}},
+      {4, 0.32, "Grout: cement-bentonite, 5% bentonite", {"Grout:", "cement-", "bentonite,", "5%", "bentonite"}},
+  };
+  addPipe("1", "20");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    SCOPED_TRACE(c.remarksWidth);
+    log_->Well.Labels.clear();
+    addLabel("3", c.label, "pipe 1");
+    Column remarks;
+    remarks.x1 = qv::numberToText(c.remarksX) + " in";
+    remarks.Width = qv::numberToText(c.remarksWidth) + " in";
+    remarks.FontSize = "6 pt";
+    std::vector<std::string> notes;
+    {
+      const qv::print::JobNotesScope scope(notes);
+      printWell(0, 8, 2, 2, &remarks);
+    }
+    EXPECT_EQ(notes, std::vector<std::string>{});
+    if (&c != &cases.back()) nextPage();
+  }
+  finish(well_.hatchList);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    SCOPED_TRACE(c.remarksWidth);
+    const int page = static_cast<int>(&c - cases.data()) + 1;
+    std::vector<std::string> seen;
+    for (const auto& w : words(page)) {
+      seen.push_back(w.text);
+      EXPECT_GT(w.x1, c.remarksX + 0.5 / 72) << w.text;
+      EXPECT_LT(w.x2, c.remarksX + c.remarksWidth - 0.5 / 72) << w.text;
+    }
+    EXPECT_EQ(seen, c.seen);
+  }
+}
+
 TEST_F(WellPrinting, LabelsFollowThePagesScaleAndSideAndKeepAUsableSize) {
   addPipe("1", "20");
   addLabel("2", "LEFTSIDE", "left pipe");
