@@ -100,6 +100,8 @@ bool walkTaggedText(std::string_view text, const std::vector<FontTag>& tags, con
         openAtBreak.assign(openTags, 2);
         lineWidth += wordWidth;
         wordWidth = 0;
+        // The next line starts with no blank to take off its first word.
+        blankWidth = 0;
         takeWordHeight();
       } else if (c == ' ') {
         lastBreak = pos;

@@ -186,6 +186,19 @@ TEST(TaggedText, TheLastCharacterCannotPushItsLinePastTheBox) {
   EXPECT_EQ(layout.lines[1].end, 5);
 }
 
+TEST(TaggedText, AWordAfterATypedLineBreakIsMeasuredWhole) {
+  FakeFonts fonts;
+  const auto tags = defaultTags();
+  // The first line has a blank in it: the line after the typed break measures its own
+  // characters, no blank taken off them, so a word of eleven does not pass for one of ten.
+  auto layout = qv::layoutTaggedText(qv::encodeMarkupTags("aa bb\r\ncccc", tags, 2), tags, baseLevel(), 1.0f, 10, 0,
+                                     fonts);
+  ASSERT_EQ(layout.lines.size(), 3u);
+  EXPECT_NEAR(layout.lines[2].width, 0.4, 1e-5);
+  EXPECT_FALSE(qv::taggedTextFits(qv::encodeMarkupTags("aa bb\r\nccccccccccc", tags, 2), tags, baseLevel(), 1.0f,
+                                   10, 0, fonts));
+}
+
 TEST(TaggedText, OverflowReturnsTheRestWithItsOpenSpans) {
   FakeFonts fonts;
   const auto tags = defaultTags();
