@@ -717,10 +717,11 @@ class Placing {
     if (c.m->cut) pdf_.EndClip();
   }
 
-  // A text set with a word broken across lines is named: the word is not read whole.
+  // A text set with a word broken across lines is named: all of it is there, but that word is
+  // not read whole.
   static void noteBroken(const Current& c) {
     if (c.m->broken && c.t->hasNote())
-      addJobNote("There was no room for all of " + c.t->noteText() + " on one line; a word of it is broken across lines.");
+      addJobNote("To fit its column, a word of " + c.t->noteText() + " is broken across lines.");
   }
 
   // A text with no place is named in the notes by the note it was recorded with.

@@ -159,8 +159,8 @@ class DepthTexts {
   //   no line of the column but those bounding its stretch.
   // A text with no such place is left out and named in the job's notes by the note it was
   // recorded with (a boundary's label has none, and goes without a word). A text with a word
-  // wider than its room even at 4 points has that word broken across lines that fit the room, and
-  // is named in the notes as broken; where that cannot be done (a text with markup, a letter wider
+  // wider than its room even at 4 points has that word broken across lines that fit the room (after
+  // a hyphen where it can be), and is named in the notes as broken; where that cannot be done (a text with markup, a letter wider
   // than the room) it is drawn cut at the room's sides, so that nothing of it crosses them, and
   // named in the notes as cut (a scale's label is left out instead, and named
   // by its note). The writer's font size is put back.

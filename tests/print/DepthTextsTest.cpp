@@ -482,7 +482,9 @@ TEST_F(DepthTextsOnThePage, AWordWiderThanItsColumnEvenAtFourPointsIsBrokenAcros
     EXPECT_GT(raster.count(left, kTop, right, kBottom, dark), 20);
     EXPECT_EQ(raster.count(left - 0.5, kTop, left - 0.01, kBottom, dark), 0);
     EXPECT_EQ(raster.count(right + 0.01, kTop, right + 0.5, kBottom, dark), 0);
-    const std::string named = "There was no room for all of " + std::string(cases[p].what) + " \"" + cases[p].text + "\"";
+    // Named as broken, which leaves nothing out, or as cut.
+    const std::string named = (cases[p].rest ? "To fit its column, a word of " : "There was no room for all of ") +
+                              std::string(cases[p].what) + " \"" + cases[p].text + "\"";
     EXPECT_TRUE(noted(named)) << (notes_.empty() ? "no notes" : notes_.front());
     if (!cases[p].rest) continue;
     // Every word whole inside the column, the broken word's lines reading it in turn.
