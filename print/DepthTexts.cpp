@@ -272,14 +272,19 @@ class Placing {
 
   // A scale's label on a tick at the band's top or foot, in a band that holds a line of it, is the
   // scale's top or foot label: it stands just inside that line whatever else is near. Its tick is
-  // the first or the last: a label of a tick below the page's first (a boundary a little below an
-  // unlabelled top) is read against the ticks about it like any other.
+  // the first or the last, and a boundary's is on the line itself (the band begins half the line's
+  // width inside it): a label of a tick below the page's first, or a boundary a little inside the
+  // break, is read against the ticks about it like any other, and gives way where that finds it
+  // no place.
   void atEnd(Measured& m) const {
     const DepthText& t = *m.t;
     if (!tiedToTick(t.kind) || bandBottom_ - bandTop_ < m.height) return;
     const double top = std::fabs(t.depthY - bandTop_), foot = std::fabs(t.depthY - bandBottom_);
-    const bool first = ticks_.empty() || ticks_.front() >= t.depthY - kSameTick;
-    const bool last = ticks_.empty() || ticks_.back() <= t.depthY + kSameTick;
+    const bool boundary = t.kind == DepthTextKind::Boundary;
+    const bool first = (ticks_.empty() || ticks_.front() >= t.depthY - kSameTick) &&
+                       (!boundary || t.depthY <= bandTop_ + kSameTick);
+    const bool last = (ticks_.empty() || ticks_.back() <= t.depthY + kSameTick) &&
+                      (!boundary || t.depthY >= bandBottom_ - kSameTick);
     if (first && top <= kOneMark && top <= foot) m.end = 1, m.endOff = top;
     else if (last && foot <= kOneMark) m.end = 2, m.endOff = foot;
   }

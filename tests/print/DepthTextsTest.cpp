@@ -502,38 +502,46 @@ TEST_F(DepthTextsOnThePage, AWordWiderThanItsColumnEvenAtFourPointsIsBrokenAcros
 }
 
 TEST_F(DepthTextsOnThePage, ABoundaryJustBelowAnUnlabelledPageTopIsReadAgainstItsOwnTick) {
-  // A page from 34 ft, a minor tick with no label, to 74 ft on 8 in: boundaries at 34.12 ft and
-  // 34.3 ft (0.024 in and 0.06 in below the top line) are no top label of the
-  // scale. Each label shown stands nearer its own tick than the top's or the other's; one with no
-  // such place gives way.
+  // A page from 34 ft, with a minor tick and no label there or with no tick at all, to 74 ft on
+  // 8 in: boundaries at 34.12 ft and 34.3 ft (0.024 in and 0.06 in below the top line) are no top
+  // label of the scale. Each label shown stands nearer its own tick than the top line or the
+  // other's tick; one with no such place gives way.
   log_.Header[LogData::kElevationHeader] = "200";
   for (const auto& [top, bottom] : {std::pair{"30", "34.12"}, {"34.12", "34.3"}, {"34.3", "80"}}) {
     Layer& layer = addLayer(top, bottom);
     layer.ShowOnDepthColumn = "true";
     layer.ShowOnElevationColumn = "true";
   }
-  Column depth = framed(ztColumnType::Depth, 1, 0.5);
-  Column elevation = framed(ztColumnType::Elevation, 0.5, 0.5);
-  for (Column* scale : {&depth, &elevation}) {
-    scale->TickInterval = "5";
-    scale->MinorTicksPerMajor = "5";
-    scale->DrawLeftLabels = "1";
-    scale->DrawRightTicksLeft = "1";
-    scale->PrintBoundary = "0";
+  const char* const minorTicks[] = {"5", "1"};
+  for (const char* minor : minorTicks) {
+    Column depth = framed(ztColumnType::Depth, 1, 0.5);
+    Column elevation = framed(ztColumnType::Elevation, 0.5, 0.5);
+    for (Column* scale : {&depth, &elevation}) {
+      scale->TickInterval = "5";
+      scale->MinorTicksPerMajor = minor;
+      scale->DrawLeftLabels = "1";
+      scale->DrawRightTicksLeft = "1";
+      scale->PrintBoundary = "0";
+    }
+    print(depth, 34, 74);
+    print(elevation, 34, 74);
+    nextPage();
   }
-  print(depth, 34, 74);
-  print(elevation, 34, 74);
   finish();
-  const std::vector<PlacedWord> all = words(1);
-  expectInsideTheLines(all);
-  expectApart(all);
-  const double ticks[] = {yOf(34, 34, 74), yOf(34.12, 34, 74), yOf(34.3, 34, 74), yOf(35, 34, 74)};
-  for (const auto& [label, at] : {std::pair{"34.12", 34.12}, {"34.3", 34.3}, {"165.88", 34.12}, {"165.7", 34.3}}) {
-    SCOPED_TRACE(label);
-    for (const PlacedWord& w : wordsNamed(all, label)) {
-      const double own = yOf(at, 34, 74);
-      for (const double tick : ticks)
-        if (tick != own) EXPECT_LT(std::fabs(w.yMid() - own), std::fabs(w.yMid() - tick)) << "tick at " << tick;
+  for (std::size_t p = 0; p < std::size(minorTicks); ++p) {
+    SCOPED_TRACE(std::string("minor ticks per major: ") + minorTicks[p]);
+    const std::vector<PlacedWord> all = words(static_cast<int>(p) + 1);
+    expectInsideTheLines(all);
+    expectApart(all);
+    const double ticks[] = {yOf(34, 34, 74), yOf(34.12, 34, 74), yOf(34.3, 34, 74), yOf(35, 34, 74)};
+    for (const auto& [label, at] :
+         {std::pair{"34.12", 34.12}, {"34.3", 34.3}, {"165.88", 34.12}, {"165.7", 34.3}}) {
+      SCOPED_TRACE(label);
+      for (const PlacedWord& w : wordsNamed(all, label)) {
+        const double own = yOf(at, 34, 74);
+        for (const double tick : ticks)
+          if (tick != own) EXPECT_LT(std::fabs(w.yMid() - own), std::fabs(w.yMid() - tick)) << "tick at " << tick;
+      }
     }
   }
 }
