@@ -181,7 +181,9 @@ void printBlowCounts(SampleColumn& col, const std::vector<std::shared_ptr<Sample
     const double middle = top + length / 2;
     const double divisor = (nextTop + nextLength) - (top + length);
     // Two samples ending at the same depth give no slope to follow: the line goes straight down.
-    const double u = divisor != 0 ? (c.bottomDepth - middle) / divisor : 0;
+    // It runs no further than towards the next value: a sample reaching past the page's bottom,
+    // whose middle lies below it, goes straight down too, and the line stays inside the graph.
+    const double u = divisor != 0 ? std::clamp((c.bottomDepth - middle) / divisor, 0.0, 1.0) : 0;
     double crossing = currentOffset + (nextValue - value) * u * col.blows.scale;
     if (!std::isfinite(crossing)) crossing = currentOffset;
     pdf.DrawLine(f(x), f(y), f(col.left + crossing + c.chartMargin), f(pageBottomY), 0);
@@ -291,7 +293,9 @@ void printBlowValuesOverGraph(SampleColumn& col, const std::vector<std::shared_p
         // The backing reaches under the value also where it was moved in from its point.
         const double boxLeft = std::min(std::max(x - col.width / 2, col.left + c.chartMargin),
                                         halfWidth > 0 ? centre - halfWidth : x);
-        const double boxRight = std::min(col.left + col.width - c.chartMargin, boxLeft + col.width - c.chartMargin);
+        // It reaches under the whole value as well where that was moved in to the side line.
+        double boxRight = std::min(col.left + col.width - c.chartMargin, boxLeft + col.width - c.chartMargin);
+        if (halfWidth > 0) boxRight = std::max(boxRight, centre + halfWidth);
         // Centred on its place; one too wide to be moved clear of the lines stays in the middle,
         // a point clear of them (a value with markup stays on its point).
         const bool tooWide = halfWidth == 0 && s.BlowCount.find('<') == std::string::npos;

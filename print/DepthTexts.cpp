@@ -64,6 +64,7 @@ struct Measure {
   std::string text;  // as it is laid out: a text shrunk into its box with its typed line breaks as lines
   double size = 0, line = 0, height = 0, natural = 0;
   bool tooWide = false;  // a word wider than the room even at the smallest size
+  bool broken = false;   // such a word broken across lines to fit it
 };
 
 // The same texts come on every page and log (a scale's figures, a sample's ID, a layer's
@@ -172,6 +173,7 @@ struct Measured {
   double size, line, height, width;
   bool roomInStretch;  // whether its stretch holds it
   bool cut;            // drawn cut at the sides of its room, a word being wider than the room
+  bool broken;         // a word wider than the room broken across lines
   // The scale's label at the band's top (1) or foot (2), else 0, and how far its tick lies from
   // that line.
   int end;
@@ -262,20 +264,29 @@ class Placing {
         continue;
       }
       const bool roomInStretch = std::fabs(t.spanBottom - t.spanTop) >= m.height + 2 * kSpacing;
-      Measured placed{&t, m.size, m.line, m.height, std::min(m.natural, room), roomInStretch, m.tooWide, 0, 0};
+      Measured placed{&t, m.size, m.line, m.height, std::min(m.natural, room), roomInStretch, m.tooWide, m.broken, 0, 0};
       atEnd(placed);
       measured_.push_back(placed);
     }
   }
 
   // A scale's label on a tick at the band's top or foot, in a band that holds a line of it, is the
-  // scale's top or foot label: it stands just inside that line whatever else is near.
+  // scale's top or foot label: it stands just inside that line whatever else is near. Its tick is
+  // the first or the last, and a boundary's is on the line itself (the band begins half the line's
+  // width inside it): a label of a tick below the page's first, or a boundary a little inside the
+  // break, is read against the ticks about it like any other, and gives way where that finds it
+  // no place.
   void atEnd(Measured& m) const {
     const DepthText& t = *m.t;
     if (!tiedToTick(t.kind) || bandBottom_ - bandTop_ < m.height) return;
     const double top = std::fabs(t.depthY - bandTop_), foot = std::fabs(t.depthY - bandBottom_);
-    if (top <= kOneMark && top <= foot) m.end = 1, m.endOff = top;
-    else if (foot <= kOneMark) m.end = 2, m.endOff = foot;
+    const bool boundary = t.kind == DepthTextKind::Boundary;
+    const bool first = (ticks_.empty() || ticks_.front() >= t.depthY - kSameTick) &&
+                       (!boundary || t.depthY <= bandTop_ + kSameTick);
+    const bool last = (ticks_.empty() || ticks_.back() <= t.depthY + kSameTick) &&
+                      (!boundary || t.depthY >= bandBottom_ - kSameTick);
+    if (first && top <= kOneMark && top <= foot) m.end = 1, m.endOff = top;
+    else if (last && foot <= kOneMark) m.end = 2, m.endOff = foot;
   }
 
   // A text shrunk into its stretch is shrunk into the part of it inside the band, clear of the
@@ -304,8 +315,66 @@ class Placing {
     if (m.natural > room + 1e-4) {
       constexpr double kEndless = 10000;
       m.tooWide = !PDFExtends::ShrinkToFit(pdf_, room, kEndless, m.text).fits;
+      // Such a word (a sample's "(duplicate)" in a narrow column) is broken across lines where
+      // it can be, rather than cut at the room's sides: all of it is read.
+      if (m.tooWide && !tiedToTick(t.kind)) {
+        if (std::string broken = breakWords(m.text, room); !broken.empty()) {
+          m.text = std::move(broken);
+          m.tooWide = false;
+          m.broken = true;
+          m.height = std::max(PDFExtends::TextHeightWithin(pdf_, room, m.text), m.line);
+          m.natural = PDFExtends::TextWidth(pdf_, m.text);
+        }
+      }
     }
     return m;
+  }
+
+  // The text with each word wider than the room broken into lines that fit it, at the writer's
+  // font and size (the smallest, such a word fitting at none); empty where that cannot be done: a
+  // text with markup tags, or a letter alone wider than the room.
+  std::string breakWords(const std::string& text, double room) {
+    if (text.find('<') != std::string::npos) return {};
+    constexpr double kEndless = 10000;
+    const auto fits = [&](const std::string& s) { return PDFExtends::ShrinkToFit(pdf_, room, kEndless, s).fits; };
+    std::string out, word;
+    const auto endWord = [&]() -> bool {
+      if (word.empty() || fits(word)) {
+        out += word;
+        word.clear();
+        return true;
+      }
+      // Each line takes as many letters as fit, back to just after a hyphen among them if any.
+      std::string piece;
+      for (std::size_t i = 0; i < word.size();) {
+        std::size_t next = i + 1;  // a letter of UTF-8 with the bytes that continue it
+        while (next < word.size() && (static_cast<unsigned char>(word[next]) & 0xC0) == 0x80) ++next;
+        const std::string letter = word.substr(i, next - i);
+        while (!piece.empty() && !fits(piece + letter)) {
+          const std::size_t hyphen = piece.rfind('-');
+          const std::size_t cut = hyphen != std::string::npos ? hyphen + 1 : piece.size();
+          out += piece.substr(0, cut);
+          out += MiscExtends::LineEnd;
+          piece.erase(0, cut);
+        }
+        if (!fits(letter)) return false;
+        piece += letter;
+        i = next;
+      }
+      out += piece;
+      word.clear();
+      return true;
+    };
+    for (const char ch : text) {
+      if (ch == ' ' || ch == '\n' || ch == '\r') {
+        if (!endWord()) return {};
+        out += ch;
+      } else {
+        word += ch;
+      }
+    }
+    if (!endWord()) return {};
+    return fits(out) ? out : std::string();
   }
 
   // The scale's top and foot labels first, the grid's before a boundary's, the one nearest its
@@ -384,6 +453,7 @@ class Placing {
     const std::string rest =
         pdf_.DrawTaggedBox(f(t.left), f(top), f(t.right - t.left), f(cut), t.text, 8 | t.horizontal, 1, 0, 255);
     endCut(c);
+    noteBroken(c);
     if (!rest.empty() && t.hasNote())
       addJobNote("There was no room for all of " + t.noteText() + "; it is cut at the foot of the page.");
     placed_.push_back({box, c.m->size, false});
@@ -634,6 +704,7 @@ class Placing {
       pdf_.DrawTaggedBox(f(t.left), f(s.top), f(room), f(height + kHair), t.text, 8 | t.horizontal, 1, 0, 255);
       endCut(c);
     }
+    noteBroken(c);
     if (t.drawWhenPlaced) t.drawWhenPlaced(pdf_, box);
     placed_.push_back({box, c.m->size, s.hasLeader});
   }
@@ -649,6 +720,13 @@ class Placing {
   }
   void endCut(const Current& c) {
     if (c.m->cut) pdf_.EndClip();
+  }
+
+  // A text set with a word broken across lines is named: all of it is there, but that word is
+  // not read whole.
+  static void noteBroken(const Current& c) {
+    if (c.m->broken && c.t->hasNote())
+      addJobNote("To fit its column, a word of " + c.t->noteText() + " is broken across lines.");
   }
 
   // A text with no place is named in the notes by the note it was recorded with.

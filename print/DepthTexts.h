@@ -147,9 +147,9 @@ class DepthTexts {
   // by ShrinkToFit to its room (a text shrunk into its stretch, into the part of it inside the
   // band) and stands inside the band, off the texts set before it and the boxes kept off, by half
   // a point at the least. It stands where it asked to, else moved as little as that allows:
-  // - the scale's top and foot labels (on ticks at the band's top and foot) first, the grid's
-  //   before a boundary's, just inside the lines whatever other ticks, boundary labels or lines of
-  //   other columns are near them;
+  // - the scale's top and foot labels (on the first and last ticks, at the band's top and foot)
+  //   first, the grid's before a boundary's, just inside the lines whatever other ticks, boundary
+  //   labels or lines of other columns are near them;
   // - any other scale or boundary label no nearer another tick than its own;
   // - any other text anywhere inside its stretch, or no more than about a line of itself (besides
   //   what brings it inside the band) from where it asked to stand and from its stretch; where it
@@ -159,8 +159,10 @@ class DepthTexts {
   //   no line of the column but those bounding its stretch.
   // A text with no such place is left out and named in the job's notes by the note it was
   // recorded with (a boundary's label has none, and goes without a word). A text with a word
-  // wider than its room even at 4 points is drawn cut at the room's sides, so that nothing of it
-  // crosses them, and named in the notes as cut (a scale's label is left out instead, and named
+  // wider than its room even at 4 points has that word broken across lines that fit the room (after
+  // a hyphen where it can be), and is named in the notes as broken; where that cannot be done (a text with markup, a letter wider
+  // than the room) it is drawn cut at the room's sides, so that nothing of it crosses them, and
+  // named in the notes as cut (a scale's label is left out instead, and named
   // by its note). The writer's font size is put back.
   // When reads is given, it gets the stretches of page height (top, bottom) within which the
   // placing looked at the boxes kept off: a box kept off wholly outside all of them would have

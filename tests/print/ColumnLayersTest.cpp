@@ -545,18 +545,19 @@ TEST_F(ColumnLayers, MaterialTypesOfUscsSoilsAndConsistencies) {
 
 TEST_F(ColumnLayers, TextsWiderThanTheirColumnAreSetSmallerBetweenItsLines) {
   // A dual soil symbol, a consistency and a description word each wider than their narrow
-  // column: set smaller, every one stays a point clear of its column's side lines.
+  // column: set smaller, every one stays a point clear of its column's side lines. The
+  // consistency, too wide even at 4 points, is broken after its hyphen.
   addLayer("0", "5", "Known (---)", "GW-GM", "<b>GRAVEL</b>: well-graded-with-silt-and-sand").Consistency =
       "Medium-dense";
   addLayer("5", "10", "Known (---)", "SP", "Sand");
   struct Case {
     ztColumnType type;
     double x1, width;
-    const char* word;
+    const char* shown[2];  // the words it is shown as
   };
-  const Case cases[] = {{ztColumnType::MaterialType, 1, 0.3, "GW-GM"},
-                        {ztColumnType::Consistency, 1.5, 0.45, "Medium-dense"},
-                        {ztColumnType::MaterialDescription, 2.2, 1.0, "well-graded-with-silt-and-sand"}};
+  const Case cases[] = {{ztColumnType::MaterialType, 1, 0.3, {"GW-GM"}},
+                        {ztColumnType::Consistency, 1.5, 0.45, {"Medium-", "dense"}},
+                        {ztColumnType::MaterialDescription, 2.2, 1.0, {"well-graded-with-silt-and-sand"}}};
   for (const Case& c : cases) {
     Column column = this->column(c.type, c.x1, c.width);
     print(column, 0, 30);
@@ -564,16 +565,18 @@ TEST_F(ColumnLayers, TextsWiderThanTheirColumnAreSetSmallerBetweenItsLines) {
   finish();
   const std::vector<PlacedWord> all = words();
   constexpr double kPoint = 1.0 / 72;
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.word);
-    const std::vector<PlacedWord> found = wordsNamed(all, c.word);
-    ASSERT_EQ(found.size(), 1u);
-    const double xL = kOffset + c.x1, xR = xL + c.width;
-    EXPECT_GE(found[0].xMin, xL + kPoint - 0.002);
-    EXPECT_LE(found[0].xMax, xR - kPoint + 0.002);
-    // Set smaller, but never below 4 points (a word's box is about 0.93 of its size high).
-    EXPECT_GT(found[0].yMax - found[0].yMin, 0.92 * 4.0 / 72);
-  }
+  for (const Case& c : cases)
+    for (const char* word : c.shown) {
+      if (!word) continue;
+      SCOPED_TRACE(word);
+      const std::vector<PlacedWord> found = wordsNamed(all, word);
+      ASSERT_EQ(found.size(), 1u);
+      const double xL = kOffset + c.x1, xR = xL + c.width;
+      EXPECT_GE(found[0].xMin, xL + kPoint - 0.002);
+      EXPECT_LE(found[0].xMax, xR - kPoint + 0.002);
+      // Set smaller, but never below 4 points (a word's box is about 0.93 of its size high).
+      EXPECT_GT(found[0].yMax - found[0].yMin, 0.92 * 4.0 / 72);
+    }
   // The narrow column's other texts keep their size.
   ASSERT_EQ(wordsNamed(all, "SP").size(), 1u);
   const auto height = [&](const char* word) { return wordsNamed(all, word)[0].yMax - wordsNamed(all, word)[0].yMin; };

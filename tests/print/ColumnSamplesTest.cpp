@@ -480,6 +480,28 @@ TEST_F(SampleColumnPrinting, ACountWithoutAPointStandsClearOfTheGraphsLines) {
   }
 }
 
+TEST_F(SampleColumnPrinting, AValueAtTheScalesEndOnASampleReachingPastThePageIsStruckByNoLine) {
+  // The 50/6 (8.6 ft to 9.6 ft, its point at x 1.95, y 9.8) reaches past the page's bottom, and the
+  // next sample begins below it. Its line runs to the page's bottom inside the graph, and neither
+  // that line nor the one into its point runs through the value, which moved in to the side line.
+  column_.ColumnType = "4";
+  column_.ShowBlowGraph = "1";
+  column_.ShowBlowValue = "1";
+  log_->Samples = {sample("1", "12", "", "4"), sample("8.6", "12", "", "50/6"), sample("9", "12", "", "5")};
+  printPage(0, 9);
+  finish({});
+  const auto value = find("50/6");
+  ASSERT_EQ(value.size(), 1u);
+  const qv::test::PageRaster lines(file_, 1, 300, qv::test::PageRaster::Text::LeftOut);
+  ASSERT_TRUE(lines.ok());
+  const double pixel = 1.0 / 300;
+  const auto& w = value[0];
+  EXPECT_EQ(lines.count(w.x1 + pixel, w.y1 + pixel, w.x2 - pixel, w.y2 - pixel, notWhite), 0)
+      << "a line through " << w.text << " at " << w.x1 << ", " << w.y1;
+  // Nothing of the graph past the column's right line.
+  EXPECT_EQ(lines.count(2.02, 9.0, 2.5, 10.0, notWhite), 0);
+}
+
 TEST_F(SampleColumnPrinting, BlowValuesAtTheEndsOfTheScaleStayBetweenTheColumnsLines) {
   // The smallest and the largest value stand only the chart margin inside the column's lines:
   // centred on their points they would run over them. They move in just far enough and still

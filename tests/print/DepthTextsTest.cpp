@@ -446,17 +446,24 @@ TEST_F(DepthTextsOnThePage, AnElevationLabelTooWideForItsColumnEvenAtFourPointsI
   }
 }
 
-TEST_F(DepthTextsOnThePage, AWordWiderThanItsColumnEvenAtFourPointsIsCutAtTheSideAndNamed) {
+TEST_F(DepthTextsOnThePage, AWordWiderThanItsColumnEvenAtFourPointsIsBrokenAcrossLinesAndNamed) {
   // Columns a quarter inch wide, without side lines: "(duplicate)" and "Corrosivity" need about
-  // three tenths of an inch at 4 points.
+  // three tenths of an inch at 4 points. The sample ID's word is broken into lines that fit the
+  // column, all of it read there; a word that cannot be broken so is cut at the column's sides:
+  // the remarks, whose room inside the column's insets is narrower than a letter, and a word with
+  // markup.
   Sample& sample = addSample("12", "2", "S-7A (duplicate)");
   sample.Remarks = "Corrosivity";
+  Sample& marked = addSample("20", "2", "S-8 <u>(duplicate)</u>");
+  marked.Remarks = "";
   const struct {
     ztColumnType type;
     const char* text;
     const char* what;
-  } cases[] = {{ztColumnType::SampleID, "S-7A (duplicate)", "the sample ID"},
-               {ztColumnType::Remarks, "Corrosivity", "the remarks"}};
+    const char* rest;    // the broken word's lines, read down the column; none where it is cut
+  } cases[] = {{ztColumnType::SampleID, "S-7A (duplicate)", "the sample ID", "(duplicate)"},
+               {ztColumnType::Remarks, "Corrosivity", "the remarks", nullptr},
+               {ztColumnType::SampleID, "S-8 <u>(duplicate)</u>", "the sample ID", nullptr}};
   constexpr double kX1 = 1, kWidth = 0.25;
   for (const auto& c : cases) {
     Column column = this->column(c.type, kX1, kWidth);
@@ -464,19 +471,78 @@ TEST_F(DepthTextsOnThePage, AWordWiderThanItsColumnEvenAtFourPointsIsCutAtTheSid
     nextPage();
   }
   finish();
+  const double left = kOffset + kX1, right = left + kWidth;
   for (std::size_t p = 0; p < std::size(cases); ++p) {
     SCOPED_TRACE(cases[p].text);
     const int page = static_cast<int>(p) + 1;
     const PageRaster raster = render(page, 300);
     ASSERT_TRUE(raster.ok()) << raster.error();
     // Something of it is drawn in its column, and nothing beside the column.
-    const double left = kOffset + kX1, right = left + kWidth;
     const auto dark = [](const Rgb& px) { return px.isDark(); };
     EXPECT_GT(raster.count(left, kTop, right, kBottom, dark), 20);
     EXPECT_EQ(raster.count(left - 0.5, kTop, left - 0.01, kBottom, dark), 0);
     EXPECT_EQ(raster.count(right + 0.01, kTop, right + 0.5, kBottom, dark), 0);
-    const std::string cut = "There was no room for all of " + std::string(cases[p].what) + " \"" + cases[p].text + "\"";
-    EXPECT_TRUE(noted(cut)) << (notes_.empty() ? "no notes" : notes_.front());
+    // Named as broken, which leaves nothing out, or as cut.
+    const std::string named = (cases[p].rest ? "To fit its column, a word of " : "There was no room for all of ") +
+                              std::string(cases[p].what) + " \"" + cases[p].text + "\"";
+    EXPECT_TRUE(noted(named)) << (notes_.empty() ? "no notes" : notes_.front());
+    if (!cases[p].rest) continue;
+    // Every word whole inside the column, the broken word's lines reading it in turn.
+    std::vector<PlacedWord> found = words(page);
+    std::sort(found.begin(), found.end(), [](const PlacedWord& a, const PlacedWord& b) { return a.yMin < b.yMin; });
+    std::string read;
+    for (const PlacedWord& w : found) {
+      if (w.yMax > yOf(17, 0, 35)) continue;  // the next sample's
+      EXPECT_GE(w.xMin, left - 0.005) << w.text;
+      EXPECT_LE(w.xMax, right + 0.005) << w.text;
+      if (w.text != "S-7A") read += w.text;
+    }
+    EXPECT_EQ(read, cases[p].rest);
+  }
+}
+
+TEST_F(DepthTextsOnThePage, ABoundaryJustBelowAnUnlabelledPageTopIsReadAgainstItsOwnTick) {
+  // A page from 34 ft, with a minor tick and no label there or with no tick at all, to 74 ft on
+  // 8 in: boundaries at 34.12 ft and 34.3 ft (0.024 in and 0.06 in below the top line) are no top
+  // label of the scale. Each label shown stands nearer its own tick than the top line or the
+  // other's tick; one with no such place gives way.
+  log_.Header[LogData::kElevationHeader] = "200";
+  for (const auto& [top, bottom] : {std::pair{"30", "34.12"}, {"34.12", "34.3"}, {"34.3", "80"}}) {
+    Layer& layer = addLayer(top, bottom);
+    layer.ShowOnDepthColumn = "true";
+    layer.ShowOnElevationColumn = "true";
+  }
+  const char* const minorTicks[] = {"5", "1"};
+  for (const char* minor : minorTicks) {
+    Column depth = framed(ztColumnType::Depth, 1, 0.5);
+    Column elevation = framed(ztColumnType::Elevation, 0.5, 0.5);
+    for (Column* scale : {&depth, &elevation}) {
+      scale->TickInterval = "5";
+      scale->MinorTicksPerMajor = minor;
+      scale->DrawLeftLabels = "1";
+      scale->DrawRightTicksLeft = "1";
+      scale->PrintBoundary = "0";
+    }
+    print(depth, 34, 74);
+    print(elevation, 34, 74);
+    nextPage();
+  }
+  finish();
+  for (std::size_t p = 0; p < std::size(minorTicks); ++p) {
+    SCOPED_TRACE(std::string("minor ticks per major: ") + minorTicks[p]);
+    const std::vector<PlacedWord> all = words(static_cast<int>(p) + 1);
+    expectInsideTheLines(all);
+    expectApart(all);
+    const double ticks[] = {yOf(34, 34, 74), yOf(34.12, 34, 74), yOf(34.3, 34, 74), yOf(35, 34, 74)};
+    for (const auto& [label, at] :
+         {std::pair{"34.12", 34.12}, {"34.3", 34.3}, {"165.88", 34.12}, {"165.7", 34.3}}) {
+      SCOPED_TRACE(label);
+      for (const PlacedWord& w : wordsNamed(all, label)) {
+        const double own = yOf(at, 34, 74);
+        for (const double tick : ticks)
+          if (tick != own) EXPECT_LT(std::fabs(w.yMid() - own), std::fabs(w.yMid() - tick)) << "tick at " << tick;
+      }
+    }
   }
 }
 
