@@ -93,6 +93,20 @@ std::vector<double> descriptionRoom(veDAD& pdf, const KeyBox& box, const std::st
   return room;
 }
 
+// Whether the first line of an entry's text, set at the size it would be fitted to in the room,
+// lies within the room: the text box draws its first line whatever the room.
+bool roomForALine(veDAD& pdf, const KeyBox& box, const std::string& fontName, double width, double room,
+                  const std::string& text) {
+  if (room <= 0) return false;
+  const double size = pdf.GetFontSize();
+  pdf.SetFont(fontName, f(parseNumber(box.DescriptionFontSize)), 0, 0);
+  if (pdf.TextBoxHeight(f(width), text) > room + 1e-6)
+    pdf.SetFontSize(f(PDFExtends::ShrinkToFit(pdf, width, room, text, PDFExtends::TextLayout::Plain).size));
+  const bool fits = pdf.TextHeight() <= room + 1e-6;
+  pdf.SetFont(fontName, f(size), 1, 0);
+  return fits;
+}
+
 }  // namespace
 
 std::vector<std::pair<int, int>> keyColumns(int itemCount, int numCols, const std::string& itemsPerCol) {
@@ -165,7 +179,16 @@ KeyBoxResult drawKeyBox(veDAD& pdf, const KeyBox& box, const std::string& fontNa
       if (sh <= 0) {
         pdf.SetFont(fontName, f(parseNumber(box.DescriptionFontSize)), 0, 0);
         textRoom = pdf.TextBoxHeight(f(designWidth - 1.5 * b - 0.02), text) * ys;
+        if (box.foot > 0) textRoom = std::min(textRoom, box.foot - y);
         pdf.SetFont(fontName, f(parseNumber(box.BoxFontSize)), 1, 0);
+      }
+      // Below the box's foot nothing of the entry is drawn: with no room left for its swatch, or
+      // for one line of its text at the size it would be set in, the entry is left out.
+      if (box.foot > 0 && (sh > 0 ? y + sh > box.foot + 1e-9
+                                  : !roomForALine(pdf, box, fontName, w - 1.5 * b - 0.02, textRoom, text))) {
+        result.cut.push_back(text);
+        y = box.foot;
+        continue;
       }
       if (!item.BoxedText.empty()) {
         // The text is fitted between the margins and centred, so that the box's sides keep off
@@ -198,7 +221,9 @@ KeyBoxResult drawKeyBox(veDAD& pdf, const KeyBox& box, const std::string& fontNa
           pdf.DrawRect(f(x + b), f(y), f(sw), f(sh), 2, 0, 255);
         }
         const double textWidth = descriptionWidth(w, b, sw);
-        const double height = room[static_cast<std::size_t>(i - s)];
+        double height = room[static_cast<std::size_t>(i - s)];
+        // Centred on its swatch, the text reaches no lower than the box's foot.
+        if (box.foot > 0) height = std::min(height, 2 * (box.foot - y - sh / 2));
         if (pdf.TextBoxHeight(f(textWidth), text) <= height) {
           pdf.DrawTextBox(f(x + b + sw + 0.05), f(y - aboveAndBelow), f(textWidth), f(sh + aboveAndBelow * 2), text,
                           32, 1, 0, 255);

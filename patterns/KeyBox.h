@@ -47,6 +47,10 @@ struct KeyBox {
   // set smaller to fit it.
   double xScale = 1;
   double yScale = 1;
+  // The lowest any of its texts and swatches may reach on the paper, in inches (0: no limit).
+  // An entry with less room above it than it takes is set smaller and cut at it; one with no
+  // room at all is left out. Either is named in the result's cut.
+  double foot = 0;
   std::vector<KeyBoxEntry> Item;
 };
 

@@ -65,6 +65,12 @@ double designInnerWidth(const SectionFrame& frame) {
   return (frame.x2 - frame.x1) / xScale - 2 * 0.1;
 }
 
+// The lowest the key's boxes may reach: a twentieth of an inch above the section's bottom line,
+// stretched with the paper as the boxes are.
+double keyFoot(const SectionFrame& frame) {
+  return frame.y2 - 0.05 * (frame.bodyYScale > 0 ? frame.bodyYScale : 1);
+}
+
 std::string ceilText(std::size_t count, int columns) {
   return numberToText(std::ceil(static_cast<double>(count) / columns));
 }
@@ -129,7 +135,7 @@ void columnsPart(veDAD& pdf, const Section& section, const SectionFrame& frame, 
   // The first box starts a tenth of an inch below the markers' line, as the markers keep their
   // size on any paper.
   position = box.Print(pdf, lengthText(inches(section.ColumnTop) + frame.y1 + 0.1), "Arial", frame.xScale,
-                       frame.bodyYScale);
+                       frame.bodyYScale, keyFoot(frame));
   pdf.SetFontSize(f(savedSize));
 }
 
@@ -149,7 +155,7 @@ void printKey(veDAD& pdf, const Section& section, const SectionFrame& frame, Log
       if (equalsIgnoreCase(box.Type, "abbreviations")) {
         box.x1 = sectionX1;
         box.ItemsPerCol.clear();
-        position = box.Print(pdf, position, fontName, frame.xScale, frame.bodyYScale);
+        position = box.Print(pdf, position, fontName, frame.xScale, frame.bodyYScale, keyFoot(frame));
       }
 
   pdf.SetLineWidth(f(inches("0.0025 in")));
@@ -175,7 +181,7 @@ void printKey(veDAD& pdf, const Section& section, const SectionFrame& frame, Log
     box.ItemsPerCol = ceilText(n, cols);
     box.printColor = printColor;
     box.printBackColor = printBackColor;
-    position = box.Print(pdf, position, "Arial", frame.xScale, frame.bodyYScale);
+    position = box.Print(pdf, position, "Arial", frame.xScale, frame.bodyYScale, keyFoot(frame));
     hatchNames.insert(hatchNames.end(), box.HatchList.begin(), box.HatchList.end());
   }
 
@@ -200,7 +206,7 @@ void printKey(veDAD& pdf, const Section& section, const SectionFrame& frame, Log
     box.ItemsPerCol = ceilText(n, 3);
     box.printColor = printColor;
     if (!box.Item.empty()) {
-      samplerBottom = box.Print(pdf, position, "Arial", frame.xScale, frame.bodyYScale);
+      samplerBottom = box.Print(pdf, position, "Arial", frame.xScale, frame.bodyYScale, keyFoot(frame));
       hatchNames.insert(hatchNames.end(), box.HatchList.begin(), box.HatchList.end());
     } else {
       samplerBottom = lengthText(pdf.GetY());
@@ -229,7 +235,8 @@ void printKey(veDAD& pdf, const Section& section, const SectionFrame& frame, Log
       item.SymbolType = "other";
       box.Item.push_back(std::move(item));
     }
-    const std::string otherBottom = box.Print(pdf, position, "Arial", frame.xScale, frame.bodyYScale);
+    const std::string otherBottom =
+        box.Print(pdf, position, "Arial", frame.xScale, frame.bodyYScale, keyFoot(frame));
     position = lengthText(std::max(inches(samplerBottom), inches(otherBottom)));
   }
 
@@ -239,7 +246,7 @@ void printKey(veDAD& pdf, const Section& section, const SectionFrame& frame, Log
         box.x1 = sectionX1;
         box.ItemsPerCol.clear();
         box.NumCols = "1";
-        position = box.Print(pdf, position, fontName, frame.xScale, frame.bodyYScale);
+        position = box.Print(pdf, position, fontName, frame.xScale, frame.bodyYScale, keyFoot(frame));
       }
 }
 

@@ -7,7 +7,7 @@
 #include "print/SectionStretches.h"
 
 std::string TextBox::Print(veDAD& pdf, const std::string& position, const std::string& fontName, double xScale,
-                           double yScale) {
+                           double yScale, double foot) {
   HatchList.clear();
   if (!position.empty()) y1 = position;
   qv::KeyBox box;
@@ -26,6 +26,7 @@ std::string TextBox::Print(veDAD& pdf, const std::string& position, const std::s
   box.printBackColor = printBackColor;
   box.xScale = xScale;
   box.yScale = yScale;
+  box.foot = foot;
   box.Item.reserve(Item.size());
   for (const ::Item& item : Item)
     box.Item.push_back({item.BoxedText, item.Label, item.Description, item.Symbol, item.SymbolType});

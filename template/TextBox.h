@@ -49,9 +49,10 @@ class TextBox {
   // y1) in the family fontName; fills HatchList with the hatches its swatches used and returns
   // the lowest point reached as a length text ("3.25 in"). On paper other than the design's, the
   // box's lengths stretch by the page's scales (x1 and position are on the paper already).
-  // Defined by print/.
+  // Nothing is drawn below foot (inches on the paper; 0: no limit): the entries it cuts are
+  // named in the job's notes. Defined by print/.
   std::string Print(veDAD& pdf, const std::string& position, const std::string& fontName, double xScale = 1,
-                    double yScale = 1);
+                    double yScale = 1, double foot = 0);
 
   // Fills the box from a "textbox" element (NilObjectException for none); missing font
   // children are created empty in the element.

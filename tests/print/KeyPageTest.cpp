@@ -314,5 +314,53 @@ TEST_F(KeyPageTest, AColumnLeftOffThePagesIsNotDescribed) {
   }
 }
 
+// A key taller than its section (more notes than the section has room for) ends at the
+// section's foot: no text crosses its bottom line, and the notes it had no room for are named in
+// the job's notes.
+TEST_F(KeyPageTest, AKeyTallerThanItsSectionEndsAtItsFoot) {
+  if (!pdfToolsAvailable()) GTEST_SKIP() << "poppler is needed";
+  const std::vector<std::string> extra = {"Alder", "Birch",  "Cedar", "Damson", "Elm",   "Fir",  "Ginkgo", "Hazel",
+                                          "Ilex",  "Juniper", "Kapok", "Larch", "Maple", "Nutmeg", "Oak",  "Pine",
+                                          "Quince", "Rowan", "Spruce", "Teak", "Upas", "Vine", "Willow", "Yew"};
+  for (const char* paper : {"letter", "a5"}) {
+    SCOPED_TRACE(paper);
+    const auto tpl = templateWith([&](clsTemplateData& t) {
+      for (auto& page : t.Page) {
+        page.PaperSizeOutput(paper);
+        for (::TextBox& box : page.TextBox)
+          if (box.Type == "notes")
+            for (const std::string& word : extra) {
+              ::Item item;
+              item.Description = word + " is a note long enough to take a whole line of the key page's notes.";
+              box.Item.push_back(item);
+            }
+      }
+    });
+    clsTemplateData t;
+    t.OpenTemplate(tpl, false);
+    const Section* log = logSection(t);
+    ASSERT_TRUE(log);
+    const double bottom = print::inches(log->y2) * t.Page[0].yScale();
+
+    auto j = job(sampleProject(), 0, 0, tpl);
+    j->Run();
+    ASSERT_FALSE(j->Failed);
+    const auto words = placedWords(j->OutputFile, 3);
+    for (const PlacedWord& w : words)
+      EXPECT_FALSE(w.yMin < bottom && w.yMax > bottom - 0.01) << "\"" << w.text << "\" crosses the section's foot";
+    int shown = 0;
+    for (const std::string& word : extra) {
+      const auto at = wordsNamed(words, word);
+      const bool named = std::any_of(j->Notes.begin(), j->Notes.end(), [&](const std::string& note) {
+        return note.find(word + " is a note") != std::string::npos && note.find("of the key box") != std::string::npos;
+      });
+      if (!at.empty()) ++shown;
+      EXPECT_TRUE((!at.empty() && at[0].yMax <= bottom) || named) << word << " is neither on the key nor named";
+    }
+    // The notes the section has room for are on the key.
+    EXPECT_GT(shown, 0);
+  }
+}
+
 }  // namespace
 }  // namespace qv::test
