@@ -919,7 +919,9 @@ void clsFencePage::PrintMaterialKey(const std::string& kx1, const std::string& k
   key.BoxFont.fontsize = "6";
   key.x1 = kx1;
   key.y1 = ky1;
-  key.Width = lengthText(W);
+  // The box sets its columns in from its left side by a margin: the columns share what is left
+  // with a margin on the right too, so that the last one ends inside the key's place.
+  key.Width = lengthText(std::max(W - 2 * 0.1, 0.0));
 
   clsPatternDefinitions library(clsPatternDefinitions::material);
   if (libraries_)

@@ -324,5 +324,16 @@ TEST_F(FenceSampleProject, LabelsAndTitlesKeepTheirPlaceOnEveryPaper) {
       EXPECT_GE(headings, 5) << title.text;
     }
     EXPECT_GE(titles, 5);
+    // The material key's words stay inside the key's place: its last column ends at its right
+    // side, not a margin past it (where the title block begins).
+    const double kx1 = in(o.MaterialX1) * xs, kx2 = in(o.MaterialX2) * xs, ky1 = in(o.MaterialY1) * ys,
+                 ky2 = in(o.MaterialY2) * ys;
+    int keyWords = 0;
+    for (const Word& w : words)
+      if (w.xMin >= kx1 - slack && w.xMin < kx2 && w.yMin >= ky1 - slack && w.yMax <= ky2 + slack) {
+        ++keyWords;
+        EXPECT_LE(w.xMax, kx2 + slack) << w.text << " runs past the material key's right side";
+      }
+    EXPECT_GT(keyWords, 5);
   }
 }
