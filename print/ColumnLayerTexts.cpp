@@ -516,15 +516,15 @@ void drawDescription(LayerVisit& v) {
     boxAboveFoot(shrink, x, y, w, h, text, 9, floor);
   } else {
     // The text stands inside the column's bottom line. A first line with no room there moves up
-    // by at most a line and the clearance the bottom line keeps, never onto the text above, with
-    // the layer's line; else the description is left out, and named.
+    // by at most a line, never onto the text above, with the layer's line; else the description
+    // is left out, and named.
     double top = v.yText + queriedOffset;
     const double lowest = columnBottom - kColumnLineClearance - line;
     if (top > lowest && !qv::isBlank(layer.Description)) {
       const double textAbove = v.yTextEnd > 0 ? v.yTextEnd - kTwentiethInch + kColumnLineClearance : -HUGE_VAL;
       // A queried contact moved up with it has its question marks standing above its line.
       const double marks = key == "quer" ? queriedOffset + 0.75 * v.pdf.TextHeight() / 2 : 0;
-      if (lowest < std::max(v.yText - line - kColumnLineClearance, textAbove + marks) || lowest < columnTop) {
+      if (lowest < std::max(v.yText - line, textAbove + marks) || lowest < columnTop) {
         if (!repeatedBelow)
           addJobNote("There was no room for " +
                      depthTextNote(v.log, "the description", layer.Description, v.ownTop()) + "; it is left out.");

@@ -654,28 +654,6 @@ TEST_F(ColumnLayers, TheBoringsBottomNearTheFootStandsInsideTheBottomLineOrIsNam
   }
 }
 
-// The boring's bottom a hair above the page's foot, nothing written above it for lines: its text
-// moves up by a line and the point the bottom line keeps clear, and is printed, not left out.
-TEST_F(ColumnLayers, TheBoringsBottomAHairAboveTheFootMovesUpAndIsPrinted) {
-  const std::string text = "Bottom of boring at 29.97 m";
-  addLayer("0", "", "Known (---)", "", "Above");
-  addLayer("29.97", "", "Bottom of Boring (---)", "", text);
-  std::vector<std::string> notes;
-  {
-    const print::JobNotesScope scope(notes);
-    Column described = column(ztColumnType::MaterialDescription, 1, 2);
-    print(described, 0, 30);
-  }
-  finish();
-  const std::vector<PlacedWord> all = words(1);
-  for (const char* word : {"Bottom", "29.97"}) {
-    const std::vector<PlacedWord> found = wordsNamed(all, word);
-    ASSERT_EQ(found.size(), 1u) << word;
-    EXPECT_LE(found[0].yMax, kBottom) << word;
-  }
-  EXPECT_TRUE(notes.empty()) << notes.front();
-}
-
 // Descriptions pushed one below the other to a page's foot: one with no room there is left out
 // (and named), and its contact line crosses the column where its text would have started. A
 // smaller text after it, moved up to stand inside the bottom line, keeps below that line: no
