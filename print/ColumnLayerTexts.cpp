@@ -488,8 +488,16 @@ void drawDescription(LayerVisit& v) {
       if (v.yText > v.yTop) {
         // The text above runs into the layer: this one follows it, from there to the layer's end.
         // (A box of no height would reach to the page's bottom: one with none left has a hair less.)
+        // Past the layer's end it is set at its size from there: where that runs past the foot, it
+        // is kept above the foot as a box its own height, else cut or left out, and named.
         const double below = v.yBottom - v.yText;
-        boxAboveFoot(true, x, v.yText, w, f(below) > 0 ? below : std::min(below, -1e-4), layer.Description, 9, floor);
+        const double own = f(below) > 0 || !(w > 0) || qv::isBlank(layer.Description)
+                               ? 0
+                               : fits.height(v.pdf, false, w, 0, MiscExtends::ReplaceAllLineEndings(layer.Description));
+        if (own > 0 && v.yText + own > columnBottom - kColumnLineClearance)
+          boxAboveFoot(true, x, v.yText, w, own, layer.Description, 9, floor);
+        else
+          boxAboveFoot(true, x, v.yText, w, f(below) > 0 ? below : std::min(below, -1e-4), layer.Description, 9, floor);
       } else {
         // A layer thinner than its text's lines has them stand out of its box above and below.
         double lower = 0;

@@ -1072,6 +1072,24 @@ std::vector<double> horizontalMarks(const PageRaster& bare, int x1, int x2, int 
     int y, run, from, to;  // the longest counted run of the row
   };
   std::vector<Row> rows;  // of the mark at hand
+  // A shape thicker than its counted rows: the rows above and below them dark all along a counted
+  // run, a run that goes on past what counts (a filled box running on into the next column,
+  // across which bars cut short some of its rows). Its rows are one shape with the counted ones.
+  // Each row of the shape holds the whole of its ink through a counted run, within x1..x2.
+  std::vector<Row> shape;
+  const auto covers = [&](int y, const Row& run) {
+    if (y < y1 || y > y2) return false;
+    for (int x = run.from; x <= run.to; ++x)
+      if (!dark(bare, x, y)) return false;
+    return true;
+  };
+  const auto inkThrough = [&](int y, const Row& run) {
+    Row r{y, 0, run.from, run.to};
+    while (r.from - 1 >= x1 && dark(bare, r.from - 1, y)) --r.from;
+    while (r.to + 1 <= x2 && dark(bare, r.to + 1, y)) ++r.to;
+    r.run = r.to - r.from + 1;
+    return r;
+  };
   // Whether the row y, next to a mark's row at rowY with its run from..to, holds a piece of ink
   // that reaches past either end of the run apart from every line that runs down through the
   // run (the side line a tick is drawn from): the run's stroke going on, slanting, away from it.
@@ -1109,15 +1127,25 @@ std::vector<double> horizontalMarks(const PageRaster& bare, int x1, int x2, int 
         goesOnSlanting(rows[last].y + 1, rows[last].y, rows[last].from, rows[last].to) ||
         goesOnSlanting(rows[first].y - 1, rows[first].y, rows[first].from, rows[first].to);
     // A shape thicker than any line (a filled sample box against the side line) marks its top and
-    // bottom edges, not its middle.
+    // bottom edges, not its middle; a line longer than the rest of it (a tick drawn into it from
+    // the other side of the side line) marks where it stands as well.
     if (slanting) {
-    } else if (thickest > 0 && rows[last].y - rows[first].y + 1 > thickest) {
-      marks.push_back(rows[first].y + 0.5);
-      marks.push_back(rows[last].y + 0.5);
+    } else if (thickest > 0 && shape.back().y - shape.front().y + 1 > thickest) {
+      const int shapeTop = shape.front().y, shapeBottom = shape.back().y;
+      int widest = 0;
+      for (const Row& r : shape) widest = std::max(widest, r.run);
+      int lineTop = shapeBottom, lineBottom = shapeTop;
+      for (const Row& r : shape)
+        if (r.run + 2 >= widest) lineTop = std::min(lineTop, r.y), lineBottom = std::max(lineBottom, r.y);
+      const double line = (lineTop + lineBottom + 1) / 2.0;
+      marks.push_back(shapeTop + 0.5);
+      if (lineBottom - lineTop + 1 <= thickest && line > shapeTop + 2 && line < shapeBottom - 1) marks.push_back(line);
+      marks.push_back(shapeBottom + 0.5);
     } else {
       marks.push_back((rows[first].y + rows[last].y + 1) / 2.0);
     }
     rows.clear();
+    shape.clear();
   };
   for (int y = y1; y <= y2 + 1; ++y) {
     Row row{y, 0, 0, 0};
@@ -1128,8 +1156,19 @@ std::vector<double> horizontalMarks(const PageRaster& bare, int x1, int x2, int 
       if (end - x + 1 >= minRun && runCounts(x, end) && end - x + 1 > row.run) row = {y, end - x + 1, x, end};
       x = end;
     }
-    if (row.run > 0) rows.push_back(row);
-    else close();
+    if (row.run > 0) {
+      if (rows.empty()) {
+        int top = y;
+        while (covers(top - 1, row)) --top;
+        for (int above = top; above < y; ++above) shape.push_back(inkThrough(above, row));
+      }
+      rows.push_back(row);
+      shape.push_back(inkThrough(y, row));
+    } else if (!rows.empty() && covers(y, rows.back())) {
+      shape.push_back(inkThrough(y, rows.back()));
+    } else {
+      close();
+    }
   }
   return marks;
 }

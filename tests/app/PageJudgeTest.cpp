@@ -412,5 +412,42 @@ TEST_F(PageJudgeFinds, AFilledBoxAgainstTheSideLineMarksItsEdgesNotItsMiddle) {
   EXPECT_NEAR(marks[2] / dpi, 2.8, 2.0 / dpi) << found;
 }
 
+TEST_F(PageJudgeFinds, AFilledBoxBarredPastATicksReachMarksItsEdgesAndTheTickIntoIt) {
+  // Samples' boxes filled black against a scale's side line, run on past the reach of a tick,
+  // with white bars across their far part (the pattern of a split spoon), and a tick drawn from
+  // the scale's side into them: the black stripes between the bars, cut short by the bars, are
+  // no ticks; the boxes read as their top and bottom edges, and the tick where it is drawn.
+  if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
+  const fs::path pdf = home.path() / "barred-box.pdf";
+  const double side = 1, top = 2.5, bottom = 2.8, tick = 2.68;
+  veDAD w;
+  w.BeginDoc(pdf.string());
+  w.SetScale(1, 0);
+  w.SetPaperSize(255, 8.5f, 11);
+  w.BeginPage(0);
+  w.SetLineWidth(0.01f);
+  w.DrawLine(static_cast<float>(side), 0.5f, static_cast<float>(side), 7, 0);
+  w.DrawLine(static_cast<float>(side - 0.1), static_cast<float>(tick), static_cast<float>(side), static_cast<float>(tick), 0);
+  w.DrawRect(static_cast<float>(side), static_cast<float>(top), 0.3f, static_cast<float>(bottom - top), 4 | 2, 0, 255);
+  w.SetColorFill("#FFFFFF");
+  for (const double bar : {2.53, 2.6, 2.72})
+    w.DrawRect(static_cast<float>(side + 0.12), static_cast<float>(bar), 0.18f, 0.03f, 5);
+  w.EndDoc();
+  const int dpi = 300;
+  const PageRaster bare(pdf, 1, dpi, PageRaster::Text::LeftOut);
+  ASSERT_TRUE(bare.ok()) << bare.error();
+  const int x = static_cast<int>(side * dpi), x1 = x - 39, x2 = x + 39;
+  const auto atSide = [&](int from, int to) {
+    return (std::abs(from - x) <= 4 || std::abs(to - x) <= 4) && from > x1 && to < x2;
+  };
+  const std::vector<double> marks = horizontalMarks(bare, x1, x2, dpi / 2, 7 * dpi, 9, atSide, 12);
+  std::string found;
+  for (const double m : marks) found += " " + std::to_string(m / dpi);
+  ASSERT_EQ(marks.size(), 3u) << found;
+  EXPECT_NEAR(marks[0] / dpi, top, 2.0 / dpi) << found;
+  EXPECT_NEAR(marks[1] / dpi, tick, 2.0 / dpi) << found;
+  EXPECT_NEAR(marks[2] / dpi, bottom, 2.0 / dpi) << found;
+}
+
 }  // namespace
 }  // namespace qv::test

@@ -735,6 +735,32 @@ TEST_F(ColumnLayers, ALayerEndingOnTheBreakWithinARoundOffIsCutAndNamedOnItsOwnP
   }
 }
 
+// A thin layer stored after layers below it, its text shrunk: the text written before it has run
+// down the column past the thin layer, to the page's foot, and the thin layer's text, following
+// it, has no room left. It is left out and named, not set below the bottom line, into the clip.
+TEST_F(ColumnLayers, AThinLayersTextFollowingATextToTheFootIsNamedNotHidden) {
+  const std::string text = "Seam of gravel";
+  addLayer("0", "", "Known (---)", "", "Above");
+  addLayer("28.8", "", "Known (---)", "",
+           "Well graded gravel: grey, saturated, with organics and rootlets in the upper six inches; some "
+           "fine to coarse sand, trace of silt, cobbles and boulders; heaving sand observed in the augers");
+  addLayer("20", "20.2", "Thin Layer (Bracketed)", "GP", text);
+  std::vector<std::string> notes;
+  {
+    const print::JobNotesScope scope(notes);
+    Column described = column(ztColumnType::MaterialDescription, 1, 2);
+    described.ShrinkText = "1";
+    print(described, 0, 30);
+  }
+  finish();
+  const std::vector<PlacedWord> seam = wordsNamed(words(1), "Seam");
+  const bool named = std::any_of(notes.begin(), notes.end(),
+                                 [&](const std::string& note) { return note.find(text) != std::string::npos; });
+  for (const PlacedWord& w : seam) EXPECT_LE(w.yMax, kBottom) << "set past the bottom line, into the clip";
+  EXPECT_TRUE(named || !seam.empty()) << "neither shown nor named";
+  EXPECT_FALSE(named && !seam.empty()) << "shown and named as left out";
+}
+
 TEST_F(ColumnLayers, MetricLogsPrintInFeet) {
   log_.UnitsIn = "metric";
   log_.UnitsOut = "english";
