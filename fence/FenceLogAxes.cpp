@@ -23,6 +23,9 @@ bool isUsed(const std::string& choice, const std::string& title) {
   return !qv::trim(choice).empty() || !qv::trim(title).empty();
 }
 
+// A distance on a scale bar as a reader writes it: to the hundredth at most.
+std::string scaleBarNumber(double distance) { return qv::numberToText(std::round(distance * 100) / 100); }
+
 }  // namespace
 
 bool clsFenceLog::axisUsable(std::int64_t first, std::int64_t end, std::int64_t step, bool ascending) {
@@ -104,8 +107,8 @@ void clsFenceLog::drawDistanceAxis(double plotLeft, double plotRight, double plo
   const std::string title = "<b>Distance Along Section (" + OutputUnits + ")</b>";
   if (XMLExtends::ToBoolean(o.PrintScaleHorizontal)) {
     const double n = qv::parseNumber(o.HorizontalScale);
-    PDFExtends::DrawScale(writer, (plotLeft + plotRight) / 2, plotBottom + 2.5 * th, 1, 0.1, qv::numberToText(n / 24),
-                          qv::numberToText(n / 12), 2, title, 0);
+    PDFExtends::DrawScale(writer, (plotLeft + plotRight) / 2, plotBottom + 2.5 * th, 1, 0.1, scaleBarNumber(n / 24),
+                          scaleBarNumber(n / 12), 2, title, 0);
   } else {
     writer.DrawTaggedBox(f(plotLeft), f(plotBottom + 2 * th), f(plotRight - plotLeft), f(th), title, 4, 1, 0, 255);
   }
@@ -152,7 +155,7 @@ void clsFenceLog::drawVerticalAxis(double plotLeft, double plotRight, double plo
     const bool feet = !OutputUnits.empty() && (OutputUnits[0] == 'f' || OutputUnits[0] == 'e');
     const double n = qv::parseNumber(o.VerticalScale);
     PDFExtends::DrawScale(writer, (plotBottom - plotTop) / 2, 0, feet ? 1 : 0.39370078740157477, 0.1,
-                          qv::numberToText(n / (2 * OutputShortInLong)), qv::numberToText(n / OutputShortInLong), 2,
+                          scaleBarNumber(n / (2 * OutputShortInLong)), scaleBarNumber(n / OutputShortInLong), 2,
                           title, 0);
   } else {
     writer.DrawTaggedBox(0, 0, f(plotBottom - plotTop), f(th), title, 4, 1, 0, 255);

@@ -168,6 +168,27 @@ TEST_F(FenceSampleProject, PrintsOnLetterAndDesignedOnLetterOutputOnTabloid) {
   }
 }
 
+TEST_F(FenceSampleProject, TheScaleBarsReadAsRoundedDistances) {
+  // A scale of 1 in to 128.33 ft: the numbers on the scale bars read as a reader writes a distance,
+  // to the hundredth at most, not to fifteen figures.
+  if (!qv::test::pdfToolsAvailable()) GTEST_SKIP() << "qpdf and poppler are not installed";
+  clsFenceOptions& o = project->FenceOptions;
+  o.HorizontalScale = "1540";
+  o.VerticalScale = "250";
+  o.PrintScaleHorizontal = "1";
+  o.PrintScaleVertical = "1";
+  const fs::path pdf = runFenceJob();
+  ASSERT_TRUE(fs::exists(pdf));
+  int bars = 0;
+  for (const Word& w : wordsOf(pdf)) {
+    if (!qv::parseNumberStrict(w.text)) continue;
+    const std::size_t point = w.text.find('.');
+    EXPECT_TRUE(point == std::string::npos || w.text.size() - point - 1 <= 2) << w.text;
+    bars += w.text == "64.17" || w.text == "20.83";
+  }
+  EXPECT_GE(bars, 1);
+}
+
 TEST_F(FenceSampleProject, FenceIsTheLastChildOfDocumentAndTemplate) {
   if (!qv::test::toolAvailable("python3")) GTEST_SKIP() << "python3 is not installed";
   project->Save(dir_ / "site.qv4");
