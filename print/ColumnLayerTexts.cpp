@@ -227,8 +227,11 @@ TextSet descriptionBox(LayerVisit& v, DescriptionFits& fits, bool shrink, double
   TextSet set;
   if (!inTheWay) {
     inItsBox();
+    // A text too tall for its box even at the smallest size is set whole all the same, its lines
+    // running on past the box's foot: those lines are the text's too.
+    const double drawnBottom = shrink ? std::max(y + h, top + height) : y + h;
     v.pdf.SetFontSize(f(fitted));
-    addLinesSet(v.pdf, x, top, w, y + h, laidOut, align, laid);
+    addLinesSet(v.pdf, x, top, w, drawnBottom, laidOut, align, laid);
     v.pdf.SetFontSize(f(size));
   } else {
     v.pdf.SetFontSize(f(fitted));
@@ -245,7 +248,7 @@ TextSet descriptionBox(LayerVisit& v, DescriptionFits& fits, bool shrink, double
   const double noteRoom = fitted > 0 ? room * lineAtSize * v.fontSize / fitted : 0;
   for (const PageBox& line : laid) {
     const double letters = line.top + room * (line.bottom - line.top), foot = line.bottom - noteRoom;
-    if (foot > letters) v.place->texts.keepOff({line.left, letters, line.right, foot});
+      if (foot > letters) v.place->texts.keepOff({line.left, letters, line.right, foot});
   }
   return set;
 }
