@@ -195,8 +195,10 @@ void judgeScale(const std::string& scaleName, const std::vector<ScaleLabel>& lab
   if (!fit.ok) return;
   // Ticks closer than this are one to a reader beside a label of figures six points tall: a thin
   // layer's top and bottom, a boundary on a regular tick; a tick drawn this near a value is its.
-  constexpr double kSameTick = 2 * kPoint;
+  // Two points as the printing reckons them between the lines' middles, found on the render to
+  // its rounding.
   constexpr double kNearer = 0.25 * kPoint;  // what "nearer" must exceed: the render's rounding
+  constexpr double kSameTick = 2 * kPoint + kNearer;
   for (const ScaleLabel& label : labels) {
     ++judged;
     const double at = fit.yOf(label.value);
@@ -1138,9 +1140,11 @@ std::vector<double> horizontalMarks(const PageRaster& bare, int x1, int x2, int 
       for (const Row& r : shape)
         if (r.run + 2 >= widest) lineTop = std::min(lineTop, r.y), lineBottom = std::max(lineBottom, r.y);
       const double line = (lineTop + lineBottom + 1) / 2.0;
-      marks.push_back(shapeTop + 0.5);
+      // Each edge at the middle of the shape's outline, a stroke a few pixels thick, as a line is
+      // marked at its middle: a pixel inside its outer row.
+      marks.push_back(shapeTop + 1.5);
       if (lineBottom - lineTop + 1 <= thickest && line > shapeTop + 2 && line < shapeBottom - 1) marks.push_back(line);
-      marks.push_back(shapeBottom + 0.5);
+      marks.push_back(shapeBottom - 0.5);
     } else {
       marks.push_back((rows[first].y + rows[last].y + 1) / 2.0);
     }
