@@ -170,6 +170,10 @@ class GeneratedPages : public AppFixture {
     return file;
   }
 
+  // Prints every log of each seed's project through the seed's template and judges its pages:
+  // what the page judge finds, and on a plain site any text the notes name as left out, fails.
+  void judgeLogPages(const std::vector<std::uint64_t>& seeds);
+
   static std::string whatItHolds(const GeneratedProject& project) {
     std::string text = "seed " + std::to_string(project.seed) +
                        (project.plain() ? ", a plain site" : ", a hazard site") + " (fence sheet on " +
@@ -242,15 +246,13 @@ TEST_F(GeneratedPages, SeedsMakeTheSameProjectsWithDepthsOnTheTemplatesPageBreak
   EXPECT_NE(generateProject(1, depths).text, generateProject(2, depths).text);
 }
 
-TEST_F(GeneratedPages, EveryLogPageOfGeneratedProjectsHolds) {
-  if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
+void GeneratedPages::judgeLogPages(const std::vector<std::uint64_t>& seeds) {
   app().SetupFolders();
   const auto& names = appState().masterTemplateName;
   ASSERT_EQ(names.size(), 5u);
-  const SeedRange seeds = seedsToJudge();
   Judges judges(home.path(), judgeThreads());
   int documents = 0;
-  for (std::uint64_t seed = seeds.first; seed < seeds.first + seeds.count; ++seed) {
+  for (const std::uint64_t seed : seeds) {
     const SeedLayout layout = layoutOf(seed);
     const std::string& master = names[layout.master];
     const fs::path tplFile = templateFor(appState().fTemplates / master, layout, home.path());
@@ -292,6 +294,21 @@ TEST_F(GeneratedPages, EveryLogPageOfGeneratedProjectsHolds) {
   const std::vector<DocumentFaults> found = judges.done();
   tellAbout(found);
   report(found, documents);
+}
+
+TEST_F(GeneratedPages, EveryLogPageOfGeneratedProjectsHolds) {
+  if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
+  const SeedRange range = seedsToJudge();
+  std::vector<std::uint64_t> seeds;
+  for (std::uint64_t seed = range.first; seed < range.first + range.count; ++seed) seeds.push_back(seed);
+  judgeLogPages(seeds);
+}
+
+// Seeds of the long runs whose log pages once failed, each kept as a case of its own: 5366, a
+// water note stacked onto the lines of a description run on past its thin layer's box (A5).
+TEST_F(GeneratedPages, LogPagesOfSeedsThatOnceFailedHold) {
+  if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
+  judgeLogPages({5366});
 }
 
 TEST_F(GeneratedPages, EveryFenceSheetOfGeneratedProjectsHolds) {
