@@ -6,8 +6,9 @@
 // leaves out, by name in the job's notes, what has no such place. A boundary's label beside the
 // scale is the exception: it gives way to the grid's labels and is recorded without a note, so
 // one that finds no place goes without a word, its tick and the contact drawn across the log
-// telling its depth; the scale's top and foot labels always find theirs. Symbols (a sample's box, the water triangle)
-// are drawn by their renderers at their depth as before; only their texts come here.
+// telling its depth; the scale's top and foot labels always find theirs. Symbols (a sample's box,
+// the water triangle) are drawn by their renderers at their depth as before; only their texts
+// come here.
 #pragma once
 
 #include <cstdint>
@@ -66,7 +67,8 @@ struct DepthText {
   // word may be wider than the room.
   double fitHeight = 0;
   // Texts of a lower rank are placed first, each rank in depth order. A boundary's label gives
-  // way to the scale's own grid labels: it takes rank 1, everything else 0.
+  // way to the scale's own grid labels: it takes rank 1. The notes of a row of water symbols
+  // stacked one beside the other take their place in the stack; everything else takes 0.
   int rank = 0;
   // A paragraph (a sample's remarks) hangs from where it asked to stand: where it is taller than
   // the room from there to the band's foot it is set there all the same, cut at the foot, and
@@ -159,11 +161,11 @@ class DepthTexts {
   //   no line of the column but those bounding its stretch.
   // A text with no such place is left out and named in the job's notes by the note it was
   // recorded with (a boundary's label has none, and goes without a word). A text with a word
-  // wider than its room even at 4 points has that word broken across lines that fit the room (after
-  // a hyphen where it can be), and is named in the notes as broken; where that cannot be done (a text with markup, a letter wider
-  // than the room) it is drawn cut at the room's sides, so that nothing of it crosses them, and
-  // named in the notes as cut (a scale's label is left out instead, and named
-  // by its note). The writer's font size is put back.
+  // wider than its room even at 4 points has that word broken across lines that fit the room
+  // (after a hyphen where it can be), and is named in the notes as broken; where that cannot be
+  // done (a text with markup, a letter wider than the room) it is drawn cut at the room's sides,
+  // so that nothing of it crosses them, and named in the notes as cut (a scale's label is left
+  // out instead, and named by its note). The writer's font size is put back.
   // When reads is given, it gets the stretches of page height (top, bottom) within which the
   // placing looked at the boxes kept off: a box kept off wholly outside all of them would have
   // changed nothing.
