@@ -380,73 +380,56 @@ TEST_F(PageJudgeFinds, AnXsDiagonalsAtTheCornerOfABoxAreNoTick) {
     EXPECT_NEAR(marks[i] / dpi, ticks[i], 1.5 / dpi) << "the tick at " << ticks[i] << " in";
 }
 
-TEST_F(PageJudgeFinds, AFilledBoxAgainstTheSideLineMarksItsEdgesNotItsMiddle) {
+TEST_F(PageJudgeFinds, AFilledBoxAgainstTheSideLineMarksItsEdgesAndATickIntoItNotItsMiddle) {
   // A sample's box filled black against a scale's side line reads as its top and bottom edges,
-  // never as a mark at its middle, which a label beside the box would be judged against.
+  // never as a mark at its middle, which a label beside the box would be judged against. So does
+  // a split spoon's box, run on past the reach of a tick with white bars across its far part: the
+  // black stripes between the bars, cut short by them, are no ticks; a tick drawn from the
+  // scale's side into the box marks where it is drawn.
   if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
-  const fs::path pdf = home.path() / "filled-box.pdf";
-  const double side = 1, tick = 2.2;
-  veDAD w;
-  w.BeginDoc(pdf.string());
-  w.SetScale(1, 0);
-  w.SetPaperSize(255, 8.5f, 11);
-  w.BeginPage(0);
-  w.SetLineWidth(0.01f);
-  w.DrawLine(static_cast<float>(side), 0.5f, static_cast<float>(side), 7, 0);
-  w.DrawLine(static_cast<float>(side - 0.1), static_cast<float>(tick), static_cast<float>(side), static_cast<float>(tick), 0);
-  w.DrawRect(static_cast<float>(side), 2.5f, 0.15f, 0.3f, 4 | 2, 0, 255);
-  w.EndDoc();
-  const int dpi = 300;
-  const PageRaster bare(pdf, 1, dpi, PageRaster::Text::LeftOut);
-  ASSERT_TRUE(bare.ok()) << bare.error();
-  const int x = static_cast<int>(side * dpi), x1 = x - 39, x2 = x + 60;
-  const auto atSide = [&](int from, int to) {
-    return (std::abs(from - x) <= 4 || std::abs(to - x) <= 4) && from > x1 && to < x2;
+  struct Case {
+    const char* name;
+    double tick, width;        // the tick drawn from the side, and the box's width
+    std::vector<double> bars;  // the tops of the white bars across the box's far part
+    int reach;                 // how far right of the side the marks are looked for, pixels
+    std::vector<double> marks;
   };
-  const std::vector<double> marks = horizontalMarks(bare, x1, x2, dpi / 2, 7 * dpi, 9, atSide, 12);
-  std::string found;
-  for (const double m : marks) found += " " + std::to_string(m / dpi);
-  ASSERT_EQ(marks.size(), 3u) << found;
-  EXPECT_NEAR(marks[0] / dpi, tick, 2.0 / dpi) << found;
-  EXPECT_NEAR(marks[1] / dpi, 2.5, 2.0 / dpi) << found;
-  EXPECT_NEAR(marks[2] / dpi, 2.8, 2.0 / dpi) << found;
-}
-
-TEST_F(PageJudgeFinds, AFilledBoxBarredPastATicksReachMarksItsEdgesAndTheTickIntoIt) {
-  // Samples' boxes filled black against a scale's side line, run on past the reach of a tick,
-  // with white bars across their far part (the pattern of a split spoon), and a tick drawn from
-  // the scale's side into them: the black stripes between the bars, cut short by the bars, are
-  // no ticks; the boxes read as their top and bottom edges, and the tick where it is drawn.
-  if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
-  const fs::path pdf = home.path() / "barred-box.pdf";
-  const double side = 1, top = 2.5, bottom = 2.8, tick = 2.68;
-  veDAD w;
-  w.BeginDoc(pdf.string());
-  w.SetScale(1, 0);
-  w.SetPaperSize(255, 8.5f, 11);
-  w.BeginPage(0);
-  w.SetLineWidth(0.01f);
-  w.DrawLine(static_cast<float>(side), 0.5f, static_cast<float>(side), 7, 0);
-  w.DrawLine(static_cast<float>(side - 0.1), static_cast<float>(tick), static_cast<float>(side), static_cast<float>(tick), 0);
-  w.DrawRect(static_cast<float>(side), static_cast<float>(top), 0.3f, static_cast<float>(bottom - top), 4 | 2, 0, 255);
-  w.SetColorFill("#FFFFFF");
-  for (const double bar : {2.53, 2.6, 2.72})
-    w.DrawRect(static_cast<float>(side + 0.12), static_cast<float>(bar), 0.18f, 0.03f, 5);
-  w.EndDoc();
-  const int dpi = 300;
-  const PageRaster bare(pdf, 1, dpi, PageRaster::Text::LeftOut);
-  ASSERT_TRUE(bare.ok()) << bare.error();
-  const int x = static_cast<int>(side * dpi), x1 = x - 39, x2 = x + 39;
-  const auto atSide = [&](int from, int to) {
-    return (std::abs(from - x) <= 4 || std::abs(to - x) <= 4) && from > x1 && to < x2;
+  const Case cases[] = {
+      {"a box, a tick above it", 2.2, 0.15, {}, 60, {2.2, 2.5, 2.8}},
+      {"a barred box, a tick into it", 2.68, 0.3, {2.53, 2.6, 2.72}, 39, {2.5, 2.68, 2.8}},
   };
-  const std::vector<double> marks = horizontalMarks(bare, x1, x2, dpi / 2, 7 * dpi, 9, atSide, 12);
-  std::string found;
-  for (const double m : marks) found += " " + std::to_string(m / dpi);
-  ASSERT_EQ(marks.size(), 3u) << found;
-  EXPECT_NEAR(marks[0] / dpi, top, 2.0 / dpi) << found;
-  EXPECT_NEAR(marks[1] / dpi, tick, 2.0 / dpi) << found;
-  EXPECT_NEAR(marks[2] / dpi, bottom, 2.0 / dpi) << found;
+  const double side = 1, top = 2.5, bottom = 2.8;
+  const int dpi = 300;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path pdf = home.path() / "filled-box.pdf";
+    veDAD w;
+    w.BeginDoc(pdf.string());
+    w.SetScale(1, 0);
+    w.SetPaperSize(255, 8.5f, 11);
+    w.BeginPage(0);
+    w.SetLineWidth(0.01f);
+    w.DrawLine(static_cast<float>(side), 0.5f, static_cast<float>(side), 7, 0);
+    w.DrawLine(static_cast<float>(side - 0.1), static_cast<float>(c.tick), static_cast<float>(side),
+               static_cast<float>(c.tick), 0);
+    w.DrawRect(static_cast<float>(side), static_cast<float>(top), static_cast<float>(c.width),
+               static_cast<float>(bottom - top), 4 | 2, 0, 255);
+    w.SetColorFill("#FFFFFF");
+    for (const double bar : c.bars)
+      w.DrawRect(static_cast<float>(side + 0.12), static_cast<float>(bar), 0.18f, 0.03f, 5);
+    w.EndDoc();
+    const PageRaster bare(pdf, 1, dpi, PageRaster::Text::LeftOut);
+    ASSERT_TRUE(bare.ok()) << bare.error();
+    const int x = static_cast<int>(side * dpi), x1 = x - 39, x2 = x + c.reach;
+    const auto atSide = [&](int from, int to) {
+      return (std::abs(from - x) <= 4 || std::abs(to - x) <= 4) && from > x1 && to < x2;
+    };
+    const std::vector<double> marks = horizontalMarks(bare, x1, x2, dpi / 2, 7 * dpi, 9, atSide, 12);
+    std::string found;
+    for (const double m : marks) found += " " + std::to_string(m / dpi);
+    ASSERT_EQ(marks.size(), c.marks.size()) << found;
+    for (std::size_t i = 0; i < marks.size(); ++i) EXPECT_NEAR(marks[i] / dpi, c.marks[i], 2.0 / dpi) << found;
+  }
 }
 
 }  // namespace
