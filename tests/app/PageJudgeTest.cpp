@@ -119,10 +119,9 @@ TEST_F(PageJudgeFinds, WordsOverWordsAreForgivenOnlyWhereTwoOverlappingStripsSha
   ASSERT_FALSE(pdf.empty());
   clsFileData data;
   data.Open(readFile(project));
-  const clsFenceOptions& o = data.FenceOptions;
-  const auto in = [](const std::string& length) { return MiscExtends::ConvertUnits(length, MiscExtends::Inches); };
-  const PlotFrame frame{in(o.FenceX1), in(o.FenceY1), in(o.FenceX2), in(o.FenceY2)};
-  const std::vector<PlotFrame> shared = sharedByOverlappingStrips(printed, frame);
+  const Printed sheet = judgedFenceSheet("the fence", pdf, data, printed);
+  const PlotFrame frame = sheet.frame;
+  const std::vector<PlotFrame> shared = sheet.shared;
   ASSERT_EQ(shared.size(), 1u) << "the two borings 10 ft apart are named as overlapping";
   const PlotFrame& room = shared[0];
 
