@@ -305,10 +305,11 @@ TEST_F(GeneratedPages, EveryLogPageOfGeneratedProjectsHolds) {
 }
 
 // Seeds of the long runs whose log pages once failed, each kept as a case of its own: 5366, a
-// water note stacked onto the lines of a description run on past its thin layer's box (A5).
+// water note stacked onto the lines of a description run on past its thin layer's box (A5); 5636,
+// a blow count too wide for its column struck by the graph's line to the next count (A5).
 TEST_F(GeneratedPages, LogPagesOfSeedsThatOnceFailedHold) {
   if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
-  judgeLogPages({5366});
+  judgeLogPages({5366, 5636});
 }
 
 TEST_F(GeneratedPages, EveryFenceSheetOfGeneratedProjectsHolds) {
