@@ -837,3 +837,42 @@ TEST_F(FencePlotEdges, ACountStandsClearOfTheBlowGraphsArrows) {
         << "a line through " << describe(w);
   }
 }
+
+// A strip by either side of the plot whose ground lies low enough for its title to stand in the
+// plot, at the height of an elevation tick: the title, wider than its strip, reaches in over the
+// tick, which in from the side's line would run through its letters. Whichever the elevation,
+// no tick runs through the title.
+TEST_F(FencePlotEdges, NoSideTickRunsThroughATitle) {
+  if (!qv::test::pdfToolsAvailable()) GTEST_SKIP() << "qpdf and poppler are not installed";
+  const struct {
+    const char* name;
+    const char* east;
+  } sides[] = {{"at the start", "0"}, {"at the far end", "300"}};
+  for (const auto& side : sides)
+    for (const char* ground : {"96.6", "96.8", "97", "97.2", "97.4"}) {
+      SCOPED_TRACE(std::string(side.name) + ", ground at " + ground);
+      clsFileData project;
+      project.Logs.clear();
+      project.Logs.push_back(
+          qv::test::makeBoring("BH-2021-A", side.east, "0", ground, {{"0", "6", "CL"}, {"6", "20", "SP"}}));
+      clsFenceOptions& o = project.FenceOptions;
+      qv::test::plainSection(o);
+      o.EW = {"0", "300"};
+      o.PrintLeft = {"", "", ""};
+      o.PrintLeftTitle = {"", "", ""};
+      o.PrintRight = {"", "", ""};
+      o.PrintRightTitle = {"", "", ""};
+      const auto words = printSheet(project, std::string("title_by_side_ticks_") + side.name + "_" + ground);
+      const auto titles = qv::test::wordsNamed(words, "BH-2021-A");
+      ASSERT_EQ(titles.size(), 1u);
+      const Word& w = titles[0];
+      EXPECT_GT(w.yMin, plotTop()) << describe(w) << " stands in the plot";
+      const double tick = 0.04, halfLine = 0.0075 / 2;
+      for (int e = 110; e >= 50; e -= 10) {
+        const double y = plotTop() + (110 - e) * sheet->FenceLog->yScale;
+        if (!(w.yMin < y + halfLine && y - halfLine < w.yMax)) continue;
+        EXPECT_GE(w.xMin, plotLeft() + tick + halfLine - kSlack) << describe(w) << " across the tick at " << e;
+        EXPECT_LE(w.xMax, plotRight() - tick - halfLine + kSlack) << describe(w) << " across the tick at " << e;
+      }
+    }
+}
