@@ -240,9 +240,14 @@ void clsFenceLog::fitUnderSheetTop(TitlePlace& title, double top) {
 void clsFenceLog::keepOffTicks(TitlePlace& title) const {
   // A tick of the elevation axis, in from the plot's side, that would run through the letters of
   // a title standing in the plot by that side moves the title in to end a point short of the
-  // tick; one of the distance axis, up from the plot's foot, lifts it to just above the tick.
+  // tick; one of the distance axis, up from the plot's foot, lifts it to just above the tick. So
+  // does the foot line, as where a strip begins just over it.
   for (int tries = 0; tries < 4; ++tries) {
     const Box letters = titleBox(title, true);
+    if (letters.bottom > plotInside.bottom && letters.top < plotInside.bottom + 2 * frameHalfLine) {
+      title.y -= letters.bottom - (plotInside.bottom - kTitleClearance / 2);
+      continue;
+    }
     const Box* tick = tickThrough(letters, false);
     if (tick == nullptr) return;
     if (tick->top == tick->bottom) {

@@ -876,3 +876,49 @@ TEST_F(FencePlotEdges, NoSideTickRunsThroughATitle) {
       }
     }
 }
+
+// A strip whose ground lies on the plot's foot line (at 50 ft) or just over it, its title set a
+// little over its ground: the title stands where the foot line or the distance axis's ticks up
+// from it would run through its letters. It keeps off the line, and off every tick, whether it is
+// wider than the axis's steps or stands between two ticks.
+TEST_F(FencePlotEdges, NoFootLineOrTickRunsThroughATitle) {
+  if (!qv::test::pdfToolsAvailable()) GTEST_SKIP() << "qpdf and poppler are not installed";
+  const struct {
+    const char* ground;
+    const char* offset;
+    const char* east;
+    int step;
+  } cases[] = {{"50", "0.03 in", "100", 10},
+               {"50", "0.03 in", "150", 100},
+               {"50", "0.1 in", "100", 10},
+               {"50.2", "0.1 in", "100", 10}};
+  for (const auto& c : cases) {
+    const std::string name = std::string(c.ground) + "_" + c.offset + "_" + c.east;
+    SCOPED_TRACE(std::string("ground at ") + c.ground + ", title " + c.offset + " over it, " + c.east +
+                 " ft along, ticks every " + std::to_string(c.step) + " ft");
+    clsFileData project;
+    project.Logs.clear();
+    project.Logs.push_back(qv::test::makeBoring("BH-2021-A", c.east, "0", c.ground, {{"0", "6", "CL"}}));
+    clsFenceOptions& o = project.FenceOptions;
+    qv::test::plainSection(o);
+    o.HorizontalStep = std::to_string(c.step);
+    o.HorizontalFirstLabel = "0";
+    o.LogTitleOffset = c.offset;
+    o.PrintLeft = {"", "", ""};
+    o.PrintLeftTitle = {"", "", ""};
+    o.PrintRight = {"", "", ""};
+    o.PrintRightTitle = {"", "", ""};
+    const auto words = printSheet(project, "title_at_foot_" + name);
+    ASSERT_EQ(sheet->FenceLog->yMin, 50);
+    const auto titles = qv::test::wordsNamed(words, "BH-2021-A");
+    ASSERT_EQ(titles.size(), 1u);
+    const Word& w = titles[0];
+    const double tick = 0.04, halfLine = 0.0075 / 2;
+    EXPECT_LT(w.yMax, plotBottom() - halfLine) << describe(w) << " across the plot's foot line";
+    if (w.yMax <= plotBottom() - tick - halfLine) continue;
+    for (int d = 0; d <= 300; d += c.step) {
+      const double x = plotLeft() + (d - static_cast<double>(sheet->FenceLog->xMin)) * sheet->FenceLog->xScale;
+      EXPECT_FALSE(w.xMin < x + halfLine && x - halfLine < w.xMax) << describe(w) << " across the tick at " << d;
+    }
+  }
+}
