@@ -201,7 +201,8 @@ class clsFenceLog {
   std::map<std::size_t, StripLabels> stripLabels;
   void arrangeStripLabels(const std::vector<PlacedStrip>& strips, double pageYScale);
   void drawTitle(const LogData& log, const TitlePlace& title);
-  // Moves a title standing in the plot off the axis ticks inside the plot's lines.
+  // Moves a title standing in the plot off its foot line and the axis ticks up from it and in
+  // from its sides.
   void keepOffTicks(TitlePlace& title) const;
   // Fits a turned title whose line box reaches up to `top` under the sheet frame's top line.
   void fitUnderSheetTop(TitlePlace& title, double top);

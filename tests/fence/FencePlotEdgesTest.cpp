@@ -922,3 +922,38 @@ TEST_F(FencePlotEdges, NoFootLineOrTickRunsThroughATitle) {
     }
   }
 }
+
+// A boring whose title would stand over the strip and title of the boring 10 ft before it is
+// lifted above them, up to just under the plot's top line, where a tick of the distance axis
+// runs down from the line every 10 ft: the lifted title keeps off the ticks as off the line.
+TEST_F(FencePlotEdges, ALiftedTitleKeepsOffTheTopTicks) {
+  if (!qv::test::pdfToolsAvailable()) GTEST_SKIP() << "qpdf and poppler are not installed";
+  for (const char* ground : {"105.4", "105.6", "105.8", "106", "106.2"}) {
+    SCOPED_TRACE(std::string("first ground at ") + ground);
+    clsFileData project;
+    project.Logs.clear();
+    project.Logs.push_back(qv::test::makeBoring("BH-2021-A", "50", "0", ground, {{"0", "6", "CL"}}));
+    project.Logs.push_back(qv::test::makeBoring("BH-2021-B", "55", "0", "100", {{"0", "6", "CL"}}));
+    clsFenceOptions& o = project.FenceOptions;
+    qv::test::plainSection(o);
+    o.HorizontalStep = "10";
+    o.HorizontalFirstLabel = "0";
+    o.LogTitleOffset = "0.12 in";
+    o.PrintLeft = {"", "", ""};
+    o.PrintLeftTitle = {"", "", ""};
+    o.PrintRight = {"", "", ""};
+    o.PrintRightTitle = {"", "", ""};
+    const auto words = printSheet(project, std::string("lifted_title_") + ground);
+    const double tick = 0.04, halfLine = 0.0075 / 2;
+    for (const char* label : {"BH-2021-A", "BH-2021-B"}) {
+      const auto titles = qv::test::wordsNamed(words, label);
+      ASSERT_EQ(titles.size(), 1u) << label;
+      const Word& w = titles[0];
+      if (w.yMax <= plotTop() - halfLine || w.yMin >= plotTop() + tick + halfLine) continue;
+      for (int d = 0; d <= 260; d += 10) {
+        const double x = plotLeft() + d * sheet->FenceLog->xScale;
+        EXPECT_FALSE(w.xMin < x + halfLine && x - halfLine < w.xMax) << describe(w) << " across the tick at " << d;
+      }
+    }
+  }
+}
