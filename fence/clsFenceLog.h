@@ -201,6 +201,9 @@ class clsFenceLog {
   std::map<std::size_t, StripLabels> stripLabels;
   void arrangeStripLabels(const std::vector<PlacedStrip>& strips, double pageYScale);
   void drawTitle(const LogData& log, const TitlePlace& title);
+  // Moves a title standing in the plot off its foot line and the axis ticks up from it and in
+  // from its sides.
+  void keepOffTicks(TitlePlace& title) const;
   // Fits a turned title whose line box reaches up to `top` under the sheet frame's top line.
   void fitUnderSheetTop(TitlePlace& title, double top);
   std::vector<Heading> headings(const StripFrame& frame);
