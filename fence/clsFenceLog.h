@@ -163,7 +163,7 @@ class clsFenceLog {
   void fitDistanceAxis(double plotLeft, double plotRight);
   void scaleVerticalAxis(double plotTop, double plotBottom);
   // How far a strip's drawing reaches out from its centre on one side: to its outermost column
-  // in use, or half the strip.
+  // in use (and the head of a blow graph's arrow on that column's outer line), or half the strip.
   double outermostReach(bool leftSide) const;
   void drawDistanceAxis(double plotLeft, double plotRight, double plotTop, double plotBottom);
   void drawVerticalAxis(double plotLeft, double plotRight, double plotTop, double plotBottom);
