@@ -305,10 +305,12 @@ TEST_F(GeneratedPages, EveryLogPageOfGeneratedProjectsHolds) {
 }
 
 // Seeds of the long runs whose log pages once failed, each kept as a case of its own: 5366, a
-// water note stacked onto the lines of a description run on past its thin layer's box (A5).
+// water note stacked onto the lines of a description run on past its thin layer's box (A5); 5236,
+// a plain site whose remark at 10 m was left out under a well label at 9.92 m; 5118 and 5208, well
+// labels piled up near a page's top left out, the remarks column holding remarks too.
 TEST_F(GeneratedPages, LogPagesOfSeedsThatOnceFailedHold) {
   if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
-  judgeLogPages({5366});
+  judgeLogPages({5366, 5236, 5118, 5208});
 }
 
 TEST_F(GeneratedPages, EveryFenceSheetOfGeneratedProjectsHolds) {
