@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -91,9 +92,14 @@ struct ScaleLabelRoom {
 // job's notes should it have no place.
 ScaleLabelRoom addScaleLabel(veDAD& pdf, const ColumnPlace& place, double y, const std::string& label, bool leftSide,
                              double tickLength, bool measured, const LogTextNote& note = {});
-// Places and draws the texts recorded for the column's page (DepthTexts::place) and forgets them
-// and the ticks.
+// Places and draws the texts recorded for the column's page (DepthTexts::place), with what other
+// columns recorded for its placer (recordInColumn), and forgets them and the ticks.
 void drawDepthTexts(veDAD& pdf, const ColumnPlace& place);
+// Records what a column sets in another column's room on the page (a well's labels in the remarks
+// column): in that column's placer, to be placed with its own texts, where the section is still to
+// draw that column on this page; else in the column's own placer, off the texts set before it.
+void recordInColumn(veDAD& pdf, const ColumnPlace& own, const Column& other,
+                    std::function<void(DepthTexts&)> record);
 
 
 // For a renderer's pass on a place of its own (not Column::Print's): draws the texts it recorded

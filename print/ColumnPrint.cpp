@@ -247,7 +247,30 @@ ScaleLabelRoom addScaleLabel(veDAD& pdf, const ColumnPlace& place, double y, con
   return room;
 }
 
-void drawDepthTexts(veDAD& pdf, const ColumnPlace& place) { place.texts.place(pdf); }
+void drawDepthTexts(veDAD& pdf, const ColumnPlace& place) {
+  if (DepthTextsOnPage* page = DepthTextsOnPage::current(); page && page->page == &pdf) {
+    std::erase(page->toCome, static_cast<const void*>(place.column));
+    auto& handed = page->forColumns;
+    for (auto it = handed.begin(); it != handed.end();)
+      if (it->first == place.column) {
+        it->second(place.texts);
+        it = handed.erase(it);
+      } else {
+        ++it;
+      }
+  }
+  place.texts.place(pdf);
+}
+
+void recordInColumn(veDAD& pdf, const ColumnPlace& own, const Column& other,
+                    std::function<void(DepthTexts&)> record) {
+  DepthTextsOnPage* page = DepthTextsOnPage::current();
+  if (page && page->page == &pdf && &other != own.column &&
+      std::find(page->toCome.begin(), page->toCome.end(), static_cast<const void*>(&other)) != page->toCome.end())
+    page->forColumns.emplace_back(&other, std::move(record));
+  else
+    record(own.texts);
+}
 
 std::string depthTextNote(const LogData& log, const std::string& what, const std::string& text, double depth) {
   std::string at = qv::formatFixed(depth, 2);

@@ -138,6 +138,12 @@ struct SampleColumn {
     t.fontSize = pdf.GetFontSize();
     t.fitHeight = shrink ? h : 0;
     t.paragraph = paragraph;
+    // A sample's remarks stand in from the column's lines by the texts' inset: where they stack off
+    // their sample, their leader may run in that margin, beside the texts stacked before them.
+    if (paragraph) {
+      t.laneLeft = left + qv::print::kColumnLineClearance;
+      t.laneRight = right - qv::print::kColumnLineClearance;
+    }
     t.groundLeft = groundLeft;
     t.groundRight = groundRight;
     t.logNote = {c.ld, what, depths.sampleTop(i)};

@@ -232,6 +232,8 @@ void printLabels(WellPage& w, const std::string& xOffset, const Column* remarks,
   // A remarks column without a usable size leaves the labels at the size in force.
   double labelSize = ConvertUnits(remarks->FontSize, MiscExtends::Points);
   if (!(labelSize > 0) || !std::isfinite(labelSize)) labelSize = pdf.GetFontSize();
+  std::vector<qv::print::DepthText> labels;
+  std::vector<qv::print::PageBox> arrows;
   for (const auto& entry : c.ld->Well.Labels) {
     const WellLabel& label = *entry;
     const double depth = c.ConvertDepth(label.Top, false);
@@ -267,7 +269,7 @@ void printLabels(WellPage& w, const std::string& xOffset, const Column* remarks,
       if (!wordsFitAcross(pdf, size, room, shown)) shown = breakAtHyphens(pdf, size, room, shown);
     }
     const double start = onLeft ? remarksRight - inset : remarksLeft + inset;
-    qv::print::DepthText text;
+    qv::print::DepthText& text = labels.emplace_back();
     text.kind = qv::print::DepthTextKind::Well;
     text.text = shown;
     text.depthY = text.spanTop = text.spanBottom = y;
@@ -276,20 +278,39 @@ void printLabels(WellPage& w, const std::string& xOffset, const Column* remarks,
     text.right = remarksRight - inset - (onLeft ? clear : 0);
     text.horizontal = onLeft ? 2 : 1;
     text.fontSize = size;
+    // A label is read against its arrow at one depth: placed with the remarks column's texts, it
+    // takes its place before them, and they stand around it in depth order.
+    text.rank = -1;
+    // Where it has to stack off its depth, its leader may run in the margin between the remarks
+    // column's lines and its texts, from its arrow's tail beside the texts stacked before it.
+    text.laneLeft = remarksLeft + clear;
+    text.laneRight = remarksRight - clear;
     // The notes name the label as it was typed.
     if (shown == label.Label) text.logNote = {c.ld, "the well label", depth};
     else text.note = qv::print::depthTextNote(*c.ld, "the well label", label.Label, depth);
     const std::optional<double> target = arrowTarget(w, label.PointsTo);
     const bool inside = y >= std::min(place.top, place.bottom) && y <= std::max(place.top, place.bottom);
-    if (target && *target != start && inside)
+    if (target && *target != start && inside) {
       text.drawWhenPlaced = [start, y, to = *target](veDAD& writer, const qv::print::PageBox&) {
         const double lineWidth = writer.GetLineWidth();
         PDFExtends::DrawArrowLine(writer, start, y, to, y, 0.05, 4);
         writer.SetLineWidth(f(lineWidth));
       };
-    place.texts.add(text);
+      // The arrow's tail in the margin of the remarks column: no other label's or remark's leader
+      // crosses it there.
+      const double half = pdf.GetLineWidth() / 2;
+      arrows.push_back({std::min(start, onLeft ? remarksRight : remarksLeft), y - half,
+                        std::max(start, onLeft ? remarksRight : remarksLeft), y + half});
+    }
     qv::dialogs().yieldToEventLoop();
   }
+  // The labels stand in the remarks column with its remarks: where the section is still to draw
+  // that column on this page, its placer sets them with its own texts, in one depth order.
+  qv::print::recordInColumn(pdf, place, *remarks, [labels = std::move(labels), arrows = std::move(arrows)](
+                                                      qv::print::DepthTexts& texts) {
+    for (const qv::print::PageBox& arrow : arrows) texts.keepOff(arrow);
+    for (const qv::print::DepthText& label : labels) texts.add(label);
+  });
 }
 
 void printWellBox(WellPage& w) {

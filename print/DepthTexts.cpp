@@ -116,6 +116,8 @@ DepthTextsOnPage::DepthTextsOnPage(const veDAD& pageWriter) : page(&pageWriter),
 
 DepthTextsOnPage::~DepthTextsOnPage() { onPage = previous_; }
 
+DepthTextsOnPage* DepthTextsOnPage::current() { return onPage; }
+
 void DepthTexts::setBand(double top, double bottom) {
   ++revision_;
   bandTop_ = std::min(top, bottom);
@@ -567,14 +569,19 @@ class Placing {
     const double middle = (c.left + c.right) / 2, half = (c.right - c.left) / 2;
     xs_.assign({middle, c.right - kLeaderReach, c.left + kLeaderReach, middle + half / 2, middle - half / 2});
     // A stacked text's leader may run beside the texts stacked before it, in a lane of the room
-    // beside its own text, the lanes nearest the text first: the leaders of a stack nest.
-    if (stacked)
+    // beside its own text, or of the margin beside that room, the lanes nearest the text first: the
+    // leaders of a stack nest.
+    if (stacked) {
+      const bool margin = c.t->laneRight > c.t->laneLeft;
+      const double laneLeft = margin ? std::min(c.t->left, c.t->laneLeft) : c.t->left;
+      const double laneRight = margin ? std::max(c.t->right, c.t->laneRight) : c.t->right;
       for (int lane = 1; lane <= kLanes; ++lane) {
         const double step = lane * kLaneSpacing;
-        if (const double x = c.left - kLeaderGap - step + kLaneSpacing; x - kLeaderWidth > c.t->left) xs_.push_back(x);
-        if (const double x = c.right + kLeaderGap + step - kLaneSpacing; x + kLeaderWidth < c.t->right)
+        if (const double x = c.left - kLeaderGap - step + kLaneSpacing; x - kLeaderWidth > laneLeft) xs_.push_back(x);
+        if (const double x = c.right + kLeaderGap + step - kLaneSpacing; x + kLeaderWidth < laneRight)
           xs_.push_back(x);
       }
+    }
     for (const double top : tops_) {
       if (!inOrder(c, top)) continue;
       for (const double x : xs_) {

@@ -68,12 +68,17 @@ struct DepthText {
   double fitHeight = 0;
   // Texts of a lower rank are placed first, each rank in depth order. A boundary's label gives
   // way to the scale's own grid labels: it takes rank 1. The notes of a row of water symbols
-  // stacked one beside the other take their place in the stack; everything else takes 0.
+  // stacked one beside the other take their place in the stack. A well's labels go before the
+  // remarks of the column they stand in: they take -1. Everything else takes 0.
   int rank = 0;
   // A paragraph (a sample's remarks) hangs from where it asked to stand: where it is taller than
   // the room from there to the band's foot it is set there all the same, cut at the foot, and
   // the notes name what is cut.
   bool paragraph = false;
+  // When laneRight is past laneLeft, a stacked text's leader may also run in the margin its column
+  // leaves beside its room, between laneLeft and laneRight: from where it ties to its depth (a well
+  // label's arrow, a sample's remark) beside the texts stacked before it, which fill its room.
+  double laneLeft = 0, laneRight = 0;
   // When groundRight is past groundLeft, a white ground that wide is laid under the text's lines
   // where they are placed (a value written over the lines of a graph).
   double groundLeft = 0, groundRight = 0;
@@ -90,6 +95,8 @@ struct DepthText {
   // to the text beside it (a well label's arrow into the well). A text left out takes it along.
   std::function<void(veDAD&, const PageBox&)> drawWhenPlaced;
 };
+
+class DepthTexts;
 
 // Where the placer set a text (for the renderer's own marks beside it and for tests).
 struct PlacedDepthText {
@@ -112,6 +119,15 @@ class DepthTextsOnPage {
 
   const veDAD* page;
   std::vector<PageBox> texts;  // where the texts placed so far stand
+  // The columns whose placers are still to set their texts on the page, as the section draws them
+  // (a column placed takes itself off), and what another column records for the placer of one of
+  // them (a well's labels, in the remarks column they stand in), so that these are placed with that
+  // column's own texts, each in its depth order; see print/ColumnLayerVisit.h.
+  std::vector<const void*> toCome;
+  std::vector<std::pair<const void*, std::function<void(DepthTexts&)>>> forColumns;
+
+  // The innermost scope, or none.
+  static DepthTextsOnPage* current();
 
  private:
   DepthTextsOnPage* previous_;

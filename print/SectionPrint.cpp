@@ -112,8 +112,11 @@ std::vector<std::string> Section::Print(veDAD& pdf, int pageNumber, const std::v
       const double areaBottom = areaTop + inches(ColumnLength) * columnLengthFactor;
       const std::string xOffset = lengthText(frame.x1);
       const std::string areaTopText = lengthText(areaTop), areaBottomText = lengthText(areaBottom);
-      // The columns' texts keep off each other where one column sets its texts in another's room.
-      const qv::print::DepthTextsOnPage pageTexts(pdf);
+      // The columns' texts keep off each other where one column sets its texts in another's room;
+      // what one column records for another still to be drawn is placed with that column's texts.
+      qv::print::DepthTextsOnPage pageTexts(pdf);
+      for (::Column& column : columns)
+        if (inches(column.x2) > 0 && insideFrame(column, frame)) pageTexts.toCome.push_back(&column);
       for (::Column& column : columns) {
         if (inches(column.x2) > 0) {
           // Column Setup lets the displayed columns be wider than the body: a column that does not

@@ -308,10 +308,13 @@ TEST_F(GeneratedPages, EveryLogPageOfGeneratedProjectsHolds) {
 // - 5366, a water note stacked onto the lines of a description run on past its thin layer's box (A5);
 // - 5394, two boundaries' ticks and a tick of the scale close under a crossed sample box's top
 //   line, read as one shape (Letter on A5);
-// - 5636, a blow count too wide for its column struck by the graph's line to the next count (A5).
+// - 5636, a blow count too wide for its column struck by the graph's line to the next count (A5);
+// - 5236, a plain site whose remark at 10 m was left out under a well label at 9.92 m;
+// - 5118 and 5208, well labels piled up near a page's top left out, the remarks column holding
+//   remarks too.
 TEST_F(GeneratedPages, LogPagesOfSeedsThatOnceFailedHold) {
   if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
-  judgeLogPages({5366, 5394, 5636});
+  judgeLogPages({5366, 5394, 5636, 5236, 5118, 5208});
 }
 
 TEST_F(GeneratedPages, EveryFenceSheetOfGeneratedProjectsHolds) {

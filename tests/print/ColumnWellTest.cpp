@@ -269,6 +269,42 @@ TEST_F(WellPrinting, ALabelAndARemarkAtOneDepthStandApart) {
     }
 }
 
+// Labels a hair apart in a remarks column too narrow for either on one line: the first stands at
+// its depth and covers the second's across the whole room; the second stacks below it, its leader
+// running from its arrow's tail down the column's margin, rather than being left out.
+TEST_F(WellPrinting, LabelsAHairApartStackTheLaterBelowTiedByALeaderInTheMargin) {
+  addPipe("1", "20");
+  addLabel("3", "Grout, cement-bentonite", "pipe 1");
+  addLabel("3.05", "Bentonite seal, hydrated chips", "pipe 1");
+  Column remarks;
+  remarks.x1 = "4 in";
+  remarks.Width = "0.8 in";
+  remarks.FontSize = "6 pt";
+  std::vector<std::string> notes;
+  {
+    const qv::print::JobNotesScope scope(notes);
+    printWell(0, 8, 2, 2, &remarks);
+  }
+  finish(well_.hatchList);
+  EXPECT_TRUE(notes.empty()) << notes.front();
+  const auto grout = find("Grout,"), chips = find("chips"), bentonite = find("Bentonite");
+  ASSERT_EQ(grout.size(), 1u);
+  ASSERT_EQ(bentonite.size(), 1u) << "the second label is left out";
+  ASSERT_EQ(chips.size(), 1u);
+  // In depth order, the first label over its own depth, and no word over another.
+  EXPECT_LT(grout[0].y1, 2 + 3);
+  EXPECT_GT(bentonite[0].y1, find("cement-bentonite")[0].y2);
+  const auto all = words(1);
+  for (const auto& a : all)
+    for (const auto& b : all)
+      if (&a != &b)
+        EXPECT_FALSE(a.x1 < b.x2 && b.x1 < a.x2 && a.y1 < b.y2 && b.y1 < a.y2) << a.text << " over " << b.text;
+  // The leader runs down the margin between the column's line and the labels, from the second
+  // label's arrow at 5.05 in to beside its lines.
+  const auto r = render(1, 300);
+  EXPECT_GT(inkIn(r, 4.01, 2 + 3.08, 4.12, bentonite[0].y1), 10);
+}
+
 // A label in a remarks column too narrow for one of its words even at the smallest size, beside
 // the well on either side: it stands in from the column's lines by no more than the clearance,
 // and a word too wide all the same breaks after its hyphens, so that nothing of it is cut or left

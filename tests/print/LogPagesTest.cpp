@@ -2,10 +2,12 @@
 // what a page below the log's end shows, and the depth question of a log without layers.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "PrintFixture.h"
 #include "base/TextUtil.h"
 #include "model/LogData.h"
+#include "model/Sample.h"
 #include "model/WellLabel.h"
 #include "print/PrintUnits.h"
 #include "support/PageRaster.h"
@@ -289,6 +291,61 @@ TEST_F(LogPagesTest, WellLabelsGoWithARemarksColumnLeftOffThePage) {
   EXPECT_EQ(raster.count(right + 0.03, top + 0.03, raster.width() / 100.0, bottom - 0.03,
                          [](const Rgb& pixel) { return !pixel.isWhite(); }),
             0);
+}
+
+// A well label and a sample's remark a hair below it share the remarks column beside the well: the
+// label stands at its depth and the remark stacks below it, tied to its sample by a leader in the
+// column's margin, rather than being left out because the label covers its sample.
+TEST_F(LogPagesTest, AWellLabelAndARemarkJustBelowItBothStandInTheRemarksColumn) {
+  if (!pdfToolsAvailable()) GTEST_SKIP() << "poppler is needed";
+  const auto tpl = dir_ / "well-remarks.tpl";
+  std::filesystem::copy_file(masterTemplate(), tpl, std::filesystem::copy_options::overwrite_existing);
+  {
+    clsTemplateData edit;
+    edit.OpenTemplate(tpl, false);
+    // The well column in the consistency's place, just left of the remarks column, the description
+    // giving up the room it takes more.
+    *std::find(edit.Displayed.begin(), edit.Displayed.end(), "Consistency") = "Well Log";
+    for (Column& c : edit.Column)
+      if (equalsIgnoreCase(c.getColumnType(), "Material Description")) c.Width = "2.2 in";
+    edit.layoutDisplayedColumns();
+    edit.SaveTemplate();
+  }
+  auto p = sampleProject();
+  LogData& log = *p->Logs[4];  // MW-1
+  log.Well.Labels.clear();
+  auto label = std::make_shared<WellLabel>();
+  label->Label = "Bentonite seal, hydrated chips";
+  label->Top = "10";
+  log.Well.Labels.push_back(label);
+  auto sample = std::make_shared<Sample>();
+  sample->Top = "10.2";
+  sample->Length = "3";
+  sample->Label = "S-9";
+  sample->Remarks = "PID 12 ppm";
+  sample->VerticalPosition = "top";
+  log.Samples = {sample};
+  auto j = job(p, 4, 4, tpl);
+  j->printKey = false;
+  j->Run();
+  ASSERT_FALSE(j->Failed);
+  for (const std::string& note : j->Notes) EXPECT_EQ(note.find("no room"), std::string::npos) << note;
+
+  const std::vector<PlacedWord> words = placedWords(j->OutputFile, 1);
+  const auto find = [&](const std::string& text) {
+    const auto at = std::find_if(words.begin(), words.end(), [&](const PlacedWord& w) { return w.text == text; });
+    return at == words.end() ? std::optional<PlacedWord>() : std::optional<PlacedWord>(*at);
+  };
+  const std::optional<PlacedWord> bentonite = find("Bentonite"), chips = find("chips"), pid = find("PID");
+  ASSERT_TRUE(bentonite && chips);
+  ASSERT_TRUE(pid) << "the remark is left out";
+  // In depth order, one below the other.
+  EXPECT_GT(pid->yMin, chips->yMax);
+  for (const PlacedWord& a : words)
+    for (const PlacedWord& b : words)
+      if (&a != &b)
+        EXPECT_FALSE(a.xMin < b.xMax && b.xMin < a.xMax && a.yMin < b.yMax && b.yMin < a.yMax)
+            << "\"" << a.text << "\" over \"" << b.text << "\"";
 }
 
 }  // namespace
