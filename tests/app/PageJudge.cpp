@@ -1084,16 +1084,30 @@ void judgeFenceNothingLost(const Printed& doc, const PageRenders& page, const st
     turned.push_back(turnedLineOf(w, lines));
     seen.push_back({&w, seenWholeOnSheet(page, w, doc.frame, turned.back() >= 0), false});
   }
+  // Where each block of turned lines begins: the middle of its first line (those reading up, its
+  // leftmost).
+  std::map<int, std::pair<double, double>> blockStart;
+  for (const TurnedLine& l : lines) {
+    const double x = (l.box.left + l.box.right) / 2, y = (l.box.top + l.box.bottom) / 2;
+    const auto at = blockStart.find(l.block);
+    if (at == blockStart.end() || (l.up ? x < at->second.first : x > at->second.first)) blockStart[l.block] = {x, y};
+  }
   // The words standing in a box, in reading order: the words set level as a page reads, then the
   // turned ones block by block, each block line by line (those reading up from the left, each
   // line from its foot), so that a turned title's words, or the pieces of one broken between its
-  // letters, follow each other.
+  // letters, follow each other. A turned word stands in the box where its block begins: a title
+  // broken between its letters runs on, line by line, past the box its first line stands in.
   const auto inBox = [&](const PlotFrame& b) {
     std::vector<int> level, up;
+    const auto within = [&](double x, double y) { return x > b.left && x < b.right && y > b.top && y < b.bottom; };
     for (std::size_t i = 0; i < seen.size(); ++i) {
       const PlacedWord& w = *seen[i].word;
-      if (w.xMid() > b.left && w.xMid() < b.right && w.yMid() > b.top && w.yMid() < b.bottom)
-        (turned[i] >= 0 ? up : level).push_back(static_cast<int>(i));
+      if (turned[i] < 0) {
+        if (within(w.xMid(), w.yMid())) level.push_back(static_cast<int>(i));
+        continue;
+      }
+      const auto [x, y] = blockStart[lines[static_cast<std::size_t>(turned[i])].block];
+      if (within(w.xMid(), w.yMid()) || within(x, y)) up.push_back(static_cast<int>(i));
     }
     inReadingOrder(level, [&](int i) -> const PlacedWord& { return *seen[static_cast<std::size_t>(i)].word; });
     const auto key = [&](int i) {
