@@ -1,9 +1,10 @@
 // The whole-page judge. Pages are judged by independent tools: qpdf's plain form for the sizes,
-// pdftotext's word boxes, and three Ghostscript renders at 300 dpi: the page, the page without
-// its texts (-dFILTERTEXT) and the texts alone. The texts alone give each word's letters; what
-// the page draws inside them is what the render without texts holds there, and a letter that is
-// paper on the page was covered by drawing laid over it. Printing runs on the caller's thread;
-// rendering and judging run on a few threads beside it.
+// pdftotext's word boxes, MuPDF's text lines for which way a fence sheet's words read, and three
+// Ghostscript renders at 300 dpi: the page, the page without its texts (-dFILTERTEXT) and the
+// texts alone. The texts alone give each word's letters; what the page draws inside them is what
+// the render without texts holds there, and a letter that is paper on the page was covered by
+// drawing laid over it. Printing runs on the caller's thread; rendering and judging run on a few
+// threads beside it.
 #include "PageJudge.h"
 
 #include <algorithm>
@@ -1020,7 +1021,7 @@ bool seenWholeOnSheet(const PageRenders& page, const PlacedWord& w, const PlotFr
   const double top = inside ? frame.top : -1e9, bottom = inside ? frame.bottom : 1e9;
   if (!turned) return seenWhole(page, w, top, bottom);
   const PixelBox letters = lettersOf(page, w);
-  const double letter = (w.yMax - w.yMin) / static_cast<double>(w.text.size());
+  const double letter = letterWidth(w.text, w.yMax - w.yMin);
   return !letters.empty() && w.yMin >= top && w.yMax <= bottom && letters.y1 <= px(w.yMin + 0.6 * letter) &&
          letters.y2 >= px(w.yMax - 0.6 * letter);
 }
