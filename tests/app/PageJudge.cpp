@@ -667,7 +667,10 @@ bool findAndTake(const std::vector<std::string>& wanted, std::vector<SeenWord>& 
     return pieces;
   };
   const auto take = [&](const std::vector<std::size_t>& pieces) {
-    for (const std::size_t j : pieces) seen[static_cast<std::size_t>(inBand[j])].taken = true, took.push_back(inBand[j]);
+    for (const std::size_t j : pieces) {
+      seen[static_cast<std::size_t>(inBand[j])].taken = true;
+      took.push_back(inBand[j]);
+    }
     after = pieces.back();
   };
   for (const std::string& word : wanted) {
@@ -958,7 +961,8 @@ struct TurnedLine {
 
 std::vector<TurnedLine> turnedLines(const fs::path& pdf, int page) {
   const CommandResult run =
-      runCommand("mutool draw -q -F stext -o - " + shellQuote(pdf.string()) + " " + std::to_string(page) + " 2>/dev/null");
+      runCommand("mutool draw -q -F stext -o - " + shellQuote(pdf.string()) + " " + std::to_string(page) +
+                 " 2>/dev/null");
   static const std::regex line(
       R"re(<line bbox="([-0-9.e]+) ([-0-9.e]+) ([-0-9.e]+) ([-0-9.e]+)"[^>]* dir="([-0-9.e]+) ([-0-9.e]+)")re");
   std::vector<TurnedLine> lines;

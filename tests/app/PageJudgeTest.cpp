@@ -357,7 +357,8 @@ TEST_F(PageJudgeFinds, AScaleLabelOfAMinusSignAPointAndAFigureIsSeenWholeUnlessC
 
   Printed cut = printed;
   // The first label clipped just past its point: the figure is gone.
-  cut.pdf = edited(pdf, [](std::string& page) { clippedAt(page, "(-.1) Tj", 0.6 * 72 + 4.5); }, home.path() / "cut.pdf");
+  cut.pdf =
+      edited(pdf, [](std::string& page) { clippedAt(page, "(-.1) Tj", 0.6 * 72 + 4.5); }, home.path() / "cut.pdf");
   const DocumentFaults found = judgeDocument(cut, home.path());
   ASSERT_EQ(found.faults.size(), 1u) << joined(found.faults);
   // The labels read alike: the one left without a word is the last, the cut word is the first.
@@ -418,19 +419,16 @@ TEST_F(PageJudgeFinds, EachFenceTextIsReadAsItsOwn) {
   value.y = frame.top;
   value.namedBy = {{"The strip of boring B-35 is cut off at the ", ""}};
   held.texts.push_back(value);
-  for (const bool left : {false}) {
-    HeldFenceText label;
-    label.what = "the elevation label";
-    label.text = "20";
-    label.number = true;
-    label.value = 20;
-    label.y = 3;
-    label.where = left ? PlotFrame{} : PlotFrame{frame.right, frame.top - 0.15, frame.right + 0.35, frame.bottom + 0.15};
-    held.texts.push_back(label);
-  }
-  Printed printed{"the sheet", pdf, true, {}, {}, frame, {}, {}, {"The strip of boring B-35 is cut off at the right "
-                                                                   "side of the fence plot, with its texts."},
-                  held};
+  HeldFenceText label;
+  label.what = "the elevation label";
+  label.text = "20";
+  label.number = true;
+  label.value = 20;
+  label.y = 3;
+  label.where = {frame.right, frame.top - 0.15, frame.right + 0.35, frame.bottom + 0.15};
+  held.texts.push_back(label);
+  const std::vector<std::string> notes = {"The strip of boring B-35 is cut off at the right side of the fence plot."};
+  const Printed printed{"the sheet", pdf, true, {}, {}, frame, {}, {}, notes, held};
   const DocumentFaults good = judgeDocument(printed, home.path());
   EXPECT_TRUE(good.faults.empty()) << joined(good.faults);
 
