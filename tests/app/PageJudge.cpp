@@ -1,9 +1,10 @@
 // The whole-page judge. Pages are judged by independent tools: qpdf's plain form for the sizes,
-// pdftotext's word boxes, and three Ghostscript renders at 300 dpi: the page, the page without
-// its texts (-dFILTERTEXT) and the texts alone. The texts alone give each word's letters; what
-// the page draws inside them is what the render without texts holds there, and a letter that is
-// paper on the page was covered by drawing laid over it. Printing runs on the caller's thread;
-// rendering and judging run on a few threads beside it.
+// pdftotext's word boxes, MuPDF's text lines for which way a fence sheet's words read, and three
+// Ghostscript renders at 300 dpi: the page, the page without its texts (-dFILTERTEXT) and the
+// texts alone. The texts alone give each word's letters; what the page draws inside them is what
+// the render without texts holds there, and a letter that is paper on the page was covered by
+// drawing laid over it. Printing runs on the caller's thread; rendering and judging run on a few
+// threads beside it.
 #include "PageJudge.h"
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -595,6 +597,16 @@ struct SeenWord {
   bool taken = false;
 };
 
+// The width of a letter of a word (extent: the word's length along its line), to judge the ends
+// of its ink by: a point, a comma, a minus sign and the like, and the narrowest letters, take
+// about half a figure's width. A word of such marks and a figure ("-.1") would otherwise be given
+// a letter narrower than its figure's blank side, and read as cut short where it is whole.
+double letterWidth(const std::string& text, double extent) {
+  double letters = 0;
+  for (const char c : text) letters += std::strchr(".,:;'!|-()/iljftrI", c) && c != '\0' ? 0.5 : 1;
+  return extent / std::max(letters, 1.0);
+}
+
 // Whether a word is seen whole: its letters are inked (the render of the texts alone, clipped as
 // the page is, holds them), not cut across (the ink reaches both ends of the word, within half a
 // letter), and the body of its letters, from about the top of its capitals to its baseline, lies
@@ -605,8 +617,23 @@ bool seenWhole(const PageRenders& page, const PlacedWord& w, double bandTop, dou
   const double h = w.yMax - w.yMin;
   const double bodyTop = w.yMin + 0.15 * h, bodyBottom = w.yMax - 0.25 * h;
   if (bodyTop < bandTop - 1.5 * kPixel || bodyBottom > bandBottom + 1.5 * kPixel) return false;
-  const double letter = (w.xMax - w.xMin) / std::max<std::size_t>(w.text.size(), 1);
+  const double letter = letterWidth(w.text, w.xMax - w.xMin);
   return letters.x1 <= px(w.xMin + 0.6 * letter) && letters.x2 >= px(w.xMax - 0.6 * letter);
+}
+
+// Words in reading order: down the page, then each line's words from the left: a word joins the
+// line of the first word above it whose middle lies within 0.3 of that word's height. (Comparing
+// any two words that way is no ordering a sort may use: it is not transitive.)
+void inReadingOrder(std::vector<int>& in, const std::function<const PlacedWord&(int)>& word) {
+  std::sort(in.begin(), in.end(), [&](int a, int b) { return word(a).yMid() < word(b).yMid(); });
+  for (std::size_t from = 0; from < in.size();) {
+    const PlacedWord& first = word(in[from]);
+    std::size_t to = from + 1;
+    while (to < in.size() && word(in[to]).yMid() - first.yMid() <= 0.3 * (first.yMax - first.yMin)) ++to;
+    std::sort(in.begin() + static_cast<std::ptrdiff_t>(from), in.begin() + static_cast<std::ptrdiff_t>(to),
+              [&](int a, int b) { return word(a).xMin < word(b).xMin; });
+    from = to;
+  }
 }
 
 // Finds the words of a held text among the seen words of a column's band, each the one nearest
@@ -620,9 +647,38 @@ bool findAndTake(const std::vector<std::string>& wanted, std::vector<SeenWord>& 
     return false;
   };
   // Where in reading order the text's last word was found: its next word is looked for after it
-  // first, so that two texts of like words each keep their own.
+  // first, so that two texts of like words each keep their own: right after it, whole or broken
+  // into pieces, before anywhere else (a title broken between its letters beside another title of
+  // the same words whole).
   std::size_t after = inBand.size();
+  // The word made of consecutive words of the band from k on, in reading order: their positions,
+  // none when they do not make it.
+  const auto piecesFrom = [&](std::size_t k, const std::string& word) {
+    std::string made;
+    std::vector<std::size_t> pieces;
+    for (std::size_t j = k; j < inBand.size(); ++j) {
+      const SeenWord& s = seen[static_cast<std::size_t>(inBand[j])];
+      if (s.taken || !s.visible || word.compare(made.size(), s.word->text.size(), s.word->text) != 0) break;
+      made += s.word->text;
+      pieces.push_back(j);
+      if (made.size() == word.size()) break;
+    }
+    if (made != word) pieces.clear();
+    return pieces;
+  };
+  const auto take = [&](const std::vector<std::size_t>& pieces) {
+    for (const std::size_t j : pieces) {
+      seen[static_cast<std::size_t>(inBand[j])].taken = true;
+      took.push_back(inBand[j]);
+    }
+    after = pieces.back();
+  };
   for (const std::string& word : wanted) {
+    if (after + 1 < inBand.size() && !number)
+      if (const std::vector<std::size_t> next = piecesFrom(after + 1, word); !next.empty()) {
+        take(next);
+        continue;
+      }
     int best = -1;
     double bestOff = 0;
     std::size_t bestAt = 0;
@@ -651,22 +707,11 @@ bool findAndTake(const std::vector<std::string>& wanted, std::vector<SeenWord>& 
     }
     // Pieces: consecutive words of the band, in reading order, that make the word.
     bool pieced = false;
-    for (std::size_t k = 0; k < inBand.size() && !pieced && !number; ++k) {
-      std::string made;
-      std::vector<int> pieces;
-      for (std::size_t j = k; j < inBand.size(); ++j) {
-        const SeenWord& s = seen[static_cast<std::size_t>(inBand[j])];
-        if (s.taken || !s.visible || word.compare(made.size(), s.word->text.size(), s.word->text) != 0) break;
-        made += s.word->text;
-        pieces.push_back(inBand[j]);
-        if (made.size() == word.size()) break;
-      }
-      if (made == word && pieces.size() > 1) {
-        for (const int i : pieces) seen[static_cast<std::size_t>(i)].taken = true, took.push_back(i);
-        after = k + pieces.size() - 1;
+    for (std::size_t k = 0; k < inBand.size() && !pieced && !number; ++k)
+      if (const std::vector<std::size_t> pieces = piecesFrom(k, word); pieces.size() > 1) {
+        take(pieces);
         pieced = true;
       }
-    }
     if (!pieced) return give();
   }
   return true;
@@ -754,19 +799,7 @@ void NothingLost::page(std::size_t n, const PageRenders& page) {
       const PlacedWord& w = *seen[i].word;
       if (w.xMid() > left && w.xMid() < right && inBand(w)) in.push_back(static_cast<int>(i));
     }
-    // Down the page, then each line's words from the left: a word joins the line of the first word
-    // above it whose middle lies within 0.3 of that word's height. (Comparing any two words that
-    // way is no ordering a sort may use: it is not transitive.)
-    const auto word = [&](int i) -> const PlacedWord& { return *seen[static_cast<std::size_t>(i)].word; };
-    std::sort(in.begin(), in.end(), [&](int a, int b) { return word(a).yMid() < word(b).yMid(); });
-    for (std::size_t from = 0; from < in.size();) {
-      const PlacedWord& first = word(in[from]);
-      std::size_t to = from + 1;
-      while (to < in.size() && word(in[to]).yMid() - first.yMid() <= 0.3 * (first.yMax - first.yMin)) ++to;
-      std::sort(in.begin() + static_cast<std::ptrdiff_t>(from), in.begin() + static_cast<std::ptrdiff_t>(to),
-                [&](int a, int b) { return word(a).xMin < word(b).xMin; });
-      from = to;
-    }
+    inReadingOrder(in, [&](int i) -> const PlacedWord& { return *seen[static_cast<std::size_t>(i)].word; });
     return in;
   };
   std::vector<std::vector<int>> bands;
@@ -915,16 +948,84 @@ void countLeftOut(const std::vector<std::string>& notes, bool fence, std::map<st
 
 // ---- nothing lost on a fence sheet ----
 
+// The lines of a page's texts set turned (a turned title, the elevation axis's title), as MuPDF's
+// text extraction finds them: each line's box (page inches), whether it reads up the page, and
+// the block of lines side by side it belongs to. pdftotext's boxes do not say which way a word
+// reads: a turned title broken between its letters is a row of short words, each no taller than
+// wide, like words set level.
+struct TurnedLine {
+  PlotFrame box;
+  bool up = true;
+  int block = 0;  // lines read one after another: along each other, the next a line's width on
+};
+
+std::vector<TurnedLine> turnedLines(const fs::path& pdf, int page) {
+  const CommandResult run =
+      runCommand("mutool draw -q -F stext -o - " + shellQuote(pdf.string()) + " " + std::to_string(page) +
+                 " 2>/dev/null");
+  static const std::regex line(
+      R"re(<line bbox="([-0-9.e]+) ([-0-9.e]+) ([-0-9.e]+) ([-0-9.e]+)"[^>]* dir="([-0-9.e]+) ([-0-9.e]+)")re");
+  std::vector<TurnedLine> lines;
+  for (std::sregex_iterator it(run.output.begin(), run.output.end(), line), end; it != end; ++it) {
+    const std::smatch& m = *it;
+    const double dx = std::stod(m[5].str()), dy = std::stod(m[6].str());
+    if (std::fabs(dy) <= std::fabs(dx)) continue;
+    lines.push_back({{std::stod(m[1].str()) / 72, std::stod(m[2].str()) / 72, std::stod(m[3].str()) / 72,
+                      std::stod(m[4].str()) / 72},
+                     dy < 0});
+  }
+  // Blocks: lines reading the same way that stand along each other, less than a line's width apart.
+  for (std::size_t i = 0; i < lines.size(); ++i) lines[i].block = static_cast<int>(i);
+  for (bool joined = true; joined;) {
+    joined = false;
+    for (TurnedLine& a : lines)
+      for (TurnedLine& b : lines) {
+        const double width = a.box.right - a.box.left;
+        if (a.block == b.block || a.up != b.up || a.box.top >= b.box.bottom || b.box.top >= a.box.bottom ||
+            std::max(a.box.left, b.box.left) - std::min(a.box.right, b.box.right) > width)
+          continue;
+        const int from = std::max(a.block, b.block), to = std::min(a.block, b.block);
+        for (TurnedLine& l : lines)
+          if (l.block == from) l.block = to;
+        joined = true;
+      }
+  }
+  return lines;
+}
+
+// The turned line a word of the page stands in, its middle inside the line's box; -1 for a word
+// set level.
+int turnedLineOf(const PlacedWord& w, const std::vector<TurnedLine>& lines) {
+  constexpr double kSlack = 0.5 * kPoint;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const PlotFrame& b = lines[i].box;
+    if (w.xMid() > b.left - kSlack && w.xMid() < b.right + kSlack && w.yMid() > b.top - kSlack &&
+        w.yMid() < b.bottom + kSlack)
+      return static_cast<int>(i);
+  }
+  return -1;
+}
+
+// The turned lines of a fence sheet's words: MuPDF's, or without it each word of more than one
+// letter much taller than wide, as a line of its own reading up.
+std::vector<TurnedLine> turnedLinesOfSheet(const fs::path& pdf, const std::vector<PlacedWord>& words) {
+  if (toolAvailable("mutool")) return turnedLines(pdf, 1);
+  std::vector<TurnedLine> lines;
+  for (const PlacedWord& w : words)
+    if (w.text.size() > 1 && w.yMax - w.yMin > 1.5 * (w.xMax - w.xMin))
+      lines.push_back({{w.xMin, w.yMin, w.xMax, w.yMax}, true, static_cast<int>(lines.size())});
+  return lines;
+}
+
 // Whether a word of a fence sheet is seen whole: inside the plot, whose clip holds the strips'
 // texts, within the plot's lines; a word set turned (a turned title, the elevation axis's title)
-// reads up the page, and is seen whole when its letters reach both of its ends.
-bool seenWholeOnSheet(const PageRenders& page, const PlacedWord& w, const PlotFrame& frame) {
+// is seen whole when its letters reach both of its ends up or down the page.
+bool seenWholeOnSheet(const PageRenders& page, const PlacedWord& w, const PlotFrame& frame, bool turned) {
   const bool inside = w.xMid() > frame.left && w.xMid() < frame.right && w.yMid() > frame.top && w.yMid() < frame.bottom;
   const double top = inside ? frame.top : -1e9, bottom = inside ? frame.bottom : 1e9;
-  const bool turned = w.text.size() > 1 && w.yMax - w.yMin > 1.5 * (w.xMax - w.xMin);
   if (!turned) return seenWhole(page, w, top, bottom);
   const PixelBox letters = lettersOf(page, w);
-  const double letter = (w.yMax - w.yMin) / static_cast<double>(w.text.size());
+  const double letter = letterWidth(w.text, w.yMax - w.yMin);
   return !letters.empty() && w.yMin >= top && w.yMax <= bottom && letters.y1 <= px(w.yMin + 0.6 * letter) &&
          letters.y2 >= px(w.yMax - 0.6 * letter);
 }
@@ -981,32 +1082,58 @@ void judgeFenceNothingLost(const Printed& doc, const PageRenders& page, const st
   std::vector<HeldFenceText> texts = doc.fenceHeld.texts;
   const std::vector<PlacedWord> typed = asTyped(words);
   for (HeldFenceText& t : distanceLabels(doc.fenceHeld, doc.frame, typed)) texts.push_back(std::move(t));
+  const std::vector<TurnedLine> lines = turnedLinesOfSheet(doc.pdf, typed);
+  std::vector<int> turned;  // each word's turned line, -1 for one set level
   std::vector<SeenWord> seen;
-  for (const PlacedWord& w : typed) seen.push_back({&w, seenWholeOnSheet(page, w, doc.frame), false});
-  // The words standing in a box, in reading order.
+  for (const PlacedWord& w : typed) {
+    turned.push_back(turnedLineOf(w, lines));
+    seen.push_back({&w, seenWholeOnSheet(page, w, doc.frame, turned.back() >= 0), false});
+  }
+  // Where each block of turned lines begins: the middle of its first line (those reading up, its
+  // leftmost).
+  std::map<int, std::pair<double, double>> blockStart;
+  for (const TurnedLine& l : lines) {
+    const double x = (l.box.left + l.box.right) / 2, y = (l.box.top + l.box.bottom) / 2;
+    const auto at = blockStart.find(l.block);
+    if (at == blockStart.end() || (l.up ? x < at->second.first : x > at->second.first)) blockStart[l.block] = {x, y};
+  }
+  // The words standing in a box, in reading order: the words set level as a page reads, then the
+  // turned ones block by block, each block line by line (those reading up from the left, each
+  // line from its foot), so that a turned title's words, or the pieces of one broken between its
+  // letters, follow each other. A turned word stands in the box where its block begins: a title
+  // broken between its letters runs on, line by line, past the box its first line stands in.
   const auto inBox = [&](const PlotFrame& b) {
-    std::vector<int> in;
+    std::vector<int> level, up;
+    const auto within = [&](double x, double y) { return x > b.left && x < b.right && y > b.top && y < b.bottom; };
     for (std::size_t i = 0; i < seen.size(); ++i) {
       const PlacedWord& w = *seen[i].word;
-      if (w.xMid() > b.left && w.xMid() < b.right && w.yMid() > b.top && w.yMid() < b.bottom)
-        in.push_back(static_cast<int>(i));
+      if (turned[i] < 0) {
+        if (within(w.xMid(), w.yMid())) level.push_back(static_cast<int>(i));
+        continue;
+      }
+      const auto [x, y] = blockStart[lines[static_cast<std::size_t>(turned[i])].block];
+      if (within(w.xMid(), w.yMid()) || within(x, y)) up.push_back(static_cast<int>(i));
     }
-    std::sort(in.begin(), in.end(), [&](int a, int b) {
-      const PlacedWord &x = *seen[static_cast<std::size_t>(a)].word, &y = *seen[static_cast<std::size_t>(b)].word;
-      if (std::fabs(x.yMid() - y.yMid()) > 0.3 * (x.yMax - x.yMin)) return x.yMid() < y.yMid();
-      return x.xMin < y.xMin;
-    });
-    return in;
+    inReadingOrder(level, [&](int i) -> const PlacedWord& { return *seen[static_cast<std::size_t>(i)].word; });
+    const auto key = [&](int i) {
+      const TurnedLine& l = lines[static_cast<std::size_t>(turned[static_cast<std::size_t>(i)])];
+      const double across = (l.box.left + l.box.right) / 2, along = seen[static_cast<std::size_t>(i)].word->yMid();
+      return l.up ? std::tuple(l.block, across, -along) : std::tuple(l.block, -across, along);
+    };
+    std::sort(up.begin(), up.end(), [&](int a, int b) { return key(a) < key(b); });
+    level.insert(level.end(), up.begin(), up.end());
+    return level;
   };
-  // Texts before labels, and a text the notes name after those they do not: it may take a word
-  // another text needs; each from the top down, as the placer sets them.
+  // A text the notes name after every one they do not, labels too: it may take a word another
+  // text needs (a strip's value cut off past the plot's side, the axis's label of the same
+  // figures beside it). Texts before labels; each from the top down, as the placer sets them.
   std::vector<bool> named;
   for (const HeldFenceText& t : texts) named.push_back(namedOnSheet(t, doc.notes));
   std::vector<std::size_t> order(texts.size());
   for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
   std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-    if (texts[a].number != texts[b].number) return !texts[a].number;
     if (named[a] != named[b]) return !named[a];
+    if (texts[a].number != texts[b].number) return !texts[a].number;
     return texts[a].y < texts[b].y;
   });
   for (const std::size_t k : order) {
@@ -1045,7 +1172,7 @@ void judgeFenceNothingLost(const Printed& doc, const PageRenders& page, const st
         const bool past = (w.yMid() >= held.where.bottom && w.yMin < doc.frame.bottom + 0.3) ||
                           (w.yMid() <= held.where.top && w.yMax > doc.frame.top - 0.3);
         if (past && w.xMid() > held.where.left && w.xMid() < held.where.right && ours(w) &&
-            !seenWholeOnSheet(page, w, doc.frame))
+            !seenWholeOnSheet(page, w, doc.frame, turnedLineOf(w, lines) >= 0))
           hidden += (hidden.empty() ? "" : ", ") + quoted(w);
       }
     std::string text = held.text;

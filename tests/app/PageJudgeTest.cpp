@@ -298,6 +298,163 @@ TEST_F(PageJudgeFinds, AFenceTextLeftOutWithoutANoteOrHiddenByAClipIsLost) {
   }
 }
 
+// A page of our writer's drawing, inches from the top-left.
+fs::path drawnPage(const fs::path& pdf, double widthInches, double heightInches,
+                   const std::function<void(veDAD&)>& draw) {
+  veDAD w;
+  w.BeginDoc(pdf.string());
+  w.SetScale(1, 0);
+  w.SetPaperSize(255, static_cast<float>(widthInches), static_cast<float>(heightInches));
+  w.BeginPage(0);
+  draw(w);
+  w.EndDoc();
+  return pdf;
+}
+
+void drawBox(veDAD& w, double left, double top, double right, double bottom) {
+  const auto l = static_cast<float>(left), t = static_cast<float>(top), r = static_cast<float>(right),
+             b = static_cast<float>(bottom);
+  w.DrawLine(l, t, r, t, 0);
+  w.DrawLine(r, t, r, b, 0);
+  w.DrawLine(r, b, l, b, 0);
+  w.DrawLine(l, b, l, t, 0);
+}
+
+TEST_F(PageJudgeFinds, AScaleLabelOfAMinusSignAPointAndAFigureIsSeenWholeUnlessCut) {
+  // Elevation labels "-.1", at a few fractions of a pixel along the line: the figure's blank side
+  // is wider than the marks before it, and the label is whole all the same. Clipped short of its
+  // figure, it is lost.
+  if (!pdfToolsAvailable() || !toolAvailable("gs") || !toolAvailable("fix-qdf"))
+    GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
+  LogBody body;
+  body.top = 1, body.scaleTop = 1.5, body.scaleBottom = 9.5, body.bottom = 10, body.left = 0.5, body.right = 2.5;
+  body.columns = {{{"ELEVATION", "ELEVATION"}, "elevation", 0.5, 1.0, false, false, false}};
+  HeldLog log;
+  log.label = "B-1";
+  log.pageDepths = {{0, 8}};
+  constexpr int kLabels = 8;
+  const fs::path pdf = drawnPage(home.path() / "labels.pdf", 8.5, 11, [&](veDAD& w) {
+    w.SetLineWidth(0.01f);
+    drawBox(w, body.left, body.top, body.right, body.bottom);
+    w.SetFont("Arial", 7, 0, 0);
+    for (int k = 0; k < kLabels; ++k)
+      w.DrawText(static_cast<float>(0.6 + k / 1200.0), static_cast<float>(body.scaleTop + k + 0.5 + 0.035), "-.1", 1);
+  });
+  for (int k = 0; k < kLabels; ++k) {
+    HeldText t;
+    t.what = "the elevation label";
+    t.text = "-0.1";
+    t.number = true;
+    t.value = -0.1;
+    t.depth = k + 0.5;
+    t.column = 0;
+    t.pages = {1};
+    log.texts.push_back(t);
+  }
+  const Printed printed{"the labels", pdf, false, body, body, {}, {}, {log}, {}};
+  const DocumentFaults whole = judgeDocument(printed, home.path());
+  EXPECT_TRUE(whole.faults.empty()) << joined(whole.faults);
+
+  Printed cut = printed;
+  // The first label clipped just past its point: the figure is gone.
+  cut.pdf =
+      edited(pdf, [](std::string& page) { clippedAt(page, "(-.1) Tj", 0.6 * 72 + 4.5); }, home.path() / "cut.pdf");
+  const DocumentFaults found = judgeDocument(cut, home.path());
+  ASSERT_EQ(found.faults.size(), 1u) << joined(found.faults);
+  // The labels read alike: the one left without a word is the last, the cut word is the first.
+  EXPECT_NE(found.faults[0].find("the elevation label \"-0.1\" of log B-1 at "), std::string::npos) << found.faults[0];
+  EXPECT_NE(found.faults[0].find("; drawn but hidden or cut: \"-.1\" (at 0.600 in, 1.965 in)"), std::string::npos)
+      << found.faults[0];
+}
+
+TEST_F(PageJudgeFinds, EachFenceTextIsReadAsItsOwn) {
+  // Above the plot, turned titles side by side: "MW-1 (nested well, deep)" in two lines, beside it
+  // "MW-8 (nested well, deep)" broken between its letters into a line of a letter or two each,
+  // running on past the box its title is looked for in, and "B-14" among its lines. Right of
+  // the plot, the elevation label "20"; a strip's value "20", cut off past the plot's side as the
+  // notes say, is looked for where the label stands. Each title reads its own words, and the
+  // label is seen; a title's line or the label left out is lost.
+  if (!pdfToolsAvailable() || !toolAvailable("gs") || !toolAvailable("fix-qdf"))
+    GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
+  const PlotFrame frame{1.5, 1.5, 10, 7};
+  constexpr double kPitch = 4.884 / 72;  // the titles' lines, 4 pt
+  const double x0 = 1.6;
+  const auto turned = [](veDAD& w, double x, double foot, const std::vector<std::string>& lines) {
+    w.BeginSpace(static_cast<float>(x), static_cast<float>(foot), 1, 1, 90);
+    for (std::size_t i = 0; i < lines.size(); ++i)
+      w.DrawText(0, static_cast<float>((static_cast<double>(i) + 0.75) * kPitch), lines[i], 1);
+    w.EndSpace();
+  };
+  const fs::path pdf = drawnPage(home.path() / "sheet.pdf", 11, 8.5, [&](veDAD& w) {
+    w.SetLineWidth(0.01f);
+    drawBox(w, frame.left, frame.top, frame.right, frame.bottom);
+    w.SetFont("Arial", 4, 1, 0);
+    turned(w, x0, frame.top - 0.05, {"MW-1 (nested", "well, deep)"});
+    turned(w, x0 + 1.25 * kPitch, frame.top - 0.5,
+           {"M", "W-", "8", "(n", "es", "te", "d", "w", "ell", ",", "de", "ep", ")"});
+    turned(w, x0 + 2.6 * kPitch, frame.top - 0.05, {"B-14"});
+    w.SetFont("Arial", 7, 0, 0);
+    w.DrawText(static_cast<float>(frame.right + 0.05), 3.03f, "20", 1);
+  });
+  HeldFence held;
+  const auto title = [&](const std::string& text, double right) {
+    HeldFenceText t;
+    t.what = "the title";
+    t.text = text;
+    t.boring = text;
+    t.where = {x0 - 0.5, 0, right, frame.bottom};
+    t.y = frame.top - 0.3;
+    held.texts.push_back(t);
+  };
+  // The broken title is looked for first, as the seeds that showed it did.
+  title("MW-8 (nested well, deep)", x0 + 0.4);
+  title("MW-1 (nested well, deep)", x0 + 0.6);
+  title("B-14", x0 + 0.6);
+  HeldFenceText value;
+  value.what = "the value";
+  value.text = "20";
+  value.boring = "B-35";
+  value.inPlot = true;
+  value.where = {frame.right - 0.3, frame.top - 0.1, frame.right + 0.4, frame.bottom + 0.1};
+  value.y = frame.top;
+  value.namedBy = {{"The strip of boring B-35 is cut off at the ", ""}};
+  held.texts.push_back(value);
+  HeldFenceText label;
+  label.what = "the elevation label";
+  label.text = "20";
+  label.number = true;
+  label.value = 20;
+  label.y = 3;
+  label.where = {frame.right, frame.top - 0.15, frame.right + 0.35, frame.bottom + 0.15};
+  held.texts.push_back(label);
+  const std::vector<std::string> notes = {"The strip of boring B-35 is cut off at the right side of the fence plot."};
+  const Printed printed{"the sheet", pdf, true, {}, {}, frame, {}, {}, notes, held};
+  const DocumentFaults good = judgeDocument(printed, home.path());
+  EXPECT_TRUE(good.faults.empty()) << joined(good.faults);
+
+  struct Case {
+    const char* fault;
+    std::function<void(std::string&)> edit;
+    const char* found;  // what the fault begins with
+  };
+  const Case cases[] = {
+      {"no-mw1-line", [](std::string& page) { drawnEmpty(page, "(MW-1 \\(nested) Tj"); },
+       "the sheet: the title \"MW-1 (nested well, deep)\" of boring MW-1 (nested well, deep) is not seen"},
+      // A piece of the broken title gone, it reads the other title's words, and that one is lost:
+      // a title is lost either way.
+      {"no-mw8-piece", [](std::string& page) { drawnEmpty(page, "(te) Tj"); }, "the sheet: the title \"MW-"},
+      {"no-label", [](std::string& page) { drawnEmpty(page, "(20) Tj"); },
+       "the sheet: the elevation label \"20\" is not seen"},
+  };
+  for (const Case& c : cases) {
+    Printed doctored = printed;
+    doctored.pdf = edited(pdf, c.edit, home.path() / (std::string(c.fault) + ".pdf"));
+    const DocumentFaults found = judgeDocument(doctored, home.path());
+    ASSERT_EQ(found.faults.size(), 1u) << c.fault << ":\n" << joined(found.faults);
+    EXPECT_EQ(found.faults[0].rfind(c.found, 0), 0u) << found.faults[0];
+  }
+}
+
 // Samples' boxes crossed by an X, from the side line at side to width right of it.
 template <std::size_t N>
 void drawCrossedBoxes(veDAD& w, double side, double width, const double (&tops)[N], const double (&heights)[N]) {
