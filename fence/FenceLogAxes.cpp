@@ -41,9 +41,20 @@ double clsFenceLog::outermostReach(bool leftSide) const {
   const auto& choices = leftSide ? o.PrintLeft : o.PrintRight;
   const auto& titles = leftSide ? o.PrintLeftTitle : o.PrintRightTitle;
   double reach = inches(o.LogWidth) / 2;
+  std::size_t outermost = choices.size();
   for (std::size_t k = 0; k < choices.size(); ++k)
-    if (isUsed(choices[k], k < titles.size() ? titles[k] : std::string()))
+    if (isUsed(choices[k], k < titles.size() ? titles[k] : std::string())) {
       reach = inches(o.LogWidth) / 2 + kSlotGap + static_cast<double>(k + 1) * inches(o.DataWidth);
+      outermost = k;
+    }
+  // A blow graph left of the strip runs its downward arrow on its column's outer line: the
+  // arrow's head reaches half its width, and half the line, past it.
+  if (leftSide && outermost < choices.size() && qv::toLowerCase(choices[outermost]) == "blows (graph)") {
+    const double halfLine = pdf ? pdf->GetLineWidth() / 2 : 0;
+    double past = 0;
+    for (const Box& box : arrowBoxes({0, 0, 0, 1, kLeftGraphHead}, halfLine)) past = std::max(past, -box.left);
+    reach += past;
+  }
   return reach;
 }
 

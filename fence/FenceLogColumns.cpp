@@ -76,9 +76,9 @@ std::vector<clsFenceLog::Arrow> clsFenceLog::blowGraphArrows(const LogData& log,
     if (bottom) arrows.push_back({left, frame.stripTop, left, *bottom, head});
   };
   for (std::size_t i = 0; i < o.PrintLeft.size(); ++i) {
-    if (qv::toLowerCase(o.PrintLeft[i]) == "blows (graph)") add(frame.leftColumn(i), 0.05);
+    if (qv::toLowerCase(o.PrintLeft[i]) == "blows (graph)") add(frame.leftColumn(i), kLeftGraphHead);
     if (i < o.PrintRight.size() && qv::toLowerCase(o.PrintRight[i]) == "blows (graph)")
-      add(frame.rightColumn(i), 0.03);
+      add(frame.rightColumn(i), kRightGraphHead);
   }
   return arrows;
 }

@@ -204,6 +204,7 @@ clsFenceLog::TitlePlace clsFenceLog::titlePlace(const LogData& log, const StripF
   insideSides();
   clearOfHeadings();
   clearOfPlotTop();
+  keepOffTicks(title);
   fitUnderSheetTop(title, extent(false).top);
   const TitleExtent e = extent(false);
   title.box = {e.left, e.top, e.right, e.bottom};
@@ -234,6 +235,29 @@ void clsFenceLog::fitUnderSheetTop(TitlePlace& title, double top) {
   for (const std::string& line : title.lines)
     title.width = std::max(title.width, static_cast<double>(writer.TextLength(line)));
   writer.SetFont(family, saved, style, 0);
+}
+
+void clsFenceLog::keepOffTicks(TitlePlace& title) const {
+  // A tick of the elevation axis, in from the plot's side, that would run through the letters of
+  // a title standing in the plot by that side moves the title in to end a point short of the
+  // tick; one of the distance axis, up from the plot's foot, lifts it to just above the tick. So
+  // does the foot line, as where a strip begins just over it.
+  for (int tries = 0; tries < 4; ++tries) {
+    const Box letters = titleBox(title, true);
+    if (letters.bottom > plotInside.bottom && letters.top < plotInside.bottom + 2 * frameHalfLine) {
+      title.y -= letters.bottom - (plotInside.bottom - kTitleClearance / 2);
+      continue;
+    }
+    const Box* tick = tickThrough(letters, false);
+    if (tick == nullptr) return;
+    if (tick->top == tick->bottom) {
+      const bool rightSide = tick->left + tick->right > plotInside.left + plotInside.right;
+      title.originX += rightSide ? tick->left - frameHalfLine - kFrameRoom - letters.right
+                                 : tick->right + frameHalfLine + kFrameRoom - letters.left;
+    } else {
+      title.y -= letters.bottom - (tick->top - frameHalfLine - kTitleClearance / 2);
+    }
+  }
 }
 
 clsFenceLog::Box clsFenceLog::titleBox(const TitlePlace& title, bool letters) {
@@ -349,11 +373,15 @@ void clsFenceLog::arrangeStripLabels(const std::vector<PlacedStrip>& strips, dou
         // Nor is it lifted onto the plot's top line.
         const Box letters = titleBox(title, true);
         const double lineTop = plotInside.top - 2 * frameHalfLine;
-        if (letters.top < plotInside.top && letters.bottom > lineTop) title.y -= letters.bottom - (lineTop - kTitleClearance);
+        if ((letters.top < plotInside.top && letters.bottom > lineTop) || meetsTopTick(letters))
+          title.y -= letters.bottom - (lineTop - kTitleClearance);
         fitUnderSheetTop(title, titleBox(title).top);
+        keepOffTicks(title);
       }
       const Box box = titleBox(title);
-      const bool clear = std::none_of(keepOff.begin(), keepOff.end(), [&](const Box& b) { return meets(box, b); });
+      const Box letters = titleBox(title, true);
+      const bool clear = std::none_of(keepOff.begin(), keepOff.end(), [&](const Box& b) { return meets(box, b); }) &&
+                         tickThrough(letters, false) == nullptr && !meetsTopTick(letters);
       if (!clear || box.top < sheetTop + frameHalfLine) {
         title.shown = false;
         notes.push_back("The title of boring " + boring +

@@ -37,6 +37,10 @@ constexpr double kTitleClearance = 0.02;
 constexpr double kFrameRoom = 1.0 / 72;
 // Room an elevation label keeps from the line of a box beside the plot.
 constexpr double kSheetLineRoom = 0.01;
+// The heads of a blow graph's arrows, as long as they are wide: of a graph in a column left of
+// its strip, and of one right of it.
+constexpr double kLeftGraphHead = 0.05;
+constexpr double kRightGraphHead = 0.03;
 // Room kept free on either side of a text inside its data column.
 constexpr double kColumnInset = 0.005;
 // How far a grid line stops short of a text.

@@ -163,7 +163,7 @@ class clsFenceLog {
   void fitDistanceAxis(double plotLeft, double plotRight);
   void scaleVerticalAxis(double plotTop, double plotBottom);
   // How far a strip's drawing reaches out from its centre on one side: to its outermost column
-  // in use, or half the strip.
+  // in use (and the head of a blow graph's arrow on that column's outer line), or half the strip.
   double outermostReach(bool leftSide) const;
   void drawDistanceAxis(double plotLeft, double plotRight, double plotTop, double plotBottom);
   void drawVerticalAxis(double plotLeft, double plotRight, double plotTop, double plotBottom);
@@ -201,6 +201,9 @@ class clsFenceLog {
   std::map<std::size_t, StripLabels> stripLabels;
   void arrangeStripLabels(const std::vector<PlacedStrip>& strips, double pageYScale);
   void drawTitle(const LogData& log, const TitlePlace& title);
+  // Moves a title standing in the plot off its foot line and the axis ticks up from it and in
+  // from its sides.
+  void keepOffTicks(TitlePlace& title) const;
   // Fits a turned title whose line box reaches up to `top` under the sheet frame's top line.
   void fitUnderSheetTop(TitlePlace& title, double top);
   std::vector<Heading> headings(const StripFrame& frame);

@@ -299,12 +299,14 @@ void printBlowValuesOverGraph(SampleColumn& col, const std::vector<std::shared_p
         // Centred on its place; one too wide to be moved clear of the lines stays in the middle,
         // a point clear of them (a value with markup stays on its point).
         const bool tooWide = halfWidth == 0 && s.BlowCount.find('<') == std::string::npos;
+        // Such a value is fitted across the room it is written in, and its ground reaches across all of it.
         if (!tooWide)
           col.sampleText(i, "the blows", centre - col.width / 2, p.textTop(), col.width, p.boxHeight, s.BlowCount,
                          p.align(), false, false, boxLeft, boxRight);
         else
           col.sampleText(i, "the blows", col.textLeft(), p.textTop(), col.textWidth(), p.boxHeight, s.BlowCount,
-                         p.align(), false, false, boxLeft, boxRight);
+                         p.align(), false, false, std::min(boxLeft, col.textLeft()),
+                         std::max(boxRight, col.textLeft() + col.textWidth()));
       } else if (!s.BlowCount.empty()) {
         // A count the graph has no point for (WOH, R) stands over the graph's lines as well: on a
         // ground as wide as itself, or as the room it is written in where it fills that room.

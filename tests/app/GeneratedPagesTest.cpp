@@ -304,13 +304,16 @@ TEST_F(GeneratedPages, EveryLogPageOfGeneratedProjectsHolds) {
   judgeLogPages(seeds);
 }
 
-// Seeds of the long runs whose log pages once failed, each kept as a case of its own: 5366, a
-// water note stacked onto the lines of a description run on past its thin layer's box (A5); 5065,
-// descriptions of a narrow shrinking column set around three water notes, each running on into the
-// layer below, until the last one above the foot was left out (Letter on A5).
+// Seeds of the long runs whose log pages once failed, each kept as a case of its own:
+// - 5366, a water note stacked onto the lines of a description run on past its thin layer's box (A5);
+// - 5394, two boundaries' ticks and a tick of the scale close under a crossed sample box's top
+//   line, read as one shape (Letter on A5);
+// - 5636, a blow count too wide for its column struck by the graph's line to the next count (A5);
+// - 5065, descriptions of a narrow shrinking column set around three water notes, each running on
+//   into the layer below, until the last one above the foot was left out (Letter on A5).
 TEST_F(GeneratedPages, LogPagesOfSeedsThatOnceFailedHold) {
   if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
-  judgeLogPages({5366, 5065});
+  judgeLogPages({5366, 5394, 5636, 5065});
 }
 
 TEST_F(GeneratedPages, EveryFenceSheetOfGeneratedProjectsHolds) {

@@ -1130,20 +1130,32 @@ std::vector<double> horizontalMarks(const PageRaster& bare, int x1, int x2, int 
         goesOnSlanting(rows[first].y - 1, rows[first].y, rows[first].from, rows[first].to);
     // A shape thicker than any line (a filled sample box against the side line) marks its top and
     // bottom edges, not its middle; a line longer than the rest of it (a tick drawn into it from
-    // the other side of the side line) marks where it stands as well.
+    // the other side of the side line) marks where it stands as well: the rows widest of all, and
+    // those reaching furthest out on either side, where ticks drawn from the side line close under
+    // a box's line running on the other way make one shape with it.
     if (slanting) {
     } else if (thickest > 0 && shape.back().y - shape.front().y + 1 > thickest) {
       const int shapeTop = shape.front().y, shapeBottom = shape.back().y;
-      int widest = 0;
-      for (const Row& r : shape) widest = std::max(widest, r.run);
-      int lineTop = shapeBottom, lineBottom = shapeTop;
+      int widest = 0, leftmost = x2, rightmost = x1;
       for (const Row& r : shape)
-        if (r.run + 2 >= widest) lineTop = std::min(lineTop, r.y), lineBottom = std::max(lineBottom, r.y);
-      const double line = (lineTop + lineBottom + 1) / 2.0;
+        widest = std::max(widest, r.run), leftmost = std::min(leftmost, r.from), rightmost = std::max(rightmost, r.to);
       // Each edge at the middle of the shape's outline, a stroke a few pixels thick, as a line is
       // marked at its middle: a pixel inside its outer row.
       marks.push_back(shapeTop + 1.5);
-      if (lineBottom - lineTop + 1 <= thickest && line > shapeTop + 2 && line < shapeBottom - 1) marks.push_back(line);
+      std::vector<double> lines;
+      const auto lineOf = [&](const auto& holds) {
+        int lineTop = shapeBottom, lineBottom = shapeTop;
+        for (const Row& r : shape)
+          if (holds(r)) lineTop = std::min(lineTop, r.y), lineBottom = std::max(lineBottom, r.y);
+        const double line = (lineTop + lineBottom + 1) / 2.0;
+        if (lineBottom - lineTop + 1 <= thickest && line > shapeTop + 2 && line < shapeBottom - 1) lines.push_back(line);
+      };
+      lineOf([&](const Row& r) { return r.run + 2 >= widest; });
+      lineOf([&](const Row& r) { return r.from <= leftmost + 2; });
+      lineOf([&](const Row& r) { return r.to + 2 >= rightmost; });
+      std::sort(lines.begin(), lines.end());
+      lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
+      marks.insert(marks.end(), lines.begin(), lines.end());
       marks.push_back(shapeBottom - 0.5);
     } else {
       marks.push_back((rows[first].y + rows[last].y + 1) / 2.0);

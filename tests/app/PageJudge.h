@@ -116,7 +116,8 @@ DocumentFaults judgeDocument(const Printed& doc, const std::filesystem::path& wo
 // render without texts: rows holding a dark run of at least minRun pixels between x1 and x2 that
 // runCounts(from, to) takes, neighbouring rows taken as one mark. The first rows of a slanting
 // stroke that starts on a line (an X's diagonal at a box's corner) are no mark. Rows thicker
-// together than thickest pixels (when above 0) are a filled shape: its top and bottom rows mark.
+// together than thickest pixels (when above 0) are a filled shape: its top and bottom rows mark,
+// and a line through it longer than the rest of it.
 std::vector<double> horizontalMarks(const PageRaster& bare, int x1, int x2, int y1, int y2, int minRun,
                                     const std::function<bool(int, int)>& runCounts, int thickest = 0);
 

@@ -431,5 +431,52 @@ TEST_F(PageJudgeFinds, AFilledBoxAgainstTheSideLineMarksItsEdgesAndATickIntoItNo
   }
 }
 
+TEST_F(PageJudgeFinds, TicksJustBelowACrossedBoxsTopLineStandWhereTheyAreDrawn) {
+  // Two boundaries' ticks and a tick of the scale drawn from a side line close under the top line
+  // of a box crossed by an X beside it, which runs on past the reach of a tick: at the render's
+  // resolution the line, the X's first rows and the ticks are one patch of ink, yet a reader sees
+  // the ticks where they are drawn, the longest of them marked between the patch's edges. On
+  // either side of the side line.
+  if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
+  const double side = 1, top = 2.5, height = 0.2, width = 0.4;
+  const double longTicks[] = {top + 0.0192, top + 0.032}, shortTick = top + 0.0448;
+  const int dpi = 300;
+  for (const int toward : {-1, 1}) {  // the side the ticks are drawn to; the box on the other
+    SCOPED_TRACE(toward < 0 ? "ticks left of the side line" : "ticks right of it");
+    const fs::path pdf = home.path() / "ticks-under-a-box.pdf";
+    veDAD w;
+    w.BeginDoc(pdf.string());
+    w.SetScale(1, 0);
+    w.SetPaperSize(255, 8.5f, 11);
+    w.BeginPage(0);
+    w.SetLineWidth(0.014f);
+    w.DrawLine(static_cast<float>(side), 0.5f, static_cast<float>(side), 7, 0);
+    const auto tick = [&](double y, double length) {
+      w.DrawLine(static_cast<float>(side + toward * length), static_cast<float>(y), static_cast<float>(side),
+                 static_cast<float>(y), 0);
+    };
+    for (const double t : longTicks) tick(t, 0.08);
+    tick(shortTick, 0.04);
+    const double boxTop[] = {top}, boxHeight[] = {height};
+    drawCrossedBoxes(w, toward < 0 ? side : side - width, width, boxTop, boxHeight);
+    w.EndDoc();
+    const PageRaster bare(pdf, 1, dpi, PageRaster::Text::LeftOut);
+    ASSERT_TRUE(bare.ok()) << bare.error();
+    const int x = static_cast<int>(side * dpi), x1 = x - 39, x2 = x + 39;
+    const auto atSide = [&](int from, int to) {
+      return (std::abs(from - x) <= 4 || std::abs(to - x) <= 4) && from > x1 && to < x2;
+    };
+    const std::vector<double> marks = horizontalMarks(bare, x1, x2, dpi / 2, 7 * dpi, 9, atSide, 12);
+    std::string found;
+    for (const double m : marks) found += " " + std::to_string(m / dpi);
+    const double ticksMiddle = (longTicks[0] + longTicks[1]) / 2;
+    EXPECT_TRUE(std::any_of(marks.begin(), marks.end(),
+                            [&](double m) { return std::fabs(m / dpi - ticksMiddle) <= 2.0 / dpi; }))
+        << "no mark at " << ticksMiddle << " in:" << found;
+    for (const double m : marks)
+      EXPECT_TRUE(m / dpi > top - 2.0 / dpi && m / dpi < shortTick + 2.0 / dpi) << "a mark at " << m / dpi << " in";
+  }
+}
+
 }  // namespace
 }  // namespace qv::test

@@ -200,3 +200,27 @@ TEST_F(FenceNotes, DataColumnsOverEachOtherAreNamed) {
                 "The strips of borings \"B-1\" and \"B-2\" overlap on the fence section: \"B-2\" is drawn over \"B-1\".",
             }));
 }
+
+// A blow graph's downward arrow runs on its column's outer line, and its head reaches past that
+// line: where the outermost column on a strip's left is a blow graph, the head stands over the
+// neighbouring strip though the columns themselves clear it, and the pair is named. At 40 ft to
+// the inch B-2's graph column starts 0.35 in left of its centre, 0.0125 in right of B-1's strip;
+// the 0.05 in head reaches half its width past the line.
+TEST_F(FenceNotes, BlowGraphArrowheadOverANeighbouringStripIsNamed) {
+  if (!qv::test::pdfToolsAvailable()) GTEST_SKIP() << "qpdf and poppler are not installed";
+  clsFileData project;
+  project.Logs = {boring("B-1", "100", "0"), boring("B-2", "118.5", "0")};
+  eastwardSection(project);
+  clsFenceOptions& o = project.FenceOptions;
+  o.LogWidth = "0.2 in";
+  o.DataWidth = "0.2 in";
+  o.PrintLeft = {"Blows (graph)", "", ""};
+  o.PrintLeftTitle = {"", "", ""};
+  o.PrintRight = {"", "", ""};
+  o.PrintRightTitle = {"", "", ""};
+  printSheet(project, "notes_arrowhead_over_strip");
+  EXPECT_EQ(sheet->printNotes,
+            (std::vector<std::string>{
+                "The strips of borings \"B-1\" and \"B-2\" overlap on the fence section: \"B-2\" is drawn over \"B-1\".",
+            }));
+}

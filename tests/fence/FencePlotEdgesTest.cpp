@@ -837,3 +837,123 @@ TEST_F(FencePlotEdges, ACountStandsClearOfTheBlowGraphsArrows) {
         << "a line through " << describe(w);
   }
 }
+
+// A strip by either side of the plot whose ground lies low enough for its title to stand in the
+// plot, at the height of an elevation tick: the title, wider than its strip, reaches in over the
+// tick, which in from the side's line would run through its letters. Whichever the elevation,
+// no tick runs through the title.
+TEST_F(FencePlotEdges, NoSideTickRunsThroughATitle) {
+  if (!qv::test::pdfToolsAvailable()) GTEST_SKIP() << "qpdf and poppler are not installed";
+  const struct {
+    const char* name;
+    const char* east;
+  } sides[] = {{"at the start", "0"}, {"at the far end", "300"}};
+  for (const auto& side : sides)
+    for (const char* ground : {"96.6", "96.8", "97", "97.2", "97.4"}) {
+      SCOPED_TRACE(std::string(side.name) + ", ground at " + ground);
+      clsFileData project;
+      project.Logs.clear();
+      project.Logs.push_back(
+          qv::test::makeBoring("BH-2021-A", side.east, "0", ground, {{"0", "6", "CL"}, {"6", "20", "SP"}}));
+      clsFenceOptions& o = project.FenceOptions;
+      qv::test::plainSection(o);
+      o.EW = {"0", "300"};
+      o.PrintLeft = {"", "", ""};
+      o.PrintLeftTitle = {"", "", ""};
+      o.PrintRight = {"", "", ""};
+      o.PrintRightTitle = {"", "", ""};
+      const auto words = printSheet(project, std::string("title_by_side_ticks_") + side.name + "_" + ground);
+      const auto titles = qv::test::wordsNamed(words, "BH-2021-A");
+      ASSERT_EQ(titles.size(), 1u);
+      const Word& w = titles[0];
+      EXPECT_GT(w.yMin, plotTop()) << describe(w) << " stands in the plot";
+      const double tick = 0.04, halfLine = 0.0075 / 2;
+      for (int e = 110; e >= 50; e -= 10) {
+        const double y = plotTop() + (110 - e) * sheet->FenceLog->yScale;
+        if (!(w.yMin < y + halfLine && y - halfLine < w.yMax)) continue;
+        EXPECT_GE(w.xMin, plotLeft() + tick + halfLine - kSlack) << describe(w) << " across the tick at " << e;
+        EXPECT_LE(w.xMax, plotRight() - tick - halfLine + kSlack) << describe(w) << " across the tick at " << e;
+      }
+    }
+}
+
+// A strip whose ground lies on the plot's foot line (at 50 ft) or just over it, its title set a
+// little over its ground: the title stands where the foot line or the distance axis's ticks up
+// from it would run through its letters. It keeps off the line, and off every tick, whether it is
+// wider than the axis's steps or stands between two ticks.
+TEST_F(FencePlotEdges, NoFootLineOrTickRunsThroughATitle) {
+  if (!qv::test::pdfToolsAvailable()) GTEST_SKIP() << "qpdf and poppler are not installed";
+  const struct {
+    const char* ground;
+    const char* offset;
+    const char* east;
+    int step;
+  } cases[] = {{"50", "0.03 in", "100", 10},
+               {"50", "0.03 in", "150", 100},
+               {"50", "0.1 in", "100", 10},
+               {"50.2", "0.1 in", "100", 10}};
+  for (const auto& c : cases) {
+    const std::string name = std::string(c.ground) + "_" + c.offset + "_" + c.east;
+    SCOPED_TRACE(std::string("ground at ") + c.ground + ", title " + c.offset + " over it, " + c.east +
+                 " ft along, ticks every " + std::to_string(c.step) + " ft");
+    clsFileData project;
+    project.Logs.clear();
+    project.Logs.push_back(qv::test::makeBoring("BH-2021-A", c.east, "0", c.ground, {{"0", "6", "CL"}}));
+    clsFenceOptions& o = project.FenceOptions;
+    qv::test::plainSection(o);
+    o.HorizontalStep = std::to_string(c.step);
+    o.HorizontalFirstLabel = "0";
+    o.LogTitleOffset = c.offset;
+    o.PrintLeft = {"", "", ""};
+    o.PrintLeftTitle = {"", "", ""};
+    o.PrintRight = {"", "", ""};
+    o.PrintRightTitle = {"", "", ""};
+    const auto words = printSheet(project, "title_at_foot_" + name);
+    ASSERT_EQ(sheet->FenceLog->yMin, 50);
+    const auto titles = qv::test::wordsNamed(words, "BH-2021-A");
+    ASSERT_EQ(titles.size(), 1u);
+    const Word& w = titles[0];
+    const double tick = 0.04, halfLine = 0.0075 / 2;
+    EXPECT_LT(w.yMax, plotBottom() - halfLine) << describe(w) << " across the plot's foot line";
+    if (w.yMax <= plotBottom() - tick - halfLine) continue;
+    for (int d = 0; d <= 300; d += c.step) {
+      const double x = plotLeft() + (d - static_cast<double>(sheet->FenceLog->xMin)) * sheet->FenceLog->xScale;
+      EXPECT_FALSE(w.xMin < x + halfLine && x - halfLine < w.xMax) << describe(w) << " across the tick at " << d;
+    }
+  }
+}
+
+// A boring whose title would stand over the strip and title of the boring 10 ft before it is
+// lifted above them, up to just under the plot's top line, where a tick of the distance axis
+// runs down from the line every 10 ft: the lifted title keeps off the ticks as off the line.
+TEST_F(FencePlotEdges, ALiftedTitleKeepsOffTheTopTicks) {
+  if (!qv::test::pdfToolsAvailable()) GTEST_SKIP() << "qpdf and poppler are not installed";
+  for (const char* ground : {"105.4", "105.6", "105.8", "106", "106.2"}) {
+    SCOPED_TRACE(std::string("first ground at ") + ground);
+    clsFileData project;
+    project.Logs.clear();
+    project.Logs.push_back(qv::test::makeBoring("BH-2021-A", "50", "0", ground, {{"0", "6", "CL"}}));
+    project.Logs.push_back(qv::test::makeBoring("BH-2021-B", "55", "0", "100", {{"0", "6", "CL"}}));
+    clsFenceOptions& o = project.FenceOptions;
+    qv::test::plainSection(o);
+    o.HorizontalStep = "10";
+    o.HorizontalFirstLabel = "0";
+    o.LogTitleOffset = "0.12 in";
+    o.PrintLeft = {"", "", ""};
+    o.PrintLeftTitle = {"", "", ""};
+    o.PrintRight = {"", "", ""};
+    o.PrintRightTitle = {"", "", ""};
+    const auto words = printSheet(project, std::string("lifted_title_") + ground);
+    const double tick = 0.04, halfLine = 0.0075 / 2;
+    for (const char* label : {"BH-2021-A", "BH-2021-B"}) {
+      const auto titles = qv::test::wordsNamed(words, label);
+      ASSERT_EQ(titles.size(), 1u) << label;
+      const Word& w = titles[0];
+      if (w.yMax <= plotTop() - halfLine || w.yMin >= plotTop() + tick + halfLine) continue;
+      for (int d = 0; d <= 260; d += 10) {
+        const double x = plotLeft() + d * sheet->FenceLog->xScale;
+        EXPECT_FALSE(w.xMin < x + halfLine && x - halfLine < w.xMax) << describe(w) << " across the tick at " << d;
+      }
+    }
+  }
+}

@@ -480,6 +480,31 @@ TEST_F(SampleColumnPrinting, ACountWithoutAPointStandsClearOfTheGraphsLines) {
   }
 }
 
+TEST_F(SampleColumnPrinting, AValueTooWideForItsColumnIsStruckByNoLineOfTheGraph) {
+  // In a column 0.4 in wide the 30-45-50/4" is too wide to move clear of the side lines: it is
+  // fitted across the column. Its point is at the scale's right end (x 1.35, y 2.5); the next
+  // count's is at the left end (x 1.05) 0.03 in lower, and its line runs back under the whole
+  // value. The 6 moves below the value, and the line reaches neither text.
+  column_.ColumnType = "4";
+  column_.ShowBlowGraph = "1";
+  column_.ShowBlowValue = "1";
+  log_->Samples = {sample("1", "12", "", "30-45-50/4\""), sample("1.03", "12", "", "6"),
+                   sample("6", "12", "", "12")};
+  place(column_, 1, 0.4, 0, 9);
+  column_.PrintSamples("0 in", samplers_);
+  finish({});
+  const qv::test::PageRaster lines(file_, 1, 300, qv::test::PageRaster::Text::LeftOut);
+  ASSERT_TRUE(lines.ok());
+  const double pixel = 1.0 / 300;
+  for (const char* text : {"30-45-50/4\"", "6"}) {
+    const auto value = find(text);
+    ASSERT_EQ(value.size(), 1u) << text;
+    const auto& w = value[0];
+    EXPECT_EQ(lines.count(w.x1 + pixel, w.y1 + pixel, w.x2 - pixel, w.y2 - pixel, notWhite), 0)
+        << "a line through " << w.text << " at " << w.x1 << ", " << w.y1;
+  }
+}
+
 TEST_F(SampleColumnPrinting, AValueAtTheScalesEndOnASampleReachingPastThePageIsStruckByNoLine) {
   // The 50/6 (8.6 ft to 9.6 ft, its point at x 1.95, y 9.8) reaches past the page's bottom, and the
   // next sample begins below it. Its line runs to the page's bottom inside the graph, and neither
