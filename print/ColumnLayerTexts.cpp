@@ -192,10 +192,52 @@ class DescriptionFits {
   std::vector<Fit> fits_;
 };
 
+// Where a description shrunk into its box is set around the groundwater marks: the size, and the
+// top of its first line as align places the text in the box.
+struct FitAround {
+  double size;
+  double top;
+};
+
+// The lines the marks move down take height the fit into the box (x, y, w, h) never counted, and
+// would run on into the layer below: the text is fitted anew by ShrinkToFit into its height less
+// what ran past the box's foot, set around the marks on the measuring writer, until it ends inside
+// the box or is at the smallest size.
+FitAround fitAroundMarks(veDAD& pdf, DescriptionFits& fits, double x, double y, double w, double h,
+                         const std::string& laidOut, int align, const std::vector<PageBox>& marks) {
+  // The fit into a box room high, and the height its lines take there.
+  double height = 0;
+  const auto at = [&](double room) {
+    height = fits.height(pdf, true, w, room, laidOut);
+    double top = y;
+    if ((align & 32) != 0) top = y + (h - height) / 2;
+    else if ((align & 16) != 0) top = y + h - height;
+    return FitAround{fits.size(pdf, true, w, room, laidOut), top};
+  };
+  FitAround fit = at(h);
+  // Deep enough below the box that no line is cut while it is measured.
+  const double endless = h + 10000;
+  veDAD& measuring = PDFExtends::measuringWriter();
+  for (int tries = 0; tries < 8; ++tries) {
+    measuring.SetFont(pdf.GetFontFamily(), f(fit.size), pdf.GetFontStyle(), 0);
+    std::vector<PageBox> laid;
+    const TextSet set = flowAround(measuring, x, fit.top, w, y + endless, laidOut, align, marks, laid);
+    double end = fit.top;
+    for (const PageBox& line : laid) end = std::max(end, line.bottom);
+    const double over = end - (y + h);
+    if (set.all && over <= 1e-6) break;
+    const FitAround smaller = at(std::max(height - std::max(over, 1e-3), 1e-3));
+    if (!(smaller.size < fit.size)) break;
+    fit = smaller;
+  }
+  return fit;
+}
+
 // A layer's description in its box, as layerTextBox sets it, but with its lines kept clear of
 // the groundwater marks the column shows; a description that meets none is set as it always is.
-// Lines moved down by a mark may run on to the column's bottom, and are cut there: returns how
-// much of the text was set.
+// One shrunk into its box is fitted so that its lines set around the marks end inside the box
+// where the smallest size allows. Lines moved down by a mark may run on to the column's bottom,
+// and are cut there: returns how much of the text was set.
 TextSet descriptionBox(LayerVisit& v, DescriptionFits& fits, bool shrink, double x, double y, double w, double h,
                     const std::string& text, int align, double columnBottom) {
   // A description shrunk into its box is drawn at the size it was fitted to for the box already.
@@ -213,7 +255,7 @@ TextSet descriptionBox(LayerVisit& v, DescriptionFits& fits, bool shrink, double
   }
   const std::string laidOut = shrink ? MiscExtends::ReplaceAllLineEndings(text) : text;
   const double size = v.pdf.GetFontSize();
-  const double fitted = fits.size(v.pdf, shrink, w, h, laidOut);
+  double fitted = fits.size(v.pdf, shrink, w, h, laidOut);
   const double height = fits.height(v.pdf, shrink, w, h, laidOut);
   double top = y;
   if ((align & 32) != 0) top = y + (h - height) / 2;
@@ -234,6 +276,12 @@ TextSet descriptionBox(LayerVisit& v, DescriptionFits& fits, bool shrink, double
     addLinesSet(v.pdf, x, top, w, drawnBottom, laidOut, align, laid);
     v.pdf.SetFontSize(f(size));
   } else {
+    // A text shrunk into its box stays inside it set around the marks too.
+    if (shrink && h > 0) {
+      const FitAround around = fitAroundMarks(v.pdf, fits, x, y, w, h, laidOut, align, marks);
+      fitted = around.size;
+      top = around.top;
+    }
     v.pdf.SetFontSize(f(fitted));
     set = flowAround(v.pdf, x, top, w, std::max(y + h, columnBottom), laidOut, align, marks, laid);
     v.pdf.SetFontSize(f(size));

@@ -311,10 +311,12 @@ TEST_F(GeneratedPages, EveryLogPageOfGeneratedProjectsHolds) {
 // - 5636, a blow count too wide for its column struck by the graph's line to the next count (A5);
 // - 5236, a plain site whose remark at 10 m was left out under a well label at 9.92 m;
 // - 5118 and 5208, well labels piled up near a page's top left out, the remarks column holding
-//   remarks too.
+//   remarks too;
+// - 5065, descriptions of a narrow shrinking column set around three water notes, each running on
+//   into the layer below, until the last one above the foot was left out (Letter on A5).
 TEST_F(GeneratedPages, LogPagesOfSeedsThatOnceFailedHold) {
   if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
-  judgeLogPages({5366, 5394, 5636, 5236, 5118, 5208});
+  judgeLogPages({5366, 5394, 5636, 5236, 5118, 5208, 5065});
 }
 
 TEST_F(GeneratedPages, EveryFenceSheetOfGeneratedProjectsHolds) {

@@ -705,4 +705,74 @@ TEST_F(WaterBesideDescriptions, ADescriptionTheWaterMarksPushOffAPageIsGivenToTh
   EXPECT_FALSE(inNotes(2));
 }
 
+// A narrow column that shrinks its texts, with a level beside each of three descriptions that
+// nearly fill their layers, the last layers just above the page's foot: each description set
+// around the marks still shrinks into its own layer, so none runs on into the layer below, pushing
+// its text on and the last ones off the page; every description is on the page, none left out.
+TEST_F(WaterBesideDescriptions, DescriptionsSetAroundTheMarksStillShrinkIntoTheirLayers) {
+  const struct {
+    const char* top;
+    const char* text;
+  } layers[] = {
+      {"0", "<b>SILTY SAND (SM)</b>: grey, dry"},
+      {"5.7", "<b>SHALE</b>: light brown, saturated, calcareous nodules, weakly cemented; trace fine gravel"},
+      {"14.73", "<b>SILTSTONE</b>: reddish brown, damp, some fine to coarse sand"},
+      {"21.17", "<b>POORLY GRADED SAND WITH SILT (SP-SM)</b>: reddish brown, dry"},
+      {"23.86", "<b>SILTY SAND (SM)</b>: bluish grey, dry, calcareous nodules, weakly cemented"},
+      {"29.71", "<b>LEAN CLAY (CL)</b>: mottled orange and grey, saturated"},
+      {"32.19", "<b>POORLY GRADED SAND (SP)</b>: reddish brown, saturated"},
+      {"33.69", "<b>LEAN CLAY (CL)</b>: dark grey, saturated"},
+  };
+  for (const auto& layer : layers) addLayer(layer.top, "", "Known (---)", "", layer.text);
+  addLayer("36.43", "", "Bottom of Boring (---)", "", "Bottom of boring at 36.43 feet");
+  addLevel("10.18", "open", "ATD");
+  addLevel("15.91", "solid", "Seepage");
+  addLevel("20.42", "solid", "ATD");
+  log_.Label = "B-35";
+  // The page from 0 to 35 ft in 4.5 in.
+  const double bottom = 6;
+  std::vector<std::string> notes;
+  {
+    const qv::print::JobNotesScope scope(notes);
+    Column described = description(1, 0.98, "1");
+    described.ShrinkText = "1";
+    described.AutoContinueLayers = "1";
+    described.Print(*pdf_, "0.5 in", "1 in", "1.5 in", "6 in", 0, 35, log_, kOffset, 8.0, 1, nullptr, nullptr,
+                    materials_, samplers_, false, false);
+  }
+  finish();
+  EXPECT_EQ(notes, std::vector<std::string>{});
+  const auto all = words(1);
+  const auto yAt = [&](double depth) { return kTop + depth * (bottom - kTop) / 35; };
+  // Each description's words, in their order; its last line above the next layer's top, or below
+  // it by no more than the gap the next text keeps below it. The last layer goes on past the foot,
+  // and is described again on the next page.
+  const double gap = 0.05;
+  std::size_t at = 0;
+  for (std::size_t i = 0; i + 1 < std::size(layers); ++i) {
+    SCOPED_TRACE(layers[i].top);
+    const std::string plain = std::regex_replace(layers[i].text, std::regex("<[^>]*>"), "");
+    double lowest = 0;
+    for (const std::string& word : qv::split(plain, " ")) {
+      while (at < all.size() && all[at].text != word) ++at;
+      ASSERT_LT(at, all.size()) << "\"" << word << "\" is not on the page";
+      lowest = std::max(lowest, all[at].yMax);
+      ++at;
+    }
+    EXPECT_LT(lowest, yAt(qv::parseNumber(layers[i + 1].top)) + gap) << "the description runs on into the layer below";
+  }
+  // The notes stand whole, off every word of the descriptions.
+  const std::set<std::string> noteWords{"ATD", "Seepage"};
+  int seen = 0;
+  for (const auto& n : all) {
+    if (!noteWords.count(n.text)) continue;
+    ++seen;
+    for (const auto& w : all)
+      if (!noteWords.count(w.text))
+        EXPECT_FALSE(n.xMin < w.xMax && w.xMin < n.xMax && n.yMin < w.yMax && w.yMin < n.yMax)
+            << "\"" << w.text << "\" over the note \"" << n.text << "\" at " << n.yMin;
+  }
+  EXPECT_EQ(seen, 3);
+}
+
 }  // namespace
