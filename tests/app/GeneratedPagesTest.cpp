@@ -308,10 +308,12 @@ TEST_F(GeneratedPages, EveryLogPageOfGeneratedProjectsHolds) {
 // - 5366, a water note stacked onto the lines of a description run on past its thin layer's box (A5);
 // - 5394, two boundaries' ticks and a tick of the scale close under a crossed sample box's top
 //   line, read as one shape (Letter on A5);
-// - 5636, a blow count too wide for its column struck by the graph's line to the next count (A5).
+// - 5636, a blow count too wide for its column struck by the graph's line to the next count (A5);
+// - 5816, the depth scale's top label on a tick a point and a half under a thick top line, read
+//   against a sample box's foot beside it (Letter on A5).
 TEST_F(GeneratedPages, LogPagesOfSeedsThatOnceFailedHold) {
   if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
-  judgeLogPages({5366, 5394, 5636});
+  judgeLogPages({5366, 5394, 5636, 5816});
 }
 
 TEST_F(GeneratedPages, EveryFenceSheetOfGeneratedProjectsHolds) {
