@@ -309,7 +309,7 @@ TEST_F(GeneratedPages, EveryLogPageOfGeneratedProjectsHolds) {
 // - 5394, two boundaries' ticks and a tick of the scale close under a crossed sample box's top
 //   line, read as one shape (Letter on A5);
 // - 5636, a blow count too wide for its column struck by the graph's line to the next count (A5);
-// - 5816, the depth scale's top label on a tick a point and a half under a thick top line, read
+// - 5816, the depth scale's top label on a tick under two points below the top line's edge, read
 //   against a sample box's foot beside it (Letter on A5).
 TEST_F(GeneratedPages, LogPagesOfSeedsThatOnceFailedHold) {
   if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
