@@ -190,7 +190,8 @@ ScaleFit fitScale(const std::vector<ScaleLabel>& labels) {
 
 // Every label of one scale against the ticks drawn on it (page inches): a label must stand
 // nearer its own tick (the one drawn at its value, or where its value lies when none is drawn)
-// than any other. top and bottom bound the scale.
+// than any other. top and bottom bound the scale: where the band its labels stand in begins and
+// ends (a log column's, at the inner edges of its lines).
 void judgeScale(const std::string& scaleName, const std::vector<ScaleLabel>& labels, const std::vector<double>& ticks,
                 double top, double bottom, std::vector<std::string>& faults, int& judged) {
   const ScaleFit fit = fitScale(labels);
@@ -216,7 +217,9 @@ void judgeScale(const std::string& scaleName, const std::vector<ScaleLabel>& lab
     for (const double t : ticks)
       if (std::fabs(t - at) <= ownOff) own = t, ownOff = std::fabs(t - at);
     // The scale's top and foot labels stand just inside its lines, which a reader reads them at,
-    // whatever tick lies near: a line of figures from the line at the most.
+    // whatever tick lies near: a line of figures from the line at the most. Such a label's tick
+    // is one with the line, reckoned from the line's inner edge: a thick line's middle lies
+    // half its width farther off than the gap a reader sees.
     constexpr double kEndLabel = 10 * kPoint;
     if ((std::fabs(own - top) <= kSameTick && y - top < kEndLabel) ||
         (std::fabs(own - bottom) <= kSameTick && bottom - y < kEndLabel))
@@ -357,9 +360,25 @@ void judgeLogScales(const PageRenders& page, const LogBody& body, const std::vec
     for (const double y :
          horizontalMarks(page.bare, x1, x2, px(body.scaleTop) - 4, px(body.scaleBottom) + 4, px(0.03), isTick, px(0.04)))
       ticks.push_back(y / kDpi);
+    // The labels stand inside the band the scale's top and bottom lines bound: from the lines'
+    // inner edges, half a line's width off their middles, as drawn across the column's middle.
+    // Ink running on farther than a thick line's width is more than the line: its middle stands.
+    const auto innerEdge = [&](double line, int inward) {
+      const int x = px((column.xL + column.xR) / 2), thickest = px(3 * kPoint);
+      int y = px(line), found = -1;
+      for (int d = 0; d <= 4 && found < 0; ++d)
+        for (const int at : {y + inward * d, y - inward * d})
+          if (found < 0 && dark(page.bare, x, at)) found = at;
+      if (found < 0) return line;
+      for (y = found; dark(page.bare, x, y + inward);) {
+        y += inward;
+        if (std::abs(y - px(line)) > thickest) return line;
+      }
+      return (y + (inward > 0 ? 1 : 0)) / static_cast<double>(kDpi);
+    };
     const std::string name = column.type.find("depth") != std::string::npos ? "depth" : "elevation";
-    judgeScale("the " + name + " column's", labels, ticks, body.scaleTop, body.scaleBottom, out.faults,
-               out.labelsJudged);
+    judgeScale("the " + name + " column's", labels, ticks, innerEdge(body.scaleTop, 1),
+               innerEdge(body.scaleBottom, -1), out.faults, out.labelsJudged);
   }
 }
 

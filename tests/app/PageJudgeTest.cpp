@@ -635,5 +635,68 @@ TEST_F(PageJudgeFinds, TicksJustBelowACrossedBoxsTopLineStandWhereTheyAreDrawn) 
   }
 }
 
+
+TEST_F(PageJudgeFinds, TheScalesTopLabelIsReadAtAThickTopLineItsTickIsOneWith) {
+  // A depth column under a thick top line, its first tick a little below the line, and a line
+  // beside the scale from its side line (a sample box's foot) a point below the middle of the
+  // figures of that tick's label, set just inside the top line. Where
+  // the gap between the line and the tick is no wider than between two ticks two points apart,
+  // the label is the scale's top label, read at the line; the gap is reckoned from the line's
+  // inner edge, not its middle. Where the tick stands clear of the line, the label reads at the
+  // box's foot, and is found.
+  if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
+  constexpr double kPt = 1.0 / 72;
+  const double xL = 1, xR = 1.35, lineTop = 1.5, lineBottom = 9.5, topLine = 2 * kPt, perFoot = 0.2;
+  LogBody body;
+  body.top = 1;
+  body.scaleTop = lineTop;
+  body.scaleBottom = lineBottom;
+  body.bottom = 9.6;
+  body.left = 0.5;
+  body.right = 3;
+  body.columns = {{{"Depth", ""}, "depth", xL, xR, true, true, true},
+                  {{"Samples", ""}, "samples", xR, 2, true, true, true}};
+  struct Case {
+    const char* name;
+    double tickBelowEdge;  // the first tick below the top line's inner edge
+    bool found;
+  };
+  const Case cases[] = {{"a tick one with the line", 1.5 * kPt, false}, {"a tick clear of the line", 2.8 * kPt, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path pdf = home.path() / "top-label.pdf";
+    const auto f = [](double v) { return static_cast<float>(v); };
+    veDAD w;
+    w.BeginDoc(pdf.string());
+    w.SetScale(1, 0);
+    w.SetPaperSize(255, 8.5f, 11);
+    w.BeginPage(0);
+    w.SetLineWidth(f(topLine));
+    w.DrawLine(f(body.left), f(lineTop), f(body.right), f(lineTop), 0);
+    w.SetLineWidth(f(0.5 * kPt));
+    w.DrawLine(f(body.left), f(lineBottom), f(body.right), f(lineBottom), 0);
+    for (const double x : {xL, xR, 2.0}) w.DrawLine(f(x), f(lineTop), f(x), f(lineBottom), 0);
+    w.SetFontSize(7);
+    const double edge = lineTop + topLine / 2, height = w.TextHeight(), figures = w.FiguresMiddle();
+    const double first = edge + c.tickBelowEdge;
+    const auto label = [&](double top, const std::string& text) {
+      w.DrawTextBox(f(xL), f(top), f(xR - 0.1 - xL), f(height), text, 32 | 4, 1, 0, 255);
+    };
+    for (int k = 0; k < 5; ++k) {
+      const double y = first + k * 5 * perFoot;
+      w.DrawLine(f(xR - 0.1), f(y), f(xR), f(y), 0);
+      if (k > 0) label(y - height / 2, std::to_string(35 + 5 * k));
+    }
+    label(edge, "35");
+    const double foot = edge + figures + kPt;
+    w.DrawLine(f(xR), f(foot), f(xR + 0.08), f(foot), 0);
+    w.EndDoc();
+    const DocumentFaults found = judgeDocument({"the page", pdf, false, body, body, {}, {}, {}, {}}, home.path());
+    const std::vector<std::string> nearer = faultsWith(found, " stands nearer the tick of ");
+    EXPECT_EQ(nearer.size(), c.found ? 1u : 0u) << joined(found.faults);
+    if (c.found && !nearer.empty()) EXPECT_NE(nearer[0].find("label \"35\""), std::string::npos) << nearer[0];
+  }
+}
+
 }  // namespace
 }  // namespace qv::test
