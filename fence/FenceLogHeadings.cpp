@@ -206,6 +206,7 @@ clsFenceLog::TitlePlace clsFenceLog::titlePlace(const LogData& log, const StripF
   clearOfPlotTop();
   keepOffTicks(title);
   fitUnderSheetTop(title, extent(false).top);
+  keepOffSheetBoxes(title);
   const TitleExtent e = extent(false);
   title.box = {e.left, e.top, e.right, e.bottom};
   return title;
@@ -257,6 +258,34 @@ void clsFenceLog::keepOffTicks(TitlePlace& title) const {
     } else {
       title.y -= letters.bottom - (tick->top - frameHalfLine - kTitleClearance / 2);
     }
+  }
+}
+
+double clsFenceLog::sheetBoxShift(const Box& box) const {
+  // A title above the plot by one of its ends may run out past the plot's side, across the line
+  // of the site plan or the title block beside it, or of the sheet's frame: it keeps inside the
+  // box that holds the plot and out of the others, moved in toward the plot's middle.
+  const double away = frameHalfLine + kSheetLineRoom;
+  const double middle = (plotInside.left + plotInside.right) / 2;
+  for (const SheetBox& s : sheetBoxes) {
+    if (s.top - away >= box.bottom || s.bottom + away <= box.top) continue;
+    const bool holdsPlot = s.left <= plotInside.left && s.right >= plotInside.right && s.top <= plotInside.top &&
+                           s.bottom >= plotInside.bottom;
+    if (holdsPlot) {
+      if (box.right > s.right - away) return s.right - away - box.right;
+      if (box.left < s.left + away) return s.left + away - box.left;
+    } else if (box.right > s.left - away && box.left < s.right + away) {
+      return (s.left + s.right) / 2 > middle ? s.left - away - box.right : s.right + away - box.left;
+    }
+  }
+  return 0;
+}
+
+void clsFenceLog::keepOffSheetBoxes(TitlePlace& title) const {
+  for (int tries = 0; tries < 4; ++tries) {
+    const double shift = sheetBoxShift(titleBox(title));
+    if (shift == 0) return;
+    title.originX += shift;
   }
 }
 
@@ -377,11 +406,13 @@ void clsFenceLog::arrangeStripLabels(const std::vector<PlacedStrip>& strips, dou
           title.y -= letters.bottom - (lineTop - kTitleClearance);
         fitUnderSheetTop(title, titleBox(title).top);
         keepOffTicks(title);
+        keepOffSheetBoxes(title);
       }
       const Box box = titleBox(title);
       const Box letters = titleBox(title, true);
       const bool clear = std::none_of(keepOff.begin(), keepOff.end(), [&](const Box& b) { return meets(box, b); }) &&
-                         tickThrough(letters, false) == nullptr && !meetsTopTick(letters);
+                         tickThrough(letters, false) == nullptr && !meetsTopTick(letters) &&
+                         sheetBoxShift(box) == 0;
       if (!clear || box.top < sheetTop + frameHalfLine) {
         title.shown = false;
         notes.push_back("The title of boring " + boring +

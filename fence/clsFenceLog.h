@@ -204,6 +204,12 @@ class clsFenceLog {
   // Moves a title standing in the plot off its foot line and the axis ticks up from it and in
   // from its sides.
   void keepOffTicks(TitlePlace& title) const;
+  // Moves a title that runs across the line of a box the sheet draws (the site plan, the title
+  // block, the sheet's frame) in along its line, toward the plot's middle, to end a little short of
+  // the line.
+  void keepOffSheetBoxes(TitlePlace& title) const;
+  // How far the box must move across the page to keep off those lines (0: it is clear of them).
+  double sheetBoxShift(const Box& box) const;
   // Fits a turned title whose line box reaches up to `top` under the sheet frame's top line.
   void fitUnderSheetTop(TitlePlace& title, double top);
   std::vector<Heading> headings(const StripFrame& frame);

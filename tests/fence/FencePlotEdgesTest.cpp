@@ -957,3 +957,48 @@ TEST_F(FencePlotEdges, ALiftedTitleKeepsOffTheTopTicks) {
     }
   }
 }
+
+// A boring by either end of the plot whose ground lies at the plot's top, its long title standing
+// above the plot centred on its strip, where it would run out past the plot's side across the
+// frame of the site plan beside that end: it moves in along the top, its letters clear of the
+// plan's line, still above the plot, and is printed.
+TEST_F(FencePlotEdges, ATitleAboveThePlotKeepsOffThePlanBesideIt) {
+  if (!qv::test::pdfToolsAvailable()) GTEST_SKIP() << "qpdf and poppler are not installed";
+  const struct {
+    const char* name;
+    const char* east;
+    const char* planLeft;
+    const char* planRight;
+  } cases[] = {{"at the far end", "255", "8.08 in", "10.4 in"}, {"at the start", "5", "0.6 in", "1.4 in"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    clsFileData project;
+    project.Logs.clear();
+    project.Logs.push_back(
+        qv::test::makeBoring("B-1A (offset boring)", c.east, "0", "110", {{"0", "6", "CL"}, {"6", "20", "SP"}}));
+    project.Logs[0]->OnPlan = "false";  // the plan's frame only, none of its labels
+    clsFenceOptions& o = project.FenceOptions;
+    qv::test::plainSection(o);  // 260 ft across the plot at 40 ft an inch, its top at 110 ft
+    o.EW = {"0", "300"};
+    o.PrintLeft = {"", "", ""};
+    o.PrintLeftTitle = {"", "", ""};
+    o.PrintRight = {"", "", ""};
+    o.PrintRightTitle = {"", "", ""};
+    o.PrintSitePlan = "true";
+    o.PlanX1 = c.planLeft;
+    o.PlanX2 = c.planRight;
+    o.PlanY1 = "1.05 in";
+    o.PlanY2 = "2.5 in";
+    const auto words = printSheet(project, std::string("title_by_plan_") + c.name);
+    for (const std::string& note : sheet->printNotes) EXPECT_EQ(note.find("The title of"), std::string::npos) << note;
+    const double halfLine = 0.0075 / 2;
+    for (const char* piece : {"B-1A", "(offset", "boring)"}) {
+      const auto found = qv::test::wordsNamed(words, piece);
+      ASSERT_EQ(found.size(), 1u) << piece;
+      const Word& w = found[0];
+      EXPECT_LT(w.yMax, plotTop()) << describe(w) << " stands in the plot";
+      EXPECT_TRUE(w.xMax < in(c.planLeft) - halfLine || w.xMin > in(c.planRight) + halfLine)
+          << describe(w) << " across the plan's frame";
+    }
+  }
+}
