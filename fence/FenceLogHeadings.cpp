@@ -416,7 +416,7 @@ void clsFenceLog::arrangeStripLabels(const std::vector<PlacedStrip>& strips, dou
       if (!clear || box.top < sheetTop + frameHalfLine) {
         title.shown = false;
         notes.push_back("The title of boring " + boring +
-                        " is left out: it has no room clear of the strips beside it.");
+                        " is left out: it has no room clear of the strips and lines beside it.");
       }
     }
     title.box = titleBox(title);
