@@ -178,49 +178,40 @@ TEST_F(FenceNotes, DataColumnsOverANeighbouringStripAreNamed) {
             }));
 }
 
-// Strips whose data columns stand over each other, though neither column reaches the other's
-// strip, set their texts over each other: the pair is named. B-1's USCS column on its right and
-// B-2's on its left share the stretch from 106 to 114 ft at 40 ft to the inch, and both name
-// their first layer at the same depth.
-TEST_F(FenceNotes, DataColumnsOverEachOtherAreNamed) {
+// Strips that stand over each other though neither strip's columns reach the other's strip are
+// named as a pair:
+// - data columns over each other: B-1's USCS column on its right and B-2's on its left share the
+//   stretch from 106 to 114 ft at 40 ft to the inch, and both name their first layer at one depth;
+// - a blow graph's head: its downward arrow runs on its column's outer line, and its head reaches
+//   past that line. At 40 ft to the inch B-2's graph column, its strip's outermost on the left,
+//   starts 0.35 in left of its centre, 0.0125 in right of B-1's strip; the 0.05 in head reaches
+//   half its width past the line, over B-1's strip.
+TEST_F(FenceNotes, StripsOverEachOtherBeyondTheirColumnsAreNamed) {
   if (!qv::test::pdfToolsAvailable()) GTEST_SKIP() << "qpdf and poppler are not installed";
-  clsFileData project;
-  project.Logs = {boring("B-1", "100", "0"), boring("B-2", "120", "0")};
-  eastwardSection(project);
-  clsFenceOptions& o = project.FenceOptions;
-  o.LogWidth = "0.2 in";
-  o.DataWidth = "0.225 in";
-  o.PrintLeft = {"USCS", "", ""};
-  o.PrintLeftTitle = {"", "", ""};
-  o.PrintRight = {"USCS", "", ""};
-  o.PrintRightTitle = {"", "", ""};
-  printSheet(project, "notes_columns_over_columns");
-  EXPECT_EQ(sheet->printNotes,
-            (std::vector<std::string>{
-                "The strips of borings \"B-1\" and \"B-2\" overlap on the fence section: \"B-2\" is drawn over \"B-1\".",
-            }));
-}
-
-// A blow graph's downward arrow runs on its column's outer line, and its head reaches past that
-// line: where the outermost column on a strip's left is a blow graph, the head stands over the
-// neighbouring strip though the columns themselves clear it, and the pair is named. At 40 ft to
-// the inch B-2's graph column starts 0.35 in left of its centre, 0.0125 in right of B-1's strip;
-// the 0.05 in head reaches half its width past the line.
-TEST_F(FenceNotes, BlowGraphArrowheadOverANeighbouringStripIsNamed) {
-  if (!qv::test::pdfToolsAvailable()) GTEST_SKIP() << "qpdf and poppler are not installed";
-  clsFileData project;
-  project.Logs = {boring("B-1", "100", "0"), boring("B-2", "118.5", "0")};
-  eastwardSection(project);
-  clsFenceOptions& o = project.FenceOptions;
-  o.LogWidth = "0.2 in";
-  o.DataWidth = "0.2 in";
-  o.PrintLeft = {"Blows (graph)", "", ""};
-  o.PrintLeftTitle = {"", "", ""};
-  o.PrintRight = {"", "", ""};
-  o.PrintRightTitle = {"", "", ""};
-  printSheet(project, "notes_arrowhead_over_strip");
-  EXPECT_EQ(sheet->printNotes,
-            (std::vector<std::string>{
-                "The strips of borings \"B-1\" and \"B-2\" overlap on the fence section: \"B-2\" is drawn over \"B-1\".",
-            }));
+  struct Case {
+    const char* name;
+    const char* secondStation;
+    const char* dataWidth;
+    const char* left;
+    const char* right;
+  };
+  for (const Case& c : {Case{"notes_columns_over_columns", "120", "0.225 in", "USCS", "USCS"},
+                        Case{"notes_arrowhead_over_strip", "118.5", "0.2 in", "Blows (graph)", ""}}) {
+    SCOPED_TRACE(c.name);
+    clsFileData project;
+    project.Logs = {boring("B-1", "100", "0"), boring("B-2", c.secondStation, "0")};
+    eastwardSection(project);
+    clsFenceOptions& o = project.FenceOptions;
+    o.LogWidth = "0.2 in";
+    o.DataWidth = c.dataWidth;
+    o.PrintLeft = {c.left, "", ""};
+    o.PrintLeftTitle = {"", "", ""};
+    o.PrintRight = {c.right, "", ""};
+    o.PrintRightTitle = {"", "", ""};
+    printSheet(project, c.name);
+    EXPECT_EQ(sheet->printNotes,
+              (std::vector<std::string>{
+                  "The strips of borings \"B-1\" and \"B-2\" overlap on the fence section: \"B-2\" is drawn over \"B-1\".",
+              }));
+  }
 }
