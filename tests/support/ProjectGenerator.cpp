@@ -288,8 +288,12 @@ MadeLog makeLog(SeededDraw& draw, const PageDepths& pages, const Site& site, con
   std::string summary;
   LogUnits u;
   u.metricIn = site.metric;
+  // A plain site's log typed in metres below sea level prints in metres: printed in feet, its
+  // scale's labels to the hundredth reach seven figures deep down ("-100.75"), wider than a narrow
+  // elevation column printed on a smaller paper holds at 4 pt, like those of high ground.
   const double mixed = draw.real(0, 1);
-  u.metricOut = mixed < 0.12 ? !u.metricIn : u.metricIn;
+  const bool keepUnits = style.plain && site.metric && site.baseElevation < 0;
+  u.metricOut = mixed < 0.12 && !keepUnits ? !u.metricIn : u.metricIn;
   constexpr double kFeetPerMetre = 3.280839895013123;
   u.f = u.metricIn == u.metricOut ? 1 : (u.metricIn ? kFeetPerMetre : 1 / kFeetPerMetre);
   u.decimals = u.metricIn == u.metricOut ? 2 : 3;
