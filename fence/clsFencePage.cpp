@@ -664,8 +664,9 @@ class PlanLabelPlacer {
 
   // What covering the plan's marks a place would cost, or nothing where the place will not do:
   // outside the box, over a dot (its own too), label or leader, nearer another dot than its own,
-  // or (set more than a line away) with a leader through another label or past another dot. What
-  // turned the place down is kept with the label, for the note that tells of a label left out.
+  // or (set more than a line away) with a leader through another label, past another dot or
+  // through the scale's marks. What turned the place down is kept with the label, for the note
+  // that tells of a label left out.
   std::optional<double> judge(std::size_t i, const PlanBox& candidate) {
     PlanLabel& label = labels_[i];
     if (!holds(inside_, candidate)) return std::nullopt;
@@ -706,6 +707,9 @@ class PlanLabelPlacer {
       for (std::size_t j = 0; j < labels_.size(); ++j)
         if (j != i && otherMark(i, j) && distanceToLine(leader, labels_[j].dotX, labels_[j].dotY) < r_ + kLabelRoom)
           return byBorings();
+      // Nor does it run through the scale's number, bar or title.
+      for (const PlanBox& mark : marks_.inked)
+        if (crossing(padded(mark), leader) > 0) return std::nullopt;
     }
     // The section line, its end ticks and their arrowheads never strike a label, nor graze its
     // letters with the width of their stroke.

@@ -100,7 +100,7 @@ class clsFencePage : public qv::FenceSheet {
   // label stands nearer its own dot than any other (dots that overlap count as one). Where no
   // place beside the dot will do, the label moves to the nearest place inside the box that
   // will, and one set more than a line from its dot gets a leader, which keeps off the other
-  // labels and dots; where there is no such place the label is not shown.
+  // labels and dots and the scale's marks; where there is no such place the label is not shown.
   // outline: half the width of the stroke round each dot, which letters set right under a dot
   // keep off too.
   static void placePlanLabels(std::vector<PlanLabel>& labels, const PlanBox& box, const PlanMarks& marks,

@@ -400,6 +400,62 @@ TEST(FencePlanLabels, ALabelNeverCoversItsOwnDot) {
   }
 }
 
+// A label's leader keeps off the scale's number, bar and title as its letters do: where borings
+// crowd a spot above the scale, a label pushed away from its dot goes where its leader has a
+// clear way, or is left out.
+TEST(FencePlanLabels, ALeaderKeepsOffTheScalesTexts) {
+  using Label = clsFencePage::PlanLabel;
+  const auto label = [](double x, double y, double width) {
+    Label l;
+    l.text = "B";
+    l.dotX = x;
+    l.dotY = y;
+    l.width = width;
+    l.height = l.lineHeight = 0.1;
+    return l;
+  };
+  const clsFencePage::PlanBox box{0, 0, 3, 2};
+  // The scale as the plan draws it along the box's foot: its number over the bar's right end,
+  // the bar, and the title under it.
+  clsFencePage::PlanMarks marks;
+  marks.boxes.push_back({0, 1.66, 3, 2});
+  marks.inked = {{1.45, 1.66, 1.57, 1.76}, {1, 1.76, 1.5, 1.86}, {1.1, 1.88, 1.9, 1.98}};
+  // The section line, level a little above the number, ends at the dots' right.
+  marks.lines.push_back({0.3, 1.6, 1.7, 1.6});
+  std::vector<std::vector<Label>> all = {
+      // Borings one on another on the section line right above the number: the labels that
+      // find no room beside them are pushed away, toward the number.
+      {label(1.5, 1.6, 0.2), label(1.53, 1.6, 0.3), label(1.47, 1.6, 0.3), label(1.52, 1.6, 0.3)},
+  };
+  std::mt19937 random(45);
+  std::uniform_real_distribution<double> across(1.2, 1.8), down(1.4, 1.66), wide(0.15, 0.5);
+  for (int k = 0; k < 300; ++k) {
+    std::vector<Label> labels;
+    for (int j = 0; j < 6; ++j) labels.push_back(label(across(random), down(random), wide(random)));
+    all.push_back(labels);
+  }
+  int leaders = 0;
+  for (std::size_t c = 0; c < all.size(); ++c) {
+    std::vector<Label> labels = all[c];
+    clsFencePage::placePlanLabels(labels, box, marks, 0.025);
+    for (std::size_t k = 0; k < labels.size(); ++k) {
+      const Label& l = labels[k];
+      if (!l.shown || !l.leader) continue;
+      ++leaders;
+      for (const clsFencePage::PlanBox& mark : marks.inked) {
+        int inside = 0;
+        for (int s = 0; s <= 1000; ++s) {
+          const double x = l.dotX + (l.leaderX - l.dotX) * s / 1000, y = l.dotY + (l.leaderY - l.dotY) * s / 1000;
+          inside += x > mark.left && x < mark.right && y > mark.top && y < mark.bottom;
+        }
+        EXPECT_EQ(inside, 0) << "case " << c << ", label " << k << ": its leader runs through the mark at "
+                             << mark.left << ", " << mark.top;
+      }
+    }
+  }
+  EXPECT_GT(leaders, 0);
+}
+
 // The strips' texts, their headings and titles are set at the data size the settings give,
 // however it is written: a number alone is points, a length is read in its unit.
 TEST_F(FenceLayout, StripTextsAreSetAtTheDataSizeInItsUnit) {
