@@ -89,6 +89,8 @@ constexpr double kLabelRoom = 0.01;
 // The part of a label's line above its capitals: the line is 1.221 em high, the capitals stand
 // 0.716 em above a baseline 0.212 em up from its bottom.
 constexpr double kCapitalsFrom = (1.221 - 0.716 - 0.212) / 1.221;
+// How far the deepest descenders (a "g", 0.220 em below the baseline) reach past the line's bottom.
+constexpr double kDescentPast = (0.220 - 0.212) / 1.221;
 
 std::string lengthText(double inchesValue) { return qv::numberToText(inchesValue) + " in"; }
 
@@ -661,6 +663,12 @@ class PlanLabelPlacer {
   PlanBox dot(std::size_t j) const {
     return PlanBox{labels_[j].dotX - r_, labels_[j].dotY - r_, labels_[j].dotX + r_, labels_[j].dotY + r_};
   }
+  // The own dot as a label's letters keep off it: over or under it, off the stroke round it too,
+  // and over it with the descenders that reach past the foot of the label's line.
+  PlanBox ownDot(std::size_t i) const {
+    const PlanBox d = dot(i);
+    return PlanBox{d.left, d.top - outline_ - kDescentPast * labels_[i].lineHeight, d.right, d.bottom + outline_};
+  }
 
   // What covering the plan's marks a place would cost, or nothing where the place will not do:
   // outside the box, over a dot (its own too), label or leader, nearer another dot than its own,
@@ -686,7 +694,7 @@ class PlanLabelPlacer {
       if (crossing(room, line) > 0) return byBorings();
     const PlanBox ink = letters(i, candidate);
     // Set away from its dot, a label could come back over it.
-    if (overlapArea(ink, dot(i)) > 0) return std::nullopt;
+    if (overlapArea(ink, ownDot(i)) > 0) return std::nullopt;
     const double own = distanceTo(ink, px, py);
     for (std::size_t j = 0; j < labels_.size(); ++j) {
       if (j == i) continue;
@@ -745,7 +753,7 @@ class PlanLabelPlacer {
     const std::pair<double, double> beside[] = {
         {px + r, py - r},         {px - r - w, py - r},     {px + r, py - h / 2},      {px - r - w, py - h / 2},
         {px + r, py - r - h},     {px - r - w, py - r - h}, {px + r, py + r},          {px - r - w, py + r},
-        {px - w / 2, py - r - h}, {px - w / 2, py + r},
+        {px - w / 2, ownDot(i).top - h}, {px - w / 2, py + r},
         // Between neighbours too near for the others, centred under the dot with its letters
         // right below it, clear of the dot's outline.
         {px - w / 2, py + r + outline_ - kCapitalsFrom * label.lineHeight}};

@@ -456,6 +456,30 @@ TEST(FencePlanLabels, ALeaderKeepsOffTheScalesTexts) {
   EXPECT_GT(leaders, 0);
 }
 
+// A label set over its dot, where the section line runs level through the dot, its end ticks
+// keep the label from either side and the scale's number from below, stands clear of the stroke round the dot with its deepest
+// descenders (a "g" reaches a little past the foot of the line a label is given).
+TEST(FencePlanLabels, ALabelOverItsDotKeepsOffItsOutline) {
+  using Label = clsFencePage::PlanLabel;
+  Label label;
+  label.text = "B-26A (offset boring)";
+  label.dotX = 1;
+  label.dotY = 1;
+  label.width = 0.9;
+  label.height = label.lineHeight = 1.221 * 7 / 72;
+  clsFencePage::PlanMarks marks;
+  marks.lines = {{0.5, 1, 1.5, 1}, {0.5, 1, 0.5, 0.85}, {1.5, 1, 1.5, 0.85}};
+  marks.inked = {{0.4, 1.03, 1.6, 1.13}};
+  constexpr double r = 0.025, outline = 0.27 / 72;
+  std::vector<Label> labels{label};
+  clsFencePage::placePlanLabels(labels, {0, 0, 2, 2}, marks, r, outline);
+  const Label& l = labels[0];
+  ASSERT_TRUE(l.shown);
+  ASSERT_LT(l.y, l.dotY) << "the label is expected over its dot, not at " << l.x << ", " << l.y;
+  const double deepest = l.y + l.height + (0.220 - 0.212) / 1.221 * l.lineHeight;
+  EXPECT_LE(deepest, l.dotY - r - outline) << "label at " << l.x << ", " << l.y;
+}
+
 // The strips' texts, their headings and titles are set at the data size the settings give,
 // however it is written: a number alone is points, a length is read in its unit.
 TEST_F(FenceLayout, StripTextsAreSetAtTheDataSizeInItsUnit) {
