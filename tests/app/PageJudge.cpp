@@ -1238,27 +1238,31 @@ std::vector<double> horizontalMarks(const PageRaster& bare, int x1, int x2, int 
     r.run = r.to - r.from + 1;
     return r;
   };
-  // Whether the row y, next to a mark's row at rowY with its run from..to, holds a piece of ink
-  // that reaches past either end of the run apart from every line that runs down through the
+  // Whether the row next to a mark's row at rowY with its run from..to, or one of the next four
+  // rows on that way (a steep stroke leaves the run's ends only a few rows on), holds a piece of
+  // ink that reaches past either end of the run apart from every line that runs down through the
   // run (the side line a tick is drawn from): the run's stroke going on, slanting, away from it.
-  const auto goesOnSlanting = [&](int y, int rowY, int from, int to) {
+  const auto goesOnSlanting = [&](int next, int rowY, int from, int to) {
+    const int way = next - rowY;
     // A line runs down through it where it holds ink in the run's row and the next fifteen (a
     // slanting stroke, however thick, leaves a column sooner).
     const auto down = [&](int x) {
       for (int k = 0; k <= 15; ++k)
-        if (!dark(bare, x, rowY + k * (y - rowY))) return false;
+        if (!dark(bare, x, rowY + k * way)) return false;
       return true;
     };
-    const auto apart = [&](int x) {
-      int a = x, b = x;
-      while (a - 1 >= x1 - minRun && dark(bare, a - 1, y)) --a;
-      while (b + 1 <= x2 + minRun && dark(bare, b + 1, y)) ++b;
-      for (int c = std::max(a, from); c <= std::min(b, to); ++c)
-        if (down(c)) return false;
-      return true;
-    };
-    for (const int x : {to + 1, to + 2, from - 1, from - 2})
-      if (dark(bare, x, y) && apart(x)) return true;
+    for (int y = next; std::abs(y - rowY) <= 5; y += way) {
+      const auto apart = [&](int x) {
+        int a = x, b = x;
+        while (a - 1 >= x1 - minRun && dark(bare, a - 1, y)) --a;
+        while (b + 1 <= x2 + minRun && dark(bare, b + 1, y)) ++b;
+        for (int c = std::max(a, from); c <= std::min(b, to); ++c)
+          if (down(c)) return false;
+        return true;
+      };
+      for (const int x : {to + 1, to + 2, from - 1, from - 2})
+        if (dark(bare, x, y) && apart(x)) return true;
+    }
     return false;
   };
   const auto close = [&] {
