@@ -1308,7 +1308,15 @@ std::vector<double> horizontalMarks(const PageRaster& bare, int x1, int x2, int 
       marks.insert(marks.end(), lines.begin(), lines.end());
       marks.push_back(shapeBottom - 0.5);
     } else {
+      // A tick merged into a line that runs on past what counts (a box's line beside the scale
+      // at the tick's height) is part of the shape, not of the counted rows: where the shape
+      // reaches more than half a line's width past them, a line's width or so (a third of the
+      // thickest) at least, it marks that edge as well.
+      const int line = thickest / 3, shapeTop = shape.front().y, shapeBottom = shape.back().y;
+      const bool merged = line > 0 && shapeBottom - shapeTop + 1 >= 2 * line;
+      if (merged && shapeTop < rows.front().y - line / 2) marks.push_back(shapeTop + 1.5);
       marks.push_back((rows[first].y + rows[last].y + 1) / 2.0);
+      if (merged && shapeBottom > rows.back().y + line / 2) marks.push_back(shapeBottom - 0.5);
     }
     rows.clear();
     shape.clear();

@@ -623,6 +623,42 @@ TEST_F(PageJudgeFinds, AFilledBoxAgainstTheSideLineMarksItsEdgesAndATickIntoItNo
   }
 }
 
+TEST_F(PageJudgeFinds, ATickMergedIntoABoxsLineBesideTheScaleIsMarkedWhereItIsDrawn) {
+  // Two ticks drawn from a scale's side line 1.2 points apart, the lower one at the top
+  // line of a box beside the scale that runs on past the reach of a tick: at the render's
+  // resolution they are one patch of ink, the lower tick's rows one run with the box's line. The
+  // lower tick is marked where it is drawn, not only the upper one (a label of the lower tick
+  // judged against the upper one would be read as standing off its tick). Lines a point wide.
+  if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
+  constexpr double kPt = 1.0 / 72;
+  const double side = 1, upper = 2.5, lower = upper + 1.2 * kPt, far = 3.2;
+  const int dpi = 300;
+  const fs::path pdf = home.path() / "merged-tick.pdf";
+  const auto f = [](double v) { return static_cast<float>(v); };
+  veDAD w;
+  w.BeginDoc(pdf.string());
+  w.SetScale(1, 0);
+  w.SetPaperSize(255, 8.5f, 11);
+  w.BeginPage(0);
+  w.SetLineWidth(f(kPt));
+  w.DrawLine(f(side), 0.5f, f(side), 7, 0);
+  for (const double t : {upper, lower, far}) w.DrawLine(f(side - 0.06), f(t), f(side), f(t), 0);
+  w.DrawRect(f(side), f(lower), 0.4f, 0.3f, 2, 0, 255);
+  w.EndDoc();
+  const PageRaster bare(pdf, 1, dpi, PageRaster::Text::LeftOut);
+  ASSERT_TRUE(bare.ok()) << bare.error();
+  const int x = static_cast<int>(side * dpi), x1 = x - 39, x2 = x + 39;
+  const auto atSide = [&](int from, int to) {
+    return (std::abs(from - x) <= 4 || std::abs(to - x) <= 4) && from > x1 && to < x2;
+  };
+  const std::vector<double> marks = horizontalMarks(bare, x1, x2, dpi / 2, 7 * dpi, 9, atSide, 12);
+  std::string found;
+  for (const double m : marks) found += " " + std::to_string(m / dpi);
+  for (const double t : {upper, lower, far})
+    EXPECT_TRUE(std::any_of(marks.begin(), marks.end(), [&](double m) { return std::fabs(m / dpi - t) <= 1.5 / dpi; }))
+        << "the tick at " << t << " in:" << found;
+}
+
 TEST_F(PageJudgeFinds, TicksJustBelowACrossedBoxsTopLineStandWhereTheyAreDrawn) {
   // Two boundaries' ticks and a tick of the scale drawn from a side line close under the top line
   // of a box crossed by an X beside it, which runs on past the reach of a tick: at the render's
