@@ -513,6 +513,12 @@ class Placing {
         break;
       }
     }
+    // The scale's top and foot lines read as ticks too: a label just inside one is read at it.
+    // A mark that prints as one with the line is read there as well.
+    const bool band = bandBottom_ > bandTop_;
+    if (band && markTop - bandTop_ > kOneMark) r.low = std::max(r.low, (bandTop_ + markBottom) / 2 + kNearer - figures);
+    if (band && bandBottom_ - markBottom > kOneMark)
+      r.high = std::min(r.high, (bandBottom_ + markTop) / 2 - kNearer - figures);
     // A line beside the scale (a sample's box in the next column) reads as a tick too, but not at
     // the scale's top and foot: their labels always stand just inside the lines, where a box
     // beginning near the break cannot be taken for the page's end.

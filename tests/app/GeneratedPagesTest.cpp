@@ -315,10 +315,16 @@ TEST_F(GeneratedPages, EveryLogPageOfGeneratedProjectsHolds) {
 // - 5065, descriptions of a narrow shrinking column set around three water notes, each running on
 //   into the layer below, until the last one above the foot was left out (Letter on A5);
 // - 5816, the depth scale's top label on a tick under two points below the top line's edge, read
-//   against a sample box's foot beside it (Letter on A5).
+//   against a sample box's foot beside it (Letter on A5);
+// - 6608, an elevation label of a boundary on the page's first tick set just under the top line,
+//   read at the line (A4 laid out on Letter);
+// - 6483, a steep diagonal of a sample box's V leaving its corner at the depth scale's side line,
+//   read as a tick (Legal laid out on Letter);
+// - 6602, a boundary's tick drawn into a box's line beside the scale, one patch of ink with the
+//   tick above it, read as that tick alone.
 TEST_F(GeneratedPages, LogPagesOfSeedsThatOnceFailedHold) {
   if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
-  judgeLogPages({5366, 5394, 5636, 5236, 5118, 5208, 5065, 5816});
+  judgeLogPages({5366, 5394, 5636, 5236, 5118, 5208, 5065, 5816, 6608, 6483, 6602});
 }
 
 TEST_F(GeneratedPages, EveryFenceSheetOfGeneratedProjectsHolds) {

@@ -1238,27 +1238,31 @@ std::vector<double> horizontalMarks(const PageRaster& bare, int x1, int x2, int 
     r.run = r.to - r.from + 1;
     return r;
   };
-  // Whether the row y, next to a mark's row at rowY with its run from..to, holds a piece of ink
-  // that reaches past either end of the run apart from every line that runs down through the
+  // Whether the row next to a mark's row at rowY with its run from..to, or one of the next four
+  // rows on that way (a steep stroke leaves the run's ends only a few rows on), holds a piece of
+  // ink that reaches past either end of the run apart from every line that runs down through the
   // run (the side line a tick is drawn from): the run's stroke going on, slanting, away from it.
-  const auto goesOnSlanting = [&](int y, int rowY, int from, int to) {
+  const auto goesOnSlanting = [&](int next, int rowY, int from, int to) {
+    const int way = next - rowY;
     // A line runs down through it where it holds ink in the run's row and the next fifteen (a
     // slanting stroke, however thick, leaves a column sooner).
     const auto down = [&](int x) {
       for (int k = 0; k <= 15; ++k)
-        if (!dark(bare, x, rowY + k * (y - rowY))) return false;
+        if (!dark(bare, x, rowY + k * way)) return false;
       return true;
     };
-    const auto apart = [&](int x) {
-      int a = x, b = x;
-      while (a - 1 >= x1 - minRun && dark(bare, a - 1, y)) --a;
-      while (b + 1 <= x2 + minRun && dark(bare, b + 1, y)) ++b;
-      for (int c = std::max(a, from); c <= std::min(b, to); ++c)
-        if (down(c)) return false;
-      return true;
-    };
-    for (const int x : {to + 1, to + 2, from - 1, from - 2})
-      if (dark(bare, x, y) && apart(x)) return true;
+    for (int y = next; std::abs(y - rowY) <= 5; y += way) {
+      const auto apart = [&](int x) {
+        int a = x, b = x;
+        while (a - 1 >= x1 - minRun && dark(bare, a - 1, y)) --a;
+        while (b + 1 <= x2 + minRun && dark(bare, b + 1, y)) ++b;
+        for (int c = std::max(a, from); c <= std::min(b, to); ++c)
+          if (down(c)) return false;
+        return true;
+      };
+      for (const int x : {to + 1, to + 2, from - 1, from - 2})
+        if (dark(bare, x, y) && apart(x)) return true;
+    }
     return false;
   };
   const auto close = [&] {
@@ -1304,7 +1308,15 @@ std::vector<double> horizontalMarks(const PageRaster& bare, int x1, int x2, int 
       marks.insert(marks.end(), lines.begin(), lines.end());
       marks.push_back(shapeBottom - 0.5);
     } else {
+      // A tick merged into a line that runs on past what counts (a box's line beside the scale
+      // at the tick's height) is part of the shape, not of the counted rows: where the shape
+      // reaches more than half a line's width past them, a line's width or so (a third of the
+      // thickest) at least, it marks that edge as well.
+      const int line = thickest / 3, shapeTop = shape.front().y, shapeBottom = shape.back().y;
+      const bool merged = line > 0 && shapeBottom - shapeTop + 1 >= 2 * line;
+      if (merged && shapeTop < rows.front().y - line / 2) marks.push_back(shapeTop + 1.5);
       marks.push_back((rows[first].y + rows[last].y + 1) / 2.0);
+      if (merged && shapeBottom > rows.back().y + line / 2) marks.push_back(shapeBottom - 0.5);
     }
     rows.clear();
     shape.clear();

@@ -536,6 +536,41 @@ TEST_F(PageJudgeFinds, AnXsDiagonalsAtTheCornerOfABoxAreNoTick) {
     EXPECT_NEAR(marks[i] / dpi, ticks[i], 1.5 / dpi) << "the tick at " << ticks[i] << " in";
 }
 
+TEST_F(PageJudgeFinds, ASteepDiagonalFromABoxsCornerIsNoTick) {
+  // As above, with narrow boxes and thick lines: the diagonals leave the side line so steeply
+  // that the row after the longest of their first rows holds no ink past that row's run, only a
+  // few rows further on. Their first rows are still no tick.
+  if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
+  const fs::path pdf = home.path() / "steep-boxes.pdf";
+  const double boxTops[] = {1, 3, 5}, heights[] = {0.6, 0.5, 0.45}, side = 1, width = 0.3;
+  const double ticks[] = {0.7, 2.96, 6};
+  veDAD w;
+  w.BeginDoc(pdf.string());
+  w.SetScale(1, 0);
+  w.SetPaperSize(255, 8.5f, 11);
+  w.BeginPage(0);
+  w.SetLineWidth(0.014f);
+  w.DrawLine(static_cast<float>(side), 0.5f, static_cast<float>(side), 7, 0);
+  for (const double t : ticks) {
+    const auto y = static_cast<float>(t);
+    w.DrawLine(static_cast<float>(side - 0.1), y, static_cast<float>(side), y, 0);
+  }
+  drawCrossedBoxes(w, side, width, boxTops, heights);
+  w.EndDoc();
+  const int dpi = 300;
+  const PageRaster bare(pdf, 1, dpi, PageRaster::Text::LeftOut);
+  ASSERT_TRUE(bare.ok()) << bare.error();
+  const int x = static_cast<int>(side * dpi), x1 = x - 39, x2 = x + 39;
+  const std::vector<double> marks = horizontalMarks(bare, x1, x2, dpi / 2, 7 * dpi, 9, [&](int from, int to) {
+    return (std::abs(from - x) <= 4 || std::abs(to - x) <= 4) && from > x1 && to < x2;
+  });
+  std::string found;
+  for (const double m : marks) found += " " + std::to_string(m / dpi);
+  ASSERT_EQ(marks.size(), std::size(ticks)) << found;
+  for (std::size_t i = 0; i < std::size(ticks); ++i)
+    EXPECT_NEAR(marks[i] / dpi, ticks[i], 1.5 / dpi) << "the tick at " << ticks[i] << " in";
+}
+
 TEST_F(PageJudgeFinds, AFilledBoxAgainstTheSideLineMarksItsEdgesAndATickIntoItNotItsMiddle) {
   // A sample's box filled black against a scale's side line reads as its top and bottom edges,
   // never as a mark at its middle, which a label beside the box would be judged against. So does
@@ -586,6 +621,42 @@ TEST_F(PageJudgeFinds, AFilledBoxAgainstTheSideLineMarksItsEdgesAndATickIntoItNo
     ASSERT_EQ(marks.size(), c.marks.size()) << found;
     for (std::size_t i = 0; i < marks.size(); ++i) EXPECT_NEAR(marks[i] / dpi, c.marks[i], 2.0 / dpi) << found;
   }
+}
+
+TEST_F(PageJudgeFinds, ATickMergedIntoABoxsLineBesideTheScaleIsMarkedWhereItIsDrawn) {
+  // Two ticks drawn from a scale's side line 1.2 points apart, the lower one at the top
+  // line of a box beside the scale that runs on past the reach of a tick: at the render's
+  // resolution they are one patch of ink, the lower tick's rows one run with the box's line. The
+  // lower tick is marked where it is drawn, not only the upper one (a label of the lower tick
+  // judged against the upper one would be read as standing off its tick). Lines a point wide.
+  if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
+  constexpr double kPt = 1.0 / 72;
+  const double side = 1, upper = 2.5, lower = upper + 1.2 * kPt, far = 3.2;
+  const int dpi = 300;
+  const fs::path pdf = home.path() / "merged-tick.pdf";
+  const auto f = [](double v) { return static_cast<float>(v); };
+  veDAD w;
+  w.BeginDoc(pdf.string());
+  w.SetScale(1, 0);
+  w.SetPaperSize(255, 8.5f, 11);
+  w.BeginPage(0);
+  w.SetLineWidth(f(kPt));
+  w.DrawLine(f(side), 0.5f, f(side), 7, 0);
+  for (const double t : {upper, lower, far}) w.DrawLine(f(side - 0.06), f(t), f(side), f(t), 0);
+  w.DrawRect(f(side), f(lower), 0.4f, 0.3f, 2, 0, 255);
+  w.EndDoc();
+  const PageRaster bare(pdf, 1, dpi, PageRaster::Text::LeftOut);
+  ASSERT_TRUE(bare.ok()) << bare.error();
+  const int x = static_cast<int>(side * dpi), x1 = x - 39, x2 = x + 39;
+  const auto atSide = [&](int from, int to) {
+    return (std::abs(from - x) <= 4 || std::abs(to - x) <= 4) && from > x1 && to < x2;
+  };
+  const std::vector<double> marks = horizontalMarks(bare, x1, x2, dpi / 2, 7 * dpi, 9, atSide, 12);
+  std::string found;
+  for (const double m : marks) found += " " + std::to_string(m / dpi);
+  for (const double t : {upper, lower, far})
+    EXPECT_TRUE(std::any_of(marks.begin(), marks.end(), [&](double m) { return std::fabs(m / dpi - t) <= 1.5 / dpi; }))
+        << "the tick at " << t << " in:" << found;
 }
 
 TEST_F(PageJudgeFinds, TicksJustBelowACrossedBoxsTopLineStandWhereTheyAreDrawn) {

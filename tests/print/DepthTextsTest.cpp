@@ -546,6 +546,43 @@ TEST_F(DepthTextsOnThePage, ABoundaryJustBelowAnUnlabelledPageTopIsReadAgainstIt
   }
 }
 
+TEST_F(DepthTextsOnThePage, ABoundaryOnTheFirstLabelledTickIsNotReadAtTheTopLine) {
+  // A page from 34.05 ft to 74 ft on 8 in, no tick at its top: the first tick, 35 ft (0.19 in
+  // below the top line), is labelled, and a boundary at 34.94 ft prints as one mark with it. The
+  // boundary's label, crowded off the tick by the tick's own, finds no place above it nearer its
+  // tick than the top line, which a reader reads a label just under it at; it gives way.
+  log_.Header[LogData::kElevationHeader] = "200";
+  for (const auto& [top, bottom] : {std::pair{"30", "34.94"}, {"34.94", "80"}}) {
+    Layer& layer = addLayer(top, bottom);
+    layer.ShowOnDepthColumn = "true";
+    layer.ShowOnElevationColumn = "true";
+  }
+  Column depth = framed(ztColumnType::Depth, 1, 0.5);
+  Column elevation = framed(ztColumnType::Elevation, 0.5, 0.5);
+  for (Column* scale : {&depth, &elevation}) {
+    scale->TickInterval = "5";
+    scale->MinorTicksPerMajor = "5";
+    scale->DrawLeftLabels = "1";
+    scale->DrawRightTicksLeft = "1";
+    scale->PrintBoundary = "0";
+  }
+  print(depth, 34.05, 74);
+  print(elevation, 34.05, 74);
+  finish();
+  const std::vector<PlacedWord> all = words(1);
+  expectInsideTheLines(all);
+  expectApart(all);
+  EXPECT_EQ(wordsNamed(all, "35").size(), 1u);
+  EXPECT_EQ(wordsNamed(all, "165").size(), 1u);
+  const double top = yOf(34.05, 34.05, 74), own = yOf(34.94, 34.05, 74), next = yOf(36, 34.05, 74);
+  for (const char* label : {"34.94", "165.06"})
+    for (const PlacedWord& w : wordsNamed(all, label)) {
+      SCOPED_TRACE(label);
+      EXPECT_LT(std::fabs(w.yMid() - own), std::fabs(w.yMid() - top));
+      EXPECT_LT(std::fabs(w.yMid() - own), std::fabs(w.yMid() - next));
+    }
+}
+
 TEST_F(DepthTextsOnThePage, TheScalesTopAndFootLabelsStandInsideTheLinesWhateverIsNearTheBreaks) {
   // Pages of 40 ft on 8 in, from 35 ft to 75 ft, half a foot (a tenth of an inch, less than a line
   // of 8 points) inside each break: the edges of sample boxes in the column beside the scales, or
