@@ -504,71 +504,52 @@ TEST_F(PageJudgeFinds, AnXsDiagonalsAtTheCornerOfABoxAreNoTick) {
   // A scale's side line with short ticks drawn into it, and beside it samples' boxes crossed by
   // an X whose top and bottom lines run on past the reach of a tick: such a line is no tick, and
   // neither are the first rows of its diagonals, still joined to the side line at its corner.
-  // The ticks are found, one just above a box's top, and nothing else.
+  // The ticks are found, one just above a box's top, and nothing else. With narrow boxes and
+  // thick lines the diagonals leave the side line so steeply that the row after the longest of
+  // their first rows holds no ink past that row's run, only a few rows further on: their first
+  // rows are still no tick.
   if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
-  const fs::path pdf = home.path() / "crossed-boxes.pdf";
-  const double boxTops[] = {1, 3, 5}, heights[] = {0.21, 0.4, 0.12}, side = 1, width = 1.2;
-  const double ticks[] = {0.7, 2.5, 2.96, 6};
-  veDAD w;
-  w.BeginDoc(pdf.string());
-  w.SetScale(1, 0);
-  w.SetPaperSize(255, 8.5f, 11);
-  w.BeginPage(0);
-  w.SetLineWidth(0.01f);
-  w.DrawLine(static_cast<float>(side), 0.5f, static_cast<float>(side), 7, 0);
-  for (const double t : ticks) {
-    const auto y = static_cast<float>(t);
-    w.DrawLine(static_cast<float>(side - 0.1), y, static_cast<float>(side), y, 0);
+  struct Case {
+    const char* name;
+    std::vector<double> heights;  // of the boxes at 1, 3 and 5 in
+    double width, lineWidth;
+    std::vector<double> ticks;
+  };
+  const Case cases[] = {
+      {"wide boxes", {0.21, 0.4, 0.12}, 1.2, 0.01, {0.7, 2.5, 2.96, 6}},
+      {"narrow boxes, thick lines", {0.6, 0.5, 0.45}, 0.3, 0.014, {0.7, 2.96, 6}},
+  };
+  const double boxTops[] = {1, 3, 5}, side = 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path pdf = home.path() / "crossed-boxes.pdf";
+    const double heights[] = {c.heights[0], c.heights[1], c.heights[2]};
+    veDAD w;
+    w.BeginDoc(pdf.string());
+    w.SetScale(1, 0);
+    w.SetPaperSize(255, 8.5f, 11);
+    w.BeginPage(0);
+    w.SetLineWidth(static_cast<float>(c.lineWidth));
+    w.DrawLine(static_cast<float>(side), 0.5f, static_cast<float>(side), 7, 0);
+    for (const double t : c.ticks) {
+      const auto y = static_cast<float>(t);
+      w.DrawLine(static_cast<float>(side - 0.1), y, static_cast<float>(side), y, 0);
+    }
+    drawCrossedBoxes(w, side, c.width, boxTops, heights);
+    w.EndDoc();
+    const int dpi = 300;
+    const PageRaster bare(pdf, 1, dpi, PageRaster::Text::LeftOut);
+    ASSERT_TRUE(bare.ok()) << bare.error();
+    const int x = static_cast<int>(side * dpi), x1 = x - 39, x2 = x + 39;
+    const std::vector<double> marks = horizontalMarks(bare, x1, x2, dpi / 2, 7 * dpi, 9, [&](int from, int to) {
+      return (std::abs(from - x) <= 4 || std::abs(to - x) <= 4) && from > x1 && to < x2;
+    });
+    std::string found;
+    for (const double m : marks) found += " " + std::to_string(m / dpi);
+    ASSERT_EQ(marks.size(), c.ticks.size()) << found;
+    for (std::size_t i = 0; i < c.ticks.size(); ++i)
+      EXPECT_NEAR(marks[i] / dpi, c.ticks[i], 1.5 / dpi) << "the tick at " << c.ticks[i] << " in";
   }
-  drawCrossedBoxes(w, side, width, boxTops, heights);
-  w.EndDoc();
-  const int dpi = 300;
-  const PageRaster bare(pdf, 1, dpi, PageRaster::Text::LeftOut);
-  ASSERT_TRUE(bare.ok()) << bare.error();
-  const int x = static_cast<int>(side * dpi), x1 = x - 39, x2 = x + 39;
-  const std::vector<double> marks = horizontalMarks(bare, x1, x2, dpi / 2, 7 * dpi, 9, [&](int from, int to) {
-    return (std::abs(from - x) <= 4 || std::abs(to - x) <= 4) && from > x1 && to < x2;
-  });
-  std::string found;
-  for (const double m : marks) found += " " + std::to_string(m / dpi);
-  ASSERT_EQ(marks.size(), std::size(ticks)) << found;
-  for (std::size_t i = 0; i < std::size(ticks); ++i)
-    EXPECT_NEAR(marks[i] / dpi, ticks[i], 1.5 / dpi) << "the tick at " << ticks[i] << " in";
-}
-
-TEST_F(PageJudgeFinds, ASteepDiagonalFromABoxsCornerIsNoTick) {
-  // As above, with narrow boxes and thick lines: the diagonals leave the side line so steeply
-  // that the row after the longest of their first rows holds no ink past that row's run, only a
-  // few rows further on. Their first rows are still no tick.
-  if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
-  const fs::path pdf = home.path() / "steep-boxes.pdf";
-  const double boxTops[] = {1, 3, 5}, heights[] = {0.6, 0.5, 0.45}, side = 1, width = 0.3;
-  const double ticks[] = {0.7, 2.96, 6};
-  veDAD w;
-  w.BeginDoc(pdf.string());
-  w.SetScale(1, 0);
-  w.SetPaperSize(255, 8.5f, 11);
-  w.BeginPage(0);
-  w.SetLineWidth(0.014f);
-  w.DrawLine(static_cast<float>(side), 0.5f, static_cast<float>(side), 7, 0);
-  for (const double t : ticks) {
-    const auto y = static_cast<float>(t);
-    w.DrawLine(static_cast<float>(side - 0.1), y, static_cast<float>(side), y, 0);
-  }
-  drawCrossedBoxes(w, side, width, boxTops, heights);
-  w.EndDoc();
-  const int dpi = 300;
-  const PageRaster bare(pdf, 1, dpi, PageRaster::Text::LeftOut);
-  ASSERT_TRUE(bare.ok()) << bare.error();
-  const int x = static_cast<int>(side * dpi), x1 = x - 39, x2 = x + 39;
-  const std::vector<double> marks = horizontalMarks(bare, x1, x2, dpi / 2, 7 * dpi, 9, [&](int from, int to) {
-    return (std::abs(from - x) <= 4 || std::abs(to - x) <= 4) && from > x1 && to < x2;
-  });
-  std::string found;
-  for (const double m : marks) found += " " + std::to_string(m / dpi);
-  ASSERT_EQ(marks.size(), std::size(ticks)) << found;
-  for (std::size_t i = 0; i < std::size(ticks); ++i)
-    EXPECT_NEAR(marks[i] / dpi, ticks[i], 1.5 / dpi) << "the tick at " << ticks[i] << " in";
 }
 
 TEST_F(PageJudgeFinds, AFilledBoxAgainstTheSideLineMarksItsEdgesAndATickIntoItNotItsMiddle) {
