@@ -39,6 +39,18 @@ std::string describe(const Word& w) {
          ", " + qv::numberToText(w.yMax) + "]";
 }
 
+// A plan label "B" of the width and lines given, for the dot at x, y.
+clsFencePage::PlanLabel planLabel(double x, double y, double width, int lines = 1) {
+  clsFencePage::PlanLabel l;
+  l.text = "B";
+  l.dotX = x;
+  l.dotY = y;
+  l.width = width;
+  l.lineHeight = 0.1;
+  l.height = lines * l.lineHeight;
+  return l;
+}
+
 }  // namespace
 
 class FenceLayout : public FenceFixture {
@@ -299,15 +311,6 @@ TEST_F(FenceLayout, ALabelWiderThanItsPlanIsShownWhole) {
 // line, or no room inside the box at all. A plan of one boring never blames other borings.
 TEST(FencePlanLabels, ALabelLeftOutKnowsWhatKeptItOff) {
   using Label = clsFencePage::PlanLabel;
-  const auto label = [](double x, double y, double width) {
-    Label l;
-    l.text = "B";
-    l.dotX = x;
-    l.dotY = y;
-    l.width = width;
-    l.height = l.lineHeight = 0.1;
-    return l;
-  };
   const clsFencePage::PlanBox box{0, 0, 2, 1};
   // Lines every hundredth of an inch across the box strike every place a label could take.
   clsFencePage::PlanMarks everywhere;
@@ -319,11 +322,11 @@ TEST(FencePlanLabels, ALabelLeftOutKnowsWhatKeptItOff) {
     bool borings, sectionLine;
   };
   const Case cases[] = {
-      {"wider than the box", {label(1, 0.5, 2.5)}, {}, false, false},
-      {"struck by the section line", {label(1, 0.5, 0.3)}, everywhere, false, true},
+      {"wider than the box", {planLabel(1, 0.5, 2.5)}, {}, false, false},
+      {"struck by the section line", {planLabel(1, 0.5, 0.3)}, everywhere, false, true},
       {"among other dots",
-       {label(1, 0.5, 0.5), label(1.06, 0.5, 0.5), label(0.94, 0.5, 0.5), label(1, 0.56, 0.5), label(1, 0.44, 0.5),
-        label(1, 0.5, 0.5)},
+       {planLabel(1, 0.5, 0.5), planLabel(1.06, 0.5, 0.5), planLabel(0.94, 0.5, 0.5), planLabel(1, 0.56, 0.5), planLabel(1, 0.44, 0.5),
+        planLabel(1, 0.5, 0.5)},
        {},
        true,
        false},
@@ -343,16 +346,6 @@ TEST(FencePlanLabels, ALabelLeftOutKnowsWhatKeptItOff) {
 // its letters keep off its own dot, and right under it the stroke round it too.
 TEST(FencePlanLabels, ALabelNeverCoversItsOwnDot) {
   using Label = clsFencePage::PlanLabel;
-  const auto label = [](double x, double y, double width, int lines) {
-    Label l;
-    l.text = "B";
-    l.dotX = x;
-    l.dotY = y;
-    l.width = width;
-    l.lineHeight = 0.1;
-    l.height = lines * l.lineHeight;
-    return l;
-  };
   const clsFencePage::PlanBox box{0, 0, 3, 2};
   struct Case {
     const char* name;
@@ -360,17 +353,17 @@ TEST(FencePlanLabels, ALabelNeverCoversItsOwnDot) {
   };
   const Case cases[] = {
       {"ringed by dots",
-       {label(1.5, 1, 0.3, 1), label(1.58, 1, 0.3, 1), label(1.42, 1, 0.3, 1), label(1.5, 1.08, 0.3, 1),
-        label(1.5, 0.92, 0.3, 1), label(1.5, 1, 0.6, 2)}},
+       {planLabel(1.5, 1, 0.3, 1), planLabel(1.58, 1, 0.3, 1), planLabel(1.42, 1, 0.3, 1), planLabel(1.5, 1.08, 0.3, 1),
+        planLabel(1.5, 0.92, 0.3, 1), planLabel(1.5, 1, 0.6, 2)}},
       {"a crowded spot",
-       {label(1.5, 1, 0.25, 1), label(1.52, 0.99, 0.25, 1), label(1.54, 0.98, 0.25, 1), label(1.51, 0.97, 0.25, 1),
-        label(1.48, 1, 0.3, 1), label(1.56, 1, 0.3, 1), label(1.53, 0.96, 0.3, 1), label(1.5, 1, 0.9, 2)}},
+       {planLabel(1.5, 1, 0.25, 1), planLabel(1.52, 0.99, 0.25, 1), planLabel(1.54, 0.98, 0.25, 1), planLabel(1.51, 0.97, 0.25, 1),
+        planLabel(1.48, 1, 0.3, 1), planLabel(1.56, 1, 0.3, 1), planLabel(1.53, 0.96, 0.3, 1), planLabel(1.5, 1, 0.9, 2)}},
       {"a tight row",
-       {label(1.2, 1, 0.25, 1), label(1.3, 1, 0.25, 1), label(1.4, 1, 0.25, 1), label(1.5, 1, 0.25, 1),
-        label(1.6, 1, 0.25, 1), label(1.7, 1, 0.25, 1), label(1.45, 1.05, 0.6, 2)}},
+       {planLabel(1.2, 1, 0.25, 1), planLabel(1.3, 1, 0.25, 1), planLabel(1.4, 1, 0.25, 1), planLabel(1.5, 1, 0.25, 1),
+        planLabel(1.6, 1, 0.25, 1), planLabel(1.7, 1, 0.25, 1), planLabel(1.45, 1.05, 0.6, 2)}},
       {"a row with a boring over its middle",
-       {label(1.26, 1, 0.15, 1), label(1.38, 1, 0.15, 1), label(1.5, 1, 0.15, 1), label(1.62, 1, 0.15, 1),
-        label(1.74, 1, 0.15, 1), label(1.5, 0.904, 0.2, 1)}},
+       {planLabel(1.26, 1, 0.15, 1), planLabel(1.38, 1, 0.15, 1), planLabel(1.5, 1, 0.15, 1), planLabel(1.62, 1, 0.15, 1),
+        planLabel(1.74, 1, 0.15, 1), planLabel(1.5, 0.904, 0.2, 1)}},
   };
   constexpr double r = 0.025, outline = 0.004;
   std::vector<Case> all(std::begin(cases), std::end(cases));
@@ -380,7 +373,7 @@ TEST(FencePlanLabels, ALabelNeverCoversItsOwnDot) {
   for (int k = 0; k < 200; ++k) {
     Case c{"scattered", {}};
     for (int j = 0; j < 8; ++j)
-      c.labels.push_back(label(1.5 + near(random), 1 + near(random), wide(random), j % 3 == 2 ? 2 : 1));
+      c.labels.push_back(planLabel(1.5 + near(random), 1 + near(random), wide(random), j % 3 == 2 ? 2 : 1));
     all.push_back(c);
   }
   for (const Case& c : all) {
@@ -405,15 +398,6 @@ TEST(FencePlanLabels, ALabelNeverCoversItsOwnDot) {
 // clear way, or is left out.
 TEST(FencePlanLabels, ALeaderKeepsOffTheScalesTexts) {
   using Label = clsFencePage::PlanLabel;
-  const auto label = [](double x, double y, double width) {
-    Label l;
-    l.text = "B";
-    l.dotX = x;
-    l.dotY = y;
-    l.width = width;
-    l.height = l.lineHeight = 0.1;
-    return l;
-  };
   const clsFencePage::PlanBox box{0, 0, 3, 2};
   // The scale as the plan draws it along the box's foot: its number over the bar's right end,
   // the bar, and the title under it.
@@ -425,13 +409,13 @@ TEST(FencePlanLabels, ALeaderKeepsOffTheScalesTexts) {
   std::vector<std::vector<Label>> all = {
       // Borings one on another on the section line right above the number: the labels that
       // find no room beside them are pushed away, toward the number.
-      {label(1.5, 1.6, 0.2), label(1.53, 1.6, 0.3), label(1.47, 1.6, 0.3), label(1.52, 1.6, 0.3)},
+      {planLabel(1.5, 1.6, 0.2), planLabel(1.53, 1.6, 0.3), planLabel(1.47, 1.6, 0.3), planLabel(1.52, 1.6, 0.3)},
   };
   std::mt19937 random(45);
   std::uniform_real_distribution<double> across(1.2, 1.8), down(1.4, 1.66), wide(0.15, 0.5);
   for (int k = 0; k < 300; ++k) {
     std::vector<Label> labels;
-    for (int j = 0; j < 6; ++j) labels.push_back(label(across(random), down(random), wide(random)));
+    for (int j = 0; j < 6; ++j) labels.push_back(planLabel(across(random), down(random), wide(random)));
     all.push_back(labels);
   }
   int leaders = 0;
