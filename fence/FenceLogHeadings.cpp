@@ -388,9 +388,11 @@ void clsFenceLog::arrangeStripLabels(const std::vector<PlacedStrip>& strips, dou
     }
     TitlePlace& title = labels.title;
     if (title.shown) {
-      // It keeps off its own headings where they were lifted, as off those of the strips beside it.
+      // It keeps off its own headings where they were lifted, as off those of the strips beside it,
+      // and off its own well's casing where that sticks up beside the strip into the title's line.
       std::vector<Box> keepOff = taken;
       keepOff.insert(keepOff.end(), lifted.begin(), lifted.end());
+      for (const Box& well : wellColumns(frame)) keepOff.push_back(well);
       for (std::size_t j = 0; j < drawn.size(); ++j)
         if (j != k && drawn[j].left < drawn[j].right && drawn[j].top < drawn[j].bottom) keepOff.push_back(drawn[j]);
       // Lifted above what it meets, again and again, as far as the sheet's frame lets it.
@@ -548,14 +550,7 @@ std::vector<clsFenceLog::Heading> clsFenceLog::headings(const StripFrame& frame)
   };
   // The well's stick-up, drawn in its column from the well's top down, may reach up beside a
   // heading: a heading that spills over its column keeps off it too.
-  std::vector<Box> wells;
-  const auto addWell = [&](const std::string& choice, double columnLeft) {
-    if (qv::toLowerCase(choice) == "well" && std::isfinite(frame.wellTop))
-      wells.push_back({columnLeft, std::max(frame.wellTop, plotInside.top), columnLeft + frame.dataWidth,
-                       std::numeric_limits<double>::infinity()});
-  };
-  for (std::size_t i = 0; i < o.PrintLeft.size(); ++i) addWell(o.PrintLeft[i], frame.leftColumn(i));
-  for (std::size_t i = 0; i < o.PrintRight.size(); ++i) addWell(o.PrintRight[i], frame.rightColumn(i));
+  const std::vector<Box> wells = wellColumns(frame);
   for (std::size_t i = 0; i < result.size(); ++i) {
     Heading& h = result[i];
     if (h.text.box.right - h.text.box.left <= frame.dataWidth) continue;
@@ -573,6 +568,20 @@ std::vector<clsFenceLog::Heading> clsFenceLog::headings(const StripFrame& frame)
   }
   writer.SetFontSize(f(saved));
   return result;
+}
+
+std::vector<clsFenceLog::Box> clsFenceLog::wellColumns(const StripFrame& frame) const {
+  const clsFenceOptions& o = *FenceOptions;
+  std::vector<Box> wells;
+  if (!std::isfinite(frame.wellTop)) return wells;
+  const auto add = [&](const std::string& choice, double columnLeft) {
+    if (qv::toLowerCase(choice) == "well")
+      wells.push_back({columnLeft, std::max(frame.wellTop, plotInside.top), columnLeft + frame.dataWidth,
+                       std::numeric_limits<double>::infinity()});
+  };
+  for (std::size_t i = 0; i < o.PrintLeft.size(); ++i) add(o.PrintLeft[i], frame.leftColumn(i));
+  for (std::size_t i = 0; i < o.PrintRight.size(); ++i) add(o.PrintRight[i], frame.rightColumn(i));
+  return wells;
 }
 
 void clsFenceLog::drawHeadings(LogData& log, double stripLeft, double pageYScale, bool ignoreElevation,

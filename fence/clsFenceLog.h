@@ -213,6 +213,9 @@ class clsFenceLog {
   // Fits a turned title whose line box reaches up to `top` under the sheet frame's top line.
   void fitUnderSheetTop(TitlePlace& title, double top);
   std::vector<Heading> headings(const StripFrame& frame);
+  // The strip's well columns from the top of the well's casing (or the plot's top, which stops a
+  // stick-up) down: what the well draws above its strip's ground stands in them.
+  std::vector<Box> wellColumns(const StripFrame& frame) const;
   void drawHeadings(LogData& log, double stripLeft, double pageYScale, bool ignoreElevation,
                     const std::vector<Heading>& shown);
   // A line from its first point to its second with a head at the second, head long and as wide.

@@ -1002,3 +1002,38 @@ TEST_F(FencePlotEdges, ATitleAboveThePlotKeepsOffThePlanBesideIt) {
     }
   }
 }
+
+// A well whose casing sticks up above the ground, drawn in a column beside its strip up to the
+// casing's top, where the boring's long title, centred over the strip, reaches over that column:
+// whichever the stick-up and whichever side the well's column stands on, the title keeps off the
+// casing, and nothing is drawn under its letters.
+TEST_F(FencePlotEdges, ATitleKeepsOffItsOwnWellsStickUp) {
+  if (!qv::test::pdfToolsAvailable()) GTEST_SKIP() << "qpdf and poppler are not installed";
+  const char* label = "MW-20 (nested well, deep)";
+  for (const bool right : {true, false})
+    for (const char* stickUp : {"1", "2", "3", "4", "6"}) {
+      const std::string name = std::string(right ? "right" : "left") + "_" + stickUp;
+      SCOPED_TRACE(std::string("well on the ") + (right ? "right" : "left") + ", sticking up " + stickUp + " ft");
+      clsFileData project;
+      project.Logs.clear();
+      project.Logs.push_back(qv::test::makeBoring(label, "100", "0", "100", {{"0", "6", "CL"}, {"6", "20", "SP"}}));
+      qv::test::addTwoPipeWell(*project.Logs[0]);
+      for (const auto& pipe : project.Logs[0]->Well.Pipes) pipe->StickupHeight = stickUp;
+      clsFenceOptions& o = project.FenceOptions;
+      qv::test::plainSection(o);
+      o.PrintLeft = {right ? "" : "Well", "", ""};
+      o.PrintLeftTitle = {right ? "" : "Well", "", ""};
+      o.PrintRight = {right ? "Well" : "", "", ""};
+      o.PrintRightTitle = {right ? "Well" : "", "", ""};
+      const auto words = printSheet(project, "title_over_stick_up_" + name);
+      for (const std::string& note : sheet->printNotes) EXPECT_EQ(note.find("The title of"), std::string::npos) << note;
+      const double pixel = 1.0 / 300;
+      for (const char* piece : {"MW-20", "(nested", "well,", "deep)"}) {
+        const auto found = qv::test::wordsNamed(words, piece);
+        ASSERT_EQ(found.size(), 1u) << piece;
+        const Word& w = found[0];
+        EXPECT_EQ(inkWithoutText(w.xMin + pixel, w.yMin + pixel, w.xMax - pixel, w.yMax - pixel), 0)
+            << "drawing under " << describe(w);
+      }
+    }
+}
