@@ -344,10 +344,13 @@ void clsFenceLog::arrangeStripLabels(const std::vector<PlacedStrip>& strips, dou
     }
     // A heading that would stand over a title or heading of a strip beside it is lifted over its
     // own column to just above what it meets, a few of its lines at the most, clear of the other
-    // strips' drawing, the plot's top line and its ticks, and the headings of its strip set before
-    // it. Only one that finds no such place is left out and named.
+    // strips' drawing, the plot's top line and its ticks, and the other headings of its strip
+    // (those set before it where they were set, those after it where they stand). Only one that
+    // finds no such place is left out and named.
     std::vector<Box> lifted;
-    for (Heading& h : headings(frame)) {
+    std::vector<Heading> own = headings(frame);
+    for (std::size_t m = 0; m < own.size(); ++m) {
+      Heading& h = own[m];
       const auto clearOf = [&](const Box& box, const std::vector<Box>& boxes) {
         return std::none_of(boxes.begin(), boxes.end(), [&](const Box& b) { return meets(box, b); });
       };
@@ -357,6 +360,7 @@ void clsFenceLog::arrangeStripLabels(const std::vector<PlacedStrip>& strips, dou
       }
       std::vector<Box> keepOff = taken;
       for (const Heading& set : labels.headings) keepOff.push_back(set.text.box);
+      for (std::size_t n = m + 1; n < own.size(); ++n) keepOff.push_back(own[n].text.box);
       for (std::size_t j = 0; j < drawn.size(); ++j)
         if (j != k && drawn[j].left < drawn[j].right && drawn[j].top < drawn[j].bottom) keepOff.push_back(drawn[j]);
       keepOff.push_back({plotInside.left - frameHalfLine, plotInside.top - 2 * frameHalfLine,

@@ -258,7 +258,7 @@ TEST_F(FencePlotEdges, TheTitleAndHeadingsOfABoringAtThePlotsFootStayOffTheFootL
     o.HorizontalStep = "10";
     o.VerticalMax = "30";
     o.VerticalFirstLabel = "30";
-    o.VerticalStep = "2";
+    o.VerticalStep = "1";
     o.VerticalScale = "200";  // 5.08 m to the inch: 30 down to 14
     o.PrintLeft = {"USCS", "Sample ID", ""};
     o.PrintLeftTitle = {"USCS", "ID", ""};
@@ -1036,4 +1036,52 @@ TEST_F(FencePlotEdges, ATitleKeepsOffItsOwnWellsStickUp) {
             << "drawing under " << describe(w);
       }
     }
+}
+
+// Two borings 8.6 ft apart by the plot's far end, each with its well and sample IDs headed on its
+// right, elevation ticks every foot and distance ticks every 5 ft: the later boring's "Sample",
+// wider than its column, is lifted over the side's ticks and then above the plot's top line, while
+// its "Well", which would stand over the earlier boring's "Sample", is lifted to where the first
+// stands. It keeps off it: each heading reads as its own word, and no two words stand over each
+// other.
+TEST_F(FencePlotEdges, ALiftedHeadingKeepsOffTheHeadingsOfItsStripSetAfterIt) {
+  if (!qv::test::pdfToolsAvailable()) GTEST_SKIP() << "qpdf and poppler are not installed";
+  for (const char* ground : {"105.1", "105.2", "105.3", "105.4", "105.5"}) {
+    SCOPED_TRACE(std::string("ground at ") + ground);
+    clsFileData project;
+    project.Logs.clear();
+    project.Logs.push_back(qv::test::makeBoring("B-19", "250.2", "0", ground, {{"0", "6", "CL"}}));
+    project.Logs.push_back(qv::test::makeBoring("B-37", "258.8", "0", ground, {{"0", "6", "CL"}}));
+    clsFenceOptions& o = project.FenceOptions;
+    qv::test::plainSection(o);
+    o.EW = {"0", "300"};
+    o.VerticalStep = "1";
+    o.HorizontalStep = "5";
+    o.LogWidth = "0.16 in";
+    o.DataWidth = "0.15 in";
+    o.DataFontSize = "4 pt";
+    o.DataTitleOffset = "0.12 in";
+    o.PrintLeft = {"", "", ""};
+    o.PrintLeftTitle = {"", "", ""};
+    o.PrintRight = {"Well", "Sample ID", ""};
+    o.PrintRightTitle = {"Well", "Sample", ""};
+    const auto words = printSheet(project, std::string("lifted_heading_") + ground);
+    // Each "Well" is printed, or named as left out.
+    std::size_t named = 0;
+    for (const std::string& note : sheet->printNotes) named += note.find("\"Well\" of boring \"B-") != std::string::npos;
+    EXPECT_EQ(qv::test::wordsNamed(words, "Well").size() + named, 2u);
+    std::vector<Word> inPlot;
+    for (const Word& w : words) {
+      if (w.text.rfind("Well", 0) == 0 || w.text.rfind("Sam", 0) == 0)
+        EXPECT_TRUE(w.text == "Well" || w.text == "Sample" || w.text == "Sam") << describe(w) << " runs into a heading";
+      if (w.xMin > plotLeft() && w.xMax < plotRight() && w.yMax < plotBottom()) inPlot.push_back(w);
+    }
+    for (std::size_t i = 0; i < inPlot.size(); ++i)
+      for (std::size_t j = i + 1; j < inPlot.size(); ++j) {
+        const Word& a = inPlot[i];
+        const Word& b = inPlot[j];
+        EXPECT_FALSE(a.xMin < b.xMax && b.xMin < a.xMax && a.yMin < b.yMax && b.yMin < a.yMax)
+            << describe(a) << " over " << describe(b);
+      }
+  }
 }
