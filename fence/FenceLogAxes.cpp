@@ -93,6 +93,33 @@ void clsFenceLog::fitDistanceAxis(double plotLeft, double plotRight) {
   if (xStep > 0 && xFirstLabel < xMin) xFirstLabel += ((xMin - xFirstLabel + xStep - 1) / xStep) * xStep;
 }
 
+clsFenceLog::DistanceLabels clsFenceLog::distanceLabels(double plotLeft, double plotBottom) {
+  veDAD& writer = *pdf;
+  DistanceLabels labels;
+  const double axisSize = writer.GetFontSize();
+  labels.size = axisSize;
+  if (FenceOptions->IgnoreCoordinates || xScale == 0 || !axisUsable(xFirstLabel, xMax, xStep, true)) return labels;
+  const double step = static_cast<double>(xStep) * xScale;
+  for (std::int64_t i = xFirstLabel; i <= xMax; i += xStep)
+    labels.size = std::min(labels.size, oneLineSize(writer, qv::integerToText(i), step - kLabelSpace));
+  writer.SetFontSize(f(labels.size));
+  const double rowHeight = writer.TextHeight();
+  double lastRight = -std::numeric_limits<double>::infinity();
+  for (std::int64_t i = xFirstLabel; i <= xMax; i += xStep) {
+    const std::string text = qv::integerToText(i);
+    const double x = static_cast<double>(i - xMin) * xScale + plotLeft;
+    const double w = writer.TextLength(text);
+    if (x - w / 2 < lastRight + kLabelSpace) {
+      labels.leftOut.push_back(text);
+      continue;
+    }
+    lastRight = x + w / 2;
+    labels.shown.push_back({text, {x - w / 2, plotBottom + kLabelGap, x + w / 2, plotBottom + kLabelGap + rowHeight}});
+  }
+  writer.SetFontSize(f(axisSize));
+  return labels;
+}
+
 void clsFenceLog::drawDistanceAxis(double plotLeft, double plotRight, double plotTop, double plotBottom) {
   clsFenceOptions& o = *FenceOptions;
   veDAD& writer = *pdf;
@@ -102,9 +129,6 @@ void clsFenceLog::drawDistanceAxis(double plotLeft, double plotRight, double plo
       const double x = static_cast<double>(i - xMin) * xScale + plotLeft;
       writer.DrawLine(f(x), f(plotTop), f(x), f(plotTop + kTick), 0);
       writer.DrawLine(f(x), f(plotBottom), f(x), f(plotBottom - kTick), 0);
-      const double boxWidth = static_cast<double>(xStep) * xScale;
-      writer.DrawTaggedBox(f(x - boxWidth / 2), f(plotBottom + kLabelGap), f(boxWidth), writer.TextHeight(),
-                           qv::integerToText(i), 12, 1, 0, 255);
       if (XMLExtends::ToBoolean(o.VerticalGrid) && plotLeft < x && x < plotRight) {
         writer.SetColorLine("black");
         drawGridLine(x, plotTop, x, plotBottom);
@@ -112,6 +136,21 @@ void clsFenceLog::drawDistanceAxis(double plotLeft, double plotRight, double plo
       }
       yield();
     }
+    // Each label centred on its tick in a box as wide as the step.
+    const DistanceLabels labels = distanceLabels(plotLeft, plotBottom);
+    const double axisSize = writer.GetFontSize();
+    writer.SetFontSize(f(labels.size));
+    const double boxWidth = static_cast<double>(xStep) * xScale;
+    for (const auto& [text, box] : labels.shown) {
+      const double x = (box.left + box.right) / 2;
+      PDFExtends::DrawTaggedBoxWithin(writer, x - boxWidth / 2, box.top, boxWidth, writer.TextHeight(), text, 12, 1, 0,
+                                      255);
+      yield();
+    }
+    for (const std::string& text : labels.leftOut)
+      notes.push_back("The distance label " + text +
+                      " under the fence plot is left out: the labels beside it leave no room for it.");
+    writer.SetFontSize(f(axisSize));
   }
   writer.SetFontSize(f(points(o.AxisLabelFontSize)));
   const double th = writer.TextHeight();
@@ -205,27 +244,25 @@ void clsFenceLog::drawElevationLabels(bool leftSide, double plotLeft, double plo
     labels.push_back({qv::integerToText(i), plotBottom - static_cast<double>(i - yMin) * yScale});
     yield();
   }
-  // One size for the whole scale: the largest at which every label fits its room, never below
-  // 4 points. A label with no room even then is left out and named.
+  // One size for the whole scale: the largest at which every label fits its room, and its line
+  // the step between two ticks, never below 4 points. A label with no room even then is left out
+  // and named, as is one that would stand on the last one printed above it.
   double size = axisSize;
   const double line = writer.TextHeight();
+  const double tickStep = static_cast<double>(yStep) * yScale;
   for (const Label& l : labels) {
     const double room = roomAt(l.y - line / 2, l.y + line / 2);
-    if (room > 0) size = std::min(size, oneLineSize(writer, l.text, room));
+    if (room > 0)
+      size = std::min({size, oneLineSize(writer, l.text, room),
+                       PDFExtends::ShrinkToFit(writer, room, tickStep, l.text, PDFExtends::TextLayout::Plain).size});
   }
   // The distance labels under the plot, where the first and last of them stand under the corners.
-  std::vector<SheetBox> below;
-  if (!FenceOptions->IgnoreCoordinates && xScale != 0 && axisUsable(xFirstLabel, xMax, xStep, true)) {
-    const double rowHeight = writer.TextHeight();
-    for (std::int64_t i = xFirstLabel; i <= xMax; i += xStep) {
-      const double x = static_cast<double>(i - xMin) * xScale + plotLeft;
-      const double w = writer.TextLength(qv::integerToText(i));
-      below.push_back({x - w / 2, plotBottom + kLabelGap, x + w / 2, plotBottom + kLabelGap + rowHeight});
-    }
-  }
+  std::vector<Box> below;
+  for (const auto& [text, box] : distanceLabels(plotLeft, plotBottom).shown) below.push_back(box);
   writer.SetFontSize(f(size));
   const double th = writer.TextHeight();
-  const double halfStep = static_cast<double>(yStep) * yScale / 2;
+  const double halfStep = tickStep / 2;
+  double lastBottom = -std::numeric_limits<double>::infinity();
   for (const Label& l : labels) {
     const double room = roomAt(l.y - th / 2, l.y + th / 2);
     if (!(room > 0) || writer.TextLength(l.text) > room) {
@@ -238,13 +275,19 @@ void clsFenceLog::drawElevationLabels(bool leftSide, double plotLeft, double plo
     double top = l.y - th / 2;
     const double width = writer.TextLength(l.text);
     const double left = leftSide ? start - width : start, right = leftSide ? start : start + width;
-    for (const SheetBox& b : below)
+    for (const Box& b : below)
       if (b.left < right && left < b.right && b.top < top + th) top = std::min(top, b.top - kSheetLineRoom - th);
     if (std::abs(top + th / 2 - l.y) >= halfStep) {
       notes.push_back("The elevation label " + l.text + " " + side +
                       " the fence plot is left out: the distance label under it leaves no room for it.");
       continue;
     }
+    if (top < lastBottom) {
+      notes.push_back("The elevation label " + l.text + " " + side +
+                      " the fence plot is left out: the labels beside it leave no room for it.");
+      continue;
+    }
+    lastBottom = top + th;
     // Set against the end by the plot, in a box as wide as the labels' room.
     const double boxLeft = leftSide ? start - (kLabelWidth - kLabelGap) : start;
     writer.DrawTaggedBox(f(boxLeft), f(top), f(kLabelWidth - kLabelGap), f(th), l.text, leftSide ? 34 : 33, 1, 0, 255);

@@ -17,6 +17,8 @@ namespace qv::fencelog {
 constexpr double kTick = 0.04;
 constexpr double kLabelGap = 0.02;
 constexpr double kLabelWidth = 0.5;
+// The least room between two labels of an axis, side by side.
+constexpr double kLabelSpace = 1.0 / 72;
 constexpr double kSlotGap = 0.05;
 constexpr double kNoElevation = -1234;
 

@@ -166,6 +166,16 @@ class clsFenceLog {
   // in use (and the head of a blow graph's arrow on that column's outer line), or half the strip.
   double outermostReach(bool leftSide) const;
   void drawDistanceAxis(double plotLeft, double plotRight, double plotTop, double plotBottom);
+  // The distance labels under the plot as they print, at the writer's current (the axis's) size:
+  // one size for them all, the largest (never below 4 points) at which each fits its step a point
+  // short; a label that would still come closer than a point to the last one printed is left out.
+  // The box of each printed label's line, centred on its tick.
+  struct DistanceLabels {
+    double size = 0;
+    std::vector<std::pair<std::string, Box>> shown;
+    std::vector<std::string> leftOut;
+  };
+  DistanceLabels distanceLabels(double plotLeft, double plotBottom);
   void drawVerticalAxis(double plotLeft, double plotRight, double plotTop, double plotBottom);
   // A dashed grid line, drawn in pieces that leave out the boxes of the strips' texts.
   void drawGridLine(double xa, double ya, double xb, double yb);

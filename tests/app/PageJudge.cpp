@@ -1080,6 +1080,7 @@ std::vector<HeldFenceText> distanceLabels(const HeldFence& held, const PlotFrame
     const double x = frame.left + (v - held.min - shift) * perUnit;
     t.where = {x - held.step * perUnit / 2, frame.bottom, x + held.step * perUnit / 2, frame.bottom + 0.25};
     t.y = frame.bottom + 0.08;
+    t.namedBy = {{"The distance label " + t.text + " under the fence plot is left out", ""}};
     labels.push_back(std::move(t));
   }
   return labels;

@@ -1085,3 +1085,87 @@ TEST_F(FencePlotEdges, ALiftedHeadingKeepsOffTheHeadingsOfItsStripSetAfterIt) {
       }
   }
 }
+
+// Axis labels on steps finer than the labels are tall or wide at the axis's size (elevation
+// labels every foot, 0.05 in apart, and distance labels every 5 ft, 0.125 in apart, "100" and up
+// wider than that) are set smaller, never below 4 points, and where even then one would stand on
+// the last one printed it is left out and named: every label is printed at its own tick, apart
+// from its neighbours, or named.
+TEST_F(FencePlotEdges, AxisLabelsOnFineStepsKeepOffEachOther) {
+  if (!qv::test::pdfToolsAvailable()) GTEST_SKIP() << "qpdf and poppler are not installed";
+  const struct {
+    const char* vertical;
+    const char* horizontal;
+  } cases[] = {{"1", "5"}, {"2", "5"}, {"10", "10"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string("elevation every ") + c.vertical + " ft, distance every " + c.horizontal + " ft");
+    clsFileData project;
+    project.Logs.clear();
+    project.Logs.push_back(qv::test::makeBoring("B-1", "100", "0", "100", {{"0", "6", "CL"}, {"6", "20", "SP"}}));
+    clsFenceOptions& o = project.FenceOptions;
+    qv::test::plainSection(o);
+    o.VerticalStep = c.vertical;
+    o.HorizontalStep = c.horizontal;
+    o.HorizontalFirstLabel = "0";
+    const auto words = printSheet(project, std::string("fine_axis_") + c.vertical + "_" + c.horizontal);
+    const std::string notes = qv::join(sheet->printNotes, "\n");
+    const clsFenceLog& section = *sheet->FenceLog;
+    const int vStep = std::stoi(c.vertical), hStep = std::stoi(c.horizontal);
+    struct Side {
+      const char* name;
+      std::vector<Word> labels;
+    };
+    Side left{"left of", {}}, right{"right of", {}}, under{"under", {}};
+    for (const Word& w : words) {
+      const bool number = !w.text.empty() && w.text.find_first_not_of("-0123456789") == std::string::npos;
+      if (w.yMid() > plotTop() - 0.1 && w.yMid() < plotBottom() + 0.1 && w.xMax < plotLeft() && w.xMin > plotLeft() - 0.5)
+        left.labels.push_back(w);
+      else if (w.yMid() > plotTop() - 0.1 && w.yMid() < plotBottom() + 0.1 && w.xMin > plotRight() &&
+               w.xMax < plotRight() + 0.5)
+        right.labels.push_back(w);
+      else if (w.yMin > plotBottom() && w.yMax < plotBottom() + 0.2 && number)
+        under.labels.push_back(w);
+    }
+    for (Side* side : {&left, &right, &under}) {
+      const bool elevation = side != &under;
+      std::vector<int> seen;
+      for (const Word& w : side->labels) {
+        ASSERT_TRUE(!w.text.empty() && w.text.find_first_not_of("-0123456789") == std::string::npos)
+            << describe(w) << " " << side->name << " the plot";
+        const double number = qv::parseNumber(w.text);
+        const double lowest = elevation ? 50 : static_cast<double>(section.xMin);
+        const double highest = elevation ? 110 : static_cast<double>(section.xMax);
+        ASSERT_TRUE(number >= lowest && number <= highest) << describe(w) << ": labels run together";
+        const int value = static_cast<int>(number);
+        EXPECT_EQ(value % (elevation ? vStep : hStep), 0) << describe(w) << ": labels run together";
+        // At its own tick: nearer it than any other.
+        if (elevation) {
+          const double y = plotTop() + (110 - value) * section.yScale;
+          EXPECT_LT(std::abs(w.yMid() - y), vStep * section.yScale / 2) << describe(w);
+        } else {
+          const double x = plotLeft() + (value - static_cast<double>(section.xMin)) * section.xScale;
+          EXPECT_LT(std::abs(w.xMid() - x), hStep * section.xScale / 2) << describe(w);
+        }
+        seen.push_back(value);
+      }
+      for (std::size_t i = 0; i < side->labels.size(); ++i)
+        for (std::size_t j = i + 1; j < side->labels.size(); ++j) {
+          const Word& a = side->labels[i];
+          const Word& b = side->labels[j];
+          EXPECT_FALSE(a.xMin < b.xMax && b.xMin < a.xMax && a.yMin < b.yMax && b.yMin < a.yMax)
+              << describe(a) << " over " << describe(b);
+        }
+      // Every label printed or named.
+      const std::string kind = elevation ? "The elevation label " : "The distance label ";
+      const int first = elevation ? 110 : static_cast<int>(section.xMin), last = elevation ? 50 : static_cast<int>(section.xMax);
+      const int step = elevation ? -vStep : hStep;
+      for (int v = first; elevation ? v >= last : v <= last; v += step) {
+        if (!elevation && v % hStep != 0) continue;
+        const std::string named = kind + std::to_string(v) + " " + side->name + " the fence plot is left out";
+        const bool printed = std::find(seen.begin(), seen.end(), v) != seen.end();
+        EXPECT_TRUE(printed != (notes.find(named) != std::string::npos))
+            << v << " " << side->name << " the plot: " << (printed ? "printed and named" : "neither printed nor named");
+      }
+    }
+  }
+}
