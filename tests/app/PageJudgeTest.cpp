@@ -296,6 +296,12 @@ TEST_F(PageJudgeFinds, AFenceTextLeftOutWithoutANoteOrHiddenByAClipIsLost) {
     ASSERT_EQ(found.faults.size(), 1u) << c.fault << ":\n" << joined(found.faults);
     EXPECT_EQ(found.faults[0].rfind(c.found, 0), 0u) << found.faults[0];
   }
+  // The distance label left out and named in the notes, as the axis names one with no room, is not lost.
+  Printed named = printed;
+  named.pdf = edited(pdf, [](std::string& page) { drawnEmpty(page, "(250) Tj"); }, home.path() / "named-distance.pdf");
+  named.notes.push_back("The distance label 250 under the fence plot is left out: the labels beside it leave no room for it.");
+  const DocumentFaults namedFaults = judgeDocument(named, home.path());
+  EXPECT_TRUE(namedFaults.faults.empty()) << joined(namedFaults.faults);
 }
 
 // A page of our writer's drawing, inches from the top-left.
