@@ -290,7 +290,8 @@ void clsFenceLog::drawElevationLabels(bool leftSide, double plotLeft, double plo
     lastBottom = top + th;
     // Set against the end by the plot, in a box as wide as the labels' room.
     const double boxLeft = leftSide ? start - (kLabelWidth - kLabelGap) : start;
-    writer.DrawTaggedBox(f(boxLeft), f(top), f(kLabelWidth - kLabelGap), f(th), l.text, leftSide ? 34 : 33, 1, 0, 255);
+    PDFExtends::DrawTaggedBoxWithin(writer, boxLeft, top, kLabelWidth - kLabelGap, th, l.text, leftSide ? 34 : 33, 1, 0,
+                                    255);
   }
   writer.SetFontSize(f(axisSize));
 }
