@@ -173,6 +173,8 @@ class GeneratedPages : public AppFixture {
   // Prints every log of each seed's project through the seed's template and judges its pages:
   // what the page judge finds, and on a plain site any text the notes name as left out, fails.
   void judgeLogPages(const std::vector<std::uint64_t>& seeds);
+  // Prints each seed's fence sheet through the master template and judges it.
+  void judgeFenceSheets(const std::vector<std::uint64_t>& seeds);
 
   static std::string whatItHolds(const GeneratedProject& project) {
     std::string text = "seed " + std::to_string(project.seed) +
@@ -327,14 +329,12 @@ TEST_F(GeneratedPages, LogPagesOfSeedsThatOnceFailedHold) {
   judgeLogPages({5366, 5394, 5636, 5236, 5118, 5208, 5065, 5816, 6608, 6483, 6602});
 }
 
-TEST_F(GeneratedPages, EveryFenceSheetOfGeneratedProjectsHolds) {
-  if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
+void GeneratedPages::judgeFenceSheets(const std::vector<std::uint64_t>& seeds) {
   app().SetupFolders();
   const fs::path tplFile = appState().fTemplates / appState().masterTemplateName.front();
-  const SeedRange seeds = seedsToJudge();
   Judges judges(home.path(), judgeThreads());
   int documents = 0;
-  for (std::uint64_t seed = seeds.first; seed < seeds.first + seeds.count; ++seed) {
+  for (const std::uint64_t seed : seeds) {
     const GeneratedProject project = generateProject(seed);
     const fs::path file = writeProject(project);
     FenceSheetPrinted printed;
@@ -354,6 +354,25 @@ TEST_F(GeneratedPages, EveryFenceSheetOfGeneratedProjectsHolds) {
   const std::vector<DocumentFaults> found = judges.done();
   tellAbout(found);
   report(found, documents);
+}
+
+TEST_F(GeneratedPages, EveryFenceSheetOfGeneratedProjectsHolds) {
+  if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
+  const SeedRange range = seedsToJudge();
+  std::vector<std::uint64_t> seeds;
+  for (std::uint64_t seed = range.first; seed < range.first + range.count; ++seed) seeds.push_back(seed);
+  judgeFenceSheets(seeds);
+}
+
+// Seeds of the long runs whose fence sheets once failed, each kept as a case of its own:
+// - 6876, a boring's title over its own well's casing, which sticks up into the title's line;
+// - 7113, a heading lifted over the strip beside it onto a heading of its own strip set above the
+//   plot, the two read as one word;
+// - 8277, a turned title broken into two lines by a plan label that repeats it whole, which the
+//   judge took for the title.
+TEST_F(GeneratedPages, FenceSheetsOfSeedsThatOnceFailedHold) {
+  if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
+  judgeFenceSheets({6876, 7113, 8277});
 }
 
 // What a plain site promises, read back as the program reads the project: samples 2.5 ft or more

@@ -1122,9 +1122,12 @@ void judgeFenceNothingLost(const Printed& doc, const PageRenders& page, const st
   // line from its foot), so that a turned title's words, or the pieces of one broken between its
   // letters, follow each other. A turned word stands in the box where its block begins: a title
   // broken between its letters runs on, line by line, past the box its first line stands in.
-  const auto inBox = [&](const PlotFrame& b) {
+  const auto inBox = [&](const PlotFrame& b, const std::optional<PlotFrame>& notIn) {
     std::vector<int> level, up;
-    const auto within = [&](double x, double y) { return x > b.left && x < b.right && y > b.top && y < b.bottom; };
+    const auto within = [&](double x, double y) {
+      const bool excluded = notIn && x > notIn->left && x < notIn->right && y > notIn->top && y < notIn->bottom;
+      return !excluded && x > b.left && x < b.right && y > b.top && y < b.bottom;
+    };
     for (std::size_t i = 0; i < seen.size(); ++i) {
       const PlacedWord& w = *seen[i].word;
       if (turned[i] < 0) {
@@ -1159,7 +1162,7 @@ void judgeFenceNothingLost(const Printed& doc, const PageRenders& page, const st
   for (const std::size_t k : order) {
     const HeldFenceText& held = texts[k];
     ++result.textsHeld;
-    const std::vector<int> in = inBox(held.where);
+    const std::vector<int> in = inBox(held.where, held.notIn);
     const std::vector<std::string> wanted = held.number ? std::vector<std::string>{"#"} : wordsOfText(held.text);
     if (findAndTake(wanted, seen, in, held.y, held.number, held.value) || named[k]) continue;
     // Where two overlapping strips share the plot, the later is drawn over the earlier: a text of
@@ -1672,6 +1675,9 @@ HeldFence heldFenceTexts(const clsFileData& project, const FenceSheetPrinted& pr
     title.where = {strip->left - 0.6, 0, strip->right + 0.6, frame.bottom};
     title.y = std::max(groundY, frame.top) - 0.3;
     title.namedBy = {{"The title of boring " + boring + " is left out", ""}, {cut, "with its title"}};
+    // A title keeps off the site plan's lines, so it never stands inside the plan, whose labels name
+    // the borings too.
+    if (MiscExtends::BoolVal(o.PrintSitePlan)) title.notIn = PlotFrame{in(o.PlanX1), in(o.PlanY1), in(o.PlanX2), in(o.PlanY2)};
     add(title);
     struct DataColumn {
       std::string kind, heading;

@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -64,6 +65,9 @@ struct HeldFenceText {
   bool number = false; // an axis's label: any word that reads its value
   double value = 0;
   PlotFrame where;     // the box of the page the middle of its words stands in
+  // A box inside that its words never stand in: the site plan for a strip's title, whose words
+  // the plan's labels repeat.
+  std::optional<PlotFrame> notIn;
   double y = 0;        // the height (page inches) it belongs at
   bool inPlot = false; // set inside the plot, which clips it
   // The notes that name it as left out: a note that begins with the first and holds the second.
