@@ -369,10 +369,12 @@ TEST_F(GeneratedPages, EveryFenceSheetOfGeneratedProjectsHolds) {
 // - 7113, a heading lifted over the strip beside it onto a heading of its own strip set above the
 //   plot, the two read as one word;
 // - 8277, a turned title broken into two lines by a plan label that repeats it whole, which the
-//   judge took for the title.
+//   judge took for the title;
+// - 8396, a text of a strip's column standing over the strip beside it, which the notes name as
+//   overlapping, a hair past that strip's edge and struck by the ink of its line.
 TEST_F(GeneratedPages, FenceSheetsOfSeedsThatOnceFailedHold) {
   if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
-  judgeFenceSheets({6876, 7113, 8277});
+  judgeFenceSheets({6876, 7113, 8277, 8396});
 }
 
 // What a plain site promises, read back as the program reads the project: samples 2.5 ft or more

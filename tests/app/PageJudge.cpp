@@ -1861,9 +1861,10 @@ unsigned judgeThreads() { return std::clamp(std::thread::hardware_concurrency() 
 
 // Where each pair of strips that the notes name as overlapping shares the page: where the two
 // strips' own columns (the strip and the data columns beside it) lie over each other inside the
-// plot. Nothing outside the plot is theirs to share: not the axes' labels, not the key, not the
-// titles above the plot.
+// plot, with the ink of the lines drawn on their edges. Nothing outside the plot is theirs to
+// share: not the axes' labels, not the key, not the titles above the plot.
 std::vector<PlotFrame> sharedByOverlappingStrips(const FenceSheetPrinted& printed, const PlotFrame& frame) {
+  constexpr double kHalfLine = 0.0075 / 2;
   const std::regex pair(R"(^The strips of borings (.+) and (.+) overlap on the fence section: )");
   std::vector<PlotFrame> shared;
   for (const std::string& note : printed.notes) {
@@ -1878,8 +1879,8 @@ std::vector<PlotFrame> sharedByOverlappingStrips(const FenceSheetPrinted& printe
     const FenceSheetPrinted::Strip* b = strip(m[2].str());
     EXPECT_TRUE(a && b) << "the note names strips the sheet did not draw: " << note;
     if (!a || !b) continue;
-    const double left = std::max({a->drawnLeft, b->drawnLeft, frame.left});
-    const double right = std::min({a->drawnRight, b->drawnRight, frame.right});
+    const double left = std::max(std::max(a->drawnLeft, b->drawnLeft) - kHalfLine, frame.left);
+    const double right = std::min(std::min(a->drawnRight, b->drawnRight) + kHalfLine, frame.right);
     if (right > left) shared.push_back({left, frame.top, right, frame.bottom});
   }
   return shared;
