@@ -39,11 +39,9 @@ std::vector<std::string> brokenBetweenLetters(veDAD& writer, const std::string& 
   return parts;
 }
 
-// The text in lines no wider than the room at the writer's size, broken after hyphens and at
-// blanks (which are dropped), each line as full as it will go. A piece wider than the room by
-// itself stands on a line of its own, or (betweenLetters) is broken between its letters, so that
-// no line leaves the room.
-std::vector<std::string> brokenToWidth(veDAD& writer, const std::string& text, double room, bool betweenLetters) {
+// The pieces a text may be broken into lines at: after its hyphens and at its blanks (which are
+// dropped).
+std::vector<std::string> piecesOf(const std::string& text) {
   std::vector<std::string> pieces;
   std::string piece;
   for (const char c : text) {
@@ -59,6 +57,15 @@ std::vector<std::string> brokenToWidth(veDAD& writer, const std::string& text, d
     }
   }
   if (!piece.empty()) pieces.push_back(piece);
+  return pieces;
+}
+
+// The text in lines no wider than the room at the writer's size, broken after hyphens and at
+// blanks (which are dropped), each line as full as it will go. A piece wider than the room by
+// itself stands on a line of its own, or (betweenLetters) is broken between its letters, so that
+// no line leaves the room.
+std::vector<std::string> brokenToWidth(veDAD& writer, const std::string& text, double room, bool betweenLetters) {
+  std::vector<std::string> pieces = piecesOf(text);
   std::vector<std::string> fitting;
   for (const std::string& p : pieces) {
     if (!betweenLetters || writer.TextLength(p) <= room) {
@@ -227,10 +234,24 @@ void clsFenceLog::fitUnderSheetTop(TitlePlace& title, double top) {
   const std::int64_t style = writer.GetFontStyle();
   const float saved = writer.GetFontSize();
   writer.SetFont(family, f(title.size), style | 1, 0);
-  title.size = oneLineSize(writer, title.text, room);
-  writer.SetFont(family, f(title.size), style | 1, 0);
-  title.lines = {title.text};
-  if (writer.TextLength(title.text) > room) title.lines = brokenToWidth(writer, title.text, room, true);
+  const double size = oneLineSize(writer, title.text, room);
+  writer.SetFont(family, f(size), style | 1, 0);
+  std::vector<std::string> lines = {title.text};
+  if (writer.TextLength(title.text) > room) lines = brokenToWidth(writer, title.text, room, true);
+  // Where a line would hold only a letter or two of a word broken between its letters, the
+  // title no longer reads: it keeps its line, which the frame leaves no room for, and is left out.
+  const auto letters = [](const std::string& line) {
+    return std::count_if(line.begin(), line.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+  };
+  const std::vector<std::string> pieces = piecesOf(title.text);
+  if (std::any_of(pieces.begin(), pieces.end(), [&](const std::string& piece) {
+        return writer.TextLength(piece) > room && letters(brokenBetweenLetters(writer, piece, room).front()) < 3;
+      })) {
+    writer.SetFont(family, saved, style, 0);
+    return;
+  }
+  title.size = size;
+  title.lines = std::move(lines);
   title.lineHeight = writer.TextHeight();
   title.width = 0;
   for (const std::string& line : title.lines)

@@ -12,6 +12,7 @@
 #include <set>
 
 #include "base/NumberText.h"
+#include "base/TextUtil.h"
 #include "fence/FenceFixture.h"
 #include "fence/clsFenceLog.h"
 #include "model/MiscExtends.h"
@@ -915,21 +916,30 @@ TEST_F(FenceLayout, TheWellLeavesItsHeadingsLettersWhole) {
 
 // A long title turned upright under a sheet frame close above the plot: it stays inside the frame,
 // set smaller where that fits it on its line, else at 4 points on as many lines as it needs, and
-// every letter of it is printed. (The frame's top line is at 1 in; the plot's at 1.5 in.)
+// every letter of it is printed. Where the room under the frame would hold only a letter or two
+// on a line, which reads as no title, it is left out and named. (The plot's top line is at 1.5 in;
+// B-101's strip begins half an inch under it, or a tenth at a ground of 108.)
 TEST_F(FenceLayout, ATurnedTitleStaysInsideTheSheetsFrame) {
   if (!qv::test::pdfToolsAvailable()) GTEST_SKIP() << "qpdf and poppler are not installed";
   struct Case {
     const char* frameTop;
+    const char* ground;
     bool oneLine;
+    bool shown;
   };
-  for (const Case& c : {Case{"0.75 in", true}, Case{"1.1 in", false}, Case{"1.3 in", false}}) {
-    SCOPED_TRACE(c.frameTop);
+  for (const Case& c : {Case{"0.75 in", "100", true, true}, Case{"1.1 in", "100", false, true},
+                        Case{"1.3 in", "100", false, true}, Case{"1.36 in", "108", false, false},
+                        Case{"1.39 in", "108", false, false}}) {
+    SCOPED_TRACE(std::string(c.frameTop) + ", ground at " + c.ground);
     clsFileData project;
     qv::test::turnedTitles(project, "0.05 in");
-    // B-101's strip begins half an inch under the plot's top line.
     project.Logs[0]->Label = "MW-36 (nested well, deep)";
+    project.Logs[0]->Header[LogData::kElevationHeader] = c.ground;
     project.FenceOptions.PageY1 = c.frameTop;
     const auto words = printSheet(project, std::string("turned_in_frame_") + c.frameTop);
+    const std::string named = "The title of boring \"MW-36 (nested well, deep)\" is left out";
+    const std::string notes = qv::join(sheet->printNotes, "\n");
+    EXPECT_EQ(notes.find(named) == std::string::npos, c.shown) << notes;
     const double frameTop = in(c.frameTop) + 0.0075 / 2;
     std::string title;
     std::vector<double> columns;
@@ -941,6 +951,10 @@ TEST_F(FenceLayout, ATurnedTitleStaysInsideTheSheetsFrame) {
         if (std::none_of(columns.begin(), columns.end(), [&](double x) { return std::abs(x - w.xMin) < 0.02; }))
           columns.push_back(w.xMin);
       }
+    if (!c.shown) {
+      EXPECT_EQ(title, "") << "pieces of a title left out";
+      continue;
+    }
     // Read line by line, its letters are the title's, in order (a line may end inside a word).
     std::string letters = title;
     letters.erase(std::remove(letters.begin(), letters.end(), ' '), letters.end());
