@@ -754,9 +754,10 @@ TEST_F(PageJudgeFinds, ALabelsTickBesideABoxRunningOnPastTheScaleIsItsOwn) {
   // A boundary's tick drawn into the depth column from the side line it shares with the samples
   // column, where a sample's box beside it runs on past the reach of a tick: the tick's row is one
   // run of ink with the box, yet it is a tick, and the label is read against it. Not against a
-  // mark a little over two points off it that a reader tells apart: the bottom line under a filled
-  // box the tick is the top of, or another tick above a thin crossed box the tick is the foot of.
-  // A label that does stand nearer another tick is still found.
+  // mark two points or so off it that a reader tells apart: the bottom line under a filled box the
+  // tick is the top of, or another tick just below a thin crossed box the tick is the top of. Each
+  // label stands nearer its own tick than the next tick the other way, and nearer that tick than
+  // the mark. A label that does stand nearer another tick is still found.
   if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
   constexpr double kPt = 1.0 / 72;
   const double xL = 1, xR = 1.35, lineTop = 1.5, perFoot = 0.3, lineBottom = lineTop + 20 * perFoot;
