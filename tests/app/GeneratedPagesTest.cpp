@@ -323,10 +323,15 @@ TEST_F(GeneratedPages, EveryLogPageOfGeneratedProjectsHolds) {
 // - 6483, a steep diagonal of a sample box's V leaving its corner at the depth scale's side line,
 //   read as a tick (Legal laid out on Letter);
 // - 6602, a boundary's tick drawn into a box's line beside the scale, one patch of ink with the
-//   tick above it, read as that tick alone.
+//   tick above it, read as that tick alone;
+// - 7467, a boundary's tick on the top of a filled sample box running on past the scale's reach,
+//   lost in the box's ink and its label read against the bottom line under the box (Tabloid laid
+//   out on Letter);
+// - 7511, a boundary's tick on the foot of a thin crossed sample box beside the scale, lost in the
+//   box's ink and its label read against the scale's tick just above (A5 laid out on Letter).
 TEST_F(GeneratedPages, LogPagesOfSeedsThatOnceFailedHold) {
   if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
-  judgeLogPages({5366, 5394, 5636, 5236, 5118, 5208, 5065, 5816, 6608, 6483, 6602});
+  judgeLogPages({5366, 5394, 5636, 5236, 5118, 5208, 5065, 5816, 6608, 6483, 6602, 7467, 7511});
 }
 
 void GeneratedPages::judgeFenceSheets(const std::vector<std::uint64_t>& seeds) {

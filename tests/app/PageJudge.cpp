@@ -347,7 +347,7 @@ void judgeLogScales(const PageRenders& page, const LogBody& body, const std::vec
     // A tick is drawn from a side line of the column, inward or outward (or both), a tenth of an
     // inch each way at most; a line across the whole column (the scale's top and bottom, a
     // boundary) marks its depth too. A line that runs on beyond a tick's length belongs to the
-    // next column.
+    // next column; a tick drawn from the side line it runs on from is a tick all the same.
     const int xL = px(column.xL), xR = px(column.xR), reach = px(0.13), longest = px(0.2) + 8;
     const int x1 = xL - reach, x2 = xR + reach;
     const auto isTick = [&](int from, int to) {
@@ -357,8 +357,8 @@ void judgeLogScales(const PageRenders& page, const LogBody& body, const std::vec
       return atSide && to - from + 1 <= longest && from > x1 && to < x2;
     };
     std::vector<double> ticks;
-    for (const double y :
-         horizontalMarks(page.bare, x1, x2, px(body.scaleTop) - 4, px(body.scaleBottom) + 4, px(0.03), isTick, px(0.04)))
+    for (const double y : horizontalMarks(page.bare, x1, x2, px(body.scaleTop) - 4, px(body.scaleBottom) + 4, px(0.03),
+                                          isTick, px(0.04), {xL, xR}))
       ticks.push_back(y / kDpi);
     // The labels stand inside the band the scale's top and bottom lines bound: from the lines'
     // inner edges, half a line's width off their middles, as drawn across the column's middle.
@@ -1218,10 +1218,13 @@ void judgeFenceNothingLost(const Printed& doc, const PageRenders& page, const st
 // the side line they start on, are no mark either: their stroke goes on, slanting, past the
 // rows about their longest.
 std::vector<double> horizontalMarks(const PageRaster& bare, int x1, int x2, int y1, int y2, int minRun,
-                                    const std::function<bool(int, int)>& runCounts, int thickest) {
+                                    const std::function<bool(int, int)>& runCounts, int thickest,
+                                    const std::vector<int>& sides) {
   std::vector<double> marks;
   struct Row {
     int y, run, from, to;  // the longest counted run of the row
+    // Cut from a longer run at a side line at that end: what lies past it is the next column's.
+    bool cutFrom = false, cutTo = false;
   };
   std::vector<Row> rows;  // of the mark at hand
   // A shape thicker than its counted rows: the rows above and below them dark all along a counted
@@ -1242,12 +1245,12 @@ std::vector<double> horizontalMarks(const PageRaster& bare, int x1, int x2, int 
     r.run = r.to - r.from + 1;
     return r;
   };
-  // Whether the row next to a mark's row at rowY with its run from..to, or one of the next four
-  // rows on that way (a steep stroke leaves the run's ends only a few rows on), holds a piece of
-  // ink that reaches past either end of the run apart from every line that runs down through the
-  // run (the side line a tick is drawn from): the run's stroke going on, slanting, away from it.
-  const auto goesOnSlanting = [&](int next, int rowY, int from, int to) {
-    const int way = next - rowY;
+  // Whether the row next to a mark's row, or one of the next four rows on that way (a steep stroke
+  // leaves the run's ends only a few rows on), holds a piece of ink that reaches past either end
+  // of the row's run, but an end cut at a side line, apart from every line that runs down through
+  // the run (the side line a tick is drawn from): the run's stroke going on, slanting, away from it.
+  const auto goesOnSlanting = [&](int next, const Row& row) {
+    const int rowY = row.y, from = row.from, to = row.to, way = next - rowY;
     // A line runs down through it where it holds ink in the run's row and the next fifteen (a
     // slanting stroke, however thick, leaves a column sooner).
     const auto down = [&](int x) {
@@ -1265,7 +1268,7 @@ std::vector<double> horizontalMarks(const PageRaster& bare, int x1, int x2, int 
         return true;
       };
       for (const int x : {to + 1, to + 2, from - 1, from - 2})
-        if (dark(bare, x, y) && apart(x)) return true;
+        if (!(x > to ? row.cutTo : row.cutFrom) && dark(bare, x, y) && apart(x)) return true;
     }
     return false;
   };
@@ -1280,8 +1283,7 @@ std::vector<double> horizontalMarks(const PageRaster& bare, int x1, int x2, int 
         last = i;
       }
     const bool slanting =
-        goesOnSlanting(rows[last].y + 1, rows[last].y, rows[last].from, rows[last].to) ||
-        goesOnSlanting(rows[first].y - 1, rows[first].y, rows[first].from, rows[first].to);
+        goesOnSlanting(rows[last].y + 1, rows[last]) || goesOnSlanting(rows[first].y - 1, rows[first]);
     // A shape thicker than any line (a filled sample box against the side line) marks its top and
     // bottom edges, not its middle; a line longer than the rest of it (a tick drawn into it from
     // the other side of the side line) marks where it stands as well: the rows widest of all, and
@@ -1331,7 +1333,19 @@ std::vector<double> horizontalMarks(const PageRaster& bare, int x1, int x2, int 
       if (!dark(bare, x, y)) continue;
       int end = x;
       while (end + 1 <= x2 && dark(bare, end + 1, y)) ++end;
-      if (end - x + 1 >= minRun && runCounts(x, end) && end - x + 1 > row.run) row = {y, end - x + 1, x, end};
+      const auto take = [&](int from, int to) {
+        if (to - from + 1 < minRun || !runCounts(from, to)) return false;
+        if (to - from + 1 > row.run) row = {y, to - from + 1, from, to, from > x, to < end};
+        return true;
+      };
+      // A tick drawn from a side line one way is the run on its side of the line, whatever runs
+      // on from the line the other way (a filled box in the next column).
+      if (!take(x, end))
+        for (const int side : sides)
+          if (side > x && side < end) {
+            take(x, side);
+            take(side, end);
+          }
       x = end;
     }
     if (row.run > 0) {

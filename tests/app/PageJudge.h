@@ -121,9 +121,13 @@ DocumentFaults judgeDocument(const Printed& doc, const std::filesystem::path& wo
 // runCounts(from, to) takes, neighbouring rows taken as one mark. The first rows of a slanting
 // stroke that starts on a line (an X's diagonal at a box's corner) are no mark. Rows thicker
 // together than thickest pixels (when above 0) are a filled shape: its top and bottom rows mark,
-// and a line through it longer than the rest of it.
+// and a line through it longer than the rest of it. A run through one of the sides (the x of a
+// side line ticks are drawn from) that runCounts does not take whole is taken as its parts on
+// either side of that line, each from the line: a tick drawn one way from the line is a tick
+// whatever runs on from it the other way.
 std::vector<double> horizontalMarks(const PageRaster& bare, int x1, int x2, int y1, int y2, int minRun,
-                                    const std::function<bool(int, int)>& runCounts, int thickest = 0);
+                                    const std::function<bool(int, int)>& runCounts, int thickest = 0,
+                                    const std::vector<int>& sides = {});
 
 // Judges documents on a few threads while the printing goes on; done() waits for all of them.
 class Judges {

@@ -756,5 +756,78 @@ TEST_F(PageJudgeFinds, TheScalesTopLabelIsReadAtAThickTopLineItsTickIsOneWith) {
   }
 }
 
+TEST_F(PageJudgeFinds, ALabelsTickBesideABoxRunningOnPastTheScaleIsItsOwn) {
+  // A boundary's tick drawn into the depth column from the side line it shares with the samples
+  // column, where a sample's box beside it runs on past the reach of a tick: the tick's row is one
+  // run of ink with the box, yet it is a tick, and the label is read against it. Not against a
+  // mark two points or so off it that a reader tells apart: the bottom line under a filled box the
+  // tick is the top of, or another tick just below a thin crossed box the tick is the top of. Each
+  // label stands nearer its own tick than the next tick the other way, and nearer that tick than
+  // the mark. A label that does stand nearer another tick is still found.
+  if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
+  constexpr double kPt = 1.0 / 72;
+  const double xL = 1, xR = 1.35, lineTop = 1.5, perFoot = 0.3, lineBottom = lineTop + 20 * perFoot;
+  LogBody body;
+  body.top = 1;
+  body.scaleTop = lineTop;
+  body.scaleBottom = lineBottom;
+  body.bottom = 7.6;
+  body.left = 0.5;
+  body.right = 3;
+  body.columns = {{{"Depth", ""}, "depth", xL, xR, true, true, true},
+                  {{"Samples", ""}, "samples", xR, 2, true, true, true}};
+  struct Case {
+    const char* name;
+    double boundary;            // its depth, in feet; its label is that number
+    double boxTop, boxBottom;   // the sample's box beside it, in feet
+    bool crossed;               // by an X, else filled
+    double labelOff;            // the middle of the label's line below its tick, inches
+    double otherTick;           // another tick's depth, none when 0
+    bool found;
+  };
+  const Case cases[] = {
+      {"the top of a filled box on the bottom line", 19.9, 19.9, 20, false, -0.131, 0, false},
+      {"the top of a thin crossed box, a tick below it", 12.4, 12.4, 12.44, true, -0.0576, 12.5, false},
+      {"the top of a filled box, the label nearer the tick above", 19.9, 19.9, 20, false, -0.153, 0, true},
+  };
+  const auto f = [](double v) { return static_cast<float>(v); };
+  const auto yOf = [&](double depth) { return lineTop + depth * perFoot; };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path pdf = home.path() / "tick-beside-a-box.pdf";
+    veDAD w;
+    w.BeginDoc(pdf.string());
+    w.SetScale(1, 0);
+    w.SetPaperSize(255, 8.5f, 11);
+    w.BeginPage(0);
+    w.SetLineWidth(f(0.5 * kPt));
+    for (const double y : {lineTop, lineBottom}) w.DrawLine(f(body.left), f(y), f(body.right), f(y), 0);
+    for (const double x : {xL, xR, 2.0}) w.DrawLine(f(x), f(lineTop), f(x), f(lineBottom), 0);
+    const auto tick = [&](double depth, double length) {
+      w.DrawLine(f(xR - length), f(yOf(depth)), f(xR), f(yOf(depth)), 0);
+    };
+    w.SetFontSize(7);
+    const double height = w.TextHeight();
+    // The middle of the label's line at y, as the scale sets a label on its tick.
+    const auto label = [&](double y, const std::string& text) {
+      w.DrawTextBox(f(xL), f(y - height / 2), f(xR - 0.12 - xL), f(height), text, 32 | 4, 1, 0, 255);
+    };
+    for (int foot = 1; foot < 20; ++foot) tick(foot, foot % 5 ? 0.05 : 0.1);
+    for (const int foot : {5, 10, 15}) label(yOf(foot), std::to_string(foot));
+    tick(c.boundary, 0.1);
+    label(yOf(c.boundary) + c.labelOff, MiscExtends::FormatNumber(c.boundary));
+    if (c.otherTick > 0) tick(c.otherTick, 0.1);
+    const double boxTop[] = {yOf(c.boxTop)}, boxHeight[] = {(c.boxBottom - c.boxTop) * perFoot};
+    if (c.crossed) drawCrossedBoxes(w, xR, 0.3, boxTop, boxHeight);
+    else w.DrawRect(f(xR), f(boxTop[0]), 0.3f, f(boxHeight[0]), 4 | 2, 0, 255);
+    w.EndDoc();
+    const DocumentFaults found = judgeDocument({"the page", pdf, false, body, body, {}, {}, {}, {}}, home.path());
+    const std::vector<std::string> nearer = faultsWith(found, " stands nearer the tick of ");
+    EXPECT_EQ(nearer.size(), c.found ? 1u : 0u) << joined(found.faults);
+    const std::string text = "label \"" + MiscExtends::FormatNumber(c.boundary) + "\"";
+    if (c.found && !nearer.empty()) EXPECT_NE(nearer[0].find(text), std::string::npos) << nearer[0];
+  }
+}
+
 }  // namespace
 }  // namespace qv::test
