@@ -654,6 +654,56 @@ TEST_F(ColumnLayers, TheBoringsBottomNearTheFootStandsInsideTheBottomLineOrIsNam
   }
 }
 
+// The description of the boring's bottom under a text that ends too near the foot for its first
+// line at the column's size: it is set smaller, never below 4 points, whole between that text and
+// the bottom line, and left out (and named) only where not even 4 points find room there.
+TEST_F(ColumnLayers, TheBoringsBottomUnderATextNearTheFootIsSetSmallerWhereItHasRoom) {
+  const std::string text = "Bottom of boring at 29.9 m";
+  const std::vector<std::string> ownWords{"Bottom", "of", "boring", "at", "29.9", "m"};
+  struct Case {
+    const char* shrink;
+    const char* above;  // the top of the layer above, whose one-line text ends that far down
+    bool shown;
+  };
+  const Case cases[] = {{"0", "28.5", true}, {"0", "28.8", true}, {"0", "29", true}, {"0", "29.3", false},
+                        {"1", "28.5", true}, {"1", "28.8", true}, {"1", "29", true}, {"1", "29.3", false}};
+  std::vector<std::vector<std::string>> notes(std::size(cases));
+  for (std::size_t k = 0; k < std::size(cases); ++k) {
+    log_.Layers.clear();
+    addLayer("0", cases[k].above, "Known (---)", "", "Alpha");
+    addLayer(cases[k].above, "29.9", "Known (---)", "", "Above");
+    addLayer("29.9", "", "Bottom of Boring (---)", "", text);
+    Column described = column(ztColumnType::MaterialDescription, 1, 2);
+    described.ShrinkText = cases[k].shrink;
+    const print::JobNotesScope scope(notes[k]);
+    print(described, 0, 30);
+    if (k + 1 < std::size(cases)) nextPage();
+  }
+  finish();
+  for (std::size_t k = 0; k < std::size(cases); ++k) {
+    SCOPED_TRACE(std::string("shrink ") + cases[k].shrink + ", the layer above from " + cases[k].above);
+    const std::vector<PlacedWord> all = words(static_cast<int>(k) + 1);
+    const std::vector<PlacedWord> above = wordsNamed(all, "Above");
+    ASSERT_EQ(above.size(), 1u);
+    std::size_t shown = 0;
+    for (const PlacedWord& w : all) {
+      if (std::find(ownWords.begin(), ownWords.end(), w.text) == ownWords.end()) continue;
+      ++shown;
+      EXPECT_LE(w.yMax, kBottom) << "\"" << w.text << "\" reaches past the bottom line";
+      EXPECT_GE(w.yMin, above[0].yMax - 0.003) << "\"" << w.text << "\" over the text above";
+      EXPECT_GT(w.yMax - w.yMin, 0.92 * 4.0 / 72) << "\"" << w.text << "\" is set below 4 points";
+    }
+    const bool named = std::any_of(notes[k].begin(), notes[k].end(),
+                                   [&](const std::string& note) { return note.find(text) != std::string::npos; });
+    if (cases[k].shown) {
+      EXPECT_EQ(shown, ownWords.size());
+      EXPECT_FALSE(named);
+    } else {
+      EXPECT_TRUE(shown == ownWords.size() || named) << shown << " of its words shown and not named";
+    }
+  }
+}
+
 // Descriptions pushed one below the other to a page's foot: one with no room there is left out
 // (and named), and its contact line crosses the column where its text would have started. A
 // smaller text after it, moved up to stand inside the bottom line, keeps below that line: no
