@@ -321,10 +321,12 @@ TEST_F(GeneratedPages, EveryLogPageOfGeneratedProjectsHolds) {
 // - 6483, a steep diagonal of a sample box's V leaving its corner at the depth scale's side line,
 //   read as a tick (Legal laid out on Letter);
 // - 6602, a boundary's tick drawn into a box's line beside the scale, one patch of ink with the
-//   tick above it, read as that tick alone.
+//   tick above it, read as that tick alone;
+// - 7315, a plain site whose bottom-of-boring description, under a description ending near the
+//   page's foot, was left out instead of set smaller (Letter on A5).
 TEST_F(GeneratedPages, LogPagesOfSeedsThatOnceFailedHold) {
   if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
-  judgeLogPages({5366, 5394, 5636, 5236, 5118, 5208, 5065, 5816, 6608, 6483, 6602});
+  judgeLogPages({5366, 5394, 5636, 5236, 5118, 5208, 5065, 5816, 6608, 6483, 6602, 7315});
 }
 
 TEST_F(GeneratedPages, EveryFenceSheetOfGeneratedProjectsHolds) {
