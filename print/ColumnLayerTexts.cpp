@@ -578,7 +578,7 @@ void drawDescription(LayerVisit& v) {
     // by at most a line, never onto the text above, with the layer's line. Where the text above
     // leaves too little room for that line, the description is fitted smaller, never below 4
     // points, into the room between that text and the bottom line, and set there when the whole of
-    // it fits; else it is left out, and named.
+    // it fits; else it is left out, and named. One the next page shows again is left to that page.
     double top = v.yText + queriedOffset;
     const double foot = columnBottom - kColumnLineClearance;
     const double lowest = foot - line;
@@ -589,7 +589,7 @@ void drawDescription(LayerVisit& v) {
       const double marks = key == "quer" ? queriedOffset + 0.75 * v.pdf.TextHeight() / 2 : 0;
       const double highest = std::max(textAbove + marks, columnTop);
       PDFExtends::FittedText fitted{0, false};
-      if (lowest < std::max(v.yText - line, highest) && v.yText <= foot && foot > highest && w > 0)
+      if (lowest < std::max(v.yText - line, highest) && !repeatedBelow && v.yText <= foot && foot > highest && w > 0)
         fitted = PDFExtends::ShrinkToFit(v.pdf, w, foot - highest,
                                          shrink ? MiscExtends::ReplaceAllLineEndings(layer.Description)
                                                 : layer.Description);
