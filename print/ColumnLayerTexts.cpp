@@ -577,8 +577,9 @@ void drawDescription(LayerVisit& v) {
     // The text stands inside the column's bottom line. A first line with no room there moves up
     // by at most a line, never onto the text above, with the layer's line. Where the text above
     // leaves too little room for that line, the description is fitted smaller, never below 4
-    // points, into the room between that text and the bottom line, and set there when the whole of
-    // it fits; else it is left out, and named. One the next page shows again is left to that page.
+    // points, into the room from the layer's line, where it stands, to the bottom line, and set
+    // there when the whole of it fits; else it is left out, and named. One the next page shows
+    // again is left to that page.
     double top = v.yText + queriedOffset;
     const double foot = columnBottom - kColumnLineClearance;
     const double lowest = foot - line;
@@ -589,20 +590,12 @@ void drawDescription(LayerVisit& v) {
       const double marks = key == "quer" ? queriedOffset + 0.75 * v.pdf.TextHeight() / 2 : 0;
       const double highest = std::max(textAbove + marks, columnTop);
       PDFExtends::FittedText fitted{0, false};
-      if (lowest < std::max(v.yText - line, highest) && !repeatedBelow && v.yText <= foot && foot > highest && w > 0)
-        fitted = PDFExtends::ShrinkToFit(v.pdf, w, foot - highest,
+      if (lowest < std::max(v.yText - line, highest) && !repeatedBelow && top >= highest && foot > top && w > 0)
+        fitted = PDFExtends::ShrinkToFit(v.pdf, w, foot - top,
                                          shrink ? MiscExtends::ReplaceAllLineEndings(layer.Description)
                                                 : layer.Description);
       if (fitted.fits) {
         smaller = fitted.size;
-        const double before = v.pdf.GetFontSize();
-        v.pdf.SetFontSize(f(smaller));
-        const double height = fits.height(v.pdf, shrink, w, 0,
-                                          shrink ? MiscExtends::ReplaceAllLineEndings(layer.Description)
-                                                 : layer.Description);
-        v.pdf.SetFontSize(f(before));
-        top = std::max(highest, std::min(top, foot - height));
-        v.yText = top - queriedOffset;
       } else if (lowest < std::max(v.yText - line, highest)) {
         if (!repeatedBelow)
           addJobNote("There was no room for " +
