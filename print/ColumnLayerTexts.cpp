@@ -589,14 +589,15 @@ void drawDescription(LayerVisit& v) {
       // A queried contact moved up with it has its question marks standing above its line.
       const double marks = key == "quer" ? queriedOffset + 0.75 * v.pdf.TextHeight() / 2 : 0;
       const double highest = std::max(textAbove + marks, columnTop);
+      const bool noRoom = lowest < std::max(v.yText - line, highest);
       PDFExtends::FittedText fitted{0, false};
-      if (lowest < std::max(v.yText - line, highest) && !repeatedBelow && top >= highest && foot > top && w > 0)
+      if (noRoom && !repeatedBelow && top >= highest && foot > top && w > 0)
         fitted = PDFExtends::ShrinkToFit(v.pdf, w, foot - top,
                                          shrink ? MiscExtends::ReplaceAllLineEndings(layer.Description)
                                                 : layer.Description);
       if (fitted.fits) {
         smaller = fitted.size;
-      } else if (lowest < std::max(v.yText - line, highest)) {
+      } else if (noRoom) {
         if (!repeatedBelow)
           addJobNote("There was no room for " +
                      depthTextNote(v.log, "the description", layer.Description, v.ownTop()) + "; it is left out.");
