@@ -575,15 +575,29 @@ void drawDescription(LayerVisit& v) {
     boxAboveFoot(shrink, x, y, w, h, text, 9, floor);
   } else {
     // The text stands inside the column's bottom line. A first line with no room there moves up
-    // by at most a line, never onto the text above, with the layer's line; else the description
-    // is left out, and named.
+    // by at most a line, never onto the text above, with the layer's line. Where the text above
+    // leaves too little room for that line, the description is fitted smaller, never below 4
+    // points, into the room from the layer's line, where it stands, to the bottom line, and set
+    // there when the whole of it fits; else it is left out, and named. One the next page shows
+    // again is left to that page.
     double top = v.yText + queriedOffset;
-    const double lowest = columnBottom - kColumnLineClearance - line;
+    const double foot = columnBottom - kColumnLineClearance;
+    const double lowest = foot - line;
+    double smaller = 0;  // the size a description fitted into the room left is set at
     if (top > lowest && !qv::isBlank(layer.Description)) {
       const double textAbove = v.yTextEnd > 0 ? v.yTextEnd - kTwentiethInch + kColumnLineClearance : -HUGE_VAL;
       // A queried contact moved up with it has its question marks standing above its line.
       const double marks = key == "quer" ? queriedOffset + 0.75 * v.pdf.TextHeight() / 2 : 0;
-      if (lowest < std::max(v.yText - line, textAbove + marks) || lowest < columnTop) {
+      const double highest = std::max(textAbove + marks, columnTop);
+      const bool noRoom = lowest < std::max(v.yText - line, highest);
+      PDFExtends::FittedText fitted{0, false};
+      if (noRoom && !repeatedBelow && top >= highest && foot > top && w > 0)
+        fitted = PDFExtends::ShrinkToFit(v.pdf, w, foot - top,
+                                         shrink ? MiscExtends::ReplaceAllLineEndings(layer.Description)
+                                                : layer.Description);
+      if (fitted.fits) {
+        smaller = fitted.size;
+      } else if (noRoom) {
         if (!repeatedBelow)
           addJobNote("There was no room for " +
                      depthTextNote(v.log, "the description", layer.Description, v.ownTop()) + "; it is left out.");
@@ -593,16 +607,20 @@ void drawDescription(LayerVisit& v) {
         v.yTextEnd = std::max(v.yTextEnd, v.yText + kTwentiethInch);
         keepBelowMarks();
         return;
+      } else {
+        top = lowest;
+        v.yText = top - queriedOffset;
       }
-      top = lowest;
-      v.yText = top - queriedOffset;
     }
-    const double room = columnBottom - kColumnLineClearance - top;
+    const double room = foot - top;
     // A text shrinks into its layer's height. A layer without one (the bottom of the boring) has
     // the room down to the bottom line: a box of no height would reach to the page's edge, past
     // the line, where the column's clip would hide its last words.
     const double h = shrink && height > 0 ? std::min(height, room) : room;
+    const double before = v.pdf.GetFontSize();
+    if (smaller > 0) v.pdf.SetFontSize(f(smaller));
     boxAboveFoot(shrink, x, top, w, h, layer.Description, 9, top);
+    v.pdf.SetFontSize(f(before));
   }
   // A description that found no room wrote nothing, and the writer's place is where some earlier
   // text left it: the text written so far ends no higher than before.

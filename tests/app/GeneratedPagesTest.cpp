@@ -328,10 +328,12 @@ TEST_F(GeneratedPages, EveryLogPageOfGeneratedProjectsHolds) {
 //   lost in the box's ink and its label read against the bottom line under the box (Tabloid laid
 //   out on Letter);
 // - 7511, a boundary's tick on the foot of a thin crossed sample box beside the scale, lost in the
-//   box's ink and its label read against the scale's tick just above (A5 laid out on Letter).
+//   box's ink and its label read against the scale's tick just above (A5 laid out on Letter);
+// - 7315, a plain site whose bottom-of-boring description, under a description ending near the
+//   page's foot, was left out instead of set smaller (Letter on A5).
 TEST_F(GeneratedPages, LogPagesOfSeedsThatOnceFailedHold) {
   if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
-  judgeLogPages({5366, 5394, 5636, 5236, 5118, 5208, 5065, 5816, 6608, 6483, 6602, 7467, 7511});
+  judgeLogPages({5366, 5394, 5636, 5236, 5118, 5208, 5065, 5816, 6608, 6483, 6602, 7467, 7511, 7315});
 }
 
 void GeneratedPages::judgeFenceSheets(const std::vector<std::uint64_t>& seeds) {
@@ -467,6 +469,41 @@ TEST(GeneratedProjects, EveryGroundElevationIsOneARealSiteCanHave) {
           << "seed " << seed << ": ground at " << elevation << (metric ? " m" : " ft");
     }
   }
+}
+
+// A plain site's elevation labels, down to the foot of each log's last page where the scale ends,
+// stay above -100 in the units they print in, read back as the program reads the project against
+// the master templates' page breaks: the elevation column of a Letter design printed on A5 holds
+// six figures at 4 pt ("-99.99"), as it holds high ground's "999.99". Seeds 7345 and 7450 once
+// made feet logs whose low ground and deep last page went below that.
+TEST(GeneratedProjects, PlainSitesElevationLabelsStayAboveMinusOneHundred) {
+  int logs = 0;
+  double lowest = HUGE_VAL;
+  for (const auto& [first, last] : {std::pair<std::uint64_t, std::uint64_t>{1, 500}, {7301, 7500}})
+    for (std::uint64_t seed = first; seed <= last; ++seed) {
+      if (siteClassOf(seed) != SiteClass::Plain) continue;
+      const GeneratedProject project = generateProject(seed);
+      clsFileData data;
+      data.Open(project.text);
+      for (const auto& log : data.Logs) {
+        const double printed = print::depthFactor(*log, false), offset = print::printedOffsetOut(*log);
+        const double elevation = print::outputElevation(*log);
+        if (elevation == LogData::kNoElevation || log->Layers.empty()) continue;
+        // The scale's depths are the typed ones in the printed units; the breaks fall on them
+        // moved by the printed offset.
+        const double bottom = parseNumber(log->Layers.back()->Top) * printed + offset;
+        const PageDepths pages;
+        double foot = pages.first;
+        while (foot < bottom + 1e-9) foot += pages.later;
+        const double label = elevation - (foot - offset);
+        ++logs;
+        lowest = std::min(lowest, label);
+        EXPECT_GT(label, -100) << seedName(seed) << ", " << log->Label << ": " << formatFixed(label, 2)
+                               << " at the foot of its last page";
+      }
+    }
+  EXPECT_GE(logs, 200);
+  EXPECT_LT(lowest, -50);
 }
 
 }  // namespace

@@ -654,6 +654,64 @@ TEST_F(ColumnLayers, TheBoringsBottomNearTheFootStandsInsideTheBottomLineOrIsNam
   }
 }
 
+// The description of the boring's bottom whose line the text above pushes down so near the foot
+// that its first line at the column's size has no room there: it is set smaller, never below 4
+// points, whole between its line and the bottom line, with no line through its words or the text
+// above; it is left out (and named) only where not even 4 points find room there.
+TEST_F(ColumnLayers, TheBoringsBottomPushedNearTheFootIsSetSmallerWhereItHasRoom) {
+  const std::string text = "Bottom of boring at 29.5 m";
+  const std::vector<std::string> ownWords{"Bottom", "of", "boring", "at", "29.5", "m"};
+  struct Case {
+    const char* shrink;
+    const char* above;  // the top of the layer above, whose one-line text ends that far down
+    bool shown;
+  };
+  const Case cases[] = {{"0", "28.9", true}, {"0", "29", true}, {"0", "29.06", true}, {"0", "29.2", false},
+                        {"1", "28.9", true}, {"1", "29", true}, {"1", "29.06", true}, {"1", "29.2", false}};
+  std::vector<std::vector<std::string>> notes(std::size(cases));
+  for (std::size_t k = 0; k < std::size(cases); ++k) {
+    log_.Layers.clear();
+    addLayer("0", cases[k].above, "Known (---)", "", "Alpha");
+    addLayer(cases[k].above, "29.5", "Known (---)", "", "Above");
+    addLayer("29.5", "", "Bottom of Boring (---)", "", text);
+    Column described = column(ztColumnType::MaterialDescription, 1, 2);
+    described.ShrinkText = cases[k].shrink;
+    const print::JobNotesScope scope(notes[k]);
+    print(described, 0, 30);
+    if (k + 1 < std::size(cases)) nextPage();
+  }
+  finish();
+  const double pixel = 1.0 / 300;
+  for (std::size_t k = 0; k < std::size(cases); ++k) {
+    SCOPED_TRACE(std::string("shrink ") + cases[k].shrink + ", the layer above from " + cases[k].above);
+    const int page = static_cast<int>(k) + 1;
+    const PageRaster drawing(file_, page, 300, PageRaster::Text::LeftOut);
+    ASSERT_TRUE(drawing.ok()) << drawing.error();
+    const std::vector<PlacedWord> all = words(page);
+    const std::vector<PlacedWord> above = wordsNamed(all, "Above");
+    ASSERT_EQ(above.size(), 1u);
+    std::size_t shown = 0;
+    for (const PlacedWord& w : all) {
+      const double h = w.yMax - w.yMin;
+      EXPECT_EQ(drawing.count(w.xMin + pixel, w.yMin + 0.25 * h, w.xMax - pixel, w.yMax - 0.3 * h, dark), 0)
+          << "a line through \"" << w.text << "\"";
+      if (std::find(ownWords.begin(), ownWords.end(), w.text) == ownWords.end()) continue;
+      ++shown;
+      EXPECT_LE(w.yMax, kBottom) << "\"" << w.text << "\" reaches past the bottom line";
+      EXPECT_GE(w.yMin, above[0].yMax - 0.003) << "\"" << w.text << "\" over the text above";
+      EXPECT_GT(h, 0.92 * 4.0 / 72) << "\"" << w.text << "\" is set below 4 points";
+    }
+    const bool named = std::any_of(notes[k].begin(), notes[k].end(),
+                                   [&](const std::string& note) { return note.find(text) != std::string::npos; });
+    if (cases[k].shown) {
+      EXPECT_EQ(shown, ownWords.size());
+      EXPECT_FALSE(named);
+    } else {
+      EXPECT_TRUE(shown == ownWords.size() || named) << shown << " of its words shown and not named";
+    }
+  }
+}
+
 // Descriptions pushed one below the other to a page's foot: one with no room there is left out
 // (and named), and its contact line crosses the column where its text would have started. A
 // smaller text after it, moved up to stand inside the bottom line, keeps below that line: no

@@ -334,6 +334,24 @@ MadeLog makeLog(SeededDraw& draw, const PageDepths& pages, const Site& site, con
   // above or below, reaches a foot past it.
   for (const double b : m.breaks())
     if (style.plain && std::fabs(depth - b) < u.out(1.1)) depth = m.roundUp(b + u.out(1.1));
+  // A plain site's elevation labels stay above -100 in the units the log prints in, as those of
+  // high ground stay below a thousand: seven figures to the hundredth ("-100.75") are wider than a
+  // narrow elevation column printed on a smaller paper holds at 4 pt. The scale runs on to the
+  // foot of the boring's last page, which stays above the depth where the lowest ground the log
+  // may get reaches -100: a boring whose last page would go deeper ends, a foot or more from its
+  // breaks, on the last page above that depth.
+  if (style.plain) {
+    // The lowest ground drawn below, as it is typed (rounded to a tenth at the most).
+    const double lowestGround = site.baseElevation - 3 / (site.metric ? kFeetPerMetre : 1) - 0.05;
+    const double deepest = lowestGround + u.out(100);
+    // The last page's foot; the deepest break above that depth, and the break before it.
+    double foot = 0, above = 0, from = 0;
+    for (const double b : m.breaks()) {
+      if (foot == 0 && b > depth) foot = b;
+      if (b < deepest) from = above, above = b;
+    }
+    if (foot >= deepest && above > 0) depth = m.round(draw.real(from + u.out(2), above - u.out(2)));
+  }
   summary += "depth " + num(depth, u.decimals) + "; breaks at";
   for (const double b : m.breaks())
     if (b < depth + 1e-9) summary += " " + num(b, u.decimals);
