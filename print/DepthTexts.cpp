@@ -418,13 +418,15 @@ class Placing {
     const DepthText& t = *m.t;
     pdf_.SetFontSize(f(m.size));
     const Current c = asked(m);
-    if (!c.tick && t.paragraph && bandBottom_ - std::max(c.wanted, bandTop_) < m.height + 2 * kSpacing) {
-      hang(c);
-      return;
-    }
     // Near its depth first; a text that finds no place there stacks a few lines off, with a leader.
     std::optional<Spot> spot = findPlace(c, bound(c, kReach), false);
     if (!spot && !c.tick) spot = findPlace(c, bound(c, kStackReach), true);
+    // A paragraph with no room below where it hangs and no place whole up the page hangs all the
+    // same, cut at the foot.
+    if (!spot && t.paragraph && bandBottom_ - std::max(c.wanted, bandTop_) < m.height + 2 * kSpacing) {
+      hang(c);
+      return;
+    }
     if (!spot) {
       leaveOut(t, "; it is left out.");
       return;
@@ -433,7 +435,8 @@ class Placing {
     draw(c, *spot);
   }
 
-  // A paragraph too tall for the room below where it hangs: set there, cut at the band's foot.
+  // A paragraph too tall for the room below where it hangs, with no place whole: set there, cut at
+  // the band's foot.
   void hang(const Current& c) {
     const DepthText& t = *c.t;
     if (reads_) reads_->emplace_back(-HUGE_VAL, HUGE_VAL);

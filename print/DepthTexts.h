@@ -72,8 +72,9 @@ struct DepthText {
   // remarks of the column they stand in: they take -1. Everything else takes 0.
   int rank = 0;
   // A paragraph (a sample's remarks) hangs from where it asked to stand: where it is taller than
-  // the room from there to the band's foot it is set there all the same, cut at the foot, and
-  // the notes name what is cut.
+  // the room from there to the band's foot it stands higher, whole, like any other text; only
+  // where it finds no such place is it set there all the same, cut at the foot, and the notes
+  // name what is cut.
   bool paragraph = false;
   // When laneRight is past laneLeft, a stacked text's leader may also run in the margin its column
   // leaves beside its room, between laneLeft and laneRight: from where it ties to its depth (a well

@@ -374,6 +374,42 @@ TEST_F(DepthTextsOnThePage, TextsOfSamplesCloseTogetherStandApartOrAreNamed) {
     }
 }
 
+TEST_F(DepthTextsOnThePage, RemarksOfASampleJustAboveThePagesFootArePrintedWholeOnThePage) {
+  // A sample's remarks hang from its top. Less than a line, or less than the two lines they break
+  // into in a narrow column, above the foot of a page of 35 ft on 8 in: they stand whole above the
+  // foot, at their sample or tied to it, with nothing of them cut or left out.
+  const struct {
+    const char* top;
+    double width;
+  } cases[] = {{"34.6", 1.2}, {"34.45", 0.6}, {"34.8", 0.6}};
+  for (const auto& c : cases) {
+    log_.Samples.clear();
+    notes_.clear();
+    addSample("20", "2.4", "S-1").Remarks = "Wet";
+    addSample(c.top, "2.4", "S-2").Remarks = "PID 12 ppm";
+    Column remarks = framed(ztColumnType::Remarks, 1, c.width);
+    print(remarks, 0, 35);
+    EXPECT_TRUE(notes_.empty()) << c.top << ": " << (notes_.empty() ? "" : notes_.front());
+    nextPage();
+  }
+  finish();
+  for (std::size_t k = 0; k < std::size(cases); ++k) {
+    SCOPED_TRACE(cases[k].top);
+    const std::vector<PlacedWord> all = words(static_cast<int>(k) + 1);
+    expectInsideTheLines(all);
+    expectApart(all);
+    const double top = yOf(std::stod(cases[k].top), 0, 35);
+    for (const char* word : {"PID", "12", "ppm"}) {
+      SCOPED_TRACE(word);
+      const std::vector<PlacedWord> found = wordsNamed(all, word);
+      ASSERT_EQ(found.size(), 1u);
+      // Within a few lines of its sample, above the column's bottom line.
+      EXPECT_GT(found[0].yMax, top - 0.5);
+      EXPECT_LT(found[0].yMax, kBottom);
+    }
+  }
+}
+
 TEST_F(DepthTextsOnThePage, AValueOverTheGraphLaysItsGroundUnderNoOtherValue) {
   // Values written over the blow graph stand on a white ground wider than themselves. A sample
   // 0.4 ft below another, with a value to the right of the first, has its ground laid where
