@@ -659,7 +659,7 @@ TEST_F(SampleColumnPrinting, SampleTextsStayInsideTheTopAndBottomLines) {
   }
 }
 
-TEST_F(SampleColumnPrinting, ATopRemarkRunsDownToTheBottomOfThePaperInUse) {
+TEST_F(SampleColumnPrinting, ATopRemarkStaysAboveTheBottomOfThePaperInUse) {
   // A long remark that wraps into twelve lines (1.22 in) in a narrow column.
   std::string text;
   for (int i = 1; i <= 12; ++i) text += "W" + std::to_string(i) + " ";
@@ -667,7 +667,7 @@ TEST_F(SampleColumnPrinting, ATopRemarkRunsDownToTheBottomOfThePaperInUse) {
   s->Remarks = text;
   log_->Samples = {s};
   column_.ColumnType = "10";
-  // Letter, from y 10.2: cut at the bottom edge of the paper, 0.8 in lower.
+  // Letter, from y 10.2: the bottom edge of the paper 0.8 in lower; the remark stands higher, whole.
   place(column_, 1, 0.4, 0, 12, 1, 13);
   column_.PrintSamples("0 in", samplers_);
   // Legal, from y 11.5: below 11 in, yet the whole remark fits above the edge at 14 in.
@@ -677,16 +677,28 @@ TEST_F(SampleColumnPrinting, ATopRemarkRunsDownToTheBottomOfThePaperInUse) {
   pdf_->SetFont("Arial", 6, 0, 0);
   log_->Samples[0]->Top = "10.5";
   column_.PrintSamples("0 in", samplers_);
+  // Letter again, the column from y 10.2 on: no room for all of it on the paper, it is cut at its edge.
+  pdf_->EndPage();
+  pdf_->SetPaperSize(255, 8.5f, 11);
+  pdf_->BeginPage(0);
+  log_->Samples[0]->Top = "0";
+  place(column_, 1, 0.4, 0, 2.8, 10.2, 13);
+  column_.PrintSamples("0 in", samplers_);
   finish({});
-  auto letter = words(1), legal = words(2);
-  EXPECT_GT(letter.size(), 5u);
-  EXPECT_LT(letter.size(), 9u);
-  for (const auto& w : letter) EXPECT_LT(w.y2, 11.01);
+  auto letter = words(1), legal = words(2), cut = words(3);
+  EXPECT_EQ(letter.size(), 12u);
+  for (const auto& w : letter) {
+    EXPECT_GT(w.y1, 11 - 1.22 - 0.2);
+    EXPECT_LT(w.y2, 11.01);
+  }
   EXPECT_EQ(legal.size(), 12u);
   for (const auto& w : legal) {
     EXPECT_GT(w.y1, 11.49);
     EXPECT_LT(w.y2, 14);
   }
+  EXPECT_GT(cut.size(), 5u);
+  EXPECT_LT(cut.size(), 9u);
+  for (const auto& w : cut) EXPECT_LT(w.y2, 11.01);
 }
 
 }  // namespace
