@@ -1296,15 +1296,26 @@ std::vector<double> horizontalMarks(const PageRaster& bare, int x1, int x2, int 
       for (const Row& r : shape)
         widest = std::max(widest, r.run), leftmost = std::min(leftmost, r.from), rightmost = std::max(rightmost, r.to);
       // Each edge at the middle of the shape's outline, a stroke a few pixels thick, as a line is
-      // marked at its middle: a pixel inside its outer row.
-      marks.push_back(shapeTop + 1.5);
+      // marked at its middle: a pixel inside its outer row. An edge where a slanting stroke goes on
+      // from the shape (an X's diagonal meeting its box's line at the side line) is no edge: the
+      // stroke's rows joined to the side line are no mark.
+      const bool topSlants = shapeTop == rows.front().y && goesOnSlanting(shapeTop - 1, rows.front());
+      const bool bottomSlants = shapeBottom == rows.back().y && goesOnSlanting(shapeBottom + 1, rows.back());
+      if (!topSlants) marks.push_back(shapeTop + 1.5);
+      // A line reaching out from the rest of the shape is marked at its middle; a band of them
+      // thicker than a line (ticks drawn close together beside a box) at its edges, as the shape.
       std::vector<double> lines;
       const auto lineOf = [&](const auto& holds) {
         int lineTop = shapeBottom, lineBottom = shapeTop;
         for (const Row& r : shape)
           if (holds(r)) lineTop = std::min(lineTop, r.y), lineBottom = std::max(lineBottom, r.y);
         const double line = (lineTop + lineBottom + 1) / 2.0;
-        if (lineBottom - lineTop + 1 <= thickest && line > shapeTop + 2 && line < shapeBottom - 1) lines.push_back(line);
+        if (lineBottom - lineTop + 1 <= thickest) {
+          if (line > shapeTop + 2 && line < shapeBottom - 1) lines.push_back(line);
+          return;
+        }
+        for (const double edge : {lineTop + 1.5, lineBottom - 0.5})
+          if (edge > shapeTop + 2 && edge < shapeBottom - 1) lines.push_back(edge);
       };
       lineOf([&](const Row& r) { return r.run + 2 >= widest; });
       lineOf([&](const Row& r) { return r.from <= leftmost + 2; });
@@ -1312,7 +1323,7 @@ std::vector<double> horizontalMarks(const PageRaster& bare, int x1, int x2, int 
       std::sort(lines.begin(), lines.end());
       lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
       marks.insert(marks.end(), lines.begin(), lines.end());
-      marks.push_back(shapeBottom - 0.5);
+      if (!bottomSlants) marks.push_back(shapeBottom - 0.5);
     } else {
       // A tick merged into a line that runs on past what counts (a box's line beside the scale
       // at the tick's height) is part of the shape, not of the counted rows: where the shape

@@ -120,8 +120,9 @@ DocumentFaults judgeDocument(const Printed& doc, const std::filesystem::path& wo
 // render without texts: rows holding a dark run of at least minRun pixels between x1 and x2 that
 // runCounts(from, to) takes, neighbouring rows taken as one mark. The first rows of a slanting
 // stroke that starts on a line (an X's diagonal at a box's corner) are no mark. Rows thicker
-// together than thickest pixels (when above 0) are a filled shape: its top and bottom rows mark,
-// and a line through it longer than the rest of it. A run through one of the sides (the x of a
+// together than thickest pixels (when above 0) are a filled shape: its top and bottom rows mark
+// (but where a slanting stroke goes on from them), and a line through it longer than the rest of
+// it (a band of such lines thicker than a line at its top and bottom). A run through one of the sides (the x of a
 // side line ticks are drawn from) that runCounts does not take whole is taken as its parts on
 // either side of that line, each from the line: a tick drawn one way from the line is a tick
 // whatever runs on from it the other way.

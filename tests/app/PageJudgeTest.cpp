@@ -763,7 +763,9 @@ TEST_F(PageJudgeFinds, ALabelsTickBesideABoxRunningOnPastTheScaleIsItsOwn) {
   // mark two points or so off it that a reader tells apart: the bottom line under a filled box the
   // tick is the top of, or another tick just below a thin crossed box the tick is the top of. Each
   // label stands nearer its own tick than the next tick the other way, and nearer that tick than
-  // the mark. A label that does stand nearer another tick is still found.
+  // the mark. Drawn with thicker lines, the tick stands just under the bottom line of a crossed box
+  // whose X meets that line at the side line: where the diagonal joins the side line is no mark.
+  // A label that does stand nearer another tick is still found.
   if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
   constexpr double kPt = 1.0 / 72;
   const double xL = 1, xR = 1.35, lineTop = 1.5, perFoot = 0.3, lineBottom = lineTop + 20 * perFoot;
@@ -783,12 +785,14 @@ TEST_F(PageJudgeFinds, ALabelsTickBesideABoxRunningOnPastTheScaleIsItsOwn) {
     bool crossed;               // by an X, else filled
     double labelOff;            // the middle of the label's line below its tick, inches
     double otherTick;           // another tick's depth, none when 0
+    double line;                // the lines' width, points
     bool found;
   };
   const Case cases[] = {
-      {"the top of a filled box on the bottom line", 19.9, 19.9, 20, false, -0.131, 0, false},
-      {"the top of a thin crossed box, a tick below it", 12.4, 12.4, 12.44, true, -0.0576, 12.5, false},
-      {"the top of a filled box, the label nearer the tick above", 19.9, 19.9, 20, false, -0.153, 0, true},
+      {"the top of a filled box on the bottom line", 19.9, 19.9, 20, false, -0.131, 0, 0.5, false},
+      {"the top of a thin crossed box, a tick below it", 12.4, 12.4, 12.44, true, -0.0576, 12.5, 0.5, false},
+      {"the top of a filled box, the label nearer the tick above", 19.9, 19.9, 20, false, -0.153, 0, 0.5, true},
+      {"just under a crossed box's bottom line", 12.4, 11.3, 12.358, true, -0.028, 0, 1.2, false},
   };
   const auto f = [](double v) { return static_cast<float>(v); };
   const auto yOf = [&](double depth) { return lineTop + depth * perFoot; };
@@ -800,7 +804,7 @@ TEST_F(PageJudgeFinds, ALabelsTickBesideABoxRunningOnPastTheScaleIsItsOwn) {
     w.SetScale(1, 0);
     w.SetPaperSize(255, 8.5f, 11);
     w.BeginPage(0);
-    w.SetLineWidth(f(0.5 * kPt));
+    w.SetLineWidth(f(c.line * kPt));
     for (const double y : {lineTop, lineBottom}) w.DrawLine(f(body.left), f(y), f(body.right), f(y), 0);
     for (const double x : {xL, xR, 2.0}) w.DrawLine(f(x), f(lineTop), f(x), f(lineBottom), 0);
     const auto tick = [&](double depth, double length) {
