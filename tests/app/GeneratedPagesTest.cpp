@@ -330,10 +330,11 @@ TEST_F(GeneratedPages, EveryLogPageOfGeneratedProjectsHolds) {
 // - 7511, a boundary's tick on the foot of a thin crossed sample box beside the scale, lost in the
 //   box's ink and its label read against the scale's tick just above (A5 laid out on Letter);
 // - 7315, a plain site whose bottom-of-boring description, under a description ending near the
-//   page's foot, was left out instead of set smaller (Letter on A5).
+//   page's foot, was left out instead of set smaller (Letter on A5);
+// - 8485, a plain site whose thin first layer's consistency was left out (A5 laid out on Letter).
 TEST_F(GeneratedPages, LogPagesOfSeedsThatOnceFailedHold) {
   if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
-  judgeLogPages({5366, 5394, 5636, 5236, 5118, 5208, 5065, 5816, 6608, 6483, 6602, 7467, 7511, 7315});
+  judgeLogPages({5366, 5394, 5636, 5236, 5118, 5208, 5065, 5816, 6608, 6483, 6602, 7467, 7511, 7315, 8485});
 }
 
 void GeneratedPages::judgeFenceSheets(const std::vector<std::uint64_t>& seeds) {
