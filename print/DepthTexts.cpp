@@ -403,7 +403,9 @@ class Placing {
   // draws nothing, tells which of the texts that wait find no place; they are placed in depth
   // order where that leaves out fewer texts.
   void trial() {
-    if (std::all_of(measured_.begin(), measured_.end(), [](const Measured& m) { return m.roomInStretch; })) return;
+    // A label of the scale or of a boundary stands by its tick, in no order of depth: it waits for nothing.
+    const auto waits = [](const Measured& m) { return !m.roomInStretch && !tiedToTick(m.t->kind); };
+    if (std::none_of(measured_.begin(), measured_.end(), waits)) return;
     const std::vector<PageBox> taken = taken_;
     const std::vector<Measured> asOrdered = measured_;
     const auto tryOrder = [&] {
@@ -418,7 +420,7 @@ class Placing {
     const std::vector<const DepthText*> first = tryOrder();
     bool promoted = false;
     for (Measured& m : measured_)
-      if (!m.roomInStretch && std::find(first.begin(), first.end(), m.t) != first.end()) {
+      if (waits(m) && std::find(first.begin(), first.end(), m.t) != first.end()) {
         m.roomInStretch = true;
         promoted = true;
       }
