@@ -173,7 +173,7 @@ using Reads = std::vector<std::pair<double, double>>;
 struct Measured {
   DepthText* t;
   double size, line, height, width;
-  bool roomInStretch;  // whether its stretch holds it
+  bool roomInStretch;  // whether its stretch holds it, or it is placed in depth order as if it did
   bool cut;            // drawn cut at the sides of its room, a word being wider than the room
   bool broken;         // a word wider than the room broken across lines
   // The scale's label at the band's top (1) or foot (2), else 0, and how far its tick lies from
@@ -228,6 +228,7 @@ class Placing {
     const double before = pdf_.GetFontSize();
     measure();
     order();
+    trial();
     for (const Measured& m : measured_) placeOne(m);
     pdf_.SetFontSize(f(before));
     if (onPage && onPage->page == &pdf_) onPage->texts = std::move(taken_);
@@ -395,6 +396,39 @@ class Placing {
     });
   }
 
+  // A text its stretch does not hold waits for the texts whose stretch holds them, so that it does
+  // not take the next layer's place; but where that leaves it no place at all (a thin layer at the
+  // band's top, the next layer's text standing just below it), it is placed in its depth order
+  // instead, and the texts after it move down in their own stretches. A trial placing, which
+  // draws nothing, tells which of the texts that wait find no place; they are placed in depth
+  // order where that leaves out fewer texts.
+  void trial() {
+    // A label of the scale or of a boundary stands by its tick, in no order of depth: it waits for nothing.
+    const auto waits = [](const Measured& m) { return !m.roomInStretch && !tiedToTick(m.t->kind); };
+    if (std::none_of(measured_.begin(), measured_.end(), waits)) return;
+    const std::vector<PageBox> taken = taken_;
+    const std::vector<Measured> asOrdered = measured_;
+    const auto tryOrder = [&] {
+      dry_ = true;
+      leftOut_.clear();
+      for (const Measured& m : measured_) placeOne(m);
+      dry_ = false;
+      taken_ = taken;
+      set_.clear();
+      return leftOut_;
+    };
+    const std::vector<const DepthText*> first = tryOrder();
+    bool promoted = false;
+    for (Measured& m : measured_)
+      if (waits(m) && std::find(first.begin(), first.end(), m.t) != first.end()) {
+        m.roomInStretch = true;
+        promoted = true;
+      }
+    if (!promoted) return;
+    order();
+    if (tryOrder().size() >= first.size()) measured_ = asOrdered;
+  }
+
   // Where the text asks to stand: across its room, with its ground, and the top it asks for.
   static Current asked(const Measured& m) {
     const DepthText& t = *m.t;
@@ -454,6 +488,7 @@ class Placing {
     }
     taken_.push_back(box);
     set_.push_back({t.depthY, box});
+    if (dry_) return;
     beginCut(c, top, cut);
     const std::string rest =
         pdf_.DrawTaggedBox(f(t.left), f(top), f(t.right - t.left), f(cut), t.text, 8 | t.horizontal, 1, 0, 255);
@@ -688,6 +723,10 @@ class Placing {
   void lead(const Spot& s) {
     if (!s.hasLeader) return;
     taken_.push_back(leaderBox(s));
+    if (dry_) {
+      if (s.hasElbow) taken_.push_back(elbowBox(s));
+      return;
+    }
     const double lineWidth = pdf_.GetLineWidth();
     pdf_.SetLineWidth(f(kLeaderWidth));
     pdf_.DrawLine(f(s.leader.left), f(s.leader.top), f(s.leader.right), f(s.leader.bottom), 0);
@@ -704,6 +743,7 @@ class Placing {
     const PageBox box{c.left, s.top, c.right, s.top + height};
     taken_.push_back(box);
     set_.push_back({t.depthY, box});
+    if (dry_) return;
     if (t.groundRight > t.groundLeft) {
       pdf_.SetColorFill("white");
       pdf_.SetColorLine("white");
@@ -745,8 +785,13 @@ class Placing {
       addJobNote("To fit its column, a word of " + c.t->noteText() + " is broken across lines.");
   }
 
-  // A text with no place is named in the notes by the note it was recorded with.
-  static void leaveOut(const DepthText& t, const char* why) {
+  // A text with no place is named in the notes by the note it was recorded with (a trial placing
+  // only counts it).
+  void leaveOut(const DepthText& t, const char* why) {
+    if (dry_) {
+      leftOut_.push_back(&t);
+      return;
+    }
     if (t.hasNote()) addJobNote("There was no room for " + t.noteText() + why);
   }
 
@@ -766,6 +811,9 @@ class Placing {
   // Kept across texts for their room: the tops tried, and what stands near the text.
   std::vector<double> tops_, xs_;
   std::vector<PageBox> nearMarks_, nearTaken_, nearTickLines_;
+  // A trial placing draws nothing and only counts the texts it leaves out.
+  bool dry_ = false;
+  std::vector<const DepthText*> leftOut_;
 };
 
 }  // namespace

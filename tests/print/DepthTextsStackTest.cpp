@@ -243,4 +243,49 @@ TEST(DepthTextsStack, TheGridsFootLabelGoesBeforeABoundarysLabelNearerTheLine) {
   EXPECT_TRUE(notes.empty()) << notes.front();
 }
 
+TEST(DepthTextsStack, AThinLayerAtTheBandsTopKeepsItsTextAndTheNextLayersTextMovesDown) {
+  // A layer a little over a tenth of an inch thick at the band's top, whose consistency takes two
+  // lines in a narrow column; the next layer, long and empty below its own consistency, begins
+  // just below it. There is no room above the thin layer's text: it keeps its place first, and
+  // the next layer's moves down into its own layer, both in depth order.
+  const auto consistency = [](const char* text, double top, double bottom, double width) {
+    DepthText t;
+    t.kind = DepthTextKind::Layer;
+    t.text = text;
+    t.depthY = t.spanTop = top;
+    t.spanBottom = bottom;
+    t.vertical = 8;
+    t.left = 1;
+    t.right = 1 + width;
+    t.fontSize = 8;
+    t.note = std::string("the consistency \"") + text + "\"";
+    return t;
+  };
+  struct Case {
+    const char* name;
+    double width;
+    bool shrink;  // the column shrinks its texts into their layer: two lines of 4 points are taller than it
+  };
+  const Case cases[] = {{"fitted to the width", 0.4, false}, {"shrunk into the layer", 0.2, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<DepthText> texts{consistency("Very dense", 1, 1.13, c.width),
+                                 consistency("Medium dense", 1.13, 3, c.width)};
+    for (DepthText& t : texts)
+      if (c.shrink) t.fitHeight = t.spanBottom - t.spanTop;
+    const Placing p = place(texts, 1, 9, {1.13});
+    EXPECT_TRUE(p.notes.empty()) << p.notes.front();
+    EXPECT_EQ(p.placed.size(), 2u);
+    if (p.placed.size() != 2u) continue;
+    expectStackedInOrder(p);
+    // Taller than its layer, the thin layer's text cannot stand across the boundary's line: it
+    // stands below it, tied to its layer by a leader, and the next layer's below it in that layer.
+    EXPECT_TRUE(p.placed[0].box.top < 1.13 - 0.25 * kPoint || p.placed[0].leader);
+    EXPECT_GE(p.placed[0].size, 4);
+    EXPECT_GT(p.placed[1].box.top, 1.13) << "the next layer's text stands in its own layer";
+    EXPECT_LT(p.placed[1].box.bottom, 3);
+    EXPECT_FALSE(p.placed[1].leader);
+  }
+}
+
 }  // namespace

@@ -309,17 +309,19 @@ TEST_F(DepthTextsOnThePage, ConsistenciesOfCloseBoundariesStandApartOrAreNamed) 
     SCOPED_TRACE(consistencies[k]);
     const std::string first = std::string(consistencies[k]).substr(0, std::string(consistencies[k]).find(' '));
     const std::vector<PlacedWord> found = wordsNamed(all, first);
-    // The thick layers have room for theirs.
-    if (k == 0 || k == 4) EXPECT_EQ(found.size(), 1u);
+    // The thick layers above and below leave room for every one: the thin layers' texts stack
+    // above and below in depth order rather than being left out.
+    EXPECT_EQ(found.size(), 1u);
     if (found.empty()) {
       EXPECT_TRUE(noted(std::string("\"") + consistencies[k] + "\"")) << "left out without a note";
       continue;
     }
-    // Within about a line of its layer.
+    // Within about two lines of its layer: a crowded text stacks beside its neighbours, tied to
+    // its layer by a leader.
     const double layerTop = yOf(std::stod(tops[k]), 0, 35);
     const double layerBottom = yOf(k < 4 ? std::stod(tops[k + 1]) : 20, 0, 35);
-    EXPECT_GT(found[0].yMax, layerTop - 0.15);
-    EXPECT_LT(found[0].yMin, layerBottom + 0.15);
+    EXPECT_GT(found[0].yMax, layerTop - 0.25);
+    EXPECT_LT(found[0].yMin, layerBottom + 0.25);
   }
 }
 
