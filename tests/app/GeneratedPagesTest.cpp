@@ -387,10 +387,13 @@ TEST_F(GeneratedPages, EveryFenceSheetOfGeneratedProjectsHolds) {
 //   judge took for the title;
 // - 8396, a text of a strip's column standing over the strip beside it, which the notes name as
 //   overlapping, a hair past that strip's edge and struck by the ink of its line;
-// - 8495, a turned title lifted up under the sheet's frame, broken into lines of a letter each.
+// - 8495, a turned title lifted up under the sheet's frame, broken into lines of a letter each;
+// - 12429, a sample ID by a blow graph's arrow in a strip with a well, set against the thin line
+//   the well left behind, away from where the grid had left it room: a grid line ran through it
+//   (Legal).
 TEST_F(GeneratedPages, FenceSheetsOfSeedsThatOnceFailedHold) {
   if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
-  judgeFenceSheets({6876, 7113, 8277, 8396, 8495});
+  judgeFenceSheets({6876, 7113, 8277, 8396, 8495, 12429});
 }
 
 // What a plain site promises, read back as the program reads the project: samples 2.5 ft or more
