@@ -390,10 +390,12 @@ TEST_F(GeneratedPages, EveryFenceSheetOfGeneratedProjectsHolds) {
 // - 8495, a turned title lifted up under the sheet's frame, broken into lines of a letter each;
 // - 12429, a sample ID by a blow graph's arrow in a strip with a well, set against the thin line
 //   the well left behind, away from where the grid had left it room: a grid line ran through it
-//   (Legal).
+//   (Legal);
+// - 12413, a strip wholly under the plot whose well would stick up into it, without a well column
+//   to draw it in: its title stood under the plot, among the distance labels.
 TEST_F(GeneratedPages, FenceSheetsOfSeedsThatOnceFailedHold) {
   if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
-  judgeFenceSheets({6876, 7113, 8277, 8396, 8495, 12429});
+  judgeFenceSheets({6876, 7113, 8277, 8396, 8495, 12429, 12413});
 }
 
 // What a plain site promises, read back as the program reads the project: samples 2.5 ft or more
