@@ -392,10 +392,14 @@ TEST_F(GeneratedPages, EveryFenceSheetOfGeneratedProjectsHolds) {
 //   the well left behind, away from where the grid had left it room: a grid line ran through it
 //   (Legal);
 // - 12413, a strip wholly under the plot whose well would stick up into it, without a well column
-//   to draw it in: its title stood under the plot, among the distance labels.
+//   to draw it in: its title stood under the plot, among the distance labels;
+// - 12774, a stack of materials with "GW-GM" broken after its hyphen, whose second line the
+//   judge took for the material "GM" of the layer above;
+// - 12776 and 12824, the headings "MC %" of strips whose columns overlap, one lifted a line above
+//   the other, which the judge read each as the other's (the second on A4).
 TEST_F(GeneratedPages, FenceSheetsOfSeedsThatOnceFailedHold) {
   if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
-  judgeFenceSheets({6876, 7113, 8277, 8396, 8495, 12429, 12413});
+  judgeFenceSheets({6876, 7113, 8277, 8396, 8495, 12429, 12413, 12774, 12776, 12824});
 }
 
 // What a plain site promises, read back as the program reads the project: samples 2.5 ft or more
