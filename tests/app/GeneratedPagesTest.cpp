@@ -387,10 +387,12 @@ TEST_F(GeneratedPages, EveryFenceSheetOfGeneratedProjectsHolds) {
 //   judge took for the title;
 // - 8396, a text of a strip's column standing over the strip beside it, which the notes name as
 //   overlapping, a hair past that strip's edge and struck by the ink of its line;
-// - 8495, a turned title lifted up under the sheet's frame, broken into lines of a letter each.
+// - 8495, a turned title lifted up under the sheet's frame, broken into lines of a letter each;
+// - 10902, a heading spilling over its column into the well column of the strip beside it, struck
+//   by the line of that well's casing sticking up there.
 TEST_F(GeneratedPages, FenceSheetsOfSeedsThatOnceFailedHold) {
   if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
-  judgeFenceSheets({6876, 7113, 8277, 8396, 8495});
+  judgeFenceSheets({6876, 7113, 8277, 8396, 8495, 10902});
 }
 
 // What a plain site promises, read back as the program reads the project: samples 2.5 ft or more
