@@ -337,11 +337,14 @@ TEST_F(GeneratedPages, EveryLogPageOfGeneratedProjectsHolds) {
 //   the box's top and foot (A5 laid out on Letter);
 // - 5377, a plain site whose remark of two lines, hung from a sample just above the page's foot,
 //   was cut at the foot instead of standing a hair higher (A4 laid out on Letter);
-// - 8485, a plain site whose thin first layer's consistency was left out (A5 laid out on Letter).
+// - 8485, a plain site whose thin first layer's consistency was left out (A5 laid out on Letter);
+// - 10803, a well label in a narrow remarks column moved up just clear of the thin box kept for the
+//   next label's arrow, which is drawn wider and ran through its last word (Legal laid out on
+//   Letter).
 TEST_F(GeneratedPages, LogPagesOfSeedsThatOnceFailedHold) {
   if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
   judgeLogPages({5366, 5394, 5636, 5236, 5118, 5208, 5065, 5816, 6608, 6483, 6602, 7467, 7511, 7315, 8226, 8276,
-                 5377, 8485});
+                 5377, 8485, 10803});
 }
 
 void GeneratedPages::judgeFenceSheets(const std::vector<std::uint64_t>& seeds) {
