@@ -98,7 +98,8 @@ void drawDepthTexts(veDAD& pdf, const ColumnPlace& place);
 // Records what a column sets in another column's room on the page (a well's labels in the remarks
 // column): in that column's placer, to be placed with its own texts, where the section is still to
 // draw that column on this page; else in the column's own placer, off the texts set before it.
-void recordInColumn(veDAD& pdf, const ColumnPlace& own, const Column& other,
+// Whether it went to that column's placer.
+bool recordInColumn(veDAD& pdf, const ColumnPlace& own, const Column& other,
                     std::function<void(DepthTexts&)> record);
 
 

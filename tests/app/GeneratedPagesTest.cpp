@@ -339,11 +339,14 @@ TEST_F(GeneratedPages, EveryLogPageOfGeneratedProjectsHolds) {
 //   was cut at the foot instead of standing a hair higher (A4 laid out on Letter);
 // - 8485, a plain site whose thin first layer's consistency was left out (A5 laid out on Letter);
 // - 12603, a major tick between a thin layer's ticks, the three one band of ink on the render, its
-//   elevation label read against the band's far edge (Legal laid out on Letter).
+//   elevation label read against the band's far edge (Legal laid out on Letter);
+// - 10803, a well label in a narrow remarks column moved up just clear of the thin box kept for the
+//   next label's arrow, which is drawn wider and ran through its last word (Legal laid out on
+//   Letter).
 TEST_F(GeneratedPages, LogPagesOfSeedsThatOnceFailedHold) {
   if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
   judgeLogPages({5366, 5394, 5636, 5236, 5118, 5208, 5065, 5816, 6608, 6483, 6602, 7467, 7511, 7315, 8226, 8276,
-                 5377, 8485, 12603});
+                 5377, 8485, 12603, 10803});
 }
 
 void GeneratedPages::judgeFenceSheets(const std::vector<std::uint64_t>& seeds) {
