@@ -337,11 +337,14 @@ TEST_F(GeneratedPages, EveryLogPageOfGeneratedProjectsHolds) {
 //   the box's top and foot (A5 laid out on Letter);
 // - 5377, a plain site whose remark of two lines, hung from a sample just above the page's foot,
 //   was cut at the foot instead of standing a hair higher (A4 laid out on Letter);
-// - 8485, a plain site whose thin first layer's consistency was left out (A5 laid out on Letter).
+// - 8485, a plain site whose thin first layer's consistency was left out (A5 laid out on Letter);
+// - 10170 and 9579, a thin layer at the page's foot whose contact line, moved up with its first
+//   line, ran through the descenders of the two-line description above (Letter; A5 laid out on
+//   Letter with custom columns).
 TEST_F(GeneratedPages, LogPagesOfSeedsThatOnceFailedHold) {
   if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
   judgeLogPages({5366, 5394, 5636, 5236, 5118, 5208, 5065, 5816, 6608, 6483, 6602, 7467, 7511, 7315, 8226, 8276,
-                 5377, 8485});
+                 5377, 8485, 10170, 9579});
 }
 
 void GeneratedPages::judgeFenceSheets(const std::vector<std::uint64_t>& seeds) {
