@@ -146,6 +146,9 @@ struct LayerVisit {
   std::string columnTypeName;  // lower case
   double textInset = 0;
   double yTextEnd = 0;  // where the text last written for a layer ended; 0 before any
+  // Where the letters of the texts written so far end: the foot of their last line, which their
+  // descenders reach; 0 before any.
+  double yLettersEnd = 0;
 
   // Per layer.
   std::size_t i = 0;

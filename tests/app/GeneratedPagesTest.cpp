@@ -342,11 +342,14 @@ TEST_F(GeneratedPages, EveryLogPageOfGeneratedProjectsHolds) {
 //   elevation label read against the band's far edge (Legal laid out on Letter);
 // - 10803, a well label in a narrow remarks column moved up just clear of the thin box kept for the
 //   next label's arrow, which is drawn wider and ran through its last word (Legal laid out on
-//   Letter).
+//   Letter);
+// - 10170 and 9579, a thin layer at the page's foot whose contact line, moved up with its first
+//   line, ran through the descenders of the two-line description above (Letter; A5 laid out on
+//   Letter with custom columns).
 TEST_F(GeneratedPages, LogPagesOfSeedsThatOnceFailedHold) {
   if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
   judgeLogPages({5366, 5394, 5636, 5236, 5118, 5208, 5065, 5816, 6608, 6483, 6602, 7467, 7511, 7315, 8226, 8276,
-                 5377, 8485, 12603, 10803});
+                 5377, 8485, 12603, 10803, 10170, 9579});
 }
 
 void GeneratedPages::judgeFenceSheets(const std::vector<std::uint64_t>& seeds) {
