@@ -174,8 +174,9 @@ class DepthTexts {
   //   what brings it inside the band) from where it asked to stand and from its stretch; where it
   //   finds no place there, stacked up to a few lines off. It keeps its depth order among the
   //   column's texts across from it, and is tied to its stretch by a thin leader where it no
-  //   longer meets it. No leader crosses a text or another leader; a stacked text's leader crosses
-  //   no line of the column but those bounding its stretch.
+  //   longer meets it (so near it that the leader would end before it began, it reads there as on
+  //   it, and has none). No leader crosses a text or another leader; a stacked text's leader
+  //   crosses no line of the column but those bounding its stretch.
   // A text with no such place is left out and named in the job's notes by the note it was
   // recorded with (a boundary's label has none, and goes without a word). A text with a word
   // wider than its room even at 4 points has that word broken across lines that fit the room
