@@ -501,7 +501,8 @@ TEST_F(PageJudgeFinds, FenceTextsOfLikeWordsEachFindTheirOwn) {
     held.texts.push_back(t);
   }
   // The near strip's heading is looked for first, as the seed that showed it had it.
-  for (const auto& [boring, left] : std::vector<std::pair<std::string, double>>{{"B-5", nearLeft}, {"B-5-3", farLeft}}) {
+  const std::vector<std::pair<std::string, double>> headed = {{"B-5", nearLeft}, {"B-5-3", farLeft}};
+  for (const auto& [boring, left] : headed) {
     HeldFenceText t;
     t.what = "the heading";
     t.text = "MC %";

@@ -1055,8 +1055,9 @@ TEST_F(FenceLayout, GridLinesStopShortOfTheTextsByTheArrowOfAStripWithAWell) {
   const auto sheetWith = [&](bool grid, const std::string& name) {
     clsFileData project;
     project.Logs.clear();
-    project.Logs.push_back(qv::test::makeBoring("B-1", "100", "0", "100",
-                                                {{"0", "6", "CL"}, {"6", "", "SP"}, {"25", "", "", "Bottom of Boring"}}));
+    const std::vector<qv::test::LayerSpec> layers = {
+        {"0", "6", "CL"}, {"6", "", "SP"}, {"25", "", "", "Bottom of Boring"}};
+    project.Logs.push_back(qv::test::makeBoring("B-1", "100", "0", "100", layers));
     LogData& log = *project.Logs[0];
     qv::test::addSample(log, "2", "12", "S-0", "10");
     for (int i = 0; i < 8; ++i)
