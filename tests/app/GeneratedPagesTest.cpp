@@ -400,10 +400,19 @@ TEST_F(GeneratedPages, EveryFenceSheetOfGeneratedProjectsHolds) {
 //   overlapping, a hair past that strip's edge and struck by the ink of its line;
 // - 8495, a turned title lifted up under the sheet's frame, broken into lines of a letter each;
 // - 10902, a heading spilling over its column into the well column of the strip beside it, struck
-//   by the line of that well's casing sticking up there.
+//   by the line of that well's casing sticking up there;
+// - 12429, a sample ID by a blow graph's arrow in a strip with a well, set against the thin line
+//   the well left behind, away from where the grid had left it room: a grid line ran through it
+//   (Legal);
+// - 12413, a strip wholly under the plot whose well would stick up into it, without a well column
+//   to draw it in: its title stood under the plot, among the distance labels;
+// - 12774, a stack of materials with "GW-GM" broken after its hyphen, whose second line the
+//   judge took for the material "GM" of the layer above;
+// - 12776 and 12824, the headings "MC %" of strips whose columns overlap, one lifted a line above
+//   the other, which the judge read each as the other's (the second on A4).
 TEST_F(GeneratedPages, FenceSheetsOfSeedsThatOnceFailedHold) {
   if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
-  judgeFenceSheets({6876, 7113, 8277, 8396, 8495, 10902});
+  judgeFenceSheets({6876, 7113, 8277, 8396, 8495, 10902, 12429, 12413, 12774, 12776, 12824});
 }
 
 // What a plain site promises, read back as the program reads the project: samples 2.5 ft or more
