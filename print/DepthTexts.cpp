@@ -1,6 +1,7 @@
 #include "print/DepthTexts.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <optional>
 #include <unordered_map>
@@ -174,6 +175,7 @@ struct Measured {
   DepthText* t;
   double size, line, height, width;
   bool roomInStretch;  // whether its stretch holds it, or it is placed in depth order as if it did
+  int rank;            // its rank, or the rank of the texts it is placed in depth order among
   bool cut;            // drawn cut at the sides of its room, a word being wider than the room
   bool broken;         // a word wider than the room broken across lines
   // The scale's label at the band's top (1) or foot (2), else 0, and how far its tick lies from
@@ -267,7 +269,8 @@ class Placing {
         continue;
       }
       const bool roomInStretch = std::fabs(t.spanBottom - t.spanTop) >= m.height + 2 * kSpacing;
-      Measured placed{&t, m.size, m.line, m.height, std::min(m.natural, room), roomInStretch, m.tooWide, m.broken, 0, 0};
+      Measured placed{&t, m.size, m.line, m.height, std::min(m.natural, room), roomInStretch, t.rank, m.tooWide,
+                      m.broken, 0, 0};
       atEnd(placed);
       measured_.push_back(placed);
     }
@@ -388,24 +391,40 @@ class Placing {
     std::stable_sort(measured_.begin(), measured_.end(), [](const Measured& a, const Measured& b) {
       if ((a.end != 0) != (b.end != 0)) return a.end != 0;
       // A grid's end label before a boundary's, which gives way to it however near its line.
-      if (a.end != 0 && a.t->rank != b.t->rank) return a.t->rank < b.t->rank;
+      if (a.end != 0 && a.rank != b.rank) return a.rank < b.rank;
       if (a.end != 0 && a.endOff != b.endOff) return a.endOff < b.endOff;
-      if (a.t->rank != b.t->rank) return a.t->rank < b.t->rank;
+      if (a.rank != b.rank) return a.rank < b.rank;
       if (a.roomInStretch != b.roomInStretch) return a.roomInStretch;
       return a.t->depthY < b.t->depthY;
     });
   }
 
-  // A text its stretch does not hold waits for the texts whose stretch holds them, so that it does
-  // not take the next layer's place; but where that leaves it no place at all (a thin layer at the
-  // band's top, the next layer's text standing just below it), it is placed in its depth order
-  // instead, and the texts after it move down in their own stretches. A trial placing, which
-  // draws nothing, tells which of the texts that wait find no place; they are placed in depth
+  // A text placed after a deeper text of its column waits for it: a text its stretch does not hold
+  // for the texts whose stretch holds them, so that it does not take the next layer's place; a
+  // sample's remark for the well's labels set in its column, which take their place first. But
+  // where that leaves it no place at all (a thin layer at the band's top, the next layer's text
+  // standing just below it; a remark at the band's top, a well label just below it), it is placed
+  // in its depth order among them instead, and the texts after it move down. A trial placing,
+  // which draws nothing, tells which of the texts that wait find no place; they are placed in depth
   // order where that leaves out fewer texts.
   void trial() {
-    // A label of the scale or of a boundary stands by its tick, in no order of depth: it waits for nothing.
-    const auto waits = [](const Measured& m) { return !m.roomInStretch && !tiedToTick(m.t->kind); };
-    if (std::none_of(measured_.begin(), measured_.end(), waits)) return;
+    // A label of the scale or of a boundary stands by its tick, in no order of depth: it waits for
+    // nothing, and nothing waits for it. For each text, the lowest rank of the deeper texts placed
+    // before it: a text waits where its stretch does not hold it, or where that rank is below its own.
+    std::vector<int> before(measured_.size(), INT_MAX);
+    const auto waits = [&](std::size_t i) {
+      const Measured& m = measured_[i];
+      return !tiedToTick(m.t->kind) && (!m.roomInStretch || before[i] < m.rank);
+    };
+    bool any = false;
+    for (std::size_t i = 0; i < measured_.size(); ++i) {
+      if (tiedToTick(measured_[i].t->kind)) continue;
+      for (std::size_t k = 0; k < i; ++k)
+        if (!tiedToTick(measured_[k].t->kind) && measured_[k].t->depthY > measured_[i].t->depthY + kSameTick)
+          before[i] = std::min(before[i], measured_[k].rank);
+      any = any || waits(i);
+    }
+    if (!any) return;
     const std::vector<PageBox> taken = taken_;
     const std::vector<Measured> asOrdered = measured_;
     const auto tryOrder = [&] {
@@ -419,9 +438,10 @@ class Placing {
     };
     const std::vector<const DepthText*> first = tryOrder();
     bool promoted = false;
-    for (Measured& m : measured_)
-      if (waits(m) && std::find(first.begin(), first.end(), m.t) != first.end()) {
-        m.roomInStretch = true;
+    for (std::size_t i = 0; i < measured_.size(); ++i)
+      if (waits(i) && std::find(first.begin(), first.end(), measured_[i].t) != first.end()) {
+        measured_[i].roomInStretch = true;
+        measured_[i].rank = std::min(measured_[i].rank, before[i]);
         promoted = true;
       }
     if (!promoted) return;

@@ -69,7 +69,8 @@ struct DepthText {
   // Texts of a lower rank are placed first, each rank in depth order. A boundary's label gives
   // way to the scale's own grid labels: it takes rank 1. The notes of a row of water symbols
   // stacked one beside the other take their place in the stack. A well's labels go before the
-  // remarks of the column they stand in: they take -1. Everything else takes 0.
+  // remarks of the column they stand in: they take -1. Everything else takes 0. A text that waits
+  // so for deeper texts and then finds no place is placed in its depth order among them (place).
   int rank = 0;
   // A paragraph (a sample's remarks) hangs from where it asked to stand: where it is taller than
   // the room from there to the band's foot it stands higher, whole, like any other text; only
@@ -175,7 +176,9 @@ class DepthTexts {
   //   finds no place there, stacked up to a few lines off. It keeps its depth order among the
   //   column's texts across from it, and is tied to its stretch by a thin leader where it no
   //   longer meets it. No leader crosses a text or another leader; a stacked text's leader crosses
-  //   no line of the column but those bounding its stretch.
+  //   no line of the column but those bounding its stretch. A text placed after deeper texts (by
+  //   their lower rank, or as its stretch does not hold it) that finds no place for them is placed
+  //   in its depth order among them instead, where that leaves out fewer texts.
   // A text with no such place is left out and named in the job's notes by the note it was
   // recorded with (a boundary's label has none, and goes without a word). A text with a word
   // wider than its room even at 4 points has that word broken across lines that fit the room
