@@ -24,9 +24,6 @@ constexpr double kSameTick = 1e-6;
 constexpr double kSpacing = 0.5 / 72;
 // A label's middle keeps this much nearer its own tick than the half-way mark to the next.
 constexpr double kNearer = 0.5 / 72;
-// Ticks this near each other print as one mark to a reader: with the gap between them no wider
-// than a tick's own line, two ticks two points apart read as one thick one.
-constexpr double kOneMark = 2.0 / 72;
 // A line beside the scale this near a label's tick is one with it to a reader.
 constexpr double kOneWithTick = 2.0 / 72;
 // A leader's line width, and its gap to the text it ties.

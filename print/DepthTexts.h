@@ -24,6 +24,10 @@ class veDAD;
 
 namespace qv::print {
 
+// Ticks this near each other print as one mark to a reader: with the gap between them no wider
+// than a tick's own line, two ticks two points apart read as one thick one.
+constexpr double kOneMark = 2.0 / 72;
+
 // How the job's notes name a text of a log tied to a depth (in output units) should it have no
 // place: what it is, its text and where, e.g. the consistency "Dense" of log B-1 at 10.1 ft.
 std::string depthTextNote(const LogData& log, const std::string& what, const std::string& text, double depth);
