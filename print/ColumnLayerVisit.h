@@ -73,6 +73,10 @@ struct ColumnPlace {
   mutable std::vector<LabelledTick> labelledTicks;
   // What waterMarkBoxes found for the column on this page.
   mutable std::shared_ptr<WaterMarkCache> waterMarks;
+  // The page heights of the layer tops whose contact lines the description column has drawn on
+  // this page and kept its texts off where they run (across under the text above, where that
+  // text runs on past the layer's top): the water notes no longer foresee those at their depths.
+  mutable std::vector<double> contactsDrawn;
 };
 
 // Notes a tick drawn beside the depth scale at the page height y.
