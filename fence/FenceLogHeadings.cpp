@@ -363,11 +363,30 @@ void clsFenceLog::arrangeStripLabels(const std::vector<PlacedStrip>& strips, dou
       yield();
       continue;
     }
-    // A heading that would stand over a title or heading of a strip beside it is lifted over its
-    // own column to just above what it meets, a few of its lines at the most, clear of the other
-    // strips' drawing, the plot's top line and its ticks, and the other headings of its strip
-    // (those set before it where they were set, those after it where they stand). Only one that
-    // finds no such place is left out and named.
+    // A heading that would stand over a title or heading of a strip beside it, or over the
+    // drawing of a strip beside it that its own does not overlap (as one spilling over its
+    // column may, beside a well's casing sticking up there, whose lines would run through its
+    // letters), is lifted over its own column to just above what it meets, a few of its lines at
+    // the most, clear of the other strips' drawing, the plot's top line and its ticks, and the
+    // other headings of its strip (those set before it where they were set, those after it where
+    // they stand). Only one that finds no such place is left out and named. (Where two strips
+    // overlap, the later is drawn over the earlier, as the notes tell.)
+    std::vector<Box> others, apart;
+    for (std::size_t j = 0; j < drawn.size(); ++j) {
+      if (j == k || !(drawn[j].left < drawn[j].right && drawn[j].top < drawn[j].bottom)) continue;
+      others.push_back(drawn[j]);
+      const double shared =
+          std::min(strips[j].drawnRight, strip.drawnRight) - std::max(strips[j].drawnLeft, strip.drawnLeft);
+      if (!(shared > 1e-9)) apart.push_back(drawn[j]);
+    }
+    // That drawing's lines stand on the edges of its box, half their width beyond them.
+    const double ink = frameHalfLine + kColumnInset;
+    const auto onDrawing = [&](const Box& box) {
+      return std::any_of(apart.begin(), apart.end(), [&](const Box& b) {
+        return box.left < b.right + ink && b.left < box.right + ink && box.top < b.bottom + ink &&
+               b.top < box.bottom + ink;
+      });
+    };
     std::vector<Box> lifted;
     std::vector<Heading> own = headings(frame);
     for (std::size_t m = 0; m < own.size(); ++m) {
@@ -375,15 +394,15 @@ void clsFenceLog::arrangeStripLabels(const std::vector<PlacedStrip>& strips, dou
       const auto clearOf = [&](const Box& box, const std::vector<Box>& boxes) {
         return std::none_of(boxes.begin(), boxes.end(), [&](const Box& b) { return meets(box, b); });
       };
-      if (clearOf(h.text.box, taken)) {
+      const bool overTexts = !clearOf(h.text.box, taken);
+      if (!overTexts && !onDrawing(h.text.box)) {
         labels.headings.push_back(std::move(h));
         continue;
       }
       std::vector<Box> keepOff = taken;
       for (const Heading& set : labels.headings) keepOff.push_back(set.text.box);
       for (std::size_t n = m + 1; n < own.size(); ++n) keepOff.push_back(own[n].text.box);
-      for (std::size_t j = 0; j < drawn.size(); ++j)
-        if (j != k && drawn[j].left < drawn[j].right && drawn[j].top < drawn[j].bottom) keepOff.push_back(drawn[j]);
+      keepOff.insert(keepOff.end(), others.begin(), others.end());
       keepOff.push_back({plotInside.left - frameHalfLine, plotInside.top - 2 * frameHalfLine,
                          plotInside.right + frameHalfLine, plotInside.top});
       for (const Box& t : axisTicks)
@@ -403,7 +422,8 @@ void clsFenceLog::arrangeStripLabels(const std::vector<PlacedStrip>& strips, dou
       constexpr double kMostLines = 4;
       if (!clearOf(box, keepOff) || up > kMostLines * h.text.lineStep || box.top < sheetTop + frameHalfLine) {
         notes.push_back("The heading \"" + h.text.text + "\" of boring " + boring +
-                        " is left out: it would stand over the texts of the strip beside it.");
+                        " is left out: it would stand over the " + (overTexts ? "texts" : "drawing") +
+                        " of the strip beside it.");
         continue;
       }
       h.text.baseline -= up;

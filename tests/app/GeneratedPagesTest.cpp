@@ -338,6 +338,8 @@ TEST_F(GeneratedPages, EveryLogPageOfGeneratedProjectsHolds) {
 // - 5377, a plain site whose remark of two lines, hung from a sample just above the page's foot,
 //   was cut at the foot instead of standing a hair higher (A4 laid out on Letter);
 // - 8485, a plain site whose thin first layer's consistency was left out (A5 laid out on Letter);
+// - 12603, a major tick between a thin layer's ticks, the three one band of ink on the render, its
+//   elevation label read against the band's far edge (Legal laid out on Letter);
 // - 10627, a plain site whose remark at a page's top was left out above a well label a line below
 //   it, which took its place first (A4 laid out on Letter);
 // - 9115, a plain site whose elevation label of a major tick drawn short was left out, a boundary's
@@ -348,7 +350,7 @@ TEST_F(GeneratedPages, EveryLogPageOfGeneratedProjectsHolds) {
 TEST_F(GeneratedPages, LogPagesOfSeedsThatOnceFailedHold) {
   if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
   judgeLogPages({5366, 5394, 5636, 5236, 5118, 5208, 5065, 5816, 6608, 6483, 6602, 7467, 7511, 7315, 8226, 8276,
-                 5377, 8485, 10627, 9115, 9520});
+                 5377, 8485, 12603, 10627, 9115, 9520});
 }
 
 void GeneratedPages::judgeFenceSheets(const std::vector<std::uint64_t>& seeds) {
@@ -394,10 +396,12 @@ TEST_F(GeneratedPages, EveryFenceSheetOfGeneratedProjectsHolds) {
 //   judge took for the title;
 // - 8396, a text of a strip's column standing over the strip beside it, which the notes name as
 //   overlapping, a hair past that strip's edge and struck by the ink of its line;
-// - 8495, a turned title lifted up under the sheet's frame, broken into lines of a letter each.
+// - 8495, a turned title lifted up under the sheet's frame, broken into lines of a letter each;
+// - 10902, a heading spilling over its column into the well column of the strip beside it, struck
+//   by the line of that well's casing sticking up there.
 TEST_F(GeneratedPages, FenceSheetsOfSeedsThatOnceFailedHold) {
   if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
-  judgeFenceSheets({6876, 7113, 8277, 8396, 8495});
+  judgeFenceSheets({6876, 7113, 8277, 8396, 8495, 10902});
 }
 
 // What a plain site promises, read back as the program reads the project: samples 2.5 ft or more

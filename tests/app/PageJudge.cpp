@@ -212,7 +212,12 @@ void judgeScale(const std::string& scaleName, const std::vector<ScaleLabel>& lab
       continue;
     }
     // Its own tick is the one drawn nearest its value, within a reader's tolerance; where none is
-    // drawn there, the place of its value.
+    // drawn there, the place of its value. Every other tick drawn within that tolerance of its
+    // value is its own as well: ticks drawn a point or so apart (a thin layer's top and bottom
+    // about a regular tick) merge on the render into a band thicker than a line, read at its
+    // edges, the tick at the value between them lost; the edge farther from the value may lie
+    // farther than the tolerance from the nearer one, yet it is no other depth's tick a reader
+    // tells apart.
     double own = at, ownOff = kSameTick;
     for (const double t : ticks)
       if (std::fabs(t - at) <= ownOff) own = t, ownOff = std::fabs(t - at);
@@ -225,7 +230,7 @@ void judgeScale(const std::string& scaleName, const std::vector<ScaleLabel>& lab
         (std::fabs(own - bottom) <= kSameTick && bottom - y < kEndLabel))
       continue;
     for (const double t : ticks) {
-      if (std::fabs(t - own) <= kSameTick) continue;
+      if (std::fabs(t - own) <= kSameTick || std::fabs(t - at) <= kSameTick) continue;
       if (std::fabs(y - t) + kNearer < std::fabs(y - own)) {
         faults.push_back(scaleName + " label " + quoted(label.word) + " stands nearer the tick of " +
                          MiscExtends::FormatNumber(std::round(fit.valueAt(t) * 100) / 100) + " (at " + inches(t) +

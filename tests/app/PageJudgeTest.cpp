@@ -756,6 +756,65 @@ TEST_F(PageJudgeFinds, TheScalesTopLabelIsReadAtAThickTopLineItsTickIsOneWith) {
   }
 }
 
+TEST_F(PageJudgeFinds, ALabelOnTicksTheRenderMergesIntoABandReadsAtItsOwn) {
+  // A scale's tick with a thin layer's ticks 0.8 points above it and 1.2 points below, lines 0.9
+  // points wide, where a page drew them (its scale, at the same place down the paper, so the
+  // render's pixels fall the same way): at the render's resolution the three are one band of ink
+  // thicker than a line, read at its edges, the middle tick lost in it. The edges lie farther
+  // apart than ticks a reader takes as one, yet each within that of the label's value, so both
+  // are its own: a label set a little below its tick, nearer it than the tick below, is read at
+  // its tick though the band's top edge lies nearer its value. The same label set nearer the tick
+  // a foot above is still found.
+  if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
+  constexpr double kPt = 1.0 / 72;
+  const double xL = 1, xR = 1.35, lineTop = 379.725 * kPt, perFoot = 20.1 * kPt, lineBottom = lineTop + 15 * perFoot;
+  LogBody body;
+  body.top = 1;
+  body.scaleTop = lineTop;
+  body.scaleBottom = lineBottom;
+  body.bottom = lineBottom + 0.1;
+  body.left = 0.5;
+  body.right = 3;
+  body.columns = {{{"Depth", ""}, "depth", xL, xR, true, true, true},
+                  {{"Samples", ""}, "samples", xR, 2, true, true, true}};
+  struct Case {
+    const char* name;
+    double labelOff;  // the middle of the label's figures below its tick, inches
+    bool found;
+  };
+  const Case cases[] = {{"a little below its tick", 0.45 * kPt, false},
+                        {"nearer the tick a foot above", -0.6 * perFoot, true}};
+  const auto f = [](double v) { return static_cast<float>(v); };
+  const auto yOf = [&](double depth) { return lineTop + depth * perFoot; };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path pdf = home.path() / "ticks-in-a-band.pdf";
+    veDAD w;
+    w.BeginDoc(pdf.string());
+    w.SetScale(1, 0);
+    w.SetPaperSize(255, 8.5f, 11);
+    w.BeginPage(0);
+    w.SetLineWidth(f(0.9 * kPt));
+    for (const double y : {lineTop, lineBottom}) w.DrawLine(f(body.left), f(y), f(body.right), f(y), 0);
+    for (const double x : {xL, xR, 2.0}) w.DrawLine(f(x), f(lineTop), f(x), f(lineBottom), 0);
+    const auto tick = [&](double y, double length) { w.DrawLine(f(xR - length), f(y), f(xR), f(y), 0); };
+    w.SetFontSize(7);
+    const double height = w.TextHeight(), figures = w.FiguresMiddle();
+    const auto label = [&](double y, const std::string& text) {
+      w.DrawTextBox(f(xL), f(y - figures), f(xR - 0.12 - xL), f(height), text, 32 | 2, 1, 0, 255);
+    };
+    for (int foot = 1; foot < 15; ++foot) tick(yOf(foot), foot % 5 ? 0.05 : 0.1);
+    for (const int foot : {2, 4, 6, 8, 12, 14}) label(yOf(foot), std::to_string(foot));
+    for (const double off : {-0.804 * kPt, 1.206 * kPt}) tick(yOf(10) + off, 0.1);
+    label(yOf(10) + c.labelOff, "10");
+    w.EndDoc();
+    const DocumentFaults found = judgeDocument({"the page", pdf, false, body, body, {}, {}, {}, {}}, home.path());
+    const std::vector<std::string> nearer = faultsWith(found, " stands nearer the tick of ");
+    EXPECT_EQ(nearer.size(), c.found ? 1u : 0u) << joined(found.faults);
+    if (c.found && !nearer.empty()) EXPECT_NE(nearer[0].find("label \"10\""), std::string::npos) << nearer[0];
+  }
+}
+
 TEST_F(PageJudgeFinds, ALabelsTickBesideABoxRunningOnPastTheScaleIsItsOwn) {
   // A boundary's tick drawn into the depth column from the side line it shares with the samples
   // column, where a sample's box beside it runs on past the reach of a tick: the tick's row is one

@@ -914,6 +914,60 @@ TEST_F(FenceLayout, TheWellLeavesItsHeadingsLettersWhole) {
   EXPECT_EQ(bare.count(x1, y1, x2, y2, dark), 0) << "lines drawn through " << describe(*heading);
 }
 
+// Two strips whose outermost columns stand a hair apart, at 4 points: the one's "USCS" heading,
+// wider than its column, spills over into the other's well column, where the casing of the well
+// (on ground 2.5 ft higher) sticks up beside the heading. Whichever strip is drawn first, and on
+// either side, the heading keeps off the casing's lines (lifted over its column) and is printed
+// whole: without its text the page shows nothing inside its letters.
+TEST_F(FenceLayout, AHeadingKeepsOffTheWellOfTheStripBesideIt) {
+  if (!qv::test::pdfToolsAvailable() || !qv::test::toolAvailable("gs")) GTEST_SKIP() << "poppler and gs are needed";
+  struct Case {
+    const char* name;
+    bool wellOnTheLeft;  // the well's boring stands west of the other, its well column on its right
+    bool wellDrawnFirst;
+  };
+  for (const Case& c : {Case{"well on the right, drawn first", false, true},
+                        Case{"well on the right, drawn last", false, false},
+                        Case{"well on the left, drawn first", true, true},
+                        Case{"well on the left, drawn last", true, false}}) {
+    SCOPED_TRACE(c.name);
+    clsFileData project;
+    project.Logs.clear();
+    // Their centres 1.0625 in apart, each strip 0.18 in wide with its three columns from 0.05 in
+    // beside it: 0.0025 in between the two strips' outermost columns.
+    auto well = qv::test::makeBoring("MW-1", c.wellOnTheLeft ? "50" : "92.5", "0", "100",
+                                     {{"0", "6", "CL"}, {"6", "20", "SP"}});
+    qv::test::addTwoPipeWell(*well);
+    auto other = qv::test::makeBoring("B-2", c.wellOnTheLeft ? "92.5" : "50", "0", "97.5",
+                                      {{"0", "6", "CL"}, {"6", "20", "SP"}});
+    project.Logs = c.wellDrawnFirst ? std::vector{well, other} : std::vector{other, well};
+    clsFenceOptions& o = project.FenceOptions;
+    qv::test::plainSection(o);
+    o.LogWidth = "0.18 in";
+    o.DataWidth = "0.13 in";
+    o.DataFontSize = "4 pt";
+    o.DataTitleOffset = "0.12 in";
+    o.PrintLeft = {"", "", c.wellOnTheLeft ? "USCS" : "Well"};
+    o.PrintLeftTitle = {"", "", c.wellOnTheLeft ? "USCS" : "Well"};
+    o.PrintRight = {"", "", c.wellOnTheLeft ? "Well" : "USCS"};
+    o.PrintRightTitle = {"", "", c.wellOnTheLeft ? "Well" : "USCS"};
+    const auto words = printSheet(project, std::string("heading_by_well_") + (c.wellOnTheLeft ? "left_" : "right_") +
+                                               (c.wellDrawnFirst ? "first" : "last"));
+    EXPECT_EQ(sheet->printNotes, std::vector<std::string>{}) << qv::join(sheet->printNotes, "\n");
+    const std::vector<Word> headings = qv::test::wordsNamed(words, "USCS");
+    ASSERT_EQ(headings.size(), 2u);
+    const qv::test::PageRaster bare(renderFile, 1, 600, qv::test::PageRaster::Text::LeftOut);
+    ASSERT_TRUE(bare.ok()) << bare.error();
+    const auto dark = [](const qv::test::Rgb& p) { return p.isDark(); };
+    for (const Word& w : headings) {
+      // Its letters' height, inside poppler's line box.
+      const double h = w.yMax - w.yMin;
+      EXPECT_EQ(bare.count(w.xMin, w.yMin + 0.25 * h, w.xMax, w.yMax - 0.25 * h, dark), 0)
+          << "lines drawn through " << describe(w);
+    }
+  }
+}
+
 // A long title turned upright under a sheet frame close above the plot: it stays inside the frame,
 // set smaller where that fits it on its line, else at 4 points on as many lines as it needs, and
 // every letter of it is printed. Where the room under the frame would hold only a letter or two
