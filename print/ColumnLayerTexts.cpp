@@ -296,7 +296,7 @@ TextSet descriptionBox(LayerVisit& v, DescriptionFits& fits, bool shrink, double
   const double noteRoom = fitted > 0 ? room * lineAtSize * v.fontSize / fitted : 0;
   for (const PageBox& line : laid) {
     const double letters = line.top + room * (line.bottom - line.top), foot = line.bottom - noteRoom;
-    if (foot > letters) v.place->texts.keepOff({line.left, letters, line.right, foot});
+    if (foot > letters) v.place->texts.keepOffText({line.left, letters, line.right, foot});
   }
   return set;
 }

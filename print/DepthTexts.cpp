@@ -137,6 +137,12 @@ void DepthTexts::keepOff(const PageBox& box) {
   keepOff_.push_back(box);
 }
 
+void DepthTexts::keepOffText(const PageBox& box) {
+  ++revision_;
+  keepOff_.push_back(box);
+  keepOffTexts_.push_back(box);
+}
+
 void DepthTexts::addTickLine(const PageBox& line) {
   ++revision_;
   tickLines_.push_back(line);
@@ -210,9 +216,10 @@ struct SetText {
 class Placing {
  public:
   Placing(veDAD& pdf, std::vector<DepthText>& texts, std::vector<double> ticks, std::vector<double> sideLines,
-          std::vector<PageBox> marks, std::vector<PageBox> tickLines, double bandTop, double bandBottom, Reads* reads)
+          std::vector<PageBox> marks, std::vector<PageBox> markTexts, std::vector<PageBox> tickLines, double bandTop,
+          double bandBottom, Reads* reads)
       : pdf_(pdf), texts_(texts), ticks_(std::move(ticks)), sideLines_(std::move(sideLines)),
-        marks_(std::move(marks)), tickLines_(std::move(tickLines)), reads_(reads) {
+        marks_(std::move(marks)), markTexts_(std::move(markTexts)), tickLines_(std::move(tickLines)), reads_(reads) {
     std::sort(ticks_.begin(), ticks_.end());
     std::sort(sideLines_.begin(), sideLines_.end());
     // The band ends at the foot of the paper where the paper ends first.
@@ -602,6 +609,7 @@ class Placing {
     const double windowBottom = std::max(reach.high + height, c.spanBottom) + kSpacing + 1e-3;
     if (reads_) reads_->emplace_back(windowTop, windowBottom);
     within(marks_, windowTop, windowBottom, nearMarks_);
+    within(markTexts_, windowTop, windowBottom, nearMarkTexts_);
     within(taken_, windowTop, windowBottom, nearTaken_);
     // A label of the scale keeps off the ticks drawn into the column across from it.
     nearTickLines_.clear();
@@ -726,6 +734,9 @@ class Placing {
           continue;
         if (crosses(leader, other) || (s.hasElbow && crosses(elbow, other))) return false;
       }
+    // Nor does any leader cross the letters of a text the column drew itself.
+    for (const PageBox& other : nearMarkTexts_)
+      if ((s.hasLeader && crosses(leader, other)) || (s.hasElbow && crosses(elbow, other))) return false;
     for (const PageBox& other : nearTickLines_)
       if (overlaps(box, other, kMarkSpacing)) return false;
     for (const PageBox& other : nearTaken_) {
@@ -816,8 +827,9 @@ class Placing {
   std::vector<DepthText>& texts_;
   std::vector<double> ticks_, sideLines_;
   // What the texts keep off: the column's own lines and marks, which only the leader that ties a
-  // text to a stretch they bound may cross, and the texts and leaders set, which nothing crosses.
-  std::vector<PageBox> marks_, taken_;
+  // text to a stretch they bound may cross, and the texts and leaders set, which nothing crosses;
+  // and of the marks, the texts the column drew itself, which no leader crosses.
+  std::vector<PageBox> marks_, taken_, markTexts_;
   // The ticks drawn into the column, which a label of the scale keeps off.
   std::vector<PageBox> tickLines_;
   Reads* reads_;
@@ -827,7 +839,7 @@ class Placing {
   std::vector<PlacedDepthText> placed_;
   // Kept across texts for their room: the tops tried, and what stands near the text.
   std::vector<double> tops_, xs_;
-  std::vector<PageBox> nearMarks_, nearTaken_, nearTickLines_;
+  std::vector<PageBox> nearMarks_, nearMarkTexts_, nearTaken_, nearTickLines_;
   // A trial placing draws nothing and only counts the texts it leaves out.
   bool dry_ = false;
   std::vector<const DepthText*> leftOut_;
@@ -838,12 +850,13 @@ class Placing {
 std::vector<PlacedDepthText> DepthTexts::place(veDAD& pdf, Reads* reads) {
   ++revision_;
   std::vector<DepthText> texts = std::move(texts_);
-  Placing placing(pdf, texts, std::move(ticks_), std::move(sideLines_), std::move(keepOff_), std::move(tickLines_),
-                  bandTop_, bandBottom_, reads);
+  Placing placing(pdf, texts, std::move(ticks_), std::move(sideLines_), std::move(keepOff_), std::move(keepOffTexts_),
+                  std::move(tickLines_), bandTop_, bandBottom_, reads);
   ticks_.clear();
   sideLines_.clear();
   texts_.clear();
   keepOff_.clear();
+  keepOffTexts_.clear();
   tickLines_.clear();
   if (texts.empty()) return {};
   return placing.run();

@@ -156,6 +156,9 @@ class DepthTexts {
   void addSideLine(double y);
   // Something drawn in the column that no text may stand on (a line across it, a symbol).
   void keepOff(const PageBox& box);
+  // A text the column draws itself (a line of a description), kept off as anything drawn: no
+  // leader crosses its letters either, as none crosses a text placed.
+  void keepOffText(const PageBox& box);
   // A tick drawn into the column from one of its side lines, as the box its line takes: a scale or
   // boundary label (which stands on its own tick whatever else is kept off) keeps off it too, and
   // moves off it no further than its own tick allows, else is left out.
@@ -179,10 +182,11 @@ class DepthTexts {
   //   what brings it inside the band) from where it asked to stand and from its stretch; where it
   //   finds no place there, stacked up to a few lines off. It keeps its depth order among the
   //   column's texts across from it, and is tied to its stretch by a thin leader where it no
-  //   longer meets it. No leader crosses a text or another leader; a stacked text's leader crosses
-  //   no line of the column but those bounding its stretch. A text placed after deeper texts (by
-  //   their lower rank, or as its stretch does not hold it) that finds no place for them is placed
-  //   in its depth order among them instead, where that leaves out fewer texts.
+  //   longer meets it. No leader crosses a text (placed, or drawn by the column itself) or another
+  //   leader; a stacked text's leader crosses no line of the column but those bounding its
+  //   stretch. A text placed after deeper texts (by their lower rank, or as its stretch does not
+  //   hold it) that finds no place for them is placed in its depth order among them instead, where
+  //   that leaves out fewer texts.
   // A text with no such place is left out and named in the job's notes by the note it was
   // recorded with (a boundary's label has none, and goes without a word). A text with a word
   // wider than its room even at 4 points has that word broken across lines that fit the room
@@ -204,7 +208,7 @@ class DepthTexts {
   std::uint64_t revision_ = 0;
   double bandTop_ = 0, bandBottom_ = 0;
   std::vector<double> ticks_, sideLines_;
-  std::vector<PageBox> keepOff_, tickLines_;
+  std::vector<PageBox> keepOff_, keepOffTexts_, tickLines_;
   std::vector<DepthText> texts_;
 };
 

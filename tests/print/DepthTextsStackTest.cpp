@@ -326,4 +326,47 @@ TEST(DepthTextsStack, ARemarkAtTheBandsTopStandsAboveAWellLabelJustBelowIt) {
   EXPECT_TRUE(p.placed[1].leader);
 }
 
+TEST(DepthTextsStack, NoLeaderCrossesTheLettersOfATextTheColumnDrewItself) {
+  // A water note asking to stand just below its level at 1.09 in, a line of a description drawn
+  // across the column from 1.1 in to 1.2 in. Just below that line is nearer than just above it,
+  // but a leader from the level would run down through the line's letters: the note stands above
+  // the line, on its level, and needs no leader. A line kept off as a mark, not a text, is one a
+  // leader may step over.
+  for (const bool text : {true, false}) {
+    SCOPED_TRACE(text ? "a description's line" : "a line across the column");
+    veDAD pdf;
+    pdf.BeginMeasuring();
+    pdf.SetFont("Arial", 8, 0, 0);
+    DepthTexts placer;
+    placer.setBand(0.5, 9);
+    const PageBox line{1, 1.1, 2, 1.2};
+    if (text) placer.keepOffText(line);
+    else placer.keepOff(line);
+    DepthText note;
+    note.kind = DepthTextKind::Water;
+    note.text = "Perched";
+    note.depthY = note.spanTop = note.spanBottom = 1.09;
+    note.vertical = 8;
+    note.left = 1;
+    note.right = 2;
+    note.horizontal = 2;
+    note.fontSize = 8;
+    note.note = "the water note \"Perched\"";
+    placer.add(note);
+    std::vector<std::string> notes;
+    const qv::print::JobNotesScope scope(notes);
+    const std::vector<PlacedDepthText> placed = placer.place(pdf);
+    EXPECT_TRUE(notes.empty()) << notes.front();
+    ASSERT_EQ(placed.size(), 1u);
+    EXPECT_TRUE(apart(placed[0].box, line));
+    if (text) {
+      EXPECT_LE(placed[0].box.bottom, line.top);
+      EXPECT_FALSE(placed[0].leader);
+    } else {
+      EXPECT_GE(placed[0].box.top, line.bottom) << "the nearer place, led to over the line";
+      EXPECT_TRUE(placed[0].leader);
+    }
+  }
+}
+
 }  // namespace
