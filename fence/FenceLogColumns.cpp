@@ -385,6 +385,9 @@ std::vector<std::string> clsFenceLog::PrintWell(LogData& log, double stripLeft, 
   std::vector<std::string> result;
   const double ground = groundElevation(log, ignoreElevation);
   const double savedFontSize = writer.GetFontSize();
+  // The casing sets its own lines' width: the sheet's is given back after the well, for what the
+  // strip draws and places after it (its texts keep off the blow graph's arrows by half that line).
+  const double savedLineWidth = writer.GetLineWidth();
   writer.SetFontSize(f(static_cast<double>(DefaultFontSize)));
   const double top = inches(y1) * pageYScale;
   // The well is drawn inside the plot only: a stick-up above the plot's top stops at its top
@@ -499,5 +502,6 @@ std::vector<std::string> clsFenceLog::PrintWell(LogData& log, double stripLeft, 
     yield();
   }
   writer.SetFontSize(f(savedFontSize));
+  if (writer.GetLineWidth() != savedLineWidth) writer.SetLineWidth(f(savedLineWidth));
   return result;
 }

@@ -21,7 +21,8 @@ std::pair<double, double> clsFenceLog::stripReach(const PlacedStrip& strip, doub
   const clsFenceOptions& o = *FenceOptions;
   LogData& log = *strip.log;
   const StripFrame frame = stripFrame(log, strip.left, pageYScale, o.IgnoreElevation);
-  double top = std::min(frame.stripTop, wellTopY(log, pageYScale, o.IgnoreElevation));
+  // The well's casing sticks up above the ground only where a well column draws it.
+  double top = wellColumns(frame).empty() ? frame.stripTop : std::min(frame.stripTop, frame.wellTop);
   double bottom = frame.stripTop;
   const auto at = [&](double depth) { return pageY(frame.plotTop, frame.ground, depth); };
   for (const LayerPass& pass : layerPasses(log, frame)) {

@@ -426,6 +426,9 @@ class veDAD {
                        float paddingBottom, std::int64_t border);
   // Line height and text width of the current font, in user units.
   float TextHeight() const;
+  // How far below its baseline a line of the current font ends, where its descenders reach (the
+  // font's descent), in user units.
+  float TextDescent() const;
   float TextLength(const std::string& text);
   // How far below the top of a line of the current font the middle of its figures stands, in
   // user units: the baseline lies the font's descent above the line's foot, and figures stand

@@ -3,6 +3,7 @@
 // Text reaches these operations as UTF-8. It is turned into the current font's single-byte
 // encoding once, at the public entry, and from there on measured and written byte by byte, so
 // that what is measured is exactly what the viewer sets.
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -59,6 +60,11 @@ void veDAD::SetTextBoxStyle(float lineSpacing, float indentation, float paddingL
 float veDAD::TextHeight() const {
   if (mvarFontIndex <= 0) return 0;
   return static_cast<float>(zzCurrentFont().Height) * mvarFontSize / 1000.0f / mvarKUnit;
+}
+
+float veDAD::TextDescent() const {
+  if (mvarFontIndex <= 0) return 0;
+  return static_cast<float>(std::max<std::int64_t>(-zzCurrentFont().BaseLine, 0)) * mvarFontSize / 1000.0f / mvarKUnit;
 }
 
 float veDAD::FiguresMiddle() const {

@@ -594,10 +594,14 @@ void drawDescription(LayerVisit& v) {
     double smaller = 0;  // the size a description fitted into the room left is set at
     if (top > lowest && !qv::isBlank(layer.Description)) {
       const double textAbove = v.yTextEnd > 0 ? v.yTextEnd - kTwentiethInch + kColumnLineClearance : -HUGE_VAL;
+      // The line moved up stays clear of the letters above down to their descenders, which reach
+      // below where the writer left off (the baseline of their last line).
+      const double lettersAbove =
+          v.yTextEnd > 0 ? v.yLettersEnd + v.pdf.GetLineWidth() / 2 + kColumnLineClearance : -HUGE_VAL;
       // A queried contact moved up with it has its question marks standing above its line.
       const double marks = key == "quer" ? queriedOffset + 0.75 * v.pdf.TextHeight() / 2 : 0;
       const double highest = std::max(textAbove + marks, columnTop);
-      const bool noRoom = lowest < std::max(v.yText - line, highest);
+      const bool noRoom = lowest < std::max({v.yText - line, highest, lettersAbove + marks});
       PDFExtends::FittedText fitted{0, false};
       if (noRoom && !repeatedBelow && top >= highest && foot > top && w > 0)
         fitted = PDFExtends::ShrinkToFit(v.pdf, w, foot - top,
@@ -633,6 +637,8 @@ void drawDescription(LayerVisit& v) {
   // A description that found no room wrote nothing, and the writer's place is where some earlier
   // text left it: the text written so far ends no higher than before.
   v.yTextEnd = std::max(v.yTextEnd, v.pdf.GetY() + (layer.Description.empty() ? 0 : kTwentiethInch));
+  // Its letters were set at the layer's size or smaller: their descenders reach no further down.
+  if (!layer.Description.empty()) v.yLettersEnd = std::max<double>(v.yLettersEnd, v.pdf.GetY() + v.pdf.TextDescent());
   keepBelowMarks();
 }
 

@@ -109,7 +109,8 @@ void drawDepthTexts(veDAD& pdf, const ColumnPlace& place);
 // Records what a column sets in another column's room on the page (a well's labels in the remarks
 // column): in that column's placer, to be placed with its own texts, where the section is still to
 // draw that column on this page; else in the column's own placer, off the texts set before it.
-void recordInColumn(veDAD& pdf, const ColumnPlace& own, const Column& other,
+// Whether it went to that column's placer.
+bool recordInColumn(veDAD& pdf, const ColumnPlace& own, const Column& other,
                     std::function<void(DepthTexts&)> record);
 
 
@@ -156,6 +157,9 @@ struct LayerVisit {
   std::string columnTypeName;  // lower case
   double textInset = 0;
   double yTextEnd = 0;  // where the text last written for a layer ended; 0 before any
+  // Where the letters of the texts written so far end: the foot of their last line, which their
+  // descenders reach; 0 before any.
+  double yLettersEnd = 0;
 
   // Per layer.
   std::size_t i = 0;

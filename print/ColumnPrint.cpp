@@ -262,14 +262,16 @@ void drawDepthTexts(veDAD& pdf, const ColumnPlace& place) {
   place.texts.place(pdf);
 }
 
-void recordInColumn(veDAD& pdf, const ColumnPlace& own, const Column& other,
+bool recordInColumn(veDAD& pdf, const ColumnPlace& own, const Column& other,
                     std::function<void(DepthTexts&)> record) {
   DepthTextsOnPage* page = DepthTextsOnPage::current();
   if (page && page->page == &pdf && &other != own.column &&
-      std::find(page->toCome.begin(), page->toCome.end(), static_cast<const void*>(&other)) != page->toCome.end())
+      std::find(page->toCome.begin(), page->toCome.end(), static_cast<const void*>(&other)) != page->toCome.end()) {
     page->forColumns.emplace_back(&other, std::move(record));
-  else
-    record(own.texts);
+    return true;
+  }
+  record(own.texts);
+  return false;
 }
 
 std::string depthTextNote(const LogData& log, const std::string& what, const std::string& text, double depth) {

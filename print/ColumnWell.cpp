@@ -32,6 +32,9 @@ float f(double v) { return static_cast<float>(v); }
 
 double inches(const std::string& length) { return ConvertUnits(length, MiscExtends::Inches); }
 
+// The length of a label's arrowhead, and its width across.
+constexpr double kArrowHead = 0.05;
+
 // What the well's drawing shares between its steps on one page.
 struct WellPage {
   WellPage(Column& column, veDAD& writer) : c(column), pdf(writer) {}
@@ -39,6 +42,9 @@ struct WellPage {
   veDAD& pdf;
   double left = 0, width = 0, right = 0;
   double textInset = 0;
+  // The width the column's lines are drawn at, as the frame set it: the labels' arrows are drawn
+  // at it.
+  double lineWidth = 0;
   qv::WellPipeLayout layout;
 };
 
@@ -291,26 +297,36 @@ void printLabels(WellPage& w, const std::string& xOffset, const Column* remarks,
     const std::optional<double> target = arrowTarget(w, label.PointsTo);
     const bool inside = y >= std::min(place.top, place.bottom) && y <= std::max(place.top, place.bottom);
     if (target && *target != start && inside) {
-      text.drawWhenPlaced = [start, y, to = *target](veDAD& writer, const qv::print::PageBox&) {
+      // Whichever column's placer draws it, on whatever line width that column left, it is drawn
+      // at the well column's own width, the one its ink is kept off the texts by.
+      const double width = w.lineWidth, to = *target;
+      text.drawWhenPlaced = [start, y, to, width](veDAD& writer, const qv::print::PageBox&) {
         const double lineWidth = writer.GetLineWidth();
-        PDFExtends::DrawArrowLine(writer, start, y, to, y, 0.05, 4);
+        writer.SetLineWidth(f(width));
+        PDFExtends::DrawArrowLine(writer, start, y, to, y, kArrowHead, 4);
         writer.SetLineWidth(f(lineWidth));
       };
-      // The arrow's tail in the margin of the remarks column: no other label's or remark's leader
-      // crosses it there.
-      const double half = pdf.GetLineWidth() / 2;
-      arrows.push_back({std::min(start, onLeft ? remarksRight : remarksLeft), y - half,
-                        std::max(start, onLeft ? remarksRight : remarksLeft), y + half});
+      // The arrow's line at its whole width, and its head, outlined at that width: the remarks
+      // column's texts keep off them where they run in its room, and no other label's or remark's
+      // leader crosses them in its margin.
+      const double half = width / 2, back = to < start ? kArrowHead : -kArrowHead;
+      arrows.push_back({std::min(start, to), y - half, std::max(start, to), y + half});
+      arrows.push_back({std::min(to, to + back) - width, y - kArrowHead / 2 - width, std::max(to, to + back) + width,
+                        y + kArrowHead / 2 + width});
     }
     qv::dialogs().yieldToEventLoop();
   }
   // The labels stand in the remarks column with its remarks: where the section is still to draw
   // that column on this page, its placer sets them with its own texts, in one depth order.
-  qv::print::recordInColumn(pdf, place, *remarks, [labels = std::move(labels), arrows = std::move(arrows)](
-                                                      qv::print::DepthTexts& texts) {
-    for (const qv::print::PageBox& arrow : arrows) texts.keepOff(arrow);
-    for (const qv::print::DepthText& label : labels) texts.add(label);
-  });
+  const std::vector<qv::print::PageBox> across = arrows;
+  const bool handed = qv::print::recordInColumn(
+      pdf, place, *remarks, [labels = std::move(labels), arrows = std::move(arrows)](qv::print::DepthTexts& texts) {
+        for (const qv::print::PageBox& arrow : arrows) texts.keepOff(arrow);
+        for (const qv::print::DepthText& label : labels) texts.add(label);
+      });
+  // The arrows run across the well's column as well: its own texts (a water note) keep off them.
+  if (handed)
+    for (const qv::print::PageBox& arrow : across) place.texts.keepOff(arrow);
 }
 
 void printWellBox(WellPage& w) {
@@ -393,6 +409,7 @@ void Column::PrintWell(const std::string& xOffset, Column* /*wellLogColumn*/, Co
   w.width = width;
   w.right = left + width;
   w.textInset = qv::print::columnTextInset();
+  w.lineWidth = pdf->GetLineWidth();
   const double savedFontSize = pdf->GetFontSize();
 
   printBackfill(w, materialList);

@@ -684,7 +684,9 @@ class Placing {
   // The text's top there, and its leader from x where it no longer meets its stretch: the leader
   // reaches into the stretch (across a line that bounds it), to its middle at most.
   // Where x lies beside the text, the leader runs to the height of the text's middle and across
-  // to its side.
+  // to its side. A leader that would end before it begins, its text off a single depth by less
+  // than the gap a leader leaves before it, is none: it would run back from the depth, away from
+  // the text, which reads there as at its depth.
   Spot spotAt(const Current& c, double top, double x) const {
     Spot s{top, {}, false, {}, false};
     if (c.tick) return s;
@@ -693,10 +695,10 @@ class Placing {
     const bool beside = x < c.left || x > c.right;
     if (top > c.spanBottom + 1e-6) {
       s.leader = {x, c.spanBottom - into, x, beside ? middle : top - kLeaderGap};
-      s.hasLeader = true;
+      s.hasLeader = s.leader.bottom > s.leader.top;
     } else if (top + height < c.spanTop - 1e-6) {
       s.leader = {x, beside ? middle : top + height + kLeaderGap, x, c.spanTop + into};
-      s.hasLeader = true;
+      s.hasLeader = s.leader.bottom > s.leader.top;
     }
     if (s.hasLeader && beside) {
       s.hasElbow = true;

@@ -182,8 +182,9 @@ class DepthTexts {
   //   what brings it inside the band) from where it asked to stand and from its stretch; where it
   //   finds no place there, stacked up to a few lines off. It keeps its depth order among the
   //   column's texts across from it, and is tied to its stretch by a thin leader where it no
-  //   longer meets it. No leader crosses a text (placed, or drawn by the column itself) or another
-  //   leader; a stacked text's leader crosses no line of the column but those bounding its
+  //   longer meets it (so near it that the leader would end before it began, it reads there as on
+  //   it, and has none). No leader crosses a text (placed, or drawn by the column itself) or
+  //   another leader; a stacked text's leader crosses no line of the column but those bounding its
   //   stretch. A text placed after deeper texts (by their lower rank, or as its stretch does not
   //   hold it) that finds no place for them is placed in its depth order among them instead, where
   //   that leaves out fewer texts.

@@ -340,6 +340,12 @@ TEST_F(GeneratedPages, EveryLogPageOfGeneratedProjectsHolds) {
 // - 8485, a plain site whose thin first layer's consistency was left out (A5 laid out on Letter);
 // - 12603, a major tick between a thin layer's ticks, the three one band of ink on the render, its
 //   elevation label read against the band's far edge (Legal laid out on Letter);
+// - 10803, a well label in a narrow remarks column moved up just clear of the thin box kept for the
+//   next label's arrow, which is drawn wider and ran through its last word (Legal laid out on
+//   Letter);
+// - 10170 and 9579, a thin layer at the page's foot whose contact line, moved up with its first
+//   line, ran through the descenders of the two-line description above (Letter; A5 laid out on
+//   Letter with custom columns);
 // - 10627, a plain site whose remark at a page's top was left out above a well label a line below
 //   it, which took its place first (A4 laid out on Letter);
 // - 9115, a plain site whose elevation label of a major tick drawn short was left out, a boundary's
@@ -350,7 +356,7 @@ TEST_F(GeneratedPages, EveryLogPageOfGeneratedProjectsHolds) {
 TEST_F(GeneratedPages, LogPagesOfSeedsThatOnceFailedHold) {
   if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
   judgeLogPages({5366, 5394, 5636, 5236, 5118, 5208, 5065, 5816, 6608, 6483, 6602, 7467, 7511, 7315, 8226, 8276,
-                 5377, 8485, 12603, 10627, 9115, 9520});
+                 5377, 8485, 12603, 10803, 10170, 9579, 10627, 9115, 9520});
 }
 
 void GeneratedPages::judgeFenceSheets(const std::vector<std::uint64_t>& seeds) {
@@ -398,10 +404,19 @@ TEST_F(GeneratedPages, EveryFenceSheetOfGeneratedProjectsHolds) {
 //   overlapping, a hair past that strip's edge and struck by the ink of its line;
 // - 8495, a turned title lifted up under the sheet's frame, broken into lines of a letter each;
 // - 10902, a heading spilling over its column into the well column of the strip beside it, struck
-//   by the line of that well's casing sticking up there.
+//   by the line of that well's casing sticking up there;
+// - 12429, a sample ID by a blow graph's arrow in a strip with a well, set against the thin line
+//   the well left behind, away from where the grid had left it room: a grid line ran through it
+//   (Legal);
+// - 12413, a strip wholly under the plot whose well would stick up into it, without a well column
+//   to draw it in: its title stood under the plot, among the distance labels;
+// - 12774, a stack of materials with "GW-GM" broken after its hyphen, whose second line the
+//   judge took for the material "GM" of the layer above;
+// - 12776 and 12824, the headings "MC %" of strips whose columns overlap, one lifted a line above
+//   the other, which the judge read each as the other's (the second on A4).
 TEST_F(GeneratedPages, FenceSheetsOfSeedsThatOnceFailedHold) {
   if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
-  judgeFenceSheets({6876, 7113, 8277, 8396, 8495, 10902});
+  judgeFenceSheets({6876, 7113, 8277, 8396, 8495, 10902, 12429, 12413, 12774, 12776, 12824});
 }
 
 // What a plain site promises, read back as the program reads the project: samples 2.5 ft or more

@@ -662,19 +662,13 @@ void inReadingOrder(std::vector<int>& in, const std::function<const PlacedWord&(
 
 // Finds the words of a held text among the seen words of a column's band, each the one nearest
 // the height the text belongs at, and takes them; a word broken over lines is found as its
-// pieces, one after another in reading order. False (taking nothing) when a word is missing.
+// pieces, one after another in reading order. A word on the line under one that ends in a hyphen
+// is read as the rest of that word: it is taken whole only where the band holds no other. A text
+// set centred on a line (a heading over its column) is the one of its like words centred nearest
+// `centre`, and of those as near, the one nearest the height. False (taking nothing) when a word
+// is missing.
 bool findAndTake(const std::vector<std::string>& wanted, std::vector<SeenWord>& seen, const std::vector<int>& inBand,
-                 double y, bool number, double value) {
-  std::vector<int> took;
-  const auto give = [&] {
-    for (const int i : took) seen[static_cast<std::size_t>(i)].taken = false;
-    return false;
-  };
-  // Where in reading order the text's last word was found: its next word is looked for after it
-  // first, so that two texts of like words each keep their own: right after it, whole or broken
-  // into pieces, before anywhere else (a title broken between its letters beside another title of
-  // the same words whole).
-  std::size_t after = inBand.size();
+                 double y, bool number, double value, std::optional<double> centre = std::nullopt) {
   // The word made of consecutive words of the band from k on, in reading order: their positions,
   // none when they do not make it.
   const auto piecesFrom = [&](std::size_t k, const std::string& word) {
@@ -690,55 +684,112 @@ bool findAndTake(const std::vector<std::string>& wanted, std::vector<SeenWord>& 
     if (made != word) pieces.clear();
     return pieces;
   };
-  const auto take = [&](const std::vector<std::size_t>& pieces) {
-    for (const std::size_t j : pieces) {
-      seen[static_cast<std::size_t>(inBand[j])].taken = true;
-      took.push_back(inBand[j]);
-    }
-    after = pieces.back();
+  // Whether the band's word at k stands on the line under a word broken after its hyphen.
+  const auto continues = [&](std::size_t k) {
+    if (k == 0) return false;
+    const PlacedWord& w = *seen[static_cast<std::size_t>(inBand[k])].word;
+    const SeenWord& before = seen[static_cast<std::size_t>(inBand[k - 1])];
+    const PlacedWord& b = *before.word;
+    return before.visible && !b.text.empty() && b.text.back() == '-' && b.yMid() < w.yMin && b.xMin < w.xMax &&
+           w.xMin < b.xMax && w.yMid() - b.yMid() < 1.6 * (w.yMax - w.yMin);
   };
-  for (const std::string& word : wanted) {
-    if (after + 1 < inBand.size() && !number)
-      if (const std::vector<std::size_t> next = piecesFrom(after + 1, word); !next.empty()) {
-        take(next);
+  // The words taken, their first word at the band's position `first` where one is given: a text
+  // set centred is tried from each word it may begin with.
+  std::vector<int> took;
+  const auto give = [&] {
+    for (const int i : took) seen[static_cast<std::size_t>(i)].taken = false;
+    took.clear();
+    return false;
+  };
+  const auto find = [&](std::optional<std::size_t> first) {
+    took.clear();
+    // Where in reading order the text's last word was found: its next word is looked for after
+    // it first, so that two texts of like words each keep their own: right after it, whole or
+    // broken into pieces, before anywhere else (a title broken between its letters beside another
+    // title of the same words whole).
+    std::size_t after = inBand.size();
+    const auto take = [&](const std::vector<std::size_t>& pieces) {
+      for (const std::size_t j : pieces) {
+        seen[static_cast<std::size_t>(inBand[j])].taken = true;
+        took.push_back(inBand[j]);
+      }
+      after = pieces.back();
+    };
+    for (std::size_t n = 0; n < wanted.size(); ++n) {
+      const std::string& word = wanted[n];
+      if (n == 0 && first) {
+        const SeenWord& s = seen[static_cast<std::size_t>(inBand[*first])];
+        if (s.word->text == word) take({*first});
+        else if (const std::vector<std::size_t> pieces = piecesFrom(*first, word); !pieces.empty()) take(pieces);
+        else return give();
         continue;
       }
-    int best = -1;
-    double bestOff = 0;
-    std::size_t bestAt = 0;
-    for (std::size_t k = 0; k < inBand.size(); ++k) {
-      const int i = inBand[k];
-      const SeenWord& s = seen[static_cast<std::size_t>(i)];
-      if (s.taken || !s.visible) continue;
-      bool same = s.word->text == word;
-      if (number) {
-        const std::optional<double> v = parseNumberStrict(s.word->text);
-        same = v && std::fabs(*v - value) < 0.006;
+      if (after + 1 < inBand.size() && !number)
+        if (const std::vector<std::size_t> next = piecesFrom(after + 1, word); !next.empty()) {
+          take(next);
+          continue;
+        }
+      int best = -1;
+      double bestOff = 0;
+      bool bestContinues = false;
+      std::size_t bestAt = 0;
+      for (std::size_t k = 0; k < inBand.size(); ++k) {
+        const int i = inBand[k];
+        const SeenWord& s = seen[static_cast<std::size_t>(i)];
+        if (s.taken || !s.visible) continue;
+        bool same = s.word->text == word;
+        if (number) {
+          const std::optional<double> v = parseNumberStrict(s.word->text);
+          same = v && std::fabs(*v - value) < 0.006;
+        }
+        if (!same) continue;
+        if (after < inBand.size() && k > after) {
+          best = i, bestAt = k;
+          break;
+        }
+        const double off = std::fabs(s.word->yMid() - y);
+        const bool rest = !number && continues(k);
+        if (best < 0 || (bestContinues && !rest) || (rest == bestContinues && off < bestOff))
+          best = i, bestOff = off, bestContinues = rest, bestAt = k;
       }
-      if (!same) continue;
-      if (after < inBand.size() && k > after) {
-        best = i, bestAt = k;
-        break;
+      if (best >= 0) {
+        seen[static_cast<std::size_t>(best)].taken = true;
+        took.push_back(best);
+        after = bestAt;
+        continue;
       }
-      const double off = std::fabs(s.word->yMid() - y);
-      if (best < 0 || off < bestOff) best = i, bestOff = off, bestAt = k;
+      // Pieces: consecutive words of the band, in reading order, that make the word.
+      bool pieced = false;
+      for (std::size_t k = 0; k < inBand.size() && !pieced && !number; ++k)
+        if (const std::vector<std::size_t> pieces = piecesFrom(k, word); pieces.size() > 1) {
+          take(pieces);
+          pieced = true;
+        }
+      if (!pieced) return give();
     }
-    if (best >= 0) {
-      seen[static_cast<std::size_t>(best)].taken = true;
-      took.push_back(best);
-      after = bestAt;
-      continue;
+    return true;
+  };
+  if (!centre || number || wanted.empty()) return find(std::nullopt);
+  // Each word the text may begin with, the text found from it and given back: how far its middle
+  // stands from the centre, and its first word from the height.
+  constexpr double kAsNear = 0.01;
+  std::optional<std::size_t> best;
+  double bestAside = 0, bestOff = 0;
+  for (std::size_t k = 0; k < inBand.size(); ++k) {
+    const SeenWord& s = seen[static_cast<std::size_t>(inBand[k])];
+    if (s.taken || !s.visible || !find(k)) continue;
+    double left = 1e9, right = -1e9;
+    for (const int i : took) {
+      left = std::min(left, seen[static_cast<std::size_t>(i)].word->xMin);
+      right = std::max(right, seen[static_cast<std::size_t>(i)].word->xMax);
     }
-    // Pieces: consecutive words of the band, in reading order, that make the word.
-    bool pieced = false;
-    for (std::size_t k = 0; k < inBand.size() && !pieced && !number; ++k)
-      if (const std::vector<std::size_t> pieces = piecesFrom(k, word); pieces.size() > 1) {
-        take(pieces);
-        pieced = true;
-      }
-    if (!pieced) return give();
+    const double aside = std::fabs((left + right) / 2 - *centre), off = std::fabs(s.word->yMid() - y);
+    give();
+    if (!best || aside < bestAside - kAsNear || (aside < bestAside + kAsNear && off < bestOff)) {
+      best = k, bestAside = aside, bestOff = off;
+    }
   }
-  return true;
+  return best && find(best);
 }
 
 // pdftotext writes its words as XML: the words read back as typed.
@@ -1169,7 +1220,7 @@ void judgeFenceNothingLost(const Printed& doc, const PageRenders& page, const st
     ++result.textsHeld;
     const std::vector<int> in = inBox(held.where, held.notIn);
     const std::vector<std::string> wanted = held.number ? std::vector<std::string>{"#"} : wordsOfText(held.text);
-    if (findAndTake(wanted, seen, in, held.y, held.number, held.value) || named[k]) continue;
+    if (findAndTake(wanted, seen, in, held.y, held.number, held.value, held.centre) || named[k]) continue;
     // Where two overlapping strips share the plot, the later is drawn over the earlier: a text of
     // a column standing there, or drawn there (a heading among the other strip's texts), may be
     // lost to a reader, as the notes tell.
@@ -1730,6 +1781,7 @@ HeldFence heldFenceTexts(const clsFileData& project, const FenceSheetPrinted& pr
       heading.boring = boring;
       heading.where = {c.left - 0.01, 0, c.left + dataWidth + 0.01, frame.bottom};
       heading.y = title.y + 0.15;
+      heading.centre = c.left + dataWidth / 2;
       heading.namedBy = {{"The heading \"" + heading.text + "\" of boring " + boring + " is left out", ""},
                          {cut, "headings ("}};
       if (pastSide) heading.namedBy.push_back({cut, ""});

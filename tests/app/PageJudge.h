@@ -69,6 +69,9 @@ struct HeldFenceText {
   // the plan's labels repeat.
   std::optional<PlotFrame> notIn;
   double y = 0;        // the height (page inches) it belongs at
+  // Where a text set centred on its line belongs across the page: a heading, over its column's
+  // middle. Of its like words in the box, those centred nearest it are its own.
+  std::optional<double> centre;
   bool inPlot = false; // set inside the plot, which clips it
   // The notes that name it as left out: a note that begins with the first and holds the second.
   std::vector<std::pair<std::string, std::string>> namedBy;

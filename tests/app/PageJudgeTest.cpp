@@ -461,6 +461,87 @@ TEST_F(PageJudgeFinds, EachFenceTextIsReadAsItsOwn) {
   }
 }
 
+TEST_F(PageJudgeFinds, FenceTextsOfLikeWordsEachFindTheirOwn) {
+  // In a strip's column, materials stacked down from their layers as the placer sets them: "GM",
+  // "GW-GM" broken after its hyphen, "GW" and "GW-GM" again, each layer's height above its text,
+  // the first GM's nearer the second line's "GM", the rest of the first "GW-GM". Above the plot,
+  // the headings "MC %" of two strips whose columns overlap, each centred over its own column,
+  // the far strip's lifted a line above the near one's and both looked for at the upper line's
+  // height. Each text reads its own words; a piece of the broken material or the near heading
+  // left out is lost.
+  if (!pdfToolsAvailable() || !toolAvailable("gs") || !toolAvailable("fix-qdf"))
+    GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
+  const PlotFrame frame{1, 1.5, 8, 6};
+  constexpr double kPitch = 4.884 / 72;  // lines at 4 pt
+  const double column = 4, width = 0.2, stackTop = 3;
+  const std::vector<std::string> stacked = {"GM", "GW-", "GM", "GW", "GW-", "GM"};
+  // The columns of "MC %" of B-5 and of B-5-3, 0.2 in wide, overlapping; the headings' lines.
+  const double nearLeft = 1.467, farLeft = 1.583, farLine = 1.34, nearLine = farLine + 1.3 * kPitch;
+  const fs::path pdf = drawnPage(home.path() / "sheet.pdf", 11, 8.5, [&](veDAD& w) {
+    w.SetLineWidth(0.01f);
+    drawBox(w, frame.left, frame.top, frame.right, frame.bottom);
+    w.SetFont("Arial", 4, 0, 0);
+    for (std::size_t i = 0; i < stacked.size(); ++i)
+      w.DrawText(static_cast<float>(column + width / 2), static_cast<float>(stackTop + static_cast<double>(i) * kPitch),
+                 stacked[i], 4);
+    w.DrawText(static_cast<float>(farLeft + width / 2), static_cast<float>(farLine), "MC %", 4);
+    w.DrawText(static_cast<float>(nearLeft + width / 2), static_cast<float>(nearLine), "MC %", 4);
+  });
+  HeldFence held;
+  for (const auto& [text, y] : std::vector<std::pair<std::string, double>>{
+           {"GM", stackTop + 1.6 * kPitch}, {"GW-GM", stackTop + 1.7 * kPitch}, {"GW", stackTop + 1.8 * kPitch},
+           {"GW-GM", stackTop + 3 * kPitch}}) {
+    HeldFenceText t;
+    t.what = "the material";
+    t.text = text;
+    t.boring = "B-8";
+    t.inPlot = true;
+    t.where = {column - 0.02, frame.top - 0.1, column + width + 0.02, frame.bottom + 0.1};
+    t.y = y;
+    held.texts.push_back(t);
+  }
+  // The near strip's heading is looked for first, as the seed that showed it had it.
+  const std::vector<std::pair<std::string, double>> headed = {{"B-5", nearLeft}, {"B-5-3", farLeft}};
+  for (const auto& [boring, left] : headed) {
+    HeldFenceText t;
+    t.what = "the heading";
+    t.text = "MC %";
+    t.boring = boring;
+    t.where = {left - 0.01, 0, left + width + 0.01, frame.bottom};
+    t.y = farLine - 0.03;
+    t.centre = left + width / 2;
+    held.texts.push_back(t);
+  }
+  const Printed printed{"the sheet", pdf, true, {}, {}, frame, {}, {}, {}, held};
+  const DocumentFaults good = judgeDocument(printed, home.path());
+  EXPECT_TRUE(good.faults.empty()) << joined(good.faults);
+
+  struct Case {
+    const char* fault;
+    std::function<void(std::string&)> edit;
+    const char* found;  // what the fault begins with
+  };
+  const Case cases[] = {
+      {"no-first-piece", [](std::string& page) { drawnEmpty(page, "(GW-) Tj"); },
+       "the sheet: the material \"GW-GM\" of boring B-8 is not seen"},
+      // The near heading gone (drawn after the far one), the far one's words are not its own.
+      {"no-near-heading",
+       [](std::string& page) {
+         const std::size_t far = page.find("(MC %) Tj");
+         ASSERT_NE(far, std::string::npos);
+         page.replace(page.find("(MC %) Tj", far + 1), 9, "() Tj");
+       },
+       "the sheet: the heading \"MC %\" of boring B-5 is not seen"},
+  };
+  for (const Case& c : cases) {
+    Printed doctored = printed;
+    doctored.pdf = edited(pdf, c.edit, home.path() / (std::string(c.fault) + ".pdf"));
+    const DocumentFaults found = judgeDocument(doctored, home.path());
+    ASSERT_EQ(found.faults.size(), 1u) << c.fault << ":\n" << joined(found.faults);
+    EXPECT_EQ(found.faults[0].rfind(c.found, 0), 0u) << found.faults[0];
+  }
+}
+
 // Samples' boxes crossed by an X, from the side line at side to width right of it.
 template <std::size_t N>
 void drawCrossedBoxes(veDAD& w, double side, double width, const double (&tops)[N], const double (&heights)[N]) {

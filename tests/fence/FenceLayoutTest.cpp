@@ -1045,3 +1045,56 @@ TEST_F(FenceLayout, AHorizontalTitleKeepsOffThePlotsLines) {
   for (const Word* w : far)
     if (w->yMax > plotTop()) EXPECT_LT(w->xMax, in(sheet->FenceOptions.FenceX2) - halfLine) << describe(*w);
 }
+
+// A boring with a well and a blow graph, its sample IDs stacked close by the graph's arrow head
+// above the bottom of the boring, on a grid line every foot: the well leaves the sheet's lines as
+// it found them, so that the IDs stand where the grid was told they would, each of them whole
+// and not struck: inside its box the page is the same with the grid as without it.
+TEST_F(FenceLayout, GridLinesStopShortOfTheTextsByTheArrowOfAStripWithAWell) {
+  if (!qv::test::pdfToolsAvailable()) GTEST_SKIP() << "qpdf and poppler are not installed";
+  const auto sheetWith = [&](bool grid, const std::string& name) {
+    clsFileData project;
+    project.Logs.clear();
+    const std::vector<qv::test::LayerSpec> layers = {
+        {"0", "6", "CL"}, {"6", "", "SP"}, {"25", "", "", "Bottom of Boring"}};
+    project.Logs.push_back(qv::test::makeBoring("B-1", "100", "0", "100", layers));
+    LogData& log = *project.Logs[0];
+    qv::test::addSample(log, "2", "12", "S-0", "10");
+    for (int i = 0; i < 8; ++i)
+      qv::test::addSample(log, qv::numberToText(22 + 0.2 * i), "6", "S-" + std::to_string(i + 21),
+                          std::to_string(5 + 7 * (i % 5)));
+    qv::test::addTwoPipeWell(log);
+    clsFenceOptions& o = project.FenceOptions;
+    qv::test::plainSection(o);
+    o.VerticalStep = "1";
+    o.HorizontalGrid = grid ? "true" : "false";
+    o.LogWidth = "0.25 in";
+    o.DataWidth = "0.17 in";
+    o.DataFontSize = "4 pt";
+    o.PrintLeft = {"Blows (Graph)", "Sample ID", ""};
+    o.PrintLeftTitle = {"N", "ID", ""};
+    o.PrintRight = {"Well", "", ""};
+    o.PrintRightTitle = {"Well", "", ""};
+    std::vector<Word> words = printSheet(project, name);
+    return std::pair{std::move(words), renderFile};
+  };
+  const auto [words, gridded] = sheetWith(true, "well_arrow_grid_on");
+  const auto plain = sheetWith(false, "well_arrow_grid_off").second;
+  const qv::test::PageRaster on(gridded, 1, 300), off(plain, 1, 300);
+  ASSERT_TRUE(on.ok()) << on.error();
+  ASSERT_TRUE(off.ok()) << off.error();
+  const auto inked = [](const qv::test::Rgb& p) { return !p.isWhite(); };
+  int shown = 0;
+  for (const Word& w : words) {
+    if (w.text.rfind("S-", 0) != 0) continue;
+    const double x1 = w.xMin + 0.3 / 72, y1 = w.yMin + 0.3 / 72, x2 = w.xMax - 0.3 / 72, y2 = w.yMax - 0.3 / 72;
+    EXPECT_EQ(on.count(x1, y1, x2, y2, inked), off.count(x1, y1, x2, y2, inked)) << describe(w);
+    ++shown;
+  }
+  // The IDs the stack had no room for are named.
+  const auto named = std::count_if(sheet->printNotes.begin(), sheet->printNotes.end(), [](const std::string& note) {
+    return note.find("the sample ID \"S-") != std::string::npos;
+  });
+  EXPECT_GE(shown, 4);
+  EXPECT_EQ(shown + named, 9);
+}

@@ -188,19 +188,23 @@ TEST_F(FencePlotEdges, AStripTheVerticalRangeCutsOffEndsAtThePlotAndIsNamed) {
 // A boring whose strip lies wholly below the plot (its ground under the plot's foot) or wholly
 // above it, beside one inside the plot: the strip's title and headings are not set outside the
 // plot over nothing of it (under the plot they would stand among the distance labels), and the
-// note on the cut names them with the strip. The boring inside keeps its own.
+// note on the cut names them with the strip. The boring inside keeps its own. So it is with a
+// well whose casing would stick up into the plot: the sheet shows no well column to draw it in.
 TEST_F(FencePlotEdges, AStripOutsideThePlotTakesItsTitleAndHeadingsAlong) {
   if (!qv::test::pdfToolsAvailable()) GTEST_SKIP() << "qpdf and poppler are not installed";
   struct Case {
     const char* name;
     const char* ground;
     const char* where;
+    bool well = false;  // with two pipes sticking up 2 ft
   };
-  for (const Case& c : {Case{"below", "40", "bottom"}, Case{"above", "140", "top"}}) {
+  for (const Case& c : {Case{"below", "40", "bottom"}, Case{"above", "140", "top"},
+                        Case{"below, its casing reaching up into the plot", "49", "bottom", true}}) {
     SCOPED_TRACE(c.name);
     clsFileData project;
     project.Logs.clear();
     project.Logs.push_back(qv::test::makeBoring("B-1", "60", "0", c.ground, {{"0", "6", "CL"}, {"6", "20", "SP"}}));
+    if (c.well) qv::test::addTwoPipeWell(*project.Logs[0]);
     project.Logs.push_back(qv::test::makeBoring("B-2", "150", "0", "100", {{"0", "6", "CL"}, {"6", "20", "SP"}}));
     for (const auto& log : project.Logs) qv::test::addSample(*log, "2", "18", "S-1", "12");
     clsFenceOptions& o = project.FenceOptions;

@@ -753,6 +753,61 @@ TEST_F(ColumnLayers, ATextMovedUpAtTheFootKeepsBelowTheContactOfADescriptionLeft
   }
 }
 
+// A thin layer at a page's foot, under a description of two lines that ends a little above the
+// foot: its first line has no room inside the bottom line, and its contact line moves up with it
+// by at most a line. The line stays clear of the letters above down to their descenders, which
+// reach below the last line's baseline; where that leaves no room for the thin layer's text, even
+// set smaller, the text is left out and named.
+TEST_F(ColumnLayers, AContactMovedUpAtTheFootClearsTheDescendersOfTheTextAbove) {
+  const std::string text = "Sandstone: reddish brown";
+  const std::vector<std::string> ownWords{"Sandstone:", "reddish", "brown"};
+  struct Case {
+    const char* shrink;
+    const char* above;  // the top of the layer above, whose text of two lines ends that far down
+  };
+  // A column that shrinks its texts fits the thin layer's first line into its layer, 4 points
+  // high: its line moves up less, under a text above that ends lower.
+  std::vector<Case> cases;
+  for (const char* above : {"28.36", "28.38", "28.4", "28.42", "28.44", "28.46", "28.48"}) cases.push_back({"0", above});
+  for (const char* above : {"28.62", "28.64", "28.66", "28.68", "28.7", "28.72", "28.74"}) cases.push_back({"1", above});
+  std::vector<std::vector<std::string>> notes(cases.size());
+  for (std::size_t k = 0; k < cases.size(); ++k) {
+    log_.Layers.clear();
+    addLayer("0", cases[k].above, "Known (---)", "", "Alpha");
+    addLayer(cases[k].above, "29.9", "Known (---)", "", "Gravel: grey, saturated, weathered, jaggedly fractured");
+    addLayer("29.9", "30", "Inferred (- -)", "", text);
+    Column described = column(ztColumnType::MaterialDescription, 1, 2);
+    described.ShrinkText = cases[k].shrink;
+    const print::JobNotesScope scope(notes[k]);
+    print(described, 0, 30);
+    if (k + 1 < cases.size()) nextPage();
+  }
+  finish();
+  const double pixel = 1.0 / 300;
+  for (std::size_t k = 0; k < cases.size(); ++k) {
+    SCOPED_TRACE(std::string("shrink ") + cases[k].shrink + ", the layer above from " + cases[k].above);
+    const int page = static_cast<int>(k) + 1;
+    const PageRaster drawing(file_, page, 300, PageRaster::Text::LeftOut);
+    ASSERT_TRUE(drawing.ok()) << drawing.error();
+    const std::vector<PlacedWord> all = words(page);
+    ASSERT_EQ(wordsNamed(all, "jaggedly").size(), 1u);
+    std::size_t shown = 0;
+    for (const PlacedWord& w : all) {
+      // The letters from clear of the room above them down to the foot of their descenders.
+      const double h = w.yMax - w.yMin;
+      EXPECT_EQ(drawing.count(w.xMin + pixel, w.yMin + 0.25 * h, w.xMax - pixel, w.yMax - pixel, dark), 0)
+          << "a line through \"" << w.text << "\" at " << w.yMin;
+      if (std::find(ownWords.begin(), ownWords.end(), w.text) == ownWords.end()) continue;
+      ++shown;
+      EXPECT_LE(w.yMax, kBottom) << "\"" << w.text << "\" reaches past the bottom line";
+      EXPECT_GT(h, 0.92 * 4.0 / 72) << "\"" << w.text << "\" is set below 4 points";
+    }
+    const bool named = std::any_of(notes[k].begin(), notes[k].end(),
+                                   [&](const std::string& note) { return note.find(text) != std::string::npos; });
+    EXPECT_TRUE(shown == ownWords.size() || (shown == 0 && named)) << shown << " of its words shown, named: " << named;
+  }
+}
+
 // A layer typed in metres that ends on the page's break once printed in feet (10.668 m is 35 ft):
 // the converted depths stand a round-off apart from the break, which must not read as the layer
 // going on to the next page. The next page does not describe it again, so what its own page cuts

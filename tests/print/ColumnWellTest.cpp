@@ -567,6 +567,85 @@ TEST_F(WellColours, LabelsAtTheTopAndOnAPageBreakStandInsideTheLog) {
     EXPECT_EQ(shown[word], 1) << word;
 }
 
+// A label's arrow runs from the remarks column, which the section draws after the well, into the
+// well: its line and its head keep off every text they pass by the whole width they are drawn at,
+// on whichever line width the writer holds when the remarks column's placer draws them. Two labels
+// close together in a narrow remarks column, the first too tall to stand centred on its depth and
+// moved up off the second's arrow, which runs into its room from the column's line; and a water
+// note beside its triangle in the well column, across which an arrow runs to the fill left of the
+// pipe.
+TEST_F(WellColours, ALabelsArrowRunsClearOfTheTextsItPasses) {
+  struct Label {
+    const char* top;
+    const char* text;
+    const char* pointsTo;
+  };
+  struct Case {
+    const char* what;
+    double wellWidth, remarksWidth;
+    std::vector<Label> labels;
+    const char* water;  // a note at 10 ft, or none
+    std::size_t words;
+  };
+  const char* grout = "Grout: cement-bentonite, 5% bentonite by weight";
+  const char* riser = "2-in. Sch 40 PVC riser";
+  const std::vector<Case> cases = {
+      {"to the pipe, by the label above", 0.5, 0.35, {{"10", grout, "Pipe 1"}, {"10.7", riser, "Pipe 1"}}, nullptr, 12},
+      {"to the column's edge, by the label above", 0.5, 0.35, {{"10", grout, "Pipe 1"}, {"10.7", riser, "right edge"}},
+       nullptr, 12},
+      {"across a water note", 2, 1, {{"9.9", "Seal", "left fill"}}, "Wet", 2},
+  };
+  auto pipe = std::make_shared<Pipe>();
+  pipe->Enabled = "1";
+  pipe->CasingDepth = "30";
+  log_.Well.Pipes.push_back(pipe);
+  for (const Case& c : cases) {
+    log_.Well.Labels.clear();
+    for (const Label& l : c.labels) {
+      auto label = std::make_shared<WellLabel>();
+      label->Top = l.top;
+      label->Label = l.text;
+      label->PointsTo = l.pointsTo;
+      log_.Well.Labels.push_back(label);
+    }
+    log_.Water.clear();
+    if (c.water) {
+      auto water = std::make_shared<Water>();
+      water->Depth = "10";
+      water->Text = c.water;
+      log_.Water.push_back(water);
+    }
+    Column well = column(ztColumnType::WellLog, 1, c.wellWidth);
+    well.PipeWidth = "0.1 in";
+    well.ShowWater = well.ShowWaterText = "1";
+    well.WaterSide = "0";
+    Column remarks = column(ztColumnType::Remarks, 1 + c.wellWidth, c.remarksWidth);
+    remarks.FontSize = "6";
+    {
+      qv::print::DepthTextsOnPage page(*pdf_);
+      page.toCome = {&well, &remarks};
+      print(well, 0, 35, 1, &remarks);
+      print(remarks, 0, 35);
+    }
+    if (&c != &cases.back()) nextPage();
+  }
+  finish();
+
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int page = static_cast<int>(&c - cases.data()) + 1;
+    const qv::test::PageRaster drawing(file_, page, 600, qv::test::PageRaster::Text::LeftOut);
+    ASSERT_TRUE(drawing.ok()) << drawing.error();
+    const auto all = words(page);
+    EXPECT_EQ(all.size(), c.words);
+    for (const auto& w : all) {
+      const double pixel = 1.0 / 600;
+      EXPECT_EQ(drawing.count(w.xMin + pixel, w.yMin + pixel, w.xMax - pixel, w.yMax - pixel, notWhite), 0)
+          << "a line through \"" << w.text << "\"";
+    }
+  }
+}
+
 TEST_F(WellColours, BackfillIsBlackWhetherOrNotPrintingInColour) {
   qv::test::writeFile(qv::appState().fMaterials,
                       "<materials><material source=\"new\"><id>Red Grout</id><hatch><type>solid</type>"

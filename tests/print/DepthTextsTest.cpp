@@ -12,6 +12,7 @@
 
 #include "ColumnPageFixture.h"
 #include "model/Sample.h"
+#include "print/DepthTexts.h"
 #include "print/JobNotes.h"
 
 namespace qv::test {
@@ -410,6 +411,43 @@ TEST_F(DepthTextsOnThePage, RemarksOfASampleJustAboveThePagesFootArePrintedWhole
       EXPECT_LT(found[0].yMax, kBottom);
     }
   }
+}
+
+// A text pushed off its depth by the text above it, by less than the gap a leader leaves before
+// the text it ties, stands there as on its depth: it has no leader, which would run backwards,
+// up from its depth into the text above (a well label stacked just under the label above it, its
+// arrow at its depth).
+TEST_F(DepthTextsOnThePage, ATextAHairOffItsDepthHasNoLeaderRunningBackIntoTheTextAbove) {
+  pdf_->SetFontSize(8);
+  const double line = pdf_->TextHeight();
+  const double point = 1.0 / 72;
+  // The second depth a tenth of a point below the first text's lines, centred on their depth:
+  // the second text stands half a point below those, under a point off its own depth.
+  const double first = 5, second = first + line / 2 + 0.1 * point;
+  qv::print::DepthTexts placer;
+  placer.setBand(kTop, kBottom);
+  for (const auto& [depth, text] : {std::pair{first, "gypsy"}, {second, "B"}}) {
+    qv::print::DepthText t;
+    t.kind = qv::print::DepthTextKind::Sample;
+    t.text = text;
+    t.depthY = t.spanTop = t.spanBottom = depth;
+    t.left = 1;
+    t.right = 2;
+    t.horizontal = 1;
+    t.fontSize = 8;
+    t.note = text;
+    placer.add(t);
+  }
+  const std::vector<qv::print::PlacedDepthText> placed = placer.place(*pdf_);
+  finish();
+  EXPECT_TRUE(notes_.empty()) << notes_.front();
+  ASSERT_EQ(placed.size(), 2u);
+  EXPECT_GT(placed[1].box.top, second);
+  EXPECT_LT(placed[1].box.top, second + point);
+  // With the texts left out, nothing is drawn from the first depth down to the second.
+  const PageRaster drawing(file_, 1, 1200, PageRaster::Text::LeftOut);
+  ASSERT_TRUE(drawing.ok()) << drawing.error();
+  EXPECT_EQ(drawing.count(1, first, 2, second - 1.0 / 1200, [](const Rgb& p) { return !p.isWhite(); }), 0);
 }
 
 TEST_F(DepthTextsOnThePage, AValueOverTheGraphLaysItsGroundUnderNoOtherValue) {
