@@ -31,6 +31,9 @@ float f(double value) { return static_cast<float>(value); }
 const double kTwentiethInch = inches("0.05 in");
 const double kFifthInch = inches("0.2 in");
 const double kInch = inches("1 in");
+// The height of a box for a text with no room left in its layer: ShrinkToFit sets it at the
+// smallest size, and its lines run on below the box.
+constexpr double kNoRoomLeft = 1e-3;
 
 // A boundary label: whole numbers without a point, others with at most two decimals.
 std::string labelText(double value) {
@@ -625,10 +628,13 @@ void drawDescription(LayerVisit& v) {
       }
     }
     const double room = foot - top;
-    // A text shrinks into its layer's height. A layer without one (the bottom of the boring) has
-    // the room down to the bottom line: a box of no height would reach to the page's edge, past
-    // the line, where the column's clip would hide its last words.
-    const double h = shrink && height > 0 ? std::min(height, room) : room;
+    // A text shrinks into what its layer has left below where it begins: one the text above pushed
+    // down stands no further into the layer below than it must, there pushing that layer's text
+    // on in turn, until the last ones above the foot find no room. One pushed to its layer's foot
+    // or past it has none left there, and is set at the smallest size. A layer without height
+    // (the bottom of the boring) has the room down to the bottom line: a box of no height would
+    // reach to the page's edge, past the line, where the column's clip would hide its last words.
+    const double h = shrink && height > 0 ? std::min(std::max(v.yBottom - top, kNoRoomLeft), room) : room;
     const double before = v.pdf.GetFontSize();
     if (smaller > 0) v.pdf.SetFontSize(f(smaller));
     boxAboveFoot(shrink, x, top, w, h, layer.Description, 9, top);

@@ -3,12 +3,14 @@
 // boundary depths beside the scale, the material types and the consistencies.
 #include <algorithm>
 #include <array>
+#include <regex>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "ColumnPageFixture.h"
+#include "base/TextUtil.h"
 #include "print/JobNotes.h"
 
 namespace qv::test {
@@ -805,6 +807,56 @@ TEST_F(ColumnLayers, AContactMovedUpAtTheFootClearsTheDescendersOfTheTextAbove) 
     const bool named = std::any_of(notes[k].begin(), notes[k].end(),
                                    [&](const std::string& note) { return note.find(text) != std::string::npos; });
     EXPECT_TRUE(shown == ownWords.size() || (shown == 0 && named)) << shown << " of its words shown, named: " << named;
+  }
+}
+
+// Layers above a page's foot in a narrow column that shrinks its texts, the first of them too thin
+// for its description even at 4 points, which runs on into the layer below: each text pushed down
+// shrinks into what is left of its own layer, or, pushed to its foot, is set at 4 points, rather
+// than standing in a box its whole layer high that runs it on as far into the next layer as it was
+// pushed, until the last layer above the foot finds no room for its text. Every description
+// stands whole on the page, never below 4 points, in its order, and none is named as lost.
+TEST_F(ColumnLayers, DescriptionsPushedDownShrinkIntoWhatIsLeftOfTheirLayers) {
+  const struct {
+    const char* top;
+    const char* text;
+  } layers[] = {
+      {"0", "Alpha"},
+      {"26.6", "<b>WELL-GRADED SAND (SW)</b>: light brown, saturated, slight hydrocarbon odour; PID reading 12 ppm"},
+      {"27", "<b>POORLY GRADED SAND WITH SILT (SP-SM)</b>: mottled orange and grey, damp"},
+      {"27.9", "<b>CLAYEY SAND (SC)</b>: reddish brown, wet"},
+      {"28.7", "<b>FAT CLAY (CH)</b>: light brown, moist"},
+  };
+  for (const auto& layer : layers) addLayer(layer.top, "", "Known (---)", "", layer.text);
+  // The last layer ends a little above the foot.
+  log_.Layers.back()->Bottom = "29.7";
+  std::vector<std::string> notes;
+  {
+    const print::JobNotesScope scope(notes);
+    Column described = column(ztColumnType::MaterialDescription, 1, 1);
+    described.ShrinkText = "1";
+    print(described, 0, 30);
+  }
+  finish();
+  EXPECT_EQ(notes, std::vector<std::string>{});
+  const std::vector<PlacedWord> all = words();
+  // Each description's words in their order on the page, below the words of the one above.
+  double above = 0;
+  std::size_t at = 0;
+  for (const auto& layer : layers) {
+    SCOPED_TRACE(layer.top);
+    const std::string plain = std::regex_replace(layer.text, std::regex("<[^>]*>"), "");
+    double lowest = 0;
+    for (const std::string& word : qv::split(plain, " ")) {
+      while (at < all.size() && all[at].text != word) ++at;
+      ASSERT_LT(at, all.size()) << "\"" << word << "\" is not on the page";
+      const PlacedWord& w = all[at++];
+      EXPECT_GE(w.yMin, above - 0.003) << "\"" << word << "\" over the text above";
+      EXPECT_LE(w.yMax, kBottom) << "\"" << word << "\" reaches past the bottom line";
+      EXPECT_GT(w.yMax - w.yMin, 0.92 * 4.0 / 72) << "\"" << word << "\" is set below 4 points";
+      lowest = std::max(lowest, w.yMax);
+    }
+    above = lowest;
   }
 }
 
