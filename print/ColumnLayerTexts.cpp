@@ -299,7 +299,7 @@ TextSet descriptionBox(LayerVisit& v, DescriptionFits& fits, bool shrink, double
   const double noteRoom = fitted > 0 ? room * lineAtSize * v.fontSize / fitted : 0;
   for (const PageBox& line : laid) {
     const double letters = line.top + room * (line.bottom - line.top), foot = line.bottom - noteRoom;
-    if (foot > letters) v.place->texts.keepOff({line.left, letters, line.right, foot});
+    if (foot > letters) v.place->texts.keepOffText({line.left, letters, line.right, foot});
   }
   return set;
 }
@@ -345,19 +345,27 @@ void drawDepthLabels(LayerVisit& v) {
       // Written with the scale's own labels once the page's ticks are all known, after them; it goes
       // without a note should it find no place (print/DepthTexts.h says why). The ticks into the
       // column are drawn as the labels' room asks (addScaleLabel).
-      const ScaleLabelRoom none{false, g};
+      // A tick into the column that prints as one mark with a labelled tick of the grid reaches no
+      // further than that tick, which may be drawn short (or not at all) to give its label room:
+      // the grid's label stands beside the mark, and a longer tick would run into it.
+      double leftReach = g, rightReach = g;
+      for (const qv::print::ColumnPlace::LabelledTick& grid : v.place->labelledTicks)
+        if (std::fabs(grid.y - y) <= qv::print::kOneMark) {
+          leftReach = std::min(leftReach, grid.left);
+          rightReach = std::min(rightReach, grid.right);
+        }
       const ScaleLabelRoom left = MiscExtends::BoolVal(column.DrawLeftLabels)
-                                      ? addScaleLabel(v.pdf, *v.place, y, label, true, g, true)
-                                      : none;
+                                      ? addScaleLabel(v.pdf, *v.place, y, label, true, leftReach, true)
+                                      : ScaleLabelRoom{false, leftReach};
       const ScaleLabelRoom right = MiscExtends::BoolVal(column.DrawRightLabels)
-                                       ? addScaleLabel(v.pdf, *v.place, y, label, false, g, true)
-                                       : none;
+                                       ? addScaleLabel(v.pdf, *v.place, y, label, false, rightReach, true)
+                                       : ScaleLabelRoom{false, rightReach};
       if (leftTicksLeft) v.pdf.DrawLine(f(v.xL), f(y), f(v.xL - g), f(y), 0);
-      if (leftTicksRight && !right.across) {
+      if (leftTicksRight && !right.across && left.tick > 0) {
         v.pdf.DrawLine(f(v.xL), f(y), f(v.xL + left.tick), f(y), 0);
         addInwardTick(v.pdf, *v.place, y, v.xL, v.xL + left.tick);
       }
-      if (rightTicksLeft && !left.across) {
+      if (rightTicksLeft && !left.across && right.tick > 0) {
         v.pdf.DrawLine(f(v.xR), f(y), f(v.xR - right.tick), f(y), 0);
         addInwardTick(v.pdf, *v.place, y, v.xR, v.xR - right.tick);
       }

@@ -64,8 +64,19 @@ struct ColumnPlace {
   // The texts tied to a depth that the column's renderers record on this page, with the ticks
   // beside its depth scale: drawDepthTexts places them once every renderer has recorded its own.
   mutable DepthTexts texts;
+  // The labelled ticks of the scale's grid on this page, as drawn into the column: how far each
+  // side's tick reaches in at its height (none where that side draws none there). A boundary's
+  // tick that prints as one mark with one of them reaches no further, into its label's room.
+  struct LabelledTick {
+    double y = 0, left = 0, right = 0;
+  };
+  mutable std::vector<LabelledTick> labelledTicks;
   // What waterMarkBoxes found for the column on this page.
   mutable std::shared_ptr<WaterMarkCache> waterMarks;
+  // The page heights of the layer tops whose contact lines the description column has drawn on
+  // this page and kept its texts off where they run (across under the text above, where that
+  // text runs on past the layer's top): the water notes no longer foresee those at their depths.
+  mutable std::vector<double> contactsDrawn;
 };
 
 // Notes a tick drawn beside the depth scale at the page height y.

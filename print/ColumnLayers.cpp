@@ -89,6 +89,8 @@ void keepTextsOffContact(const LayerVisit& v) {
   v.place->texts.keepOff({v.xL, top, v.xL + d, bottom});
   v.place->texts.keepOff({v.xL + d, v.yText - half, v.xR - d, v.yText + half});
   v.place->texts.keepOff({v.xR - d, top, v.xR, bottom});
+  std::vector<double>& drawn = v.place->contactsDrawn;
+  if (drawn.empty() || drawn.back() != v.yTop) drawn.push_back(v.yTop);
 }
 
 // The mark of the contact at the layer's top, then the lowest point reached is carried on.

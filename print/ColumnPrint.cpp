@@ -428,6 +428,9 @@ void drawTicks(veDAD& pdf, const Column& column, const LogData& log, const qv::p
       qv::print::addInwardTick(pdf, place, y, xR, xR - right.tick);
     }
     if (rightTicksRight) pdf.DrawLine(f(xR), f(y), f(xR + length), f(y), 0);
+    if (!label.empty())
+      place.labelledTicks.push_back({y, leftTicksRight && !right.across ? left.tick : 0,
+                                     rightTicksLeft && !left.across ? right.tick : 0});
     if (leftTicksLeft || leftTicksRight || rightTicksLeft || rightTicksRight) qv::print::addScaleTick(place, y);
     qv::dialogs().yieldToEventLoop();
   }

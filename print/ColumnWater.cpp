@@ -74,8 +74,19 @@ struct WaterMarks {
   std::vector<Symbol> symbols;
   std::vector<DepthText> notes;
   // The layer boundaries of the page across the column, where the column draws them: no note
-  // stands on one.
+  // stands on one. A description's contact, once drawn, is kept off where it runs (across under
+  // the text above, where that text runs on past the layer's top): it is no longer foreseen at its
+  // depth, where only its jogs at the column's sides reach.
   std::vector<PageBox> boundaries;
+  std::vector<PageBox> boundariesToCome(const std::vector<double>& contactsDrawn) const {
+    std::vector<PageBox> toCome;
+    for (const PageBox& b : boundaries) {
+      const double at = (b.top + b.bottom) / 2;
+      if (std::none_of(contactsDrawn.begin(), contactsDrawn.end(), [&](double y) { return std::fabs(y - at) < 1e-9; }))
+        toCome.push_back(b);
+    }
+    return toCome;
+  }
 };
 
 WaterMarks waterMarks(const Column& column, veDAD& pdf, double left, double right) {
@@ -213,7 +224,7 @@ WaterMarks waterMarks(const Column& column, veDAD& pdf, double left, double righ
 
 // The marks of a column on its page and where its notes were set, with what they were measured
 // from: the column and its log, its edges and depths on the page, the writer's font, line width
-// and paper, and for the notes' places the texts recorded so far.
+// and paper, and for the notes' places the texts recorded so far and the contacts drawn.
 struct qv::print::WaterMarkCache {
   const Column* column = nullptr;
   const LogData* log = nullptr;
@@ -224,6 +235,7 @@ struct qv::print::WaterMarkCache {
   double lineWidth = 0, pageWidth = 0, pageHeight = 0;
   WaterMarks marks;
   const DepthTexts* texts = nullptr;
+  std::size_t contactsDrawn = 0;
   std::uint64_t revision = 0;
   bool placed = false;
   std::vector<PageBox> boxes;
@@ -283,7 +295,7 @@ std::vector<qv::print::PageBox> qv::print::waterMarkBoxes(const ColumnPlace& pla
   }
   WaterMarkCache& cache = *kept;
   const WaterMarks& marks = cache.marks;
-  if (cache.stillPlaced(place.texts)) return cache.boxes;
+  if (cache.contactsDrawn == place.contactsDrawn.size() && cache.stillPlaced(place.texts)) return cache.boxes;
   std::vector<PageBox> boxes;
   std::vector<std::pair<double, double>> reads;
   for (const WaterMarks::Symbol& symbol : marks.symbols) boxes.push_back(symbol.box);
@@ -292,7 +304,7 @@ std::vector<qv::print::PageBox> qv::print::waterMarkBoxes(const ColumnPlace& pla
     // recorded so far with the symbols and notes, on a writer that writes nothing.
     DepthTexts notes = place.texts;
     for (const WaterMarks::Symbol& symbol : marks.symbols) notes.keepOff(symbol.box);
-    for (const PageBox& boundary : marks.boundaries) notes.keepOff(boundary);
+    for (const PageBox& boundary : marks.boundariesToCome(place.contactsDrawn)) notes.keepOff(boundary);
     // Each note tells where it was set; the notes of texts left out are not the job's yet.
     const double clear = kColumnLineClearance;
     for (DepthText note : marks.notes) {
@@ -317,6 +329,7 @@ std::vector<qv::print::PageBox> qv::print::waterMarkBoxes(const ColumnPlace& pla
     notes.place(measuring, &reads);
   }
   cache.texts = &place.texts;
+  cache.contactsDrawn = place.contactsDrawn.size();
   cache.revision = place.texts.revision();
   cache.keptOff = place.texts.keptOff().size();
   cache.reads = std::move(reads);
@@ -347,7 +360,7 @@ void Column::PrintWater(const std::string& xOffset) {
     place.texts.keepOff(symbol.box);
     qv::dialogs().yieldToEventLoop();
   }
-  for (const PageBox& boundary : marks.boundaries) place.texts.keepOff(boundary);
+  for (const PageBox& boundary : marks.boundariesToCome(place.contactsDrawn)) place.texts.keepOff(boundary);
   for (const DepthText& note : marks.notes) place.texts.add(note);
   pdf->SetFontSize(static_cast<float>(fontSize));
 }

@@ -1,6 +1,7 @@
 #include "print/DepthTexts.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <optional>
 #include <unordered_map>
@@ -23,9 +24,6 @@ constexpr double kSameTick = 1e-6;
 constexpr double kSpacing = 0.5 / 72;
 // A label's middle keeps this much nearer its own tick than the half-way mark to the next.
 constexpr double kNearer = 0.5 / 72;
-// Ticks this near each other print as one mark to a reader: with the gap between them no wider
-// than a tick's own line, two ticks two points apart read as one thick one.
-constexpr double kOneMark = 2.0 / 72;
 // A line beside the scale this near a label's tick is one with it to a reader.
 constexpr double kOneWithTick = 2.0 / 72;
 // A leader's line width, and its gap to the text it ties.
@@ -139,6 +137,12 @@ void DepthTexts::keepOff(const PageBox& box) {
   keepOff_.push_back(box);
 }
 
+void DepthTexts::keepOffText(const PageBox& box) {
+  ++revision_;
+  keepOff_.push_back(box);
+  keepOffTexts_.push_back(box);
+}
+
 void DepthTexts::addTickLine(const PageBox& line) {
   ++revision_;
   tickLines_.push_back(line);
@@ -174,6 +178,7 @@ struct Measured {
   DepthText* t;
   double size, line, height, width;
   bool roomInStretch;  // whether its stretch holds it, or it is placed in depth order as if it did
+  int rank;            // its rank, or the rank of the texts it is placed in depth order among
   bool cut;            // drawn cut at the sides of its room, a word being wider than the room
   bool broken;         // a word wider than the room broken across lines
   // The scale's label at the band's top (1) or foot (2), else 0, and how far its tick lies from
@@ -211,9 +216,10 @@ struct SetText {
 class Placing {
  public:
   Placing(veDAD& pdf, std::vector<DepthText>& texts, std::vector<double> ticks, std::vector<double> sideLines,
-          std::vector<PageBox> marks, std::vector<PageBox> tickLines, double bandTop, double bandBottom, Reads* reads)
+          std::vector<PageBox> marks, std::vector<PageBox> markTexts, std::vector<PageBox> tickLines, double bandTop,
+          double bandBottom, Reads* reads)
       : pdf_(pdf), texts_(texts), ticks_(std::move(ticks)), sideLines_(std::move(sideLines)),
-        marks_(std::move(marks)), tickLines_(std::move(tickLines)), reads_(reads) {
+        marks_(std::move(marks)), markTexts_(std::move(markTexts)), tickLines_(std::move(tickLines)), reads_(reads) {
     std::sort(ticks_.begin(), ticks_.end());
     std::sort(sideLines_.begin(), sideLines_.end());
     // The band ends at the foot of the paper where the paper ends first.
@@ -267,7 +273,8 @@ class Placing {
         continue;
       }
       const bool roomInStretch = std::fabs(t.spanBottom - t.spanTop) >= m.height + 2 * kSpacing;
-      Measured placed{&t, m.size, m.line, m.height, std::min(m.natural, room), roomInStretch, m.tooWide, m.broken, 0, 0};
+      Measured placed{&t, m.size, m.line, m.height, std::min(m.natural, room), roomInStretch, t.rank, m.tooWide,
+                      m.broken, 0, 0};
       atEnd(placed);
       measured_.push_back(placed);
     }
@@ -388,24 +395,40 @@ class Placing {
     std::stable_sort(measured_.begin(), measured_.end(), [](const Measured& a, const Measured& b) {
       if ((a.end != 0) != (b.end != 0)) return a.end != 0;
       // A grid's end label before a boundary's, which gives way to it however near its line.
-      if (a.end != 0 && a.t->rank != b.t->rank) return a.t->rank < b.t->rank;
+      if (a.end != 0 && a.rank != b.rank) return a.rank < b.rank;
       if (a.end != 0 && a.endOff != b.endOff) return a.endOff < b.endOff;
-      if (a.t->rank != b.t->rank) return a.t->rank < b.t->rank;
+      if (a.rank != b.rank) return a.rank < b.rank;
       if (a.roomInStretch != b.roomInStretch) return a.roomInStretch;
       return a.t->depthY < b.t->depthY;
     });
   }
 
-  // A text its stretch does not hold waits for the texts whose stretch holds them, so that it does
-  // not take the next layer's place; but where that leaves it no place at all (a thin layer at the
-  // band's top, the next layer's text standing just below it), it is placed in its depth order
-  // instead, and the texts after it move down in their own stretches. A trial placing, which
-  // draws nothing, tells which of the texts that wait find no place; they are placed in depth
+  // A text placed after a deeper text of its column waits for it: a text its stretch does not hold
+  // for the texts whose stretch holds them, so that it does not take the next layer's place; a
+  // sample's remark for the well's labels set in its column, which take their place first. But
+  // where that leaves it no place at all (a thin layer at the band's top, the next layer's text
+  // standing just below it; a remark at the band's top, a well label just below it), it is placed
+  // in its depth order among them instead, and the texts after it move down. A trial placing,
+  // which draws nothing, tells which of the texts that wait find no place; they are placed in depth
   // order where that leaves out fewer texts.
   void trial() {
-    // A label of the scale or of a boundary stands by its tick, in no order of depth: it waits for nothing.
-    const auto waits = [](const Measured& m) { return !m.roomInStretch && !tiedToTick(m.t->kind); };
-    if (std::none_of(measured_.begin(), measured_.end(), waits)) return;
+    // A label of the scale or of a boundary stands by its tick, in no order of depth: it waits for
+    // nothing, and nothing waits for it. For each text, the lowest rank of the deeper texts placed
+    // before it: a text waits where its stretch does not hold it, or where that rank is below its own.
+    std::vector<int> before(measured_.size(), INT_MAX);
+    const auto waits = [&](std::size_t i) {
+      const Measured& m = measured_[i];
+      return !tiedToTick(m.t->kind) && (!m.roomInStretch || before[i] < m.rank);
+    };
+    bool any = false;
+    for (std::size_t i = 0; i < measured_.size(); ++i) {
+      if (tiedToTick(measured_[i].t->kind)) continue;
+      for (std::size_t k = 0; k < i; ++k)
+        if (!tiedToTick(measured_[k].t->kind) && measured_[k].t->depthY > measured_[i].t->depthY + kSameTick)
+          before[i] = std::min(before[i], measured_[k].rank);
+      any = any || waits(i);
+    }
+    if (!any) return;
     const std::vector<PageBox> taken = taken_;
     const std::vector<Measured> asOrdered = measured_;
     const auto tryOrder = [&] {
@@ -419,9 +442,10 @@ class Placing {
     };
     const std::vector<const DepthText*> first = tryOrder();
     bool promoted = false;
-    for (Measured& m : measured_)
-      if (waits(m) && std::find(first.begin(), first.end(), m.t) != first.end()) {
-        m.roomInStretch = true;
+    for (std::size_t i = 0; i < measured_.size(); ++i)
+      if (waits(i) && std::find(first.begin(), first.end(), measured_[i].t) != first.end()) {
+        measured_[i].roomInStretch = true;
+        measured_[i].rank = std::min(measured_[i].rank, before[i]);
         promoted = true;
       }
     if (!promoted) return;
@@ -585,6 +609,7 @@ class Placing {
     const double windowBottom = std::max(reach.high + height, c.spanBottom) + kSpacing + 1e-3;
     if (reads_) reads_->emplace_back(windowTop, windowBottom);
     within(marks_, windowTop, windowBottom, nearMarks_);
+    within(markTexts_, windowTop, windowBottom, nearMarkTexts_);
     within(taken_, windowTop, windowBottom, nearTaken_);
     // A label of the scale keeps off the ticks drawn into the column across from it.
     nearTickLines_.clear();
@@ -711,6 +736,9 @@ class Placing {
           continue;
         if (crosses(leader, other) || (s.hasElbow && crosses(elbow, other))) return false;
       }
+    // Nor does any leader cross the letters of a text the column drew itself.
+    for (const PageBox& other : nearMarkTexts_)
+      if ((s.hasLeader && crosses(leader, other)) || (s.hasElbow && crosses(elbow, other))) return false;
     for (const PageBox& other : nearTickLines_)
       if (overlaps(box, other, kMarkSpacing)) return false;
     for (const PageBox& other : nearTaken_) {
@@ -801,8 +829,9 @@ class Placing {
   std::vector<DepthText>& texts_;
   std::vector<double> ticks_, sideLines_;
   // What the texts keep off: the column's own lines and marks, which only the leader that ties a
-  // text to a stretch they bound may cross, and the texts and leaders set, which nothing crosses.
-  std::vector<PageBox> marks_, taken_;
+  // text to a stretch they bound may cross, and the texts and leaders set, which nothing crosses;
+  // and of the marks, the texts the column drew itself, which no leader crosses.
+  std::vector<PageBox> marks_, taken_, markTexts_;
   // The ticks drawn into the column, which a label of the scale keeps off.
   std::vector<PageBox> tickLines_;
   Reads* reads_;
@@ -812,7 +841,7 @@ class Placing {
   std::vector<PlacedDepthText> placed_;
   // Kept across texts for their room: the tops tried, and what stands near the text.
   std::vector<double> tops_, xs_;
-  std::vector<PageBox> nearMarks_, nearTaken_, nearTickLines_;
+  std::vector<PageBox> nearMarks_, nearMarkTexts_, nearTaken_, nearTickLines_;
   // A trial placing draws nothing and only counts the texts it leaves out.
   bool dry_ = false;
   std::vector<const DepthText*> leftOut_;
@@ -823,12 +852,13 @@ class Placing {
 std::vector<PlacedDepthText> DepthTexts::place(veDAD& pdf, Reads* reads) {
   ++revision_;
   std::vector<DepthText> texts = std::move(texts_);
-  Placing placing(pdf, texts, std::move(ticks_), std::move(sideLines_), std::move(keepOff_), std::move(tickLines_),
-                  bandTop_, bandBottom_, reads);
+  Placing placing(pdf, texts, std::move(ticks_), std::move(sideLines_), std::move(keepOff_), std::move(keepOffTexts_),
+                  std::move(tickLines_), bandTop_, bandBottom_, reads);
   ticks_.clear();
   sideLines_.clear();
   texts_.clear();
   keepOff_.clear();
+  keepOffTexts_.clear();
   tickLines_.clear();
   if (texts.empty()) return {};
   return placing.run();

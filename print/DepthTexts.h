@@ -24,6 +24,10 @@ class veDAD;
 
 namespace qv::print {
 
+// Ticks this near each other print as one mark to a reader: with the gap between them no wider
+// than a tick's own line, two ticks two points apart read as one thick one.
+constexpr double kOneMark = 2.0 / 72;
+
 // How the job's notes name a text of a log tied to a depth (in output units) should it have no
 // place: what it is, its text and where, e.g. the consistency "Dense" of log B-1 at 10.1 ft.
 std::string depthTextNote(const LogData& log, const std::string& what, const std::string& text, double depth);
@@ -69,7 +73,8 @@ struct DepthText {
   // Texts of a lower rank are placed first, each rank in depth order. A boundary's label gives
   // way to the scale's own grid labels: it takes rank 1. The notes of a row of water symbols
   // stacked one beside the other take their place in the stack. A well's labels go before the
-  // remarks of the column they stand in: they take -1. Everything else takes 0.
+  // remarks of the column they stand in: they take -1. Everything else takes 0. A text that waits
+  // so for deeper texts and then finds no place is placed in its depth order among them (place).
   int rank = 0;
   // A paragraph (a sample's remarks) hangs from where it asked to stand: where it is taller than
   // the room from there to the band's foot it stands higher, whole, like any other text; only
@@ -151,6 +156,9 @@ class DepthTexts {
   void addSideLine(double y);
   // Something drawn in the column that no text may stand on (a line across it, a symbol).
   void keepOff(const PageBox& box);
+  // A text the column draws itself (a line of a description), kept off as anything drawn: no
+  // leader crosses its letters either, as none crosses a text placed.
+  void keepOffText(const PageBox& box);
   // A tick drawn into the column from one of its side lines, as the box its line takes: a scale or
   // boundary label (which stands on its own tick whatever else is kept off) keeps off it too, and
   // moves off it no further than its own tick allows, else is left out.
@@ -175,8 +183,11 @@ class DepthTexts {
   //   finds no place there, stacked up to a few lines off. It keeps its depth order among the
   //   column's texts across from it, and is tied to its stretch by a thin leader where it no
   //   longer meets it (so near it that the leader would end before it began, it reads there as on
-  //   it, and has none). No leader crosses a text or another leader; a stacked text's leader
-  //   crosses no line of the column but those bounding its stretch.
+  //   it, and has none). No leader crosses a text (placed, or drawn by the column itself) or
+  //   another leader; a stacked text's leader crosses no line of the column but those bounding its
+  //   stretch. A text placed after deeper texts (by their lower rank, or as its stretch does not
+  //   hold it) that finds no place for them is placed in its depth order among them instead, where
+  //   that leaves out fewer texts.
   // A text with no such place is left out and named in the job's notes by the note it was
   // recorded with (a boundary's label has none, and goes without a word). A text with a word
   // wider than its room even at 4 points has that word broken across lines that fit the room
@@ -198,7 +209,7 @@ class DepthTexts {
   std::uint64_t revision_ = 0;
   double bandTop_ = 0, bandBottom_ = 0;
   std::vector<double> ticks_, sideLines_;
-  std::vector<PageBox> keepOff_, tickLines_;
+  std::vector<PageBox> keepOff_, keepOffTexts_, tickLines_;
   std::vector<DepthText> texts_;
 };
 

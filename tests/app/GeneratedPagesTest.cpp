@@ -349,13 +349,20 @@ TEST_F(GeneratedPages, EveryLogPageOfGeneratedProjectsHolds) {
 // - 13765 and 14065, plain sites whose shrinking descriptions, pushed down by the text above, were
 //   each fitted to a box their whole layer high and ran on into the layer below, until the last
 //   one above the foot was left out or cut there (A5 laid out on Letter);
+// - 10627, a plain site whose remark at a page's top was left out above a well label a line below
+//   it, which took its place first (A4 laid out on Letter);
+// - 9115, a plain site whose elevation label of a major tick drawn short was left out, a boundary's
+//   whole tick a point above it running into its room (A5 laid out on Letter);
+// - 9520, a plain site whose water note just below a layer's top was left out, kept off that
+//   layer's contact at its depth where the description column draws it lower, under the text above
+//   (A5 laid out on Letter);
 // - 14882, a queried contact at the page's foot drawn along the inferred contact above it, whose
 //   description beside a water mark was left out, the dashes through its question marks (Letter
 //   with custom columns).
 TEST_F(GeneratedPages, LogPagesOfSeedsThatOnceFailedHold) {
   if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
   judgeLogPages({5366, 5394, 5636, 5236, 5118, 5208, 5065, 5816, 6608, 6483, 6602, 7467, 7511, 7315, 8226, 8276,
-                 5377, 8485, 12603, 10803, 10170, 9579, 13765, 14065,
+                 5377, 8485, 12603, 10803, 10170, 9579, 13765, 14065, 10627, 9115, 9520,
                  14882});
 }
 

@@ -699,6 +699,49 @@ TEST_F(ColumnFrame, NarrowScalesOnASmallerPaperLabelEveryMajorTick) {
   }
 }
 
+TEST_F(ColumnFrame, AGridLabelBesideItsShortTickKeepsItsPlaceBesideABoundaryOfItsMark) {
+  // The narrow elevation column of the master template on A5: six figures fit beside a major tick
+  // only drawn as a minor one. A boundary under two points above the tick at 40, whose five
+  // figures fit beside a whole tick, and a sample's box beginning a few points below it, which
+  // reads as a tick: the two ticks print as one mark, and the grid's label stands beside it, read
+  // nearer its own tick than the boundary's. The boundary's tick, one with the grid's, runs no
+  // further into the column than the grid's, which its label's letters begin just past.
+  constexpr double kScale = 0.686;
+  log_.Header[LogData::kElevationHeader] = "508.29";
+  for (const auto& [top, bottom] : {std::pair{"0", "39.89"}, {"39.89", "90"}}) {
+    Layer& layer = addLayer(top, bottom);
+    layer.ShowOnElevationColumn = "true";
+  }
+  auto sample = std::make_shared<Sample>();
+  sample->Top = "40.2";
+  sample->Length = "18";
+  log_.Samples.push_back(sample);
+  Column scale = column(ztColumnType::Elevation, 1, 0.35);
+  scale.FontSize = "7";
+  scale.DrawTop = scale.DrawLeft = scale.DrawRight = "1";
+  scale.TickInterval = "5";
+  scale.MinorTicksPerMajor = "5";
+  scale.PrintBoundary = "0";
+  scale.DrawLeftLabels = scale.DrawLeftTicksRight = "1";
+  print(scale, 35, 70, kScale);
+  finish();
+
+  const double xL = kOffset + kScale, xR = xL + 0.35 * kScale;
+  ScaleSpec spec{35, 70, 1, {39.89}, 508.29, xL, xR, true, std::nullopt, {40.2, 41.7}};
+  spec.majorTick = 0.05 * kScale;
+  const std::vector<PlacedWord> all = words();
+  for (const char* label : {"473.29", "468.29", "463.29", "438.29"}) EXPECT_EQ(wordsNamed(all, label).size(), 1u) << label;
+  expectLabelsReadAtTheirDepths(all, render(1, kInkDpi), spec);
+  const PageRaster drawing(file_, 1, kInkDpi, PageRaster::Text::LeftOut);
+  ASSERT_TRUE(drawing.ok()) << drawing.error();
+  const double px = 1.0 / kInkDpi;
+  for (const PlacedWord& w : all)
+    EXPECT_EQ(drawing.count(w.xMin + px, w.yMin + px, w.xMax - px, w.yMax - px,
+                            [](const Rgb& p) { return !p.isWhite(); }),
+              0)
+        << "a line through " << w.text;
+}
+
 TEST_F(ColumnFrame, ElevationColumnsLabelTheScaleAsElevations) {
   log_.Header[LogData::kElevationHeader] = "100.5";
   Column elevation = column(ztColumnType::Elevation, 0, 0.6);

@@ -829,4 +829,48 @@ TEST_F(WaterBesideDescriptions, DescriptionsSetAroundTheMarksStillShrinkIntoThei
   EXPECT_EQ(seen, 3);
 }
 
+// Layers of 0.8 ft whose descriptions each run on past their layer: each contact line runs across
+// under the text above, lower than its layer's top. A level a little below the third layer's top,
+// its note's room above the level reaching over that depth: no line runs there, and the note stands
+// beside its symbol, between the contact lines as they are drawn, rather than being left out.
+TEST_F(WaterBesideDescriptions, ANoteStandsOverALayersTopWhereItsContactRunsLowerUnderTheTextAbove) {
+  const char* levels[] = {"11.65", "11.7", "11.8"};
+  std::vector<std::vector<std::string>> notes(std::size(levels));
+  for (std::size_t p = 0; p < std::size(levels); ++p) {
+    log_.Layers.clear();
+    log_.Water.clear();
+    log_.Label = "B-26";
+    addLayer("0", "", "Known (---)", "", "<b>FILL</b>: silty sand, brown");
+    addLayer("10", "", "Known (---)", "", "<b>POORLY GRADED GRAVEL (GP)</b>: mottled orange and grey, wet");
+    addLayer("10.8", "", "Known (---)", "", "<b>FAT CLAY (CH)</b>: dark grey, moist");
+    addLayer("11.6", "", "Queried (-?-)", "",
+             "<b>WELL-GRADED SAND WITH SILT (SW-SM)</b>: mottled orange and grey, damp");
+    addLevel(levels[p], "solid", "Perched");
+    {
+      const qv::print::JobNotesScope scope(notes[p]);
+      Column described = description(1, 2.0, "1");
+      print(described, 0, 35);
+    }
+    nextPage();
+  }
+  finish();
+  for (std::size_t p = 0; p < std::size(levels); ++p) {
+    const int page = static_cast<int>(p) + 1;
+    SCOPED_TRACE(levels[p]);
+    EXPECT_EQ(notes[p], std::vector<std::string>{});
+    const std::vector<qv::test::PlacedWord> all = words(page);
+    const auto note = std::find_if(all.begin(), all.end(), [](const auto& w) { return w.text == "Perched"; });
+    ASSERT_NE(note, all.end()) << "the note is left out";
+    const qv::test::PageRaster drawing(file_, page, 300, qv::test::PageRaster::Text::LeftOut);
+    ASSERT_TRUE(drawing.ok()) << drawing.error();
+    const double pixel = 1.0 / 300;
+    EXPECT_EQ(inkIn(drawing, note->xMin + pixel, note->yMin + pixel, note->xMax - pixel, note->yMax - pixel), 0)
+        << "a line through the note at " << note->yMin;
+    for (const auto& o : all)
+      if (&o != &*note)
+        EXPECT_FALSE(note->xMin < o.xMax && o.xMin < note->xMax && note->yMin < o.yMax && o.yMin < note->yMax)
+            << "the note over \"" << o.text << "\"";
+  }
+}
+
 }  // namespace

@@ -288,4 +288,85 @@ TEST(DepthTextsStack, AThinLayerAtTheBandsTopKeepsItsTextAndTheNextLayersTextMov
   }
 }
 
+TEST(DepthTextsStack, ARemarkAtTheBandsTopStandsAboveAWellLabelJustBelowIt) {
+  // A sample's remark of two lines hung from a sample on the band's top, and a well label of two
+  // lines a seventh of an inch below it in the same column, which the remarks column sets first.
+  // Standing at its depth, the label leaves no room above it for the remark: the remark keeps its
+  // place, and the label stacks below it, tied to its depth by a leader in the column's margin.
+  DepthText remark;
+  remark.kind = DepthTextKind::Sample;
+  remark.text = "LL=45, PI=22";
+  remark.depthY = remark.spanTop = 1;
+  remark.spanBottom = 1.32;
+  remark.vertical = 8;
+  remark.left = 1;
+  remark.right = 1.5;
+  remark.horizontal = 1;
+  remark.fontSize = 8;
+  remark.paragraph = true;
+  remark.laneLeft = 1 - 2 * kPoint;
+  remark.laneRight = 1.5 + 2 * kPoint;
+  remark.note = "the remarks \"LL=45, PI=22\"";
+  DepthText label = remark;
+  label.kind = DepthTextKind::Well;
+  label.text = "Bentonite seal";
+  label.depthY = label.spanTop = label.spanBottom = 1.13;
+  label.vertical = 32;
+  label.paragraph = false;
+  label.rank = -1;
+  label.note = "the well label \"Bentonite seal\"";
+  const Placing p = place({remark, label}, 1 + 0.5 * kPoint, 9);
+  EXPECT_TRUE(p.notes.empty()) << p.notes.front();
+  ASSERT_EQ(p.placed.size(), 2u);
+  // Placed in depth order: the remark first, where it hangs from its sample.
+  EXPECT_LT(p.placed[0].box.top, 1.05);
+  EXPECT_FALSE(p.placed[0].leader);
+  EXPECT_TRUE(apart(p.placed[0].box, p.placed[1].box));
+  EXPECT_GT(p.placed[1].box.top, p.placed[0].box.bottom);
+  EXPECT_TRUE(p.placed[1].leader);
+}
+
+TEST(DepthTextsStack, NoLeaderCrossesTheLettersOfATextTheColumnDrewItself) {
+  // A water note asking to stand just below its level at 1.09 in, a line of a description drawn
+  // across the column from 1.1 in to 1.2 in. Just below that line is nearer than just above it,
+  // but a leader from the level would run down through the line's letters: the note stands above
+  // the line, on its level, and needs no leader. A line kept off as a mark, not a text, is one a
+  // leader may step over.
+  for (const bool text : {true, false}) {
+    SCOPED_TRACE(text ? "a description's line" : "a line across the column");
+    veDAD pdf;
+    pdf.BeginMeasuring();
+    pdf.SetFont("Arial", 8, 0, 0);
+    DepthTexts placer;
+    placer.setBand(0.5, 9);
+    const PageBox line{1, 1.1, 2, 1.2};
+    if (text) placer.keepOffText(line);
+    else placer.keepOff(line);
+    DepthText note;
+    note.kind = DepthTextKind::Water;
+    note.text = "Perched";
+    note.depthY = note.spanTop = note.spanBottom = 1.09;
+    note.vertical = 8;
+    note.left = 1;
+    note.right = 2;
+    note.horizontal = 2;
+    note.fontSize = 8;
+    note.note = "the water note \"Perched\"";
+    placer.add(note);
+    std::vector<std::string> notes;
+    const qv::print::JobNotesScope scope(notes);
+    const std::vector<PlacedDepthText> placed = placer.place(pdf);
+    EXPECT_TRUE(notes.empty()) << notes.front();
+    ASSERT_EQ(placed.size(), 1u);
+    EXPECT_TRUE(apart(placed[0].box, line));
+    if (text) {
+      EXPECT_LE(placed[0].box.bottom, line.top);
+      EXPECT_FALSE(placed[0].leader);
+    } else {
+      EXPECT_GE(placed[0].box.top, line.bottom) << "the nearer place, led to over the line";
+      EXPECT_TRUE(placed[0].leader);
+    }
+  }
+}
+
 }  // namespace
