@@ -420,10 +420,12 @@ TEST_F(GeneratedPages, EveryFenceSheetOfGeneratedProjectsHolds) {
 // - 12774, a stack of materials with "GW-GM" broken after its hyphen, whose second line the
 //   judge took for the material "GM" of the layer above;
 // - 12776 and 12824, the headings "MC %" of strips whose columns overlap, one lifted a line above
-//   the other, which the judge read each as the other's (the second on A4).
+//   the other, which the judge read each as the other's (the second on A4);
+// - 15854, blow counts "50" of overlapping strips, one drawn over, whose column stands over the
+//   distance label "50": the judge took the label for the lower count (Tabloid).
 TEST_F(GeneratedPages, FenceSheetsOfSeedsThatOnceFailedHold) {
   if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
-  judgeFenceSheets({6876, 7113, 8277, 8396, 8495, 10902, 12429, 12413, 12774, 12776, 12824});
+  judgeFenceSheets({6876, 7113, 8277, 8396, 8495, 10902, 12429, 12413, 12774, 12776, 12824, 15854});
 }
 
 // What a plain site promises, read back as the program reads the project: samples 2.5 ft or more
