@@ -213,9 +213,12 @@ void clsFenceLog::drawVerticalAxis(double plotLeft, double plotRight, double plo
   writer.EndSpace();
 }
 
-void clsFenceLog::drawElevationLabels(bool leftSide, double plotLeft, double plotRight, double plotBottom) {
+clsFenceLog::ElevationLabels clsFenceLog::elevationLabels(bool leftSide, double plotLeft, double plotRight,
+                                                          double plotBottom) {
   veDAD& writer = *pdf;
-  if (!(yScale != 0 && axisUsable(yFirstLabel, yMin, yStep, false))) return;
+  ElevationLabels result;
+  result.size = writer.GetFontSize();
+  if (!(yScale != 0 && axisUsable(yFirstLabel, yMin, yStep, false))) return result;
   const double axisSize = writer.GetFontSize();
   // Where the labels start, a gap off the plot's side line: they run out from there, away from
   // the plot (ending there on the left, beginning there on the right).
@@ -260,14 +263,15 @@ void clsFenceLog::drawElevationLabels(bool leftSide, double plotLeft, double plo
   std::vector<Box> below;
   for (const auto& [text, box] : distanceLabels(plotLeft, plotBottom).shown) below.push_back(box);
   writer.SetFontSize(f(size));
+  result.size = size;
   const double th = writer.TextHeight();
   const double halfStep = tickStep / 2;
   double lastBottom = -std::numeric_limits<double>::infinity();
   for (const Label& l : labels) {
     const double room = roomAt(l.y - th / 2, l.y + th / 2);
     if (!(room > 0) || writer.TextLength(l.text) > room) {
-      notes.push_back("The elevation label " + l.text + " " + side +
-                      " the fence plot is left out: the box beside the plot leaves no room for it.");
+      result.notes.push_back("The elevation label " + l.text + " " + side +
+                             " the fence plot is left out: the box beside the plot leaves no room for it.");
       continue;
     }
     // A label at a corner stands just above the distance label under it, while it is still
@@ -278,21 +282,34 @@ void clsFenceLog::drawElevationLabels(bool leftSide, double plotLeft, double plo
     for (const Box& b : below)
       if (b.left < right && left < b.right && b.top < top + th) top = std::min(top, b.top - kSheetLineRoom - th);
     if (std::abs(top + th / 2 - l.y) >= halfStep) {
-      notes.push_back("The elevation label " + l.text + " " + side +
-                      " the fence plot is left out: the distance label under it leaves no room for it.");
+      result.notes.push_back("The elevation label " + l.text + " " + side +
+                             " the fence plot is left out: the distance label under it leaves no room for it.");
       continue;
     }
     if (top < lastBottom) {
-      notes.push_back("The elevation label " + l.text + " " + side +
-                      " the fence plot is left out: the labels beside it leave no room for it.");
+      result.notes.push_back("The elevation label " + l.text + " " + side +
+                             " the fence plot is left out: the labels beside it leave no room for it.");
       continue;
     }
     lastBottom = top + th;
-    // Set against the end by the plot, in a box as wide as the labels' room.
-    const double boxLeft = leftSide ? start - (kLabelWidth - kLabelGap) : start;
-    PDFExtends::DrawTaggedBoxWithin(writer, boxLeft, top, kLabelWidth - kLabelGap, th, l.text, leftSide ? 34 : 33, 1, 0,
-                                    255);
+    result.shown.push_back({l.text, {left, top, right, top + th}});
   }
+  writer.SetFontSize(f(axisSize));
+  return result;
+}
+
+void clsFenceLog::drawElevationLabels(bool leftSide, double plotLeft, double plotRight, double plotBottom) {
+  veDAD& writer = *pdf;
+  const ElevationLabels labels = elevationLabels(leftSide, plotLeft, plotRight, plotBottom);
+  const double axisSize = writer.GetFontSize();
+  writer.SetFontSize(f(labels.size));
+  // Each set against the end by the plot, in a box as wide as the labels' room.
+  for (const auto& [text, box] : labels.shown) {
+    const double boxLeft = leftSide ? box.right - (kLabelWidth - kLabelGap) : box.left;
+    PDFExtends::DrawTaggedBoxWithin(writer, boxLeft, box.top, kLabelWidth - kLabelGap, box.bottom - box.top, text,
+                                    leftSide ? 34 : 33, 1, 0, 255);
+  }
+  notes.insert(notes.end(), labels.notes.begin(), labels.notes.end());
   writer.SetFontSize(f(axisSize));
 }
 

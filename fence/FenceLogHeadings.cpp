@@ -288,6 +288,13 @@ double clsFenceLog::sheetBoxShift(const Box& box) const {
   // box that holds the plot and out of the others, moved in toward the plot's middle.
   const double away = frameHalfLine + kSheetLineRoom;
   const double middle = (plotInside.left + plotInside.right) / 2;
+  // So it keeps off the elevation labels out there, as the one at the plot's top corner, which
+  // stands half above the plot's top line, beside the title's.
+  for (const Box& label : elevationLabelBoxes)
+    if (box.left < label.right + kTitleClearance && label.left < box.right + kTitleClearance &&
+        box.top < label.bottom && label.top < box.bottom)
+      return (label.left + label.right) / 2 > middle ? label.left - kTitleClearance - box.right
+                                                     : label.right + kTitleClearance - box.left;
   for (const SheetBox& s : sheetBoxes) {
     if (s.top - away >= box.bottom || s.bottom + away <= box.top) continue;
     const bool holdsPlot = s.left <= plotInside.left && s.right >= plotInside.right && s.top <= plotInside.top &&

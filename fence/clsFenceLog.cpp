@@ -161,6 +161,16 @@ std::vector<std::string> clsFenceLog::Print(veDAD& writer, double xOffset, doubl
       axisTicks.push_back({plotLeft, y, plotLeft + kTick, y});
       axisTicks.push_back({plotRight - kTick, y, plotRight, y});
     }
+  // The elevation labels stand where the axis sets them; the strips' titles keep off them.
+  elevationLabelBoxes.clear();
+  {
+    const double size = writer.GetFontSize();
+    writer.SetFontSize(f(points(o.AxisDataFontSize)));
+    for (const bool leftSide : {true, false})
+      for (const auto& [text, box] : elevationLabels(leftSide, plotLeft, plotRight, plotBottom).shown)
+        elevationLabelBoxes.push_back(box);
+    writer.SetFontSize(f(size));
+  }
   // The grid lines stop short of every text the strips will set, so they are placed first.
   const std::vector<PlacedStrip>& strips = placeStrips(plotLeft, onFenceCount);
   arrangeStripLabels(strips, pageYScale);

@@ -187,7 +187,15 @@ class clsFenceLog {
   // The steps of a strip.
   StripFrame stripFrame(const LogData& log, double stripLeft, double pageYScale, bool ignoreElevation);
   // The elevation labels left or right of the plot, at the ticks of its side line, fitted between
-  // the line and the boxes beside the plot, the last one above the distance label under the corner.
+  // the line and the boxes beside the plot, the last one above the distance label under the corner:
+  // as they print, at the writer's current (the axis's) size, one size for them all, the box of
+  // each printed label's line, and the notes naming those left out.
+  struct ElevationLabels {
+    double size = 0;
+    std::vector<std::pair<std::string, Box>> shown;
+    std::vector<std::string> notes;
+  };
+  ElevationLabels elevationLabels(bool leftSide, double plotLeft, double plotRight, double plotBottom);
   void drawElevationLabels(bool leftSide, double plotLeft, double plotRight, double plotBottom);
   TitlePlace titlePlace(const LogData& log, const StripFrame& frame);
   // Whether a distance tick down from the plot's top line runs through the box.
@@ -215,10 +223,11 @@ class clsFenceLog {
   // from its sides.
   void keepOffTicks(TitlePlace& title) const;
   // Moves a title that runs across the line of a box the sheet draws (the site plan, the title
-  // block, the sheet's frame) in along its line, toward the plot's middle, to end a little short of
-  // the line.
+  // block, the sheet's frame), or over an elevation label beside the plot, in along its line,
+  // toward the plot's middle, to end a little short of the line or the label.
   void keepOffSheetBoxes(TitlePlace& title) const;
-  // How far the box must move across the page to keep off those lines (0: it is clear of them).
+  // How far the box must move across the page to keep off those lines and labels (0: it is clear
+  // of them).
   double sheetBoxShift(const Box& box) const;
   // Fits a turned title whose line box reaches up to `top` under the sheet frame's top line.
   void fitUnderSheetTop(TitlePlace& title, double top);
@@ -259,6 +268,9 @@ class clsFenceLog {
                  double hatchBottom, const std::string& material, const std::string& fore, const std::string& back,
                  HatchPrinter& printer);
 
+  // The boxes of the elevation labels on both sides of the plot, where they will print: a title
+  // above the plot by one of its ends keeps off them.
+  std::vector<Box> elevationLabelBoxes;
   // The text boxes of every strip on the section, which the grid lines leave out.
   std::vector<Box> gridGaps;
   // The axes' tick marks inside the plot's lines (each a line from its top-left to its

@@ -1007,6 +1007,47 @@ TEST_F(FencePlotEdges, ATitleAboveThePlotKeepsOffThePlanBesideIt) {
   }
 }
 
+// A boring by either end of the plot whose ground lies a little under the plot's top, so that its
+// long title, centred on its strip, stands just above the plot's top line, where it would run out
+// past the plot's side over the top elevation label, which stands on that line half above it: the
+// title keeps off the label, still above the plot, and both are printed.
+TEST_F(FencePlotEdges, ATitleAboveThePlotKeepsOffTheElevationLabels) {
+  if (!qv::test::pdfToolsAvailable()) GTEST_SKIP() << "qpdf and poppler are not installed";
+  const struct {
+    const char* name;
+    const char* east;
+  } cases[] = {{"at the far end", "258"}, {"at the start", "2"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    clsFileData project;
+    project.Logs.clear();
+    project.Logs.push_back(
+        qv::test::makeBoring("B-1A (offset boring)", c.east, "0", "107", {{"0", "6", "CL"}, {"6", "20", "SP"}}));
+    clsFenceOptions& o = project.FenceOptions;
+    qv::test::plainSection(o);  // 260 ft across the plot at 40 ft an inch, its top at 110 ft
+    o.EW = {"0", "300"};
+    o.PrintLeft = {"", "", ""};
+    o.PrintLeftTitle = {"", "", ""};
+    o.PrintRight = {"", "", ""};
+    o.PrintRightTitle = {"", "", ""};
+    const auto words = printSheet(project, std::string("title_by_labels_") + c.name);
+    for (const std::string& note : sheet->printNotes) EXPECT_EQ(note.find("The title of"), std::string::npos) << note;
+    std::vector<Word> labels;
+    for (const Word& w : qv::test::wordsNamed(words, "110"))
+      if (w.xMax < plotLeft() || w.xMin > plotRight()) labels.push_back(w);
+    ASSERT_EQ(labels.size(), 2u) << "the top label on either side";
+    for (const char* piece : {"B-1A", "(offset", "boring)"}) {
+      const auto found = qv::test::wordsNamed(words, piece);
+      ASSERT_EQ(found.size(), 1u) << piece;
+      const Word& w = found[0];
+      EXPECT_LT(w.yMax, plotTop()) << describe(w) << " stands in the plot";
+      for (const Word& l : labels)
+        EXPECT_FALSE(w.xMin < l.xMax && l.xMin < w.xMax && w.yMin < l.yMax && l.yMin < w.yMax)
+            << describe(w) << " over " << describe(l);
+    }
+  }
+}
+
 // A well whose casing sticks up above the ground, drawn in a column beside its strip up to the
 // casing's top, where the boring's long title, centred over the strip, reaches over that column:
 // whichever the stick-up and whichever side the well's column stands on, the title keeps off the
