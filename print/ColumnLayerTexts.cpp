@@ -469,6 +469,10 @@ void drawDescription(LayerVisit& v) {
   const double height = v.yBottom - v.yTop;
   const double minimum = kFifthInch;
   const bool plain = key != "thin" && key != "brac" && key != "tick";
+  // A layer's contact line crosses the column where its text starts, whether or not the text found
+  // room there: the text after it, and so the next contact, keeps below that line as below a text,
+  // even where it is moved up to stand inside the bottom line.
+  const auto keepBelowContact = [&] { v.yTextEnd = std::max(v.yTextEnd, v.yText + kTwentiethInch); };
   // A queried contact's question marks stand below its line too: the text after it begins below
   // them, whether or not this layer's own text found room.
   const auto keepBelowMarks = [&] {
@@ -616,10 +620,7 @@ void drawDescription(LayerVisit& v) {
         if (!repeatedBelow)
           addJobNote("There was no room for " +
                      depthTextNote(v.log, "the description", layer.Description, v.ownTop()) + "; it is left out.");
-        // The layer's contact line still crosses the column where its text would have started: a
-        // text after it, moved up to stand inside the bottom line, keeps below that line as below
-        // a text.
-        v.yTextEnd = std::max(v.yTextEnd, v.yText + kTwentiethInch);
+        keepBelowContact();
         keepBelowMarks();
         return;
       } else {
@@ -639,6 +640,8 @@ void drawDescription(LayerVisit& v) {
     if (smaller > 0) v.pdf.SetFontSize(f(smaller));
     boxAboveFoot(shrink, x, top, w, h, layer.Description, 9, top);
     v.pdf.SetFontSize(f(before));
+    // Left out there, as where the water marks take the room of its first line, it wrote nothing.
+    if (!layer.Description.empty()) keepBelowContact();
   }
   // A description that found no room wrote nothing, and the writer's place is where some earlier
   // text left it: the text written so far ends no higher than before.

@@ -356,6 +356,9 @@ TEST_F(GeneratedPages, EveryLogPageOfGeneratedProjectsHolds) {
 // - 9520, a plain site whose water note just below a layer's top was left out, kept off that
 //   layer's contact at its depth where the description column draws it lower, under the text above
 //   (A5 laid out on Letter);
+// - 14882, a queried contact at the page's foot drawn along the inferred contact above it, whose
+//   description beside a water mark was left out, the dashes through its question marks (Letter
+//   with custom columns);
 // - 11485, a plain site whose remark of three lines, crowded between the remark above and a well
 //   label set just below, was left out: standing in its depth order just below the label's arrow,
 //   it pushed the label further than the label's few small lines reach (A5 laid out on Letter).
@@ -363,7 +366,7 @@ TEST_F(GeneratedPages, LogPagesOfSeedsThatOnceFailedHold) {
   if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
   judgeLogPages({5366, 5394, 5636, 5236, 5118, 5208, 5065, 5816, 6608, 6483, 6602, 7467, 7511, 7315, 8226, 8276,
                  5377, 8485, 12603, 10803, 10170, 9579, 13765, 14065, 10627, 9115, 9520,
-                 11485});
+                 14882, 11485});
 }
 
 void GeneratedPages::judgeFenceSheets(const std::vector<std::uint64_t>& seeds) {
@@ -420,10 +423,12 @@ TEST_F(GeneratedPages, EveryFenceSheetOfGeneratedProjectsHolds) {
 // - 12774, a stack of materials with "GW-GM" broken after its hyphen, whose second line the
 //   judge took for the material "GM" of the layer above;
 // - 12776 and 12824, the headings "MC %" of strips whose columns overlap, one lifted a line above
-//   the other, which the judge read each as the other's (the second on A4).
+//   the other, which the judge read each as the other's (the second on A4);
+// - 15854, blow counts "50" of overlapping strips, one drawn over, whose column stands over the
+//   distance label "50": the judge took the label for the lower count (Tabloid).
 TEST_F(GeneratedPages, FenceSheetsOfSeedsThatOnceFailedHold) {
   if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
-  judgeFenceSheets({6876, 7113, 8277, 8396, 8495, 10902, 12429, 12413, 12774, 12776, 12824});
+  judgeFenceSheets({6876, 7113, 8277, 8396, 8495, 10902, 12429, 12413, 12774, 12776, 12824, 15854});
 }
 
 // What a plain site promises, read back as the program reads the project: samples 2.5 ft or more

@@ -1220,7 +1220,15 @@ void judgeFenceNothingLost(const Printed& doc, const PageRenders& page, const st
     ++result.textsHeld;
     const std::vector<int> in = inBox(held.where, held.notIn);
     const std::vector<std::string> wanted = held.number ? std::vector<std::string>{"#"} : wordsOfText(held.text);
-    if (findAndTake(wanted, seen, in, held.y, held.number, held.value, held.centre) || named[k]) continue;
+    // A text set inside the plot, which clips it, is seen there: a word seen whole past the plot's
+    // lines is another's, an axis's label under a strip's column of the same figures.
+    std::vector<int> candidates = in;
+    if (held.inPlot)
+      std::erase_if(candidates, [&](int i) {
+        const double y = seen[static_cast<std::size_t>(i)].word->yMid();
+        return y < doc.frame.top || y > doc.frame.bottom;
+      });
+    if (findAndTake(wanted, seen, candidates, held.y, held.number, held.value, held.centre) || named[k]) continue;
     // Where two overlapping strips share the plot, the later is drawn over the earlier: a text of
     // a column standing there, or drawn there (a heading among the other strip's texts), may be
     // lost to a reader, as the notes tell.

@@ -467,8 +467,10 @@ TEST_F(PageJudgeFinds, FenceTextsOfLikeWordsEachFindTheirOwn) {
   // the first GM's nearer the second line's "GM", the rest of the first "GW-GM". Above the plot,
   // the headings "MC %" of two strips whose columns overlap, each centred over its own column,
   // the far strip's lifted a line above the near one's and both looked for at the upper line's
-  // height. Each text reads its own words; a piece of the broken material or the near heading
-  // left out is lost.
+  // height. In another strip's column, two blow counts "50", and under the plot the distance
+  // label "50" below them. Each text reads its own words; a piece of the broken material, the near
+  // heading or a blow count left out is lost: a strip's text, which the plot clips, never takes a
+  // word under the plot.
   if (!pdfToolsAvailable() || !toolAvailable("gs") || !toolAvailable("fix-qdf"))
     GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
   const PlotFrame frame{1, 1.5, 8, 6};
@@ -477,6 +479,7 @@ TEST_F(PageJudgeFinds, FenceTextsOfLikeWordsEachFindTheirOwn) {
   const std::vector<std::string> stacked = {"GM", "GW-", "GM", "GW", "GW-", "GM"};
   // The columns of "MC %" of B-5 and of B-5-3, 0.2 in wide, overlapping; the headings' lines.
   const double nearLeft = 1.467, farLeft = 1.583, farLine = 1.34, nearLine = farLine + 1.3 * kPitch;
+  const double blows = 6;  // the blow counts' column
   const fs::path pdf = drawnPage(home.path() / "sheet.pdf", 11, 8.5, [&](veDAD& w) {
     w.SetLineWidth(0.01f);
     drawBox(w, frame.left, frame.top, frame.right, frame.bottom);
@@ -486,6 +489,9 @@ TEST_F(PageJudgeFinds, FenceTextsOfLikeWordsEachFindTheirOwn) {
                  stacked[i], 4);
     w.DrawText(static_cast<float>(farLeft + width / 2), static_cast<float>(farLine), "MC %", 4);
     w.DrawText(static_cast<float>(nearLeft + width / 2), static_cast<float>(nearLine), "MC %", 4);
+    for (const double y : {2.3, 4.5}) w.DrawText(static_cast<float>(blows + width / 2), static_cast<float>(y), "50", 4);
+    w.SetFont("Arial", 7, 0, 0);
+    w.DrawText(static_cast<float>(blows + width / 2), static_cast<float>(frame.bottom + 0.12), "50", 4);
   });
   HeldFence held;
   for (const auto& [text, y] : std::vector<std::pair<std::string, double>>{
@@ -512,6 +518,24 @@ TEST_F(PageJudgeFinds, FenceTextsOfLikeWordsEachFindTheirOwn) {
     t.centre = left + width / 2;
     held.texts.push_back(t);
   }
+  for (const double y : {2.3, 4.5}) {
+    HeldFenceText t;
+    t.what = "the blow count";
+    t.text = "50";
+    t.boring = "B-4";
+    t.inPlot = true;
+    t.where = {blows - 0.02, frame.top - 0.1, blows + width + 0.02, frame.bottom + 0.1};
+    t.y = y;
+    held.texts.push_back(t);
+  }
+  HeldFenceText label;
+  label.what = "the distance label";
+  label.text = "50";
+  label.number = true;
+  label.value = 50;
+  label.where = {blows - 0.4, frame.bottom, blows + width + 0.4, frame.bottom + 0.25};
+  label.y = frame.bottom + 0.08;
+  held.texts.push_back(label);
   const Printed printed{"the sheet", pdf, true, {}, {}, frame, {}, {}, {}, held};
   const DocumentFaults good = judgeDocument(printed, home.path());
   EXPECT_TRUE(good.faults.empty()) << joined(good.faults);
@@ -522,6 +546,10 @@ TEST_F(PageJudgeFinds, FenceTextsOfLikeWordsEachFindTheirOwn) {
     const char* found;  // what the fault begins with
   };
   const Case cases[] = {
+      // The upper blow count gone, the lower one's word is the nearest to it; the lower is lost,
+      // not the distance label under it.
+      {"no-upper-blows", [](std::string& page) { drawnEmpty(page, "(50) Tj"); },
+       "the sheet: the blow count \"50\" of boring B-4 is not seen"},
       {"no-first-piece", [](std::string& page) { drawnEmpty(page, "(GW-) Tj"); },
        "the sheet: the material \"GW-GM\" of boring B-8 is not seen"},
       // The near heading gone (drawn after the far one), the far one's words are not its own.

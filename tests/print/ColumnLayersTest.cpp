@@ -878,7 +878,7 @@ TEST_F(ColumnLayers, ALayerEndingOnTheBreakWithinARoundOffIsCutAndNamedOnItsOwnP
     Column described = column(ztColumnType::MaterialDescription, 1, 1.2);
     described.AutoContinueLayers = goesOn;
     described.ShrinkText = "1";
-    for (const auto [top, bottom] : {std::pair{0.0, 35.0}, std::pair{35.0, 75.0}}) {
+    for (const auto& [top, bottom] : {std::pair{0.0, 35.0}, std::pair{35.0, 75.0}}) {
       notes.emplace_back();
       const print::JobNotesScope scope(notes.back());
       print(described, top, bottom);

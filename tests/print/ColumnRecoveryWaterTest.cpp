@@ -705,6 +705,60 @@ TEST_F(WaterBesideDescriptions, ADescriptionTheWaterMarksPushOffAPageIsGivenToTh
   EXPECT_FALSE(inNotes(2));
 }
 
+// A description of a few lines ending a little above a page's foot, where a level's triangle
+// takes the room beside the first line of the next layer's description, which is left out (and
+// named): that layer's contact line still crosses the column where its text would have started,
+// and the queried contact of the layer after it crosses below that line, not along it. No line
+// runs through a question mark or a word, and what the page does not show is named.
+TEST_F(WaterBesideDescriptions, AContactAfterADescriptionTheMarksLeaveOutCrossesBelowItsLine) {
+  const char* const texts[] = {"<b>SILTY CLAY (CL-ML)</b>: brown, wet, medium stiff, calcareous nodules",
+                               "<b>WELL-GRADED GRAVEL (GW)</b>: reddish brown, damp",
+                               "<b>WELL-GRADED SAND WITH SILT (SW-SM)</b>: mottled orange and grey, moist",
+                               "<b>CLAYEY SAND (SC)</b>: bluish grey, saturated"};
+  const char* const boundaries[] = {"Known (---)", "Inferred (- -)", "Queried (-- ? --)", "Known (---)"};
+  log_.Label = "MW-11";
+  // The first layer's text ends lower from case to case, by a point and a half.
+  std::vector<std::vector<std::string>> notes;
+  const double first = 37.4;
+  int pages = 0;
+  for (double top = first; top < 38.85; top += 0.1, ++pages) {
+    if (pages > 0) nextPage();
+    log_.Layers.clear();
+    log_.Water.clear();
+    addLayer("0", "", "Known (---)", "", "<b>FILL</b>: silty sand, brown");
+    for (int k = 0; k < 4; ++k) addLayer(std::to_string(top + 0.05 * k), "", boundaries[k], "", texts[k]);
+    addLevel("40", "open", "ATD");
+    notes.emplace_back();
+    const qv::print::JobNotesScope scope(notes.back());
+    Column described = description(1, 0.95, "1");
+    print(described, 0, 40);
+  }
+  finish();
+  const double pixel = 1.0 / 300;
+  int marks = 0;
+  for (int p = 1; p <= pages; ++p) {
+    SCOPED_TRACE("the layers from " + std::to_string(first + 0.1 * (p - 1)));
+    const qv::test::PageRaster drawing(file_, p, 300, qv::test::PageRaster::Text::LeftOut);
+    ASSERT_TRUE(drawing.ok()) << drawing.error();
+    const auto all = words(p);
+    for (const auto& w : all) {
+      marks += w.text == "?";
+      const double h = w.yMax - w.yMin;
+      EXPECT_EQ(inkIn(drawing, w.xMin + pixel, w.yMin + 0.25 * h, w.xMax - pixel, w.yMax - 0.3 * h), 0)
+          << "a line through \"" << w.text << "\" at " << w.xMin << ", " << w.yMin;
+    }
+    for (const char* text : texts) {
+      const std::string plain = std::regex_replace(std::string(text), std::regex("<[^>]*>"), "");
+      const std::string last = plain.substr(plain.rfind(' ') + 1);
+      const std::vector<std::string>& n = notes[static_cast<std::size_t>(p - 1)];
+      const bool named =
+          std::any_of(n.begin(), n.end(), [&](const std::string& note) { return note.find(text) != std::string::npos; });
+      EXPECT_TRUE(!wordsNamed(all, last).empty() || named) << "\"" << plain << "\" is neither shown whole nor named";
+    }
+  }
+  EXPECT_GT(marks, 0) << "no case keeps the queried contact's marks";
+}
+
 // A narrow column that shrinks its texts, with a level beside each of three descriptions that
 // nearly fill their layers, the last layers just above the page's foot: each description set
 // around the marks still shrinks into its own layer, so none runs on into the layer below, pushing
