@@ -361,12 +361,18 @@ TEST_F(GeneratedPages, EveryLogPageOfGeneratedProjectsHolds) {
 //   with custom columns);
 // - 11485, a plain site whose remark of three lines, crowded between the remark above and a well
 //   label set just below, was left out: standing in its depth order just below the label's arrow,
-//   it pushed the label further than the label's few small lines reach (A5 laid out on Letter).
+//   it pushed the label further than the label's few small lines reach (A5 laid out on Letter);
+// - 18924, the scale's top label just inside the top line, its tick merged on the render with a thin
+//   layer's ticks just below into one mark whose middle lay a hair too far from the line for the
+//   judge to read it at the line (A5 laid out on Letter);
+// - 19371, a boundary's tick ending on the side line just above the foot of a box whose lower half
+//   is a black triangle, lost by the judge for the triangle's edge slanting on past the side line
+//   (A4 laid out on Letter with custom columns).
 TEST_F(GeneratedPages, LogPagesOfSeedsThatOnceFailedHold) {
   if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
   judgeLogPages({5366, 5394, 5636, 5236, 5118, 5208, 5065, 5816, 6608, 6483, 6602, 7467, 7511, 7315, 8226, 8276,
                  5377, 8485, 12603, 10803, 10170, 9579, 13765, 14065, 10627, 9115, 9520,
-                 14882, 11485});
+                 14882, 11485, 18924, 19371});
 }
 
 void GeneratedPages::judgeFenceSheets(const std::vector<std::uint64_t>& seeds) {

@@ -224,11 +224,14 @@ void judgeScale(const std::string& scaleName, const std::vector<ScaleLabel>& lab
     // The scale's top and foot labels stand just inside its lines, which a reader reads them at,
     // whatever tick lies near: a line of figures from the line at the most. Such a label's tick
     // is one with the line, reckoned from the line's inner edge: a thick line's middle lies
-    // half its width farther off than the gap a reader sees.
+    // half its width farther off than the gap a reader sees. Its value's place tells so as well
+    // as its own tick: a thin layer's top and bottom just inside the line merge with the tick
+    // into one mark read at its middle, which lies farther from the line than the tick itself.
     constexpr double kEndLabel = 10 * kPoint;
-    if ((std::fabs(own - top) <= kSameTick && y - top < kEndLabel) ||
-        (std::fabs(own - bottom) <= kSameTick && bottom - y < kEndLabel))
-      continue;
+    const auto atLine = [&](double line) {
+      return std::fabs(own - line) <= kSameTick || std::fabs(at - line) <= kSameTick;
+    };
+    if ((atLine(top) && y - top < kEndLabel) || (atLine(bottom) && bottom - y < kEndLabel)) continue;
     for (const double t : ticks) {
       if (std::fabs(t - own) <= kSameTick || std::fabs(t - at) <= kSameTick) continue;
       if (std::fabs(y - t) + kNearer < std::fabs(y - own)) {
@@ -1287,7 +1290,9 @@ std::vector<double> horizontalMarks(const PageRaster& bare, int x1, int x2, int 
   std::vector<double> marks;
   struct Row {
     int y, run, from, to;  // the longest counted run of the row
-    // Cut from a longer run at a side line at that end: what lies past it is the next column's.
+    // Cut from a longer run at a side line at that end, or ending on a side line it reaches from
+    // the other side (a tick drawn into the column up to its side line): what lies past the line
+    // is the next column's.
     bool cutFrom = false, cutTo = false;
   };
   std::vector<Row> rows;  // of the mark at hand
@@ -1402,6 +1407,9 @@ std::vector<double> horizontalMarks(const PageRaster& bare, int x1, int x2, int 
     rows.clear();
     shape.clear();
   };
+  const auto onSide = [&](int at) {
+    return std::any_of(sides.begin(), sides.end(), [&](int side) { return std::abs(at - side) <= 4; });
+  };
   for (int y = y1; y <= y2 + 1; ++y) {
     Row row{y, 0, 0, 0};
     for (int x = x1; y <= y2 && x <= x2; ++x) {
@@ -1410,7 +1418,8 @@ std::vector<double> horizontalMarks(const PageRaster& bare, int x1, int x2, int 
       while (end + 1 <= x2 && dark(bare, end + 1, y)) ++end;
       const auto take = [&](int from, int to) {
         if (to - from + 1 < minRun || !runCounts(from, to)) return false;
-        if (to - from + 1 > row.run) row = {y, to - from + 1, from, to, from > x, to < end};
+        if (to - from + 1 > row.run)
+          row = {y, to - from + 1, from, to, from > x || onSide(from), to < end || onSide(to)};
         return true;
       };
       // A tick drawn from a side line one way is the run on its side of the line, whatever runs

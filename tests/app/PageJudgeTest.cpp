@@ -755,6 +755,50 @@ TEST_F(PageJudgeFinds, ATickMergedIntoABoxsLineBesideTheScaleIsMarkedWhereItIsDr
         << "the tick at " << t << " in:" << found;
 }
 
+TEST_F(PageJudgeFinds, ATickEndingOnTheSideLineBesideABowtiesSlantingEdgeStandsWhereItIsDrawn) {
+  // A boundary's tick drawn into the depth column, ending on the side line it shares with the
+  // samples column, a little above the foot of a sample's box whose lower half is a black
+  // triangle, and the scale's tick on the box's foot line, where a page drew them (an A4 page, in
+  // points): the triangle's slanting edge passes a pixel or two beyond the side line in the tick's
+  // rows and joins it just below. What slants on past the side line is the box's, not the tick's
+  // stroke going on: the tick is marked where it is drawn, and so is the foot.
+  if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
+  constexpr double kPt = 1.0 / 72;
+  const double side = 84.141, boxTop = 655.438, boxBottom = 679.017, boxWidth = 21.035;
+  const double boundary = 676.502, footTick = 678.86, aboveTick = 663.141;
+  const int dpi = 300;
+  const fs::path pdf = home.path() / "tick-by-a-bowtie.pdf";
+  const auto f = [](double points) { return static_cast<float>(points * kPt); };
+  veDAD w;
+  w.BeginDoc(pdf.string());
+  w.SetScale(1, 0);
+  w.SetPaperSize(255, f(596), f(842));
+  w.BeginPage(0);
+  w.SetLineWidth(f(0.9));
+  w.DrawLine(f(side), f(600), f(side), f(720), 0);
+  for (const double t : {aboveTick, boundary, footTick}) w.DrawLine(f(side - 7.012), f(t), f(side), f(t), 0);
+  const double middle = (boxTop + boxBottom) / 2, right = side + boxWidth, centre = side + boxWidth / 2;
+  w.DrawRect(f(side), f(boxTop), f(boxWidth), f(boxBottom - boxTop), 2, 0, 255);
+  for (const double end : {boxTop, boxBottom})
+    w.DrawPolyline({side * kPt, end * kPt, right * kPt, end * kPt, centre * kPt, middle * kPt, side * kPt, end * kPt},
+                   4 | 2);
+  w.EndDoc();
+  const PageRaster bare(pdf, 1, dpi, PageRaster::Text::LeftOut);
+  ASSERT_TRUE(bare.ok()) << bare.error();
+  const int x = static_cast<int>(std::lround(side * kPt * dpi)), x1 = x - 39, x2 = x + 39;
+  const auto atSide = [&](int from, int to) {
+    return (std::abs(from - x) <= 4 || std::abs(to - x) <= 4) && from > x1 && to < x2;
+  };
+  const int y1 = static_cast<int>(640 * kPt * dpi), y2 = static_cast<int>(700 * kPt * dpi);
+  const std::vector<double> marks = horizontalMarks(bare, x1, x2, y1, y2, 9, atSide, 12, {x});
+  std::string found;
+  for (const double m : marks) found += " " + std::to_string(m / dpi);
+  for (const double t : {aboveTick, boundary, footTick})
+    EXPECT_TRUE(std::any_of(marks.begin(), marks.end(),
+                            [&](double m) { return std::fabs(m / dpi - t * kPt) <= 2.0 / dpi; }))
+        << "the tick at " << t * kPt << " in:" << found;
+}
+
 TEST_F(PageJudgeFinds, TicksJustBelowACrossedBoxsTopLineStandWhereTheyAreDrawn) {
   // Two boundaries' ticks and a tick of the scale drawn from a side line close under the top line
   // of a box crossed by an X beside it, which runs on past the reach of a tick: at the render's
@@ -862,6 +906,66 @@ TEST_F(PageJudgeFinds, TheScalesTopLabelIsReadAtAThickTopLineItsTickIsOneWith) {
     const std::vector<std::string> nearer = faultsWith(found, " stands nearer the tick of ");
     EXPECT_EQ(nearer.size(), c.found ? 1u : 0u) << joined(found.faults);
     if (c.found && !nearer.empty()) EXPECT_NE(nearer[0].find("label \"35\""), std::string::npos) << nearer[0];
+  }
+}
+
+TEST_F(PageJudgeFinds, TheScalesTopLabelIsReadAtTheLineThoughAThinLayersTicksMergeWithItsOwn) {
+  // The scale's first tick a point and two thirds under the top line's inner edge, a thin layer's
+  // top and bottom drawn half a point and a point and a half under it, and a sample's filled box
+  // beside the scale starting just below the middle of the figures of the first tick's label, set
+  // just inside the top line, where an A5 page drew them (in points): at the render's resolution
+  // the three ticks are one mark no thicker than a line, read at its middle, which lies farther
+  // from the line than ticks a reader takes as one, while the label's own tick lies nearer. The
+  // label is the scale's top label, read at the line. The same label set lower, its figures by
+  // the next tick, is still found.
+  if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
+  constexpr double kPt = 1.0 / 72;
+  const double xL = 24.765, xR = 42.1, next = 56.959, lineTop = 234, lineBottom = 556.972, first = 236.109;
+  const double perMetre = 9.2275;
+  LogBody body;
+  body.top = 200 * kPt;
+  body.scaleTop = lineTop * kPt;
+  body.scaleBottom = lineBottom * kPt;
+  body.bottom = 560 * kPt;
+  body.left = xL * kPt;
+  body.right = 104 * kPt;
+  body.columns = {{{"Depth", ""}, "depth", xL * kPt, xR * kPt, true, true, true},
+                  {{"Samples", ""}, "samples", xR * kPt, next * kPt, true, true, true}};
+  struct Case {
+    const char* name;
+    double labelLower;  // how far below the top line's inner edge the label's top stands, points
+    bool found;
+  };
+  const Case cases[] = {{"just inside the top line", 0.07, false}, {"by the next tick", 6.2, true}};
+  const auto f = [](double points) { return static_cast<float>(points * kPt); };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path pdf = home.path() / "top-label-by-a-thin-layer.pdf";
+    veDAD w;
+    w.BeginDoc(pdf.string());
+    w.SetScale(1, 0);
+    w.SetPaperSize(255, f(421), f(596));
+    w.BeginPage(0);
+    w.SetLineWidth(f(0.9));
+    for (const double y : {lineTop, lineBottom}) w.DrawLine(f(xL), f(y), f(body.right / kPt), f(y), 0);
+    for (const double x : {xL, xR, next}) w.DrawLine(f(x), f(200), f(x), f(lineBottom), 0);
+    const auto tick = [&](double y, double length) { w.DrawLine(f(xR), f(y), f(xR - length), f(y), 0); };
+    for (int metre = 0; metre <= 30; ++metre) tick(first + metre * perMetre, metre % 5 ? 2.476 : 4.953);
+    for (const double y : {236.751, 237.673}) tick(y, 4.953);
+    w.DrawRect(f(xR), f(240.328), f(14.859), f(2.813), 2, 0, 255);
+    w.DrawRect(f(xR), f(240.328), f(7.429), f(2.813), 4 | 2, 0, 255);
+    w.SetFontSize(7);
+    const double height = w.TextHeight() / kPt, figures = w.FiguresMiddle() / kPt;
+    const auto label = [&](double top, const std::string& text) {
+      w.DrawTextBox(f(xL), f(top), f(xR - 7 - xL), f(height), text, 8 | 2, 1, 0, 255);
+    };
+    for (int metre = 5; metre <= 30; metre += 5) label(first + metre * perMetre - figures, std::to_string(metre));
+    label(lineTop + 0.45 + c.labelLower, "0");
+    w.EndDoc();
+    const DocumentFaults found = judgeDocument({"the page", pdf, false, body, body, {}, {}, {}, {}}, home.path());
+    const std::vector<std::string> nearer = faultsWith(found, " stands nearer the tick of ");
+    EXPECT_EQ(nearer.size(), c.found ? 1u : 0u) << joined(found.faults);
+    if (c.found && !nearer.empty()) EXPECT_NE(nearer[0].find("label \"0\""), std::string::npos) << nearer[0];
   }
 }
 
