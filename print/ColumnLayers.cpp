@@ -65,6 +65,14 @@ void solidJog(const LayerVisit& v, double yEdge, double yCross) {
           [&](double x1, double y1, double x2, double y2) { v.pdf.DrawLine(f(x1), f(y1), f(x2), f(y2), 0); });
 }
 
+// The foot of the column on the page, where its closing line stands.
+double columnFoot(const LayerVisit& v) { return v.column.ConvertToPaperUnits(v.column.bottomDepth); }
+
+// Where the description column's contact line at the layer's top crosses the column: where its text
+// starts, but never below the column's foot. A text pushed down past the foot is left out (or
+// stands on the next page), and its contact joins the closing line there.
+double contactCrossing(const LayerVisit& v) { return std::min(v.yText, columnFoot(v)); }
+
 // The column's texts keep off a line across it that runs between the heights a and b.
 void keepTextsOff(const LayerVisit& v, double a, double b) {
   const double half = v.pdf.GetLineWidth() / 2;
@@ -85,9 +93,10 @@ void keepTextsOffContact(const LayerVisit& v) {
   // contact's question marks stand on its strokes, three quarters of the text's size.
   const double d = kTenthInch;
   const double half = std::max(v.pdf.GetLineWidth() / 2, key == "quer" ? 0.75 * v.pdf.TextHeight() / 2 : 0.0);
-  const double top = std::min(v.yTop, v.yText) - half, bottom = std::max(v.yTop, v.yText) + half;
+  const double across = contactCrossing(v);
+  const double top = std::min(v.yTop, across) - half, bottom = std::max(v.yTop, across) + half;
   v.place->texts.keepOff({v.xL, top, v.xL + d, bottom});
-  v.place->texts.keepOff({v.xL + d, v.yText - half, v.xR - d, v.yText + half});
+  v.place->texts.keepOff({v.xL + d, across - half, v.xR - d, across + half});
   v.place->texts.keepOff({v.xR - d, top, v.xR, bottom});
   std::vector<double>& drawn = v.place->contactsDrawn;
   if (drawn.empty() || drawn.back() != v.yTop) drawn.push_back(v.yTop);
@@ -99,9 +108,10 @@ void drawBoundary(LayerVisit& v) {
   if (v.columnTypeName == "material description") {
     const std::string key = boundaryKey(boundary);
     const bool beginsHere = v.ownTop() == v.layerTop;
+    const double yCross = contactCrossing(v);
     if (beginsHere || MiscExtends::BoolVal(v.column.AutoContinueLayers)) {
       if (key == "know" || key == "bott") {
-        solidJog(v, v.yTop, v.yText);
+        solidJog(v, v.yTop, yCross);
       } else if (key == "quer") {
         // A layer continued from the page above has no contact on this page: its line is the
         // column's top line, and question marks there would stand in the heading, struck by it.
@@ -111,21 +121,21 @@ void drawBoundary(LayerVisit& v) {
         const double half = 0.75 * v.pdf.TextHeight() / 2;
         const double bandTop = std::min(v.place->top, v.place->bottom);
         const double bandBottom = std::max(v.place->top, v.place->bottom);
-        const bool marks = beginsHere && v.yText - half >= bandTop && v.yText + half <= bandBottom;
+        const bool marks = beginsHere && yCross - half >= bandTop && yCross + half <= bandBottom;
         // Nor under a water mark, which stays at its level.
         const std::vector<qv::print::PageBox> water = marks ? qv::print::waterMarkBoxes(*v.place, v.pdf)
                                                             : std::vector<qv::print::PageBox>();
-        jogLine(v, v.yTop, v.yText, [&](double x1, double y1, double x2, double y2) {
+        jogLine(v, v.yTop, yCross, [&](double x1, double y1, double x2, double y2) {
           const bool across = x1 == v.xL + kTenthInch && x2 == v.xR - kTenthInch;
           PDFExtends::drawQueriedLine(v.pdf, x1, y1, x2, y2, marks && across, [&](double from, double to) {
             return std::none_of(water.begin(), water.end(), [&](const qv::print::PageBox& b) {
-              return b.left < x1 + to && x1 + from < b.right && b.top < v.yText + half && v.yText - half < b.bottom;
+              return b.left < x1 + to && x1 + from < b.right && b.top < yCross + half && yCross - half < b.bottom;
             });
           });
         });
       } else if (key == "infe") {
         v.pdf.SetDash("Dash", 1);
-        solidJog(v, v.yTop, v.yText);
+        solidJog(v, v.yTop, yCross);
         v.pdf.SetDash("", 0);
       } else if (key == "thin" || key == "brac") {
         PDFExtends::drawbracket(v.pdf, v.xL, v.yTop, v.yBottom);
@@ -163,9 +173,12 @@ double openBottom(const LayerVisit& v) {
   return std::max(boringDepth, v.layerTop);
 }
 
-// The foot of the description column: a jog from the bottom corners to the height y.
+// The foot of the description column: a jog from the bottom corners to the height y, which is
+// never below the foot. Contacts pushed past the foot have joined it there: the line stands on
+// the foot, inside the column's clip, across the whole column.
 void closingLines(const LayerVisit& v, double y) {
-  solidJog(v, v.column.ConvertToPaperUnits(v.column.bottomDepth), y);
+  const double foot = columnFoot(v);
+  solidJog(v, foot, std::min(y, foot));
 }
 
 }  // namespace
@@ -260,9 +273,8 @@ void Column::PrintLayers(const std::string& xOffset, std::vector<std::string>& m
             qv::print::drawConsistency(v);
           drawBoundary(v);
         }
-        // After the log's last layer the description column is closed below its text.
-        if (descriptionColumn && v.isLast())
-          closingLines(v, std::max(ConvertToPaperUnits(bottomDepth), LastBottomDepth));
+        // After the log's last layer the description column is closed at its foot, below its text.
+        if (descriptionColumn && v.isLast()) closingLines(v, ConvertToPaperUnits(bottomDepth));
       }
     }
     qv::dialogs().yieldToEventLoop();
