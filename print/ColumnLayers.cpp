@@ -217,8 +217,12 @@ void Column::PrintLayers(const std::string& xOffset, std::vector<std::string>& m
     const bool last = v.isLast();
     // A last layer without a top depth is the blank one the log window keeps at the end of the
     // list (or the placeholder of a log printed blank): the log ends before it. A last layer
-    // at depth 0 is a real layer, the only one of its log.
-    if (last && !hasLeadingNumber(layer.Top)) return;
+    // at depth 0 is a real layer, the only one of its log. The description column is closed at
+    // its foot all the same.
+    if (last && !hasLeadingNumber(layer.Top)) {
+      if (descriptionColumn) closingLines(v, ConvertToPaperUnits(bottomDepth));
+      return;
+    }
     if (!layer.Top.empty()) {
       v.layerTop = v.depths.layerTop(i);
       v.layerBottom = v.depths.layerBottom(i);

@@ -771,6 +771,7 @@ TEST_F(ColumnLayers, ContactsPushedPastTheFootLeaveTheClosingLineWhole) {
       {"the last layer ends the log on the page", nullptr, nullptr},
       {"the boring's bottom at the foot", "30", "Bottom of Boring (---)"},
       {"the log goes on past the page", "35", "Known (---)"},
+      {"the log window's blank layer after the last", "", "Known (---)"},
   };
   const char* const aboveTops[] = {"28.82", "28.86", "28.94"};
   std::vector<std::string> traces;
