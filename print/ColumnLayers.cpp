@@ -5,6 +5,8 @@
 #include <cctype>
 #include <exception>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "base/Dialogs.h"
 #include "base/NumberText.h"
@@ -79,6 +81,40 @@ void keepTextsOff(const LayerVisit& v, double a, double b) {
   v.place->texts.keepOff({v.xL, std::min(a, b) - half, v.xR, std::max(a, b) + half});
 }
 
+// The column's texts keep off the three strokes of a jog as jogLine draws them, from the column's
+// sides at yEdge to yCross and across between: along their slope, so that a text beside a side
+// stroke that falls a few lines stands clear of it.
+void keepTextsOffJog(const LayerVisit& v, double yEdge, double yCross) {
+  const double half = v.pdf.GetLineWidth() / 2;
+  jogLine(v, yEdge, yCross,
+          [&](double x1, double y1, double x2, double y2) { v.place->texts.keepOffLine(x1, y1, x2, y2, half); });
+}
+
+// Where a queried contact's question marks may stand on its stroke across the description column:
+// half their height about the stroke, and off the water marks, which stay at their level. A layer
+// continued from the page above has no contact on this page: its line is the column's top line,
+// and question marks there would stand in the heading, struck by it. The marks stand only where
+// they stay inside the column's top and bottom lines.
+struct QueriedMarks {
+  bool shown = false;
+  double half = 0;
+  std::vector<qv::print::PageBox> water;
+
+  explicit QueriedMarks(const LayerVisit& v) : half(0.75 * v.pdf.TextHeight() / 2) {
+    const double bandTop = std::min(v.place->top, v.place->bottom);
+    const double bandBottom = std::max(v.place->top, v.place->bottom);
+    const double across = contactCrossing(v);
+    shown = v.ownTop() == v.layerTop && across - half >= bandTop && across + half <= bandBottom;
+    if (shown) water = qv::print::waterMarkBoxes(*v.place, v.pdf);
+  }
+  // Whether a mark may stand across from left to right on the stroke at the height y.
+  bool fits(double left, double right, double y) const {
+    return std::none_of(water.begin(), water.end(), [&](const qv::print::PageBox& b) {
+      return b.left < right && left < b.right && b.top < y + half && y - half < b.bottom;
+    });
+  }
+};
+
 // The description column's contact line at the layer's top, from the layer's top across to where
 // its text starts, as drawBoundary draws it: the column's texts keep off it. It is known before
 // the description is set, so the water notes the description flows around keep off it too, and
@@ -89,15 +125,31 @@ void keepTextsOffContact(const LayerVisit& v) {
   if (!(beginsHere || MiscExtends::BoolVal(v.column.AutoContinueLayers)) ||
       !(key == "know" || key == "bott" || key == "quer" || key == "infe"))
     return;
-  // The jog's three strokes, as jogLine draws them: down at each side, across between; a queried
-  // contact's question marks stand on its strokes, three quarters of the text's size.
+  // The jog's three strokes, as jogLine draws them: down at each side, along their slope where the
+  // contact runs lower under the text above, and across between.
   const double d = kTenthInch;
-  const double half = std::max(v.pdf.GetLineWidth() / 2, key == "quer" ? 0.75 * v.pdf.TextHeight() / 2 : 0.0);
+  const double line = v.pdf.GetLineWidth() / 2;
   const double across = contactCrossing(v);
-  const double top = std::min(v.yTop, across) - half, bottom = std::max(v.yTop, across) + half;
-  v.place->texts.keepOff({v.xL, top, v.xL + d, bottom});
-  v.place->texts.keepOff({v.xL + d, across - half, v.xR - d, across + half});
-  v.place->texts.keepOff({v.xR - d, top, v.xR, bottom});
+  keepTextsOffJog(v, v.yTop, across);
+  if (key != "quer") return;
+  // A queried contact's question marks, three quarters of the text's size, stand across only where
+  // drawBoundary sets them: not under a water mark, where its stroke alone runs. A note foreseen
+  // just off the stroke keeps its place.
+  const QueriedMarks queried(v);
+  if (!queried.shown) return;
+  std::vector<std::pair<double, double>> marks{{v.xL + d, v.xR - d}};
+  for (const qv::print::PageBox& b : queried.water) {
+    if (!(b.top < across + queried.half && across - queried.half < b.bottom)) continue;
+    std::vector<std::pair<double, double>> rest;
+    for (const auto& [from, to] : marks) {
+      if (b.left > from) rest.emplace_back(from, std::min(to, b.left));
+      if (b.right < to) rest.emplace_back(std::max(from, b.right), to);
+    }
+    marks = std::move(rest);
+  }
+  const double half = std::max(line, queried.half);
+  for (const auto& [from, to] : marks)
+    if (to > from) v.place->texts.keepOff({from, across - half, to, across + half});
   std::vector<double>& drawn = v.place->contactsDrawn;
   if (drawn.empty() || drawn.back() != v.yTop) drawn.push_back(v.yTop);
 }
@@ -113,24 +165,13 @@ void drawBoundary(LayerVisit& v) {
       if (key == "know" || key == "bott") {
         solidJog(v, v.yTop, yCross);
       } else if (key == "quer") {
-        // A layer continued from the page above has no contact on this page: its line is the
-        // column's top line, and question marks there would stand in the heading, struck by it.
         // The marks stand on the stroke across the column only, upright, where no side line of
-        // the column and no other contact's jog runs through them; and only where they stay
-        // inside the column's top and bottom lines.
-        const double half = 0.75 * v.pdf.TextHeight() / 2;
-        const double bandTop = std::min(v.place->top, v.place->bottom);
-        const double bandBottom = std::max(v.place->top, v.place->bottom);
-        const bool marks = beginsHere && yCross - half >= bandTop && yCross + half <= bandBottom;
-        // Nor under a water mark, which stays at its level.
-        const std::vector<qv::print::PageBox> water = marks ? qv::print::waterMarkBoxes(*v.place, v.pdf)
-                                                            : std::vector<qv::print::PageBox>();
+        // the column and no other contact's jog runs through them (QueriedMarks tells where).
+        const QueriedMarks marks(v);
         jogLine(v, v.yTop, yCross, [&](double x1, double y1, double x2, double y2) {
           const bool across = x1 == v.xL + kTenthInch && x2 == v.xR - kTenthInch;
-          PDFExtends::drawQueriedLine(v.pdf, x1, y1, x2, y2, marks && across, [&](double from, double to) {
-            return std::none_of(water.begin(), water.end(), [&](const qv::print::PageBox& b) {
-              return b.left < x1 + to && x1 + from < b.right && b.top < yCross + half && yCross - half < b.bottom;
-            });
+          PDFExtends::drawQueriedLine(v.pdf, x1, y1, x2, y2, marks.shown && across, [&](double from, double to) {
+            return marks.fits(x1 + from, x1 + to, yCross);
           });
         });
       } else if (key == "infe") {
@@ -174,11 +215,13 @@ double openBottom(const LayerVisit& v) {
 }
 
 // The foot of the description column: a jog from the bottom corners to the height y, which is
-// never below the foot. Contacts pushed past the foot have joined it there: the line stands on
-// the foot, inside the column's clip, across the whole column.
+// never below the foot, and which the column's texts (a water note at the page's foot) keep off.
+// Contacts pushed past the foot have joined it there: the line stands on the foot, inside the
+// column's clip, across the whole column.
 void closingLines(const LayerVisit& v, double y) {
   const double foot = columnFoot(v);
   solidJog(v, foot, std::min(y, foot));
+  keepTextsOffJog(v, foot, std::min(y, foot));
 }
 
 }  // namespace

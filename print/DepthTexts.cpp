@@ -137,6 +137,21 @@ void DepthTexts::keepOff(const PageBox& box) {
   keepOff_.push_back(box);
 }
 
+void DepthTexts::keepOffLine(double x1, double y1, double x2, double y2, double halfWidth) {
+  // Strips a point high at most: across one, a jog a tenth of an inch wide that falls a few lines
+  // runs on a fraction of a point.
+  constexpr double kStrip = 1.0 / 72;
+  constexpr int kMostStrips = 96;
+  const int strips = std::clamp(static_cast<int>(std::ceil(std::fabs(y2 - y1) / kStrip)), 1, kMostStrips);
+  for (int k = 0; k < strips; ++k) {
+    const double a = static_cast<double>(k) / strips, b = static_cast<double>(k + 1) / strips;
+    const double xa = x1 + (x2 - x1) * a, xb = x1 + (x2 - x1) * b;
+    const double ya = y1 + (y2 - y1) * a, yb = y1 + (y2 - y1) * b;
+    keepOff({std::min(xa, xb) - halfWidth, std::min(ya, yb) - halfWidth, std::max(xa, xb) + halfWidth,
+             std::max(ya, yb) + halfWidth});
+  }
+}
+
 void DepthTexts::keepOffText(const PageBox& box) {
   ++revision_;
   keepOff_.push_back(box);
@@ -179,6 +194,9 @@ struct Measured {
   double size, line, height, width;
   bool roomInStretch;  // whether its stretch holds it, or it is placed in depth order as if it did
   int rank;            // its rank, or the rank of the texts it is placed in depth order among
+  // Placed in depth order ahead of the deeper texts it waited for, the highest top they ask for
+  // across from it: where standing nearest leaves them no place, it stands no lower.
+  double aheadOf;
   bool cut;            // drawn cut at the sides of its room, a word being wider than the room
   bool broken;         // a word wider than the room broken across lines
   // The scale's label at the band's top (1) or foot (2), else 0, and how far its tick lies from
@@ -273,8 +291,8 @@ class Placing {
         continue;
       }
       const bool roomInStretch = std::fabs(t.spanBottom - t.spanTop) >= m.height + 2 * kSpacing;
-      Measured placed{&t, m.size, m.line, m.height, std::min(m.natural, room), roomInStretch, t.rank, m.tooWide,
-                      m.broken, 0, 0};
+      Measured placed{&t, m.size, m.line, m.height, std::min(m.natural, room), roomInStretch, t.rank, HUGE_VAL,
+                      m.tooWide, m.broken, 0, 0};
       atEnd(placed);
       measured_.push_back(placed);
     }
@@ -410,7 +428,10 @@ class Placing {
   // standing just below it; a remark at the band's top, a well label just below it), it is placed
   // in its depth order among them instead, and the texts after it move down. A trial placing,
   // which draws nothing, tells which of the texts that wait find no place; they are placed in depth
-  // order where that leaves out fewer texts.
+  // order where that leaves out fewer texts. Placed so, each takes the nearest place it finds; but
+  // where that leaves out texts (the nearest place just below a well label's arrow, pushing the
+  // label further than its few small lines reach), it stands instead no lower than the deeper
+  // texts it waited for ask to stand, the texts above it moving up, where that leaves out fewer.
   void trial() {
     // A label of the scale or of a boundary stands by its tick, in no order of depth: it waits for
     // nothing, and nothing waits for it. For each text, the lowest rank of the deeper texts placed
@@ -444,13 +465,31 @@ class Placing {
     bool promoted = false;
     for (std::size_t i = 0; i < measured_.size(); ++i)
       if (waits(i) && std::find(first.begin(), first.end(), measured_[i].t) != first.end()) {
-        measured_[i].roomInStretch = true;
-        measured_[i].rank = std::min(measured_[i].rank, before[i]);
+        Measured& m = measured_[i];
+        const Current c = asked(m);
+        for (std::size_t k = 0; k < i; ++k) {
+          const Measured& deeper = measured_[k];
+          if (tiedToTick(deeper.t->kind) || !(deeper.t->depthY > m.t->depthY + kSameTick)) continue;
+          const Current d = asked(deeper);
+          if (d.left < c.right && c.left < d.right) m.aheadOf = std::min(m.aheadOf, d.wanted);
+        }
+        m.roomInStretch = true;
+        m.rank = std::min(m.rank, before[i]);
         promoted = true;
       }
     if (!promoted) return;
     order();
-    if (tryOrder().size() >= first.size()) measured_ = asOrdered;
+    std::size_t fewest = tryOrder().size();
+    if (fewest > 0) {
+      keepAhead_ = true;
+      const std::size_t ahead = tryOrder().size();
+      keepAhead_ = ahead < fewest;
+      fewest = std::min(fewest, ahead);
+    }
+    if (fewest >= first.size()) {
+      measured_ = asOrdered;
+      keepAhead_ = false;
+    }
   }
 
   // Where the text asks to stand: across its room, with its ground, and the top it asks for.
@@ -672,6 +711,7 @@ class Placing {
   // for a lesser depth across from it, nor below one set for a greater depth.
   bool inOrder(const Current& c, double top) const {
     if (c.tick) return true;
+    if (keepAhead_ && top > c.m->aheadOf) return false;
     const double depth = c.t->depthY;
     for (const SetText& s : set_) {
       if (!(c.left < s.box.right && s.box.left < c.right)) continue;
@@ -844,6 +884,8 @@ class Placing {
   std::vector<PageBox> nearMarks_, nearMarkTexts_, nearTaken_, nearTickLines_;
   // A trial placing draws nothing and only counts the texts it leaves out.
   bool dry_ = false;
+  // Whether the texts placed ahead of the deeper texts they waited for stand no lower than those ask to.
+  bool keepAhead_ = false;
   std::vector<const DepthText*> leftOut_;
 };
 

@@ -326,6 +326,68 @@ TEST(DepthTextsStack, ARemarkAtTheBandsTopStandsAboveAWellLabelJustBelowIt) {
   EXPECT_TRUE(p.placed[1].leader);
 }
 
+TEST(DepthTextsStack, ARemarkCrowdedBetweenTheRemarkAboveAndAWellLabelBelowStandsBetweenThem) {
+  // A remarks column's room of twenty points with a margin of lanes either side: a
+  // remark of two lines a third of an inch above a remark of three lines, both centred on their
+  // samples, and a well label of two small lines a hair below the second remark's sample top,
+  // whose arrow runs from the well a point into the room. The label, set first at its depth,
+  // leaves the second remark no room below the first. Taking the nearest place below the arrow,
+  // the remark would push the label further than its few small lines reach: it stands above the
+  // arrow instead, the first remark stacking above it and the label keeping its arrow.
+  const double room = 19.84 * kPoint, margin = 5.92 * kPoint;
+  const auto remark = [&](const char* text, double top, double bottom) {
+    DepthText t;
+    t.kind = DepthTextKind::Sample;
+    t.text = text;
+    t.depthY = t.spanTop = top * kPoint;
+    t.spanBottom = bottom * kPoint;
+    t.vertical = 32;
+    t.left = 1;
+    t.right = 1 + room;
+    t.horizontal = 1;
+    t.fontSize = 7;
+    t.paragraph = true;
+    t.laneLeft = 1 - margin;
+    t.laneRight = 1 + room + margin;
+    t.note = std::string("the remarks \"") + text + "\"";
+    return t;
+  };
+  std::vector<DepthText> texts{remark("LL=45, PI=22", 363.19, 367.34), remark("PID 12 ppm", 386.26, 391.79)};
+  texts[0].fontSize = 6.1;
+  DepthText label = texts[1];
+  label.kind = DepthTextKind::Well;
+  label.text = "Bentonite seal";
+  label.depthY = label.spanTop = label.spanBottom = 388.75 * kPoint;
+  label.left = 1 + 2 * kPoint;
+  label.fontSize = 4.2;
+  label.paragraph = false;
+  label.rank = -1;
+  label.note = "the well label \"Bentonite seal\"";
+  texts.push_back(label);
+  veDAD pdf;
+  pdf.BeginMeasuring();
+  pdf.SetFont("Arial", 7, 0, 0);
+  DepthTexts placer;
+  placer.setBand(234.45 * kPoint, 556.52 * kPoint);
+  const PageBox arrow{1 - 16.7 * kPoint, label.depthY - 0.45 * kPoint, 1 + kPoint, label.depthY + 0.45 * kPoint};
+  placer.keepOff(arrow);
+  for (const DepthText& t : texts) placer.add(t);
+  Placing p{texts, {}, {}};
+  const qv::print::JobNotesScope scope(p.notes);
+  p.placed = placer.place(pdf);
+  EXPECT_TRUE(p.notes.empty()) << p.notes.front();
+  ASSERT_EQ(p.placed.size(), 3u);
+  std::sort(p.placed.begin(), p.placed.end(),
+            [](const PlacedDepthText& a, const PlacedDepthText& b) { return a.box.top < b.box.top; });
+  expectStackedInOrder(p);
+  for (const PlacedDepthText& t : p.placed) EXPECT_TRUE(apart(t.box, arrow));
+  // The second remark meets its sample, and the label its arrow, neither led.
+  EXPECT_LE(p.placed[1].box.bottom, arrow.top);
+  EXPECT_GT(p.placed[1].box.bottom, texts[1].spanTop);
+  EXPECT_FALSE(p.placed[1].leader);
+  EXPECT_LE(p.placed[2].box.top, label.depthY + 0.5 * kPoint);
+}
+
 TEST(DepthTextsStack, NoLeaderCrossesTheLettersOfATextTheColumnDrewItself) {
   // A water note asking to stand just below its level at 1.09 in, a line of a description drawn
   // across the column from 1.1 in to 1.2 in. Just below that line is nearer than just above it,
