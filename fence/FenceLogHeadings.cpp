@@ -551,8 +551,8 @@ std::vector<clsFenceLog::Heading> clsFenceLog::headings(const StripFrame& frame)
     if (text.empty()) return;
     // A column the plot's side cuts off heads nothing: its heading would stand among the labels
     // of the elevation axis.
-    if (columnLeft < plotInside.left - frameHalfLine || columnLeft + frame.dataWidth > plotInside.right + frameHalfLine)
-      return;
+    const double line = frameHalfLine + kOnTheLine;
+    if (columnLeft < plotInside.left - line || columnLeft + frame.dataWidth > plotInside.right + line) return;
     Heading h;
     h.columnLeft = columnLeft;
     h.well = qv::toLowerCase(choice) == "well";

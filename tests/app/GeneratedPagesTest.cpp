@@ -440,10 +440,14 @@ TEST_F(GeneratedPages, EveryFenceSheetOfGeneratedProjectsHolds) {
 // - 17298, a title above the plot by its far end, centred on its strip, running out past the
 //   plot's side over the top elevation label there (A4);
 // - 19718, a "Sample" heading of a strip standing in the plot, spilling out past the strip's
-//   drawing over the sample IDs of the strip it overlaps, where they stand by themselves.
+//   drawing over the sample IDs of the strip it overlaps, where they stand by themselves;
+// - 20171, a strip at the far end whose outermost column ended on the plot's frame line but for
+//   round-off: the column was left off with its heading and sample IDs, and the note on cut
+//   strips, which allows for the round-off, did not name it (Tabloid).
 TEST_F(GeneratedPages, FenceSheetsOfSeedsThatOnceFailedHold) {
   if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
-  judgeFenceSheets({6876, 7113, 8277, 8396, 8495, 10902, 12429, 12413, 12774, 12776, 12824, 15854, 17298, 19718});
+  judgeFenceSheets({6876, 7113, 8277, 8396, 8495, 10902, 12429, 12413, 12774, 12776, 12824, 15854, 17298, 19718,
+                    20171});
 }
 
 // What a plain site promises, read back as the program reads the project: samples 2.5 ft or more
