@@ -137,10 +137,12 @@ void DepthTexts::keepOff(const PageBox& box) {
   keepOff_.push_back(box);
 }
 
-void DepthTexts::keepOffText(const PageBox& box) {
+void DepthTexts::keepOffText(const PageBox& letters, double boxRoom) {
   ++revision_;
-  keepOff_.push_back(box);
-  keepOffTexts_.push_back(box);
+  keepOffTexts_.push_back(letters);
+  PageBox forBoxes = letters;
+  forBoxes.bottom = std::max(letters.top, letters.bottom - std::max(boxRoom, 0.0));
+  if (forBoxes.bottom > forBoxes.top) keepOff_.push_back(forBoxes);
 }
 
 void DepthTexts::addTickLine(const PageBox& line) {

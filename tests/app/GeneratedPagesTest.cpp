@@ -361,12 +361,14 @@ TEST_F(GeneratedPages, EveryLogPageOfGeneratedProjectsHolds) {
 //   with custom columns);
 // - 11485, a plain site whose remark of three lines, crowded between the remark above and a well
 //   label set just below, was left out: standing in its depth order just below the label's arrow,
-//   it pushed the label further than the label's few small lines reach (A5 laid out on Letter).
+//   it pushed the label further than the label's few small lines reach (A5 laid out on Letter);
+// - 16419, a water note's leader run through the descenders of a description's line, kept off by
+//   leaders only down to where a note's box may stand (A5 laid out on Letter with custom columns).
 TEST_F(GeneratedPages, LogPagesOfSeedsThatOnceFailedHold) {
   if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
   judgeLogPages({5366, 5394, 5636, 5236, 5118, 5208, 5065, 5816, 6608, 6483, 6602, 7467, 7511, 7315, 8226, 8276,
                  5377, 8485, 12603, 10803, 10170, 9579, 13765, 14065, 10627, 9115, 9520,
-                 14882, 11485});
+                 14882, 11485, 16419});
 }
 
 void GeneratedPages::judgeFenceSheets(const std::vector<std::uint64_t>& seeds) {
