@@ -152,10 +152,12 @@ void DepthTexts::keepOffLine(double x1, double y1, double x2, double y2, double 
   }
 }
 
-void DepthTexts::keepOffText(const PageBox& box) {
+void DepthTexts::keepOffText(const PageBox& letters, double boxRoom) {
   ++revision_;
-  keepOff_.push_back(box);
-  keepOffTexts_.push_back(box);
+  keepOffTexts_.push_back(letters);
+  PageBox forBoxes = letters;
+  forBoxes.bottom = std::max(letters.top, letters.bottom - std::max(boxRoom, 0.0));
+  if (forBoxes.bottom > forBoxes.top) keepOff_.push_back(forBoxes);
 }
 
 void DepthTexts::addTickLine(const PageBox& line) {

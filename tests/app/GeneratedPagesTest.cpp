@@ -372,12 +372,14 @@ TEST_F(GeneratedPages, EveryLogPageOfGeneratedProjectsHolds) {
 //   layer's boundaries the column never draws across (Letter with columns past the body);
 // - 16613 and 16902, water notes in the description column struck by a contact's line, before the
 //   notes kept off the contacts as the column draws them (A4 laid out on Letter with columns past
-//   the body; Tabloid laid out on Letter).
+//   the body; Tabloid laid out on Letter);
+// - 16419, a water note's leader run through the descenders of a description's line, kept off by
+//   leaders only down to where a note's box may stand (A5 laid out on Letter with custom columns).
 TEST_F(GeneratedPages, LogPagesOfSeedsThatOnceFailedHold) {
   if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
   judgeLogPages({5366, 5394, 5636, 5236, 5118, 5208, 5065, 5816, 6608, 6483, 6602, 7467, 7511, 7315, 8226, 8276,
                  5377, 8485, 12603, 10803, 10170, 9579, 13765, 14065, 10627, 9115, 9520,
-                 14882, 11485, 12385, 15565, 11267, 16613, 16902});
+                 14882, 11485, 12385, 15565, 11267, 16613, 16902, 16419});
 }
 
 void GeneratedPages::judgeFenceSheets(const std::vector<std::uint64_t>& seeds) {
