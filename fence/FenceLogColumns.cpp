@@ -219,8 +219,8 @@ std::vector<clsFenceLog::Box> clsFenceLog::placeStripTexts(const PlacedStrip& st
     const double spanBottom = std::min(std::max(top, bottom), plotInside.bottom);
     const double left = columnLeft(c);
     // In the part of the strip the plot cuts off.
-    if (spanTop > spanBottom || left < plotInside.left - frameHalfLine || left + w > plotInside.right + frameHalfLine)
-      return;
+    const double line = frameHalfLine + kOnTheLine;
+    if (spanTop > spanBottom || left < plotInside.left - line || left + w > plotInside.right + line) return;
     const StripText fitted = columnText(text, left + w / 2, 0, room, true);
     qv::print::DepthText t;
     t.kind = kind;

@@ -373,21 +373,31 @@ void clsFenceLog::arrangeStripLabels(const std::vector<PlacedStrip>& strips, dou
     // A heading that would stand over a title or heading of a strip beside it, or over the
     // drawing of a strip beside it that its own does not overlap (as one spilling over its
     // column may, beside a well's casing sticking up there, whose lines would run through its
-    // letters), is lifted over its own column to just above what it meets, a few of its lines at
-    // the most, clear of the other strips' drawing, the plot's top line and its ticks, and the
-    // other headings of its strip (those set before it where they were set, those after it where
-    // they stand). Only one that finds no such place is left out and named. (Where two strips
+    // letters), or over the part of one it overlaps that reaches out past its own drawing (where
+    // that strip's texts stand by themselves, not drawn over), is lifted over its own column to
+    // just above what it meets, a few of its lines at the most, clear of the other strips'
+    // drawing, the plot's top line and its ticks, and the other headings of its strip (those set
+    // before it where they were set, those after it where they stand). Only one that finds no such place is left out and named. (Where two strips
     // overlap, the later is drawn over the earlier, as the notes tell.)
     std::vector<Box> others, apart;
+    // That drawing's lines stand on the edges of its box, half their width beyond them.
+    const double ink = frameHalfLine + kColumnInset;
     for (std::size_t j = 0; j < drawn.size(); ++j) {
       if (j == k || !(drawn[j].left < drawn[j].right && drawn[j].top < drawn[j].bottom)) continue;
       others.push_back(drawn[j]);
       const double shared =
           std::min(strips[j].drawnRight, strip.drawnRight) - std::max(strips[j].drawnLeft, strip.drawnLeft);
-      if (!(shared > 1e-9)) apart.push_back(drawn[j]);
+      if (!(shared > 1e-9)) {
+        apart.push_back(drawn[j]);
+        continue;
+      }
+      // Of a strip that its own overlaps, what reaches out beyond its own drawing on either side,
+      // where that strip's texts stand by themselves, not drawn over.
+      if (drawn[j].left < strip.drawnLeft - ink)
+        apart.push_back({drawn[j].left, drawn[j].top, std::min(drawn[j].right, strip.drawnLeft - ink), drawn[j].bottom});
+      if (drawn[j].right > strip.drawnRight + ink)
+        apart.push_back({std::max(drawn[j].left, strip.drawnRight + ink), drawn[j].top, drawn[j].right, drawn[j].bottom});
     }
-    // That drawing's lines stand on the edges of its box, half their width beyond them.
-    const double ink = frameHalfLine + kColumnInset;
     const auto onDrawing = [&](const Box& box) {
       return std::any_of(apart.begin(), apart.end(), [&](const Box& b) {
         return box.left < b.right + ink && b.left < box.right + ink && box.top < b.bottom + ink &&
@@ -541,8 +551,8 @@ std::vector<clsFenceLog::Heading> clsFenceLog::headings(const StripFrame& frame)
     if (text.empty()) return;
     // A column the plot's side cuts off heads nothing: its heading would stand among the labels
     // of the elevation axis.
-    if (columnLeft < plotInside.left - frameHalfLine || columnLeft + frame.dataWidth > plotInside.right + frameHalfLine)
-      return;
+    const double line = frameHalfLine + kOnTheLine;
+    if (columnLeft < plotInside.left - line || columnLeft + frame.dataWidth > plotInside.right + line) return;
     Heading h;
     h.columnLeft = columnLeft;
     h.well = qv::toLowerCase(choice) == "well";

@@ -46,7 +46,7 @@ void clsFenceLog::noteCutStrip(const PlacedStrip& strip, double pageYScale) {
   const auto [top, bottom] = stripReach(strip, pageYScale);
   // A strip that reaches the frame's line (as its ground does at the plot's top elevation) is
   // not cut: only what lies beyond the line is.
-  const double line = frameHalfLine + 1e-9;
+  const double line = frameHalfLine + kOnTheLine;
   std::vector<std::string> where;
   if (top < plotInside.top - line) where.push_back("top");
   if (bottom > plotInside.bottom + line) where.push_back("bottom");

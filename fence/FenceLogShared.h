@@ -43,6 +43,9 @@ constexpr double kSheetLineRoom = 0.01;
 // its strip, and of one right of it.
 constexpr double kLeftGraphHead = 0.05;
 constexpr double kRightGraphHead = 0.03;
+// How far past the plot's frame line a strip may reach by the round-off of its columns' places
+// and still end on the line: a column that reaches to the line's outer edge is not cut off.
+constexpr double kOnTheLine = 1e-9;
 // Room kept free on either side of a text inside its data column.
 constexpr double kColumnInset = 0.005;
 // How far a grid line stops short of a text.

@@ -290,16 +290,17 @@ TextSet descriptionBox(LayerVisit& v, DescriptionFits& fits, bool shrink, double
     v.pdf.SetFontSize(f(size));
   }
   // A line's box has room above its letters, what its height takes beyond the font's em (in
-  // inches, a 72nd of the size); so has a note's box, in the column's size, which may reach that
-  // far over the foot of a line above it.
+  // inches, a 72nd of the size), and its letters reach down to its foot; so has a note's box, in
+  // the column's size, which may reach that far over the foot of a line above it. A leader, which
+  // has no such room, keeps off the letters down to their foot.
   v.pdf.SetFontSize(f(fitted));
   const double lineAtSize = v.pdf.TextHeight();
   v.pdf.SetFontSize(f(size));
   const double room = lineAtSize > 0 ? std::max(0.0, 1 - fitted / 72 / lineAtSize) : 0;
   const double noteRoom = fitted > 0 ? room * lineAtSize * v.fontSize / fitted : 0;
   for (const PageBox& line : laid) {
-    const double letters = line.top + room * (line.bottom - line.top), foot = line.bottom - noteRoom;
-    if (foot > letters) v.place->texts.keepOffText({line.left, letters, line.right, foot});
+    const double letters = line.top + room * (line.bottom - line.top);
+    if (line.bottom > letters) v.place->texts.keepOffText({line.left, letters, line.right, line.bottom}, noteRoom);
   }
   return set;
 }

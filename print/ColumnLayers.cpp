@@ -5,6 +5,8 @@
 #include <cctype>
 #include <exception>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "base/Dialogs.h"
 #include "base/NumberText.h"
@@ -65,11 +67,53 @@ void solidJog(const LayerVisit& v, double yEdge, double yCross) {
           [&](double x1, double y1, double x2, double y2) { v.pdf.DrawLine(f(x1), f(y1), f(x2), f(y2), 0); });
 }
 
+// The foot of the column on the page, where its closing line stands.
+double columnFoot(const LayerVisit& v) { return v.column.ConvertToPaperUnits(v.column.bottomDepth); }
+
+// Where the description column's contact line at the layer's top crosses the column: where its text
+// starts, but never below the column's foot. A text pushed down past the foot is left out (or
+// stands on the next page), and its contact joins the closing line there.
+double contactCrossing(const LayerVisit& v) { return std::min(v.yText, columnFoot(v)); }
+
 // The column's texts keep off a line across it that runs between the heights a and b.
 void keepTextsOff(const LayerVisit& v, double a, double b) {
   const double half = v.pdf.GetLineWidth() / 2;
   v.place->texts.keepOff({v.xL, std::min(a, b) - half, v.xR, std::max(a, b) + half});
 }
+
+// The column's texts keep off the three strokes of a jog as jogLine draws them, from the column's
+// sides at yEdge to yCross and across between: along their slope, so that a text beside a side
+// stroke that falls a few lines stands clear of it.
+void keepTextsOffJog(const LayerVisit& v, double yEdge, double yCross) {
+  const double half = v.pdf.GetLineWidth() / 2;
+  jogLine(v, yEdge, yCross,
+          [&](double x1, double y1, double x2, double y2) { v.place->texts.keepOffLine(x1, y1, x2, y2, half); });
+}
+
+// Where a queried contact's question marks may stand on its stroke across the description column:
+// half their height about the stroke, and off the water marks, which stay at their level. A layer
+// continued from the page above has no contact on this page: its line is the column's top line,
+// and question marks there would stand in the heading, struck by it. The marks stand only where
+// they stay inside the column's top and bottom lines.
+struct QueriedMarks {
+  bool shown = false;
+  double half = 0;
+  std::vector<qv::print::PageBox> water;
+
+  explicit QueriedMarks(const LayerVisit& v) : half(0.75 * v.pdf.TextHeight() / 2) {
+    const double bandTop = std::min(v.place->top, v.place->bottom);
+    const double bandBottom = std::max(v.place->top, v.place->bottom);
+    const double across = contactCrossing(v);
+    shown = v.ownTop() == v.layerTop && across - half >= bandTop && across + half <= bandBottom;
+    if (shown) water = qv::print::waterMarkBoxes(*v.place, v.pdf);
+  }
+  // Whether a mark may stand across from left to right on the stroke at the height y.
+  bool fits(double left, double right, double y) const {
+    return std::none_of(water.begin(), water.end(), [&](const qv::print::PageBox& b) {
+      return b.left < right && left < b.right && b.top < y + half && y - half < b.bottom;
+    });
+  }
+};
 
 // The description column's contact line at the layer's top, from the layer's top across to where
 // its text starts, as drawBoundary draws it: the column's texts keep off it. It is known before
@@ -81,14 +125,31 @@ void keepTextsOffContact(const LayerVisit& v) {
   if (!(beginsHere || MiscExtends::BoolVal(v.column.AutoContinueLayers)) ||
       !(key == "know" || key == "bott" || key == "quer" || key == "infe"))
     return;
-  // The jog's three strokes, as jogLine draws them: down at each side, across between; a queried
-  // contact's question marks stand on its strokes, three quarters of the text's size.
+  // The jog's three strokes, as jogLine draws them: down at each side, along their slope where the
+  // contact runs lower under the text above, and across between.
   const double d = kTenthInch;
-  const double half = std::max(v.pdf.GetLineWidth() / 2, key == "quer" ? 0.75 * v.pdf.TextHeight() / 2 : 0.0);
-  const double top = std::min(v.yTop, v.yText) - half, bottom = std::max(v.yTop, v.yText) + half;
-  v.place->texts.keepOff({v.xL, top, v.xL + d, bottom});
-  v.place->texts.keepOff({v.xL + d, v.yText - half, v.xR - d, v.yText + half});
-  v.place->texts.keepOff({v.xR - d, top, v.xR, bottom});
+  const double line = v.pdf.GetLineWidth() / 2;
+  const double across = contactCrossing(v);
+  keepTextsOffJog(v, v.yTop, across);
+  if (key != "quer") return;
+  // A queried contact's question marks, three quarters of the text's size, stand across only where
+  // drawBoundary sets them: not under a water mark, where its stroke alone runs. A note foreseen
+  // just off the stroke keeps its place.
+  const QueriedMarks queried(v);
+  if (!queried.shown) return;
+  std::vector<std::pair<double, double>> marks{{v.xL + d, v.xR - d}};
+  for (const qv::print::PageBox& b : queried.water) {
+    if (!(b.top < across + queried.half && across - queried.half < b.bottom)) continue;
+    std::vector<std::pair<double, double>> rest;
+    for (const auto& [from, to] : marks) {
+      if (b.left > from) rest.emplace_back(from, std::min(to, b.left));
+      if (b.right < to) rest.emplace_back(std::max(from, b.right), to);
+    }
+    marks = std::move(rest);
+  }
+  const double half = std::max(line, queried.half);
+  for (const auto& [from, to] : marks)
+    if (to > from) v.place->texts.keepOff({from, across - half, to, across + half});
   std::vector<double>& drawn = v.place->contactsDrawn;
   if (drawn.empty() || drawn.back() != v.yTop) drawn.push_back(v.yTop);
 }
@@ -99,33 +160,23 @@ void drawBoundary(LayerVisit& v) {
   if (v.columnTypeName == "material description") {
     const std::string key = boundaryKey(boundary);
     const bool beginsHere = v.ownTop() == v.layerTop;
+    const double yCross = contactCrossing(v);
     if (beginsHere || MiscExtends::BoolVal(v.column.AutoContinueLayers)) {
       if (key == "know" || key == "bott") {
-        solidJog(v, v.yTop, v.yText);
+        solidJog(v, v.yTop, yCross);
       } else if (key == "quer") {
-        // A layer continued from the page above has no contact on this page: its line is the
-        // column's top line, and question marks there would stand in the heading, struck by it.
         // The marks stand on the stroke across the column only, upright, where no side line of
-        // the column and no other contact's jog runs through them; and only where they stay
-        // inside the column's top and bottom lines.
-        const double half = 0.75 * v.pdf.TextHeight() / 2;
-        const double bandTop = std::min(v.place->top, v.place->bottom);
-        const double bandBottom = std::max(v.place->top, v.place->bottom);
-        const bool marks = beginsHere && v.yText - half >= bandTop && v.yText + half <= bandBottom;
-        // Nor under a water mark, which stays at its level.
-        const std::vector<qv::print::PageBox> water = marks ? qv::print::waterMarkBoxes(*v.place, v.pdf)
-                                                            : std::vector<qv::print::PageBox>();
-        jogLine(v, v.yTop, v.yText, [&](double x1, double y1, double x2, double y2) {
+        // the column and no other contact's jog runs through them (QueriedMarks tells where).
+        const QueriedMarks marks(v);
+        jogLine(v, v.yTop, yCross, [&](double x1, double y1, double x2, double y2) {
           const bool across = x1 == v.xL + kTenthInch && x2 == v.xR - kTenthInch;
-          PDFExtends::drawQueriedLine(v.pdf, x1, y1, x2, y2, marks && across, [&](double from, double to) {
-            return std::none_of(water.begin(), water.end(), [&](const qv::print::PageBox& b) {
-              return b.left < x1 + to && x1 + from < b.right && b.top < v.yText + half && v.yText - half < b.bottom;
-            });
+          PDFExtends::drawQueriedLine(v.pdf, x1, y1, x2, y2, marks.shown && across, [&](double from, double to) {
+            return marks.fits(x1 + from, x1 + to, yCross);
           });
         });
       } else if (key == "infe") {
         v.pdf.SetDash("Dash", 1);
-        solidJog(v, v.yTop, v.yText);
+        solidJog(v, v.yTop, yCross);
         v.pdf.SetDash("", 0);
       } else if (key == "thin" || key == "brac") {
         PDFExtends::drawbracket(v.pdf, v.xL, v.yTop, v.yBottom);
@@ -163,9 +214,14 @@ double openBottom(const LayerVisit& v) {
   return std::max(boringDepth, v.layerTop);
 }
 
-// The foot of the description column: a jog from the bottom corners to the height y.
+// The foot of the description column: a jog from the bottom corners to the height y, which is
+// never below the foot, and which the column's texts (a water note at the page's foot) keep off.
+// Contacts pushed past the foot have joined it there: the line stands on the foot, inside the
+// column's clip, across the whole column.
 void closingLines(const LayerVisit& v, double y) {
-  solidJog(v, v.column.ConvertToPaperUnits(v.column.bottomDepth), y);
+  const double foot = columnFoot(v);
+  solidJog(v, foot, std::min(y, foot));
+  keepTextsOffJog(v, foot, std::min(y, foot));
 }
 
 }  // namespace
@@ -204,8 +260,12 @@ void Column::PrintLayers(const std::string& xOffset, std::vector<std::string>& m
     const bool last = v.isLast();
     // A last layer without a top depth is the blank one the log window keeps at the end of the
     // list (or the placeholder of a log printed blank): the log ends before it. A last layer
-    // at depth 0 is a real layer, the only one of its log.
-    if (last && !hasLeadingNumber(layer.Top)) return;
+    // at depth 0 is a real layer, the only one of its log. The description column is closed at
+    // its foot all the same.
+    if (last && !hasLeadingNumber(layer.Top)) {
+      if (descriptionColumn) closingLines(v, ConvertToPaperUnits(bottomDepth));
+      return;
+    }
     if (!layer.Top.empty()) {
       v.layerTop = v.depths.layerTop(i);
       v.layerBottom = v.depths.layerBottom(i);
@@ -260,9 +320,8 @@ void Column::PrintLayers(const std::string& xOffset, std::vector<std::string>& m
             qv::print::drawConsistency(v);
           drawBoundary(v);
         }
-        // After the log's last layer the description column is closed below its text.
-        if (descriptionColumn && v.isLast())
-          closingLines(v, std::max(ConvertToPaperUnits(bottomDepth), LastBottomDepth));
+        // After the log's last layer the description column is closed at its foot, below its text.
+        if (descriptionColumn && v.isLast()) closingLines(v, ConvertToPaperUnits(bottomDepth));
       }
     }
     qv::dialogs().yieldToEventLoop();

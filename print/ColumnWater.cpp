@@ -202,9 +202,8 @@ WaterMarks waterMarks(const Column& column, veDAD& pdf, double left, double righ
     marks.notes.push_back(std::move(note));
   }
   pdf.SetFontSize(static_cast<float>(fontSize));
-  const bool boundaryLines =
-      qv::equalsIgnoreCase(column.getColumnType(), "material description") || MiscExtends::BoolVal(column.PrintBoundary);
-  if (!marks.notes.empty() && boundaryLines) {
+  const bool description = qv::equalsIgnoreCase(column.getColumnType(), "material description");
+  if (!marks.notes.empty() && (description || MiscExtends::BoolVal(column.PrintBoundary))) {
     const qv::print::DepthReader depths(column);
     const double half = pdf.GetLineWidth() / 2;
     const auto across = [&](double depth) {
@@ -212,9 +211,21 @@ WaterMarks waterMarks(const Column& column, veDAD& pdf, double left, double righ
       const double at = column.ConvertToPaperUnits(depth);
       marks.boundaries.push_back({left, at - half, right, at + half});
     };
+    // Only the boundaries the column draws across it, as Column::PrintLayers draws them: in the
+    // description column a contact at a layer's top (a thin layer's bracket, a minor change's
+    // arrow and a tick stand at its side); in another column a line at each layer's top but a
+    // tick's, and at the bottom of a thin or queried layer.
     for (std::size_t i = 0; i < column.ld->Layers.size(); ++i) {
+      const std::string boundary = qv::toLowerCase(column.ld->Layers[i]->Boundary);
+      const std::string key = boundary.substr(0, 4);
+      if (description) {
+        if (key == "know" || key == "bott" || key == "quer" || key == "infe") across(depths.layerTop(i));
+        continue;
+      }
+      if (key == "tick" || boundary.rfind("no bound", 0) == 0 || boundary == "blank") continue;
       across(depths.layerTop(i));
-      if (!qv::isBlank(column.ld->Layers[i]->Bottom)) across(depths.layerBottom(i));
+      if ((key == "thin" || key == "quer") && !qv::isBlank(column.ld->Layers[i]->Bottom))
+        across(depths.layerBottom(i));
     }
   }
   return marks;

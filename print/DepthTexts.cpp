@@ -137,10 +137,27 @@ void DepthTexts::keepOff(const PageBox& box) {
   keepOff_.push_back(box);
 }
 
-void DepthTexts::keepOffText(const PageBox& box) {
+void DepthTexts::keepOffLine(double x1, double y1, double x2, double y2, double halfWidth) {
+  // Strips a point high at most: across one, a jog a tenth of an inch wide that falls a few lines
+  // runs on a fraction of a point.
+  constexpr double kStrip = 1.0 / 72;
+  constexpr int kMostStrips = 96;
+  const int strips = std::clamp(static_cast<int>(std::ceil(std::fabs(y2 - y1) / kStrip)), 1, kMostStrips);
+  for (int k = 0; k < strips; ++k) {
+    const double a = static_cast<double>(k) / strips, b = static_cast<double>(k + 1) / strips;
+    const double xa = x1 + (x2 - x1) * a, xb = x1 + (x2 - x1) * b;
+    const double ya = y1 + (y2 - y1) * a, yb = y1 + (y2 - y1) * b;
+    keepOff({std::min(xa, xb) - halfWidth, std::min(ya, yb) - halfWidth, std::max(xa, xb) + halfWidth,
+             std::max(ya, yb) + halfWidth});
+  }
+}
+
+void DepthTexts::keepOffText(const PageBox& letters, double boxRoom) {
   ++revision_;
-  keepOff_.push_back(box);
-  keepOffTexts_.push_back(box);
+  keepOffTexts_.push_back(letters);
+  PageBox forBoxes = letters;
+  forBoxes.bottom = std::max(letters.top, letters.bottom - std::max(boxRoom, 0.0));
+  if (forBoxes.bottom > forBoxes.top) keepOff_.push_back(forBoxes);
 }
 
 void DepthTexts::addTickLine(const PageBox& line) {

@@ -156,9 +156,15 @@ class DepthTexts {
   void addSideLine(double y);
   // Something drawn in the column that no text may stand on (a line across it, a symbol).
   void keepOff(const PageBox& box);
-  // A text the column draws itself (a line of a description), kept off as anything drawn: no
-  // leader crosses its letters either, as none crosses a text placed.
-  void keepOffText(const PageBox& box);
+  // A straight line drawn in the column from (x1, y1) to (x2, y2), halfWidth wide each side of it,
+  // kept off as anything drawn along the run of its stroke: a sloped one (a contact's jog) by the
+  // thin strips of height its stroke crosses, not the whole box about it, so that a text beside
+  // its slope may stand clear of it there.
+  void keepOffLine(double x1, double y1, double x2, double y2, double halfWidth);
+  // A text the column draws itself (a line of a description), as the box of its letters, kept off
+  // as anything drawn: no leader crosses its letters either, as none crosses a text placed. A text
+  // placed, whose box has room above its letters, may stand that room (boxRoom) over their foot.
+  void keepOffText(const PageBox& letters, double boxRoom = 0);
   // A tick drawn into the column from one of its side lines, as the box its line takes: a scale or
   // boundary label (which stands on its own tick whatever else is kept off) keeps off it too, and
   // moves off it no further than its own tick allows, else is left out.

@@ -362,6 +362,19 @@ TEST_F(GeneratedPages, EveryLogPageOfGeneratedProjectsHolds) {
 // - 11485, a plain site whose remark of three lines, crowded between the remark above and a well
 //   label set just below, was left out: standing in its depth order just below the label's arrow,
 //   it pushed the label further than the label's few small lines reach (A5 laid out on Letter);
+// - 12385, a plain site whose water note just under a queried contact was left out, kept off the
+//   contact's question marks across the whole column where none are drawn beside the note (A5 laid
+//   out on Letter);
+// - 15565, a plain site whose water note beside a contact's sloped jog was left out, kept off the
+//   whole box about the jog (A5 laid out on Letter);
+// - 11267, a water note at the page's foot run through by the line closing the description column
+//   there, which it did not keep off; keeping off it, the note was left out, kept off as well a thin
+//   layer's boundaries the column never draws across (Letter with columns past the body);
+// - 16613 and 16902, water notes in the description column struck by a contact's line, before the
+//   notes kept off the contacts as the column draws them (A4 laid out on Letter with columns past
+//   the body; Tabloid laid out on Letter);
+// - 16419, a water note's leader run through the descenders of a description's line, kept off by
+//   leaders only down to where a note's box may stand (A5 laid out on Letter with custom columns);
 // - 18924, the scale's top label just inside the top line, its tick merged on the render with a thin
 //   layer's ticks just below into one mark whose middle lay a hair too far from the line for the
 //   judge to read it at the line (A5 laid out on Letter);
@@ -372,7 +385,7 @@ TEST_F(GeneratedPages, LogPagesOfSeedsThatOnceFailedHold) {
   if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
   judgeLogPages({5366, 5394, 5636, 5236, 5118, 5208, 5065, 5816, 6608, 6483, 6602, 7467, 7511, 7315, 8226, 8276,
                  5377, 8485, 12603, 10803, 10170, 9579, 13765, 14065, 10627, 9115, 9520,
-                 14882, 11485, 18924, 19371});
+                 14882, 11485, 12385, 15565, 11267, 16613, 16902, 16419, 18924, 19371});
 }
 
 void GeneratedPages::judgeFenceSheets(const std::vector<std::uint64_t>& seeds) {
@@ -433,10 +446,16 @@ TEST_F(GeneratedPages, EveryFenceSheetOfGeneratedProjectsHolds) {
 // - 15854, blow counts "50" of overlapping strips, one drawn over, whose column stands over the
 //   distance label "50": the judge took the label for the lower count (Tabloid);
 // - 17298, a title above the plot by its far end, centred on its strip, running out past the
-//   plot's side over the top elevation label there (A4).
+//   plot's side over the top elevation label there (A4);
+// - 19718, a "Sample" heading of a strip standing in the plot, spilling out past the strip's
+//   drawing over the sample IDs of the strip it overlaps, where they stand by themselves;
+// - 20171, a strip at the far end whose outermost column ended on the plot's frame line but for
+//   round-off: the column was left off with its heading and sample IDs, and the note on cut
+//   strips, which allows for the round-off, did not name it (Tabloid).
 TEST_F(GeneratedPages, FenceSheetsOfSeedsThatOnceFailedHold) {
   if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
-  judgeFenceSheets({6876, 7113, 8277, 8396, 8495, 10902, 12429, 12413, 12774, 12776, 12824, 15854, 17298});
+  judgeFenceSheets({6876, 7113, 8277, 8396, 8495, 10902, 12429, 12413, 12774, 12776, 12824, 15854, 17298, 19718,
+                    20171});
 }
 
 // What a plain site promises, read back as the program reads the project: samples 2.5 ft or more

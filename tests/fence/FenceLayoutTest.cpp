@@ -968,6 +968,51 @@ TEST_F(FenceLayout, AHeadingKeepsOffTheWellOfTheStripBesideIt) {
   }
 }
 
+// Two strips 4 ft (a tenth of an inch) apart, whose drawings overlap: the later one's ground lies
+// half an inch down the plot, so that its "Sample" heading, wider than its column at 4 points,
+// stands in the plot and spills out past its own drawing over the earlier strip's sample column,
+// where that strip's IDs stand by themselves, not drawn over. No two words lie over each other
+// but where the two strips share the page; a heading that finds no room is named in the notes.
+TEST_F(FenceLayout, AHeadingSpillingPastItsStripKeepsOffTheTextsOfAStripItOverlaps) {
+  if (!qv::test::pdfToolsAvailable()) GTEST_SKIP() << "qpdf and poppler are not installed";
+  clsFileData project;
+  project.Logs.clear();
+  auto earlier = qv::test::makeBoring("B-1", "50", "0", "110", {{"0", "6", "CL"}, {"6", "20", "SP"}});
+  for (const char* top : {"5", "6.5", "8", "9.5", "11"}) qv::test::addSample(*earlier, top, "12", "S-100", "12");
+  auto later = qv::test::makeBoring("B-2", "54", "0", "100", {{"0", "6", "CL"}, {"6", "20", "SP"}});
+  qv::test::addSample(*later, "2", "12", "S-1", "12");
+  project.Logs = {earlier, later};
+  clsFenceOptions& o = project.FenceOptions;
+  qv::test::plainSection(o);
+  o.LogWidth = "0.18 in";
+  o.DataWidth = "0.13 in";
+  o.DataFontSize = "4 pt";
+  o.DataTitleOffset = "0.12 in";
+  o.PrintLeft = {"Sample ID", "", ""};
+  o.PrintLeftTitle = {"Sample", "", ""};
+  o.PrintRight = {"Blows (Value)", "", ""};
+  o.PrintRightTitle = {"N", "", ""};
+  const auto words = printSheet(project, "heading_past_overlapping_strip");
+  const std::vector<clsFenceLog::PlacedStrip>& strips = sheet->FenceLog->placedStrips;
+  ASSERT_EQ(strips.size(), 2u);
+  const double sharedLeft = std::max(strips[0].drawnLeft, strips[1].drawnLeft);
+  const double sharedRight = std::min(strips[0].drawnRight, strips[1].drawnRight);
+  ASSERT_LT(sharedLeft, sharedRight) << "the strips do not overlap";
+  const auto shared = [&](const Word& w) { return w.xMin < sharedRight && w.xMax > sharedLeft; };
+  for (std::size_t a = 0; a < words.size(); ++a)
+    for (std::size_t b = a + 1; b < words.size(); ++b) {
+      if (shared(words[a]) && shared(words[b])) continue;
+      EXPECT_FALSE(overlaps(words[a].xMin, words[a].xMax, words[b].xMin, words[b].xMax) &&
+                   overlaps(words[a].yMin, words[a].yMax, words[b].yMin, words[b].yMax))
+          << describe(words[a]) << " over " << describe(words[b]);
+    }
+  const auto named = std::count_if(sheet->printNotes.begin(), sheet->printNotes.end(), [](const std::string& n) {
+    return n.find("The heading \"Sample\" of boring \"B-2\"") != std::string::npos;
+  });
+  EXPECT_EQ(qv::test::wordsNamed(words, "Sample").size() + static_cast<std::size_t>(named), 2u)
+      << qv::join(sheet->printNotes, "\n");
+}
+
 // A long title turned upright under a sheet frame close above the plot: it stays inside the frame,
 // set smaller where that fits it on its line, else at 4 points on as many lines as it needs, and
 // every letter of it is printed. Where the room under the frame would hold only a letter or two

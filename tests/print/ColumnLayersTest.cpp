@@ -755,6 +755,65 @@ TEST_F(ColumnLayers, ATextMovedUpAtTheFootKeepsBelowTheContactOfADescriptionLeft
   }
 }
 
+// Layers whose descriptions the text above pushes to a page's foot, each left out there (and
+// named), each contact after one left out crossing the column lower still, down to the foot: the
+// contacts join the column's closing line there, which stands on the foot across the whole width,
+// whether the log ends on the page or goes on. The text above ends at heights from which the
+// first contact after it would cross the column on the foot or past it.
+TEST_F(ColumnLayers, ContactsPushedPastTheFootLeaveTheClosingLineWhole) {
+  const char* const texts[] = {"Alpha alpha", "Bravo bravo", "Charlie charlie"};
+  struct End {
+    const char* name;
+    const char* after;     // the top of the layer after them, if any
+    const char* boundary;  // its boundary
+  };
+  const End ends[] = {
+      {"the last layer ends the log on the page", nullptr, nullptr},
+      {"the boring's bottom at the foot", "30", "Bottom of Boring (---)"},
+      {"the log goes on past the page", "35", "Known (---)"},
+      {"the log window's blank layer after the last", "", "Known (---)"},
+  };
+  const char* const aboveTops[] = {"28.82", "28.86", "28.94"};
+  std::vector<std::string> traces;
+  std::vector<std::vector<std::string>> notes;
+  for (const End& end : ends)
+    for (const char* aboveTop : aboveTops) {
+      log_.Layers.clear();
+      addLayer("0", "", "Known (---)", "", "Above");
+      addLayer(aboveTop, "", "Known (---)", "",
+               "Well graded gravel: grey, saturated, with organics and rootlets in the upper six inches");
+      addLayer("29.6", "", "Known (---)", "", texts[0]);
+      addLayer("29.7", "", "Queried (-- ? --)", "", texts[1]);
+      addLayer("29.8", "", "Known (---)", "", texts[2]);
+      if (end.after) addLayer(end.after, "", end.boundary, "", "Below");
+      Column described = column(ztColumnType::MaterialDescription, 1, 2);
+      traces.push_back(std::string(end.name) + ", the text above from " + aboveTop);
+      notes.emplace_back();
+      const print::JobNotesScope scope(notes.back());
+      // The next page, which describes again a layer going on to it.
+      for (const double top : {0.0, 30.0}) {
+        print(described, top, top + 30);
+        nextPage();
+      }
+    }
+  finish();
+  const int dpi = 300;
+  for (std::size_t k = 0; k < traces.size(); ++k) {
+    SCOPED_TRACE(traces[k]);
+    const int page = 2 * static_cast<int>(k) + 1;
+    const std::vector<PlacedWord> all = words(page), next = words(page + 1);
+    for (const char* text : texts) {
+      const std::string first(text, std::string_view(text).find(' '));
+      const bool named = std::any_of(notes[k].begin(), notes[k].end(),
+                                     [&](const std::string& note) { return note.find(text) != std::string::npos; });
+      EXPECT_TRUE(wordsNamed(all, first).size() == 1 || wordsNamed(next, first).size() == 1 || named) << text;
+    }
+    const PageRaster drawing(file_, page, dpi, PageRaster::Text::LeftOut);
+    ASSERT_TRUE(drawing.ok()) << drawing.error();
+    EXPECT_GT(lineShare(drawing, 1.5, 3.5, kBottom, dpi), 0.98) << "the closing line is broken";
+  }
+}
+
 // A thin layer at a page's foot, under a description of two lines that ends a little above the
 // foot: its first line has no room inside the bottom line, and its contact line moves up with it
 // by at most a line. The line stays clear of the letters above down to their descenders, which

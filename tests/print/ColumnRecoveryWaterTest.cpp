@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <regex>
@@ -870,6 +871,111 @@ TEST_F(WaterBesideDescriptions, ANoteStandsOverALayersTopWhereItsContactRunsLowe
       if (&o != &*note)
         EXPECT_FALSE(note->xMin < o.xMax && o.xMin < note->xMax && note->yMin < o.yMax && o.yMin < note->yMax)
             << "the note over \"" << o.text << "\"";
+  }
+}
+
+// Where a note stands beside its triangle with the lines drawn about it: a case's layers, its level
+// and the note's words, the column's width and the depths of its page.
+struct NoteAmongLines {
+  const char* name;
+  std::vector<std::array<const char*, 4>> layers;  // top, bottom, boundary, description
+  const char* level;
+  const char* note;
+  std::vector<const char*> noteWords;
+  double width, top, bottom;
+  bool shrink = false;  // the column shrinks its descriptions into their layers
+};
+
+// A level just under a queried contact, the next layer's contact close below, in a column that
+// shrinks its descriptions into their layers: the note has room between the two only where the
+// question marks stand back from it, as they do from a water mark.
+// A level just under a contact that runs lower under the text above, in a narrow column: the note
+// below the level reaches across the box about the contact's sloped jog, not the stroke itself.
+// A level on a page's foot, under the line that closes the description column there below a thin
+// layer's text: the note keeps off that line, and not off the thin layer's boundaries, which the
+// column does not draw across it, and stands above the line, tied to its level by a leader. Each note is on the
+// page, none is named in the job's notes, and no line or mark runs through its letters.
+TEST_F(WaterBesideDescriptions, ANoteFindsItsPlaceAmongTheContactLinesAsTheyAreDrawn) {
+  const NoteAmongLines cases[] = {
+      {"under a queried contact",
+       {{"0", "", "Known (---)", "<b>FILL</b>: silty sand, brown"},
+        {"15.15", "", "Known (---)",
+         "<b>POORLY GRADED SAND (SP)</b>: olive brown, moist, thin interbeds of silty fine sand, laminated"},
+        {"19.82", "", "Queried (-- ? --)", "<b>SILT (ML)</b>: yellowish brown, dry"},
+        {"21.03", "", "Inferred (- -)", "<b>SILTY SAND (SM)</b>: brown, saturated"},
+        {"24.68", "", "Known (---)", "<b>SILT (ML)</b>: light brown, moist"}},
+       "20.64",
+       "AW 24 hr",
+       {"AW", "24", "hr"},
+       1.44,
+       0,
+       62,
+       true},
+      {"beside a sloped jog",
+       {{"0", "", "Known (---)", "<b>FILL</b>: silty sand, brown"},
+        {"11.81", "", "Minor Change (Arrow)", "<b>SILTY GRAVEL (GM)</b>: olive brown, wet"},
+        {"13.32", "", "Known (---)", "<b>POORLY GRADED SAND (SP)</b>: brown, saturated"},
+        {"14.78", "", "Known (---)", "<b>WELL-GRADED SAND (SW)</b>: bluish grey, damp"}},
+       "13.36",
+       "ATD 3/11/24",
+       {"ATD", "3/11/24"},
+       1.0,
+       0,
+       62},
+      {"over the column's closing line",
+       {{"0", "", "Known (---)", "<b>FILL</b>: silty sand, brown"},
+        {"27.47", "", "Known (---)", "<b>WELL-GRADED GRAVEL WITH SILT (GW-GM)</b>: grey, damp"},
+        {"34.12", "34.3", "Thin Layer (Bracketed)", "Seam of gravel"},
+        {"35.1", "", "Minor Change (Arrow)", "<b>WELL-GRADED GRAVEL (GW)</b>: light brown, wet"}},
+       "35",
+       "ATD",
+       {"ATD"},
+       1.4,
+       0,
+       35,
+       true},
+  };
+  std::vector<std::vector<std::string>> notes(std::size(cases));
+  for (std::size_t p = 0; p < std::size(cases); ++p) {
+    const NoteAmongLines& c = cases[p];
+    log_.Layers.clear();
+    log_.Water.clear();
+    log_.Label = "B-11";
+    for (const auto& [top, bottom, boundary, text] : c.layers) addLayer(top, bottom, boundary, "", text);
+    addLevel(c.level, "solid", c.note);
+    {
+      const qv::print::JobNotesScope scope(notes[p]);
+      Column described = description(1, c.width, "1");
+      described.FontSize = "8 pt";
+      described.ShrinkText = c.shrink ? "true" : "false";
+      print(described, c.top, c.bottom);
+    }
+    nextPage();
+  }
+  finish();
+  for (std::size_t p = 0; p < std::size(cases); ++p) {
+    const NoteAmongLines& c = cases[p];
+    const int page = static_cast<int>(p) + 1;
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(notes[p], std::vector<std::string>{});
+    const std::vector<qv::test::PlacedWord> all = words(page);
+    const qv::test::PageRaster drawing(file_, page, 300, qv::test::PageRaster::Text::LeftOut);
+    ASSERT_TRUE(drawing.ok()) << drawing.error();
+    const double pixel = 1.0 / 300;
+    for (const char* word : c.noteWords) {
+      const std::vector<qv::test::PlacedWord> found = wordsNamed(all, word);
+      if (found.size() != 1) {
+        ADD_FAILURE() << "\"" << word << "\" is left out";
+        continue;
+      }
+      const qv::test::PlacedWord& w = found.front();
+      EXPECT_EQ(inkIn(drawing, w.xMin + pixel, w.yMin + pixel, w.xMax - pixel, w.yMax - pixel), 0)
+          << "a line through \"" << word << "\" at " << w.xMin << " " << w.yMin;
+      for (const auto& o : all)
+        if (std::find(c.noteWords.begin(), c.noteWords.end(), o.text) == c.noteWords.end())
+          EXPECT_FALSE(w.xMin < o.xMax && o.xMin < w.xMax && w.yMin < o.yMax && o.yMin < w.yMax)
+              << "\"" << word << "\" over \"" << o.text << "\"";
+    }
   }
 }
 
