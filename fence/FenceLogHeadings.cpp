@@ -377,8 +377,9 @@ void clsFenceLog::arrangeStripLabels(const std::vector<PlacedStrip>& strips, dou
     // that strip's texts stand by themselves, not drawn over), is lifted over its own column to
     // just above what it meets, a few of its lines at the most, clear of the other strips'
     // drawing, the plot's top line and its ticks, and the other headings of its strip (those set
-    // before it where they were set, those after it where they stand). Only one that finds no such place is left out and named. (Where two strips
-    // overlap, the later is drawn over the earlier, as the notes tell.)
+    // before it where they were set, those after it where they stand). Only one that finds no
+    // such place is left out and named. (Where two strips overlap, the later is drawn over the
+    // earlier, as the notes tell.)
     std::vector<Box> others, apart;
     // That drawing's lines stand on the edges of its box, half their width beyond them.
     const double ink = frameHalfLine + kColumnInset;
