@@ -612,11 +612,14 @@ std::vector<clsFenceLog::Heading> clsFenceLog::headings(const StripFrame& frame)
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
   };
   // The well's stick-up, drawn in its column from the well's top down, may reach up beside a
-  // heading: a heading that spills over its column keeps off it too.
+  // heading: a heading that spills over its column keeps off it too. So does one that fits its
+  // column but moved in off the plot's side line over the column beside it.
   const std::vector<Box> wells = wellColumns(frame);
   for (std::size_t i = 0; i < result.size(); ++i) {
     Heading& h = result[i];
-    if (h.text.box.right - h.text.box.left <= frame.dataWidth) continue;
+    if (h.text.box.right - h.text.box.left <= frame.dataWidth && h.text.box.left >= h.columnLeft &&
+        h.text.box.right <= h.columnLeft + frame.dataWidth)
+      continue;
     bool crowded = std::any_of(wells.begin(), wells.end(), [&](const Box& w) {
       return w.left != h.columnLeft && meets(h.text.box, w);
     });

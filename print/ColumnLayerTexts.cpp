@@ -252,11 +252,12 @@ TextSet descriptionBox(LayerVisit& v, DescriptionFits& fits, bool shrink, double
       layerTextBox(v.pdf, shrink, x, y, w, h, text, align);
   };
   const std::vector<PageBox> marks = waterMarkBoxes(*v.place, v.pdf);
+  const std::string laidOut = shrink ? MiscExtends::ReplaceAllLineEndings(text) : text;
   if (marks.empty() || !(w > 0) || qv::isBlank(text)) {
+    if (w > 0 && !qv::isBlank(text)) v.lettersSize = fits.size(v.pdf, shrink, w, h, laidOut);
     inItsBox();
     return {};
   }
-  const std::string laidOut = shrink ? MiscExtends::ReplaceAllLineEndings(text) : text;
   const double size = v.pdf.GetFontSize();
   double fitted = fits.size(v.pdf, shrink, w, h, laidOut);
   const double height = fits.height(v.pdf, shrink, w, h, laidOut);
@@ -289,6 +290,7 @@ TextSet descriptionBox(LayerVisit& v, DescriptionFits& fits, bool shrink, double
     set = flowAround(v.pdf, x, top, w, std::max(y + h, columnBottom), laidOut, align, marks, laid);
     v.pdf.SetFontSize(f(size));
   }
+  v.lettersSize = fitted;
   // A line's box has room above its letters, what its height takes beyond the font's em (in
   // inches, a 72nd of the size), and its letters reach down to its foot; so has a note's box, in
   // the column's size, which may reach that far over the foot of a line above it. A leader, which
@@ -453,12 +455,58 @@ bool keepAboveFoot(LayerVisit& v, DescriptionFits& fits, bool shrink, double w, 
   return true;
 }
 
+// Whether the descriptions of the layers still to come on the page, each below a contact pushed
+// down the usual gap under the text above from the one at from, leave one of them no room above
+// the foot even at the smallest size. Each is measured at the size it is set at, its own or what
+// the rest of its layer shrinks it to, without the groundwater marks: a guess, which decides only
+// how close under the texts above the contacts stand. Layers whose texts stand around their
+// contact, and one the next page describes again, end the guess, as does a contact not pushed.
+bool crowdedBelow(LayerVisit& v, double from) {
+  const Column& column = v.column;
+  const double w = v.width - 2 * v.textInset;
+  if (!(w > 0)) return false;
+  const double foot = column.ConvertToPaperUnits(column.bottomDepth) - kColumnLineClearance;
+  const double before = v.pdf.GetFontSize();
+  const auto& layers = v.log.Layers;
+  double y = from;
+  bool crowded = false;
+  for (std::size_t j = v.i + 1; j < layers.size() && !crowded; ++j) {
+    const Layer& next = *layers[j];
+    const std::string key = qv::toLowerCase(std::string_view(next.Boundary).substr(0, 4));
+    if (next.Top.empty() || key == "thin" || key == "brac" || key == "tick" || key == "quer") break;
+    const double top = v.depths.layerTop(j);
+    if (top > column.bottomDepth || (top == column.bottomDepth && key != "bott")) break;
+    double bottom = v.depths.layerBottom(j);
+    if (bottom == 0) bottom = j + 1 < layers.size() && !layers[j + 1]->Top.empty() ? v.depths.layerTop(j + 1) : top;
+    if (bottom > column.bottomDepth + kDepthRoundOff && MiscExtends::BoolVal(column.AutoContinueLayers)) break;
+    // A contact standing at its own depth, below where the text above ends, is pushed no further:
+    // how close the contacts above stand changes nothing from there on.
+    if (column.ConvertToPaperUnits(top) >= y) break;
+    if (qv::isBlank(next.Description)) continue;
+    const bool shrink = XMLExtends::ToBoolean(column.ShrinkText) || XMLExtends::ToBoolean(next.Shrink);
+    const std::string laidOut = shrink ? MiscExtends::ReplaceAllLineEndings(next.Description) : next.Description;
+    v.pdf.SetFontSize(f(v.fontSize));
+    if (!next.FontSize.empty() && !qv::equalsIgnoreCase(next.FontSize, "default") &&
+        qv::parseNumberStrict(next.FontSize))
+      v.pdf.SetFontSize(f(points(next.FontSize)));
+    const double room = std::max(column.ConvertToPaperUnits(std::min(bottom, column.bottomDepth)) - y, kNoRoomLeft);
+    v.pdf.SetFontSize(f(shrink ? PDFExtends::ShrinkToFit(v.pdf, w, room, laidOut).size
+                               : PDFExtends::SizeToFitWidth(v.pdf, w, laidOut)));
+    const double height = v.pdf.TaggedTextHeight(f(w), laidOut);
+    if (y + height > foot) crowded = !(foot - y > 0) || !PDFExtends::ShrinkToFit(v.pdf, w, foot - y, laidOut).fits;
+    y += height + kTwentiethInch;
+  }
+  v.pdf.SetFontSize(f(before));
+  return crowded;
+}
+
 }  // namespace
 
 void drawDescription(LayerVisit& v) {
   const Layer& layer = *v.layer;
   const Column& column = v.column;
   const bool beginsHere = v.ownTop() == v.layerTop;
+  v.lettersSize = 0;
 
   const std::string key = qv::toLowerCase(std::string_view(layer.Boundary).substr(0, 4));
   const double queriedOffset = key == "quer" ? kTwentiethInch / 2 : 0;
@@ -650,6 +698,18 @@ void drawDescription(LayerVisit& v) {
   // Its letters were set at the layer's size or smaller: their descenders reach no further down.
   if (!layer.Description.empty()) v.yLettersEnd = std::max<double>(v.yLettersEnd, v.pdf.GetY() + v.pdf.TextDescent());
   keepBelowMarks();
+  // A text set here that ends lowest so far and pushes the next contact down has that contact
+  // stand just clear of its letters, at the size they were set at, where the usual gap below them
+  // would leave a text still to come on the page no room above the foot.
+  const double baseline = v.pdf.GetY();
+  if (v.lettersSize > 0 && v.yTextEnd == baseline + kTwentiethInch && v.yTextEnd > v.yBottom &&
+      crowdedBelow(v, v.yTextEnd)) {
+    const double size = v.pdf.GetFontSize();
+    v.pdf.SetFontSize(f(v.lettersSize));
+    const double letters = baseline + v.pdf.TextDescent();
+    v.pdf.SetFontSize(f(size));
+    v.closeUp = {v.yTextEnd, std::min(v.yTextEnd, letters + v.pdf.GetLineWidth() / 2 + kColumnLineClearance)};
+  }
 }
 
 void drawConsistency(LayerVisit& v) {

@@ -160,6 +160,15 @@ struct LayerVisit {
   // Where the letters of the texts written so far end: the foot of their last line, which their
   // descenders reach; 0 before any.
   double yLettersEnd = 0;
+  // Where the contact that the text last written pushes down may stand when the layers below
+  // crowd the page's foot: just clear of that text's letters, rather than the usual gap below
+  // them. It holds while yTextEnd is still what it was set with.
+  struct CloseUp {
+    double after = 0;  // the yTextEnd it was set with
+    double to = 0;
+  } closeUp;
+  // The size in points the layer's description was set at; 0 before it is set.
+  double lettersSize = 0;
 
   // Per layer.
   std::size_t i = 0;

@@ -198,7 +198,9 @@ void drawBoundary(LayerVisit& v) {
       }
     }
   }
-  v.column.LastBottomDepth = std::max(v.yBottom, v.yTextEnd);
+  // A contact the text pushes down towards a crowded foot stands closer under it (drawDescription).
+  const bool closeUp = v.closeUp.after > 0 && v.closeUp.after == v.yTextEnd;
+  v.column.LastBottomDepth = std::max(v.yBottom, closeUp ? v.closeUp.to : v.yTextEnd);
   v.pdf.SetFontSize(f(v.savedFontSize));
 }
 
@@ -241,6 +243,7 @@ void Column::PrintLayers(const std::string& xOffset, std::vector<std::string>& m
   v.fontSize = place.fontSize;
   v.columnTypeName = place.typeName;
   v.yTextEnd = 0;
+  v.closeUp = {};
   LastBottomDepth = 0;
   const bool descriptionColumn = v.columnTypeName == "material description";
   // A column that writes nothing of the layers and draws no boundary lines passes them over.

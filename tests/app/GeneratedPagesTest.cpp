@@ -381,11 +381,15 @@ TEST_F(GeneratedPages, EveryLogPageOfGeneratedProjectsHolds) {
 // - 19371, a boundary's tick ending on the side line just above the foot of a box whose lower half
 //   is a black triangle, lost by the judge for the triangle's edge slanting on past the side line
 //   (A4 laid out on Letter with custom columns).
+// - 16465, a plain site's close layers at the foot of an A5 page laid out on Letter, each text
+//   pushing the next contact the usual gap below it, until the boring's bottom had no room left
+//   for its text.
 TEST_F(GeneratedPages, LogPagesOfSeedsThatOnceFailedHold) {
   if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
   judgeLogPages({5366, 5394, 5636, 5236, 5118, 5208, 5065, 5816, 6608, 6483, 6602, 7467, 7511, 7315, 8226, 8276,
                  5377, 8485, 12603, 10803, 10170, 9579, 13765, 14065, 10627, 9115, 9520,
-                 14882, 11485, 12385, 15565, 11267, 16613, 16902, 16419, 18924, 19371});
+                 14882, 11485, 12385, 15565, 11267, 16613, 16902, 16419, 18924, 19371,
+                 16465});
 }
 
 void GeneratedPages::judgeFenceSheets(const std::vector<std::uint64_t>& seeds) {
@@ -452,10 +456,12 @@ TEST_F(GeneratedPages, EveryFenceSheetOfGeneratedProjectsHolds) {
 // - 20171, a strip at the far end whose outermost column ended on the plot's frame line but for
 //   round-off: the column was left off with its heading and sample IDs, and the note on cut
 //   strips, which allows for the round-off, did not name it (Tabloid).
+// - 18600, the heading over a strip's last column, moved in off the plot's side line, standing
+//   against the heading beside it: "graph" of "N-graph" and "USCS" read as one word (Tabloid).
 TEST_F(GeneratedPages, FenceSheetsOfSeedsThatOnceFailedHold) {
   if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
   judgeFenceSheets({6876, 7113, 8277, 8396, 8495, 10902, 12429, 12413, 12774, 12776, 12824, 15854, 17298, 19718,
-                    20171});
+                    20171, 18600});
 }
 
 // What a plain site promises, read back as the program reads the project: samples 2.5 ft or more

@@ -469,6 +469,61 @@ TEST_F(FencePlotEdges, AHeadingStandsClearOfThePlotsTopLine) {
   }
 }
 
+// A boring near the plot's far end, its last column on the right ending on the plot's side line
+// once the axis takes it in, under a heading a hair narrower than the column at 4 points: the
+// heading moves in off the side line towards the heading beside it, "N-graph" broken after its
+// hyphen. The two stay a space apart at least (closer, "graph" and "USCS" read as one word), and
+// every letter of each is shown.
+TEST_F(FencePlotEdges, AHeadingMovedInOffThePlotsSideKeepsOffTheHeadingBesideIt) {
+  if (!qv::test::pdfToolsAvailable()) GTEST_SKIP() << "qpdf and poppler are not installed";
+  // B-1 and B-3 near the two ends hold the axis where it is; B-2's last column ends from about
+  // half a point inside the side line to on it.
+  for (const char* east : {"230.3", "230.5", "230.6", "230.65"}) {
+    SCOPED_TRACE(east);
+    clsFileData project;
+    project.Logs.clear();
+    for (const auto& [label, at] : {std::pair{"B-1", "1"}, std::pair{"B-2", east}, std::pair{"B-3", "259"}}) {
+      project.Logs.push_back(qv::test::makeBoring(label, at, "0", "100", {{"0", "6", "CL"}, {"6", "20", "SP"}}));
+      qv::test::addSample(*project.Logs.back(), "2", "18", "S-1", "12");
+    }
+    clsFenceOptions& o = project.FenceOptions;
+    qv::test::plainSection(o);
+    o.EW = {"0", "300"};
+    o.DataWidth = "0.16 in";
+    o.DataFontSize = "4 pt";
+    o.PrintLeft = {"", "", ""};
+    o.PrintLeftTitle = {"", "", ""};
+    o.PrintRight = {"Sample ID", "Blows (Graph)", "USCS"};
+    o.PrintRightTitle = {"ID", "N-graph", "USCS"};
+    const auto words = printSheet(project, std::string("heading_off_side_") + east);
+    const double right = stripCentre(*project.Logs[1]) + in(o.LogWidth) / 2;
+    const double lastColumn = right + 0.05 + 2 * in(o.DataWidth);
+    ASSERT_LE(lastColumn + in(o.DataWidth), plotRight());
+    std::vector<Word> headings, last;
+    for (const Word& w : words)
+      if (w.xMid() > right && w.xMid() < lastColumn && (w.text == "ID" || w.text == "N-" || w.text == "graph"))
+        headings.push_back(w);
+    EXPECT_EQ(headings.size(), 3u) << "two headings read as one word";
+    if (headings.empty()) continue;
+    for (const Word& w : words)
+      if (w.xMid() > lastColumn - 0.02 && w.xMid() < lastColumn + in(o.DataWidth) + 0.02 &&
+          std::abs(w.yMid() - headings.back().yMid()) < 0.1)
+        last.push_back(w);
+    // The last heading, read down its lines where it is broken.
+    std::sort(last.begin(), last.end(), [](const Word& a, const Word& b) { return a.yMid() < b.yMid(); });
+    std::string letters;
+    for (const Word& w : last) letters += w.text;
+    EXPECT_EQ(letters, "USCS");
+    // Standing past its column, it keeps a space off the heading beside it.
+    constexpr double kSpace = 1.0 / 72;
+    for (const Word& a : last)
+      if (a.xMin < lastColumn - kSlack)
+        for (const Word& b : headings)
+          EXPECT_FALSE(a.xMin - kSpace < b.xMax && b.xMin < a.xMax + kSpace && a.yMin < b.yMax && b.yMin < a.yMax)
+              << describe(a) << " against " << describe(b);
+  }
+}
+
 // The texts of a strip print as they were typed: a "<" or ">" in a blow count, a sample ID, a
 // value or a boring's name that opens no tag of the sheet's fonts is a letter of the text.
 TEST_F(FencePlotEdges, StripTextsPrintAsTyped) {

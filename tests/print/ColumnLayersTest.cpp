@@ -919,6 +919,65 @@ TEST_F(ColumnLayers, DescriptionsPushedDownShrinkIntoWhatIsLeftOfTheirLayers) {
   }
 }
 
+// Close layers at a page's foot in a narrow column that shrinks its texts, down to the bottom of
+// the boring a little above the foot: each text runs past its layer at 4 points and pushes the
+// next contact down. Where the usual gap under each pushed text would leave the last text no room,
+// the contacts pushed close up to the letters above, clear of their descenders, and every text
+// stands whole on the page in its order; none is left out.
+TEST_F(ColumnLayers, ContactsPushedTowardsTheFootCloseUpBeforeATextIsLeftOut) {
+  // The tops of the close layers, 0.8 ft apart, and the boring's bottom 1.2 ft below them.
+  const std::array<const char*, 3> tops[] = {{"55.7", "56.5", "57.7"},
+                                             {"55.8", "56.6", "57.8"},
+                                             {"55.85", "56.65", "57.85"},
+                                             {"55.9", "56.7", "57.9"},
+                                             {"55.95", "56.75", "57.95"}};
+  const char* const texts[] = {"<b>CLAYEY SAND (SC)</b>: reddish brown, moist",
+                               "<b>WELL-GRADED SAND WITH SILT (SW-SM)</b>: mottled orange and grey, saturated",
+                               "Bottom of boring"};
+  const std::size_t count = std::size(tops);
+  std::vector<std::vector<std::string>> notes(count);
+  for (std::size_t k = 0; k < count; ++k) {
+    log_.Layers.clear();
+    addLayer("0", "", "Known (---)", "", "Alpha");
+    addLayer(tops[k][0], "", "Known (---)", "", texts[0]);
+    addLayer(tops[k][1], "", "Known (---)", "", texts[1]);
+    addLayer(tops[k][2], "", "Bottom of Boring (---)", "", texts[2]);
+    Column described = column(ztColumnType::MaterialDescription, 1, 0.9);
+    described.ShrinkText = "1";
+    const print::JobNotesScope scope(notes[k]);
+    print(described, 0, 60);
+    if (k + 1 < count) nextPage();
+  }
+  finish();
+  const double pixel = 1.0 / 300;
+  for (std::size_t k = 0; k < count; ++k) {
+    SCOPED_TRACE(std::string("the close layers from ") + tops[k][0]);
+    const int page = static_cast<int>(k) + 1;
+    EXPECT_EQ(notes[k], std::vector<std::string>{});
+    const PageRaster drawing(file_, page, 300, PageRaster::Text::LeftOut);
+    ASSERT_TRUE(drawing.ok()) << drawing.error();
+    const std::vector<PlacedWord> all = words(page);
+    double above = 0;
+    std::size_t at = 0;
+    for (const char* text : texts) {
+      const std::string plain = std::regex_replace(text, std::regex("<[^>]*>"), "");
+      double lowest = 0;
+      for (const std::string& word : qv::split(plain, " ")) {
+        while (at < all.size() && all[at].text != word) ++at;
+        if (at >= all.size()) { ADD_FAILURE() << "\"" << word << "\" is not on the page"; break; }
+        const PlacedWord& w = all[at++];
+        const double h = w.yMax - w.yMin;
+        EXPECT_GE(w.yMin, above - 0.003) << "\"" << word << "\" over the text above";
+        EXPECT_LE(w.yMax, kBottom) << "\"" << word << "\" reaches past the bottom line";
+        EXPECT_GT(h, 0.92 * 4.0 / 72) << "\"" << word << "\" is set below 4 points";
+        EXPECT_EQ(drawing.count(w.xMin + pixel, w.yMin + 0.25 * h, w.xMax - pixel, w.yMax - pixel, dark), 0)
+            << "a line through \"" << word << "\"";
+        lowest = std::max(lowest, w.yMax);
+      }
+      above = lowest;
+    }
+  }
+}
 // A layer typed in metres that ends on the page's break once printed in feet (10.668 m is 35 ft):
 // the converted depths stand a round-off apart from the break, which must not read as the layer
 // going on to the next page. The next page does not describe it again, so what its own page cuts
