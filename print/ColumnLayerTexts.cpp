@@ -119,7 +119,14 @@ TextSet flowAround(veDAD& pdf, double x, double y, double w, double bottom, std:
         }
       const double roomLeft = boxLeft - x, roomRight = x + w - boxRight;
       const double room = std::max(roomLeft, roomRight);
-      if (!(room >= w / 2 && PDFExtends::SizeToFitWidth(pdf, room, text) == pdf.GetFontSize())) break;
+      // Its words take the room at the text's size, none wider: at the smallest size the fit can
+      // go no smaller and is that size whether or not they do.
+      const auto wordsTake = [&](double width) {
+        constexpr double kDeeperThanAnyPage = 10000;
+        const PDFExtends::FittedText fit = PDFExtends::ShrinkToFit(pdf, width, kDeeperThanAnyPage, text);
+        return fit.fits && fit.size == pdf.GetFontSize();
+      };
+      if (!(room >= w / 2 && wordsTake(room))) break;
       const double used = piece(roomLeft >= roomRight ? x : boxRight, top, room, lineHeight);
       if (!(used > 0)) break;
       top += used;

@@ -384,12 +384,14 @@ TEST_F(GeneratedPages, EveryLogPageOfGeneratedProjectsHolds) {
 // - 16465, a plain site's close layers at the foot of an A5 page laid out on Letter, each text
 //   pushing the next contact the usual gap below it, until the boring's bottom had no room left
 //   for its text.
+// - 22802, a description's first word in 4 points set beside a water mark's triangle in less room
+//   than it takes, and run under the triangle (Letter with custom columns).
 TEST_F(GeneratedPages, LogPagesOfSeedsThatOnceFailedHold) {
   if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
   judgeLogPages({5366, 5394, 5636, 5236, 5118, 5208, 5065, 5816, 6608, 6483, 6602, 7467, 7511, 7315, 8226, 8276,
                  5377, 8485, 12603, 10803, 10170, 9579, 13765, 14065, 10627, 9115, 9520,
                  14882, 11485, 12385, 15565, 11267, 16613, 16902, 16419, 18924, 19371,
-                 16465});
+                 16465, 22802});
 }
 
 void GeneratedPages::judgeFenceSheets(const std::vector<std::uint64_t>& seeds) {

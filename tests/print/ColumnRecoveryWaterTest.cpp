@@ -258,6 +258,41 @@ TEST_F(WaterBesideDescriptions, DescriptionLinesKeepClearOfTheWaterMarks) {
   }
 }
 
+// A description in 4 points, the smallest size, at a contact just above a level without a note,
+// its triangle below the contact: the line level with the triangle has room beside it for more
+// than half the column's width, but not for "WELL-GRADED". That word goes below the
+// marks rather than being set beside them and running under the triangle; no word meets a mark,
+// and every word is on the page, in its order.
+TEST_F(WaterBesideDescriptions, AWordWiderThanTheRoomBesideAMarkGoesBelowIt) {
+  const std::string described = "<b>WELL-GRADED SAND (SW)</b>: reddish brown, dry";
+  const std::vector<std::string> expected{"Above", "WELL-GRADED", "SAND", "(SW):", "reddish", "brown,", "dry"};
+  const double widths[] = {0.74, 0.76, 0.78};
+  for (const double width : widths) {
+    log_.Layers.clear();
+    log_.Water.clear();
+    addLayer("0", "", "Known (---)", "", "Above");
+    addLayer("22", "", "Known (---)", "", described);
+    addLevel("22.32", "solid", "");
+    Column described = description(1, width, "1");
+    described.FontSize = "4 pt";
+    print(described, 0, 25);
+    nextPage();
+  }
+  finish();
+  for (std::size_t p = 0; p < std::size(widths); ++p) {
+    const int page = static_cast<int>(p) + 1;
+    SCOPED_TRACE(widths[p]);
+    const std::vector<qv::test::PlacedWord> text = words(page);
+    ASSERT_EQ(text.size(), expected.size());
+    for (std::size_t i = 0; i < text.size(); ++i) EXPECT_EQ(text[i].text, expected[i]);
+    // The triangle, a tenth of an inch wide above its level, 0.25 in in from the column's edge.
+    const double centre = 1.5 + widths[p] - 0.25, y = yOf(22.32, 0, 25);
+    for (const auto& w : text)
+      EXPECT_FALSE(w.xMin < centre + 0.05 && centre - 0.05 < w.xMax && w.yMin < y && y - 0.1 < w.yMax)
+          << "\"" << w.text << "\" at " << w.xMin << " " << w.yMin << " meets the triangle";
+  }
+}
+
 // A level at exactly a layer boundary: the boundary line crosses the column at the level's
 // height, so the note beside the mark stands clear above it, letters and all, inside its own
 // column: on one line in a wide column, on two in a narrow one.
