@@ -19,6 +19,7 @@
 #include "base/NumberText.h"
 #include "base/SafeFiles.h"
 #include "base/TextUtil.h"
+#include "fence/FenceLogShared.h"
 #include "fence/clsFenceLog.h"
 #include "model/LogData.h"
 #include "model/MiscExtends.h"
@@ -29,6 +30,7 @@
 #include "patterns/PatternLibraryCache.h"
 #include "patterns/clsPatternDefinitions.h"
 #include "print/JobNotes.h"
+#include "print/SectionStretches.h"
 #include "pdf/vbRoutines.h"
 #include "pdf/veDAD.h"
 #include "template/Item.h"
@@ -859,37 +861,53 @@ double clsFencePage::PrintTitleBlock() {
   const double left = inches(o.TitleBlockX1) * xScale;
   const double width = inches(o.TitleBlockX2) * xScale - left;
   double y = inches(o.TitleBlockY2) * yScale;
-  auto box = [&](double x, double top, double w, double h, const std::string& text, int align) {
-    writer.DrawTaggedBox(f(x), f(top), f(w), f(h), text, align, 2, 0, 255);
+  // Each box is framed, and its text fitted inside the frame's lines as a log's header field is:
+  // set smaller where it is too long, never below the smallest size; what still does not fit is
+  // cut at the box's foot and named in the sheet's notes.
+  std::vector<std::string> cut;
+  const auto box = [&](double x, double top, double w, double h, const std::string& text, int align,
+                       const char* what) {
+    writer.DrawRect(f(x), f(top), f(w), f(h), 2, 0, 255);
+    const double clear = writer.GetLineWidth() / 2 + qv::fencelog::kFrameRoom;
+    const qv::print::JobNotesScope scope(cut);
+    qv::print::drawFieldText(writer, x + clear, top + clear, w - 2 * clear, h - 2 * clear, text, align,
+                             std::string("the ") + what + " " + qv::print::quotedInNote(text) +
+                                 " of the fence sheet's title block");
   };
   const bool project = flag(o.PrintProject);
   const bool figure = flag(o.PrintFigure);
   const double hV = inches(o.ProjectHeight);
   const double hC = inches(o.ProjectTitleHeight);
+  // Centred across, and down too but for the value of a pair shown alone, laid from its box's top.
+  constexpr int kCentred = 4, kFromTheTop = 8 | 4;
   if (project && figure) {
     y -= hV;
-    box(left, y, width / 2, hV, o.Project, 36);
-    box(left + width / 2, y, width / 2, hV, o.Figure, 36);
+    box(left, y, width / 2, hV, o.Project, kCentred, "project");
+    box(left + width / 2, y, width / 2, hV, o.Figure, kCentred, "figure");
     y -= hC;
-    box(left, y, width / 2, hC, o.ProjectTitle, 36);
-    box(left + width / 2, y, width / 2, hC, o.FigureTitle, 36);
+    box(left, y, width / 2, hC, o.ProjectTitle, kCentred, "project caption");
+    box(left + width / 2, y, width / 2, hC, o.FigureTitle, kCentred, "figure caption");
   } else if (project || figure) {
-    box(left, y - hV, width, hV, project ? o.Project : o.Figure, 4);
+    box(left, y - hV, width, hV, project ? o.Project : o.Figure, kFromTheTop, project ? "project" : "figure");
     y = y - hV - hC;
-    box(left, y, width, hC, project ? o.ProjectTitle : o.FigureTitle, 36);
+    box(left, y, width, hC, project ? o.ProjectTitle : o.FigureTitle, kCentred,
+        project ? "project caption" : "figure caption");
   }
   struct Row {
     const std::string& print;
     const std::string& height;
     const std::string& text;
+    const char* what;
   };
-  for (const Row& row : {Row{o.PrintSubtitle, o.SubtitleHeight, o.SubTitle}, Row{o.PrintTitle, o.TitleHeight, o.Title},
-                         Row{o.PrintCompany, o.CompanyHeight, o.Company}}) {
+  for (const Row& row : {Row{o.PrintSubtitle, o.SubtitleHeight, o.SubTitle, "subtitle"},
+                         Row{o.PrintTitle, o.TitleHeight, o.Title, "title"},
+                         Row{o.PrintCompany, o.CompanyHeight, o.Company, "company"}}) {
     if (!flag(row.print)) continue;
     const double h = inches(row.height);
     y -= h;
-    box(left, y, width, h, row.text, 36);
+    box(left, y, width, h, row.text, kCentred, row.what);
   }
+  printNotes.insert(printNotes.end(), cut.begin(), cut.end());
   return y;
 }
 

@@ -46,12 +46,14 @@ std::string quotedInNote(const std::string& text) {
 double drawFieldText(veDAD& pdf, double x, double y, double width, double height, const std::string& text, int align,
                      const std::string& what) {
   const std::string converted = MiscExtends::ReplaceAllLineEndings(text);
+  // Centred down unless the caller places it so.
+  const int placed = (align & (8 | 16 | 32)) != 0 ? align : align + 32;
   // A box without width or height as read is fitted as the writer reaches it: to the page's edge.
   if (!(f(width) > 0) || !(f(height) > 0))
-    return PDFExtends::DrawTaggedBoxWithin(pdf, x, y, width, height, converted, align + 32, 1, 0, 255);
+    return PDFExtends::DrawTaggedBoxWithin(pdf, x, y, width, height, converted, placed, 1, 0, 255);
   const PDFExtends::FittedText fitted = PDFExtends::ShrinkToFit(pdf, width, height, converted);
   if (fitted.fits)
-    return PDFExtends::DrawTaggedBoxWithin(pdf, x, y, width, height, converted, align + 32, 1, 0, 255, fitted);
+    return PDFExtends::DrawTaggedBoxWithin(pdf, x, y, width, height, converted, placed, 1, 0, 255, fitted);
   // The writer sets only the lines that fit the box and hands back the rest.
   const double size = pdf.GetFontSize();
   pdf.SetFontSize(f(fitted.size));

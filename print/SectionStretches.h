@@ -28,9 +28,9 @@ struct SectionFrame {
   double bodyYScale = 1;                  // how the section stretches below its column top
 };
 
-// Draws a text of the title or header block in its box, vertically centred, at the size
-// ShrinkToFit finds from the writer's current one; returns that size and puts the writer's size
-// back. A text that does not fit even at the smallest size is set at it from the box's top and
+// Draws a text of the title or header block in its box, vertically centred unless align places it
+// down the box (8 from the top, 16 at the foot), at the size ShrinkToFit finds from the writer's
+// current one; returns that size and puts the writer's size back. A text that does not fit even at the smallest size is set at it from the box's top and
 // cut at the box's foot: the lines below are left out, and the notes name what (say, the value
 // "..." of the header field "Project:").
 double drawFieldText(veDAD& pdf, double x, double y, double width, double height, const std::string& text, int align,

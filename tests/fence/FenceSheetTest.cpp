@@ -3,6 +3,7 @@
 // probes, and the renders are kept beside the build to be looked at.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <regex>
@@ -13,6 +14,7 @@
 #include "base/NumberText.h"
 #include "model/XmlFile.h"
 #include "pdf/veDAD.h"
+#include "print/JobNotes.h"
 #include "support/PageRaster.h"
 #include "support/PdfTools.h"
 
@@ -269,6 +271,66 @@ TEST_F(FenceSheetPrint, TitleBlockStacksItsRows) {
     sheet.pdf->SetFont("Arial", 7, 0, 0);
     EXPECT_NEAR(sheet.PrintTitleBlock(), c.top, 1e-9);
     sheet.pdf->AbortDoc();
+  }
+}
+
+// The title block's texts, each short, long, and too long for its box even at 4 points: the
+// company's and title's rows, the lone project value laid from the top of its box and its
+// caption. Each stands inside its own box, never below 4 points; what it cannot show whole is cut
+// at its box's foot and named in the job's notes, never lost without a word.
+TEST_F(FenceSheetPrint, TitleBlockTextsStayInTheirBoxesOrAreNamed) {
+  if (!qv::test::pdfToolsAvailable()) GTEST_SKIP() << "poppler is not installed";
+  const std::string phrase = "Riverside Commerce Park Phase II ";
+  const auto repeated = [&](int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i) text += phrase;
+    return text.substr(0, text.size() - 1);
+  };
+  for (const int times : {1, 3, 12}) {
+    SCOPED_TRACE(times);
+    clsFileData project;
+    project.Logs.clear();
+    clsFenceOptions& o = project.FenceOptions;
+    o.PrintSitePlan = "false";
+    o.PrintProject = "true";
+    o.PrintFigure = "false";
+    o.PrintSubtitle = "false";
+    o.PrintTitle = "true";
+    o.PrintCompany = "true";
+    o.Project = repeated(times);
+    o.ProjectTitle = "Project";
+    o.Title = "Cross-section through " + repeated(times);
+    o.Company = "Your Company, LLC";
+    std::vector<std::string> notes;
+    fs::path pdf;
+    {
+      const qv::print::JobNotesScope scope(notes);
+      pdf = print(project);
+    }
+    const auto words = wordsOf(pdf);
+    // From the foot up, in the block's place on the sheet (8.5 in to 10.5 in across, up from
+    // 8 in): the project value, its caption, the title, the company.
+    const std::vector<std::string> texts{o.Project, o.ProjectTitle, o.Title, o.Company};
+    const double heights[] = {0.35, 0.15, 0.5, 0.5};
+    double bottom = 8;
+    for (std::size_t row = 0; row < texts.size(); ++row) {
+      const double top = bottom - heights[row];
+      std::string shown;
+      for (const Word& w : words)
+        if (w.xMid() > 8.5 && w.xMid() < 10.5 && w.yMid() > top && w.yMid() < bottom) {
+          // (poppler's box of a word reaches a fifth of its height above the capitals.)
+          EXPECT_TRUE(w.xMin >= 8.5 && w.xMax <= 10.5 && w.yMin + 0.2 * (w.yMax - w.yMin) >= top && w.yMax <= bottom)
+              << w.text << " [" << w.xMin << ", " << w.yMin << " - " << w.xMax << ", " << w.yMax << "]";
+          EXPECT_GT(w.yMax - w.yMin, 0.92 * 4.0 / 72) << w.text << " below 4 points";
+          shown += (shown.empty() ? "" : " ") + w.text;
+        }
+      const bool named = std::any_of(notes.begin(), notes.end(), [&](const std::string& note) {
+        return note.find(texts[row]) != std::string::npos && note.find("cut") != std::string::npos;
+      });
+      EXPECT_TRUE(shown == texts[row] || (named && texts[row].rfind(shown, 0) == 0))
+          << "row " << row << " shows \"" << shown << "\", named: " << named;
+      bottom = top;
+    }
   }
 }
 
