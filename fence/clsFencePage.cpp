@@ -868,9 +868,11 @@ double clsFencePage::PrintTitleBlock() {
   const auto box = [&](double x, double top, double w, double h, const std::string& text, int align,
                        const char* what) {
     writer.DrawRect(f(x), f(top), f(w), f(h), 2, 0, 255);
+    // (A box too small for that room keeps most of what it has.)
     const double clear = writer.GetLineWidth() / 2 + qv::fencelog::kFrameRoom;
+    const double across = std::max(0.0, std::min(clear, w / 4)), down = std::max(0.0, std::min(clear, h / 4));
     const qv::print::JobNotesScope scope(cut);
-    qv::print::drawFieldText(writer, x + clear, top + clear, w - 2 * clear, h - 2 * clear, text, align,
+    qv::print::drawFieldText(writer, x + across, top + down, w - 2 * across, h - 2 * down, text, align,
                              std::string("the ") + what + " " + qv::print::quotedInNote(text) +
                                  " of the fence sheet's title block");
   };
