@@ -261,6 +261,10 @@ double TextHeightWithin(veDAD& pdf, double width, const std::string& text) {
 }
 
 double SizeToFitWidth(veDAD& pdf, double width, const std::string& text) {
+  return ShrinkToFitWidth(pdf, width, text).size;
+}
+
+FittedText ShrinkToFitWidth(veDAD& pdf, double width, const std::string& text) {
   // A text without markup none of whose words is wider than the box fits it as it is: most texts
   // of a log do, and are spared being laid out. Measured as the layout measures, in the page's
   // font on the measuring writer, which has no paddings.
@@ -275,11 +279,11 @@ double SizeToFitWidth(veDAD& pdf, double width, const std::string& text) {
       if (end > start) widest = std::max<double>(widest, scratch.TextLength(text.substr(start, end - start)));
       start = end + 1;
     }
-    if (widest < width - 1e-4) return size;
+    if (widest < width - 1e-4) return {size, true};
   }
   // A box deeper than any page: only the width can leave text over.
   constexpr double kEndless = 10000;
-  return SizeToFit(pdf, width, kEndless, text);
+  return ShrinkToFit(pdf, width, kEndless, text);
 }
 
 double TextWidth(veDAD& pdf, const std::string& text) {

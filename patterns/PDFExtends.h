@@ -75,6 +75,9 @@ double DrawTaggedBoxWithin(veDAD& pdf, double x, double y, double width, double 
 double SizeToFit(veDAD& pdf, double width, double height, const std::string& text);
 // The same for a box of any depth: the size at which no word is wider than the width.
 double SizeToFitWidth(veDAD& pdf, double width, const std::string& text);
+// That fit with whether the words do fit the width at that size (at the smallest size one wider
+// does not).
+FittedText ShrinkToFitWidth(veDAD& pdf, double width, const std::string& text);
 // The height all the lines of the tagged text take in a box of the width, in the writer's current
 // font and size. Draws nothing.
 double TextHeightWithin(veDAD& pdf, double width, const std::string& text);

@@ -119,14 +119,12 @@ TextSet flowAround(veDAD& pdf, double x, double y, double w, double bottom, std:
         }
       const double roomLeft = boxLeft - x, roomRight = x + w - boxRight;
       const double room = std::max(roomLeft, roomRight);
-      // Its words take the room at the text's size, none wider: at the smallest size the fit can
-      // go no smaller and is that size whether or not they do.
-      const auto wordsTake = [&](double width) {
-        constexpr double kDeeperThanAnyPage = 10000;
-        const PDFExtends::FittedText fit = PDFExtends::ShrinkToFit(pdf, width, kDeeperThanAnyPage, text);
-        return fit.fits && fit.size == pdf.GetFontSize();
+      // Its words take the room at the text's size, none wider.
+      const auto wordsTake = [&] {
+        const PDFExtends::FittedText beside = PDFExtends::ShrinkToFitWidth(pdf, room, text);
+        return beside.fits && beside.size == pdf.GetFontSize();
       };
-      if (!(room >= w / 2 && wordsTake(room))) break;
+      if (!(room >= w / 2 && wordsTake())) break;
       const double used = piece(roomLeft >= roomRight ? x : boxRight, top, room, lineHeight);
       if (!(used > 0)) break;
       top += used;
@@ -492,10 +490,7 @@ bool crowdedBelow(LayerVisit& v, double from) {
     if (qv::isBlank(next.Description)) continue;
     const bool shrink = XMLExtends::ToBoolean(column.ShrinkText) || XMLExtends::ToBoolean(next.Shrink);
     const std::string laidOut = shrink ? MiscExtends::ReplaceAllLineEndings(next.Description) : next.Description;
-    v.pdf.SetFontSize(f(v.fontSize));
-    if (!next.FontSize.empty() && !qv::equalsIgnoreCase(next.FontSize, "default") &&
-        qv::parseNumberStrict(next.FontSize))
-      v.pdf.SetFontSize(f(points(next.FontSize)));
+    v.pdf.SetFontSize(f(layerFontSize(next, v.fontSize)));
     const double room = std::max(column.ConvertToPaperUnits(std::min(bottom, column.bottomDepth)) - y, kNoRoomLeft);
     v.pdf.SetFontSize(f(shrink ? PDFExtends::ShrinkToFit(v.pdf, w, room, laidOut).size
                                : PDFExtends::SizeToFitWidth(v.pdf, w, laidOut)));

@@ -187,6 +187,9 @@ struct LayerVisit {
   double ownTop() const;
 };
 
+// The size in points a layer's texts are set at: its own where it gives one, else the column's.
+double layerFontSize(const Layer& layer, double columnSize);
+
 // The cases of the column types, one per kind of layer column.
 void drawDepthLabels(LayerVisit& visit);
 void drawMaterialType(LayerVisit& visit);

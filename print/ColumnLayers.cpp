@@ -24,6 +24,13 @@ namespace qv::print {
 
 bool LayerVisit::isLast() const { return i + 1 == log.Layers.size(); }
 
+double layerFontSize(const Layer& layer, double columnSize) {
+  if (!layer.FontSize.empty() && !qv::equalsIgnoreCase(layer.FontSize, "default") &&
+      qv::parseNumberStrict(layer.FontSize))
+    return points(layer.FontSize);
+  return columnSize;
+}
+
 double LayerVisit::ownTop() const { return depths.layerTop(i); }
 
 }  // namespace qv::print
@@ -302,10 +309,7 @@ void Column::PrintLayers(const std::string& xOffset, std::vector<std::string>& m
           if (i == 0) LastBottomDepth = v.yTop;
           v.yText = std::max(LastBottomDepth, v.yTop);
           v.yBottom = ConvertToPaperUnits(v.layerBottom);
-          pdf->SetFontSize(f(v.fontSize));
-          if (!layer.FontSize.empty() && !qv::equalsIgnoreCase(layer.FontSize, "default") &&
-              qv::parseNumberStrict(layer.FontSize))
-            pdf->SetFontSize(f(qv::print::points(layer.FontSize)));
+          pdf->SetFontSize(f(qv::print::layerFontSize(layer, v.fontSize)));
 
           if (type == "depth" || type == "depth2" || type == "elevation" || type == "elevation2")
             qv::print::drawDepthLabels(v);

@@ -56,7 +56,17 @@ std::string joined(const std::vector<std::string>& lines) {
   return text;
 }
 
-class PageJudgeFinds : public AppFixture {};
+class PageJudgeFinds : public AppFixture {
+ protected:
+  // Judges the page drawn for the log body: where a label is expected standing nearer another
+  // tick than its own, the judge finds exactly that one, the label with the text; else none.
+  void expectLabelNearerAnotherTick(const fs::path& pdf, const LogBody& body, bool expected, const std::string& text) {
+    const DocumentFaults found = judgeDocument({"the page", pdf, false, body, body, {}, {}, {}, {}}, home.path());
+    const std::vector<std::string> nearer = faultsWith(found, " stands nearer the tick of ");
+    EXPECT_EQ(nearer.size(), expected ? 1u : 0u) << joined(found.faults);
+    if (expected && !nearer.empty()) EXPECT_NE(nearer[0].find("label \"" + text + "\""), std::string::npos) << nearer[0];
+  }
+};
 
 TEST_F(PageJudgeFinds, AWhiteBoxOverAColumnLineBreaksTheLine) {
   if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
@@ -769,20 +779,16 @@ TEST_F(PageJudgeFinds, ATickEndingOnTheSideLineBesideABowtiesSlantingEdgeStandsW
   const int dpi = 300;
   const fs::path pdf = home.path() / "tick-by-a-bowtie.pdf";
   const auto f = [](double points) { return static_cast<float>(points * kPt); };
-  veDAD w;
-  w.BeginDoc(pdf.string());
-  w.SetScale(1, 0);
-  w.SetPaperSize(255, f(596), f(842));
-  w.BeginPage(0);
-  w.SetLineWidth(f(0.9));
-  w.DrawLine(f(side), f(600), f(side), f(720), 0);
-  for (const double t : {aboveTick, boundary, footTick}) w.DrawLine(f(side - 7.012), f(t), f(side), f(t), 0);
-  const double middle = (boxTop + boxBottom) / 2, right = side + boxWidth, centre = side + boxWidth / 2;
-  w.DrawRect(f(side), f(boxTop), f(boxWidth), f(boxBottom - boxTop), 2, 0, 255);
-  for (const double end : {boxTop, boxBottom})
-    w.DrawPolyline({side * kPt, end * kPt, right * kPt, end * kPt, centre * kPt, middle * kPt, side * kPt, end * kPt},
-                   4 | 2);
-  w.EndDoc();
+  drawnPage(pdf, 596 * kPt, 842 * kPt, [&](veDAD& w) {
+    w.SetLineWidth(f(0.9));
+    w.DrawLine(f(side), f(600), f(side), f(720), 0);
+    for (const double t : {aboveTick, boundary, footTick}) w.DrawLine(f(side - 7.012), f(t), f(side), f(t), 0);
+    const double middle = (boxTop + boxBottom) / 2, right = side + boxWidth, centre = side + boxWidth / 2;
+    w.DrawRect(f(side), f(boxTop), f(boxWidth), f(boxBottom - boxTop), 2, 0, 255);
+    for (const double end : {boxTop, boxBottom})
+      w.DrawPolyline({side * kPt, end * kPt, right * kPt, end * kPt, centre * kPt, middle * kPt, side * kPt, end * kPt},
+                     4 | 2);
+  });
   const PageRaster bare(pdf, 1, dpi, PageRaster::Text::LeftOut);
   ASSERT_TRUE(bare.ok()) << bare.error();
   const int x = static_cast<int>(std::lround(side * kPt * dpi)), x1 = x - 39, x2 = x + 39;
@@ -902,10 +908,7 @@ TEST_F(PageJudgeFinds, TheScalesTopLabelIsReadAtAThickTopLineItsTickIsOneWith) {
     const double foot = edge + figures + kPt;
     w.DrawLine(f(xR), f(foot), f(xR + 0.08), f(foot), 0);
     w.EndDoc();
-    const DocumentFaults found = judgeDocument({"the page", pdf, false, body, body, {}, {}, {}, {}}, home.path());
-    const std::vector<std::string> nearer = faultsWith(found, " stands nearer the tick of ");
-    EXPECT_EQ(nearer.size(), c.found ? 1u : 0u) << joined(found.faults);
-    if (c.found && !nearer.empty()) EXPECT_NE(nearer[0].find("label \"35\""), std::string::npos) << nearer[0];
+    expectLabelNearerAnotherTick(pdf, body, c.found, "35");
   }
 }
 
@@ -941,31 +944,24 @@ TEST_F(PageJudgeFinds, TheScalesTopLabelIsReadAtTheLineThoughAThinLayersTicksMer
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const fs::path pdf = home.path() / "top-label-by-a-thin-layer.pdf";
-    veDAD w;
-    w.BeginDoc(pdf.string());
-    w.SetScale(1, 0);
-    w.SetPaperSize(255, f(421), f(596));
-    w.BeginPage(0);
-    w.SetLineWidth(f(0.9));
-    for (const double y : {lineTop, lineBottom}) w.DrawLine(f(xL), f(y), f(body.right / kPt), f(y), 0);
-    for (const double x : {xL, xR, next}) w.DrawLine(f(x), f(200), f(x), f(lineBottom), 0);
-    const auto tick = [&](double y, double length) { w.DrawLine(f(xR), f(y), f(xR - length), f(y), 0); };
-    for (int metre = 0; metre <= 30; ++metre) tick(first + metre * perMetre, metre % 5 ? 2.476 : 4.953);
-    for (const double y : {236.751, 237.673}) tick(y, 4.953);
-    w.DrawRect(f(xR), f(240.328), f(14.859), f(2.813), 2, 0, 255);
-    w.DrawRect(f(xR), f(240.328), f(7.429), f(2.813), 4 | 2, 0, 255);
-    w.SetFontSize(7);
-    const double height = w.TextHeight() / kPt, figures = w.FiguresMiddle() / kPt;
-    const auto label = [&](double top, const std::string& text) {
-      w.DrawTextBox(f(xL), f(top), f(xR - 7 - xL), f(height), text, 8 | 2, 1, 0, 255);
-    };
-    for (int metre = 5; metre <= 30; metre += 5) label(first + metre * perMetre - figures, std::to_string(metre));
-    label(lineTop + 0.45 + c.labelLower, "0");
-    w.EndDoc();
-    const DocumentFaults found = judgeDocument({"the page", pdf, false, body, body, {}, {}, {}, {}}, home.path());
-    const std::vector<std::string> nearer = faultsWith(found, " stands nearer the tick of ");
-    EXPECT_EQ(nearer.size(), c.found ? 1u : 0u) << joined(found.faults);
-    if (c.found && !nearer.empty()) EXPECT_NE(nearer[0].find("label \"0\""), std::string::npos) << nearer[0];
+    drawnPage(pdf, 421 * kPt, 596 * kPt, [&](veDAD& w) {
+      w.SetLineWidth(f(0.9));
+      for (const double y : {lineTop, lineBottom}) w.DrawLine(f(xL), f(y), f(body.right / kPt), f(y), 0);
+      for (const double x : {xL, xR, next}) w.DrawLine(f(x), f(200), f(x), f(lineBottom), 0);
+      const auto tick = [&](double y, double length) { w.DrawLine(f(xR), f(y), f(xR - length), f(y), 0); };
+      for (int metre = 0; metre <= 30; ++metre) tick(first + metre * perMetre, metre % 5 ? 2.476 : 4.953);
+      for (const double y : {236.751, 237.673}) tick(y, 4.953);
+      w.DrawRect(f(xR), f(240.328), f(14.859), f(2.813), 2, 0, 255);
+      w.DrawRect(f(xR), f(240.328), f(7.429), f(2.813), 4 | 2, 0, 255);
+      w.SetFontSize(7);
+      const double height = w.TextHeight() / kPt, figures = w.FiguresMiddle() / kPt;
+      const auto label = [&](double top, const std::string& text) {
+        w.DrawTextBox(f(xL), f(top), f(xR - 7 - xL), f(height), text, 8 | 2, 1, 0, 255);
+      };
+      for (int metre = 5; metre <= 30; metre += 5) label(first + metre * perMetre - figures, std::to_string(metre));
+      label(lineTop + 0.45 + c.labelLower, "0");
+    });
+    expectLabelNearerAnotherTick(pdf, body, c.found, "0");
   }
 }
 
@@ -1002,29 +998,22 @@ TEST_F(PageJudgeFinds, ALabelOnTicksTheRenderMergesIntoABandReadsAtItsOwn) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const fs::path pdf = home.path() / "ticks-in-a-band.pdf";
-    veDAD w;
-    w.BeginDoc(pdf.string());
-    w.SetScale(1, 0);
-    w.SetPaperSize(255, 8.5f, 11);
-    w.BeginPage(0);
-    w.SetLineWidth(f(0.9 * kPt));
-    for (const double y : {lineTop, lineBottom}) w.DrawLine(f(body.left), f(y), f(body.right), f(y), 0);
-    for (const double x : {xL, xR, 2.0}) w.DrawLine(f(x), f(lineTop), f(x), f(lineBottom), 0);
-    const auto tick = [&](double y, double length) { w.DrawLine(f(xR - length), f(y), f(xR), f(y), 0); };
-    w.SetFontSize(7);
-    const double height = w.TextHeight(), figures = w.FiguresMiddle();
-    const auto label = [&](double y, const std::string& text) {
-      w.DrawTextBox(f(xL), f(y - figures), f(xR - 0.12 - xL), f(height), text, 32 | 2, 1, 0, 255);
-    };
-    for (int foot = 1; foot < 15; ++foot) tick(yOf(foot), foot % 5 ? 0.05 : 0.1);
-    for (const int foot : {2, 4, 6, 8, 12, 14}) label(yOf(foot), std::to_string(foot));
-    for (const double off : {-0.804 * kPt, 1.206 * kPt}) tick(yOf(10) + off, 0.1);
-    label(yOf(10) + c.labelOff, "10");
-    w.EndDoc();
-    const DocumentFaults found = judgeDocument({"the page", pdf, false, body, body, {}, {}, {}, {}}, home.path());
-    const std::vector<std::string> nearer = faultsWith(found, " stands nearer the tick of ");
-    EXPECT_EQ(nearer.size(), c.found ? 1u : 0u) << joined(found.faults);
-    if (c.found && !nearer.empty()) EXPECT_NE(nearer[0].find("label \"10\""), std::string::npos) << nearer[0];
+    drawnPage(pdf, 8.5, 11, [&](veDAD& w) {
+      w.SetLineWidth(f(0.9 * kPt));
+      for (const double y : {lineTop, lineBottom}) w.DrawLine(f(body.left), f(y), f(body.right), f(y), 0);
+      for (const double x : {xL, xR, 2.0}) w.DrawLine(f(x), f(lineTop), f(x), f(lineBottom), 0);
+      const auto tick = [&](double y, double length) { w.DrawLine(f(xR - length), f(y), f(xR), f(y), 0); };
+      w.SetFontSize(7);
+      const double height = w.TextHeight(), figures = w.FiguresMiddle();
+      const auto label = [&](double y, const std::string& text) {
+        w.DrawTextBox(f(xL), f(y - figures), f(xR - 0.12 - xL), f(height), text, 32 | 2, 1, 0, 255);
+      };
+      for (int foot = 1; foot < 15; ++foot) tick(yOf(foot), foot % 5 ? 0.05 : 0.1);
+      for (const int foot : {2, 4, 6, 8, 12, 14}) label(yOf(foot), std::to_string(foot));
+      for (const double off : {-0.804 * kPt, 1.206 * kPt}) tick(yOf(10) + off, 0.1);
+      label(yOf(10) + c.labelOff, "10");
+    });
+    expectLabelNearerAnotherTick(pdf, body, c.found, "10");
   }
 }
 
@@ -1097,11 +1086,7 @@ TEST_F(PageJudgeFinds, ALabelsTickBesideABoxRunningOnPastTheScaleIsItsOwn) {
     if (c.crossed) drawCrossedBoxes(w, xR, 0.3, boxTop, boxHeight);
     else w.DrawRect(f(xR), f(boxTop[0]), 0.3f, f(boxHeight[0]), 4 | 2, 0, 255);
     w.EndDoc();
-    const DocumentFaults found = judgeDocument({"the page", pdf, false, body, body, {}, {}, {}, {}}, home.path());
-    const std::vector<std::string> nearer = faultsWith(found, " stands nearer the tick of ");
-    EXPECT_EQ(nearer.size(), c.found ? 1u : 0u) << joined(found.faults);
-    const std::string text = "label \"" + MiscExtends::FormatNumber(c.boundary) + "\"";
-    if (c.found && !nearer.empty()) EXPECT_NE(nearer[0].find(text), std::string::npos) << nearer[0];
+    expectLabelNearerAnotherTick(pdf, body, c.found, MiscExtends::FormatNumber(c.boundary));
   }
 }
 
