@@ -617,9 +617,7 @@ std::vector<clsFenceLog::Heading> clsFenceLog::headings(const StripFrame& frame)
   const std::vector<Box> wells = wellColumns(frame);
   for (std::size_t i = 0; i < result.size(); ++i) {
     Heading& h = result[i];
-    if (h.text.box.right - h.text.box.left <= frame.dataWidth && h.text.box.left >= h.columnLeft &&
-        h.text.box.right <= h.columnLeft + frame.dataWidth)
-      continue;
+    if (h.text.box.left >= h.columnLeft && h.text.box.right <= h.columnLeft + frame.dataWidth) continue;
     bool crowded = std::any_of(wells.begin(), wells.end(), [&](const Box& w) {
       return w.left != h.columnLeft && meets(h.text.box, w);
     });
