@@ -1,6 +1,7 @@
 #include "model/XmlFile.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 
 #include <functional>
@@ -185,6 +186,10 @@ std::size_t firstNonUtf8Byte(std::string_view bytes) {
   const std::size_t n = bytes.size();
   std::size_t i = 0;
   while (i < n) {
+    // Project files are mostly ASCII: eight bytes at a time while no byte has its high bit.
+    std::uint64_t eight = 0;
+    while (i + 8 <= n && (std::memcpy(&eight, p + i, 8), (eight & 0x8080808080808080ull) == 0)) i += 8;
+    if (i >= n) break;
     const unsigned char c = p[i];
     if (c < 0x80) {
       ++i;
