@@ -28,6 +28,7 @@
 #include "template/clsTemplateData.h"
 #include "ui/controls/Statusbar.h"
 #include "ui/controls/ZtListBox.h"
+#include "ui/controls/ZtTextField.h"
 #include "ui/controls/ituneslist.h"
 #include "ui/logwindow/Backups.h"
 #include "ui/logwindow/LogExport.h"
@@ -241,6 +242,9 @@ bool frmLog::finishTypedEntry() {
   bool kept = true;
   for (ZtListBox* list : {lbLayers, lbWater, lbSamples, lbImages, lbRecoveries, lbPipe, lbSlotted, lbBackfill, lbLabels})
     if (list && !list->FinishEditing()) kept = false;
+  if (tfOffset && !finishHeaderNumber(*tfOffset, offsetEdit_, &LogData::PrintedOffset, "Log Offset")) kept = false;
+  if (tfFirstTick && !finishHeaderNumber(*tfFirstTick, firstTickEdit_, &LogData::FirstTick, "First Tick At"))
+    kept = false;
   return kept;
 }
 

@@ -201,6 +201,54 @@ TEST_F(TypedNumbers, EveryNumberCellOfEveryGridTakesEitherDecimalMarkAndRefusesT
   EXPECT_EQ(savedAttribute(saved, "Dataset/Water/Data[1]", "Text"), "AW 3/12/24");
 }
 
+// Log Offset and First Tick At beside the header: typed into as a user does and left with Tab,
+// "1,5" is shown and saved as 1.5; a word is refused, naming the field, the number kept; a word
+// still in the field when Ctrl+S is pressed is refused before anything is saved.
+TEST_F(TypedNumbers, TheHeaderNumberFieldsTakeEitherMarkAndRefuseAWord) {
+  const fs::path file = openFile();
+  struct Field {
+    ZtTextField* frmLog::*edit;
+    const char* name;
+    const char* attribute;
+  };
+  const Field fields[] = {{&frmLog::tfOffset, "Log Offset", "PrintedOffset"},
+                          {&frmLog::tfFirstTick, "First Tick At", "FirstTick"}};
+  for (const Field& f : fields) {
+    SCOPED_TRACE(f.name);
+    QLineEdit* edit = w->*f.edit;
+    dialogs.messages.clear();
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, "1,5");
+    QTest::keyClick(edit, Qt::Key_Tab);
+    EXPECT_TRUE(dialogs.messages.empty()) << dialogs.messages.front();
+    EXPECT_EQ(edit->text().toStdString(), "1.5");
+
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, "abc");
+    QTest::keyClick(edit, Qt::Key_Tab);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0], refused(f.name, "abc", "1.5"));
+    EXPECT_EQ(edit->text().toStdString(), "1.5");
+
+    dialogs.messages.clear();
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, "1.234,5");
+    QTest::keyClick(edit, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0], refused(f.name, "1.234,5", "1.5"));
+    EXPECT_TRUE(w->ContentsChanged()) << "nothing was saved";
+  }
+  dialogs.messages.clear();
+  QTest::keyClick(w->tfFirstTick, Qt::Key_S, Qt::ControlModifier);
+  EXPECT_TRUE(dialogs.messages.empty()) << dialogs.messages.front();
+  EXPECT_FALSE(w->ContentsChanged()) << "Ctrl+S saved";
+  EXPECT_EQ(savedAttribute(file, "Dataset", "PrintedOffset"), "1.5");
+  EXPECT_EQ(savedAttribute(file, "Dataset", "FirstTick"), "1.5");
+}
+
 // The Soil Layer Input: a word typed as a layer's Top is refused at Next, the layer keeping its
 // top and the window staying on it, so neither it nor the layers after it are rewritten; a
 // decimal comma is taken. The four tops are saved as 0.5|3.5|7|12.
