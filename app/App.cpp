@@ -212,8 +212,7 @@ void App::Close() {
   // Whatever cannot be deleted stays, with the folders that lead to it; quitting goes on
   // regardless and says nothing.
   try {
-    const fs::path folder = qv::appState().fTemporaryFolder;
-    if (!folder.empty()) qv::removePrivateFolder(folder);
+    qv::removeTemporaryFolder();
   } catch (...) {
   }
   UpdateInitiater.reset();
