@@ -191,6 +191,8 @@ void frmLog::buildControls() {
   // apart from each other, and each shows whole as its row's tooltip.
   lbTemplates->setTextElideMode(Qt::ElideMiddle);
   lbTemplates->model().setTextToolTips(true);
+  // Choosing a template changes the log; the keys only look through the list until Return.
+  lbTemplates->keyChoice = ituneslist::KeyChoice::Highlight;
   SmartSplitter1 = place(new SmartSplitter(content), content, none, "SmartSplitter1", 150, 0, 10, 620, L | T | B);
   SmartSplitter1->DisableLiveDrag = true;
   SmartSplitter2->DisableLiveDrag = false;
