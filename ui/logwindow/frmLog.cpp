@@ -88,8 +88,8 @@ std::function<int()>& frmLog::availableScreenHeight = *new std::function<int()>(
   return screen ? screen->availableGeometry().height() : 800;
 });
 
-std::function<bool(clsFileData&, clsTemplateData&, bool)>& frmLog::fenceDialog() {
-  static std::function<bool(clsFileData&, clsTemplateData&, bool)> dialog;
+std::function<frmLog::FenceAnswer(clsFileData&, clsTemplateData&, bool)>& frmLog::fenceDialog() {
+  static std::function<FenceAnswer(clsFileData&, clsTemplateData&, bool)> dialog;
   return dialog;
 }
 
@@ -518,7 +518,8 @@ bool frmLog::askUnsavedChanges() {
   switch (qv::dialogs().ask(q)) {
     case qv::DialogButton::Action:
       if (FileSave()) return true;
-      qv::dialogs().showMessage("Your data was not saved, please try again.", qv::MessageKind::Error);
+      // A save the user cancelled loses nothing: the window stays as it was, and says nothing.
+      if (!saveCancelled_) qv::dialogs().showMessage("Your data was not saved, please try again.", qv::MessageKind::Error);
       return false;
     case qv::DialogButton::Alternate:
       setContentsChanged(false);

@@ -692,8 +692,20 @@ TEST_F(Documents, DiscardThenCancelKeepsTheEdits) {
 TEST_F(Documents, CloseAsksAndAFailedSaveKeepsTheWindowOpen) {
   frmLog* w = window();
   w->setContentsChanged(true);
-  dialogs.answer("Save Changes");  // then the save dialog is cancelled
+  // The save dialog cancelled: nothing failed, so nothing is said, and the window stays.
+  dialogs.answer("Save Changes");
   EXPECT_FALSE(w->close());
+  EXPECT_TRUE(dialogs.messages.empty()) << dialogs.messages.front();
+  EXPECT_TRUE(w->windowTitle().endsWith(" *"));
+  // A save that fails (a folder that cannot be written) says so after its own message.
+  fs::create_directories(home / "locked");
+  {
+    ReadOnlyGuard guard(home / "locked");
+    if (!guard.effective()) GTEST_SKIP() << "cannot make a folder read-only here";
+    dialogs.answer("Save Changes");
+    dialogs.answerFile(home / "locked" / "Site.qv4");
+    EXPECT_FALSE(w->close());
+  }
   EXPECT_EQ(dialogs.messages.back(), "Your data was not saved, please try again.");
   EXPECT_TRUE(w->windowTitle().endsWith(" *"));
   dialogs.answer("Discard Changes");
