@@ -188,8 +188,8 @@ class frmLog : public QMainWindow {
 
   // ---- documents ----
   virtual void FileNew();
-  // The open log window that shows this file (the same file, also under another name or through
-  // a link), other than except; null when none does.
+  // The open (shown) log window that shows this file (the same file, also under another name or
+  // through a link), other than except; null when none does.
   static frmLog* windowShowing(const std::filesystem::path& file, const frmLog* except = nullptr);
   // Shows the window in front of the others, with the keyboard.
   void bringForward();

@@ -99,8 +99,8 @@ frmLog* frmLog::windowShowing(const fs::path& file, const frmLog* except) {
   for (QWidget* top : QApplication::topLevelWidgets()) {
     auto* w = qobject_cast<frmLog*>(top);
     if (!w || w == except || !w->f) continue;
-    // A window that was closed is only waiting to be deleted.
-    if (w->testAttribute(Qt::WA_DeleteOnClose) && !w->isVisible()) continue;
+    // A window that was closed (hidden, or waiting to be deleted) shows nothing any more.
+    if (!w->isVisible()) continue;
     std::error_code same;
     if (fs::equivalent(*w->f, file, same)) return w;
     // A file that is not on disk (deleted since) is told by its name.
