@@ -129,7 +129,8 @@ void App::Startup() {
   qv::installMaterialLibrarySource();
   frmLog::fenceDialog() = [](clsFileData& project, clsTemplateData& tmpl, bool printMode) {
     frmFence window;
-    return window.Display(project, tmpl, printMode);
+    const bool print = window.Display(project, tmpl, printMode);
+    return frmLog::FenceAnswer(print, window.settingsEdited());
   };
   patternManager = [](clsPatternDefinitions& library, const std::vector<std::string>& hatches, int type) {
     frmPatternManager window;
@@ -187,13 +188,16 @@ void App::NewDocument() {
 namespace {
 
 void tellMissing(const fs::path& file) {
-  qv::dialogs().showMessage(QUrl::fromLocalFile(q(file.string())).toString().toStdString() + " does not exist.",
-                            qv::MessageKind::Error);
+  qv::dialogs().showMessage(qv::doesNotExist(file), qv::MessageKind::Error);
 }
 
 }  // namespace
 
 void App::OpenDocument(const fs::path& file) {
+  if (frmLog* showing = frmLog::windowShowing(file)) {
+    showing->bringForward();
+    return;
+  }
   frmLog* target = ActiveWindow ? ActiveWindow.data() : newLogWindow();
   if (fs::exists(file)) target->FileOpen(file, "");
   else tellMissing(file);
@@ -212,8 +216,7 @@ void App::Close() {
   // Whatever cannot be deleted stays, with the folders that lead to it; quitting goes on
   // regardless and says nothing.
   try {
-    const fs::path folder = qv::appState().fTemporaryFolder;
-    if (!folder.empty()) qv::removePrivateFolder(folder);
+    qv::removeTemporaryFolder();
   } catch (...) {
   }
   UpdateInitiater.reset();

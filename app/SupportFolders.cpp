@@ -256,12 +256,13 @@ void SetupFolders(AppState& state) {
 
 void ResetTemporaryFolder(AppState& state) {
   // The system's temporary folder first (the base layer's private folder there), then a private
-  // "quorvix_temp" on the Desktop, then in Documents.
+  // "quorvix_temp" on the Desktop, then in Documents; in each, this copy's own folder.
   const SpecialFolder places[] = {SpecialFolder::Temporary, SpecialFolder::Desktop, SpecialFolder::Documents};
   for (SpecialFolder place : places) {
-    state.fTemporaryFolder = place == SpecialFolder::Temporary ? fs::path() : specialFolder(place) / "quorvix_temp";
     try {
-      temporaryFolder();
+      state.fTemporaryFolder.clear();
+      if (place == SpecialFolder::Temporary) temporaryFolder();
+      else temporaryFolderIn(specialFolder(place) / "quorvix_temp");
       return;
     } catch (const std::exception&) {
     }

@@ -25,4 +25,6 @@ Dialogs* current = nullptr;
 Dialogs& dialogs() { return current ? *current : silentDialogs; }
 void setDialogs(Dialogs* implementation) { current = implementation; }
 
+std::string doesNotExist(const std::filesystem::path& file) { return file.string() + " does not exist."; }
+
 }  // namespace qv

@@ -66,4 +66,7 @@ Dialogs& dialogs();
 // Installs an implementation (not owned); nullptr restores the silent default.
 void setDialogs(Dialogs* implementation);
 
+// The sentence that tells the user a file asked for is not there, naming it by its path.
+std::string doesNotExist(const std::filesystem::path& file);
+
 }  // namespace qv

@@ -2,7 +2,8 @@
 // is emptied and removed, also when something in it resists; what truly cannot be deleted stays
 // (with the folders that hold it) and everything else goes, without a message and without
 // stopping the quit. A folder under the temporary folder's name that is not the program's own is
-// not emptied.
+// not emptied. Two copies of the program running at once each keep a folder of their own, and
+// each removes only its own.
 #include <grp.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -10,6 +11,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QProcess>
 #include <QTimer>
 
 #include <algorithm>
@@ -89,6 +91,54 @@ TEST_F(Quit, EmptiesAndRemovesTheTemporaryFolder) {
   EXPECT_FALSE(fs::exists(fs::symlink_status(temp)));
   EXPECT_EQ(readFile(outside), "keep me");
   EXPECT_TRUE(dialogs.messages.empty());
+}
+
+// A second copy of the program prints while this one runs; whichever quits first leaves the
+// other's printed PDF where its viewer may still have it open, and removes its own folder. The
+// folder the copies share for the user goes with the last of them.
+TEST_F(Quit, EachCopyRemovesOnlyItsOwnFolder) {
+  for (const bool thisCopyFirst : {true, false}) {
+    SCOPED_TRACE(thisCopyFirst ? "this copy quits first" : "the other copy quits first");
+    if (!thisCopyFirst) {
+      app().SetupFolders();
+      temp = appState().fTemporaryFolder;
+    }
+    const fs::path shared = temp.parent_path();
+    writeFile(temp / "Output_20240305_140307.pdf", "%PDF-1.4 this copy's");
+
+    QProcess other;
+    other.start(QStringLiteral(QV_SECOND_COPY), {"print"});
+    ASSERT_TRUE(other.waitForStarted());
+    while (!other.canReadLine() && other.state() == QProcess::Running) other.waitForReadyRead(60000);
+    const fs::path printed = other.readLine().trimmed().toStdString();
+    ASSERT_TRUE(fs::exists(printed)) << other.readAllStandardError().toStdString();
+    EXPECT_NE(printed.parent_path(), temp);
+    EXPECT_EQ(printed.parent_path().parent_path(), shared);
+    EXPECT_EQ(fs::status(printed.parent_path()).permissions(), fs::perms::owner_all);
+    EXPECT_EQ(fs::status(shared).permissions(), fs::perms::owner_all);
+
+    auto otherQuits = [&] {
+      other.write("quit\n");
+      other.closeWriteChannel();
+      ASSERT_TRUE(other.waitForFinished(60000));
+      EXPECT_EQ(other.readAllStandardOutput().trimmed().toStdString(), "gone");
+    };
+    if (thisCopyFirst) {
+      quitFromTheMenu();
+      EXPECT_FALSE(fs::exists(temp));
+      EXPECT_EQ(readFile(printed), "%PDF-1.4 printed by the second copy\n");
+      otherQuits();
+    } else {
+      otherQuits();
+      EXPECT_FALSE(fs::exists(printed));
+      EXPECT_EQ(readFile(temp / "Output_20240305_140307.pdf"), "%PDF-1.4 this copy's");
+      quitFromTheMenu();
+      EXPECT_FALSE(fs::exists(temp));
+    }
+    EXPECT_FALSE(fs::exists(printed.parent_path()));
+    EXPECT_FALSE(fs::exists(shared));
+    EXPECT_TRUE(dialogs.messages.empty());
+  }
 }
 
 // An item that truly cannot be deleted (immutable, as root ignores permission bits) keeps itself

@@ -70,10 +70,11 @@ TEST_F(Recents, EightEntriesAreAllShownAndTheNextSaveKeepsFive) {
 }
 
 TEST_F(Recents, AMissingFileIsReportedAndStaysInTheList) {
-  app().AddToOpenRecents(p("gone.qv4"), 0);
+  app().AddToOpenRecents(p("gone report ü.qv4"), 0);
   MenuBar1::instance().FileOpenRecents->actions().front()->trigger();
+  // Named by its path as it is, blanks and letters included, as the other messages name files.
   ASSERT_EQ(dialogs.messages.size(), 1u);
-  EXPECT_EQ(dialogs.messages[0], "file://" + p("gone.qv4") + " does not exist.");
+  EXPECT_EQ(dialogs.messages[0], p("gone report ü.qv4") + " does not exist.");
   EXPECT_TRUE(app().logWindows().empty());
   EXPECT_EQ(readRecentFiles(appState().fRecent).size(), 1u);
 }

@@ -65,7 +65,7 @@ TEST_F(StartWithADocument, TheWindowOfAFailedOpenKeepsWhatIsTypedAndSavesIt) {
        nullptr, "The data file could not be opened. The file \"$/locked.qv4\" cannot be opened: Permission denied."},
       {"a file that is not a project", "page.qv4", "<Template><Page/></Template>", false, nullptr,
        "The data file could not be opened. The file \"page.qv4\" is not a project file."},
-      {"a file that is not there", "missing.qv4", "", false, nullptr, "file://$/missing.qv4 does not exist."},
+      {"a file that is not there", "missing.qv4", "", false, nullptr, "$/missing.qv4 does not exist."},
       {"an older file not converted", "old.qvx", "<Document><Dataset Label=\"A\"/></Document>", false, "Do not open",
        ""},
   };

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <set>
 #include <system_error>
 
@@ -49,10 +50,22 @@ TEST_F(TemporaryFolderTest, IsCreatedPrivate) {
   EXPECT_EQ(temporaryFolder(), dir_ / "quorvix_temp");
   EXPECT_EQ(modeOf(dir_ / "quorvix_temp"), 0700u);
 
+  // Unset, it is this running copy's own folder inside the user's "quorvix_temp-<user id>" of the
+  // system's temporary folder, both private; the same one on every later call.
+  const std::string oldTmp = std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "";
+  ::setenv("TMPDIR", dir_.path().c_str(), 1);
   appState().fTemporaryFolder.clear();
   fs::path folder = temporaryFolder();
-  EXPECT_EQ(folder.filename().string(), "quorvix_temp-" + std::to_string(::geteuid()));
+  EXPECT_EQ(folder.parent_path(), dir_ / ("quorvix_temp-" + std::to_string(::geteuid())));
+  EXPECT_EQ(folder.filename().string().rfind(std::to_string(::getpid()) + "-", 0), 0u) << folder;
   EXPECT_EQ(modeOf(folder), 0700u);
+  EXPECT_EQ(modeOf(folder.parent_path()), 0700u);
+  appState().fTemporaryFolder.clear();
+  EXPECT_EQ(temporaryFolder(), folder);
+  EXPECT_TRUE(removeTemporaryFolder());
+  EXPECT_FALSE(fs::exists(folder.parent_path()));
+  if (oldTmp.empty()) ::unsetenv("TMPDIR");
+  else ::setenv("TMPDIR", oldTmp.c_str(), 1);
 }
 
 // A name that someone else holds is never used: another user's folder, a folder others may
@@ -100,6 +113,28 @@ TEST_F(TemporaryFolderTest, RefusesAFolderThatIsNotPrivate) {
     fs::path file = newTemporaryFile("~", ".pdf");
     EXPECT_EQ(file.parent_path(), folder);
   }
+  EXPECT_TRUE(namesIn(victim).empty());
+
+  // The same holds for the folder every copy of the user's shares: this copy's own folder goes
+  // into a fresh private one, never into what was planted under the shared name.
+  const std::string oldTmp = std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("shared folder ") + c.what);
+    const fs::path tmp = dir_ / (std::string("tmp_") + std::to_string(&c - cases.data()));
+    fs::create_directory(tmp);
+    ::setenv("TMPDIR", tmp.c_str(), 1);
+    const fs::path planted = tmp / ("quorvix_temp-" + std::to_string(::geteuid()));
+    c.plant(planted);
+    appState().fTemporaryFolder.clear();
+    fs::path folder = temporaryFolder();
+    EXPECT_NE(folder.parent_path(), planted);
+    EXPECT_EQ(modeOf(folder), 0700u);
+    EXPECT_EQ(modeOf(folder.parent_path()), 0700u);
+    EXPECT_EQ(newTemporaryFile("~", ".pdf").parent_path(), folder);
+    EXPECT_TRUE(removeTemporaryFolder());
+  }
+  if (oldTmp.empty()) ::unsetenv("TMPDIR");
+  else ::setenv("TMPDIR", oldTmp.c_str(), 1);
   EXPECT_TRUE(namesIn(victim).empty());
 }
 

@@ -1,7 +1,6 @@
 #include "ui/controls/ControlServices.h"
 
 #include <QAction>
-#include <QUrl>
 
 #include "base/Dialogs.h"
 
@@ -25,8 +24,5 @@ void ControlServices::OpenFile(const std::filesystem::path& file) {
     return;
   }
   std::error_code error;
-  if (!std::filesystem::exists(file, error)) {
-    QString url = QUrl::fromLocalFile(QString::fromStdString(file.string())).toString();
-    qv::dialogs().showMessage(url.toStdString() + " does not exist.", qv::MessageKind::Error);
-  }
+  if (!std::filesystem::exists(file, error)) qv::dialogs().showMessage(qv::doesNotExist(file), qv::MessageKind::Error);
 }

@@ -1,6 +1,7 @@
 #include "ui/controls/ituneslist.h"
 
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QPainter>
 
 #include "ui/controls/NameElision.h"
@@ -10,6 +11,8 @@ ituneslist::ituneslist(QWidget* parent) : FwListBox(parent) {
   listFont.setPointSize(14);
   listFont.setBold(true);
   setFont(listFont);
+  // Tab leaves the list instead of stepping through its rows.
+  setTabKeyNavigation(false);
   setHasHeading(false);
   auto forget = [this] { elided_.clear(); };
   connect(&model(), &QAbstractItemModel::rowsInserted, this, forget);
@@ -35,6 +38,7 @@ void ituneslist::HidePlaces() {
 }
 
 void ituneslist::ShowPlaces() {
+  highlighted_ = -1;
   int remembered = ListIndex();
   DeleteAllRows();
   AddRow(mainTitle);
@@ -77,7 +81,79 @@ bool ituneslist::CellBackgroundPaint(QPainter& g, int row, int, const QRect& cel
   } else if (row < RowCount() && Selected(row)) {
     SelectGradient(g, cell.width(), cell.height());
   }
+  if (row == highlighted_ && row < RowCount()) {
+    g.save();
+    g.setPen(QPen(QColor(0, 117, 215), 2));
+    g.setBrush(Qt::NoBrush);
+    g.drawRect(QRectF(1, 1, cell.width() - 2, cell.height() - 2));
+    g.restore();
+  }
   return true;
+}
+
+int ituneslist::stepTarget(int key, int row) const {
+  const int first = 1;
+  const int last = LastIndex();
+  if (last < first || !ShowList) return -1;
+  switch (key) {
+    case Qt::Key_Up:
+      return row <= first ? first : row - 1;
+    case Qt::Key_Down:
+      return row < first ? first : row >= last ? last : row + 1;
+    case Qt::Key_Home:
+      return first;
+    case Qt::Key_End:
+      return last;
+    default:
+      return -1;
+  }
+}
+
+void ituneslist::setHighlighted(int row) {
+  if (row == highlighted_) return;
+  highlighted_ = row;
+  viewport()->update();
+}
+
+void ituneslist::keyPressEvent(QKeyEvent* event) {
+  if (!isEnabled() || event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+    event->ignore();
+    return;
+  }
+  const int key = event->key();
+  const bool choose = key == Qt::Key_Return || key == Qt::Key_Enter;
+  if (keyChoice == KeyChoice::Highlight && key == Qt::Key_Escape && highlighted_ >= 0) {
+    setHighlighted(-1);
+    event->accept();
+    return;
+  }
+  const bool highlighting = keyChoice == KeyChoice::Highlight;
+  const int from = highlighting && highlighted_ >= 0 ? highlighted_ : ListIndex();
+  const int target = highlighting && choose ? from : stepTarget(key, from);
+  // Any other key (letters, Tab, Escape) is not the list's: it goes on to the window.
+  if (target < 1) {
+    event->ignore();
+    return;
+  }
+  event->accept();
+  scrollTo(model().index(target, 0));
+  if (highlighting && !choose) {
+    setHighlighted(target == ListIndex() ? -1 : target);
+    return;
+  }
+  setHighlighted(-1);
+  // Enter chooses the selected entry again, as a click on it would; a step that stays put does
+  // nothing.
+  if (!choose && target == ListIndex()) return;
+  PreviousRow = ListIndex();
+  setListIndex(target);
+  viewport()->update();
+  CellClick(target, 0, 0, 0);
+}
+
+void ituneslist::focusOutEvent(QFocusEvent* event) {
+  setHighlighted(-1);
+  FwListBox::focusOutEvent(event);
 }
 
 QString ituneslist::ElidedText(int row, int column, const QFont& font, int width) const {
@@ -129,6 +205,7 @@ bool ituneslist::MouseDown(int x, int y) {
   if (row == -1) return false;
   PreviousRow = ListIndex();
   setListIndex(row);
+  setHighlighted(-1);
   viewport()->update();
   return false;
 }

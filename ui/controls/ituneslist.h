@@ -4,6 +4,12 @@
 // the selected entry is a vertical gradient bar, blue while the window is active and the list
 // enabled, grey otherwise. Presses on the title are swallowed; an entry row is selected as soon as
 // the mouse goes down on it, and the selection before that press is kept in PreviousRow.
+//
+// Up, Down, Home and End step through the entries, never onto the title. How a step counts is
+// the list's keyChoice: Select makes the entry stepped to the selected one and raises CellClick
+// for it, as a click would; Highlight only moves a highlight (a frame around the entry), and
+// Return or Enter then chooses the highlighted entry as a click does, while Escape takes the
+// highlight back to the selected entry.
 #pragma once
 
 #include <cstdint>
@@ -26,6 +32,10 @@ class ituneslist : public FwListBox {
   std::vector<std::string> values;
   bool ShowList = true;
   std::int64_t PreviousRow = 0;
+  enum class KeyChoice { Select, Highlight };
+  KeyChoice keyChoice = KeyChoice::Select;
+  // The entry the keys have highlighted, or -1 when the highlight is on the selected entry.
+  int HighlightedRow() const { return highlighted_; }
 
   explicit ituneslist(QWidget* parent = nullptr);
 
@@ -46,7 +56,15 @@ class ituneslist : public FwListBox {
   void DoubleClick() override;
   bool MouseDown(int x, int y) override;
 
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+
  private:
+  // Where a key steps to from row: the row of the entry, or -1 when the key is not a step.
+  int stepTarget(int key, int row) const;
+  void setHighlighted(int row);
+  int highlighted_ = -1;
   // The shortened entries of the last paint, for the width and font they were made for; any
   // change of the rows forgets them.
   mutable std::vector<QString> elided_;

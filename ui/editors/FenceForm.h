@@ -24,6 +24,7 @@ struct LogRow {
   std::string EW;
   bool OnPlan = true;
   bool OnFence = true;
+  bool operator==(const LogRow&) const = default;
 };
 
 struct FenceForm {
@@ -102,6 +103,8 @@ struct FenceForm {
   // The fence key's box, never shown: its values pass through the window unchanged.
   bool cbFenceKey = true;
   std::string FenceKeyULX, FenceKeyULY, FenceKeyLRX, FenceKeyLRY;
+
+  bool operator==(const FenceForm&) const = default;
 };
 
 // The rows of the six data-column pop-ups: a blank (no column), the six kinds of data and the

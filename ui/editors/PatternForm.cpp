@@ -189,7 +189,6 @@ void duplicateHatch(clsHatchDefinitions& library, const std::string& selected, c
   for (std::size_t i = library.Pattern.size(); i-- > 0;) {
     if (!qv::equalsIgnoreCase(library.Pattern[i]->Name, selected)) continue;
     std::shared_ptr<clsHatch> copy = library.Pattern[i]->GetCopy();
-    copy->Location.clear();
     copy->Name = newName;
     copy->Source = "user";
     library.Pattern.insert(library.Pattern.begin() + static_cast<std::ptrdiff_t>(i), copy);

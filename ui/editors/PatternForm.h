@@ -100,7 +100,8 @@ std::optional<std::string> badLineWeightName(const std::vector<LineWeightRow>& r
 void storeHatch(clsHatchDefinitions& library, const std::shared_ptr<clsHatch>& working, const HatchForm& form,
                 const std::vector<LineWeightRow>& lineWeights);
 
-// Inserts before every hatch named `selected` a copy named `newName` with the source "user".
+// Inserts before every hatch named `selected` a copy named `newName` with the source "user",
+// its location included.
 void duplicateHatch(clsHatchDefinitions& library, const std::string& selected, const std::string& newName);
 // Removes every hatch named `selected`.
 void removeHatch(clsHatchDefinitions& library, const std::string& selected);

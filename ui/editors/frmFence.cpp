@@ -447,6 +447,7 @@ void frmFence::Setup(clsFileData& project, clsTemplateData& tmpl, bool printMode
   // The loading set Left and Scale before the section box's corners; the warning is judged again
   // on everything loaded.
   CheckAxisWarning();
+  formAtOpen_ = readForm();
 }
 
 bool frmFence::Display(clsFileData& project, clsTemplateData& tmpl, bool printMode) {
@@ -457,6 +458,7 @@ bool frmFence::Display(clsFileData& project, clsTemplateData& tmpl, bool printMo
 
 void frmFence::pbOK_Action() {
   hide();
+  edited_ = readForm() != formAtOpen_;
   Update();
   shouldIPrint = true;
   done(QDialog::Accepted);
@@ -464,6 +466,7 @@ void frmFence::pbOK_Action() {
 
 void frmFence::pbCancel_Action() {
   hide();
+  edited_ = readForm() != formAtOpen_;
   // In print mode the edited settings stay with the project even when nothing prints.
   if (showData) UpdateToLogs();
   shouldIPrint = false;

@@ -77,6 +77,8 @@ class frmFence : public QDialog {
   clsTemplateData* TemplateData = nullptr;
   bool mPrinting = false;
   bool shouldIPrint = false;
+  // Whether the user changed a setting in the window before closing it, with either button.
+  bool settingsEdited() const { return edited_; }
   bool showData = false;
   bool showTemplate = false;
 
@@ -186,6 +188,10 @@ class frmFence : public QDialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The form as Setup filled it: what the user changed after that is an edit, what the loading
+  // itself changed (the template's values taken once) is none.
+  fenceform::FenceForm formAtOpen_;
+  bool edited_ = false;
   void buildCoordinates(QWidget* page);
   void buildPrintedData(QWidget* page);
   void buildPageLayout(QWidget* page);

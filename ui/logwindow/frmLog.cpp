@@ -88,8 +88,8 @@ std::function<int()>& frmLog::availableScreenHeight = *new std::function<int()>(
   return screen ? screen->availableGeometry().height() : 800;
 });
 
-std::function<bool(clsFileData&, clsTemplateData&, bool)>& frmLog::fenceDialog() {
-  static std::function<bool(clsFileData&, clsTemplateData&, bool)> dialog;
+std::function<frmLog::FenceAnswer(clsFileData&, clsTemplateData&, bool)>& frmLog::fenceDialog() {
+  static std::function<FenceAnswer(clsFileData&, clsTemplateData&, bool)> dialog;
   return dialog;
 }
 
@@ -195,6 +195,8 @@ void frmLog::buildControls() {
   // apart from each other, and each shows whole as its row's tooltip.
   lbTemplates->setTextElideMode(Qt::ElideMiddle);
   lbTemplates->model().setTextToolTips(true);
+  // Choosing a template changes the log; the keys only look through the list until Return.
+  lbTemplates->keyChoice = ituneslist::KeyChoice::Highlight;
   SmartSplitter1 = place(new SmartSplitter(content), content, none, "SmartSplitter1", 150, 0, 10, 620, L | T | B);
   SmartSplitter1->DisableLiveDrag = true;
   SmartSplitter2->DisableLiveDrag = false;
@@ -520,7 +522,8 @@ bool frmLog::askUnsavedChanges() {
   switch (qv::dialogs().ask(q)) {
     case qv::DialogButton::Action:
       if (FileSave()) return true;
-      qv::dialogs().showMessage("Your data was not saved, please try again.", qv::MessageKind::Error);
+      // A save the user cancelled loses nothing: the window stays as it was, and says nothing.
+      if (!saveCancelled_) qv::dialogs().showMessage("Your data was not saved, please try again.", qv::MessageKind::Error);
       return false;
     case qv::DialogButton::Alternate:
       setContentsChanged(false);

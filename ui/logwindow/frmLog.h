@@ -21,6 +21,7 @@
 #include <QPointer>
 #include <QString>
 
+#include "base/FileStamp.h"
 #include "ui/editors/FrequentlyUsed.h"
 
 class QCheckBox;
@@ -125,10 +126,19 @@ class frmLog : public QMainWindow {
   // ---- seams (tests replace them) ----
   // The available height of the main screen.
   static std::function<int()>& availableScreenHeight;
-  // Runs the fence settings dialog in print mode (true: print), or in template mode for the
-  // template list's "Edit Fence Settings". Until the dialog is installed the print mode answers
-  // false and the template mode does nothing.
-  static std::function<bool(clsFileData&, clsTemplateData&, bool printMode)>& fenceDialog();
+  // What the fence settings dialog ended with: whether to print (in template mode: to save the
+  // template), and whether the user changed a setting in it. What the dialog's own loading
+  // changes (the template's values, taken once) is no change of the user's; an answer that does
+  // not tell counts as an edit.
+  struct FenceAnswer {
+    FenceAnswer(bool print = false, bool edited = true) : print(print), edited(edited) {}
+    bool print;
+    bool edited;
+  };
+  // Runs the fence settings dialog in print mode, or in template mode for the template list's
+  // "Edit Fence Settings". Until the dialog is installed the print mode asks whether to print and
+  // the template mode does nothing.
+  static std::function<FenceAnswer(clsFileData&, clsTemplateData&, bool printMode)>& fenceDialog();
   // The local time backups are named with.
   static std::function<std::tm()>& localTime();
 
@@ -179,6 +189,11 @@ class frmLog : public QMainWindow {
 
   // ---- documents ----
   virtual void FileNew();
+  // The open (shown) log window that shows this file (the same file, also under another name or
+  // through a link), other than except; null when none does.
+  static frmLog* windowShowing(const std::filesystem::path& file, const frmLog* except = nullptr);
+  // Shows the window in front of the others, with the keyboard.
+  void bringForward();
   virtual void FileOpen(std::optional<std::filesystem::path> file, const std::string& text);
   // Help > "Load Sample Data": the sample project replaces the window's, which keeps no file.
   void LoadSampleData(const std::string& text);
@@ -224,6 +239,11 @@ class frmLog : public QMainWindow {
   void buildControls();
   void bindMenus();
   bool askUnsavedChanges();
+  // Remembers how the window's file looks on disk now, as just read or written.
+  void stampFile();
+  // True when the save may write the window's file: it is as it was read or written here, or
+  // the user chose to save over what changed; false when the user cancelled.
+  bool mayReplaceChangedFile();
   bool editTemplate(int which);
   bool setLayerFlags(bool depth, const char* value);
   void sortCurrentLog();
@@ -249,6 +269,12 @@ class frmLog : public QMainWindow {
   // Moves and sizes the controls locked inside container by the change of its size.
   void followLocks(QWidget* container, int dw, int dh);
   bool contentsChanged_ = false;
+  // Set when the last save ended because the user cancelled it (the save dialog, or the question
+  // about a file changed on disk): nothing failed, so nothing is reported.
+  bool saveCancelled_ = false;
+  // The window's file as it was on disk when it was last read or written here.
+  std::optional<std::filesystem::path> stampedFile_;
+  std::optional<qv::FileStamp> stamp_;
   QSize contentSize_;
   std::unique_ptr<QtSplitterWindow> splitterWindow_;
   std::map<QString, std::function<bool()>> menuHandlers_;

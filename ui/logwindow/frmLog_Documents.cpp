@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <QCheckBox>
+#include <QApplication>
 #include <QDir>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -94,7 +95,39 @@ void frmLog::FileNew() {
   setContentsChanged(false);
 }
 
+frmLog* frmLog::windowShowing(const fs::path& file, const frmLog* except) {
+  std::error_code ec;
+  const fs::path wanted = fs::weakly_canonical(file, ec);
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    auto* w = qobject_cast<frmLog*>(top);
+    if (!w || w == except || !w->f) continue;
+    // A window that was closed (hidden, or waiting to be deleted) shows nothing any more.
+    if (!w->isVisible()) continue;
+    std::error_code same;
+    if (fs::equivalent(*w->f, file, same)) return w;
+    // A file that is not on disk (deleted since) is told by its name.
+    std::error_code own;
+    if (same && !ec && fs::weakly_canonical(*w->f, own) == wanted && !own) return w;
+  }
+  return nullptr;
+}
+
+void frmLog::bringForward() {
+  if (isMinimized()) showNormal();
+  else show();
+  raise();
+  activateWindow();
+}
+
 void frmLog::FileOpen(std::optional<fs::path> file, const std::string& text) {
+  // A file is open in one window at most: two windows saving it in turn would each write over
+  // what the other saved. Asked for again, the window that has it comes forward.
+  auto shownElsewhere = [&] {
+    frmLog* other = file ? windowShowing(*file, this) : nullptr;
+    if (other) other->bringForward();
+    return other != nullptr;
+  };
+  if (shownElsewhere()) return;
   if (contentsChanged_ && !askUnsavedChanges()) return;
   if (!file && text.empty()) {
     qv::FileRequest r;
@@ -102,7 +135,7 @@ void frmLog::FileOpen(std::optional<fs::path> file, const std::string& text) {
     r.initialFolder = qv::specialFolder(qv::SpecialFolder::Documents);
     r.extensions = qv::filterExtensions(QuorvixDataFileType::All);
     file = qv::dialogs().chooseOpenFile(r);
-    if (!file) return;
+    if (!file || shownElsewhere()) return;
   }
 
   // The project is read into a new object; the window's project, file, list, title and marker
@@ -193,6 +226,7 @@ void frmLog::FileOpen(std::optional<fs::path> file, const std::string& text) {
   // A converted or renamed file is the window's file under its new name.
   if (file) f = project->File ? *project->File : *file;
   else f.reset();
+  stampFile();
   rebuildLogList();
   Display(0);
   setContentsChanged(false);
@@ -235,7 +269,32 @@ void frmLog::sortCurrentLog() {
   fd->Logs[n]->SortLayers();
   fd->Logs[n]->SortSamples();
   fd->Logs[n]->SortWellBackfill();
+  // Filling the controls again raises their change handlers; putting the entries in depth order
+  // is no change of the user's (every save does it), so the mark stays as it was.
+  const bool changed = contentsChanged_;
   Display(n);
+  setContentsChanged(changed);
+}
+
+void frmLog::stampFile() {
+  stampedFile_ = f;
+  stamp_.reset();
+  if (f) stamp_ = qv::FileStamp::of(*f);
+}
+
+bool frmLog::mayReplaceChangedFile() {
+  if (!f || !stamp_ || stampedFile_ != f) return true;
+  const std::optional<qv::FileStamp> now = qv::FileStamp::of(*f);
+  // A file deleted meanwhile holds nothing that the save would write over.
+  if (!now || *now == *stamp_) return true;
+  qv::DialogRequest q;
+  q.icon = 1;
+  q.message = "The file \"" + f->filename().string() + "\" was changed on disk after this window opened or saved it.";
+  q.explanation = "Saving replaces those changes with what this window holds. The file is in the folder \"" +
+                  f->parent_path().string() + "\".";
+  q.actionCaption = "Save Anyway";
+  q.cancelCaption = "Cancel";
+  return qv::dialogs().ask(q) == qv::DialogButton::Action;
 }
 
 bool frmLog::finishTypedEntry() {
@@ -249,10 +308,15 @@ bool frmLog::finishTypedEntry() {
 }
 
 bool frmLog::FileSave() {
+  saveCancelled_ = false;
   if (!fd) return false;
   if (!finishTypedEntry()) return false;
   sortCurrentLog();
   if (!f) return FileSaveAs(std::nullopt);
+  if (!mayReplaceChangedFile()) {
+    saveCancelled_ = true;
+    return false;
+  }
 
   // The backups come first; one that cannot be written is reported and the save goes on.
   bool backupsWritable = true;
@@ -286,6 +350,7 @@ bool frmLog::FileSave() {
   }
   // The project now lives in this file: what prints it names this file from here on.
   fd->File = *f;
+  stampFile();
   if (App* a = App::instance()) a->AddToOpenRecents(f->string(), 0);
   SetTitle();
   for (std::size_t i = 0; i < fd->Logs.size() && i < lbLogs->values.size(); ++i) lbLogs->values[i] = fd->Logs[i]->Label;
@@ -295,6 +360,7 @@ bool frmLog::FileSave() {
 }
 
 bool frmLog::FileSaveAs(std::optional<fs::path> file) {
+  saveCancelled_ = false;
   if (!finishTypedEntry()) return false;
   if (!file) {
     qv::FileRequest r;
@@ -302,11 +368,21 @@ bool frmLog::FileSaveAs(std::optional<fs::path> file) {
     r.initialFolder = qv::specialFolder(qv::SpecialFolder::Documents);
     r.extensions = QuorvixDataFileType::Current().extensionList();
     file = qv::dialogs().chooseSaveFile(r);
-    if (!file) return false;
+    if (!file) {
+      saveCancelled_ = true;
+      return false;
+    }
   }
   const std::string ext = QuorvixDataFileType::Current().extension();
   const std::string name = file->filename().string();
   if (name.size() < 4 || qv::toLowerCase(name.substr(name.size() - 4)) != ext) *file += ext;
+  if (windowShowing(*file, this)) {
+    qv::dialogs().showMessage("The file \"" + file->filename().string() +
+                                  "\" is open in another window. Save it there, or save this project under another "
+                                  "name. Your data has not been saved.",
+                              qv::MessageKind::Error);
+    return false;
+  }
   // A save that fails leaves the window with the file it had.
   const std::optional<fs::path> previous = f;
   f = *file;
@@ -433,18 +509,21 @@ void frmLog::FilePrintFence() {
   auto tpl = std::make_shared<clsTemplateData>();
   const fs::path file = qv::appState().fTemplates / name;
   if (!openToPrint(*tpl, file)) return;
-  bool print = false;
+  FenceAnswer answer(false, false);
   if (auto& dialog = fenceDialog()) {
-    print = dialog(*fd, *tpl, true);
+    answer = dialog(*fd, *tpl, true);
   } else {
     qv::DialogRequest q;
     q.title = "Print Fence Logs";
     q.message = "Print Fence Logs";
     q.actionCaption = "Print";
     q.cancelCaption = "Cancel";
-    print = qv::dialogs().ask(q) == qv::DialogButton::Action;
+    answer.print = qv::dialogs().ask(q) == qv::DialogButton::Action;
   }
-  setContentsChanged(true);
+  // The dialog keeps what was edited in it with the project, whichever button closed it; a
+  // print looked at and cancelled changes nothing of the user's.
+  if (answer.edited) setContentsChanged(true);
+  const bool print = answer.print;
   if (!print) return;
   job.tf = file;
   job.FileData = fd;

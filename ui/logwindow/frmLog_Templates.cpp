@@ -119,7 +119,7 @@ bool frmLog::editTemplate(int which) {
         tpl.SaveTemplate();
       } else {
         auto& dialog = fenceDialog();
-        if (dialog && fd && dialog(*fd, tpl, false)) tpl.SaveTemplate();
+        if (dialog && fd && dialog(*fd, tpl, false).print) tpl.SaveTemplate();
       }
     } catch (const qv::XmlReadError& e) {
       failed = true;

@@ -163,6 +163,6 @@ TEST(OpenRecentMenuItem, AMissingFileIsReportedAndNothingElseHappens) {
   OpenRecentMenuItem item(gone);
   item.trigger();
   ASSERT_EQ(dialogs.messages.size(), 1u);
-  EXPECT_EQ(dialogs.messages[0], "file://" + gone->string() + " does not exist.");
+  EXPECT_EQ(dialogs.messages[0], gone->string() + " does not exist.");
   EXPECT_FALSE(std::filesystem::exists(*gone));
 }

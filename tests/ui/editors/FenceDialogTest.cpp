@@ -184,6 +184,33 @@ TEST_F(FenceDialog, AProjectThatHasNotTakenTheTemplatesValuesTakesThemOnceEvenWh
   EXPECT_EQ(project->FenceOptions.CopiedTemplateValues, "true");
 }
 
+// The window tells what the user edited from what its own loading took (the template's values,
+// the first time): only an edit is a change of the user's, whichever button closes the window.
+TEST_F(FenceDialog, TellsAnEditFromWhatTheLoadingTook) {
+  struct Case {
+    const char* what;
+    bool typeATitle;
+    bool print;
+  };
+  for (const Case& c : {Case{"Cancel, nothing edited", false, false}, Case{"Print, nothing edited", false, true},
+                        Case{"Cancel after typing a title", true, false},
+                        Case{"Print after typing a title", true, true}}) {
+    SCOPED_TRACE(c.what);
+    project->FenceOptions.CopiedTemplateValues = "false";
+    frmFence w;
+    w.Setup(*project, tmpl, true);
+    w.show();
+    if (c.typeATitle) {
+      QTest::mouseClick(w.taTitle->viewport(), Qt::LeftButton);
+      QTest::keyClicks(w.taTitle->viewport(), "x");
+    }
+    QTest::mouseClick(c.print ? w.pbOK : w.pbCancel, Qt::LeftButton);
+    EXPECT_EQ(w.shouldIPrint, c.print);
+    EXPECT_EQ(w.settingsEdited(), c.typeATitle);
+    EXPECT_EQ(project->FenceOptions.CopiedTemplateValues, "true");
+  }
+}
+
 TEST_F(FenceDialog, PrintStoresTheTableAndEverySettingInTheirForms) {
   frmFence w;
   w.Setup(*project, tmpl, true);

@@ -72,6 +72,18 @@ class HatchEditor : public qv::test::FenceFixture {
     library.Load();
     return library;
   }
+  // The location attribute of a hatch as the user's file holds it, read with Python's XML parser
+  // (the library reads a missing or empty one as "full"); "(none)" when the hatch is not there.
+  std::string locationInFile(const std::string& name) {
+    const auto r = runCommand(
+        "python3 -c 'import sys, xml.etree.ElementTree as E; e = E.parse(sys.argv[1]).getroot().find(sys.argv[2]); "
+        "print(\"(none)\" if e is None else repr(e.get(\"location\")))' " +
+        shellQuote(qv::appState().fHatch.string()) + " " + shellQuote(name));
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    std::string out = r.output;
+    while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
+    return out;
+  }
 };
 
 TEST_F(HatchEditor, OpensOnTheFirstHatchWithTheUsersHatchesInBoldItalic) {
@@ -252,6 +264,27 @@ TEST_F(HatchEditor, DuplicateTakesTheNameTypedIntoTheInputBoxAndEnter) {
   auto copy = hatchNamed(fileLibrary(), "vertical_thin_new2");
   ASSERT_TRUE(copy);
   EXPECT_EQ(copy->Description, "Vertical lines, thin");
+}
+
+// A duplicate is its source under a new name, location included, in the file at once: Cancel
+// then closes the editor and the copy stays, as the guide says.
+TEST_F(HatchEditor, ADuplicateKeepsItsSourcesLocationAndStaysAfterCancel) {
+  ASSERT_EQ(locationInFile("aaa_peat"), "'full'");
+  frmHatchEditor w;
+  ASSERT_TRUE(w.Constructor());
+  w.show();
+  for (const char* source : {"aaa_peat", "vertical_thin"}) {
+    SCOPED_TRACE(source);
+    select(w, source);
+    dialogs.answerText(std::string(source) + "_copy");
+    QTest::mouseClick(w.pbDuplicate, Qt::LeftButton);
+    EXPECT_EQ(locationInFile(std::string(source) + "_copy"), "'full'");
+  }
+  QTest::mouseClick(w.pbCancel, Qt::LeftButton);
+  EXPECT_FALSE(w.isVisible());
+  EXPECT_EQ(locationInFile("aaa_peat_copy"), "'full'");
+  EXPECT_EQ(locationInFile("vertical_thin_copy"), "'full'");
+  EXPECT_TRUE(dialogs.messages.empty()) << dialogs.messages.front();
 }
 
 TEST_F(HatchEditor, ALineWeightNameTheFileCannotHoldIsRefusedWithTheEditsKept) {

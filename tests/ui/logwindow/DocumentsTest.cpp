@@ -14,6 +14,7 @@
 #include <map>
 #include <optional>
 #include <random>
+#include <sstream>
 
 #include "DataEntryTestSupport.h"
 #include "LogWindowTestSupport.h"
@@ -691,8 +692,20 @@ TEST_F(Documents, DiscardThenCancelKeepsTheEdits) {
 TEST_F(Documents, CloseAsksAndAFailedSaveKeepsTheWindowOpen) {
   frmLog* w = window();
   w->setContentsChanged(true);
-  dialogs.answer("Save Changes");  // then the save dialog is cancelled
+  // The save dialog cancelled: nothing failed, so nothing is said, and the window stays.
+  dialogs.answer("Save Changes");
   EXPECT_FALSE(w->close());
+  EXPECT_TRUE(dialogs.messages.empty()) << dialogs.messages.front();
+  EXPECT_TRUE(w->windowTitle().endsWith(" *"));
+  // A save that fails (a folder that cannot be written) says so after its own message.
+  fs::create_directories(home / "locked");
+  {
+    ReadOnlyGuard guard(home / "locked");
+    if (!guard.effective()) GTEST_SKIP() << "cannot make a folder read-only here";
+    dialogs.answer("Save Changes");
+    dialogs.answerFile(home / "locked" / "Site.qv4");
+    EXPECT_FALSE(w->close());
+  }
   EXPECT_EQ(dialogs.messages.back(), "Your data was not saved, please try again.");
   EXPECT_TRUE(w->windowTitle().endsWith(" *"));
   dialogs.answer("Discard Changes");
@@ -807,6 +820,32 @@ TEST_F(Documents, UnreadableTemplateStopsEveryPrintWithAMessage) {
 
 // The built-in sample project, loaded through Help > "Load Sample Data", prints every log and the
 // key through "Print All" without a question or a message: it is shipped in depth order.
+// The sample project saved as it came: every log names a template of the templates folder, as
+// Python's XML parser reads the file.
+TEST_F(Documents, TheSampleProjectSavedNamesTemplatesThatExist) {
+  frmLog* w = window();
+  app().ActiveWindow = w;
+  app().MenuItemChosen(QStringLiteral("HelpLoadSampleData"));
+  ASSERT_EQ(listed(w).size(), 6u);
+  dialogs.answerFile(home / "sample");
+  ASSERT_TRUE(w->runMenuItem(QStringLiteral("mFileSaveAs")));
+  const auto names = runCommand(
+      "python3 -c 'import sys, xml.etree.ElementTree as E; "
+      "print(\"\\n\".join(d.find(\"Template\").get(\"Name\") for d in E.parse(sys.argv[1]).iter(\"Dataset\")))' " +
+      shellQuote((home / "sample.qv4").string()));
+  ASSERT_EQ(names.exitCode, 0) << names.output;
+  std::vector<std::string> templates;
+  std::istringstream lines(names.output);
+  for (std::string line; std::getline(lines, line);) templates.push_back(line);
+  ASSERT_EQ(templates.size(), 6u) << names.output;
+  for (const std::string& name : templates) {
+    SCOPED_TRACE(name);
+    EXPECT_NE(name, ".tpl");
+    EXPECT_TRUE(fs::is_regular_file(appState().fTemplates / name));
+  }
+  EXPECT_TRUE(dialogs.messages.empty()) << dialogs.messages.front();
+}
+
 TEST_F(Documents, SampleProjectPrintsAllWithoutAWord) {
   frmLog* w = window();
   app().ActiveWindow = w;

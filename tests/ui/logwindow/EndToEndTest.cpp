@@ -89,7 +89,9 @@ TEST_F(EndToEnd, OpenEditSaveReopenPrintAndExport) {
   // The opening's copy and the save's backups fall within one second and share one name.
   EXPECT_EQ(std::distance(fs::directory_iterator(appState().fBackups / "Project.qv4"), fs::directory_iterator()), 1);
 
-  // A second window finds the edits in its grids.
+  // A second window finds the edits in its grids, once the first has closed: a file is open in
+  // one window at most.
+  ASSERT_TRUE(w->close());
   auto* again = new frmLog();
   again->FileNew();
   again->show();

@@ -12,6 +12,7 @@
 #include "model/Sample.h"
 #include "model/clsFileData.h"
 #include "ui/controls/ZtListBox.h"
+#include "ui/controls/ZtTextField.h"
 #include "ui/controls/ituneslist.h"
 #include "ui/logwindow/frmLog.h"
 
@@ -201,6 +202,40 @@ TEST_F(LogList, MenuCaptionsAndTitleClicks) {
   EXPECT_TRUE(w->lbLogs->isEnabled());
   EXPECT_TRUE(w->lbLogs->CellClick(0, 0, 5, 5));
   EXPECT_EQ(w->currentLog(), 2);
+}
+
+// A keyboard user moves between logs with Up, Down, Home and End: each step selects the log and
+// shows it, as a click on its row does; the title row is never reached, and what was typed into
+// a log before a step is still there when the keys come back to it.
+TEST_F(LogList, KeysStepThroughTheLogsAndShowEach) {
+  frmLog* w = withLogs({"A", "B", "C", "D"}, 1);
+  w->Display(0);
+  QApplication::setActiveWindow(w);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  QTest::mouseClick(w->taInput[0], Qt::LeftButton);
+  QTest::keyClicks(w->taInput[0], "typed into A");
+  w->lbLogs->setFocus();
+  const std::pair<Qt::Key, int> steps[] = {{Qt::Key_Down, 2}, {Qt::Key_Down, 3}, {Qt::Key_End, 4},
+                                           {Qt::Key_Down, 4}, {Qt::Key_Up, 3},   {Qt::Key_Home, 1},
+                                           {Qt::Key_Up, 1},   {Qt::Key_Down, 2}, {Qt::Key_Home, 1}};
+  const char* const labelOf[] = {"", "A", "B", "C", "D"};
+  int before = 1;
+  for (const auto& [key, row] : steps) {
+    SCOPED_TRACE(QKeySequence(key).toString().toStdString() + " to row " + std::to_string(row));
+    w->pmPipe->setCurrentIndex(2);
+    QTest::keyClick(w->lbLogs, key);
+    EXPECT_EQ(w->lbLogs->ListIndex(), row);
+    EXPECT_EQ(w->currentLog(), row - 1);
+    EXPECT_EQ(w->taInput[3]->text(), labelOf[row]);
+    // A step that moved shows the log as a click does, with "Pipe 1"; one that stayed put
+    // changes nothing.
+    EXPECT_EQ(w->pmPipe->currentIndex(), row != before ? 0 : 2);
+    EXPECT_TRUE(w->lbLogs->isEnabled());
+    before = row;
+  }
+  EXPECT_EQ(w->taInput[0]->text(), "typed into A");
+  EXPECT_EQ(w->fd->Logs[0]->Header[0], "typed into A");
+  EXPECT_TRUE(w->fd->Logs[1]->Header[0].empty());
 }
 
 TEST_F(LogList, RightClickMenusRunTheClickedItem) {

@@ -26,6 +26,7 @@
 #include "ui/controls/ZtPushButton.h"
 #include "ui/controls/ituneslist.h"
 #include "ui/editors/ccColor.h"
+#include "ui/editors/frmFence.h"
 #include "ui/editors/frmLayers.h"
 #include "ui/logwindow/frmLog.h"
 
@@ -191,6 +192,70 @@ TEST_F(PrintWithOptions, CancelPrintsNothingAndTheStatusIsReadyAgain) {
     EXPECT_TRUE(dialogs.messages.empty()) << dialogs.messages.front();
   }
   EXPECT_EQ(readFile(project), before);
+}
+
+// A print the user leaves with Cancel or Escape, wherever it asks, changes nothing of the project:
+// a new project (whose blank log asks how much of it to print) and a saved one stay unmarked,
+// and closing the window asks nothing.
+TEST_F(PrintWithOptions, ACancelledPrintLeavesAnUnchangedProjectUnchanged) {
+  // The real fence dialog, as the program installs it.
+  const auto installed = frmLog::fenceDialog();
+  frmLog::fenceDialog() = [](clsFileData& data, clsTemplateData& tmpl, bool printMode) {
+    frmFence window;
+    const bool print = window.Display(data, tmpl, printMode);
+    return frmLog::FenceAnswer(print, window.settingsEdited());
+  };
+  ASSERT_TRUE(w->FileSave());
+  const std::string saved = readFile(project);
+  frmLog* fresh = window();
+  ASSERT_FALSE(fresh->selectedTemplate().empty());
+
+  struct Case {
+    const char* what;
+    const char* item;
+    bool escapeInADialog;  // else the length prompt of a blank log is cancelled
+  };
+  const Case cases[] = {
+      {"Ctrl+P", nullptr, false},
+      {"Print All in Project", "FilePrintAll", false},
+      {"Print Log With Options", "FilePrintLogWithOptions", true},
+      {"Print All With Options", "FilePrintAllWithOptions", true},
+      {"Print Fence", "FilePrintFence", true},
+  };
+  for (frmLog* target : {fresh, w}) {
+    const bool blank = target == fresh;
+    const QString title = blank ? QStringLiteral("Quorvix - Unsaved Document") : QStringLiteral("Quorvix - Site.qv4");
+    target->raise();
+    QApplication::setActiveWindow(target);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(target));
+    app().ActiveWindow = target;
+    ASSERT_FALSE(target->ContentsChanged());
+    for (const Case& c : cases) {
+      // A saved log with layers prints Ctrl+P at once, without a prompt to cancel.
+      if (!blank && !c.escapeInADialog) continue;
+      SCOPED_TRACE(std::string(c.what) + (blank ? ", a new project" : ", a saved project"));
+      const std::size_t prompts = dialogs.textPrompts.size();
+      bool escaped = false;
+      if (c.escapeInADialog)
+        entry::whenModal([&](QWidget* modal) {
+          escaped = true;
+          QTest::keyClick(modal, Qt::Key_Escape);
+        });
+      // An empty script cancels the length prompt.
+      if (c.item) MenuBar1::instance().item(QString::fromLatin1(c.item))->trigger();
+      else QTest::keyClick(target, Qt::Key_P, Qt::ControlModifier);
+      if (c.escapeInADialog) EXPECT_TRUE(escaped);
+      else EXPECT_GT(dialogs.textPrompts.size(), prompts);
+      EXPECT_TRUE(viewed.empty());
+      EXPECT_FALSE(target->ContentsChanged());
+      EXPECT_EQ(target->windowTitle(), title);
+    }
+  }
+  EXPECT_TRUE(dialogs.messages.empty()) << dialogs.messages.front();
+  EXPECT_EQ(readFile(project), saved);
+  for (frmLog* target : {fresh, w}) EXPECT_TRUE(target->close());
+  EXPECT_TRUE(dialogs.questions.empty()) << dialogs.questions.front().message;
+  frmLog::fenceDialog() = installed;
 }
 
 // The same log printed with the prefilled choices and with "Print in Color" unchecked: the first

@@ -13,8 +13,12 @@
 #include <gtest/gtest.h>
 
 #include "LogWindowTestSupport.h"
+#include "ProjectFixtures.h"
+#include "model/LogData.h"
+#include "model/clsFileData.h"
 #include "app/SupportFolders.h"
 #include "base/AppState.h"
+#include "base/TextUtil.h"
 #include "ui/controls/NameElision.h"
 #include "ui/controls/ituneslist.h"
 #include "ui/logwindow/frmLog.h"
@@ -22,7 +26,66 @@
 namespace qv::test {
 namespace {
 
+namespace fs = std::filesystem;
+
 class TemplateList : public LogWindowFixture {};
+
+// The keys look through the template list without choosing: Up, Down, Home and End move a
+// highlight, and the log's template, the selection, the unsaved-changes mark and what a save
+// writes stay as they were. Escape takes the highlight back; Return chooses the highlighted
+// template, as a click does.
+TEST_F(TemplateList, KeysMoveAHighlightAndReturnChooses) {
+  const fs::path file = home / "Site.qv4";
+  writeProject(*labelledProject({"B-1"}), file);
+  frmLog* w = window();
+  w->FileOpen(file, "");
+  ituneslist* list = w->lbTemplates;
+  const int last = list->LastIndex();
+  ASSERT_GE(last, 3);
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model().index(1, 0)).center());
+  const std::string first = list->Cell(1, 0);
+  ASSERT_EQ(w->selectedTemplate(), first);
+  ASSERT_TRUE(w->FileSave());
+  const auto savedTemplate = [&] {
+    clsFileData saved;
+    saved.Open(file);
+    return saved.Logs.at(0)->TemplateName;
+  };
+  ASSERT_TRUE(equalsIgnoreCase(savedTemplate(), first));
+
+  QApplication::setActiveWindow(w);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  list->setFocus();
+  const std::pair<Qt::Key, int> steps[] = {
+      {Qt::Key_Down, 2}, {Qt::Key_Down, 3}, {Qt::Key_Up, 2}, {Qt::Key_End, last}, {Qt::Key_Home, -1}};
+  for (const auto& [key, highlighted] : steps) {
+    QTest::keyClick(list, key);
+    EXPECT_EQ(list->HighlightedRow(), highlighted);
+    EXPECT_EQ(list->ListIndex(), 1);
+    EXPECT_TRUE(equalsIgnoreCase(w->fd->Logs[0]->TemplateName, first));
+    EXPECT_FALSE(w->ContentsChanged());
+  }
+  QTest::keyClick(list, Qt::Key_Down);
+  QTest::keyClick(list, Qt::Key_Down);
+  saveGrab(w, "template-list-highlight");
+  QTest::keyClick(w, Qt::Key_S, Qt::ControlModifier);
+  EXPECT_TRUE(equalsIgnoreCase(savedTemplate(), first));
+  QTest::keyClick(list, Qt::Key_Escape);
+  EXPECT_EQ(list->HighlightedRow(), -1);
+  EXPECT_EQ(list->ListIndex(), 1);
+
+  QTest::keyClick(list, Qt::Key_End);
+  QTest::keyClick(list, Qt::Key_Return);
+  const std::string chosen = list->Cell(last, 0);
+  EXPECT_EQ(list->ListIndex(), last);
+  EXPECT_EQ(list->HighlightedRow(), -1);
+  EXPECT_EQ(w->selectedTemplate(), chosen);
+  EXPECT_TRUE(equalsIgnoreCase(w->fd->Logs[0]->TemplateName, chosen));
+  EXPECT_TRUE(w->ContentsChanged());
+  QTest::keyClick(w, Qt::Key_S, Qt::ControlModifier);
+  EXPECT_TRUE(equalsIgnoreCase(savedTemplate(), chosen));
+  EXPECT_TRUE(dialogs.messages.empty()) << dialogs.messages.front();
+}
 
 // Names too wide for the list lose their middle; names that would then look alike lose the
 // beginning they share instead, and what sets each apart stays in view.
