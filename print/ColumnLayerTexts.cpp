@@ -18,14 +18,13 @@
 #include "pdf/veDAD.h"
 #include "print/ColumnLayerVisit.h"
 #include "print/JobNotes.h"
+#include "print/PrintUnits.h"
 #include "print/WaterMarks.h"
 #include "template/Column.h"
 
 namespace qv::print {
 
 namespace {
-
-float f(double value) { return static_cast<float>(value); }
 
 // Lengths every layer uses, read once.
 const double kTwentiethInch = inches("0.05 in");

@@ -18,6 +18,7 @@
 #include "print/ColumnLayerVisit.h"
 #include "print/ColumnSampleGraph.h"
 #include "print/LogDepths.h"
+#include "print/PrintUnits.h"
 #include "template/Column.h"
 
 namespace qv {
@@ -52,7 +53,7 @@ namespace {
 
 using MiscExtends::ConvertUnits;
 
-float f(double v) { return static_cast<float>(v); }
+using qv::print::f;
 
 int verticalCode(const std::string& verticalPosition) {
   if (qv::equalsIgnoreCase(verticalPosition, "top")) return 8;

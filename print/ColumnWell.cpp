@@ -21,6 +21,7 @@
 #include "print/ColumnLayerVisit.h"
 #include "print/DepthTexts.h"
 #include "print/LogDepths.h"
+#include "print/PrintUnits.h"
 #include "print/WellLayout.h"
 #include "template/Column.h"
 
@@ -28,7 +29,7 @@ namespace {
 
 using MiscExtends::ConvertUnits;
 
-float f(double v) { return static_cast<float>(v); }
+using qv::print::f;
 
 double inches(const std::string& length) { return ConvertUnits(length, MiscExtends::Inches); }
 

@@ -10,12 +10,11 @@
 #include "patterns/PDFExtends.h"
 #include "pdf/veDAD.h"
 #include "print/JobNotes.h"
+#include "print/PrintUnits.h"
 
 namespace qv::print {
 
 namespace {
-
-float f(double value) { return static_cast<float>(value); }
 
 // Two ticks closer than this stand at one height: a boundary on a tick of the scale.
 constexpr double kSameTick = 1e-6;
