@@ -147,6 +147,12 @@ struct SampleColumn {
     }
     t.groundLeft = groundLeft;
     t.groundRight = groundRight;
+    // A value's ground reaches on across the whole graph where nothing else stands in its row: a
+    // piece of the graph's lines beside a value reads as a mark of it (". 50/3"", "WOH|").
+    if (groundRight > groundLeft) {
+      t.groundReachLeft = textLeft();
+      t.groundReachRight = textLeft() + textWidth();
+    }
     t.logNote = {c.ld, what, depths.sampleTop(i)};
     columnPlace->texts.add(t);
   }
