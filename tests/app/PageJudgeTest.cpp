@@ -58,6 +58,22 @@ std::string joined(const std::vector<std::string>& lines) {
 
 class PageJudgeFinds : public AppFixture {
  protected:
+  // The sample project printed on the master template laid out on Letter, with its log body on
+  // the first and the later pages.
+  struct SamplePages {
+    fs::path pdf;
+    LogBody first, later;
+  };
+  SamplePages printSampleOnLetter() {
+    app().SetupFolders();
+    const fs::path tplFile =
+        templateOnPaper(appState().fTemplates / appState().masterTemplateName.front(), "Letter", home.path());
+    clsTemplateData tpl;
+    tpl.OpenTemplate(tplFile, false);
+    return {printEveryLog(fs::path(QV_RESOURCES_DIR) / "tutoriallog.txt", tplFile, home.path(),
+                          home.path() / "sample.pdf", "judge-sample.pdf", dialogs),
+            logBody(tpl, 1), logBody(tpl, 2)};
+  }
   // Judges the page drawn for the log body: where a label is expected standing nearer another
   // tick than its own, the judge finds exactly that one, the label with the text; else none.
   void expectLabelNearerAnotherTick(const fs::path& pdf, const LogBody& body, bool expected, const std::string& text) {
@@ -70,15 +86,10 @@ class PageJudgeFinds : public AppFixture {
 
 TEST_F(PageJudgeFinds, AWhiteBoxOverAColumnLineBreaksTheLine) {
   if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
-  app().SetupFolders();
-  const fs::path tplFile =
-      templateOnPaper(appState().fTemplates / appState().masterTemplateName.front(), "Letter", home.path());
-  clsTemplateData tpl;
-  tpl.OpenTemplate(tplFile, false);
-  const LogBody first = logBody(tpl, 1), later = logBody(tpl, 2);
-  const fs::path pdf = printEveryLog(fs::path(QV_RESOURCES_DIR) / "tutoriallog.txt", tplFile, home.path(),
-                                     home.path() / "sample.pdf", "judge-sample.pdf", dialogs);
-  ASSERT_FALSE(pdf.empty());
+  const SamplePages sample = printSampleOnLetter();
+  ASSERT_FALSE(sample.pdf.empty());
+  const fs::path& pdf = sample.pdf;
+  const LogBody &first = sample.first, &later = sample.later;
   const std::vector<PlacedWord> words = placedWords(pdf, 1);
   ASSERT_GT(titleWordsFound(first, words), 0) << "the first page is a first log page";
 
@@ -175,15 +186,10 @@ TEST_F(PageJudgeFinds, AWordOnAPictureInTheColumnsIsFoundWhateverThePictureShows
   // on. The same picture in a clear stretch of the column, or over the page's header, is no fault.
   if (!pdfToolsAvailable() || !toolAvailable("gs") || !toolAvailable("mutool") || !toolAvailable("pdfimages"))
     GTEST_SKIP() << "qpdf, poppler, MuPDF and Ghostscript are needed";
-  app().SetupFolders();
-  const fs::path tplFile =
-      templateOnPaper(appState().fTemplates / appState().masterTemplateName.front(), "Letter", home.path());
-  clsTemplateData tpl;
-  tpl.OpenTemplate(tplFile, false);
-  const LogBody first = logBody(tpl, 1), later = logBody(tpl, 2);
-  const fs::path pdf = printEveryLog(fs::path(QV_RESOURCES_DIR) / "tutoriallog.txt", tplFile, home.path(),
-                                     home.path() / "sample.pdf", "judge-sample.pdf", dialogs);
-  ASSERT_FALSE(pdf.empty());
+  const SamplePages sample = printSampleOnLetter();
+  ASSERT_FALSE(sample.pdf.empty());
+  const fs::path& pdf = sample.pdf;
+  const LogBody &first = sample.first, &later = sample.later;
   const std::vector<PlacedWord> words = placedWords(pdf, 1);
   const std::vector<PlacedWord> remark = wordsNamed(words, "Pushed");
   ASSERT_FALSE(remark.empty()) << "the first page shows a sample's remark";
