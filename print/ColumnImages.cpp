@@ -114,7 +114,11 @@ void Column::PrintImages(const std::string& xOffset) {
             const std::size_t errorsBefore = pdf->ErrDescription().size();
             pdf->DrawImage(image.Filename, static_cast<float>(x), static_cast<float>(yTop), static_cast<float>(w),
                            static_cast<float>(h), 1, "", false);
-            if (drawing && pdf->ErrDescription().size() != errorsBefore)
+            if (pdf->ErrDescription().size() == errorsBefore)
+              // The column's texts stand off the picture, as off anything else drawn in it: a
+              // remark set over a photograph or a sketch cannot be read.
+              place.texts.keepOff({x, yTop, x + w, yTop + h});
+            else if (drawing)
               qv::print::addJobNote(unreadable(image.Filename, ld->Label));
           }
         }

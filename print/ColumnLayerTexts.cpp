@@ -18,14 +18,13 @@
 #include "pdf/veDAD.h"
 #include "print/ColumnLayerVisit.h"
 #include "print/JobNotes.h"
+#include "print/PrintUnits.h"
 #include "print/WaterMarks.h"
 #include "template/Column.h"
 
 namespace qv::print {
 
 namespace {
-
-float f(double value) { return static_cast<float>(value); }
 
 // Lengths every layer uses, read once.
 const double kTwentiethInch = inches("0.05 in");
@@ -502,83 +501,105 @@ bool crowdedBelow(LayerVisit& v, double from) {
   return crowded;
 }
 
-}  // namespace
+// A layer's description on one page: whether the page shows it, the box it stands in by the kind
+// of its boundary (a thin layer's, a tick mark's, any other), and where the text written so far
+// then ends, for the next layer's contact.
+class DescriptionOnPage {
+ public:
+  explicit DescriptionOnPage(LayerVisit& visit)
+      : v(visit), layer(*visit.layer), column(visit.column), beginsHere(visit.ownTop() == visit.layerTop) {
+    v.lettersSize = 0;
+    key = qv::toLowerCase(std::string_view(layer.Boundary).substr(0, 4));
+    queriedOffset = key == "quer" ? kTwentiethInch / 2 : 0;
+    shrink = XMLExtends::ToBoolean(column.ShrinkText) || XMLExtends::ToBoolean(layer.Shrink);
+    columnTop = column.ConvertToPaperUnits(column.topDepth);
+    columnBottom = column.ConvertToPaperUnits(column.bottomDepth);
+    x = v.xL + v.textInset;
+    w = v.width - 2 * v.textInset;
+    height = v.yBottom - v.yTop;
+    plain = key != "thin" && key != "brac" && key != "tick";
+    thinKind = key == "thin" || key == "brac";
+    goesPastFoot = v.layerEnd > column.bottomDepth + kDepthRoundOff;
+    line = plain && w > 0 ? firstLineHeight(v.pdf, fits, w, shrink ? height : 0, layer.Description, shrink) : 0;
+    // The thin layers' and tick marks' texts, which stand around their depth, end inside the
+    // column's bottom line too, never over the text above.
+    floor = v.yTextEnd > 0 ? v.yTextEnd - kTwentiethInch + kColumnLineClearance : columnTop;
+    // What the page cuts off a description, or leaves out of it, is said in the job's notes, unless
+    // the next page shows the layer's description again (a thin layer's or a tick mark's text
+    // stands on one page only).
+    repeatedBelow = plain && MiscExtends::BoolVal(column.AutoContinueLayers) && goesPastFoot;
+  }
 
-void drawDescription(LayerVisit& v) {
-  const Layer& layer = *v.layer;
-  const Column& column = v.column;
-  const bool beginsHere = v.ownTop() == v.layerTop;
-  v.lettersSize = 0;
+  void draw() {
+    if (!shownOnPage()) return;
+    if (thinKind) {
+      thinLayer();
+    } else if (key == "tick") {
+      tickMark();
+    } else if (!otherLayer()) {
+      return;
+    }
+    recordTextEnd();
+    closeUpBelow();
+  }
 
-  const std::string key = qv::toLowerCase(std::string_view(layer.Boundary).substr(0, 4));
-  const double queriedOffset = key == "quer" ? kTwentiethInch / 2 : 0;
-  const bool shrink = XMLExtends::ToBoolean(column.ShrinkText) || XMLExtends::ToBoolean(layer.Shrink);
-  const double columnTop = column.ConvertToPaperUnits(column.topDepth);
-  const double columnBottom = column.ConvertToPaperUnits(column.bottomDepth);
-  const double x = v.xL + v.textInset;
-  const double w = v.width - 2 * v.textInset;
-  const double height = v.yBottom - v.yTop;
-  const double minimum = kFifthInch;
-  const bool plain = key != "thin" && key != "brac" && key != "tick";
+ private:
+  // Whether the page shows the description. A layer that goes on past the page's foot, beginning
+  // too near it for the first line of its description, has its description carried to the top of
+  // the next page, where the layer goes on. Both pages tell it from the layer's own top, on the
+  // scale of the page.
+  bool shownOnPage() const {
+    const double pageScale = column.bottomDepth != column.topDepth
+                                 ? (columnBottom - columnTop) / (column.bottomDepth - column.topDepth)
+                                 : 0;
+    const double needed = line + kColumnLineClearance + queriedOffset;
+    if (plain && beginsHere && goesPastFoot && columnBottom - v.yTop < needed) return false;
+    const bool carried = plain && !beginsHere && (column.topDepth - v.ownTop()) * pageScale < needed;
+    if (thinKind) {
+      // A thin layer's text stands beside its bracket on one page only, never repeated on the next:
+      // on the page that holds more of the layer where the next page draws the layer's bracket
+      // again, else (and when they hold the same) on the page it begins on.
+      const bool goesOn = MiscExtends::BoolVal(column.AutoContinueLayers);
+      const double held = std::min(v.layerEnd, column.bottomDepth) - std::max(v.ownTop(), column.topDepth);
+      const double above = std::max(column.topDepth - v.ownTop(), 0.0);
+      const double below = std::max(v.layerEnd - column.bottomDepth, 0.0);
+      return !((goesOn && held < below) || (!beginsHere && !(goesOn && held > above)));
+    }
+    return beginsHere || carried || MiscExtends::BoolVal(column.AutoContinueLayers);
+  }
+
   // A layer's contact line crosses the column where its text starts, whether or not the text found
   // room there: the text after it, and so the next contact, keeps below that line as below a text,
   // even where it is moved up to stand inside the bottom line.
-  const auto keepBelowContact = [&] { v.yTextEnd = std::max(v.yTextEnd, v.yText + kTwentiethInch); };
+  void keepBelowContact() { v.yTextEnd = std::max(v.yTextEnd, v.yText + kTwentiethInch); }
   // A queried contact's question marks stand below its line too: the text after it begins below
   // them, whether or not this layer's own text found room.
-  const auto keepBelowMarks = [&] {
+  void keepBelowMarks() {
     if (key == "quer" && beginsHere)
       v.yTextEnd = std::max(v.yTextEnd, v.yText + 0.75 * v.pdf.TextHeight() / 2 + kTwentiethInch);
-  };
-
-  // A layer that goes on past the page's foot, beginning too near it for the first line of its
-  // description, has its description carried to the top of the next page, where the layer goes
-  // on. Both pages tell it from the layer's own top, on the scale of the page.
-  DescriptionFits fits;
-  const double line =
-      plain && w > 0 ? firstLineHeight(v.pdf, fits, w, shrink ? height : 0, layer.Description, shrink) : 0;
-  const double pageScale =
-      column.bottomDepth != column.topDepth ? (columnBottom - columnTop) / (column.bottomDepth - column.topDepth) : 0;
-  const double needed = line + kColumnLineClearance + queriedOffset;
-  const bool goesPastFoot = v.layerEnd > column.bottomDepth + kDepthRoundOff;
-  if (plain && beginsHere && goesPastFoot && columnBottom - v.yTop < needed) return;
-  const bool carried = plain && !beginsHere && (column.topDepth - v.ownTop()) * pageScale < needed;
-  const bool thinKind = key == "thin" || key == "brac";
-  if (thinKind) {
-    // A thin layer's text stands beside its bracket on one page only, never repeated on the next:
-    // on the page that holds more of the layer where the next page draws the layer's bracket
-    // again, else (and when they hold the same) on the page it begins on.
-    const bool goesOn = MiscExtends::BoolVal(column.AutoContinueLayers);
-    const double held = std::min(v.layerEnd, column.bottomDepth) - std::max(v.ownTop(), column.topDepth);
-    const double above = std::max(column.topDepth - v.ownTop(), 0.0);
-    const double below = std::max(v.layerEnd - column.bottomDepth, 0.0);
-    if ((goesOn && held < below) || (!beginsHere && !(goesOn && held > above))) return;
-  } else if (!beginsHere && !carried && !MiscExtends::BoolVal(column.AutoContinueLayers)) {
-    return;
   }
 
-  // The thin layers' and tick marks' texts, which stand around their depth, end inside the
-  // column's bottom line too, never over the text above.
-  const double floor = v.yTextEnd > 0 ? v.yTextEnd - kTwentiethInch + kColumnLineClearance : columnTop;
-  // What the page cuts off a description, or leaves out of it, is said in the job's notes, unless
-  // the next page shows the layer's description again (a thin layer's or a tick mark's text
-  // stands on one page only).
-  const bool repeatedBelow = plain && MiscExtends::BoolVal(column.AutoContinueLayers) && goesPastFoot;
+  void nameLeftOut(const std::string& text) {
+    addJobNote("There was no room for " + depthTextNote(v.log, "the description", text, v.ownTop()) +
+               "; it is left out.");
+  }
   // A text the water marks push past the foot is cut there, or left out when none of it was set.
-  const auto nameCut = [&](const TextSet& set, const std::string& text) {
+  void nameCut(const TextSet& set, const std::string& text) {
     if (!set.some && !repeatedBelow)
-      addJobNote("There was no room for " + depthTextNote(v.log, "the description", text, v.ownTop()) +
-                 "; it is left out.");
+      nameLeftOut(text);
     else if (set.some && !set.all && !repeatedBelow)
       addJobNote("There was no room for all of " + depthTextNote(v.log, "the description", text, v.ownTop()) +
                  "; it is cut at the foot of the page.");
-  };
-  const auto boxAboveFoot = [&](bool shrinkText, double bx, double by, double bw, double bh, const std::string& text,
-                                int align, double highest) {
+  }
+
+  // The description in the box (bx, by, bw, bh) as align sets it there, moved up to end inside the
+  // column's bottom line no higher than highest; cut at the foot, or left out, and named, where it
+  // still runs past it.
+  void boxAboveFoot(bool shrinkText, double bx, double by, double bw, double bh, const std::string& text, int align,
+                    double highest) {
     double size = 0;
     if (!keepAboveFoot(v, fits, shrinkText, bw, by, bh, align, size, text, columnBottom, highest)) {
-      addJobNote("There was no room for " + depthTextNote(v.log, "the description", text, v.ownTop()) +
-                 "; it is left out.");
+      nameLeftOut(text);
       return;
     }
     if (size > 0) {
@@ -593,93 +614,102 @@ void drawDescription(LayerVisit& v) {
       return;
     }
     nameCut(descriptionBox(v, fits, shrinkText, bx, by, bw, bh, text, align, columnBottom), text);
-  };
-  if (thinKind) {
-    // A thin layer's text is centred on the layer in a box at least an inch high, but never
-    // above the end of the text written before it, which it would be written over, nor above the
-    // column's top line: there it moves down by what it stood above the line.
+  }
+
+  // A thin layer's text is centred on the layer in a box at least an inch high, but never above
+  // the end of the text written before it, which it would be written over, nor above the column's
+  // top line: there it moves down by what it stood above the line.
+  void thinLayer() {
     const double inch = kInch;
     const double raise = inch > height ? (inch - height) / 2 : 0;
     const double highest = columnTop + kColumnLineClearance;
-    if (shrink) {
-      if (v.yText > v.yTop) {
-        // The text above runs into the layer: this one follows it, from there to the layer's end.
-        // (A box of no height would reach to the page's bottom: one with none left has a hair less.)
-        // Past the layer's end it is set at its size from there: where that runs past the foot, it
-        // is kept above the foot as a box its own height, else cut or left out, and named.
-        const double below = v.yBottom - v.yText;
-        const double own = f(below) > 0 || !(w > 0) || qv::isBlank(layer.Description)
-                               ? 0
-                               : fits.height(v.pdf, false, w, 0, MiscExtends::ReplaceAllLineEndings(layer.Description));
-        if (own > 0 && v.yText + own > columnBottom - kColumnLineClearance)
-          boxAboveFoot(true, x, v.yText, w, own, layer.Description, 9, floor);
-        else
-          boxAboveFoot(true, x, v.yText, w, f(below) > 0 ? below : std::min(below, -1e-4), layer.Description, 9, floor);
-      } else {
-        // A layer thinner than its text's lines has them stand out of its box above and below.
-        double lower = 0;
-        if (w > 0 && height > 0 && !qv::isBlank(layer.Description)) {
-          const std::string laidOut = MiscExtends::ReplaceAllLineEndings(layer.Description);
-          const double textHeight = fits.height(v.pdf, true, w, height, laidOut);
-          lower = std::max(highest - (v.yTop + (height - textHeight) / 2), 0.0);
-        }
-        boxAboveFoot(true, x, v.yTop + lower, w, height, layer.Description, 32, floor);
-      }
-    } else {
+    if (!shrink) {
       const double textHeight = PDFExtends::TextHeightWithin(v.pdf, w, layer.Description);
       const double textTop = v.yTop + height / 2 - textHeight / 2;
       const double lower = std::max(textTop < v.yText ? v.yText - textTop : 0, highest - textTop);
       boxAboveFoot(false, x, v.yTop - raise + lower, w, inch, layer.Description, 32, floor);
+    } else if (v.yText > v.yTop) {
+      // The text above runs into the layer: this one follows it, from there to the layer's end.
+      // (A box of no height would reach to the page's bottom: one with none left has a hair less.)
+      // Past the layer's end it is set at its size from there: where that runs past the foot, it
+      // is kept above the foot as a box its own height, else cut or left out, and named.
+      const double below = v.yBottom - v.yText;
+      const double own = f(below) > 0 || !(w > 0) || qv::isBlank(layer.Description)
+                             ? 0
+                             : fits.height(v.pdf, false, w, 0, MiscExtends::ReplaceAllLineEndings(layer.Description));
+      if (own > 0 && v.yText + own > columnBottom - kColumnLineClearance)
+        boxAboveFoot(true, x, v.yText, w, own, layer.Description, 9, floor);
+      else
+        boxAboveFoot(true, x, v.yText, w, f(below) > 0 ? below : std::min(below, -1e-4), layer.Description, 9, floor);
+    } else {
+      // A layer thinner than its text's lines has them stand out of its box above and below.
+      double lower = 0;
+      if (w > 0 && height > 0 && !qv::isBlank(layer.Description)) {
+        const std::string laidOut = MiscExtends::ReplaceAllLineEndings(layer.Description);
+        const double textHeight = fits.height(v.pdf, true, w, height, laidOut);
+        lower = std::max(highest - (v.yTop + (height - textHeight) / 2), 0.0);
+      }
+      boxAboveFoot(true, x, v.yTop + lower, w, height, layer.Description, 32, floor);
     }
-  } else if (key == "tick") {
+  }
+
+  // A tick mark's text is centred on the mark's line, but a mark on the column's top line has it
+  // below.
+  void tickMark() {
     const bool continued = v.layerTop == column.topDepth && !beginsHere;
     const std::string& text = continued ? std::string() : layer.Description;
-    // The text is centred on the mark's line, but a mark on the column's top line has it below.
     const double centred = v.yText - v.pdf.TextHeight() / 2;
     const double y = std::max(centred, columnTop + kColumnLineClearance);
-    const double h = (shrink ? columnBottom - v.yTop : std::max(columnBottom - v.yTop, minimum)) - (y - centred);
+    const double h = (shrink ? columnBottom - v.yTop : std::max(columnBottom - v.yTop, kFifthInch)) - (y - centred);
     boxAboveFoot(shrink, x, y, w, h, text, 9, floor);
-  } else {
-    // The text stands inside the column's bottom line. A first line with no room there moves up
-    // by at most a line, never onto the text above, with the layer's line. Where the text above
-    // leaves too little room for that line, the description is fitted smaller, never below 4
-    // points, into the room from the layer's line, where it stands, to the bottom line, and set
-    // there when the whole of it fits; else it is left out, and named. One the next page shows
-    // again is left to that page.
-    double top = v.yText + queriedOffset;
+  }
+
+  // Where the first line of any other layer's text has no room inside the column's bottom line, it
+  // moves up by at most a line, never onto the text above, with the layer's line (top and the
+  // layer's yText get where it then stands). Where the text above leaves too little room for that
+  // line, the description is fitted smaller, never below 4 points, into the room from the layer's
+  // line, where it stands, to the bottom line, and set there (smaller gets that size) when the
+  // whole of it fits; else it is left out, and named (returns false). One the next page shows
+  // again is left to that page.
+  bool roomAtFoot(double& top, double& smaller) {
     const double foot = columnBottom - kColumnLineClearance;
     const double lowest = foot - line;
-    double smaller = 0;  // the size a description fitted into the room left is set at
-    if (top > lowest && !qv::isBlank(layer.Description)) {
-      const double textAbove = v.yTextEnd > 0 ? v.yTextEnd - kTwentiethInch + kColumnLineClearance : -HUGE_VAL;
-      // The line moved up stays clear of the letters above down to their descenders, which reach
-      // below where the writer left off (the baseline of their last line).
-      const double lettersAbove =
-          v.yTextEnd > 0 ? v.yLettersEnd + v.pdf.GetLineWidth() / 2 + kColumnLineClearance : -HUGE_VAL;
-      // A queried contact moved up with it has its question marks standing above its line.
-      const double marks = key == "quer" ? queriedOffset + 0.75 * v.pdf.TextHeight() / 2 : 0;
-      const double highest = std::max(textAbove + marks, columnTop);
-      const bool noRoom = lowest < std::max({v.yText - line, highest, lettersAbove + marks});
-      PDFExtends::FittedText fitted{0, false};
-      if (noRoom && !repeatedBelow && top >= highest && foot > top && w > 0)
-        fitted = PDFExtends::ShrinkToFit(v.pdf, w, foot - top,
-                                         shrink ? MiscExtends::ReplaceAllLineEndings(layer.Description)
-                                                : layer.Description);
-      if (fitted.fits) {
-        smaller = fitted.size;
-      } else if (noRoom) {
-        if (!repeatedBelow)
-          addJobNote("There was no room for " +
-                     depthTextNote(v.log, "the description", layer.Description, v.ownTop()) + "; it is left out.");
-        keepBelowContact();
-        keepBelowMarks();
-        return;
-      } else {
-        top = lowest;
-        v.yText = top - queriedOffset;
-      }
+    if (!(top > lowest) || qv::isBlank(layer.Description)) return true;
+    const double textAbove = v.yTextEnd > 0 ? v.yTextEnd - kTwentiethInch + kColumnLineClearance : -HUGE_VAL;
+    // The line moved up stays clear of the letters above down to their descenders, which reach
+    // below where the writer left off (the baseline of their last line).
+    const double lettersAbove =
+        v.yTextEnd > 0 ? v.yLettersEnd + v.pdf.GetLineWidth() / 2 + kColumnLineClearance : -HUGE_VAL;
+    // A queried contact moved up with it has its question marks standing above its line.
+    const double marks = key == "quer" ? queriedOffset + 0.75 * v.pdf.TextHeight() / 2 : 0;
+    const double highest = std::max(textAbove + marks, columnTop);
+    const bool noRoom = lowest < std::max({v.yText - line, highest, lettersAbove + marks});
+    PDFExtends::FittedText fitted{0, false};
+    if (noRoom && !repeatedBelow && top >= highest && foot > top && w > 0)
+      fitted = PDFExtends::ShrinkToFit(v.pdf, w, foot - top,
+                                       shrink ? MiscExtends::ReplaceAllLineEndings(layer.Description)
+                                              : layer.Description);
+    if (fitted.fits) {
+      smaller = fitted.size;
+    } else if (noRoom) {
+      if (!repeatedBelow) nameLeftOut(layer.Description);
+      keepBelowContact();
+      keepBelowMarks();
+      return false;
+    } else {
+      top = lowest;
+      v.yText = top - queriedOffset;
     }
-    const double room = foot - top;
+    return true;
+  }
+
+  // Any other layer's text stands from its contact down, inside the column's bottom line. Returns
+  // false where it was left out, with nothing more to record.
+  bool otherLayer() {
+    double top = v.yText + queriedOffset;
+    double smaller = 0;  // the size a description fitted into the room left is set at
+    if (!roomAtFoot(top, smaller)) return false;
+    const double room = columnBottom - kColumnLineClearance - top;
     // A text shrinks into what its layer has left below where it begins: one the text above pushed
     // down stands no further into the layer below than it must, there pushing that layer's text
     // on in turn, until the last ones above the foot find no room. One pushed to its layer's foot
@@ -693,26 +723,55 @@ void drawDescription(LayerVisit& v) {
     v.pdf.SetFontSize(f(before));
     // Left out there, as where the water marks take the room of its first line, it wrote nothing.
     if (!layer.Description.empty()) keepBelowContact();
+    return true;
   }
+
   // A description that found no room wrote nothing, and the writer's place is where some earlier
   // text left it: the text written so far ends no higher than before.
-  v.yTextEnd = std::max(v.yTextEnd, v.pdf.GetY() + (layer.Description.empty() ? 0 : kTwentiethInch));
-  // Its letters were set at the layer's size or smaller: their descenders reach no further down.
-  if (!layer.Description.empty()) v.yLettersEnd = std::max<double>(v.yLettersEnd, v.pdf.GetY() + v.pdf.TextDescent());
-  keepBelowMarks();
+  void recordTextEnd() {
+    v.yTextEnd = std::max(v.yTextEnd, v.pdf.GetY() + (layer.Description.empty() ? 0 : kTwentiethInch));
+    // Its letters were set at the layer's size or smaller: their descenders reach no further down.
+    if (!layer.Description.empty())
+      v.yLettersEnd = std::max<double>(v.yLettersEnd, v.pdf.GetY() + v.pdf.TextDescent());
+    keepBelowMarks();
+  }
+
   // A text set here that ends lowest so far and pushes the next contact down has that contact
   // stand just clear of its letters, at the size they were set at, where the usual gap below them
   // would leave a text still to come on the page no room above the foot.
-  const double baseline = v.pdf.GetY();
-  if (v.lettersSize > 0 && v.yTextEnd == baseline + kTwentiethInch && v.yTextEnd > v.yBottom &&
-      crowdedBelow(v, v.yTextEnd)) {
+  void closeUpBelow() {
+    const double baseline = v.pdf.GetY();
+    if (!(v.lettersSize > 0 && v.yTextEnd == baseline + kTwentiethInch && v.yTextEnd > v.yBottom &&
+          crowdedBelow(v, v.yTextEnd)))
+      return;
     const double size = v.pdf.GetFontSize();
     v.pdf.SetFontSize(f(v.lettersSize));
     const double letters = baseline + v.pdf.TextDescent();
     v.pdf.SetFontSize(f(size));
     v.closeUp = {v.yTextEnd, std::min(v.yTextEnd, letters + v.pdf.GetLineWidth() / 2 + kColumnLineClearance)};
   }
-}
+
+  LayerVisit& v;
+  const Layer& layer;
+  const Column& column;
+  const bool beginsHere;
+  std::string key;  // the first four letters of the layer's boundary, in lower case
+  double queriedOffset = 0;  // how far below its contact a queried layer's text begins
+  bool shrink = false;
+  double columnTop = 0, columnBottom = 0;
+  double x = 0, w = 0, height = 0;  // the text's room across, and the layer's height on the page
+  bool plain = false;               // neither a thin layer's nor a tick mark's
+  bool thinKind = false;
+  bool goesPastFoot = false;
+  DescriptionFits fits;
+  double line = 0;  // the height of the first line of a plain layer's text
+  double floor = 0;
+  bool repeatedBelow = false;
+};
+
+}  // namespace
+
+void drawDescription(LayerVisit& v) { DescriptionOnPage(v).draw(); }
 
 void drawConsistency(LayerVisit& v) {
   const bool shrink = XMLExtends::ToBoolean(v.column.ShrinkText);

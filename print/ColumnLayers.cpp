@@ -17,6 +17,7 @@
 #include "patterns/PDFExtends.h"
 #include "pdf/veDAD.h"
 #include "print/ColumnLayerVisit.h"
+#include "print/PrintUnits.h"
 #include "print/WaterMarks.h"
 #include "template/Column.h"
 
@@ -40,7 +41,7 @@ namespace {
 using qv::print::inches;
 using qv::print::LayerVisit;
 
-float f(double value) { return static_cast<float>(value); }
+using qv::print::f;
 
 // The length of a boundary's jogs and ticks, read once.
 const double kTenthInch = inches("0.1 in");

@@ -17,6 +17,7 @@
 #include "pdf/veDAD.h"
 #include "print/ColumnLayerVisit.h"
 #include "print/LogDepths.h"
+#include "print/PrintUnits.h"
 #include "print/TitleGround.h"
 #include "template/Column.h"
 
@@ -32,10 +33,9 @@ constexpr double kTitleGap = 0.075;
 // frame and a point more).
 constexpr double kTitleTopGap = 0.025;
 
+using qv::print::f;
 using qv::print::inches;
 using qv::print::points;
-
-float f(double value) { return static_cast<float>(value); }
 
 // A scale label's number: at most two decimals, and a depth or elevation of nought reads "0"
 // (the ground surface, where a printed offset puts it inside the page).

@@ -18,6 +18,7 @@
 #include "print/ColumnLayerVisit.h"
 #include "print/ColumnSampleGraph.h"
 #include "print/LogDepths.h"
+#include "print/PrintUnits.h"
 #include "template/Column.h"
 
 namespace qv {
@@ -52,7 +53,7 @@ namespace {
 
 using MiscExtends::ConvertUnits;
 
-float f(double v) { return static_cast<float>(v); }
+using qv::print::f;
 
 int verticalCode(const std::string& verticalPosition) {
   if (qv::equalsIgnoreCase(verticalPosition, "top")) return 8;
@@ -146,6 +147,12 @@ struct SampleColumn {
     }
     t.groundLeft = groundLeft;
     t.groundRight = groundRight;
+    // A value's ground reaches on across the whole graph where nothing else stands in its row: a
+    // piece of the graph's lines beside a value reads as a mark of it (". 50/3"", "WOH|").
+    if (groundRight > groundLeft) {
+      t.groundReachLeft = textLeft();
+      t.groundReachRight = textLeft() + textWidth();
+    }
     t.logNote = {c.ld, what, depths.sampleTop(i)};
     columnPlace->texts.add(t);
   }

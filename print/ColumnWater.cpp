@@ -22,6 +22,7 @@
 #include "print/DepthTexts.h"
 #include "print/JobNotes.h"
 #include "print/LogDepths.h"
+#include "print/PrintUnits.h"
 #include "print/WaterMarks.h"
 #include "template/Column.h"
 
@@ -29,6 +30,7 @@ namespace {
 
 using qv::print::DepthText;
 using qv::print::DepthTextKind;
+using qv::print::f;
 using qv::print::kColumnLineClearance;
 using qv::print::PageBox;
 
@@ -89,29 +91,44 @@ struct WaterMarks {
   }
 };
 
-WaterMarks waterMarks(const Column& column, veDAD& pdf, double left, double right) {
+// Where a column sets its levels' symbols: at which edge, which way into the column, and how
+// large, all in inches.
+struct SymbolSide {
+  bool rightSide = false;
+  double left = 0, right = 0;  // the column's edges
+  double edge = 0;             // the one the symbols stand at
+  double direction = 1;        // into the column from that edge
+  double offset = 0, size = 0, lineWidth = 0;
+  double clear = 0;  // kept free round a symbol: a point, and half its line
+};
+
+SymbolSide symbolSide(const Column& column, double left, double right) {
   using MiscExtends::ConvertUnits;
-  WaterMarks marks;
-  if (!column.ld || !MiscExtends::BoolVal(column.ShowWater)) return marks;
-  const bool rightSide = column.WaterSide == "1";
-  const double edge = rightSide ? right : left;
-  const double direction = rightSide ? -1 : 1;
-  const double offset = ConvertUnits(column.WaterOffset, MiscExtends::Inches);
-  const double size = ConvertUnits(column.WaterSize, MiscExtends::Inches);
-  const double lineWidth = ConvertUnits(column.WaterLineWidth, MiscExtends::Inches);
-  const double clear = kColumnLineClearance + lineWidth / 2;
-  const double fontSize = pdf.GetFontSize();
-  const double columnSize = ConvertUnits(column.FontSize, MiscExtends::Points);
-  pdf.SetFontSize(static_cast<float>(columnSize));
+  SymbolSide side;
+  side.rightSide = column.WaterSide == "1";
+  side.left = left;
+  side.right = right;
+  side.edge = side.rightSide ? right : left;
+  side.direction = side.rightSide ? -1 : 1;
+  side.offset = ConvertUnits(column.WaterOffset, MiscExtends::Inches);
+  side.size = ConvertUnits(column.WaterSize, MiscExtends::Inches);
+  side.lineWidth = ConvertUnits(column.WaterLineWidth, MiscExtends::Inches);
+  side.clear = kColumnLineClearance + side.lineWidth / 2;
+  return side;
+}
+
+// Each level the page shows, with its symbol: the level line from the edge, the triangle above it
+// and the two lines under it. A symbol that would stand on one drawn before it (a level close
+// above) stands beside it instead, further into the column at its own depth, its level line
+// starting beyond the other.
+void placeSymbols(const Column& column, const SymbolSide& side, WaterMarks& marks) {
+  const double size = side.size, clear = side.clear, direction = side.direction;
   for (const auto& level : column.ld->Water) {
     const double depth = column.ConvertDepth(level->Depth, false);
     // A level on a page break shows once, on the page above the break.
     if (!qv::print::pageHoldsDepth(column, depth)) continue;
     const double y = column.ConvertToPaperUnits(depth);
-    // The level line from the edge, the triangle above it and the two lines under it. A symbol
-    // that would stand on one drawn before it (a level close above) stands beside it instead,
-    // further into the column at its own depth, its level line starting beyond the other.
-    double centre = edge + direction * offset, lineStart = edge;
+    double centre = side.edge + direction * side.offset, lineStart = side.edge;
     for (int tries = 0; tries < 8; ++tries) {
       const auto meets = [&](const WaterMarks::Symbol& other) {
         return std::fabs(other.centre - centre) < size + clear && y - size < other.y + 0.8 * size + clear &&
@@ -120,7 +137,7 @@ WaterMarks waterMarks(const Column& column, veDAD& pdf, double left, double righ
       const auto in = std::find_if(marks.symbols.begin(), marks.symbols.end(), meets);
       const double further = centre + direction * (size + 2 * clear);
       // No further than the column's middle.
-      if (in == marks.symbols.end() || std::fabs(further - edge) * 2 > right - left) break;
+      if (in == marks.symbols.end() || std::fabs(further - side.edge) * 2 > side.right - side.left) break;
       lineStart = in->centre + direction * size / 2;
       centre = further;
     }
@@ -129,105 +146,140 @@ WaterMarks waterMarks(const Column& column, veDAD& pdf, double left, double righ
                              {std::min(lineStart, near) - clear, y - size - clear, std::max(lineStart, near) + clear,
                               y + 0.8 * size + clear}});
   }
-  const bool noted = MiscExtends::BoolVal(column.ShowWaterText);
-  const auto meets = [](const WaterMarks::Symbol& a, const WaterMarks::Symbol& b) {
-    return &a != &b && a.box.top < b.box.bottom && b.box.top < a.box.bottom;
-  };
-  // The notes of a row of symbols side by side stack in depth order: down from the shallowest,
-  // placed first at its level as any note, where the row stands in the upper half of the log on
-  // the page; up from the deepest, placed first at its level, in the lower half, so that a row at
-  // the foot of the page finds its room above. For each note, how many notes of the row stand
-  // above it and below it, and where the row's levels end.
+}
+
+// Whether two symbols stand side by side, in one row across the column.
+bool sideBySide(const WaterMarks::Symbol& a, const WaterMarks::Symbol& b) {
+  return &a != &b && a.box.top < b.box.bottom && b.box.top < a.box.bottom;
+}
+
+// The rows of symbols side by side: for each symbol, how many noted levels of its row stand above
+// it and below it, and where the row's levels end.
+struct SymbolRows {
+  std::vector<int> above, under;
+  std::vector<double> rowTop, rowBottom;
+};
+
+SymbolRows symbolRows(const WaterMarks& marks, bool noted) {
   const std::size_t count = marks.symbols.size();
-  std::vector<int> above(count, 0), under(count, 0);
-  std::vector<double> rowTop(count), rowBottom(count);
-  for (std::size_t i = 0; i < count; ++i) rowTop[i] = rowBottom[i] = marks.symbols[i].y;
+  SymbolRows rows;
+  rows.above.assign(count, 0);
+  rows.under.assign(count, 0);
+  rows.rowTop.resize(count);
+  rows.rowBottom.resize(count);
+  for (std::size_t i = 0; i < count; ++i) rows.rowTop[i] = rows.rowBottom[i] = marks.symbols[i].y;
   for (bool changed = true; changed;) {
     changed = false;
     for (std::size_t i = 0; i < count; ++i)
       for (std::size_t j = 0; j < count; ++j) {
         const WaterMarks::Symbol &a = marks.symbols[i], &b = marks.symbols[j];
-        if (!meets(a, b)) continue;
+        if (!sideBySide(a, b)) continue;
         const auto lift = [&](double& to, double from, bool further) {
           if (further) to = from, changed = true;
         };
-        lift(rowTop[i], rowTop[j], rowTop[j] < rowTop[i]);
-        lift(rowBottom[i], rowBottom[j], rowBottom[j] > rowBottom[i]);
+        lift(rows.rowTop[i], rows.rowTop[j], rows.rowTop[j] < rows.rowTop[i]);
+        lift(rows.rowBottom[i], rows.rowBottom[j], rows.rowBottom[j] > rows.rowBottom[i]);
         if (!noted || b.level->Text.empty()) continue;
-        if (b.y > a.y && under[i] <= under[j]) under[i] = under[j] + 1, changed = true;
-        if (b.y < a.y && above[i] <= above[j]) above[i] = above[j] + 1, changed = true;
+        if (b.y > a.y && rows.under[i] <= rows.under[j]) rows.under[i] = rows.under[j] + 1, changed = true;
+        if (b.y < a.y && rows.above[i] <= rows.above[j]) rows.above[i] = rows.above[j] + 1, changed = true;
       }
   }
+  return rows;
+}
+
+// The notes of the levels, in the writer's current font at the column's size (columnSize). The
+// notes of a row of symbols side by side stack in depth order: down from the shallowest, placed
+// first at its level as any note, where the row stands in the upper half of the log on the page;
+// up from the deepest, placed first at its level, in the lower half, so that a row at the foot of
+// the page finds its room above.
+void addNotes(const Column& column, veDAD& pdf, const SymbolSide& side, double columnSize, WaterMarks& marks) {
+  const SymbolRows rows = symbolRows(marks, true);
+  const double direction = side.direction;
   const double bandTop = column.ConvertToPaperUnits(column.topDepth);
   const double bandBottom = column.ConvertToPaperUnits(column.bottomDepth);
   for (const WaterMarks::Symbol& symbol : marks.symbols) {
     const Water& level = *symbol.level;
-    if (!noted || level.Text.empty()) continue;
+    if (level.Text.empty()) continue;
     // The note stands beyond the triangle, just above the level; or just below it where a
     // boundary runs through the band above. Its lines reach no further than the column's lines.
     // Where the symbols of close levels stand side by side, it stands beyond all of them, where
     // the notes of those levels stack in their order; at its own triangle it would stand on the
     // others.
-    double inner = symbol.centre + direction * size / 2;
+    double inner = symbol.centre + direction * side.size / 2;
     for (const WaterMarks::Symbol& other : marks.symbols) {
-      const double otherInner = other.centre + direction * size / 2;
-      if (meets(symbol, other) && (otherInner - inner) * direction > 0) inner = otherInner;
+      const double otherInner = other.centre + direction * side.size / 2;
+      if (sideBySide(symbol, other) && (otherInner - inner) * direction > 0) inner = otherInner;
     }
     DepthText note;
     note.kind = DepthTextKind::Water;
     note.text = level.Text;
     note.depthY = symbol.y;
-    const bool below = noteRise(column, pdf, symbol.y, lineWidth) < 0;
-    note.spanTop = note.spanBottom = below ? symbol.y + lineWidth : symbol.y - lineWidth;
+    const bool below = noteRise(column, pdf, symbol.y, side.lineWidth) < 0;
+    note.spanTop = note.spanBottom = below ? symbol.y + side.lineWidth : symbol.y - side.lineWidth;
     note.vertical = below ? 8 : 16;
     // A note stacked beside the notes of the other levels of its row is read against the row of
     // symbols as a whole: it belongs anywhere up to a line of each note before it off its level,
     // and needs no leader there, which would only run past those notes to the same row.
     const std::size_t at = static_cast<std::size_t>(&symbol - marks.symbols.data());
     const double line = pdf.TextHeight() + 0.5 / 72;
-    const bool upwards = bandBottom - rowBottom[at] < rowTop[at] - bandTop;
-    if (upwards && !below) note.spanTop -= under[at] * line;
-    if (!upwards && !below && above[at] > 0) {
+    const bool upwards = bandBottom - rows.rowBottom[at] < rows.rowTop[at] - bandTop;
+    if (upwards && !below) note.spanTop -= rows.under[at] * line;
+    if (!upwards && !below && rows.above[at] > 0) {
       note.spanTop -= pdf.TextHeight();
-      note.spanBottom += above[at] * line;
+      note.spanBottom += rows.above[at] * line;
       note.vertical = 8;
     }
     const double start = inner + direction * 0.025;
-    note.left = rightSide ? left + kColumnLineClearance : start;
-    note.right = rightSide ? start : right - kColumnLineClearance;
-    note.horizontal = rightSide ? 2 : 1;
+    note.left = side.rightSide ? side.left + kColumnLineClearance : start;
+    note.right = side.rightSide ? start : side.right - kColumnLineClearance;
+    note.horizontal = side.rightSide ? 2 : 1;
     note.fontSize = columnSize;
-    note.rank = upwards ? under[at] : above[at];
+    note.rank = upwards ? rows.under[at] : rows.above[at];
     note.logNote = {column.ld, "the water note", column.ConvertDepth(level.Depth, false)};
     marks.notes.push_back(std::move(note));
   }
-  pdf.SetFontSize(static_cast<float>(fontSize));
-  const bool description = qv::equalsIgnoreCase(column.getColumnType(), "material description");
-  if (!marks.notes.empty() && (description || MiscExtends::BoolVal(column.PrintBoundary))) {
-    const qv::print::DepthReader depths(column);
-    const double half = pdf.GetLineWidth() / 2;
-    const auto across = [&](double depth) {
-      if (depth < column.topDepth || depth > column.bottomDepth) return;
-      const double at = column.ConvertToPaperUnits(depth);
-      marks.boundaries.push_back({left, at - half, right, at + half});
-    };
-    // Only the boundaries the column draws across it, as Column::PrintLayers draws them: in the
-    // description column a contact at a layer's top (a thin layer's bracket, a minor change's
-    // arrow and a tick stand at its side); in another column a line at each layer's top but a
-    // tick's, and at the bottom of a thin or queried layer.
-    for (std::size_t i = 0; i < column.ld->Layers.size(); ++i) {
-      const std::string boundary = qv::toLowerCase(column.ld->Layers[i]->Boundary);
-      const std::string key = boundary.substr(0, 4);
-      if (description) {
-        if (key == "know" || key == "bott" || key == "quer" || key == "infe") across(depths.layerTop(i));
-        continue;
-      }
-      if (key == "tick" || boundary.rfind("no bound", 0) == 0 || boundary == "blank") continue;
-      across(depths.layerTop(i));
-      if ((key == "thin" || key == "quer") && !qv::isBlank(column.ld->Layers[i]->Bottom))
-        across(depths.layerBottom(i));
+}
+
+// The layer boundaries the column draws across it, as Column::PrintLayers draws them: in the
+// description column a contact at a layer's top (a thin layer's bracket, a minor change's arrow
+// and a tick stand at its side); in another column a line at each layer's top but a tick's, and at
+// the bottom of a thin or queried layer.
+void addBoundaries(const Column& column, veDAD& pdf, double left, double right, bool description,
+                   WaterMarks& marks) {
+  const qv::print::DepthReader depths(column);
+  const double half = pdf.GetLineWidth() / 2;
+  const auto across = [&](double depth) {
+    if (depth < column.topDepth || depth > column.bottomDepth) return;
+    const double at = column.ConvertToPaperUnits(depth);
+    marks.boundaries.push_back({left, at - half, right, at + half});
+  };
+  for (std::size_t i = 0; i < column.ld->Layers.size(); ++i) {
+    const std::string boundary = qv::toLowerCase(column.ld->Layers[i]->Boundary);
+    const std::string key = boundary.substr(0, 4);
+    if (description) {
+      if (key == "know" || key == "bott" || key == "quer" || key == "infe") across(depths.layerTop(i));
+      continue;
     }
+    if (key == "tick" || boundary.rfind("no bound", 0) == 0 || boundary == "blank") continue;
+    across(depths.layerTop(i));
+    if ((key == "thin" || key == "quer") && !qv::isBlank(column.ld->Layers[i]->Bottom))
+      across(depths.layerBottom(i));
   }
+}
+
+WaterMarks waterMarks(const Column& column, veDAD& pdf, double left, double right) {
+  WaterMarks marks;
+  if (!column.ld || !MiscExtends::BoolVal(column.ShowWater)) return marks;
+  const SymbolSide side = symbolSide(column, left, right);
+  const double fontSize = pdf.GetFontSize();
+  const double columnSize = MiscExtends::ConvertUnits(column.FontSize, MiscExtends::Points);
+  pdf.SetFontSize(f(columnSize));
+  placeSymbols(column, side, marks);
+  if (MiscExtends::BoolVal(column.ShowWaterText)) addNotes(column, pdf, side, columnSize, marks);
+  pdf.SetFontSize(f(fontSize));
+  const bool description = qv::equalsIgnoreCase(column.getColumnType(), "material description");
+  if (!marks.notes.empty() && (description || MiscExtends::BoolVal(column.PrintBoundary)))
+    addBoundaries(column, pdf, left, right, description, marks);
   return marks;
 }
 

@@ -21,6 +21,7 @@
 #include "print/ColumnLayerVisit.h"
 #include "print/DepthTexts.h"
 #include "print/LogDepths.h"
+#include "print/PrintUnits.h"
 #include "print/WellLayout.h"
 #include "template/Column.h"
 
@@ -28,7 +29,7 @@ namespace {
 
 using MiscExtends::ConvertUnits;
 
-float f(double v) { return static_cast<float>(v); }
+using qv::print::f;
 
 double inches(const std::string& length) { return ConvertUnits(length, MiscExtends::Inches); }
 
@@ -223,21 +224,101 @@ std::string breakAtHyphens(veDAD& pdf, double size, double room, const std::stri
   return out;
 }
 
+// The remarks column the labels stand in, where this page's scale puts it, as the well column is.
+struct RemarksRoom {
+  double left = 0, right = 0, width = 0;
+  bool onLeft = false;  // of the well column: the labels stand at its right side, their arrows going right
+  double labelSize = 0;  // the size of a label with none of its own, in points
+};
+
+RemarksRoom remarksRoom(const WellPage& w, const std::string& xOffset, const Column& remarks) {
+  const Column& c = w.c;
+  const double scale = pageXScale(c);
+  const double remarksX = inches(remarks.x1) * scale;
+  RemarksRoom room;
+  room.width = inches(remarks.Width) * scale;
+  room.left = remarksX + inches(xOffset);
+  room.right = room.left + room.width;
+  room.onLeft = remarksX < inches(c.x1);
+  // A remarks column without a usable size leaves the labels at the size in force.
+  room.labelSize = ConvertUnits(remarks.FontSize, MiscExtends::Points);
+  if (!(room.labelSize > 0) || !std::isfinite(room.labelSize)) room.labelSize = w.pdf.GetFontSize();
+  return room;
+}
+
+// A label as the remarks column's placer is to set it, centred on its depth (y on the page);
+// arrowStart gets where its arrow starts, a point clear of the label at its side of the column.
+qv::print::DepthText labelText(WellPage& w, const RemarksRoom& room, const WellLabel& label, double depth, double y,
+                               double& arrowStart) {
+  double size = room.labelSize;
+  if (!qv::equalsIgnoreCase(label.FontSize, "default")) {
+    const double own = ConvertUnits(label.FontSize, MiscExtends::Points);
+    if (own > 0 && std::isfinite(own)) size = own;
+  }
+  // A label with a word too wide for that room even at the smallest size stands in from the
+  // column's lines by no more than the clearance, its arrow starting there, at the smallest
+  // size still, so that it takes no more of the column's height from its remarks than in that
+  // room; and where a word is too wide all the same, it breaks after its hyphens.
+  const double clear = qv::print::kColumnLineClearance;
+  double inset = w.textInset;
+  std::string shown = label.Label;
+  if (const PDFExtends::FittedText usual = fitAcross(w.pdf, size, room.width - 2 * inset - clear, shown);
+      !usual.fits) {
+    size = usual.size;
+    inset = clear;
+    const double across = room.width - 2 * inset - clear;
+    if (!wordsFitAcross(w.pdf, size, across, shown)) shown = breakAtHyphens(w.pdf, size, across, shown);
+  }
+  arrowStart = room.onLeft ? room.right - inset : room.left + inset;
+  qv::print::DepthText text;
+  text.kind = qv::print::DepthTextKind::Well;
+  text.text = shown;
+  text.depthY = text.spanTop = text.spanBottom = y;
+  text.vertical = 32;
+  text.left = room.left + inset + (room.onLeft ? 0 : clear);
+  text.right = room.right - inset - (room.onLeft ? clear : 0);
+  text.horizontal = room.onLeft ? 2 : 1;
+  text.fontSize = size;
+  // A label is read against its arrow at one depth: placed with the remarks column's texts, it
+  // takes its place before them, and they stand around it in depth order.
+  text.rank = -1;
+  // Where it has to stack off its depth, its leader may run in the margin between the remarks
+  // column's lines and its texts, from its arrow's tail beside the texts stacked before it.
+  text.laneLeft = room.left + clear;
+  text.laneRight = room.right - clear;
+  // The notes name the label as it was typed.
+  if (shown == label.Label) text.logNote = {w.c.ld, "the well label", depth};
+  else text.note = qv::print::depthTextNote(*w.c.ld, "the well label", label.Label, depth);
+  return text;
+}
+
+// The label's arrow at its depth y, from start into the well at to, drawn with the label: whichever
+// column's placer draws it, on whatever line width that column left, it is drawn at the well
+// column's own width, the one its ink is kept off the texts by. Its line at that whole width, and
+// its head, outlined at that width, are added to arrows: the remarks column's texts keep off them
+// where they run in its room, and no other label's or remark's leader crosses them in its margin.
+void addArrow(const WellPage& w, qv::print::DepthText& text, double start, double y, double to,
+              std::vector<qv::print::PageBox>& arrows) {
+  const double width = w.lineWidth;
+  text.drawWhenPlaced = [start, y, to, width](veDAD& writer, const qv::print::PageBox&) {
+    const double lineWidth = writer.GetLineWidth();
+    writer.SetLineWidth(f(width));
+    PDFExtends::DrawArrowLine(writer, start, y, to, y, kArrowHead, 4);
+    writer.SetLineWidth(f(lineWidth));
+  };
+  const double half = width / 2, back = to < start ? kArrowHead : -kArrowHead;
+  arrows.push_back({std::min(start, to), y - half, std::max(start, to), y + half});
+  arrows.push_back({std::min(to, to + back) - width, y - kArrowHead / 2 - width, std::max(to, to + back) + width,
+                    y + kArrowHead / 2 + width});
+}
+
+// The well's labels, in the remarks column, each with its arrow at its depth into the drawing
+// where the depth lies inside the log.
 void printLabels(WellPage& w, const std::string& xOffset, const Column* remarks,
                  const qv::print::ColumnPlace& place) {
   if (!remarks) return;
   Column& c = w.c;
-  veDAD& pdf = w.pdf;
-  // The remarks column stands where this page's scale puts it, as the well column does.
-  const double scale = pageXScale(c);
-  const double remarksX = inches(remarks->x1) * scale;
-  const double remarksWidth = inches(remarks->Width) * scale;
-  const double remarksLeft = remarksX + inches(xOffset);
-  const double remarksRight = remarksLeft + remarksWidth;
-  const bool onLeft = remarksX < inches(c.x1);
-  // A remarks column without a usable size leaves the labels at the size in force.
-  double labelSize = ConvertUnits(remarks->FontSize, MiscExtends::Points);
-  if (!(labelSize > 0) || !std::isfinite(labelSize)) labelSize = pdf.GetFontSize();
+  const RemarksRoom room = remarksRoom(w, xOffset, *remarks);
   std::vector<qv::print::DepthText> labels;
   std::vector<qv::print::PageBox> arrows;
   for (const auto& entry : c.ld->Well.Labels) {
@@ -251,76 +332,18 @@ void printLabels(WellPage& w, const std::string& xOffset, const Column* remarks,
       continue;
     }
     const double y = c.ConvertToPaperUnits(depth);
-    double size = labelSize;
-    if (!qv::equalsIgnoreCase(label.FontSize, "default")) {
-      const double own = ConvertUnits(label.FontSize, MiscExtends::Points);
-      if (own > 0 && std::isfinite(own)) size = own;
-    }
-    // The label in the remarks column, centred on its depth, is set by the placer with the
-    // column's other texts. Its arrow stays at the depth, from the label's side of the remarks
-    // column (a point clear of the label) into the well, and is drawn with the label, where the
-    // depth lies inside the log.
-    // A label with a word too wide for that room even at the smallest size stands in from the
-    // column's lines by no more than the clearance, its arrow starting there, at the smallest
-    // size still, so that it takes no more of the column's height from its remarks than in that
-    // room; and where a word is too wide all the same, it breaks after its hyphens.
-    const double clear = qv::print::kColumnLineClearance;
-    double inset = w.textInset;
-    std::string shown = label.Label;
-    if (const PDFExtends::FittedText usual = fitAcross(pdf, size, remarksWidth - 2 * inset - clear, shown);
-        !usual.fits) {
-      size = usual.size;
-      inset = clear;
-      const double room = remarksWidth - 2 * inset - clear;
-      if (!wordsFitAcross(pdf, size, room, shown)) shown = breakAtHyphens(pdf, size, room, shown);
-    }
-    const double start = onLeft ? remarksRight - inset : remarksLeft + inset;
-    qv::print::DepthText& text = labels.emplace_back();
-    text.kind = qv::print::DepthTextKind::Well;
-    text.text = shown;
-    text.depthY = text.spanTop = text.spanBottom = y;
-    text.vertical = 32;
-    text.left = remarksLeft + inset + (onLeft ? 0 : clear);
-    text.right = remarksRight - inset - (onLeft ? clear : 0);
-    text.horizontal = onLeft ? 2 : 1;
-    text.fontSize = size;
-    // A label is read against its arrow at one depth: placed with the remarks column's texts, it
-    // takes its place before them, and they stand around it in depth order.
-    text.rank = -1;
-    // Where it has to stack off its depth, its leader may run in the margin between the remarks
-    // column's lines and its texts, from its arrow's tail beside the texts stacked before it.
-    text.laneLeft = remarksLeft + clear;
-    text.laneRight = remarksRight - clear;
-    // The notes name the label as it was typed.
-    if (shown == label.Label) text.logNote = {c.ld, "the well label", depth};
-    else text.note = qv::print::depthTextNote(*c.ld, "the well label", label.Label, depth);
+    double start = 0;
+    qv::print::DepthText& text = labels.emplace_back(labelText(w, room, label, depth, y, start));
     const std::optional<double> target = arrowTarget(w, label.PointsTo);
     const bool inside = y >= std::min(place.top, place.bottom) && y <= std::max(place.top, place.bottom);
-    if (target && *target != start && inside) {
-      // Whichever column's placer draws it, on whatever line width that column left, it is drawn
-      // at the well column's own width, the one its ink is kept off the texts by.
-      const double width = w.lineWidth, to = *target;
-      text.drawWhenPlaced = [start, y, to, width](veDAD& writer, const qv::print::PageBox&) {
-        const double lineWidth = writer.GetLineWidth();
-        writer.SetLineWidth(f(width));
-        PDFExtends::DrawArrowLine(writer, start, y, to, y, kArrowHead, 4);
-        writer.SetLineWidth(f(lineWidth));
-      };
-      // The arrow's line at its whole width, and its head, outlined at that width: the remarks
-      // column's texts keep off them where they run in its room, and no other label's or remark's
-      // leader crosses them in its margin.
-      const double half = width / 2, back = to < start ? kArrowHead : -kArrowHead;
-      arrows.push_back({std::min(start, to), y - half, std::max(start, to), y + half});
-      arrows.push_back({std::min(to, to + back) - width, y - kArrowHead / 2 - width, std::max(to, to + back) + width,
-                        y + kArrowHead / 2 + width});
-    }
+    if (target && *target != start && inside) addArrow(w, text, start, y, *target, arrows);
     qv::dialogs().yieldToEventLoop();
   }
   // The labels stand in the remarks column with its remarks: where the section is still to draw
   // that column on this page, its placer sets them with its own texts, in one depth order.
   const std::vector<qv::print::PageBox> across = arrows;
   const bool handed = qv::print::recordInColumn(
-      pdf, place, *remarks, [labels = std::move(labels), arrows = std::move(arrows)](qv::print::DepthTexts& texts) {
+      w.pdf, place, *remarks, [labels = std::move(labels), arrows = std::move(arrows)](qv::print::DepthTexts& texts) {
         for (const qv::print::PageBox& arrow : arrows) texts.keepOff(arrow);
         for (const qv::print::DepthText& label : labels) texts.add(label);
       });

@@ -10,12 +10,11 @@
 #include "patterns/PDFExtends.h"
 #include "pdf/veDAD.h"
 #include "print/JobNotes.h"
+#include "print/PrintUnits.h"
 
 namespace qv::print {
 
 namespace {
-
-float f(double value) { return static_cast<float>(value); }
 
 // Two ticks closer than this stand at one height: a boundary on a tick of the scale.
 constexpr double kSameTick = 1e-6;
@@ -816,12 +815,7 @@ class Placing {
     taken_.push_back(box);
     set_.push_back({t.depthY, box});
     if (dry_) return;
-    if (t.groundRight > t.groundLeft) {
-      pdf_.SetColorFill("white");
-      pdf_.SetColorLine("white");
-      pdf_.DrawRect(f(t.groundLeft), f(s.top), f(t.groundRight - t.groundLeft), f(height), 4, 0, 255);
-      pdf_.SetColorLine("black");
-    }
+    if (t.groundRight > t.groundLeft) layGround(c, s.top, height);
     // The box reaches a hair below the lines, so that the writer sets every one of them.
     constexpr double kHair = 1e-3;
     if (c.tick) {
@@ -835,6 +829,46 @@ class Placing {
     noteBroken(c);
     if (t.drawWhenPlaced) t.drawWhenPlaced(pdf_, box);
     placed_.push_back({box, c.m->size, s.hasLeader});
+  }
+
+  // A text's white ground, under its lines and as wide as its ground asks, reaching on across as
+  // far as it may where nothing set or drawn stands there. What the ground hides (a graph's line)
+  // shows again beside it and between two grounds; where the piece of it between two grounds would
+  // stand no taller than a line of the text, a stroke that reads as a mark of the values beside it
+  // (". 50/3"", "WOH|"), the ground reaches across the gap to the ground laid before, where
+  // nothing else stands in it either.
+  void layGround(const Current& c, double top, double height) {
+    const DepthText& t = *c.t;
+    PageBox ground{t.groundLeft, top, t.groundRight, top + height};
+    if (t.groundReachLeft < ground.left && clear({t.groundReachLeft, top, ground.left, ground.bottom}))
+      ground.left = t.groundReachLeft;
+    if (t.groundReachRight > ground.right && clear({ground.right, top, t.groundReachRight, ground.bottom}))
+      ground.right = t.groundReachRight;
+    std::vector<PageBox> laid{ground};
+    for (const PageBox& other : grounds_) {
+      const bool above = other.bottom <= ground.top;
+      const PageBox gap{std::max(ground.left, other.left), above ? other.bottom : ground.bottom,
+                        std::min(ground.right, other.right), above ? ground.top : other.top};
+      if (gap.right > gap.left && gap.bottom > gap.top && gap.bottom - gap.top <= c.m->line && clear(gap))
+        laid.push_back(gap);
+    }
+    pdf_.SetColorFill("white");
+    pdf_.SetColorLine("white");
+    for (const PageBox& b : laid)
+      pdf_.DrawRect(f(b.left), f(b.top), f(b.right - b.left), f(b.bottom - b.top), 4, 0, 255);
+    pdf_.SetColorLine("black");
+    grounds_.push_back(ground);
+  }
+  // Whether nothing set (a text, a leader) or drawn in the column stands inside the box, but the
+  // text being drawn (the last set).
+  bool clear(const PageBox& box) const {
+    const auto inside = [&](const PageBox& b) {
+      return b.left < box.right && box.left < b.right && b.top < box.bottom - 1e-9 && box.top + 1e-9 < b.bottom;
+    };
+    if (std::any_of(taken_.begin(), taken_.empty() ? taken_.end() : taken_.end() - 1, inside)) return false;
+    for (const std::vector<PageBox>* boxes : {&marks_, &markTexts_, &tickLines_})
+      if (std::any_of(boxes->begin(), boxes->end(), inside)) return false;
+    return true;
   }
 
   // A text with a word wider than its room is drawn cut at the room's sides, and named as cut: the
@@ -881,6 +915,7 @@ class Placing {
   std::vector<Measured> measured_;
   std::vector<SetText> set_;
   std::vector<PlacedDepthText> placed_;
+  std::vector<PageBox> grounds_;  // the white grounds laid so far
   // Kept across texts for their room: the tops tried, and what stands near the text.
   std::vector<double> tops_, xs_;
   std::vector<PageBox> nearMarks_, nearMarkTexts_, nearTaken_, nearTickLines_;

@@ -86,8 +86,11 @@ struct DepthText {
   // label's arrow, a sample's remark) beside the texts stacked before it, which fill its room.
   double laneLeft = 0, laneRight = 0;
   // When groundRight is past groundLeft, a white ground that wide is laid under the text's lines
-  // where they are placed (a value written over the lines of a graph).
+  // where they are placed (a value written over the lines of a graph). Where nothing set or drawn
+  // stands beside it, it reaches on across to groundReachLeft and groundReachRight (the graph's
+  // whole width), and across a gap no taller than a line to the ground above or below it.
   double groundLeft = 0, groundRight = 0;
+  double groundReachLeft = 0, groundReachRight = 0;
   // How the job's notes name the text when it has no place, e.g. "the sample ID \"S-3\" of log
   // B-1 at 12.5 ft". Empty, and no logNote either: the text is left out without a note (a
   // recorder gives every text of a log one; only texts drawn outside a log go without).

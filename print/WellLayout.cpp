@@ -4,14 +4,11 @@
 #include "model/Pipe.h"
 #include "patterns/HatchPrinter.h"
 #include "pdf/veDAD.h"
+#include "print/PrintUnits.h"
 
 namespace qv {
 
-namespace {
-
-float f(double v) { return static_cast<float>(v); }
-
-}  // namespace
+using print::f;
 
 bool WellPipeLayout::placedExtent(double& minLeft, double& maxRight) const {
   bool any = false;

@@ -358,7 +358,8 @@ TEST_F(GeneratedPages, EveryLogPageOfGeneratedProjectsHolds) {
 //   (A5 laid out on Letter);
 // - 14882, a queried contact at the page's foot drawn along the inferred contact above it, whose
 //   description beside a water mark was left out, the dashes through its question marks (Letter
-//   with custom columns);
+//   with custom columns); its page now holds with that mend taken out as well: the mend is guarded
+//   by WaterBesideDescriptions.AContactAfterADescriptionTheMarksLeaveOutCrossesBelowItsLine;
 // - 11485, a plain site whose remark of three lines, crowded between the remark above and a well
 //   label set just below, was left out: standing in its depth order just below the label's arrow,
 //   it pushed the label further than the label's few small lines reach (A5 laid out on Letter);

@@ -556,6 +556,59 @@ void judgeBodyLines(const PageRenders& page, const LogBody& body, const std::vec
   across(body.bottom, body.left, body.right, "the section's bottom line");
 }
 
+// ---- pictures ----
+
+// Where the pictures stand on each page that poppler lists pictures on (pages from 1; page inches,
+// y down), as MuPDF's trace of the page draws them: each the box its unit square is mapped to.
+std::map<int, std::vector<PlotFrame>> picturesByPage(const fs::path& pdf) {
+  std::map<int, std::vector<PlotFrame>> pictures;
+  const CommandResult listed = runCommand("pdfimages -list " + shellQuote(pdf.string()) + " 2>/dev/null");
+  std::set<int> pages;
+  static const std::regex row(R"(^\s*(\d+)\s+\d+\s+image\s)");
+  for (const std::string& line : split(listed.output, "\n"))
+    if (std::smatch m; std::regex_search(line, m, row)) pages.insert(std::stoi(m[1]));
+  static const std::regex drawn(R"re(<fill_image\b[^>]*\btransform="([^"]*)")re");
+  for (const int page : pages) {
+    const std::string trace =
+        runCommand("mutool trace " + shellQuote(pdf.string()) + " " + std::to_string(page) + " 2>/dev/null").output;
+    for (auto it = std::sregex_iterator(trace.begin(), trace.end(), drawn); it != std::sregex_iterator(); ++it) {
+      std::vector<double> m;
+      for (const std::string& v : split((*it)[1].str(), " ")) m.push_back(parseNumber(v));
+      if (m.size() != 6) continue;
+      // The corners of the unit square, in points from the page's top-left.
+      const double xs[] = {m[4], m[0] + m[4], m[2] + m[4], m[0] + m[2] + m[4]};
+      const double ys[] = {m[5], m[1] + m[5], m[3] + m[5], m[1] + m[3] + m[5]};
+      pictures[page].push_back({*std::min_element(std::begin(xs), std::end(xs)) * kPoint,
+                                *std::min_element(std::begin(ys), std::end(ys)) * kPoint,
+                                *std::max_element(std::begin(xs), std::end(xs)) * kPoint,
+                                *std::max_element(std::begin(ys), std::end(ys)) * kPoint});
+    }
+  }
+  return pictures;
+}
+
+// A picture in a log's columns is a mark like any other drawn there: no word's letters stand on
+// it, over it or under it. Whatever the picture shows there (a photograph's even shade, a sketch's
+// white), a reader cannot read the word against it. Pictures outside the columns (a logo in the
+// header) are the page's own.
+void judgePictures(const PageRenders& page, const LogBody& body, const std::vector<PlacedWord>& words,
+                   const std::vector<PlotFrame>& pictures, PageFaults& out) {
+  for (const PlotFrame& picture : pictures) {
+    const double middleX = (picture.left + picture.right) / 2, middleY = (picture.top + picture.bottom) / 2;
+    if (middleY < body.scaleTop || middleY > body.scaleBottom || middleX < body.left || middleX > body.right) continue;
+    // A pixel in from its edges: letters merely beside it do not stand on it.
+    const int x1 = px(picture.left) + 1, y1 = px(picture.top) + 1, x2 = px(picture.right) - 1,
+              y2 = px(picture.bottom) - 1;
+    for (const PlacedWord& w : words) {
+      const PixelBox letters = lettersOf(page, w);
+      if (letters.empty() || letters.x2 < x1 || letters.x1 > x2 || letters.y2 < y1 || letters.y1 > y2) continue;
+      out.faults.push_back(quoted(w) + placeOf(w, out) + " stands on the picture from " + inches(picture.left) +
+                           ", " + inches(picture.top) + " to " + inches(picture.right) + ", " +
+                           inches(picture.bottom));
+    }
+  }
+}
+
 // ---- nothing lost ----
 
 // The words of a typed text as a reader finds them on the page: its markup tags and typed line
@@ -1479,6 +1532,8 @@ DocumentFaults judgeDocument(const Printed& doc, const fs::path& work) {
       textPages(doc.pdf, kDpi, RenderedParts::TextOnly);
   PageRaster full, bare, text;
   NothingLost nothingLost(doc, pages, result);
+  const std::map<int, std::vector<PlotFrame>> pictures =
+      doc.fence ? std::map<int, std::vector<PlotFrame>>{} : picturesByPage(doc.pdf);
   for (std::size_t n = 0; n < pages.size(); ++n) {
     const int number = static_cast<int>(n) + 1;
     if (!fullPages.next(full) || !barePages.next(bare) || !textPages.next(text)) {
@@ -1497,6 +1552,8 @@ DocumentFaults judgeDocument(const Printed& doc, const fs::path& work) {
     } else if (logPage) {
       judgeLogScales(page, *found.body, pages[n], found);
       judgeBodyLines(page, *found.body, pages[n], found);
+      if (const auto drawn = pictures.find(number); drawn != pictures.end())
+        judgePictures(page, *found.body, pages[n], drawn->second, found);
     }
     nothingLost.page(n, page);
     if (doc.fence && n == 0 && !doc.fenceHeld.texts.empty()) judgeFenceNothingLost(doc, page, pages[n], result);

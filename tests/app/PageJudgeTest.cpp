@@ -58,6 +58,22 @@ std::string joined(const std::vector<std::string>& lines) {
 
 class PageJudgeFinds : public AppFixture {
  protected:
+  // The sample project printed on the master template laid out on Letter, with its log body on
+  // the first and the later pages.
+  struct SamplePages {
+    fs::path pdf;
+    LogBody first, later;
+  };
+  SamplePages printSampleOnLetter() {
+    app().SetupFolders();
+    const fs::path tplFile =
+        templateOnPaper(appState().fTemplates / appState().masterTemplateName.front(), "Letter", home.path());
+    clsTemplateData tpl;
+    tpl.OpenTemplate(tplFile, false);
+    return {printEveryLog(fs::path(QV_RESOURCES_DIR) / "tutoriallog.txt", tplFile, home.path(),
+                          home.path() / "sample.pdf", "judge-sample.pdf", dialogs),
+            logBody(tpl, 1), logBody(tpl, 2)};
+  }
   // Judges the page drawn for the log body: where a label is expected standing nearer another
   // tick than its own, the judge finds exactly that one, the label with the text; else none.
   void expectLabelNearerAnotherTick(const fs::path& pdf, const LogBody& body, bool expected, const std::string& text) {
@@ -70,15 +86,10 @@ class PageJudgeFinds : public AppFixture {
 
 TEST_F(PageJudgeFinds, AWhiteBoxOverAColumnLineBreaksTheLine) {
   if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
-  app().SetupFolders();
-  const fs::path tplFile =
-      templateOnPaper(appState().fTemplates / appState().masterTemplateName.front(), "Letter", home.path());
-  clsTemplateData tpl;
-  tpl.OpenTemplate(tplFile, false);
-  const LogBody first = logBody(tpl, 1), later = logBody(tpl, 2);
-  const fs::path pdf = printEveryLog(fs::path(QV_RESOURCES_DIR) / "tutoriallog.txt", tplFile, home.path(),
-                                     home.path() / "sample.pdf", "judge-sample.pdf", dialogs);
-  ASSERT_FALSE(pdf.empty());
+  const SamplePages sample = printSampleOnLetter();
+  ASSERT_FALSE(sample.pdf.empty());
+  const fs::path& pdf = sample.pdf;
+  const LogBody &first = sample.first, &later = sample.later;
   const std::vector<PlacedWord> words = placedWords(pdf, 1);
   ASSERT_GT(titleWordsFound(first, words), 0) << "the first page is a first log page";
 
@@ -154,6 +165,78 @@ TEST_F(PageJudgeFinds, WordsOverWordsAreForgivenOnlyWhereTwoOverlappingStripsSha
   const DocumentFaults inside = judgeDocument({"in the strips", inStrips, true, {}, {}, frame, shared, {}, {}}, home.path());
   EXPECT_EQ(faultsWith(above, "\"Crossing\"").size(), 1u) << joined(above.faults);
   EXPECT_TRUE(faultsWith(inside, "\"Crossing\"").empty()) << joined(inside.faults);
+}
+
+// An uncompressed true-colour TGA picture of one shade.
+std::string solidTga(int width, int height, unsigned char shade) {
+  std::string file(18, '\0');
+  file[2] = 2;  // true colour, uncompressed
+  file[12] = static_cast<char>(width & 0xFF);
+  file[13] = static_cast<char>(width >> 8);
+  file[14] = static_cast<char>(height & 0xFF);
+  file[15] = static_cast<char>(height >> 8);
+  file[16] = 24;
+  file.append(static_cast<std::size_t>(width * height * 3), static_cast<char>(shade));
+  return file;
+}
+
+TEST_F(PageJudgeFinds, AWordOnAPictureInTheColumnsIsFoundWhateverThePictureShowsThere) {
+  // A sample's remark with a picture of one even shade laid over it, which neither whitens its
+  // letters nor draws a line through them: the judge sees the picture as a mark the word stands
+  // on. The same picture in a clear stretch of the column, or over the page's header, is no fault.
+  if (!pdfToolsAvailable() || !toolAvailable("gs") || !toolAvailable("mutool") || !toolAvailable("pdfimages"))
+    GTEST_SKIP() << "qpdf, poppler, MuPDF and Ghostscript are needed";
+  const SamplePages sample = printSampleOnLetter();
+  ASSERT_FALSE(sample.pdf.empty());
+  const fs::path& pdf = sample.pdf;
+  const LogBody &first = sample.first, &later = sample.later;
+  const std::vector<PlacedWord> words = placedWords(pdf, 1);
+  const std::vector<PlacedWord> remark = wordsNamed(words, "Pushed");
+  ASSERT_FALSE(remark.empty()) << "the first page shows a sample's remark";
+  const PlacedWord& word = remark[0];
+  const fs::path picture = home.path() / "grey.tga";
+  writeFile(picture, solidTga(40, 20, 200));
+  const auto pictureAt = [&](double left, double top, const std::string& name) {
+    return overlaid(
+        pdf, 8.5, 11,
+        [&](veDAD& w) {
+          w.DrawImage(picture.string(), static_cast<float>(left), static_cast<float>(top), 0.4f, 0.2f, 1, "", false);
+        },
+        home.path() / name);
+  };
+  // A clear stretch of the remark's column below it: no word within the picture's box.
+  double clear = 0;
+  for (double at = word.yMax + 0.3; at < first.scaleBottom - 0.3 && clear == 0; at += 0.05)
+    if (std::none_of(words.begin(), words.end(), [&](const PlacedWord& w) {
+          return w.xMax > word.xMin - 0.05 && w.xMin < word.xMin + 0.45 && w.yMax > at - 0.05 && w.yMin < at + 0.25;
+        }))
+      clear = at;
+  ASSERT_GT(clear, 0) << "no clear stretch below the remark";
+
+  const DocumentFaults before = judgeDocument({"the sample", pdf, false, first, later, {}, {}, {}, {}}, home.path());
+  struct Case {
+    const char* name;
+    double left, top;
+    bool fault;
+  };
+  const Case cases[] = {
+      {"over-remark.pdf", word.xMin - 0.05, word.yMid() - 0.1, true},
+      {"clear.pdf", word.xMin - 0.05, clear, false},
+      {"over-header.pdf", 0.6, 0.55, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const DocumentFaults after =
+        judgeDocument({"the sample", pictureAt(c.left, c.top, c.name), false, first, later, {}, {}, {}, {}}, home.path());
+    const std::vector<std::string> on = faultsWith(after, " stands on the picture from ");
+    if (c.fault) {
+      ASSERT_EQ(on.size(), 1u) << joined(after.faults);
+      EXPECT_NE(on[0].find("page 1: \"Pushed\""), std::string::npos) << on[0];
+    } else {
+      EXPECT_TRUE(on.empty()) << joined(on);
+    }
+    EXPECT_EQ(after.faults.size(), before.faults.size() + on.size()) << joined(after.faults);
+  }
 }
 
 // The document with its drawing edited in qpdf's plain form: edit gets the page streams as text

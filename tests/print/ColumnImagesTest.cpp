@@ -1,5 +1,6 @@
 // The pictures of a log in their columns: fitted between their depths and the column's insets,
 // aligned, and left out without harm when their file is missing or cannot be read.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -63,6 +64,7 @@ class ColumnImages : public ColumnPage {
   }
   // The remarks column from 1.5 in to 3 in; pictures stand between 1.61 in and 2.89 in.
   Column remarks() { return column(ztColumnType::Remarks, 1, 1.5); }
+  std::vector<std::vector<std::string>> pages_;  // the job's notes of each page a test prints
 };
 
 auto red = [](const Rgb& p) { return p.r > 200 && p.g < 60 && p.b < 60; };
@@ -148,6 +150,90 @@ TEST_F(ColumnImages, APictureThatCannotBeReadLeavesItsBoxEmpty) {
   EXPECT_EQ(page.count(1.55, kTop + 0.02, 2.95, yOf(30, 0, 40) - 0.02, inked), 0);
   EXPECT_GT(page.count(1.62, yOf(30, 0, 40) + 0.02, 2.4, yOf(34, 0, 40) - 0.02, red), 0);
   EXPECT_EQ(page.count(1.62, kBottom + 0.02, 2.4, kBottom + 0.78, red), 0);
+}
+
+// A sample's remark at the depth of a picture in the remarks column: the remark stands off the
+// picture, as off anything else drawn in the column (beside its depth with a leader), or is left
+// out and named; never over it, where the picture hides its words. A remark clear of the picture
+// keeps its place.
+TEST_F(ColumnImages, ARemarkStandsOffAPictureInItsColumn) {
+  const std::filesystem::path bmp = dir_ / "sketch.bmp";
+  writeFile(bmp, solidBmp(300, 200, 230, 0, 0));
+  struct Case {
+    const char* length;  // of the picture from 14 ft, on a scale of 0.2 in per foot
+    const char* align;
+    const char* remarkTop;
+  };
+  const Case cases[] = {
+      {"1", "left", "14"},    // 0.2 in high: room above and below it for the remark
+      {"3", "center", "14"},  // 0.6 in high
+      {"3", "right", "15"},   // the remark's sample starts inside the picture's stretch
+      {"30", "left", "14"},   // as wide as the column between its insets, and 0.85 in high
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("a picture ") + c.length + " ft long, " + c.align + ", the remark at " + c.remarkTop);
+    if (&c != cases) nextPage();
+    log_.Images.clear();
+    log_.Samples.clear();
+    addPicture(bmp, "14", c.length, "Remarks", c.align);
+    const auto sample = [&](const char* top, const char* remark) {
+      auto s = std::make_shared<Sample>();
+      s->Top = top;
+      s->Length = "1.5";
+      s->Label = "S";
+      s->Remarks = remark;
+      s->VerticalPosition = "Top";
+      log_.Samples.push_back(s);
+    };
+    sample(c.remarkTop, "photo at right");
+    sample("4", "far above");
+    log_.Label = "B-1";
+    std::vector<std::string> notes;
+    {
+      const print::JobNotesScope scope(notes);
+      Column column = remarks();
+      print(column, 0, 40);
+    }
+    pages_.push_back(notes);
+  }
+  finish();
+
+  for (std::size_t n = 0; n < std::size(cases); ++n) {
+    const Case& c = cases[n];
+    SCOPED_TRACE(std::string("a picture ") + c.length + " ft long, " + c.align + ", the remark at " + c.remarkTop);
+    const int page = static_cast<int>(n) + 1;
+    // The picture's box: its height the interval's, its width half as much again, fitted to the
+    // column's 1.28 in between the insets, and aligned there.
+    const double top = yOf(14, 0, 40);
+    const double width = std::min((yOf(14 + std::stod(c.length), 0, 40) - top) * 1.5, 1.28), height = width / 1.5;
+    const double left = std::string(c.align) == "left" ? 1.61 : std::string(c.align) == "right" ? 2.89 - width
+                                                                                                : 2.25 - width / 2;
+    PageRaster drawn = render(page, 100);
+    ASSERT_TRUE(drawn.ok()) << drawn.error();
+    EXPECT_GT(drawn.count(left + 0.02, top + 0.02, left + width - 0.02, top + height - 0.02, red),
+              0.9 * (width - 0.04) * (height - 0.04) * 10000)
+        << "the picture is drawn whole";
+    const std::vector<PlacedWord> all = words(page);
+    bool shown = false;
+    for (const PlacedWord& w : all) {
+      const bool remark = w.text == "photo" || w.text == "at" || w.text == "right";
+      shown = shown || w.text == "photo";
+      if (remark)
+        EXPECT_FALSE(w.xMax > left && w.xMin < left + width && w.yMax > top && w.yMin < top + height)
+            << "\"" << w.text << "\" at " << w.xMin << ", " << w.yMin << " stands on the picture";
+    }
+    const std::vector<std::string>& notes = pages_[n];
+    const bool named = std::any_of(notes.begin(), notes.end(), [](const std::string& note) {
+      return note.find("the remarks \"photo at right\" of log B-1") != std::string::npos;
+    });
+    EXPECT_TRUE(shown || named) << "the remark is neither shown nor named";
+    EXPECT_FALSE(shown && named);
+    const auto far = std::find_if(all.begin(), all.end(), [](const PlacedWord& w) { return w.text == "far"; });
+    ASSERT_NE(far, all.end());
+    EXPECT_NEAR(far->yMin, yOf(4, 0, 40), 0.05) << "a remark clear of the picture keeps its place";
+  }
+  // A picture 0.2 in high leaves the remark room beside its depth.
+  EXPECT_TRUE(pages_[0].empty()) << pages_[0].front();
 }
 
 }  // namespace

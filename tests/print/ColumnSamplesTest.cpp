@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <regex>
@@ -9,6 +10,7 @@
 #include "WellPageFixture.h"
 #include "model/Sample.h"
 #include "print/ColumnSampleGraph.h"
+#include "print/JobNotes.h"
 
 namespace {
 
@@ -441,16 +443,124 @@ TEST_F(SampleColumnPrinting, BlowValuesAreWrittenAsTextOrOverTheGraphOnAWhiteBac
     EXPECT_NEAR(w[0].cy(), c.cy, 0.03) << c.text;
   }
   auto page = render(2, 100);
-  // The 15's backing runs from 1.05 to 1.95 on its line; the margins stay black.
-  EXPECT_TRUE(page.at(1.15, 4.5).isWhite());
-  EXPECT_TRUE(page.at(1.85, 4.5).isWhite());
-  EXPECT_TRUE(page.at(1.02, 4.5).isDark());
-  EXPECT_TRUE(page.at(1.98, 4.5).isDark());
+  // Each value's backing runs across the whole graph on its line, from a point inside the column's
+  // left line to a point inside its right one, R's too, wherever the value stands; outside the
+  // column and between the lines of values it stays black.
+  for (const auto& c : cases) {
+    for (const double x : {1.03, 1.15, 1.5, 1.85, 1.97})
+      if (std::fabs(x - c.cx) > 0.08) EXPECT_TRUE(page.at(x, c.cy).isWhite()) << c.text << " at " << x;
+    EXPECT_TRUE(page.at(0.98, c.cy).isDark()) << c.text;
+    EXPECT_TRUE(page.at(2.02, c.cy).isDark()) << c.text;
+  }
   EXPECT_TRUE(page.at(1.5, 4.3).isDark());
-  // The 25's backing starts half a column left of its point; R has none.
-  EXPECT_TRUE(page.at(1.5, 6.5).isWhite());
-  EXPECT_TRUE(page.at(1.4, 6.5).isDark());
-  EXPECT_TRUE(page.at(1.2, 8.5).isDark());
+  EXPECT_TRUE(page.at(1.5, 3.5).isDark());
+}
+
+// The blow counts of two crowded logs, values over the graph 7 pt high in a column 0.41 in wide,
+// as two pages printed them: the lines between the points run among the values. No piece of a
+// line shows in a value's row, where it stood against the value (". 50/3"", "WOH|", "5-29-33|"),
+// nor between two rows closer than a row's height, where a piece that short reads as a mark of
+// the values beside it (an apostrophe, a bar).
+TEST_F(SampleColumnPrinting, NoPieceOfTheGraphsLinesStandsAgainstAValue) {
+  struct Count {
+    const char* top;
+    const char* length;  // in the log's small unit (inches, centimetres)
+    const char* blows;
+  };
+  struct Log {
+    const char* name;
+    bool metric;
+    double bottom;       // the page's foot, in the log's unit; the page starts at 0
+    double y0, perUnit;  // where depth 0 stands on the page, and the page's scale
+    std::vector<Count> counts;
+  };
+  const Log logs[] = {
+      {"a metric log", true, 33.5, 3.417, 0.12806,
+       {{"1", "45", "21-25-50/5\""}, {"1.75", "60", "4-4-47"}, {"4.75", "45", "11-28-41"}, {"5.5", "45", "20-14-50"},
+        {"7.19", "45", "50/4\""}, {"7.41", "30", "WOH"}, {"10.41", "30", "WOH"}, {"11.16", "45", "7-7-46"},
+        {"14.91", "30", "50/3\""}, {"15.03", "60", "15"}, {"15.78", "15", "WOH"}, {"17.28", "60", "1-21-38"},
+        {"18.78", "45", "17-22-50/5\""}, {"20.28", "60", "2-14-58"}, {"20.38", "15", "3-28-3"},
+        {"21.13", "30", "50/4\""}, {"22.63", "45", "9-13-7"}, {"30.43", "60", "10-18-45"}, {"32.09", "60", "8-23-24"},
+        {"32.69", "45", "2-11-33"}}},
+      {"a log in feet", false, 111.369, 3.361, 0.039063,
+       {{"3.5", "18", "20-12-60"}, {"15.803", "12", "WOH"}, {"20.724", "12", "19-30-16"}, {"25.645", "18", "4-3-38"},
+        {"28.106", "18", "7-27-19"}, {"28.78", "18", "4-7-22"}, {"31.241", "18", "66"}, {"33.702", "18", "13-9-44"},
+        {"36.163", "24", "5-29-33"}, {"38.624", "12", "50/6\""}, {"41.085", "6", "50/3\""},
+        {"48.467", "6", "24-26-50/3\""}, {"50.928", "6", "19-4-10"}, {"55.849", "6", "16-22-20"},
+        {"60.77", "12", "17-18-23"}, {"61.152", "24", "WOH"}, {"63.613", "6", "4-22-29"}, {"73.456", "24", "1-19-53"},
+        {"75.456", "6", "1-7-34"}, {"80.377", "18", "15-15-29"}, {"85.298", "24", "9-23-51"}, {"90.219", "18", "50/3\""},
+        {"92.68", "12", "20-26-40"}, {"97.601", "18", "7-21-26"}, {"107.443", "12", "22-28-50/2\""}}},
+  };
+  constexpr double kLeft = 1.273, kWidth = 0.412;
+  column_.ColumnType = "4";
+  column_.ShowBlowGraph = "1";
+  column_.ShowBlowValue = "1";
+  column_.FontSize = "7";
+  std::vector<std::vector<std::string>> notes;
+  for (const Log& log : logs) {
+    if (&log != logs) nextPage();
+    log_->UnitsIn = log_->UnitsOut = log.metric ? "metric" : "english";
+    log_->Samples.clear();
+    for (const Count& c : log.counts) log_->Samples.push_back(sample(c.top, c.length, "", c.blows));
+    place(column_, kLeft, kWidth, 0, log.bottom, log.y0, log.y0 + log.bottom * log.perUnit);
+    const qv::print::JobNotesScope scope(notes.emplace_back());
+    column_.PrintSamples("0 in", samplers_);
+  }
+  finish({});
+
+  const double pixel = 1.0 / 300;
+  // The graph's lines, drawn at the page's line width (5 pixels here), as the pixels whose
+  // neighbours all round are dark too: a leader a pixel wide, tying a stacked value to its sample,
+  // has none.
+  const auto strokes = [&](const qv::test::PageRaster& page, double x1, double y1, double x2, double y2) {
+    int n = 0;
+    for (int y = static_cast<int>(y1 * 300); y < static_cast<int>(y2 * 300); ++y)
+      for (int x = static_cast<int>(x1 * 300); x < static_cast<int>(x2 * 300); ++x) {
+        bool all = true;
+        for (int dy = -1; dy <= 1 && all; ++dy)
+          for (int dx = -1; dx <= 1 && all; ++dx) all = page.grey(x + dx, y + dy) < 128;
+        n += all;
+      }
+    return n;
+  };
+  for (std::size_t n = 0; n < std::size(logs); ++n) {
+    SCOPED_TRACE(logs[n].name);
+    const int page = static_cast<int>(n) + 1;
+    const qv::test::PageRaster lines(file_, page, 300, qv::test::PageRaster::Text::LeftOut);
+    ASSERT_TRUE(lines.ok()) << lines.error();
+    // The values' rows down the column, each the extent of its words.
+    std::vector<Word> rows;
+    for (const Word& w : words(page)) {
+      if (w.cx() < kLeft || w.cx() > kLeft + kWidth) continue;
+      if (!rows.empty() && std::fabs(rows.back().cy() - w.cy()) < 0.02) {
+        rows.back().x1 = std::min(rows.back().x1, w.x1);
+        rows.back().x2 = std::max(rows.back().x2, w.x2);
+        rows.back().text += " " + w.text;
+      } else {
+        rows.push_back(w);
+      }
+    }
+    std::sort(rows.begin(), rows.end(), [](const Word& a, const Word& b) { return a.y1 < b.y1; });
+    for (const Count& c : logs[n].counts) {
+      const bool shown = std::any_of(rows.begin(), rows.end(), [&](const Word& r) { return r.text == c.blows; });
+      const bool named = std::any_of(notes[n].begin(), notes[n].end(), [&](const std::string& note) {
+        return note.find("the blows \"" + std::string(c.blows) + "\"") != std::string::npos;
+      });
+      EXPECT_TRUE(shown || named) << c.blows << " at " << c.top << " is neither shown nor named";
+    }
+    // Across the graph, a point and a half inside the column's sides.
+    const double x1 = kLeft + 1.5 / 72, x2 = kLeft + kWidth - 1.5 / 72;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      const Word& r = rows[i];
+      EXPECT_EQ(strokes(lines, x1, r.y1 + pixel, x2, r.y2 - pixel), 0) << "a stroke in the row of " << r.text;
+      if (i + 1 == rows.size()) continue;
+      const Word& next = rows[i + 1];
+      if (next.y1 - r.y2 < r.y2 - r.y1)
+        EXPECT_EQ(strokes(lines, x1, r.y2, x2, next.y1), 0)
+            << "a piece of a line between " << r.text << " and " << next.text << ", " << (next.y1 - r.y2) * 72
+            << " pt apart";
+    }
+  }
 }
 
 TEST_F(SampleColumnPrinting, ACountWithoutAPointStandsClearOfTheGraphsLines) {
