@@ -5,7 +5,7 @@
 // profile), the second the number of rounds. Each measurement runs in a child process of its
 // own, so the peak memory of one does not hide in another's. The machine may be shared: each
 // round runs ours and pugixml's one after the other, alternating which goes first, and the
-// figures reported are the medians of the rounds and of the rounds' ratios.
+// least, the median and the greatest of the rounds and of the rounds' ratios are reported.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -205,19 +205,21 @@ int main(int argc, char** argv) {
 
   std::printf("data file: %.1f MB, %d logs x (50 layers, 30 samples, 5 water levels, a well)\n",
               static_cast<double>(fs::file_size(file)) / 1e6, logs);
+  using qv::bench::spreadText;
   std::printf("generate and save:          %7.3f s   peak %8ld KiB\n", make.seconds, make.peakKiB);
-  std::printf("medians of %d rounds, ours and pugixml's run in turn:\n", rounds);
-  std::printf("pugixml parse + write:      %7.3f s   peak %8.0f KiB\n", qv::bench::median(openSave.bareSeconds),
-              qv::bench::median(openSave.barePeak));
-  std::printf("clsFileData Open + Save:    %7.3f s   peak %8.0f KiB\n", qv::bench::median(openSave.oursSeconds),
-              qv::bench::median(openSave.oursPeak));
-  std::printf("  ratio: time %.2f (aim <= 3), memory %.2f\n", qv::bench::median(openSave.timeRatio),
-              qv::bench::median(openSave.memoryRatio));
-  std::printf("pugixml parse alone:        %7.3f s   peak %8.0f KiB\n", qv::bench::median(open.bareSeconds),
-              qv::bench::median(open.barePeak));
-  std::printf("clsFileData Open alone:     %7.3f s   peak %8.0f KiB\n", qv::bench::median(open.oursSeconds),
-              qv::bench::median(open.oursPeak));
-  std::printf("  ratio: time %.2f, memory %.2f (aim <= 2)\n", qv::bench::median(open.timeRatio), qv::bench::median(open.memoryRatio));
+  std::printf("%d rounds, ours and pugixml's run in turn (the first of each pair alternating):\n", rounds);
+  std::printf("pugixml parse + write:      %s s, peak %s KiB\n", spreadText(openSave.bareSeconds).c_str(),
+              spreadText(openSave.barePeak, "%.0f").c_str());
+  std::printf("clsFileData Open + Save:    %s s, peak %s KiB\n", spreadText(openSave.oursSeconds).c_str(),
+              spreadText(openSave.oursPeak, "%.0f").c_str());
+  std::printf("  ratio of time (aim <= 2):   %s\n", spreadText(openSave.timeRatio, "%.2f").c_str());
+  std::printf("  ratio of memory (aim <= 1.6): %s\n", spreadText(openSave.memoryRatio, "%.2f").c_str());
+  std::printf("pugixml parse alone:        %s s, peak %s KiB\n", spreadText(open.bareSeconds).c_str(),
+              spreadText(open.barePeak, "%.0f").c_str());
+  std::printf("clsFileData Open alone:     %s s, peak %s KiB\n", spreadText(open.oursSeconds).c_str(),
+              spreadText(open.oursPeak, "%.0f").c_str());
+  std::printf("  ratio of time:              %s\n", spreadText(open.timeRatio, "%.2f").c_str());
+  std::printf("  ratio of memory (aim <= 2): %s\n", spreadText(open.memoryRatio, "%.2f").c_str());
   std::printf("re-saved file identical to the generated one: %s\n", same ? "yes" : "NO");
   fs::remove_all(folder);
   return same ? 0 : 1;
