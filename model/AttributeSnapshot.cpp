@@ -54,8 +54,12 @@ AttributeSnapshot::AttributeSnapshot(pugi::xml_node node, std::span<const std::s
 }
 
 std::string AttributeSnapshot::get(std::string_view name, std::string_view defaultValue) const {
-  for (std::size_t i = 0; i < names_.size(); ++i) {
+  // The readers ask in the order of their names; the search starts where the last one was found.
+  const std::size_t count = names_.size();
+  for (std::size_t k = 0; k < count; ++k) {
+    const std::size_t i = (asked_ + k) % count;
     if (names_[i] != name) continue;
+    asked_ = i + 1;
     const char* value = values_[i];
     return value && *value ? std::string(value) : std::string(defaultValue);
   }

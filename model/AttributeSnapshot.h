@@ -31,6 +31,7 @@ class AttributeSnapshot {
  private:
   std::span<const std::string_view> names_;
   std::array<const char*, kMostNames> values_{};  // each name's value; none when no attribute matches
+  mutable std::size_t asked_ = 0;                 // where the name asked next is looked for first
 };
 
 }  // namespace qv

@@ -1,5 +1,6 @@
 #include "model/XmlTextWriter.h"
 
+#include <array>
 #include <stdexcept>
 
 namespace qv {
@@ -13,13 +14,20 @@ constexpr std::size_t kIndentLength = 2;
 // What must be escaped in an attribute value, as the document writer escapes it: every control
 // character (as a numeric reference: a tab or line end written plainly would read back as a
 // blank), '&', '<' and '"'.
-bool needsEscape(unsigned char c) { return c < 32 || c == '&' || c == '<' || c == '"'; }
+constexpr bool needsEscape(unsigned char c) { return c < 32 || c == '&' || c == '<' || c == '"'; }
+
+// Looked up for every byte of every value written.
+constexpr auto kNeedsEscape = [] {
+  std::array<bool, 256> table{};
+  for (int c = 0; c < 256; ++c) table[static_cast<std::size_t>(c)] = needsEscape(static_cast<unsigned char>(c));
+  return table;
+}();
 
 void appendEscaped(std::string& out, std::string_view value) {
   std::size_t run = 0;
   for (std::size_t i = 0; i < value.size(); ++i) {
     const unsigned char c = static_cast<unsigned char>(value[i]);
-    if (!needsEscape(c)) continue;
+    if (!kNeedsEscape[c]) continue;
     out.append(value.data() + run, i - run);
     run = i + 1;
     switch (c) {
