@@ -54,8 +54,13 @@ AttributeSnapshot::AttributeSnapshot(pugi::xml_node node, std::span<const std::s
 }
 
 std::string AttributeSnapshot::get(std::string_view name, std::string_view defaultValue) const {
-  // The readers ask in the order of their names; the search starts where the last one was found.
+  // The readers ask in the order of their names, mostly with the very text of the list (the
+  // same literal); the search starts where the last one was found.
   const std::size_t count = names_.size();
+  if (asked_ < count && names_[asked_].data() == name.data() && names_[asked_].size() == name.size()) {
+    const char* value = values_[asked_++];
+    return value && *value ? std::string(value) : std::string(defaultValue);
+  }
   for (std::size_t k = 0; k < count; ++k) {
     const std::size_t i = (asked_ + k) % count;
     if (names_[i] != name) continue;

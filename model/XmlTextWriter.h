@@ -5,6 +5,7 @@
 // memory as the model itself.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,9 +36,14 @@ class XmlTextWriter {
  private:
   void finishStartTag();
   void indent(std::size_t depth);
+  void append(std::string_view text);
+  // Where the next bytes go, with room for as many as asked.
+  char* room(std::size_t bytes);
 
   pugi::xml_writer& sink_;
-  std::string buffer_;
+  std::unique_ptr<char[]> buffer_;
+  std::size_t capacity_ = 0;
+  std::size_t size_ = 0;
   std::vector<std::string> open_;  // the tags of the open elements, outermost first
   bool startTagOpen_ = false;      // the last element opened still waits for its '>' or " />"
 };

@@ -71,6 +71,7 @@ TEST(XmlTextWriter, ValuesAndNestingAsTheDocumentWriterLaysThemOut) {
       "Café, 10 µm, ±2",
       "\xC3\x28 \xFF broken UTF-8 kept as it is",
       std::string(70000, 'x') + "&",  // longer than the writer's buffer
+      std::string(30000, '"'),        // each byte six when escaped
   };
   Pair p;
   p.open("Document");
