@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "BenchSupport.h"
@@ -53,6 +54,7 @@ int run(const std::vector<std::string>& args) {
 
 // The rounds of one piece of work.
 struct Rounds {
+  Rounds(const char* label, std::function<int()> work) : label(label), work(std::move(work)) {}
   const char* label;
   std::function<int()> work;
   std::vector<double> seconds, peaks;
