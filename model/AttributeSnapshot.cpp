@@ -36,14 +36,17 @@ AttributeSnapshot::AttributeSnapshot(pugi::xml_node node, std::span<const std::s
   std::size_t found = 0, expected = 0;
   for (pugi::xml_attribute a = node.first_attribute(); a && found < count; a = a.next_attribute()) {
     const char* name = a.name();
-    const std::size_t length = std::strlen(name);
-    // An element the program wrote holds the names in the order they are asked for.
-    if (expected < count && !values_[expected] && names[expected].size() == length &&
-        std::memcmp(names[expected].data(), name, length) == 0) {
-      values_[expected++] = a.value();
-      ++found;
-      continue;
+    // An element the program wrote holds the names in the order they are asked for; the name is
+    // then known without measuring it.
+    if (expected < count && !values_[expected]) {
+      const std::string_view next = names[expected];
+      if (std::strncmp(name, next.data(), next.size()) == 0 && name[next.size()] == '\0') {
+        values_[expected++] = a.value();
+        ++found;
+        continue;
+      }
     }
+    const std::size_t length = std::strlen(name);
     for (std::size_t i = 0; i < count; ++i) {
       if (values_[i] || !xmlNameMatches(name, length, names[i])) continue;
       values_[i] = a.value();
