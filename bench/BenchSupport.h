@@ -1,5 +1,6 @@
 // What several benchmarks share: timing a piece of work in a child process with its peak memory,
-// the process's own peak memory, and a scratch support folder with empty user libraries.
+// the process's own peak memory, the spread of the rounds, and a scratch support folder with
+// empty user libraries.
 #pragma once
 
 #include <sys/resource.h>
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -54,6 +56,32 @@ inline double median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
   const std::size_t n = v.size();
   return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// The least, the median and the greatest of a benchmark's rounds: the spread says how far the
+// machine's other work moved the figures.
+struct Spread {
+  double min = 0, median = 0, max = 0;
+};
+
+inline Spread spread(const std::vector<double>& v) {
+  if (v.empty()) return {};
+  const auto [lo, hi] = std::minmax_element(v.begin(), v.end());
+  return {*lo, qv::bench::median(v), *hi};
+}
+
+// "min 1.20 / median 1.31 / max 1.52", each figure formatted as printf's format gives.
+inline std::string spreadText(const std::vector<double>& v, const char* format = "%.3f") {
+  const Spread s = spread(v);
+  std::string out;
+  for (const auto& [name, value] : {std::pair<const char*, double>{"min ", s.min}, {" / median ", s.median},
+                                    {" / max ", s.max}}) {
+    char figure[64];
+    std::snprintf(figure, sizeof figure, format, value);
+    out += name;
+    out += figure;
+  }
+  return out;
 }
 
 inline double seconds(std::chrono::steady_clock::time_point start) {

@@ -5,7 +5,7 @@
 // profile), the second the number of rounds. Each measurement runs in a child process of its
 // own, so the peak memory of one does not hide in another's. The machine may be shared: each
 // round runs ours and pugixml's one after the other, alternating which goes first, and the
-// figures reported are the medians of the rounds and of the rounds' ratios.
+// least, the median and the greatest of the rounds and of the rounds' ratios are reported.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -87,6 +88,7 @@ std::shared_ptr<LogData> generatedLog(int n) {
 
 struct Measure {
   double seconds = 0;
+  double cpuSeconds = 0;  // the work's processor time: less at the mercy of the machine's other load
   long peakKiB = 0;
 };
 
@@ -98,20 +100,25 @@ Measure inChild(const std::function<void()>& work) {
   if (pid == 0) {
     close(fds[0]);
     auto start = std::chrono::steady_clock::now();
+    const std::clock_t cpuStart = std::clock();
     work();
-    double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    ssize_t ignored = write(fds[1], &s, sizeof s);
+    const double s[2] = {std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
+                         static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC};
+    ssize_t ignored = write(fds[1], s, sizeof s);
     (void)ignored;
     _exit(0);
   }
   close(fds[1]);
   Measure m;
-  ssize_t got = read(fds[0], &m.seconds, sizeof m.seconds);
+  double s[2] = {0, 0};
+  ssize_t got = read(fds[0], s, sizeof s);
+  m.seconds = s[0];
+  m.cpuSeconds = s[1];
   close(fds[0]);
   int status = 0;
   struct rusage usage {};
   wait4(pid, &status, 0, &usage);
-  if (got != sizeof m.seconds || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+  if (got != sizeof s || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
     std::fprintf(stderr, "measurement failed\n");
     std::exit(1);
   }
@@ -121,11 +128,12 @@ Measure inChild(const std::function<void()>& work) {
 
 // The rounds of one pairing: ours and the yardstick, their times, peaks and ratios.
 struct Pairing {
-  std::vector<double> oursSeconds, bareSeconds, timeRatio, oursPeak, barePeak, memoryRatio;
+  std::vector<double> oursSeconds, bareSeconds, timeRatio, cpuRatio, oursPeak, barePeak, memoryRatio;
   void add(const Measure& ours, const Measure& bare) {
     oursSeconds.push_back(ours.seconds);
     bareSeconds.push_back(bare.seconds);
     timeRatio.push_back(ours.seconds / bare.seconds);
+    cpuRatio.push_back(ours.cpuSeconds / bare.cpuSeconds);
     oursPeak.push_back(static_cast<double>(ours.peakKiB));
     barePeak.push_back(static_cast<double>(bare.peakKiB));
     memoryRatio.push_back(static_cast<double>(ours.peakKiB) / static_cast<double>(bare.peakKiB));
@@ -205,19 +213,23 @@ int main(int argc, char** argv) {
 
   std::printf("data file: %.1f MB, %d logs x (50 layers, 30 samples, 5 water levels, a well)\n",
               static_cast<double>(fs::file_size(file)) / 1e6, logs);
+  using qv::bench::spreadText;
   std::printf("generate and save:          %7.3f s   peak %8ld KiB\n", make.seconds, make.peakKiB);
-  std::printf("medians of %d rounds, ours and pugixml's run in turn:\n", rounds);
-  std::printf("pugixml parse + write:      %7.3f s   peak %8.0f KiB\n", qv::bench::median(openSave.bareSeconds),
-              qv::bench::median(openSave.barePeak));
-  std::printf("clsFileData Open + Save:    %7.3f s   peak %8.0f KiB\n", qv::bench::median(openSave.oursSeconds),
-              qv::bench::median(openSave.oursPeak));
-  std::printf("  ratio: time %.2f (aim <= 3), memory %.2f\n", qv::bench::median(openSave.timeRatio),
-              qv::bench::median(openSave.memoryRatio));
-  std::printf("pugixml parse alone:        %7.3f s   peak %8.0f KiB\n", qv::bench::median(open.bareSeconds),
-              qv::bench::median(open.barePeak));
-  std::printf("clsFileData Open alone:     %7.3f s   peak %8.0f KiB\n", qv::bench::median(open.oursSeconds),
-              qv::bench::median(open.oursPeak));
-  std::printf("  ratio: time %.2f, memory %.2f (aim <= 2)\n", qv::bench::median(open.timeRatio), qv::bench::median(open.memoryRatio));
+  std::printf("%d rounds, ours and pugixml's run in turn (the first of each pair alternating):\n", rounds);
+  std::printf("pugixml parse + write:      %s s, peak %s KiB\n", spreadText(openSave.bareSeconds).c_str(),
+              spreadText(openSave.barePeak, "%.0f").c_str());
+  std::printf("clsFileData Open + Save:    %s s, peak %s KiB\n", spreadText(openSave.oursSeconds).c_str(),
+              spreadText(openSave.oursPeak, "%.0f").c_str());
+  std::printf("  ratio of time (aim <= 2):   %s\n", spreadText(openSave.timeRatio, "%.2f").c_str());
+  std::printf("  ratio of processor time:    %s\n", spreadText(openSave.cpuRatio, "%.2f").c_str());
+  std::printf("  ratio of memory (aim <= 1.6): %s\n", spreadText(openSave.memoryRatio, "%.2f").c_str());
+  std::printf("pugixml parse alone:        %s s, peak %s KiB\n", spreadText(open.bareSeconds).c_str(),
+              spreadText(open.barePeak, "%.0f").c_str());
+  std::printf("clsFileData Open alone:     %s s, peak %s KiB\n", spreadText(open.oursSeconds).c_str(),
+              spreadText(open.oursPeak, "%.0f").c_str());
+  std::printf("  ratio of time:              %s\n", spreadText(open.timeRatio, "%.2f").c_str());
+  std::printf("  ratio of processor time:    %s\n", spreadText(open.cpuRatio, "%.2f").c_str());
+  std::printf("  ratio of memory (aim <= 2): %s\n", spreadText(open.memoryRatio, "%.2f").c_str());
   std::printf("re-saved file identical to the generated one: %s\n", same ? "yes" : "NO");
   fs::remove_all(folder);
   return same ? 0 : 1;

@@ -1,6 +1,7 @@
 #include "model/AttributeSnapshot.h"
 
 #include <cstring>
+#include <stdexcept>
 
 #include "base/TextUtil.h"
 #include "model/NilObjectException.h"
@@ -28,36 +29,49 @@ bool xmlNameMatches(const char* name, std::size_t length, std::string_view wante
   return equalsIgnoreCase(std::string_view(name, length), wanted);
 }
 
-namespace {
-
-// A first byte is never the second byte of a Latin-1 letter, so only ASCII letters fold there.
-unsigned char foldedFirst(const char* name, std::size_t length) {
-  if (length == 0) return 0;
-  unsigned char c = static_cast<unsigned char>(name[0]);
-  return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c + 32) : c;
-}
-
-}  // namespace
-
-AttributeSnapshot::AttributeSnapshot(pugi::xml_node node) {
+AttributeSnapshot::AttributeSnapshot(pugi::xml_node node, std::span<const std::string_view> names) : names_(names) {
   if (!node) throw NilObjectException("GetAttrValue was given no node");
-  // Enough for every entry element the program writes, so the list is allocated once.
-  entries_.reserve(24);
-  for (pugi::xml_attribute a = node.first_attribute(); a; a = a.next_attribute()) {
+  if (names.size() > kMostNames) throw std::logic_error("an attribute snapshot asked for too many names");
+  const std::size_t count = names.size();
+  std::size_t found = 0, expected = 0;
+  for (pugi::xml_attribute a = node.first_attribute(); a && found < count; a = a.next_attribute()) {
     const char* name = a.name();
-    std::size_t length = std::strlen(name);
-    entries_.push_back({name, length, a.value(), foldedFirst(name, length)});
+    // An element the program wrote holds the names in the order they are asked for; the name is
+    // then known without measuring it.
+    if (expected < count && !values_[expected]) {
+      const std::string_view next = names[expected];
+      if (std::strncmp(name, next.data(), next.size()) == 0 && name[next.size()] == '\0') {
+        values_[expected++] = a.value();
+        ++found;
+        continue;
+      }
+    }
+    const std::size_t length = std::strlen(name);
+    for (std::size_t i = 0; i < count; ++i) {
+      if (values_[i] || !xmlNameMatches(name, length, names[i])) continue;
+      values_[i] = a.value();
+      ++found;
+      expected = i + 1;
+    }
   }
 }
 
 std::string AttributeSnapshot::get(std::string_view name, std::string_view defaultValue) const {
-  const unsigned char first = foldedFirst(name.data(), name.size());
-  for (const Entry& e : entries_) {
-    // Most names are ruled out by their length or first letter, without a call.
-    if (e.length != name.size() || e.first != first || !xmlNameMatches(e.name, e.length, name)) continue;
-    return *e.value ? std::string(e.value) : std::string(defaultValue);
+  // The readers ask in the order of their names, mostly with the very text of the list (the
+  // same literal); the search starts where the last one was found.
+  const std::size_t count = names_.size();
+  if (asked_ < count && names_[asked_].data() == name.data() && names_[asked_].size() == name.size()) {
+    const char* value = values_[asked_++];
+    return value && *value ? std::string(value) : std::string(defaultValue);
   }
-  return std::string(defaultValue);
+  for (std::size_t k = 0; k < count; ++k) {
+    const std::size_t i = (asked_ + k) % count;
+    if (names_[i] != name) continue;
+    asked_ = i + 1;
+    const char* value = values_[i];
+    return value && *value ? std::string(value) : std::string(defaultValue);
+  }
+  throw std::logic_error("an attribute snapshot was asked for a name it did not read: " + std::string(name));
 }
 
 }  // namespace qv

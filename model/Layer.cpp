@@ -36,7 +36,11 @@ void Layer::setBoundary(const std::string& text) {
 }
 
 void Layer::setData(pugi::xml_node node) {
-  const qv::AttributeSnapshot attributes(node);
+  static constexpr std::string_view kNames[] = {"Top",           "Type",       "Bottom",
+                                                "Soil_Type",     "Consistency", "Description",
+                                                "FontSize",      "ColorOverride", "BackColorOverride",
+                                                "Shrink",        "ShowOnDepthColumn", "ShowOnElevationColumn"};
+  const qv::AttributeSnapshot attributes(node, kNames);
   Top = attributes.get("Top", "0");
   Boundary = attributes.get("Type");
   Bottom = isThin(Boundary) ? attributes.get("Bottom") : std::string();

@@ -18,6 +18,10 @@
 #include "model/Water.h"
 #include "model/WellDefinition.h"
 
+namespace qv {
+class XmlTextWriter;
+}
+
 class LogData {
  public:
   static constexpr int kHeaderCount = 19;
@@ -65,8 +69,10 @@ class LogData {
 
   // The log's Dataset element, the root element of a new document.
   pugi::xml_document GetData() const;
-  // Appends the log's Dataset element to parent (how the project file writes it without a copy).
+  // Appends the log's Dataset element to parent; nothing when it fails.
   pugi::xml_node AppendDataTo(pugi::xml_node parent) const;
+  // Writes the same element as text, at the writer's depth (how the project file is saved).
+  void WriteDataTo(qv::XmlTextWriter& out) const;
 
   // Reads the log from the text of its Dataset element. Throws qv::XmlReadError when the text is
   // not XML; a part of the element that cannot be read is skipped.

@@ -2,6 +2,7 @@
 // value gets its default (coordinates stay empty), and a section that cannot be read is skipped
 // so the rest still is.
 #include "base/TextUtil.h"
+#include "model/AttributeSnapshot.h"
 #include "model/LogData.h"
 #include "model/XMLExtends.h"
 #include "model/XmlFile.h"
@@ -101,9 +102,11 @@ void LogData::readDataset(pugi::xml_node root) {
 
   guarded([&] {
     pugi::xml_node header = GetChildWithTag(root, "header");
+    static constexpr std::string_view kNames[] = {"Index", "Value"};
     for (pugi::xml_node child : qv::childrenWithTag(header, "data")) {
-      std::int64_t index = vbRoutines::Int(GetAttrValue(child, "Index", "0"));
-      std::string value = GetAttrValue(child, "Value");
+      const qv::AttributeSnapshot attributes(child, kNames);
+      std::int64_t index = vbRoutines::Int(attributes.get("Index", "0"));
+      std::string value = attributes.get("Value");
       // Indexes count from 1. One beyond any header a template can show is not trusted to
       // lengthen the list: a damaged file could otherwise ask for billions of fields.
       if (index < 1 || index > kMaxHeaderIndex) continue;

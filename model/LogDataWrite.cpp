@@ -1,15 +1,16 @@
 // Writing a log as its Dataset element: every attribute on every element, values exactly as
-// the log holds them, children always all fifteen and in a fixed order.
+// the log holds them, children always all fifteen and in a fixed order. The element is laid out
+// once, here, and goes either into a document (AppendDataTo) or straight out as text
+// (WriteDataTo, how a project file is saved).
+#include <stdexcept>
+
 #include "base/Dialogs.h"
 #include "base/NumberText.h"
 #include "model/LogData.h"
 #include "model/NilObjectException.h"
+#include "model/XmlTextWriter.h"
 
 namespace {
-
-void set(pugi::xml_node node, const char* name, const std::string& value) {
-  node.append_attribute(name).set_value(value.data(), value.size());
-}
 
 template <typename T>
 const T& entry(const std::shared_ptr<T>& p, const char* list) {
@@ -19,27 +20,154 @@ const T& entry(const std::shared_ptr<T>& p, const char* list) {
 
 void yield() { qv::dialogs().yieldToEventLoop(); }
 
-// The attribute names of a layer and of a sample element, in the order they are written.
-constexpr char kEntryTemplates[] =
-    "<Data Top=\"\" Type=\"\" Bottom=\"\" Soil_Type=\"\" Consistency=\"\" Description=\"\" FontSize=\"\" "
-    "ColorOverride=\"\" BackColorOverride=\"\" Shrink=\"\" ShowOnDepthColumn=\"\" ShowOnElevationColumn=\"\"/>"
-    "<Data Top=\"\" Type=\"\" Number=\"\" Length=\"\" Blows=\"\" Consistency=\"\" Lab1=\"\" Lab2=\"\" Lab3=\"\" "
-    "Lab4=\"\" Lab5=\"\" Lab6=\"\" Lab7=\"\" Remarks=\"\" Style=\"\" Offset=\"\" VerticalPosition=\"\" FontSize=\"\"/>";
-
-// Fills the attributes of an element copied from a template, in order.
-class AttributeFiller {
+// Builds the element in a document, below the node it starts from.
+class DocumentOut {
  public:
-  explicit AttributeFiller(pugi::xml_node node) : next_(node.first_attribute()) {}
-  AttributeFiller& operator<<(const std::string& value) {
-    if (!next_) throw NilObjectException("an entry template has too few attributes");
-    next_.set_value(value.data(), value.size());
-    next_ = next_.next_attribute();
-    return *this;
+  explicit DocumentOut(pugi::xml_node parent) : current_(parent) {}
+  void open(const char* tag) { current_ = current_.append_child(tag); }
+  void attribute(const char* name, const std::string& value) {
+    current_.append_attribute(name).set_value(value.data(), value.size());
   }
+  void close() { current_ = current_.parent(); }
 
  private:
-  pugi::xml_attribute next_;
+  pugi::xml_node current_;
 };
+
+// An element with its attributes and no children.
+template <typename Out>
+void leaf(Out& out, const char* tag, std::initializer_list<std::pair<const char*, const std::string*>> attributes) {
+  out.open(tag);
+  for (const auto& [name, value] : attributes) out.attribute(name, *value);
+  out.close();
+}
+
+template <typename Out>
+void writeDataset(const LogData& log, Out& out) {
+  static const std::string kFontSizeOverride = "8";
+  out.open("Dataset");
+  out.attribute("Label", log.Label);
+  out.attribute("FontSizeOverride", kFontSizeOverride);
+  out.attribute("PrintedOffset", log.PrintedOffset);
+  out.attribute("FirstTick", log.FirstTick);
+
+  leaf(out, "Template", {{"Name", &log.TemplateName}});
+  leaf(out, "Units", {{"Input", &log.UnitsIn}, {"Output", &log.UnitsOut}});
+  leaf(out, "Coords", {{"X", &log.CoordE}, {"Y", &log.CoordN}});
+  leaf(out, "Units", {{"Input", &log.UnitsIn}, {"Output", &log.UnitsOut}});
+  leaf(out, "Figure", {{"Number", &log.Figure}, {"Date", &log.FigureDate}});
+  leaf(out, "FreeFormProjectInfo", {{"text", &log.FreeFormProjectInfo}});
+  leaf(out, "Coords", {{"ns", &log.CoordN}, {"ew", &log.CoordE}});
+
+  out.open("Header");
+  for (std::size_t i = 0; i < log.Header.size(); ++i) {
+    const std::string index = qv::integerToText(static_cast<std::int64_t>(i) + 1);
+    leaf(out, "Data", {{"Index", &index}, {"Value", &log.Header[i]}});
+    yield();
+  }
+  out.close();
+
+  out.open("HeaderChecks");
+  leaf(out, "Sampler", {{"Auto", &log.AutoSampler}});
+  leaf(out, "Depth", {{"Auto", &log.AutoDepth}});
+  out.close();
+
+  out.open("Soil_Layers");
+  for (const auto& p : log.Layers) {
+    const Layer& l = entry(p, "Soil_Layers");
+    leaf(out, "Data",
+         {{"Top", &l.Top}, {"Type", &l.Boundary}, {"Bottom", &l.Bottom}, {"Soil_Type", &l.SoilType},
+          {"Consistency", &l.Consistency}, {"Description", &l.Description}, {"FontSize", &l.FontSize},
+          {"ColorOverride", &l.ColorOverride}, {"BackColorOverride", &l.BackColorOverride}, {"Shrink", &l.Shrink},
+          {"ShowOnDepthColumn", &l.ShowOnDepthColumn}, {"ShowOnElevationColumn", &l.ShowOnElevationColumn}});
+    yield();
+  }
+  out.close();
+
+  out.open("Water");
+  for (const auto& p : log.Water) {
+    const ::Water& w = entry(p, "Water");
+    leaf(out, "Data", {{"Depth", &w.Depth}, {"Text", &w.Text}, {"WaterType", &w.WaterType}});
+    yield();
+  }
+  out.close();
+
+  out.open("Samples");
+  for (const auto& p : log.Samples) {
+    const Sample& s = entry(p, "Samples");
+    static_assert(Sample::kCustomColumns == 7, "a sample element names seven lab columns");
+    // Checked before the element is begun, so that no half element is written.
+    const std::vector<std::string>& lab = s.CustomColumn;
+    if (lab.size() < Sample::kCustomColumns) throw std::out_of_range("a sample holds fewer than seven lab values");
+    leaf(out, "Data",
+         {{"Top", &s.Top}, {"Type", &s.SampleType}, {"Number", &s.Label}, {"Length", &s.Length},
+          {"Blows", &s.BlowCount}, {"Consistency", &s.Consistency}, {"Lab1", &lab[0]}, {"Lab2", &lab[1]},
+          {"Lab3", &lab[2]}, {"Lab4", &lab[3]}, {"Lab5", &lab[4]}, {"Lab6", &lab[5]}, {"Lab7", &lab[6]},
+          {"Remarks", &s.Remarks}, {"Style", &s.Position}, {"Offset", &s.Offset},
+          {"VerticalPosition", &s.VerticalPosition}, {"FontSize", &s.FontSize}});
+    yield();
+  }
+  out.close();
+
+  out.open("Recoveries");
+  for (const auto& p : log.Recoveries) {
+    const ::Recovery& r = entry(p, "Recoveries");
+    leaf(out, "Data", {{"Length", &r.Length}, {"Recovery", &r.Recovery}});
+    yield();
+  }
+  out.close();
+
+  out.open("Images");
+  for (const auto& p : log.Images) {
+    const Image& im = entry(p, "Images");
+    leaf(out, "Data",
+         {{"Top", &im.Top}, {"Column", &im.Column}, {"Align", &im.Align}, {"Length", &im.Length},
+          {"Filename", &im.Filename}});
+    yield();
+  }
+  out.close();
+
+  out.open("Well_Completion");
+  for (const auto& p : log.Well.Backfill) {
+    const ::Backfill& b = entry(p, "Backfill");
+    if (b.Top.empty() && b.Bottom.empty() && b.Material.empty()) continue;
+    leaf(out, "Backfill", {{"Top", &b.Top}, {"Bottom", &b.Bottom}, {"Backfill", &b.Material}});
+    yield();
+  }
+  for (const auto& p : log.Well.Labels) {
+    const WellLabel& w = entry(p, "Labels");
+    if (w.Top.empty() && w.PointsTo.empty() && w.Label.empty()) continue;
+    leaf(out, "Labels",
+         {{"Depth", &w.Top}, {"PointsTo", &w.PointsTo}, {"Label", &w.Label}, {"Fontsizeoverride", &w.FontSize}});
+    yield();
+  }
+  std::int64_t number = 1;
+  for (const auto& p : log.Well.Pipes) {
+    const Pipe& pipe = entry(p, "Pipes");
+    out.open(("Pipe" + qv::integerToText(number)).c_str());
+    out.attribute("enabled", pipe.Enabled);
+    out.attribute("depth", pipe.CasingDepth);
+    out.attribute("stickupheight", pipe.StickupHeight);
+    out.attribute("protectorheight", pipe.ProtectorHeight);
+    out.attribute("endcap", pipe.EndCap);
+    out.attribute("casingelevation", pipe.TopElevation);
+    out.attribute("wellbox", pipe.WellBox);
+    out.attribute("wellboxtop", pipe.WellBoxTop);
+    out.attribute("wellboxbottom", pipe.WellBoxBottom);
+    out.attribute("doublecased", pipe.DoubleCased);
+    for (const auto& si : pipe.SlottedIntervals) {
+      const SlottedInterval& s = entry(si, "SlottedSections");
+      if (s.Top.empty() && s.Bottom.empty()) continue;
+      leaf(out, "SlottedSections", {{"Top", &s.Top}, {"Bottom", &s.Bottom}});
+    }
+    out.close();
+    ++number;
+    yield();
+  }
+  out.close();
+
+  out.close();
+}
 
 }  // namespace
 
@@ -50,153 +178,16 @@ pugi::xml_document LogData::GetData() const {
 }
 
 pugi::xml_node LogData::AppendDataTo(pugi::xml_node parent) const {
-  pugi::xml_node ds = parent.append_child("Dataset");
+  const pugi::xml_node before = parent.last_child();
+  DocumentOut out(parent);
   try {
-    set(ds, "Label", Label);
-    set(ds, "FontSizeOverride", "8");
-    set(ds, "PrintedOffset", PrintedOffset);
-    set(ds, "FirstTick", FirstTick);
-
-    // Layers and samples are copied from template elements parsed into this document: the
-    // copies share the template's attribute names instead of each allocating its own.
-    pugi::xml_node templates = ds.append_child("Templates");
-    if (!templates.append_buffer(kEntryTemplates, sizeof kEntryTemplates - 1, pugi::parse_default))
-      throw NilObjectException("the entry templates could not be read");
-    const pugi::xml_node layerTemplate = templates.first_child();
-    const pugi::xml_node sampleTemplate = layerTemplate.next_sibling();
-
-    pugi::xml_node n = ds.append_child("Template");
-    set(n, "Name", TemplateName);
-    n = ds.append_child("Units");
-    set(n, "Input", UnitsIn);
-    set(n, "Output", UnitsOut);
-    n = ds.append_child("Coords");
-    set(n, "X", CoordE);
-    set(n, "Y", CoordN);
-    n = ds.append_child("Units");
-    set(n, "Input", UnitsIn);
-    set(n, "Output", UnitsOut);
-    n = ds.append_child("Figure");
-    set(n, "Number", Figure);
-    set(n, "Date", FigureDate);
-    n = ds.append_child("FreeFormProjectInfo");
-    set(n, "text", FreeFormProjectInfo);
-    n = ds.append_child("Coords");
-    set(n, "ns", CoordN);
-    set(n, "ew", CoordE);
-
-    pugi::xml_node header = ds.append_child("Header");
-    for (std::size_t i = 0; i < Header.size(); ++i) {
-      pugi::xml_node d = header.append_child("Data");
-      set(d, "Index", qv::integerToText(static_cast<std::int64_t>(i) + 1));
-      set(d, "Value", Header[i]);
-      yield();
-    }
-
-    pugi::xml_node checks = ds.append_child("HeaderChecks");
-    set(checks.append_child("Sampler"), "Auto", AutoSampler);
-    set(checks.append_child("Depth"), "Auto", AutoDepth);
-
-    pugi::xml_node layers = ds.append_child("Soil_Layers");
-    for (const auto& p : Layers) {
-      const Layer& l = entry(p, "Soil_Layers");
-      AttributeFiller(layers.append_copy(layerTemplate))
-          << l.Top << l.Boundary << l.Bottom << l.SoilType << l.Consistency << l.Description << l.FontSize
-          << l.ColorOverride << l.BackColorOverride << l.Shrink << l.ShowOnDepthColumn << l.ShowOnElevationColumn;
-      yield();
-    }
-
-    pugi::xml_node water = ds.append_child("Water");
-    for (const auto& p : Water) {
-      const ::Water& w = entry(p, "Water");
-      pugi::xml_node d = water.append_child("Data");
-      set(d, "Depth", w.Depth);
-      set(d, "Text", w.Text);
-      set(d, "WaterType", w.WaterType);
-      yield();
-    }
-
-    pugi::xml_node samples = ds.append_child("Samples");
-    for (const auto& p : Samples) {
-      const Sample& s = entry(p, "Samples");
-      static_assert(Sample::kCustomColumns == 7, "the sample template names seven lab columns");
-      AttributeFiller fill(samples.append_copy(sampleTemplate));
-      fill << s.Top << s.SampleType << s.Label << s.Length << s.BlowCount << s.Consistency;
-      for (int k = 0; k < Sample::kCustomColumns; ++k) fill << s.CustomColumn.at(static_cast<std::size_t>(k));
-      fill << s.Remarks << s.Position << s.Offset << s.VerticalPosition << s.FontSize;
-      yield();
-    }
-
-    pugi::xml_node recoveries = ds.append_child("Recoveries");
-    for (const auto& p : Recoveries) {
-      const ::Recovery& r = entry(p, "Recoveries");
-      pugi::xml_node d = recoveries.append_child("Data");
-      set(d, "Length", r.Length);
-      set(d, "Recovery", r.Recovery);
-      yield();
-    }
-
-    pugi::xml_node images = ds.append_child("Images");
-    for (const auto& p : Images) {
-      const Image& im = entry(p, "Images");
-      pugi::xml_node d = images.append_child("Data");
-      set(d, "Top", im.Top);
-      set(d, "Column", im.Column);
-      set(d, "Align", im.Align);
-      set(d, "Length", im.Length);
-      set(d, "Filename", im.Filename);
-      yield();
-    }
-
-    pugi::xml_node well = ds.append_child("Well_Completion");
-    for (const auto& p : Well.Backfill) {
-      const ::Backfill& b = entry(p, "Backfill");
-      if (b.Top.empty() && b.Bottom.empty() && b.Material.empty()) continue;
-      pugi::xml_node d = well.append_child("Backfill");
-      set(d, "Top", b.Top);
-      set(d, "Bottom", b.Bottom);
-      set(d, "Backfill", b.Material);
-      yield();
-    }
-    for (const auto& p : Well.Labels) {
-      const WellLabel& w = entry(p, "Labels");
-      if (w.Top.empty() && w.PointsTo.empty() && w.Label.empty()) continue;
-      pugi::xml_node d = well.append_child("Labels");
-      set(d, "Depth", w.Top);
-      set(d, "PointsTo", w.PointsTo);
-      set(d, "Label", w.Label);
-      set(d, "Fontsizeoverride", w.FontSize);
-      yield();
-    }
-    std::int64_t number = 1;
-    for (const auto& p : Well.Pipes) {
-      const Pipe& pipe = entry(p, "Pipes");
-      pugi::xml_node d = well.append_child(("Pipe" + qv::integerToText(number)).c_str());
-      set(d, "enabled", pipe.Enabled);
-      set(d, "depth", pipe.CasingDepth);
-      set(d, "stickupheight", pipe.StickupHeight);
-      set(d, "protectorheight", pipe.ProtectorHeight);
-      set(d, "endcap", pipe.EndCap);
-      set(d, "casingelevation", pipe.TopElevation);
-      set(d, "wellbox", pipe.WellBox);
-      set(d, "wellboxtop", pipe.WellBoxTop);
-      set(d, "wellboxbottom", pipe.WellBoxBottom);
-      set(d, "doublecased", pipe.DoubleCased);
-      for (const auto& si : pipe.SlottedIntervals) {
-        const SlottedInterval& s = entry(si, "SlottedSections");
-        if (s.Top.empty() && s.Bottom.empty()) continue;
-        pugi::xml_node sd = d.append_child("SlottedSections");
-        set(sd, "Top", s.Top);
-        set(sd, "Bottom", s.Bottom);
-      }
-      ++number;
-      yield();
-    }
-    ds.remove_child(templates);
+    writeDataset(*this, out);
   } catch (...) {
     // A half-built element never reaches a file or another log.
-    parent.remove_child(ds);
+    if (parent.last_child() != before) parent.remove_child(parent.last_child());
     throw;
   }
-  return ds;
+  return parent.last_child();
 }
+
+void LogData::WriteDataTo(qv::XmlTextWriter& out) const { writeDataset(*this, out); }

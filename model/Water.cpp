@@ -1,9 +1,11 @@
 #include "model/Water.h"
 
-#include "model/XMLExtends.h"
+#include "model/AttributeSnapshot.h"
 
 void Water::SetData(pugi::xml_node node) {
-  Depth = XMLExtends::GetAttrValue(node, "Depth", "0");
-  Text = XMLExtends::GetAttrValue(node, "Text");
-  WaterType = XMLExtends::GetAttrValue(node, "WaterType", "solid");
+  static constexpr std::string_view kNames[] = {"Depth", "Text", "WaterType"};
+  const qv::AttributeSnapshot attributes(node, kNames);
+  Depth = attributes.get("Depth", "0");
+  Text = attributes.get("Text");
+  WaterType = attributes.get("WaterType", "solid");
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include <exception>
 #include <functional>
 #include <new>
 #include <system_error>
@@ -372,6 +373,29 @@ void saveXmlFile(const pugi::xml_document& doc, const std::filesystem::path& fil
     doc.save(filter, kIndent, kFormat, pugi::encoding_utf8);
     filter.flush();
   });
+}
+
+void saveXmlText(const std::filesystem::path& file, const std::function<void(pugi::xml_writer&)>& produce) {
+  // The model's own failures (an absent entry) are not failures to write the file: they keep
+  // their type, as when the document was built before the file was opened.
+  std::exception_ptr fromProducer;
+  try {
+    replaceFile(file, [&](pugi::xml_writer& sink) {
+      ControlCharacterFilter filter(sink);
+      try {
+        produce(filter);
+      } catch (const std::system_error&) {
+        throw;
+      } catch (...) {
+        fromProducer = std::current_exception();
+        throw;
+      }
+      filter.flush();
+    });
+  } catch (const FileWriteError&) {
+    if (fromProducer) std::rethrow_exception(fromProducer);
+    throw;
+  }
 }
 
 }  // namespace qv

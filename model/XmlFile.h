@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -49,6 +50,11 @@ std::string xmlText(pugi::xml_node node);
 // kept; working files a killed save left are removed). Throws FileWriteError with the system's
 // reason; the target is then untouched.
 void saveXmlFile(const pugi::xml_document& doc, const std::filesystem::path& file);
+
+// Saves the text produce hands to its sink the same way, through the same filter of control
+// characters, for a file written straight from a model (XmlTextWriter). What produce throws
+// reaches the caller as it was thrown, not as a FileWriteError; the target is untouched then too.
+void saveXmlText(const std::filesystem::path& file, const std::function<void(pugi::xml_writer&)>& produce);
 
 // Writes bytes the same safe way.
 void writeFileReplacing(const std::filesystem::path& file, std::string_view bytes);

@@ -13,6 +13,7 @@
 #include "model/DataFileError.h"
 #include "model/XMLExtends.h"
 #include "model/XmlFile.h"
+#include "model/XmlTextWriter.h"
 
 namespace fs = std::filesystem;
 
@@ -182,17 +183,8 @@ void clsFileData::readLogs(pugi::xml_node root) {
 }
 
 void clsFileData::Save(const std::optional<fs::path>& file) {
-  pugi::xml_document doc;
-  pugi::xml_node root = doc.append_child("Document");
-  root.append_attribute("Title").set_value("Quorvix");
-  root.append_attribute("Version").set_value(kFormatVersion);
-  root.append_attribute("FullVersion").set_value(qv::appState().fullVersion.c_str());
-  for (const auto& log : Logs) {
+  for (const auto& log : Logs)
     if (!log) throw NilObjectException("an absent log in the project");
-    log->AppendDataTo(root);
-  }
-  root.append_copy(FenceOptions.GetData().document_element());
-
   fs::path target;
   if (file) {
     target = *file;
@@ -205,7 +197,21 @@ void clsFileData::Save(const std::optional<fs::path>& file) {
     if (!chosen) return;
     target = *chosen;
   }
-  qv::saveXmlFile(doc, target);
+  // Written straight from the model: a document of the whole project first would cost as much
+  // time and memory again as the model holds.
+  const pugi::xml_document fence = FenceOptions.GetData();
+  qv::saveXmlText(target, [&](pugi::xml_writer& sink) {
+    qv::XmlTextWriter out(sink);
+    out.declaration();
+    out.open("Document");
+    out.attribute("Title", "Quorvix");
+    out.attribute("Version", kFormatVersion);
+    out.attribute("FullVersion", qv::appState().fullVersion);
+    for (const auto& log : Logs) log->WriteDataTo(out);
+    out.node(fence.document_element());
+    out.close();
+    out.flush();
+  });
 }
 
 void clsFileData::SortLogs() {

@@ -2,9 +2,9 @@
 // over and over) is opened and its first log displayed in a new window, against reading the same
 // file into a project alone; then the window switches between logs 1,000 times through the log
 // list's click. The two opens are timed in pairs, round after round (the order turned each round,
-// so neither always runs on a warm cache), and the medians are reported, in wall-clock time and in
-// the process's CPU time; the machine may be busy with other work, and the medians of pairs are
-// what stays steady. Prints the times, their ratios and the memory before and after the switches.
+// so neither always runs on a warm cache), and the least, median and greatest of the rounds are
+// reported, in wall-clock time and in the process's CPU time; the machine may be busy with other
+// work, and the medians of pairs are what stays steady. Prints the times, their ratios and the memory before and after the switches.
 // Runs on the offscreen platform. Usage: bench_logwindow [rounds] (default 15).
 #include <QApplication>
 
@@ -144,17 +144,24 @@ int main(int argc, char** argv) {
     fileOpenRatioWall.push_back(fileOpenWall.back() / alone.wall);
     fileOpenRatioCpu.push_back(fileOpenCpu.back() / alone.cpu);
   }
-  const double open = qv::bench::median(openWall);
-  std::printf("clsFileData.Open: median %.4f s wall, %.4f s CPU\n", open, qv::bench::median(openCpu));
-  std::printf("new window, open + display: median %.4f s wall, %.4f s CPU (building the window %.4f s wall, %.4f s CPU)\n",
-              qv::bench::median(windowWall), qv::bench::median(windowCpu), qv::bench::median(buildWall), qv::bench::median(buildCpu));
-  std::printf("  ratio (aim 1.5): medians %.2fx wall, %.2fx CPU; median of the rounds' ratios %.2fx wall, %.2fx CPU\n",
-              qv::bench::median(windowWall) / open, qv::bench::median(windowCpu) / qv::bench::median(openCpu), qv::bench::median(ratioWall), qv::bench::median(ratioCpu));
-  std::printf("open + display in a built window: median %.4f s wall, %.4f s CPU\n", qv::bench::median(fileOpenWall),
-              qv::bench::median(fileOpenCpu));
-  std::printf("  ratio (aim 1.5): medians %.2fx wall, %.2fx CPU; median of the rounds' ratios %.2fx wall, %.2fx CPU\n",
-              qv::bench::median(fileOpenWall) / open, qv::bench::median(fileOpenCpu) / qv::bench::median(openCpu), qv::bench::median(fileOpenRatioWall),
-              qv::bench::median(fileOpenRatioCpu));
+  using qv::bench::median;
+  using qv::bench::spreadText;
+  const double open = median(openWall);
+  std::printf("%d rounds: least / median / greatest\n", rounds);
+  std::printf("clsFileData.Open:                  wall %s s; CPU %s s\n", spreadText(openWall, "%.4f").c_str(),
+              spreadText(openCpu, "%.4f").c_str());
+  std::printf("new window, open + display:        wall %s s; CPU %s s\n", spreadText(windowWall, "%.4f").c_str(),
+              spreadText(windowCpu, "%.4f").c_str());
+  std::printf("  building the window:             wall %s s; CPU %s s\n", spreadText(buildWall, "%.4f").c_str(),
+              spreadText(buildCpu, "%.4f").c_str());
+  std::printf("  ratio (aim 1.5): medians %.2fx wall, %.2fx CPU; the rounds' ratios wall %s, CPU %s\n",
+              median(windowWall) / open, median(windowCpu) / median(openCpu), spreadText(ratioWall, "%.2f").c_str(),
+              spreadText(ratioCpu, "%.2f").c_str());
+  std::printf("open + display in a built window:  wall %s s; CPU %s s\n", spreadText(fileOpenWall, "%.4f").c_str(),
+              spreadText(fileOpenCpu, "%.4f").c_str());
+  std::printf("  ratio (aim 1.5): medians %.2fx wall, %.2fx CPU; the rounds' ratios wall %s, CPU %s\n",
+              median(fileOpenWall) / open, median(fileOpenCpu) / median(openCpu),
+              spreadText(fileOpenRatioWall, "%.2f").c_str(), spreadText(fileOpenRatioCpu, "%.2f").c_str());
 
   w->show();
   QCoreApplication::processEvents();

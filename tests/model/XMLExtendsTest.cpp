@@ -126,13 +126,31 @@ TEST(XMLExtends, ToBoolean) {
   for (const char* t : {"yes", "0", "01", " true", "true ", "", "1.0"}) EXPECT_FALSE(ToBoolean(t)) << t;
 }
 
+// The snapshot walks the attributes once, expecting the names in the order asked; in any other
+// order, with other spellings, repeats and gaps it must still answer as GetAttrValue does.
 TEST(XMLExtends, AttributeSnapshotAnswersAsGetAttrValue) {
   auto doc = parse(R"(<r Version="4" LABEL="x" empty="" a="" A="later" Café="1" lab1="a" LAB1="b" Lab10="c"/>)");
   pugi::xml_node r = doc.document_element();
-  qv::AttributeSnapshot snapshot(r);
-  for (const char* name : {"version", "Label", "EMPTY", "a", "missing", "CAFÉ", "café", "Lab1", "lab10", "lab", ""})
-    EXPECT_EQ(snapshot.get(name, "d"), GetAttrValue(r, name, "d")) << name;
-  EXPECT_THROW(qv::AttributeSnapshot{pugi::xml_node()}, NilObjectException);
+  static constexpr std::string_view kNames[] = {"version", "Label", "EMPTY", "a", "missing", "CAFÉ",
+                                                "Lab1",    "lab10", "lab",   ""};
+  static constexpr std::string_view kReversed[] = {"", "lab", "lab10", "Lab1", "CAFÉ", "missing", "a",
+                                                   "EMPTY", "Label", "version"};
+  static constexpr std::string_view kFew[] = {"Lab1", "version"};
+  for (std::span<const std::string_view> names : {std::span<const std::string_view>(kNames), std::span<const std::string_view>(kReversed),
+                                                  std::span<const std::string_view>(kFew)}) {
+    const qv::AttributeSnapshot snapshot(r, names);
+    for (std::string_view name : names)
+      EXPECT_EQ(snapshot.get(name, "d"), GetAttrValue(r, name, "d")) << name << " of " << names.size();
+  }
+  // Written as the program writes them, with the later ones repeated under other spellings.
+  auto written = parse(R"(<Data Top="1" Type="" Bottom="3" top="9" TYPE="known" bottom="9"/>)");
+  static constexpr std::string_view kLayer[] = {"Top", "Type", "Bottom"};
+  const qv::AttributeSnapshot layer(written.document_element(), kLayer);
+  for (std::string_view name : kLayer)
+    EXPECT_EQ(layer.get(name, "d"), GetAttrValue(written.document_element(), name, "d")) << name;
+
+  EXPECT_THROW((qv::AttributeSnapshot{pugi::xml_node(), kFew}), NilObjectException);
+  EXPECT_THROW(qv::AttributeSnapshot(r, kFew).get("Label"), std::logic_error) << "a name it was not given";
 }
 
 // The name matcher takes shortcuts (same bytes, first and last letters); each must agree with

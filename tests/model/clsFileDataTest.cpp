@@ -12,8 +12,10 @@
 #include "base/AppState.h"
 #include "base/SafeFiles.h"
 #include "model/DataFileError.h"
+#include "model/NilObjectException.h"
 #include "model/XmlFile.h"
 #include "model/clsFileData.h"
+#include "support/ProjectGenerator.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestSupport.h"
 
@@ -320,6 +322,58 @@ TEST_F(FileDataTest, WrittenProjectReadsBackAndWritesTheSameBytes) {
                                 qv::test::shellQuote((qv::test::fixturesDir() / "datafile" / "check_datafile.py").string()) +
                                 " " + qv::test::shellQuote((folder / "p.qv4").string()) + " 3");
   EXPECT_EQ(r.exitCode, 0) << r.output;
+}
+
+// The project file is written straight from the model. It must hold the very bytes of the
+// project's document as the document writer saves it: logs of every kind of value (control
+// characters, quotes, line ends, long texts), generated sites, and fence settings carrying
+// content the program does not know, which it keeps as it was.
+TEST_F(FileDataTest, SavedFileHoldsTheProjectDocumentByteForByte) {
+  auto odd = qv::test::richLog("B-\x01\"odd\" & <wet>");
+  odd->Layers[0]->Description = "line one\r\nline two\ttab\x02\x1f" + std::string(9000, 'x');
+  odd->Samples[0]->Remarks = std::string("cut at\0the NUL", 14);
+  odd->Header[3] = "Café \xFF";
+  std::vector<clsFileData> projects(3);
+  projects[0].Logs = {qv::test::richLog("B-1"), odd};
+  pugi::xml_document fence;
+  fence.load_string(R"(<fence Scale="1 in" odd="yes"><plan show="true">Site &amp; "wells"</plan><Logs><Log name="B-1"/></Logs>
+      <page x1="2 in" shade="grey"><note>keep me</note></page><titles flavour="plain"/></fence>)");
+  projects[0].FenceOptions = clsFenceOptions(fence.document_element());
+  for (std::uint64_t seed : {1, 2}) {
+    writeFile(folder / "generated.qv4", qv::test::generateProject(seed).text);
+    projects[seed].Open(folder / "generated.qv4");
+  }
+  for (clsFileData& data : projects) {
+    pugi::xml_document doc;
+    pugi::xml_node root = doc.append_child("Document");
+    root.append_attribute("Title").set_value("Quorvix");
+    root.append_attribute("Version").set_value(clsFileData::kFormatVersion);
+    root.append_attribute("FullVersion").set_value(qv::appState().fullVersion.c_str());
+    for (const auto& log : data.Logs) log->AppendDataTo(root);
+    root.append_copy(data.FenceOptions.GetData().document_element());
+    qv::saveXmlFile(doc, folder / "document.qv4");
+    data.Save(folder / "p.qv4");
+    EXPECT_EQ(readFile(folder / "p.qv4"), readFile(folder / "document.qv4")) << data.Logs.size() << " logs";
+  }
+}
+
+// A log the model cannot write (an absent entry, a sample short of lab values) fails the save
+// with the model's own error, as before anything is written, and the file stays as it was.
+TEST_F(FileDataTest, ALogThatCannotBeWrittenFailsTheSaveAndKeepsTheFile) {
+  clsFileData data;
+  data.Logs = {qv::test::richLog("B-1"), qv::test::richLog("B-2")};
+  data.Save(folder / "p.qv4");
+  const auto before = snapshot(folder);
+  data.Logs[1]->Samples.push_back(nullptr);
+  EXPECT_THROW(data.Save(folder / "p.qv4"), NilObjectException);
+  EXPECT_EQ(snapshot(folder), before);
+  data.Logs[1]->Samples.back() = std::make_shared<Sample>();
+  data.Logs[1]->Samples.back()->CustomColumn.resize(3);
+  EXPECT_THROW(data.Save(folder / "p.qv4"), std::out_of_range);
+  EXPECT_EQ(snapshot(folder), before);
+  data.Logs.push_back(nullptr);
+  EXPECT_THROW(data.Save(folder / "p.qv4"), NilObjectException);
+  EXPECT_EQ(snapshot(folder), before);
 }
 
 TEST_F(FileDataTest, ProjectWithoutLogsKeepsItsFenceSettings) {
