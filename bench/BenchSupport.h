@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -54,6 +55,26 @@ inline double median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
   const std::size_t n = v.size();
   return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// The least, the median and the greatest of a benchmark's rounds, so that a reader sees how far
+// the rounds of a shared machine spread as well as their middle.
+struct Spread {
+  double min = 0, median = 0, max = 0;
+};
+inline Spread spread(const std::vector<double>& v) {
+  if (v.empty()) return {};
+  return Spread{*std::min_element(v.begin(), v.end()), median(v), *std::max_element(v.begin(), v.end())};
+}
+// "median (min .. max)", each figure in the given printf format.
+inline std::string spreadText(const std::vector<double>& v, const char* format) {
+  const Spread s = spread(v);
+  const auto one = [format](double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, format, value);
+    return std::string(text);
+  };
+  return one(s.median) + " (" + one(s.min) + " .. " + one(s.max) + ")";
 }
 
 inline double seconds(std::chrono::steady_clock::time_point start) {
