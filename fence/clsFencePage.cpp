@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <system_error>
 #include <tuple>
+#include <unordered_set>
 
 #include "base/AppState.h"
 #include "base/Dialogs.h"
@@ -56,10 +57,15 @@ std::string fileName(std::int64_t n) { return "quorvixf" + qv::integerToText(n) 
 
 // Sorts without regard to case and keeps each name once.
 void sortUnique(std::vector<std::string>& names) {
-  std::stable_sort(names.begin(), names.end(), qv::lessIgnoreCase);
-  names.erase(std::unique(names.begin(), names.end(),
-                          [](const std::string& a, const std::string& b) { return qv::equalsIgnoreCase(a, b); }),
-              names.end());
+  // A name repeated (in any spelling) after its first is dropped before the sort: the sheet's
+  // materials come one for each layer of every boring, and the stable sort keeps the first
+  // spelling of each name in front of the others all the same.
+  std::vector<std::string> once;
+  std::unordered_set<std::string> seen;
+  for (std::string& name : names)
+    if (seen.insert(qv::toLowerCase(name)).second) once.push_back(std::move(name));
+  std::stable_sort(once.begin(), once.end(), qv::lessIgnoreCase);
+  names = std::move(once);
 }
 
 bool blank(const std::string& text) { return qv::trim(text).empty(); }
@@ -639,7 +645,7 @@ PlanBox around(const PlanSegment& l) {
 class PlanCells {
  public:
   PlanCells(const PlanBox& area, double cell)
-      : left_(area.left), top_(area.top), cell_(cell), across_(count(area.right - area.left)),
+      : left_(area.left), top_(area.top), cell_(cell), perCell_(1 / cell), across_(count(area.right - area.left)),
         down_(count(area.bottom - area.top)), cells_(across_ * down_) {}
 
   void add(std::size_t index, const PlanBox& extent) {
@@ -673,15 +679,16 @@ class PlanCells {
   // number covers them all.
   std::pair<std::size_t, std::size_t> span(double from, double to, double origin, std::size_t n) const {
     if (std::isnan(from) || std::isnan(to)) return {0, n - 1};
+    // Any rounding of the scaling is the same for what is filed and what is looked for.
     const auto cellOf = [&](double v) {
-      const double k = std::floor((v - origin) / cell_);
-      if (!(k > 0)) return std::size_t{0};
-      return k < static_cast<double>(n - 1) ? static_cast<std::size_t>(k) : n - 1;
+      const double k = (v - origin) * perCell_;
+      if (!(k >= 1)) return std::size_t{0};
+      return k < static_cast<double>(n - 1) ? static_cast<std::size_t>(static_cast<std::int64_t>(k)) : n - 1;
     };
     return {cellOf(std::min(from, to)), cellOf(std::max(from, to))};
   }
 
-  double left_, top_, cell_;
+  double left_, top_, cell_, perCell_;
   std::size_t across_, down_;
   std::vector<std::vector<std::size_t>> cells_;
 };
