@@ -1,5 +1,6 @@
 // What several benchmarks share: timing a piece of work in a child process with its peak memory,
-// the process's own peak memory, and a scratch support folder with empty user libraries.
+// two pieces of work side by side in alternating rounds, the spread of the rounds, the process's
+// own peak memory, and a scratch support folder with empty user libraries.
 #pragma once
 
 #include <sys/resource.h>
@@ -75,6 +76,38 @@ inline std::string spreadText(const std::vector<double>& v, const char* format) 
     return std::string(text);
   };
   return one(s.median) + " (" + one(s.min) + " .. " + one(s.max) + ")";
+}
+
+// The rounds of two pieces of work measured side by side: the wall time, processor time and peak
+// memory (in MB) of each in every round, and the ratios of the first to the second.
+struct SideBySide {
+  std::vector<double> seconds[2], cpuSeconds[2], peakMB[2], ratio, cpuRatio;
+  bool ok = true;  // every child finished well
+};
+
+// Runs both in child processes of their own, one after the other, round after round, taking turns
+// at going first: neither always pays the first-time loads, nor always runs on the busier machine.
+inline SideBySide alternate(int rounds, const std::function<int()>& first, const std::function<int()>& second) {
+  SideBySide s;
+  for (int r = 0; r < rounds; ++r) {
+    Measure m[2];
+    if (r % 2 == 0) {
+      m[0] = inChild(first);
+      m[1] = inChild(second);
+    } else {
+      m[1] = inChild(second);
+      m[0] = inChild(first);
+    }
+    for (int k = 0; k < 2; ++k) {
+      s.ok = s.ok && m[k].ok;
+      s.seconds[k].push_back(m[k].seconds);
+      s.cpuSeconds[k].push_back(m[k].cpuSeconds);
+      s.peakMB[k].push_back(static_cast<double>(m[k].peakKiB) / 1024.0);
+    }
+    s.ratio.push_back(m[0].seconds / m[1].seconds);
+    s.cpuRatio.push_back(m[0].cpuSeconds / m[1].cpuSeconds);
+  }
+  return s;
 }
 
 inline double seconds(std::chrono::steady_clock::time_point start) {

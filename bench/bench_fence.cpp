@@ -137,28 +137,8 @@ int main(int argc, char** argv) {
     return 0;
   };
 
-  std::vector<double> fenceSeconds, logSeconds, ratio, fenceCpu, logCpu, cpuRatio, fencePeak, logPeak;
-  bool ok = true;
-  for (int r = 0; r < rounds; ++r) {
-    qv::bench::Measure fence, logs;
-    if (r % 2 == 0) {
-      fence = qv::bench::inChild(printFence);
-      logs = qv::bench::inChild(printLogs);
-    } else {
-      logs = qv::bench::inChild(printLogs);
-      fence = qv::bench::inChild(printFence);
-    }
-    ok = ok && fence.ok && logs.ok;
-    fenceSeconds.push_back(fence.seconds);
-    logSeconds.push_back(logs.seconds);
-    ratio.push_back(fence.seconds / logs.seconds);
-    fenceCpu.push_back(fence.cpuSeconds);
-    logCpu.push_back(logs.cpuSeconds);
-    cpuRatio.push_back(fence.cpuSeconds / logs.cpuSeconds);
-    fencePeak.push_back(static_cast<double>(fence.peakKiB) / 1024.0);
-    logPeak.push_back(static_cast<double>(logs.peakKiB) / 1024.0);
-  }
-  if (!ok) {
+  const qv::bench::SideBySide measured = qv::bench::alternate(rounds, printFence, printLogs);
+  if (!measured.ok) {
     std::fprintf(stderr, "bench_fence: a print failed\n");
     std::filesystem::remove_all(dir);
     return 1;
@@ -170,14 +150,15 @@ int main(int argc, char** argv) {
               fenceBytes / 1e3, static_cast<double>(std::filesystem::file_size(out)) / 1e3);
   std::printf("%d rounds, each figure median (min .. max); %.1f MB before printing\n", rounds, before / 1024.0);
   std::printf("wall time:      fence %s s, log pages %s s, fence / log pages %s\n",
-              qv::bench::spreadText(fenceSeconds, "%.3f").c_str(), qv::bench::spreadText(logSeconds, "%.3f").c_str(),
-              qv::bench::spreadText(ratio, "%.2f").c_str());
+              qv::bench::spreadText(measured.seconds[0], "%.3f").c_str(),
+              qv::bench::spreadText(measured.seconds[1], "%.3f").c_str(), qv::bench::spreadText(measured.ratio, "%.2f").c_str());
   std::printf("processor time: fence %s s, log pages %s s, fence / log pages %s (aim <= 0.5 at 50 and at 200 "
               "borings)\n",
-              qv::bench::spreadText(fenceCpu, "%.3f").c_str(), qv::bench::spreadText(logCpu, "%.3f").c_str(),
-              qv::bench::spreadText(cpuRatio, "%.2f").c_str());
-  std::printf("peak memory:    fence %s MB, log pages %s MB\n", qv::bench::spreadText(fencePeak, "%.1f").c_str(),
-              qv::bench::spreadText(logPeak, "%.1f").c_str());
+              qv::bench::spreadText(measured.cpuSeconds[0], "%.3f").c_str(),
+              qv::bench::spreadText(measured.cpuSeconds[1], "%.3f").c_str(),
+              qv::bench::spreadText(measured.cpuRatio, "%.2f").c_str());
+  std::printf("peak memory:    fence %s MB, log pages %s MB\n", qv::bench::spreadText(measured.peakMB[0], "%.1f").c_str(),
+              qv::bench::spreadText(measured.peakMB[1], "%.1f").c_str());
   std::filesystem::remove_all(dir);
   return 0;
 }

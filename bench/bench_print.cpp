@@ -212,38 +212,21 @@ int main(int argc, char** argv) {
     pdf.EndDoc();
     return 0;
   };
-  std::vector<double> printSeconds, rawSeconds, ratio, printPeak, printCpu, rawCpu, cpuRatio;
-  for (int r = 0; r < rounds; ++r) {
-    qv::bench::Measure print, drawn;
-    if (r % 2 == 0) {
-      print = qv::bench::inChild(printOnce);
-      drawn = qv::bench::inChild(drawRaw);
-    } else {
-      drawn = qv::bench::inChild(drawRaw);
-      print = qv::bench::inChild(printOnce);
-    }
-    printSeconds.push_back(print.seconds);
-    rawSeconds.push_back(drawn.seconds);
-    ratio.push_back(print.seconds / drawn.seconds);
-    printCpu.push_back(print.cpuSeconds);
-    rawCpu.push_back(drawn.cpuSeconds);
-    cpuRatio.push_back(print.cpuSeconds / drawn.cpuSeconds);
-    printPeak.push_back(static_cast<double>(print.peakKiB));
-  }
-
+  const qv::bench::SideBySide measured = qv::bench::alternate(rounds, printOnce, drawRaw);
   // The print's own memory: what its child held at its peak beyond what it was forked with.
+  const std::vector<double>& printPeak = measured.peakMB[0];
   std::vector<double> ownPeak;
-  for (const double peak : printPeak) ownPeak.push_back((peak - static_cast<double>(before)) / 1024.0);
-  for (double& peak : printPeak) peak /= 1024.0;
+  for (const double peak : printPeak) ownPeak.push_back(peak - static_cast<double>(before) / 1024.0);
   std::printf("print: %d logs, %d pages, %.1f MB file; %d rounds, each figure median (min .. max)\n", logs, pages,
               static_cast<double>(printBytes) / 1e6, rounds);
   std::printf("       %d lines, %d rectangles, %d curve segments, %d text runs\n", lines, rects, curves, texts);
   std::printf("wall time:      print %s s, raw drawing %s s, print / raw %s\n",
-              qv::bench::spreadText(printSeconds, "%.3f").c_str(), qv::bench::spreadText(rawSeconds, "%.3f").c_str(),
-              qv::bench::spreadText(ratio, "%.2f").c_str());
+              qv::bench::spreadText(measured.seconds[0], "%.3f").c_str(),
+              qv::bench::spreadText(measured.seconds[1], "%.3f").c_str(), qv::bench::spreadText(measured.ratio, "%.2f").c_str());
   std::printf("processor time: print %s s, raw drawing %s s, print / raw %s (aim <= 2)\n",
-              qv::bench::spreadText(printCpu, "%.3f").c_str(), qv::bench::spreadText(rawCpu, "%.3f").c_str(),
-              qv::bench::spreadText(cpuRatio, "%.2f").c_str());
+              qv::bench::spreadText(measured.cpuSeconds[0], "%.3f").c_str(),
+              qv::bench::spreadText(measured.cpuSeconds[1], "%.3f").c_str(),
+              qv::bench::spreadText(measured.cpuRatio, "%.2f").c_str());
   std::printf("memory: print's peak %s MB, its own share %s MB (%.1f MB before printing; the share should not grow "
               "with the number of logs)\n",
               qv::bench::spreadText(printPeak, "%.1f").c_str(), qv::bench::spreadText(ownPeak, "%.1f").c_str(),
