@@ -25,11 +25,20 @@ struct Measure {
   double seconds = 0;
   double cpuSeconds = 0;  // user and system time of the child: less at the mercy of other load
   long peakKiB = 0;
+  long forkedWithKiB = 0;  // what the parent held resident when it forked the child, which starts with it
   bool ok = false;
 };
 
+// What the process holds resident now (not its peak).
+inline long residentKilobytes() {
+  long pages = 0, resident = 0;
+  std::ifstream("/proc/self/statm") >> pages >> resident;
+  return resident * (::sysconf(_SC_PAGESIZE) / 1024);
+}
+
 // Runs the work in a child process, so its peak memory is its own.
 inline Measure inChild(const std::function<int()>& work) {
+  const long forkedWith = residentKilobytes();
   const auto start = std::chrono::steady_clock::now();
   const pid_t pid = fork();
   if (pid == 0) _exit(work());
@@ -41,6 +50,7 @@ inline Measure inChild(const std::function<int()>& work) {
   m.cpuSeconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
                  static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
   m.peakKiB = usage.ru_maxrss;
+  m.forkedWithKiB = forkedWith;
   m.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
   return m;
 }
@@ -78,10 +88,11 @@ inline std::string spreadText(const std::vector<double>& v, const char* format) 
   return one(s.median) + " (" + one(s.min) + " .. " + one(s.max) + ")";
 }
 
-// The rounds of two pieces of work measured side by side: the wall time, processor time and peak
-// memory (in MB) of each in every round, and the ratios of the first to the second.
+// The rounds of two pieces of work measured side by side: the wall time, processor time, peak
+// memory and its own share of that peak beyond what it was forked with (in MB) of each in every
+// round, and the ratios of the first to the second.
 struct SideBySide {
-  std::vector<double> seconds[2], cpuSeconds[2], peakMB[2], ratio, cpuRatio;
+  std::vector<double> seconds[2], cpuSeconds[2], peakMB[2], ownMB[2], ratio, cpuRatio;
   bool ok = true;  // every child finished well
 };
 
@@ -103,6 +114,7 @@ inline SideBySide alternate(int rounds, const std::function<int()>& first, const
       s.seconds[k].push_back(m[k].seconds);
       s.cpuSeconds[k].push_back(m[k].cpuSeconds);
       s.peakMB[k].push_back(static_cast<double>(m[k].peakKiB) / 1024.0);
+      s.ownMB[k].push_back(static_cast<double>(m[k].peakKiB - m[k].forkedWithKiB) / 1024.0);
     }
     s.ratio.push_back(m[0].seconds / m[1].seconds);
     s.cpuRatio.push_back(m[0].cpuSeconds / m[1].cpuSeconds);

@@ -213,10 +213,10 @@ int main(int argc, char** argv) {
     return 0;
   };
   const qv::bench::SideBySide measured = qv::bench::alternate(rounds, printOnce, drawRaw);
-  // The print's own memory: what its child held at its peak beyond what it was forked with.
+  // The print's own memory: what its child held at its peak beyond what it was forked with (the
+  // benchmark's project, and whatever the counting above left resident).
   const std::vector<double>& printPeak = measured.peakMB[0];
-  std::vector<double> ownPeak;
-  for (const double peak : printPeak) ownPeak.push_back(peak - static_cast<double>(before) / 1024.0);
+  const std::vector<double>& ownPeak = measured.ownMB[0];
   std::printf("print: %d logs, %d pages, %.1f MB file; %d rounds, each figure median (min .. max)\n", logs, pages,
               static_cast<double>(printBytes) / 1e6, rounds);
   std::printf("       %d lines, %d rectangles, %d curve segments, %d text runs\n", lines, rects, curves, texts);
@@ -227,10 +227,10 @@ int main(int argc, char** argv) {
               qv::bench::spreadText(measured.cpuSeconds[0], "%.3f").c_str(),
               qv::bench::spreadText(measured.cpuSeconds[1], "%.3f").c_str(),
               qv::bench::spreadText(measured.cpuRatio, "%.2f").c_str());
-  std::printf("memory: print's peak %s MB, its own share %s MB (%.1f MB before printing; the share should not grow "
-              "with the number of logs)\n",
+  std::printf("memory: print's peak %s MB, its own share %s MB, the raw drawing's %s MB (%.1f MB before printing; "
+              "the print's share should not grow with the number of logs)\n",
               qv::bench::spreadText(printPeak, "%.1f").c_str(), qv::bench::spreadText(ownPeak, "%.1f").c_str(),
-              static_cast<double>(before) / 1024.0);
+              qv::bench::spreadText(measured.ownMB[1], "%.1f").c_str(), static_cast<double>(before) / 1024.0);
   std::printf("raw drawing's file: %.1f MB\n", static_cast<double>(std::filesystem::file_size(raw)) / 1e6);
   std::filesystem::remove_all(dir);
   return 0;
