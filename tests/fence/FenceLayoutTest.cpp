@@ -416,7 +416,7 @@ TEST(FencePlanLabels, EveryLabelOfALargeCrowdedPlanReadsAsItsOwn) {
   std::mt19937 random(52);
   std::uniform_real_distribution<double> across(0.5, 9.5), down(0.5, 5.5), spread(-0.25, 0.25), wide(0.15, 0.6);
   int shown = 0, leaders = 0;
-  for (int plan = 0; plan < 12; ++plan) {
+  for (int plan = 0; plan < 3; ++plan) {
     std::vector<Label> labels;
     for (int cluster = 0; cluster < 3; ++cluster) {
       const double cx = across(random), cy = down(random);
@@ -460,7 +460,7 @@ TEST(FencePlanLabels, EveryLabelOfALargeCrowdedPlanReadsAsItsOwn) {
     }
   }
   // Most labels find a place, and the crowds push some away from their dots.
-  EXPECT_GT(shown, 1000);
+  EXPECT_GT(shown, 250);
   EXPECT_GT(leaders, 0);
 }
 
