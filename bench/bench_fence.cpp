@@ -1,11 +1,18 @@
 // Prints a fence diagram through many borings (20 layers, 10 samples, a two-pipe well and water
 // each) and then the same borings as log pages through the master template, and reports the
-// time, peak memory and file size of each. The fence draws a fraction of what the log pages draw
-// and should take well under half their time. Count the library loads from outside:
+// time, peak memory and file size of each. The fence draws a fraction of what the log pages draw:
+// the aim is a fence within half the log pages' time, at 50 and at 200 borings alike. Run it at
+// several sizes to see how the fence grows with the number of borings: bench_fence 10,
+// bench_fence 50, bench_fence 200. Each round prints the fence and the log pages one after the
+// other in child processes of their own, alternating which goes first, so that neither always
+// pays the first-time loads nor always runs on a busier machine; each figure is given as the
+// median, least and greatest of the rounds (the second argument, 5 by default). Count the
+// library loads from outside:
 //   strace -f -e trace=openat bench_fence 2>&1 | grep -c materials
-// Usage: bench_fence [borings]
+// Usage: bench_fence [borings] [rounds]
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +20,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "BenchSupport.h"
 #include "base/AppState.h"
@@ -96,46 +104,61 @@ std::shared_ptr<clsFileData> project(int borings) {
 }
 
 using qv::bench::peakKilobytes;
-using qv::bench::seconds;
 
 }  // namespace
 
 int main(int argc, char** argv) {
   const int borings = argc > 1 ? std::atoi(argv[1]) : 50;
+  const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
   const auto dir = qv::bench::scratchSupportFolder("quorvix_bench_fence");
   std::filesystem::path fenceFile;
   qv::setViewerOpener([&fenceFile](const std::filesystem::path& file) { fenceFile = file; });
 
   auto p = project(borings);
   const long before = peakKilobytes();
-  auto start = std::chrono::steady_clock::now();
-  {
+  // The fence sheet is written where the viewer is told to open it: the child keeps its size in
+  // a file of its own, as its name dies with it.
+  const auto fenceSize = dir / "fence.size";
+  const auto printFence = [&] {
     clsFencePage sheet(p.get(), pugi::xml_node());
     sheet.SetFileData(*p);
     sheet.Print(true, false);
-  }
-  const double fenceSeconds = seconds(start);
-  const long fencePeak = peakKilobytes();
-  const auto fenceBytes = std::filesystem::file_size(fenceFile);
-
+    std::ofstream(fenceSize) << std::filesystem::file_size(fenceFile);
+    return 0;
+  };
   const auto out = dir / "logs.pdf";
-  start = std::chrono::steady_clock::now();
-  {
+  const auto printLogs = [&] {
     clsTemplateData t;
     t.fd = p;
     t.OpenTemplate(qv::builtInResourcesFolder() / "mastertemplate.tpl", false);
     t.Print_Initialize(std::nullopt, out);
     for (int i = 0; i < borings; ++i) t.Print(i, i == 0 ? 0 : 1, false);
     t.Print_Close(true);
-  }
-  const double logSeconds = seconds(start);
-  const long logPeak = peakKilobytes();
+    return 0;
+  };
 
-  std::printf("fence: %d borings on one sheet, %.3f s, peak %.1f MB (%.1f MB before), %.1f KB file\n", borings,
-              fenceSeconds, fencePeak / 1024.0, before / 1024.0, static_cast<double>(fenceBytes) / 1e3);
-  std::printf("log pages of the same borings: %.3f s, peak %.1f MB, %.1f KB file\n", logSeconds, logPeak / 1024.0,
-              static_cast<double>(std::filesystem::file_size(out)) / 1e3);
-  std::printf("fence / log pages = %.2f\n", fenceSeconds / logSeconds);
+  const qv::bench::SideBySide measured = qv::bench::alternate(rounds, printFence, printLogs);
+  if (!measured.ok) {
+    std::fprintf(stderr, "bench_fence: a print failed\n");
+    std::filesystem::remove_all(dir);
+    return 1;
+  }
+  double fenceBytes = 0;
+  std::ifstream(fenceSize) >> fenceBytes;
+
+  std::printf("fence: %d borings on one sheet, %.1f KB file; log pages of the same borings, %.1f KB file\n", borings,
+              fenceBytes / 1e3, static_cast<double>(std::filesystem::file_size(out)) / 1e3);
+  std::printf("%d rounds, each figure median (min .. max); %.1f MB before printing\n", rounds, before / 1024.0);
+  std::printf("wall time:      fence %s s, log pages %s s, fence / log pages %s\n",
+              qv::bench::spreadText(measured.seconds[0], "%.3f").c_str(),
+              qv::bench::spreadText(measured.seconds[1], "%.3f").c_str(), qv::bench::spreadText(measured.ratio, "%.2f").c_str());
+  std::printf("processor time: fence %s s, log pages %s s, fence / log pages %s (aim <= 0.5 at 50 and at 200 "
+              "borings)\n",
+              qv::bench::spreadText(measured.cpuSeconds[0], "%.3f").c_str(),
+              qv::bench::spreadText(measured.cpuSeconds[1], "%.3f").c_str(),
+              qv::bench::spreadText(measured.cpuRatio, "%.2f").c_str());
+  std::printf("peak memory:    fence %s MB, log pages %s MB\n", qv::bench::spreadText(measured.peakMB[0], "%.1f").c_str(),
+              qv::bench::spreadText(measured.peakMB[1], "%.1f").c_str());
   std::filesystem::remove_all(dir);
   return 0;
 }

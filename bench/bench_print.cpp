@@ -1,11 +1,13 @@
 // Prints a project of many logs (50 layers, 30 samples, recoveries, groundwater and a well of two
 // pipes each) through the master template with its well column shown and reports time, peak
 // memory and file size; then draws the same number of lines, rectangles, curves and text runs
-// straight into a PDF of as many pages, as the anchor the printing is measured against. Run with a smaller count to see that memory does not grow with
-// the number of logs: bench_print 25, bench_print 100. The machine may be shared: each round
+// straight into a PDF of as many pages, as the anchor the printing is measured against. The aim
+// is a print within 2x the raw drawing's processor time. Run it at several sizes to see how time
+// and memory grow with the number of logs: bench_print 100, bench_print 1000, bench_print 5000;
+// the print's own share of memory should stay the same. The machine may be shared: each round
 // prints and draws one after the other, alternating which goes first, in child processes of
-// their own, and the figures are the medians of the rounds (the second argument, 5 by default)
-// and of the rounds' ratios, in wall time and in the children's processor time.
+// their own; each figure is given as the median, least and greatest of the rounds (the second
+// argument, 5 by default), in wall time and in the children's processor time.
 //   bench_print LOGS ROUNDS --keep FILE   also keeps the printed PDF at FILE;
 //   bench_print --sample FILE             prints the built-in sample project to FILE, no timing.
 #include <sys/resource.h>
@@ -210,33 +212,26 @@ int main(int argc, char** argv) {
     pdf.EndDoc();
     return 0;
   };
-  std::vector<double> printSeconds, rawSeconds, ratio, printPeak, printCpu, rawCpu, cpuRatio;
-  for (int r = 0; r < rounds; ++r) {
-    qv::bench::Measure print, drawn;
-    if (r % 2 == 0) {
-      print = qv::bench::inChild(printOnce);
-      drawn = qv::bench::inChild(drawRaw);
-    } else {
-      drawn = qv::bench::inChild(drawRaw);
-      print = qv::bench::inChild(printOnce);
-    }
-    printSeconds.push_back(print.seconds);
-    rawSeconds.push_back(drawn.seconds);
-    ratio.push_back(print.seconds / drawn.seconds);
-    printCpu.push_back(print.cpuSeconds);
-    rawCpu.push_back(drawn.cpuSeconds);
-    cpuRatio.push_back(print.cpuSeconds / drawn.cpuSeconds);
-    printPeak.push_back(static_cast<double>(print.peakKiB));
-  }
-
-  std::printf("print: %d logs, %d pages, %.2f s, peak %.1f MB (%.1f MB before printing), %.1f MB file\n", logs, pages,
-              qv::bench::median(printSeconds), qv::bench::median(printPeak) / 1024.0, before / 1024.0,
-              static_cast<double>(printBytes) / 1e6);
+  const qv::bench::SideBySide measured = qv::bench::alternate(rounds, printOnce, drawRaw);
+  // The print's own memory: what its child held at its peak beyond what it was forked with (the
+  // benchmark's project, and whatever the counting above left resident).
+  const std::vector<double>& printPeak = measured.peakMB[0];
+  const std::vector<double>& ownPeak = measured.ownMB[0];
+  std::printf("print: %d logs, %d pages, %.1f MB file; %d rounds, each figure median (min .. max)\n", logs, pages,
+              static_cast<double>(printBytes) / 1e6, rounds);
   std::printf("       %d lines, %d rectangles, %d curve segments, %d text runs\n", lines, rects, curves, texts);
-  std::printf("raw drawing of the same primitives: %.2f s, %.1f MB file; print / raw = %.1f (medians of %d rounds)\n",
-              qv::bench::median(rawSeconds), static_cast<double>(std::filesystem::file_size(raw)) / 1e6, qv::bench::median(ratio), rounds);
-  std::printf("processor time (user and system): print %.3f s, raw drawing %.3f s; print / raw = %.2f\n",
-              qv::bench::median(printCpu), qv::bench::median(rawCpu), qv::bench::median(cpuRatio));
+  std::printf("wall time:      print %s s, raw drawing %s s, print / raw %s\n",
+              qv::bench::spreadText(measured.seconds[0], "%.3f").c_str(),
+              qv::bench::spreadText(measured.seconds[1], "%.3f").c_str(), qv::bench::spreadText(measured.ratio, "%.2f").c_str());
+  std::printf("processor time: print %s s, raw drawing %s s, print / raw %s (aim <= 2)\n",
+              qv::bench::spreadText(measured.cpuSeconds[0], "%.3f").c_str(),
+              qv::bench::spreadText(measured.cpuSeconds[1], "%.3f").c_str(),
+              qv::bench::spreadText(measured.cpuRatio, "%.2f").c_str());
+  std::printf("memory: print's peak %s MB, its own share %s MB, the raw drawing's %s MB (%.1f MB before printing; "
+              "the print's share should not grow with the number of logs)\n",
+              qv::bench::spreadText(printPeak, "%.1f").c_str(), qv::bench::spreadText(ownPeak, "%.1f").c_str(),
+              qv::bench::spreadText(measured.ownMB[1], "%.1f").c_str(), static_cast<double>(before) / 1024.0);
+  std::printf("raw drawing's file: %.1f MB\n", static_cast<double>(std::filesystem::file_size(raw)) / 1e6);
   std::filesystem::remove_all(dir);
   return 0;
 }

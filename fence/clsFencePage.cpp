@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <system_error>
 #include <tuple>
+#include <unordered_set>
 
 #include "base/AppState.h"
 #include "base/Dialogs.h"
@@ -56,10 +57,15 @@ std::string fileName(std::int64_t n) { return "quorvixf" + qv::integerToText(n) 
 
 // Sorts without regard to case and keeps each name once.
 void sortUnique(std::vector<std::string>& names) {
-  std::stable_sort(names.begin(), names.end(), qv::lessIgnoreCase);
-  names.erase(std::unique(names.begin(), names.end(),
-                          [](const std::string& a, const std::string& b) { return qv::equalsIgnoreCase(a, b); }),
-              names.end());
+  // A name repeated (in any spelling) after its first is dropped before the sort: the sheet's
+  // materials come one for each layer of every boring, and the stable sort keeps the first
+  // spelling of each name in front of the others all the same.
+  std::vector<std::string> once;
+  std::unordered_set<std::string> seen;
+  for (std::string& name : names)
+    if (seen.insert(qv::toLowerCase(name)).second) once.push_back(std::move(name));
+  std::stable_sort(once.begin(), once.end(), qv::lessIgnoreCase);
+  names = std::move(once);
 }
 
 bool blank(const std::string& text) { return qv::trim(text).empty(); }
@@ -566,6 +572,11 @@ constexpr double kColumnStep = 0.01;
 constexpr double kGridStep = 0.02;
 constexpr double kReachLines = 5;
 
+// The plan's lengths are a few inches at most, far from where squaring them could overflow or
+// lose digits: the plain root does, at a fraction of the cost of std::hypot, which the placement
+// calls millions of times on a crowded plan.
+double length(double dx, double dy) { return std::sqrt(dx * dx + dy * dy); }
+
 double overlapArea(const PlanBox& a, const PlanBox& b) {
   const double w = std::min(a.right, b.right) - std::max(a.left, b.left);
   const double h = std::min(a.bottom, b.bottom) - std::max(a.top, b.top);
@@ -594,7 +605,7 @@ double crossing(const PlanBox& b, const PlanSegment& l) {
       t1 = std::min(t1, t);
     if (t0 > t1) return 0.0;
   }
-  return (t1 - t0) * std::hypot(dx, dy);
+  return (t1 - t0) * length(dx, dy);
 }
 
 // The point of a box nearest to a point, and how far it is.
@@ -603,12 +614,12 @@ std::pair<double, double> nearestPoint(const PlanBox& b, double x, double y) {
 }
 double distanceTo(const PlanBox& b, double x, double y) {
   const auto [nx, ny] = nearestPoint(b, x, y);
-  return std::hypot(nx - x, ny - y);
+  return length(nx - x, ny - y);
 }
 double distanceToLine(const PlanSegment& l, double x, double y) {
   const double dx = l.x1 - l.x0, dy = l.y1 - l.y0, length2 = dx * dx + dy * dy;
   const double t = length2 > 0 ? std::clamp(((x - l.x0) * dx + (y - l.y0) * dy) / length2, 0.0, 1.0) : 0.0;
-  return std::hypot(l.x0 + t * dx - x, l.y0 + t * dy - y);
+  return length(l.x0 + t * dx - x, l.y0 + t * dy - y);
 }
 
 PlanBox padded(const PlanBox& b) {
@@ -619,6 +630,73 @@ PlanBox padded(const PlanBox& b) {
 // dot's at a glance: half as near again, and a little more beside the dot.
 bool clearlyNearer(double own, double other) { return other > own + std::max(kLabelRoom, own / 2); }
 
+bool inside(const PlanBox& b, double x, double y) { return x >= b.left && x <= b.right && y >= b.top && y <= b.bottom; }
+
+PlanBox grown(const PlanBox& b, double by) { return PlanBox{b.left - by, b.top - by, b.right + by, b.bottom + by}; }
+
+PlanBox around(const PlanSegment& l) {
+  return PlanBox{std::min(l.x0, l.x1), std::min(l.y0, l.y1), std::max(l.x0, l.x1), std::max(l.y0, l.y1)};
+}
+
+// What a place is weighed against, filed by the cells of a grid over the plan, so that a place is
+// weighed against the dots, labels and leaders near it rather than against every boring's: on a
+// crowded plan that is what keeps the placement near linear in the number of borings. What lies
+// outside the grid is filed in its edge cells, and a box reaching past the grid looks there.
+class PlanCells {
+ public:
+  PlanCells(const PlanBox& area, double cell)
+      : left_(area.left), top_(area.top), cell_(cell), perCell_(1 / cell), across_(count(area.right - area.left)),
+        down_(count(area.bottom - area.top)), cells_(across_ * down_) {}
+
+  void add(std::size_t index, const PlanBox& extent) {
+    const auto [c0, c1] = span(extent.left, extent.right, left_, across_);
+    const auto [r0, r1] = span(extent.top, extent.bottom, top_, down_);
+    for (std::size_t row = r0; row <= r1; ++row)
+      for (std::size_t column = c0; column <= c1; ++column) cells_[row * across_ + column].push_back(index);
+  }
+
+  // Whether the test holds for anything filed with an extent that may meet the box. What spans
+  // several cells may be tested more than once, and in no particular order: the placement asks
+  // only whether anything near stands in the way.
+  template <typename Test>
+  bool any(const PlanBox& b, const Test& test) const {
+    const auto [c0, c1] = span(b.left, b.right, left_, across_);
+    const auto [r0, r1] = span(b.top, b.bottom, top_, down_);
+    for (std::size_t row = r0; row <= r1; ++row)
+      for (std::size_t column = c0; column <= c1; ++column)
+        for (const std::size_t index : cells_[row * across_ + column])
+          if (test(index)) return true;
+    return false;
+  }
+
+ private:
+  static constexpr double kMostCells = 256;
+  std::size_t count(double length) const {
+    const double n = std::ceil(length / cell_);
+    return n >= 1 ? static_cast<std::size_t>(std::min(n, kMostCells)) : 1;
+  }
+  // The cells from..to covers along one side, taken in to the grid; a length that is not a
+  // number covers them all.
+  std::pair<std::size_t, std::size_t> span(double from, double to, double origin, std::size_t n) const {
+    if (std::isnan(from) || std::isnan(to)) return {0, n - 1};
+    // Any rounding of the scaling is the same for what is filed and what is looked for.
+    const auto cellOf = [&](double v) {
+      const double k = (v - origin) * perCell_;
+      if (!(k >= 1)) return std::size_t{0};
+      return k < static_cast<double>(n - 1) ? static_cast<std::size_t>(static_cast<std::int64_t>(k)) : n - 1;
+    };
+    return {cellOf(std::min(from, to)), cellOf(std::max(from, to))};
+  }
+
+  double left_, top_, cell_, perCell_;
+  std::size_t across_, down_;
+  std::vector<std::vector<std::size_t>> cells_;
+};
+
+// A little more than rounding can add to a length: what is looked for in the cells around a box
+// reaches this much further than the tests made of what is found there.
+constexpr double kCellSlack = 1e-6;
+
 // Sets the labels one after another, each clear of those set before it; see placePlanLabels.
 class PlanLabelPlacer {
  public:
@@ -628,7 +706,13 @@ class PlanLabelPlacer {
         inside_{box.left + kLabelRoom, box.top + kLabelRoom, box.right - kLabelRoom, box.bottom - kLabelRoom},
         marks_(marks),
         r_(dotRadius),
-        outline_(outline) {}
+        outline_(outline),
+        dots_(box, cellFor(box)),
+        takenCells_(box, cellFor(box)),
+        leaderCells_(box, cellFor(box)) {
+    for (std::size_t j = 0; j < labels_.size(); ++j)
+      dots_.add(j, PlanBox{labels_[j].dotX, labels_[j].dotY, labels_[j].dotX, labels_[j].dotY});
+  }
 
   void place(std::size_t i) {
     double least = std::numeric_limits<double>::infinity();
@@ -642,10 +726,16 @@ class PlanLabelPlacer {
   }
 
  private:
-  // A placed label's box and where its letters stand in it.
+  // A placed label's box, where its letters stand in it, and the room kept round it.
   struct Taken {
-    PlanBox box, letters;
+    PlanBox box, letters, room;
   };
+
+  // An eighth of an inch, about a line of a label, unless the plan is so large that the grid
+  // would have too many cells.
+  static double cellFor(const PlanBox& box) {
+    return std::max({0.125, (box.right - box.left) / 200, (box.bottom - box.top) / 200});
+  }
   struct Place {
     double distance, offCentre, x, y;
   };
@@ -660,7 +750,7 @@ class PlanLabelPlacer {
   }
   // Dots that overlap on the page are one mark: a label beside it reads as any of theirs.
   bool otherMark(std::size_t i, std::size_t j) const {
-    return std::hypot(labels_[j].dotX - labels_[i].dotX, labels_[j].dotY - labels_[i].dotY) > 2 * r_;
+    return length(labels_[j].dotX - labels_[i].dotX, labels_[j].dotY - labels_[i].dotY) > 2 * r_;
   }
   PlanBox dot(std::size_t j) const {
     return PlanBox{labels_[j].dotX - r_, labels_[j].dotY - r_, labels_[j].dotX + r_, labels_[j].dotY + r_};
@@ -690,33 +780,35 @@ class PlanLabelPlacer {
     };
     const double px = label.dotX, py = label.dotY;
     const PlanBox room = padded(candidate);
-    for (const Taken& other : taken_)
-      if (overlapArea(room, padded(other.box)) > 0) return byBorings();
-    for (const PlanSegment& line : leaders_)
-      if (crossing(room, line) > 0) return byBorings();
+    if (takenCells_.any(room, [&](std::size_t k) { return overlapArea(room, taken_[k].room) > 0; }) ||
+        leaderCells_.any(room, [&](std::size_t k) { return crossing(room, leaders_[k]) > 0; }))
+      return byBorings();
     const PlanBox ink = letters(i, candidate);
     // Set away from its dot, a label could come back over it.
     if (overlapArea(ink, ownDot(i)) > 0) return std::nullopt;
     const double own = distanceTo(ink, px, py);
-    for (std::size_t j = 0; j < labels_.size(); ++j) {
-      if (j == i) continue;
+    // A dot further off than this neither meets the place nor stands as near it as its own.
+    const double dotReach = own >= 0 ? std::max(r_ + kLabelRoom, own + std::max(kLabelRoom, own / 2)) + kCellSlack
+                                     : std::numeric_limits<double>::infinity();
+    const PlanBox nearby = grown(candidate, dotReach);
+    const bool crowded = dots_.any(nearby, [&](std::size_t j) {
+      if (j == i || !inside(nearby, labels_[j].dotX, labels_[j].dotY)) return false;
       // A dot of the label's own mark may be touched, as its own dot is.
-      if (!otherMark(i, j)) {
-        if (overlapArea(candidate, dot(j)) > 0) return byBorings();
-        continue;
-      }
-      if (overlapArea(room, dot(j)) > 0) return byBorings();
-      if (!clearlyNearer(own, distanceTo(ink, labels_[j].dotX, labels_[j].dotY))) return byBorings();
-    }
+      if (!otherMark(i, j)) return overlapArea(candidate, dot(j)) > 0;
+      return overlapArea(room, dot(j)) > 0 || !clearlyNearer(own, distanceTo(ink, labels_[j].dotX, labels_[j].dotY));
+    });
+    if (crowded) return byBorings();
     if (own > label.lineHeight) {
       // The leader may pass close by another label, as long as it keeps off its letters.
       const auto [ex, ey] = nearestPoint(ink, px, py);
       const PlanSegment leader{px, py, ex, ey};
-      for (const Taken& other : taken_)
-        if (crossing(other.letters, leader) > 0) return byBorings();
-      for (std::size_t j = 0; j < labels_.size(); ++j)
-        if (j != i && otherMark(i, j) && distanceToLine(leader, labels_[j].dotX, labels_[j].dotY) < r_ + kLabelRoom)
-          return byBorings();
+      const PlanBox alongside = grown(around(leader), r_ + kLabelRoom + kCellSlack);
+      if (takenCells_.any(around(leader), [&](std::size_t k) { return crossing(taken_[k].letters, leader) > 0; }) ||
+          dots_.any(alongside, [&](std::size_t j) {
+            return j != i && inside(alongside, labels_[j].dotX, labels_[j].dotY) && otherMark(i, j) &&
+                   distanceToLine(leader, labels_[j].dotX, labels_[j].dotY) < r_ + kLabelRoom;
+          }))
+        return byBorings();
       // Nor does it run through the scale's number, bar or title.
       for (const PlanBox& mark : marks_.inked)
         if (crossing(padded(mark), leader) > 0) return std::nullopt;
@@ -786,14 +878,14 @@ class PlanLabelPlacer {
     // dot plus the distance between the dots.
     double nextDot = std::numeric_limits<double>::infinity();
     for (std::size_t j = 0; j < labels_.size(); ++j)
-      if (j != i && otherMark(i, j)) nextDot = std::min(nextDot, std::hypot(labels_[j].dotX - px, labels_[j].dotY - py));
+      if (j != i && otherMark(i, j)) nextDot = std::min(nextDot, length(labels_[j].dotX - px, labels_[j].dotY - py));
     const double reach = std::min(kReachLines * label.lineHeight, 2 * nextDot);
     std::vector<Place> columns, anywhere;
     const auto add = [&](std::vector<Place>& places, double cx, double cy) {
       const PlanBox candidate = at(i, cx, cy);
       const double d = distanceTo(candidate, px, py);
       if (d <= reach && holds(inside_, candidate))
-        places.push_back(Place{d, std::hypot(cx + w / 2 - px, cy + h / 2 - py), cx, cy});
+        places.push_back(Place{d, length(cx + w / 2 - px, cy + h / 2 - py), cx, cy});
     };
     // Both are laid from the dot; the grid's places lie within reach of it.
     for (int k = -static_cast<int>((reach + h) / kColumnStep) - 1; k * kColumnStep <= reach + r; ++k) {
@@ -830,10 +922,12 @@ class PlanLabelPlacer {
     label.x = chosen.left;
     label.y = chosen.top;
     label.leader = distanceTo(ink, label.dotX, label.dotY) > label.lineHeight;
-    taken_.push_back(Taken{chosen, ink});
+    taken_.push_back(Taken{chosen, ink, padded(chosen)});
+    takenCells_.add(taken_.size() - 1, taken_.back().room);
     if (label.leader) {
       std::tie(label.leaderX, label.leaderY) = nearestPoint(ink, label.dotX, label.dotY);
       leaders_.push_back(PlanSegment{label.dotX, label.dotY, label.leaderX, label.leaderY});
+      leaderCells_.add(leaders_.size() - 1, around(leaders_.back()));
     }
   }
 
@@ -844,6 +938,7 @@ class PlanLabelPlacer {
   const double outline_;
   std::vector<Taken> taken_;         // the labels placed so far
   std::vector<PlanSegment> leaders_;  // and their leaders
+  PlanCells dots_, takenCells_, leaderCells_;
 };
 
 }  // namespace

@@ -229,12 +229,24 @@ std::string veDAD::DrawTaggedBox(float x, float y, float width, float height, co
         ++pos;
         continue;
       }
-      run += c;
-      if (extraBlank != 0 && c == ' ') {
+      // The characters before the next code, the line's end or (on a stretched line) the next
+      // blank only go into the run: they go in together, the last of them as any character does.
+      // A line end ends its line and is no character of it: shown, it would be copied with the text.
+      const std::int64_t lineEnd = layout.lines[static_cast<std::size_t>(line)].end;
+      std::int64_t last = pos;
+      while (last < length && last != lineEnd && at(last) != '\r' && !(extraBlank != 0 && at(last) == ' ')) {
+        const char next = at(last + 1);
+        if ((next == qv::kTagOpen || next == qv::kTagClose) && last + 1 < length) break;
+        ++last;
+      }
+      const auto taken = static_cast<std::size_t>(last - pos + (at(last) == '\r' ? 0 : 1));
+      run.append(encoded, static_cast<std::size_t>(pos - 1), taken);
+      pos = last;
+      if (extraBlank != 0 && at(pos) == ' ') {
         flush();
         SetXY(GetX() + extraBlank, GetY());
       }
-      if (pos == layout.lines[static_cast<std::size_t>(line)].end) {
+      if (pos == lineEnd) {
         flush();
         ++line;
         newLine = true;

@@ -73,7 +73,8 @@ void drawGraphicSymbol(LayerVisit& v) {
   fillGapAbove(printer, v, v.yBottom);
 
   if (!layer.SoilType.empty()) {
-    v.materialList.push_back(layer.SoilType);
+    // The key asks only whether a name was used: each is kept once, however many layers use it.
+    if (!MiscExtends::Contains(v.materialList, layer.SoilType)) v.materialList.push_back(layer.SoilType);
     printer.HatchLayer(v.xL, v.yTop, v.xR, v.yBottom, layer.SoilType, false, false, false,
                        v.printColor ? layer.ColorOverride : "black", v.printColor ? layer.BackColorOverride : "white",
                        false, false, false);

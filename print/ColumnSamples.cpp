@@ -216,7 +216,7 @@ void printSampleType(SampleColumn& col, const Sample& s, const Placement& p,
   HatchPrinter printer(col.pdf, false);
   printer.printColor = false;
   if (s.SampleType.empty()) return;
-  samplerList.push_back(s.SampleType);
+  if (!MiscExtends::Contains(samplerList, s.SampleType)) samplerList.push_back(s.SampleType);
   double left = col.left, right = col.right;
   const std::string position = qv::toLowerCase(s.Position);
   if (position == "left") right = col.right - col.width / 2;

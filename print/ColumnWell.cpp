@@ -69,7 +69,7 @@ void printBackfill(WellPage& w, std::vector<std::string>& materialList) {
       HatchPrinter printer(w.pdf, false);
       printer.printColor = false;
       if (!entry.Material.empty()) {
-        materialList.push_back(entry.Material);
+        if (!MiscExtends::Contains(materialList, entry.Material)) materialList.push_back(entry.Material);
         printer.HatchLayer(w.left, topY, w.right, bottomY, entry.Material, false, false, false, "white", "white",
                            false, false, false);
       }

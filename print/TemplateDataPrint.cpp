@@ -160,10 +160,6 @@ void clsTemplateData::Print(int logIndex, int /*unused*/, bool keyPage) {
   const int firstPage = keyPage ? 0 : 1, lastPage = keyPage ? 0 : pageCount;
   for (int pageNumber = firstPage; pageNumber <= lastPage; ++pageNumber) {
     pdf->BeginPage(0);
-    if (pageNumber == 0) {
-      removeNeighbouringDuplicates(MaterialList);
-      removeNeighbouringDuplicates(SamplerList);
-    }
     const double chartMargin = qv::print::inches(BlowCountChartMargin);
     for (::Column& column : Column) column.chartMargin = chartMargin;
     TemplatePage& page = Page.at(static_cast<std::size_t>(std::min(pageNumber, 2)));

@@ -56,6 +56,8 @@ class clsTemplateData {
   // user chose): a job given up removes it again.
   bool prnFileReserved = false;
   std::vector<std::string> hatchList;
+  // The materials and samplers the printed logs used, each name once in any case: an automatic
+  // key lists the library's entries found here.
   std::vector<std::string> MaterialList;
   std::vector<std::string> SamplerList;
   bool Cancelled = false;

@@ -1,7 +1,9 @@
 // The program's data grid beside Qt's own table widget, both with 8 columns, at 1,000 and 10,000
 // rows: filling, scrolling page by page to the end (each page painted), editing 1,000 cells
 // through the cell editor, and inserting and deleting 100 rows in the middle. Prints the time per
-// operation of each and their ratio. Runs on the offscreen platform.
+// operation of each and their ratio. Runs on the offscreen platform. Each round runs both, taking
+// turns at going first, so that neither always runs on a warmer or a busier machine; each figure
+// is the median, least and greatest of the rounds (the first argument, 5 by default).
 #include <QApplication>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -9,12 +11,15 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "../BenchSupport.h"
 #include "ui/controls/ZtListBox.h"
 
 namespace {
@@ -114,11 +119,20 @@ Times runTableWidget(int rows) {
   return t;
 }
 
-void report(const char* what, double ours, double theirs, int operations) {
-  double perOurs = ours / operations * 1e6;
-  double perTheirs = theirs / operations * 1e6;
-  std::printf("  %-22s ZtListBox %9.2f us/op   QTableWidget %9.2f us/op   ratio %5.2f\n", what, perOurs, perTheirs,
-              theirs > 0 ? ours / theirs : 0.0);
+// Each round's time per operation of both lists, and their ratio.
+struct Rounds {
+  std::vector<double> ours, theirs, ratio;
+  void add(double oursSeconds, double theirsSeconds, int operations) {
+    ours.push_back(oursSeconds / operations * 1e6);
+    theirs.push_back(theirsSeconds / operations * 1e6);
+    ratio.push_back(theirsSeconds > 0 ? oursSeconds / theirsSeconds : 0.0);
+  }
+};
+
+void report(const char* what, const Rounds& r) {
+  std::printf("  %-22s ZtListBox %s us/op   QTableWidget %s us/op   ratio %s\n", what,
+              qv::bench::spreadText(r.ours, "%.2f").c_str(), qv::bench::spreadText(r.theirs, "%.2f").c_str(),
+              qv::bench::spreadText(r.ratio, "%.2f").c_str());
 }
 
 }  // namespace
@@ -126,17 +140,31 @@ void report(const char* what, double ours, double theirs, int operations) {
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
   // A first small round loads fonts and styles, so that neither list pays for them below.
   runZtListBox(200);
   runTableWidget(200);
   for (int rows : {1000, 10000}) {
-    Times ours = runZtListBox(rows);
-    Times theirs = runTableWidget(rows);
-    std::printf("%d rows, %d columns\n", rows, kColumns);
-    report("fill (per row)", ours.fill, theirs.fill, rows);
-    report("scroll (per page)", ours.scroll, theirs.scroll, ours.pages);
-    report("edit (per cell)", ours.edit, theirs.edit, 1000);
-    report("insert+delete (per row)", ours.insertDelete, theirs.insertDelete, 200);
+    Rounds fill, scroll, edit, insertDelete;
+    for (int r = 0; r < rounds; ++r) {
+      Times ours, theirs;
+      if (r % 2 == 0) {
+        ours = runZtListBox(rows);
+        theirs = runTableWidget(rows);
+      } else {
+        theirs = runTableWidget(rows);
+        ours = runZtListBox(rows);
+      }
+      fill.add(ours.fill, theirs.fill, rows);
+      scroll.add(ours.scroll, theirs.scroll, ours.pages);
+      edit.add(ours.edit, theirs.edit, 1000);
+      insertDelete.add(ours.insertDelete, theirs.insertDelete, 200);
+    }
+    std::printf("%d rows, %d columns; %d rounds, each figure median (min .. max)\n", rows, kColumns, rounds);
+    report("fill (per row)", fill);
+    report("scroll (per page)", scroll);
+    report("edit (per cell)", edit);
+    report("insert+delete (per row)", insertDelete);
   }
   return 0;
 }

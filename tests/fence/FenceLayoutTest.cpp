@@ -394,6 +394,76 @@ TEST(FencePlanLabels, ALabelNeverCoversItsOwnDot) {
   }
 }
 
+// On a plan many labels wide, with borings crowded in clusters and rows and scattered between
+// them, every label keeps what the placer promises on a small one: inside the box, off the other
+// labels and the other borings' dots, nearer its own dot than any other boring's, and its leader
+// clear of the other labels' letters.
+TEST(FencePlanLabels, EveryLabelOfALargeCrowdedPlanReadsAsItsOwn) {
+  using Label = clsFencePage::PlanLabel;
+  const clsFencePage::PlanBox box{0, 0, 10, 6};
+  constexpr double r = 0.025;
+  const auto overlaps = [](const clsFencePage::PlanBox& a, const clsFencePage::PlanBox& b) {
+    return std::min(a.right, b.right) > std::max(a.left, b.left) && std::min(a.bottom, b.bottom) > std::max(a.top, b.top);
+  };
+  const auto boxOf = [](const Label& l) { return clsFencePage::PlanBox{l.x, l.y, l.x + l.width, l.y + l.height}; };
+  // Its letters, below the blank above the capitals (a little less than a quarter of a line).
+  const auto lettersOf = [](const Label& l) {
+    return clsFencePage::PlanBox{l.x, l.y + l.lineHeight / 4, l.x + l.width, l.y + l.height};
+  };
+  const auto distance = [](const clsFencePage::PlanBox& b, double x, double y) {
+    return std::hypot(std::clamp(x, b.left, b.right) - x, std::clamp(y, b.top, b.bottom) - y);
+  };
+  std::mt19937 random(52);
+  std::uniform_real_distribution<double> across(0.5, 9.5), down(0.5, 5.5), spread(-0.25, 0.25), wide(0.15, 0.6);
+  int shown = 0, leaders = 0;
+  for (int plan = 0; plan < 3; ++plan) {
+    std::vector<Label> labels;
+    for (int cluster = 0; cluster < 3; ++cluster) {
+      const double cx = across(random), cy = down(random);
+      for (int k = 0; k < 14; ++k) labels.push_back(planLabel(cx + spread(random), cy + spread(random), wide(random), 1 + k % 2));
+      // And a row of borings closer than their long names are wide, whose labels push each
+      // other up and down, away from their dots.
+      for (int k = 0; k < 10; ++k)
+        labels.push_back(planLabel(0.3 + 0.3 * k + (cluster % 2) * 5, 1 + 2 * cluster, 0.5 + wide(random)));
+    }
+    for (int k = 0; k < 80; ++k) labels.push_back(planLabel(across(random), down(random), wide(random)));
+    clsFencePage::placePlanLabels(labels, box, {}, r);
+    for (std::size_t k = 0; k < labels.size(); ++k) {
+      const Label& l = labels[k];
+      if (!l.shown) continue;
+      ++shown;
+      SCOPED_TRACE("plan " + std::to_string(plan) + ", label " + std::to_string(k));
+      const clsFencePage::PlanBox own = boxOf(l), letters = lettersOf(l);
+      EXPECT_TRUE(own.left >= box.left && own.right <= box.right && own.top >= box.top && own.bottom <= box.bottom);
+      const double ownDistance = distance(letters, l.dotX, l.dotY);
+      for (std::size_t j = 0; j < labels.size(); ++j) {
+        if (j == k) continue;
+        const Label& o = labels[j];
+        if (o.shown) EXPECT_FALSE(overlaps(own, boxOf(o))) << "over label " << j;
+        // Dots that overlap are one mark, which a label may touch.
+        if (std::hypot(o.dotX - l.dotX, o.dotY - l.dotY) <= 2 * r) continue;
+        EXPECT_FALSE(overlaps(own, {o.dotX - r, o.dotY - r, o.dotX + r, o.dotY + r})) << "over the dot of " << j;
+        EXPECT_GT(distance(letters, o.dotX, o.dotY), ownDistance) << "nearer the dot of " << j;
+      }
+      if (!l.leader) continue;
+      ++leaders;
+      for (std::size_t j = 0; j < labels.size(); ++j) {
+        if (j == k || !labels[j].shown) continue;
+        const clsFencePage::PlanBox other = lettersOf(labels[j]);
+        int inside = 0;
+        for (int s = 0; s <= 200; ++s) {
+          const double x = l.dotX + (l.leaderX - l.dotX) * s / 200, y = l.dotY + (l.leaderY - l.dotY) * s / 200;
+          inside += x > other.left && x < other.right && y > other.top && y < other.bottom;
+        }
+        EXPECT_EQ(inside, 0) << "its leader runs through the letters of " << j;
+      }
+    }
+  }
+  // Most labels find a place, and the crowds push some away from their dots.
+  EXPECT_GT(shown, 250);
+  EXPECT_GT(leaders, 0);
+}
+
 // A label's leader keeps off the scale's number, bar and title as its letters do: where borings
 // crowd a spot above the scale, a label pushed away from its dot goes where its leader has a
 // clear way, or is left out.

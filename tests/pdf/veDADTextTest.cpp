@@ -3,6 +3,9 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <regex>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -385,6 +388,57 @@ TEST(veDADText, TaggedBoxLaysOutAndWritesSpans) {
   w.DrawTaggedBox(1, 1, 3, 1, "a\rb", 32, 1, 0, 255);
   const float f = (1 - 2 * LH) / 2;
   EXPECT_TRUE(hasLine(w.lines(), "1 0 0 -1 72 " + qv::formatPdfNumber(72 * (1 + f + 0.138889f)) + " Tm")) << joined(w.lines());
+}
+
+// The line ends that break a tagged box's text are where its lines end, not characters of them:
+// a shown string holding one would carry a stray character into every line a reader copies.
+TEST(veDADText, TheLinesOfATaggedBoxShowNoLineEnd) {
+  struct Case {
+    const char* name;
+    const char* text;
+    std::int64_t align;
+    const char* shown;  // what the box's shown strings hold, one after the other
+  };
+  const Case cases[] = {
+      {"broken by CR", "1001 Main Street\rSuite 5", 1, "1001 Main StreetSuite 5"},
+      {"broken by LF", "1001 Main Street\nSuite 5", 1, "1001 Main StreetSuite 5"},
+      {"broken by CR LF", "1001 Main Street\r\nSuite 5", 1, "1001 Main StreetSuite 5"},
+      {"an empty line between", "North\r\rSouth", 1, "NorthSouth"},
+      {"inside a span", "<b>1001 Main Street\rSuite</b> 5", 1, "1001 Main StreetSuite 5"},
+      {"right-aligned", "1001 Main Street\rSuite 5", 2, "1001 Main StreetSuite 5"},
+      {"centred", "1001 Main Street\rSuite 5", 4, "1001 Main StreetSuite 5"},
+      {"stretched", "1001 Main Street\rSuite 5", 64, "1001 Main StreetSuite 5"},
+  };
+  // The shown strings of the page's content, their escapes read back.
+  const auto shownStrings = [](const std::string& content) {
+    std::vector<std::string> shown;
+    const std::regex run(R"(\(((?:\\.|[^\\)])*)\) ?Tj)");
+    for (auto it = std::sregex_iterator(content.begin(), content.end(), run); it != std::sregex_iterator(); ++it) {
+      const std::string escaped = (*it)[1];
+      std::string text;
+      for (std::size_t k = 0; k < escaped.size(); ++k) {
+        if (escaped[k] != '\\' || k + 1 == escaped.size()) {
+          text += escaped[k];
+          continue;
+        }
+        const char e = escaped[++k];
+        text += e == 'r' ? '\r' : e == 'n' ? '\n' : e;
+      }
+      shown.push_back(text);
+    }
+    return shown;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Page p;
+    EXPECT_EQ(p.w.DrawTaggedBox(1, 1, 3, 1, c.text, c.align, 1, 0, 255), "");
+    std::string all;
+    for (const std::string& s : shownStrings(p.w.content())) {
+      EXPECT_EQ(s.find_first_of("\r\n"), std::string::npos) << "shown: " << s;
+      all += s;
+    }
+    EXPECT_EQ(all, c.shown);
+  }
 }
 
 // Where a tagged box sets its lines, as the writer tells it without drawing: each line from where

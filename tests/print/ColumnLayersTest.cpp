@@ -216,8 +216,8 @@ TEST_F(ColumnLayers, EachPageReportsItsOwnHatchesOnce) {
   std::vector<std::string> second = symbol.Print(*pdf_, "0.5 in", "1 in", "1.5 in", "9.5 in", 10, 20, log_, kOffset,
                                                  8.0, 1, nullptr, nullptr, materials_, samplers_, true, false);
   EXPECT_EQ(second, std::vector<std::string>{"clay"});
-  // Every layer drawn records its material, on every page it reaches.
-  EXPECT_EQ(materials_, (std::vector<std::string>{"SP", "SP", "CL"}));
+  // The job keeps each material its layers use once, however many layers and pages use it.
+  EXPECT_EQ(materials_, (std::vector<std::string>{"SP", "CL"}));
   hatches_ = {"sand", "clay"};
   finish();
 }

@@ -262,7 +262,8 @@ TEST_F(SampleColumnPrinting, SamplerSymbolsFillTheirSampleAndReportSamplersAndHa
     log_->Samples[i]->Position = positions[i];
   }
   printPage(0, 9);
-  EXPECT_EQ(samplers_, (std::vector<std::string>{"ST", "ST", "ST", "SS", "Sandy", "sandy"}));
+  // Each sampler once, in any spelling.
+  EXPECT_EQ(samplers_, (std::vector<std::string>{"ST", "SS", "Sandy"}));
   EXPECT_EQ(column_.hatchList, (std::vector<std::string>{"sand", "sand"}));
   finish(column_.hatchList);
 

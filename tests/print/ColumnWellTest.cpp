@@ -89,7 +89,8 @@ TEST_F(WellPrinting, BackfillFillsItsPartOfEachPageAndSkipsIntervalsOfNoHeight) 
             (std::vector<std::string>{"sand", "xhatch_thin", "horizontal_thin", "downright_thick"}));
   nextPage();
   printWell(8, 16, 1, 1);
-  EXPECT_EQ(materials_, (std::vector<std::string>{"Sand", "Grout", "Grout"}));
+  // The grout of the next page is kept once already.
+  EXPECT_EQ(materials_, (std::vector<std::string>{"Sand", "Grout"}));
   // Other columns draw no well.
   nextPage();
   Column depth;
@@ -98,7 +99,7 @@ TEST_F(WellPrinting, BackfillFillsItsPartOfEachPageAndSkipsIntervalsOfNoHeight) 
   const std::size_t before = depth.hatchList.size();
   depth.PrintWell("0 in", &depth, nullptr, materials_);
   EXPECT_EQ(depth.hatchList.size(), before);
-  EXPECT_EQ(materials_.size(), 3u);
+  EXPECT_EQ(materials_.size(), 2u);
   finish(well_.hatchList);
 
   auto one = render(1, 100), two = render(2, 100);

@@ -96,6 +96,30 @@ TEST_F(KeyPageTest, AutomaticKeysListWhatThePrintedLogsUsed) {
     EXPECT_NE(all.find(listed), std::string::npos) << listed;
 }
 
+// The job keeps the names its logs used for the automatic key once each, whatever their spelling,
+// rather than once per layer and sample of every log: a long job would otherwise grow with them.
+TEST_F(KeyPageTest, TheJobKeepsEachUsedNameOnce) {
+  auto project = sampleProject();
+  ASSERT_GE(project->Logs.size(), 2u);
+  const std::string shared = project->Logs[0]->Layers.front()->SoilType;
+  ASSERT_FALSE(shared.empty());
+  project->Logs[1]->Layers.front()->SoilType = toLowerCase(shared);
+  auto j = job(project, 0, static_cast<int>(project->Logs.size()) - 1);
+  j->Run();
+  ASSERT_FALSE(j->Failed);
+  // None is kept twice, whatever its spelling.
+  const auto expectOnceEach = [](const std::vector<std::string>& kept, const char* what) {
+    EXPECT_GE(kept.size(), 2u) << what;
+    for (const std::string& name : kept) {
+      const auto n = std::count_if(kept.begin(), kept.end(), [&](const std::string& k) { return equalsIgnoreCase(k, name); });
+      EXPECT_EQ(n, 1) << what << " " << name;
+    }
+  };
+  expectOnceEach(j->TemplateData->MaterialList, "material");
+  expectOnceEach(j->TemplateData->SamplerList, "sampler");
+  EXPECT_TRUE(MiscExtends::Contains(j->TemplateData->MaterialList, shared));
+}
+
 TEST_F(KeyPageTest, KeyTitleAndFigureComeFromTheJob) {
   if (!pdfToolsAvailable()) GTEST_SKIP() << "poppler is needed";
   auto j = job(sampleProject(), 0, 0);
