@@ -362,5 +362,50 @@ TEST_F(KeyPageTest, AKeyTallerThanItsSectionEndsAtItsFoot) {
   }
 }
 
+
+// The column descriptions on a paper of another shape than the design's: a landscape paper is
+// wider and lower, and a description whose lines do not get fewer there had its design height
+// stretched down with the paper and was set at about half the size of the others, crowding the
+// line below. Each keeps the size of the others within a little, and none lies over another.
+TEST_F(KeyPageTest, ColumnDescriptionsKeepOneSizeOnLandscapePaper) {
+  if (!pdfToolsAvailable() || !toolAvailable("qpdf")) GTEST_SKIP() << "poppler and qpdf are needed";
+  for (const char* paper : {"letter", "letterr", "legalr", "a4r", "tabloidr"}) {
+    SCOPED_TRACE(paper);
+    const auto tpl = templateWith([&](clsTemplateData& t) {
+      for (auto& page : t.Page) page.PaperSizeOutput(paper);
+    });
+    clsTemplateData t;
+    t.OpenTemplate(tpl, false);
+    auto j = job(sampleProject(), 0, 0, tpl);
+    j->Run();
+    ASSERT_FALSE(j->Failed);
+    // The descriptions read "title: description", between the box's title and the next box's;
+    // their sizes as the page sets them.
+    double smallest = 100, largest = 0;
+    bool inside = false;
+    for (const SetFontSize& set : fontSizesSet(j->OutputFile, dir_.path())) {
+      if (set.page != 3) continue;
+      if (set.nextText.find("COLUMN DESCRIPTIONS") != std::string::npos) inside = true;
+      if (set.nextText.find("ABBREVIATIONS") != std::string::npos) inside = false;
+      if (!inside || set.nextText.find(": ") == std::string::npos) continue;
+      smallest = std::min(smallest, parseNumber(set.size));
+      largest = std::max(largest, parseNumber(set.size));
+    }
+    ASSERT_GT(largest, 0);
+    EXPECT_GE(smallest, 0.85 * largest) << "from " << smallest << " to " << largest << " pt";
+    // No word of the descriptions lies over another.
+    std::vector<PlacedWord> words;
+    for (const PlacedWord& w : placedWords(j->OutputFile, 3))
+      if (w.yMin > print::inches(logSection(t)->y1) + print::inches(logSection(t)->ColumnTop)) words.push_back(w);
+    for (std::size_t a = 0; a < words.size(); ++a)
+      for (std::size_t b = a + 1; b < words.size(); ++b) {
+        const PlacedWord &w = words[a], &v = words[b];
+        const bool apart = std::min(w.xMax, v.xMax) - std::max(w.xMin, v.xMin) < 0.01 ||
+                           std::min(w.yMax, v.yMax) - std::max(w.yMin, v.yMin) < 0.015;
+        EXPECT_TRUE(apart) << "\"" << w.text << "\" lies over \"" << v.text << "\"";
+      }
+  }
+}
+
 }  // namespace
 }  // namespace qv::test
