@@ -407,5 +407,42 @@ TEST_F(KeyPageTest, ColumnDescriptionsKeepOneSizeOnLandscapePaper) {
   }
 }
 
+// A key title of two lines grows its field down to the title block's bottom line and no further:
+// before, the field was made twice as high and its second line stood across the block's border.
+TEST_F(KeyPageTest, ATwoLineKeyTitleStaysInsideTheTitleBlock) {
+  if (!pdfToolsAvailable()) GTEST_SKIP() << "poppler is needed";
+  for (const char* paper : {"letter", "legalr", "a5"}) {
+    SCOPED_TRACE(paper);
+    const auto tpl = templateWith([&](clsTemplateData& t) {
+      for (auto& page : t.Page) page.PaperSizeOutput(paper);
+    });
+    clsTemplateData t;
+    t.OpenTemplate(tpl, false);
+    const Section* top = nullptr;
+    for (const auto& section : t.Page[0].Section)
+      if (equalsIgnoreCase(section.Name, "top")) top = &section;
+    ASSERT_TRUE(top);
+    const double xScale = t.Page[0].xScale();
+    const double border = print::inches(top->Width) / 2;
+    const double left = print::inches(top->x1) * xScale + border, right = print::inches(top->x2) * xScale - border;
+    // The title block keeps its design height on any paper.
+    const double upper = print::inches(top->y1) + border, lower = print::inches(top->y2) - border;
+    auto j = job(sampleProject(), 0, 0, tpl);
+    j->optionsKeyTitle = "Site Key//Line Two";
+    j->Run();
+    ASSERT_FALSE(j->Failed);
+    const std::vector<PlacedWord> words = placedWords(j->OutputFile, 3);
+    for (const char* word : {"Site", "Key", "Line", "Two"}) {
+      const std::vector<PlacedWord> found = wordsNamed(words, word);
+      ASSERT_FALSE(found.empty()) << word;
+      const PlacedWord& w = found.front();
+      EXPECT_TRUE(w.xMin >= left && w.xMax <= right && w.yMin >= upper && w.yMax <= lower)
+          << "\"" << word << "\" at y " << w.yMin << " to " << w.yMax << " is not inside the title block's lines ("
+          << upper << " to " << lower << ")";
+    }
+    EXPECT_LT(wordsNamed(words, "Site").front().yMax, wordsNamed(words, "Line").front().yMin) << "one line a line";
+  }
+}
+
 }  // namespace
 }  // namespace qv::test
