@@ -71,12 +71,12 @@ std::string entryText(const KeyBoxEntry& item) {
 // lines only at blanks, and a library's long name, one word, ran over the next column and past
 // the paper's edge. The writer's font is put back.
 std::string shownText(veDAD& pdf, const KeyBox& box, const std::string& fontName, const KeyBoxEntry& item,
-                      double width) {
+                      double width, double at = 0) {
   const std::string text = entryText(item);
   const std::string family = pdf.GetFontFamily();
   const double size = pdf.GetFontSize();
   const std::int64_t style = pdf.GetFontStyle();
-  pdf.SetFont(fontName, f(parseNumber(box.DescriptionFontSize)), 0, 0);
+  pdf.SetFont(fontName, f(at > 0 ? at : parseNumber(box.DescriptionFontSize)), 0, 0);
   std::string shown;
   std::size_t start = 0;
   while (start <= text.size()) {
@@ -106,6 +106,33 @@ std::string shownText(veDAD& pdf, const KeyBox& box, const std::string& fontName
   }
   pdf.SetFont(family, f(size), style, 0);
   return shown;
+}
+
+// An entry's text as it is drawn in a box of the width and height, in the description's font
+// the writer has: fitted by ShrinkToFit with its long words broken at its own size. Where that
+// does not fit even at the smallest size, the words are broken at the smallest size instead,
+// into fewer and longer lines, and set at it.
+struct FittedEntry {
+  std::string shown;
+  PDFExtends::FittedText fitted;
+};
+FittedEntry fittedEntry(veDAD& pdf, const KeyBox& box, const std::string& fontName, const KeyBoxEntry& item,
+                        double width, double height) {
+  FittedEntry entry;
+  entry.shown = shownText(pdf, box, fontName, item, width);
+  entry.fitted = PDFExtends::ShrinkToFit(pdf, width, height, entry.shown, PDFExtends::TextLayout::Plain);
+  const double size = pdf.GetFontSize();
+  if (entry.fitted.fits || !(entry.fitted.size < size)) return entry;
+  const std::string shorter = shownText(pdf, box, fontName, item, width, entry.fitted.size);
+  if (shorter == entry.shown) return entry;
+  pdf.SetFontSize(f(entry.fitted.size));
+  const double needs = pdf.TextBoxHeight(f(width), shorter);
+  pdf.SetFontSize(f(size));
+  if (needs < pdf.TextBoxHeight(f(width), entry.shown)) {
+    entry.shown = shorter;
+    entry.fitted.fits = needs <= height + 1e-6;
+  }
+  return entry;
 }
 
 // The height each description of the entries s to e of a column may take. A description is
@@ -351,12 +378,11 @@ KeyBoxResult drawKeyBox(veDAD& pdf, const KeyBox& box, const std::string& fontNa
           // Set smaller to keep off its neighbours' texts; at the smallest size the lines that
           // still do not fit its room are left out.
           const double descriptionSize = pdf.GetFontSize();
-          const PDFExtends::FittedText fitted =
-              PDFExtends::ShrinkToFit(pdf, textWidth, height, shown, PDFExtends::TextLayout::Plain);
-          pdf.SetFontSize(f(fitted.size));
-          if (!fitted.fits) result.cut.push_back(text);
-          pdf.DrawTextBox(f(x + b + sw + 0.05), f(y + sh / 2 - height / 2), f(textWidth), f(height), shown, 32, 1, 0,
-                          255);
+          const FittedEntry entry = fittedEntry(pdf, box, fontName, item, textWidth, height);
+          pdf.SetFontSize(f(entry.fitted.size));
+          if (!entry.fitted.fits) result.cut.push_back(text);
+          pdf.DrawTextBox(f(x + b + sw + 0.05), f(y + sh / 2 - height / 2), f(textWidth), f(height), entry.shown, 32,
+                          1, 0, 255);
           pdf.SetFontSize(f(descriptionSize));
         }
         y += sh + rowGap;
@@ -367,14 +393,15 @@ KeyBoxResult drawKeyBox(veDAD& pdf, const KeyBox& box, const std::string& fontNa
         const double textWidth = w - 1.5 * b - 0.02;
         const double descriptionSize = pdf.GetFontSize();
         bool fits = pdf.TextBoxHeight(f(textWidth), shown) <= textRoom + 1e-6;
+        std::string drawn = shown;
         if (!fits) {
-          const PDFExtends::FittedText fitted =
-              PDFExtends::ShrinkToFit(pdf, textWidth, textRoom, shown, PDFExtends::TextLayout::Plain);
-          pdf.SetFontSize(f(fitted.size));
-          fits = fitted.fits;
+          const FittedEntry entry = fittedEntry(pdf, box, fontName, item, textWidth, textRoom);
+          pdf.SetFontSize(f(entry.fitted.size));
+          fits = entry.fitted.fits;
+          drawn = entry.shown;
         }
         if (!fits) result.cut.push_back(text);
-        pdf.DrawTextBox(f(x + 1.5 * b), f(y), f(textWidth), fits ? 10 : f(textRoom), shown, 8, 1, 0, 255);
+        pdf.DrawTextBox(f(x + 1.5 * b), f(y), f(textWidth), fits ? 10 : f(textRoom), drawn, 8, 1, 0, 255);
         pdf.SetFontSize(f(descriptionSize));
         y += textRoom;
       }

@@ -1494,6 +1494,8 @@ DocumentFaults judgeDocument(const Printed& doc, const fs::path& work) {
     judgeStruckWords(page, pages[n], doc.shared, found);
     if (doc.fence) {
       judgeFence(page, doc.frame, pages[n], found);
+    } else if (doc.key && !logPage) {
+      judgeKeyPage(pages[n], *doc.key, found.faults, found.wordsJudged);
     } else if (logPage) {
       judgeLogScales(page, *found.body, pages[n], found);
       judgeBodyLines(page, *found.body, pages[n], found);
