@@ -69,6 +69,18 @@ class KeyPageTest : public PrintFixture {
   }
 };
 
+// No two of the words lie over each other (a hundredth of an inch across and a little more down
+// is forgiven: neighbouring words touch).
+void expectNoWordOverAnother(const std::vector<PlacedWord>& words) {
+  for (std::size_t a = 0; a < words.size(); ++a)
+    for (std::size_t b = a + 1; b < words.size(); ++b) {
+      const PlacedWord &w = words[a], &v = words[b];
+      const bool apart = std::min(w.xMax, v.xMax) - std::max(w.xMin, v.xMin) < 0.01 ||
+                         std::min(w.yMax, v.yMax) - std::max(w.yMin, v.yMin) < 0.015;
+      EXPECT_TRUE(apart) << "\"" << w.text << "\" lies over \"" << v.text << "\"";
+    }
+}
+
 // The log section of the template's first page, or null.
 const Section* logSection(const clsTemplateData& t) {
   for (const auto& s : t.Page[0].Section)
@@ -179,13 +191,8 @@ TEST_F(KeyPageTest, TheKeyFollowsThePaperItIsPrintedOn) {
       EXPECT_TRUE(w.xMin >= left && w.xMax <= right && w.yMax <= bottom)
           << "\"" << w.text << "\" is outside the key's section";
       lowest = std::max(lowest, w.yMax);
-      for (std::size_t b = a + 1; b < key.size(); ++b) {
-        const PlacedWord& v = key[b];
-        const bool apart = std::min(w.xMax, v.xMax) - std::max(w.xMin, v.xMin) < 0.01 ||
-                           std::min(w.yMax, v.yMax) - std::max(w.yMin, v.yMin) < 0.015;
-        EXPECT_TRUE(apart) << "\"" << w.text << "\" lies over \"" << v.text << "\"";
-      }
     }
+    expectNoWordOverAnother(key);
     // How far down its section the key reaches.
     const double reach = (lowest - keyTop) / (bottom - keyTop);
     if (letterReach == 0) letterReach = reach;
@@ -397,13 +404,7 @@ TEST_F(KeyPageTest, ColumnDescriptionsKeepOneSizeOnLandscapePaper) {
     std::vector<PlacedWord> words;
     for (const PlacedWord& w : placedWords(j->OutputFile, 3))
       if (w.yMin > print::inches(logSection(t)->y1) + print::inches(logSection(t)->ColumnTop)) words.push_back(w);
-    for (std::size_t a = 0; a < words.size(); ++a)
-      for (std::size_t b = a + 1; b < words.size(); ++b) {
-        const PlacedWord &w = words[a], &v = words[b];
-        const bool apart = std::min(w.xMax, v.xMax) - std::max(w.xMin, v.xMin) < 0.01 ||
-                           std::min(w.yMax, v.yMax) - std::max(w.yMin, v.yMin) < 0.015;
-        EXPECT_TRUE(apart) << "\"" << w.text << "\" lies over \"" << v.text << "\"";
-      }
+    expectNoWordOverAnother(words);
   }
 }
 
@@ -431,6 +432,9 @@ TEST_F(KeyPageTest, ATwoLineKeyTitleStaysInsideTheTitleBlock) {
     j->optionsKeyTitle = "Site Key//Line Two";
     j->Run();
     ASSERT_FALSE(j->Failed);
+    if (const char* keep = std::getenv("QV_KEEP_SHEETS"))
+      std::filesystem::copy_file(j->OutputFile, std::filesystem::path(keep) / ("key-" + std::string(paper) + ".pdf"),
+                                 std::filesystem::copy_options::overwrite_existing);
     const std::vector<PlacedWord> words = placedWords(j->OutputFile, 3);
     for (const char* word : {"Site", "Key", "Line", "Two"}) {
       const std::vector<PlacedWord> found = wordsNamed(words, word);
