@@ -201,11 +201,15 @@ class GeneratedPages : public AppFixture {
   std::vector<GeneratedProject> about;  // the projects judged, in the order they were handed over
 
   // Each material and sampler of the project that no library holds, in a column the template
-  // displays, is named in the job's notes for its log.
+  // displays and the pages show (columns past the log body are left off, and named), is named in
+  // the job's notes for its log.
   static void expectLibraryMissesNamed(const GeneratedProject& project, const clsTemplateData& tpl,
                                        const std::vector<std::string>& notes) {
     for (const LibraryMiss& miss : project.misses) {
-      if (!MiscExtends::Contains(tpl.Displayed, miss.column)) continue;
+      if (!MiscExtends::Contains(tpl.Displayed, miss.column) ||
+          MiscExtends::Contains(notes, "The column \"" + miss.column + "\" is left off the page: the displayed "
+                                       "columns are wider than the log body."))
+        continue;
       const std::string note = "The " + miss.kind + " \"" + miss.id + "\" of log " + miss.log + " is not in the " +
                                miss.kind + " library; its " + (miss.kind == "sampler" ? "samples" : "layers") +
                                " are drawn without a pattern.";
