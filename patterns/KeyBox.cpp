@@ -185,6 +185,7 @@ bool roomForALine(veDAD& pdf, const KeyBox& box, const std::string& fontName, do
 // need more, they share it at the largest size at which all of them fit it, one size for the
 // column, never below the smallest. Given each its design height stretched alone, a text whose
 // lines did not get fewer on a wider, lower paper was set at about half the size of the others.
+// Where they do not fit even at the smallest size, each keeps its design height stretched.
 std::vector<double> sharedRoom(veDAD& pdf, const KeyBox& box, const std::string& fontName, int s, int e,
                                double designWidth, double width, double ys) {
   std::vector<double> design;
@@ -215,9 +216,9 @@ std::vector<double> sharedRoom(veDAD& pdf, const KeyBox& box, const std::string&
   for (int step = 1; needed > total + 1e-9 && own - 0.05 * (step - 1) > smallest; ++step)
     needed = needAt(std::max(own - 0.05 * step, smallest), need);
   pdf.SetFontSize(f(own));
-  if (!(needed > 0)) return design;
-  // Spread over the column's room; where even the smallest size needs more, the room is short
-  // for each alike and what does not fit is cut where it is drawn.
+  // Where even the smallest size needs more, each keeps its design height stretched, and what
+  // does not fit its own room is cut where it is drawn.
+  if (!(needed > 0) || needed > total + 1e-9) return design;
   const double share = total / needed;
   for (double& room : need) room *= share;
   return need;
