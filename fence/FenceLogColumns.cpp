@@ -39,7 +39,7 @@ int customColumnNumber(const std::string& kind) {
 
 void clsFenceLog::stripFill(double stripLeft, double stripRight, double backTop, double backBottom, double hatchTop,
                             double hatchBottom, const std::string& material, const std::string& fore,
-                            const std::string& back, HatchPrinter& printer) {
+                            const std::string& back, HatchPrinter& printer, const LogData& log) {
   veDAD& writer = *pdf;
   const std::string& backColor = FenceOptions->FenceLogBackColor;
   if (!backColor.empty()) {
@@ -49,8 +49,10 @@ void clsFenceLog::stripFill(double stripLeft, double stripRight, double backTop,
     writer.DrawRect(f(stripLeft), f(backTop), f(stripRight - stripLeft), f(backBottom - backTop), 2, 0, 255);
   }
   writer.SetColorFill("black");
+  const long known = printer.entriesFound();
   printer.HatchLayer(stripLeft, hatchTop, stripRight, hatchBottom, material, false, false, false, fore, back, false,
                      false, false);
+  if (printer.entriesFound() == known && !material.empty()) qv::print::noteNotInLibrary(false, material, log.Label);
 }
 
 double clsFenceLog::wellTopY(const LogData& log, double pageYScale, bool ignoreElevation) const {
@@ -300,7 +302,7 @@ std::vector<std::string> clsFenceLog::PrintLayers(LogData& log, double stripLeft
     if (pass.gapSource) {
       const auto [fore, back] = colours(*pass.gapSource);
       stripFill(stripLeft, stripRight, pass.gapTopY, pass.bottomY, pass.gapTopY, pass.topY, pass.gapSource->SoilType,
-                fore, back, printer);
+                fore, back, printer, log);
       result.push_back(pass.gapSource->SoilType);
     }
     if (pass.fill) {
@@ -308,7 +310,7 @@ std::vector<std::string> clsFenceLog::PrintLayers(LogData& log, double stripLeft
       if (pass.fill == pass.layer) result.push_back(pass.fill->SoilType);
       const auto [fore, back] = colours(*pass.fill);
       stripFill(stripLeft, stripRight, pass.topY, pass.bottomY, pass.topY, pass.bottomY, pass.fill->SoilType, fore,
-                back, printer);
+                back, printer, log);
     }
     for (const std::string& name : printer.hatchList) {
       hatchlist.push_back(name);
@@ -425,8 +427,10 @@ std::vector<std::string> clsFenceLog::PrintWell(LogData& log, double stripLeft, 
           writer.DrawRect(f(columnLeft), f(yT), f(w), f(yB - yT), 2, 0, 255);
         }
         writer.SetColorFill("black");
+        const long known = printer.entriesFound();
         printer.HatchLayer(columnLeft, yT, columnLeft + w, yB, entry.Material, false, false, false,
                            o.printColor ? "white" : "black", "white", false, false, false);
+        if (printer.entriesFound() == known) qv::print::noteNotInLibrary(false, entry.Material, log.Label);
       };
       for (std::size_t j = 0; j < o.PrintRight.size(); ++j) {
         writer.SetFontSize(f(dataFontSize()));

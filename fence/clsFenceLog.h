@@ -266,7 +266,7 @@ class clsFenceLog {
                        bool betweenLetters = false);
   void stripFill(double stripLeft, double stripRight, double backTop, double backBottom, double hatchTop,
                  double hatchBottom, const std::string& material, const std::string& fore, const std::string& back,
-                 HatchPrinter& printer);
+                 HatchPrinter& printer, const LogData& log);
 
   // The boxes of the elevation labels on both sides of the plot, where they will print: a title
   // above the plot by one of its ends keeps off them.

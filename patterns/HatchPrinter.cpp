@@ -193,6 +193,7 @@ std::vector<std::string>& HatchPrinter::HatchLayer(double x1, double y1, double 
   if (own) entry = &*own;
 
   if (entry) {
+    ++entriesFound_;
     if (entry->layers.empty()) return hatchList;
     if (printBackColor && isWhiteColour(backColor)) {
       backColor = entry->backColor;

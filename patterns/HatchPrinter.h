@@ -46,10 +46,15 @@ class HatchPrinter {
   void hatchCustom(double x1, double y1, double x2, double y2, const std::string& color,
                    const std::string& patternName);
   // Draws the library entry patternID (or, with byHatchName, the hatch of that name) into the
-  // rectangle and returns hatchList.
+  // rectangle and returns hatchList. A name the library does not hold is drawn by its words, and
+  // those without their "y"/"ey" ending; where none of them is held, nothing is drawn.
   std::vector<std::string>& HatchLayer(double x1, double y1, double x2, double y2, const std::string& patternID,
                                        bool keyFlag1, bool keyFlag2, bool isSampler, std::string colorOverride,
                                        std::string backColor, bool splitWord, bool suffixTrimmed, bool byHatchName);
+
+  // How many library entries the HatchLayer calls so far have drawn, words of a name included: a
+  // call that leaves it as it was found nothing to draw for its name.
+  long entriesFound() const { return entriesFound_; }
 
  private:
   // hatch with colours the writer takes as they are (see writerColour).
@@ -58,4 +63,5 @@ class HatchPrinter {
 
   // Counts the fills drawn, so a split name knows whether an earlier word painted anything.
   long fillsDrawn_ = 0;
+  long entriesFound_ = 0;
 };

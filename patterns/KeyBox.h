@@ -69,6 +69,15 @@ struct KeyBoxResult {
 // whatever remains; no column is drawn for numCols below 1.
 std::vector<std::pair<int, int>> keyColumns(int itemCount, int numCols, const std::string& itemsPerCol);
 
+// How many rows of swatches each column of the box holds on a page from its first row down to
+// foot (inches on the page), the room its descriptions take above and below a swatch included;
+// 0 when not even one row fits.
+int swatchRowsAbove(veDAD& pdf, const KeyBox& box, const std::string& fontName, double foot);
+
+// The height the rows of swatches may take on a page below the box's title, down to foot: the
+// tallest swatch one row can have there.
+double swatchRoomAbove(veDAD& pdf, const KeyBox& box, const std::string& fontName, double foot);
+
 // Draws the box on the writer's open page in the family fontName. The fill colour is left
 // white, the font at fontName, plain, in the size it had. Swatches look entries up in libraries
 // (the print job's; none: the current job's cache, or a fresh load).

@@ -8,11 +8,24 @@
 #include <string>
 #include <vector>
 
+#include "patterns/KeyBox.h"
+
 class veDAD;
 
 namespace qv {
 
 class PatternLibraryCache;
+
+// The sheets' key box: at x 0.5 in and y 0.5 in, its columns from 0.6 in to 0.5 in short of the
+// paper's right edge, with the title and swatch sizes given.
+KeyBox sheetBox(veDAD& pdf, const std::string& title);
+
+// Draws the box's entries on as many pages as they take, each page a new one of the writer's
+// with the box's title at its top and the page's entries in its columns, top to bottom and then
+// left to right: rowsPerColumn in each, as the one page of the design has them, or as many as
+// the page holds above a foot 0.5 in from its bottom. A swatch too tall for one row on a page is
+// made as tall as the page's room. Returns the names of the hatches the swatches used.
+std::vector<std::string> drawSheetPages(veDAD& pdf, KeyBox box, int rowsPerColumn);
 
 // The sheet's file: "quorvix_hatch_" + date and time + ".pdf" in the temporary folder (made
 // again when it has gone), an earlier file of that name deleted, "_1", "_2" ... added only when

@@ -7,7 +7,6 @@
 #include "patterns/HatchStencils.h"
 #include "patterns/KeyBox.h"
 #include "patterns/LibrarySheet.h"
-#include "patterns/PatternLibraryCache.h"
 
 std::vector<double> clsPrintHatchPatterns::ArrayToDouble(const std::vector<std::string>& texts) const {
   return qv::arrayToDouble(texts);
@@ -15,27 +14,17 @@ std::vector<double> clsPrintHatchPatterns::ArrayToDouble(const std::vector<std::
 
 void clsPrintHatchPatterns::Print(const std::vector<std::string>& names) {
   Print_Initialize();
-  pdf->BeginPage(0);
-  pdf->SetLineWidth(0.0025f);
   const double count = static_cast<double>(names.size());
-  qv::KeyBox box;
-  box.Title = "Available Hatch Patterns";
-  box.TitleFontSize = "8";
-  box.BoxFontSize = "8";
+  qv::KeyBox box = qv::sheetBox(*pdf, "Available Hatch Patterns");
   box.DescriptionFontSize = "8";
-  box.Width = qv::numberToText(pdf->GetPageWidth(false) - 0.5) + " in";
-  box.x1 = "0.5 in";
-  box.y1 = "0.5 in";
   box.NumCols = "4";
   box.SBoxWidth = "0.2 in";
   // An empty list has no rows to share the page: its swatch height does not matter.
   box.SBoxHeight = qv::numberToText(count > 0 ? (pdf->GetPageHeight(false) - 2) * 4 / count : 0.2) + " in";
-  box.ItemsPerCol = qv::numberToText(std::max(10.0, std::ceil(count / 4)));
-  box.printColor = true;
   for (const std::string& name : names) box.Item.push_back({"", "", name, name, "hatch"});
-  auto used = qv::drawKeyBox(*pdf, box, "Arial", std::make_shared<qv::PatternLibraryCache>()).hatchList;
+  const auto rows = static_cast<int>(std::max(10.0, std::ceil(count / 4)));
+  auto used = qv::drawSheetPages(*pdf, std::move(box), rows);
   hatchlist.insert(hatchlist.end(), used.begin(), used.end());
-  pdf->EndPage();
   Print_Close();
 }
 

@@ -9,6 +9,7 @@
 #include "patterns/HatchPrinter.h"
 #include "pdf/veDAD.h"
 #include "print/ColumnLayerVisit.h"
+#include "print/JobNotes.h"
 #include "template/Column.h"
 
 namespace qv::print {
@@ -32,9 +33,11 @@ const Layer* sourceLayer(const LogData& log, std::size_t i) {
 }
 
 void fillFrom(HatchPrinter& printer, const LayerVisit& v, const Layer& source, double yTop, double yBottom) {
+  const long known = printer.entriesFound();
   printer.HatchLayer(v.xL, yTop, v.xR, yBottom, source.SoilType, false, false, false,
                      v.printColor ? source.ColorOverride : "black",
                      v.printBackColor ? source.BackColorOverride : "white", false, false, false);
+  if (printer.entriesFound() == known) noteNotInLibrary(false, source.SoilType, v.log.Label);
 }
 
 // Fills the gap between the layer above and the visited layer with the material above, from
@@ -75,9 +78,11 @@ void drawGraphicSymbol(LayerVisit& v) {
   if (!layer.SoilType.empty()) {
     // The key asks only whether a name was used: each is kept once, however many layers use it.
     if (!MiscExtends::Contains(v.materialList, layer.SoilType)) v.materialList.push_back(layer.SoilType);
+    const long known = printer.entriesFound();
     printer.HatchLayer(v.xL, v.yTop, v.xR, v.yBottom, layer.SoilType, false, false, false,
                        v.printColor ? layer.ColorOverride : "black", v.printColor ? layer.BackColorOverride : "white",
                        false, false, false);
+    if (printer.entriesFound() == known) noteNotInLibrary(false, layer.SoilType, v.log.Label);
   } else if (const Layer* source = sourceLayer(v.log, v.i)) {
     fillFrom(printer, v, *source, v.yTop, v.yBottom);
   }

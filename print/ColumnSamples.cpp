@@ -17,6 +17,7 @@
 #include "pdf/veDAD.h"
 #include "print/ColumnLayerVisit.h"
 #include "print/ColumnSampleGraph.h"
+#include "print/JobNotes.h"
 #include "print/LogDepths.h"
 #include "print/PrintUnits.h"
 #include "template/Column.h"
@@ -227,6 +228,7 @@ void printSampleType(SampleColumn& col, const Sample& s, const Placement& p,
   printer.HatchLayer(left, p.topY, right, p.bottomY, s.SampleType, false, false, true, "white", "white", false,
                      false, false);
   col.pdf.EndClip();
+  if (printer.entriesFound() == 0) qv::print::noteNotInLibrary(true, s.SampleType, col.c.ld->Label);
   col.pdf.DrawRect(f(left), f(p.topY), f(right - left), f(p.bottomY - p.topY), 2, 0, 255);
   col.c.hatchList.insert(col.c.hatchList.end(), printer.hatchList.begin(), printer.hatchList.end());
 }

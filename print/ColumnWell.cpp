@@ -20,6 +20,7 @@
 #include "pdf/veDAD.h"
 #include "print/ColumnLayerVisit.h"
 #include "print/DepthTexts.h"
+#include "print/JobNotes.h"
 #include "print/LogDepths.h"
 #include "print/PrintUnits.h"
 #include "print/WellLayout.h"
@@ -72,6 +73,7 @@ void printBackfill(WellPage& w, std::vector<std::string>& materialList) {
         if (!MiscExtends::Contains(materialList, entry.Material)) materialList.push_back(entry.Material);
         printer.HatchLayer(w.left, topY, w.right, bottomY, entry.Material, false, false, false, "white", "white",
                            false, false, false);
+        if (printer.entriesFound() == 0) qv::print::noteNotInLibrary(false, entry.Material, c.ld->Label);
       }
       if (boundary) w.pdf.DrawLine(f(w.left), f(bottomY), f(w.right), f(bottomY), 0);
       c.hatchList.insert(c.hatchList.end(), printer.hatchList.begin(), printer.hatchList.end());

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "print/SectionStretches.h"
+
 namespace qv::print {
 namespace {
 
@@ -20,6 +22,12 @@ void addNoteOnce(std::vector<std::string>& notes, const std::string& text) {
 
 void addJobNote(const std::string& text) {
   if (current) addNoteOnce(*current, text);
+}
+
+void noteNotInLibrary(bool sampler, const std::string& id, const std::string& logLabel) {
+  const std::string kind = sampler ? "sampler" : "material";
+  addJobNote("The " + kind + " " + quotedInNote(id) + " of log " + logLabel + " is not in the " + kind +
+             " library; its " + (sampler ? "samples" : "layers") + " are drawn without a pattern.");
 }
 
 }  // namespace qv::print

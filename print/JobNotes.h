@@ -26,6 +26,11 @@ class JobNotesScope {
 // scope the note goes nowhere: drawing outside a print job has nobody to tell.
 void addJobNote(const std::string& text);
 
+// Names in the job's notes, once, a material (sampler false) or sampler of log logLabel that its
+// library does not hold: the reader would otherwise take its blank layers or empty sample boxes
+// for a drawing.
+void noteNotInLibrary(bool sampler, const std::string& id, const std::string& logLabel);
+
 // Adds a note to the list unless it holds it already.
 void addNoteOnce(std::vector<std::string>& notes, const std::string& text);
 

@@ -94,7 +94,13 @@ void printHeaderFields(veDAD& pdf, const Section& section, const SectionFrame& f
       const std::string english = h.EnglishLabel, metric = h.MetricLabel, height = h.Height;
       h.EnglishLabel = h.MetricLabel = section.keyTitle;
       const int lines = lineCount(section.keyTitle);
-      if (lines > 1) h.Height = lengthText(inches(h.Height) * lines);
+      if (lines > 1) {
+        // The field grows with the title's lines down to the title block's bottom line, never
+        // across it: what the grown field has no room for is set smaller in it.
+        const double top = inches(h.y1) * frame.scaleY + frame.originY;
+        const double room = (frame.y2 - inches(section.Width) / 2 - 1.0 / 72 - top) / frame.scaleY;
+        h.Height = lengthText(std::max(inches(h.Height), std::min(inches(h.Height) * lines, room)));
+      }
       h.Print(pdf, frame.originX, frame.originY, frame.scaleX, frame.scaleY, "", units);
       h.EnglishLabel = english;
       h.MetricLabel = metric;

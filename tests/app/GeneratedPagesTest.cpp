@@ -31,8 +31,12 @@
 #include "base/TextUtil.h"
 #include "model/MiscExtends.h"
 #include "model/clsFileData.h"
+#include "patterns/clsPatternDefinitions.h"
+#include "patterns/clsPrintHatchPatterns.h"
+#include "patterns/clsPrintPatterns.h"
 #include "print/ColumnLayerVisit.h"
 #include "print/PrintUnits.h"
+#include "support/LibrarySheetJudge.h"
 #include "support/ProjectGenerator.h"
 #include "support/TestSupport.h"
 #include "template/clsTemplateData.h"
@@ -118,6 +122,9 @@ fs::path templateFor(const fs::path& master, const SeedLayout& layout, const fs:
     page.PaperSizeOutput(layout.output);
   }
   if (layout.site == SiteClass::Hazard) tpl.Page[0].AutoMaterials = tpl.Page[0].AutoSamplers = true;
+  // A third of the hazard sites' keys have a title of two lines.
+  if (layout.site == SiteClass::Hazard && layout.columns == ExtraColumns::Fitted)
+    tpl.Page[0].KeyTitle = "Key to Log of Boring//" + layout.output + " Site";
   if (layout.columns != ExtraColumns::None) {
     const auto typeOf = [](const ::Column& c) { return static_cast<int>(parseNumber(c.ColumnType)); };
     const auto widthOf = [](const ::Column& c) { return MiscExtends::ConvertUnits(c.Width, MiscExtends::Inches); };
@@ -192,6 +199,24 @@ class GeneratedPages : public AppFixture {
   }
 
   std::vector<GeneratedProject> about;  // the projects judged, in the order they were handed over
+
+  // Each material and sampler of the project that no library holds, in a column the template
+  // displays and the pages show (columns past the log body are left off, and named), is named in
+  // the job's notes for its log.
+  static void expectLibraryMissesNamed(const GeneratedProject& project, const clsTemplateData& tpl,
+                                       const std::vector<std::string>& notes) {
+    for (const LibraryMiss& miss : project.misses) {
+      if (!MiscExtends::Contains(tpl.Displayed, miss.column) ||
+          MiscExtends::Contains(notes, "The column \"" + miss.column + "\" is left off the page: the displayed "
+                                       "columns are wider than the log body."))
+        continue;
+      const std::string note = "The " + miss.kind + " \"" + miss.id + "\" of log " + miss.log + " is not in the " +
+                               miss.kind + " library; its " + (miss.kind == "sampler" ? "samples" : "layers") +
+                               " are drawn without a pattern.";
+      EXPECT_EQ(std::count(notes.begin(), notes.end(), note), 1)
+          << "seed " << project.seed << ": not named once: " << note;
+    }
+  }
 };
 
 std::string seedName(std::uint64_t seed) { return "seed " + std::to_string(seed); }
@@ -283,7 +308,7 @@ void GeneratedPages::judgeLogPages(const std::vector<std::uint64_t>& seeds) {
     about.push_back(project);
     clsFileData data;
     data.Open(project.text);
-    judges.add({seedName(seed) + " on " + layout.name() + " through " + master,
+    Printed doc{seedName(seed) + " on " + layout.name() + " through " + master,
                 pdf,
                 false,
                 logBody(tpl, 1),
@@ -291,7 +316,10 @@ void GeneratedPages::judgeLogPages(const std::vector<std::uint64_t>& seeds) {
                 {},
                 {},
                 heldTexts(data, tpl),
-                notes});
+                notes};
+    if (layout.site == SiteClass::Hazard) doc.key = keyPageFrame(tpl, "");
+    expectLibraryMissesNamed(project, tpl, notes);
+    judges.add(std::move(doc));
   }
   const std::vector<DocumentFaults> found = judges.done();
   tellAbout(found);
@@ -586,6 +614,64 @@ TEST(GeneratedProjects, PlainSitesElevationLabelsStayAboveMinusOneHundred) {
     }
   EXPECT_GE(logs, 200);
   EXPECT_LT(lowest, -50);
+}
+
+// The two library sheets of user libraries of every size the sheets lay out differently (and
+// 200), their names 60 to 90 characters long: every entry stands on a page of its sheet, each
+// page under the sheet's title, nothing past the paper's edges. The material sheet lists the
+// built-in materials too, which no user's library removes; the hatch sheet lists the names it is
+// given. A longer run makes the libraries of further seeds.
+TEST_F(GeneratedPages, LibrarySheetsOfEverySizeHold) {
+  if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
+  app().SetupFolders();
+  const SeedRange range = seedsToJudge();
+  const std::uint64_t runs = std::max<std::uint64_t>(1, range.count / kCiCount);
+  int pages = 0, words = 0;
+  for (std::uint64_t run = 0; run < runs; ++run)
+    for (const std::size_t count : {0, 1, 30, 31, 69, 70, 200}) {
+      const std::uint64_t seed = range.first + run * 7 + count;
+      SCOPED_TRACE(seedName(seed) + ", " + std::to_string(count) + " entries");
+      const GeneratedLibraries libraries = generateLibraries(seed, count);
+      writeFile(appState().fMaterials, libraries.materialsXml);
+      writeFile(appState().fHatch, libraries.hatchXml);
+      clsPatternDefinitions lib(clsPatternDefinitions::material);
+      lib.Load();
+      std::vector<std::string> ids;
+      for (const auto& p : lib.Pattern) ids.push_back(p->ID + ":");
+      ASSERT_GE(ids.size(), count);
+      // Each sheet is moved aside at once: the next one printed within the same second takes its
+      // name.
+      const std::string stem = "sheet-" + std::to_string(seed) + "-" + std::to_string(count);
+      clsPrintPatterns materials;
+      materials.cancelled = true;
+      materials.Print();
+      const fs::path materialFile = home.path() / (stem + "-materials.pdf");
+      fs::rename(materials.prnFile, materialFile);
+      clsPrintHatchPatterns hatches;
+      hatches.cancelled = true;
+      hatches.Print(libraries.hatchNames);
+      const fs::path hatchFile = home.path() / (stem + "-hatches.pdf");
+      fs::rename(hatches.prnFile, hatchFile);
+      struct Sheet {
+        const char* title;
+        fs::path file;
+        const std::vector<std::string>& entries;
+      };
+      for (const Sheet& sheet : {Sheet{"Materials", materialFile, ids},
+                                 Sheet{"Available Hatch Patterns", hatchFile, libraries.hatchNames}}) {
+        if (const char* keep = keptFolder()) {
+          fs::create_directories(keep);
+          fs::copy_file(sheet.file, fs::path(keep) / sheet.file.filename(), fs::copy_options::overwrite_existing);
+        }
+        EXPECT_TRUE(qpdfCheck(sheet.file).ok) << sheet.file;
+        const LibrarySheetVerdict verdict = judgeLibrarySheet(sheet.file, sheet.title, sheet.entries);
+        for (const std::string& fault : verdict.faults) ADD_FAILURE() << sheet.file.filename() << ": " << fault;
+        EXPECT_EQ(verdict.entriesFound, static_cast<int>(sheet.entries.size())) << sheet.file.filename();
+        pages += verdict.pages;
+        words += verdict.wordsJudged;
+      }
+    }
+  std::printf("library sheets: %d pages, %d words judged\n", pages, words);
 }
 
 }  // namespace

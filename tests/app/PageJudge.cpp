@@ -1059,10 +1059,12 @@ void countLeftOut(const std::vector<std::string>& notes, bool fence, std::map<st
   static const std::regex planLabels(R"(^The labels? of borings? (.*?) (?:is|are) left off)");
   // What the notes say of a whole strip (cut at the plot, overlapping another) is no text.
   static const std::regex strips(R"(^The strips? of borings? )");
+  // Nor is a material or sampler the library lacks: its layers and samples are drawn, blank.
+  static const std::regex notInLibrary(R"( is not in the (?:material|sampler) library; )");
   const std::string prefix = fence ? "fence: " : "";
   for (const std::string& note : notes) {
     std::smatch m;
-    if (std::regex_search(note, strips)) continue;
+    if (std::regex_search(note, strips) || std::regex_search(note, notInLibrary)) continue;
     if (std::regex_search(note, m, planLabels)) {
       const std::string names = m[1].str();
       int count = 1;
@@ -1549,6 +1551,8 @@ DocumentFaults judgeDocument(const Printed& doc, const fs::path& work) {
     judgeStruckWords(page, pages[n], doc.shared, found);
     if (doc.fence) {
       judgeFence(page, doc.frame, pages[n], found);
+    } else if (doc.key && !logPage) {
+      judgeKeyPage(pages[n], *doc.key, found.faults, found.wordsJudged);
     } else if (logPage) {
       judgeLogScales(page, *found.body, pages[n], found);
       judgeBodyLines(page, *found.body, pages[n], found);

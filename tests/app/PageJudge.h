@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "AppTestSupport.h"
+#include "KeyPageJudge.h"
 #include "model/clsFenceOptions.h"
 #include "model/clsFileData.h"
 #include "template/clsTemplateData.h"
@@ -102,6 +103,8 @@ struct Printed {
   std::vector<std::string> notes;
   // A fence sheet's texts; without them nothing is looked for.
   HeldFence fenceHeld{};
+  // Where the key page's texts belong; without it the key page is judged as any page.
+  std::optional<KeyPageFrame> key{};
 };
 
 // A printed fence sheet of the project, as the judges take it: its plot's frame as the settings

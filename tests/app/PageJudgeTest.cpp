@@ -16,7 +16,10 @@
 #include "model/MiscExtends.h"
 #include "model/clsFileData.h"
 #include "pdf/veDAD.h"
+#include "patterns/clsPrintHatchPatterns.h"
+#include "support/LibrarySheetJudge.h"
 #include "support/PdfTools.h"
+#include "support/ProjectGenerator.h"
 #include "support/TestSupport.h"
 #include "template/clsTemplateData.h"
 
@@ -1170,6 +1173,116 @@ TEST_F(PageJudgeFinds, ALabelsTickBesideABoxRunningOnPastTheScaleIsItsOwn) {
     else w.DrawRect(f(xR), f(boxTop[0]), 0.3f, f(boxHeight[0]), 4 | 2, 0, 255);
     w.EndDoc();
     expectLabelNearerAnotherTick(pdf, body, c.found, MiscExtends::FormatNumber(c.boundary));
+  }
+}
+
+// Doctors a page's drawing: the text block holding the shown text moved down by the points given
+// (the page draws from its top-left corner, y down).
+void movedDown(std::string& page, const std::string& shown, double points) {
+  const std::size_t text = page.find(shown);
+  ASSERT_NE(text, std::string::npos) << shown;
+  const std::size_t begin = page.rfind("BT", text), end = page.find("ET", text);
+  ASSERT_TRUE(begin != std::string::npos && end != std::string::npos);
+  char move[64];
+  std::snprintf(move, sizeof move, "q 1 0 0 1 0 %.2f cm\n", points);
+  page.insert(end + 2, "\nQ");
+  page.insert(begin, move);
+}
+
+// The key page of a two-line key title on a landscape paper holds; a key text moved across its
+// section's foot, and the title's second line moved across the title block's bottom line, are
+// each found, and nothing else.
+TEST_F(PageJudgeFinds, AKeyTextPastItsSectionOrATitleLinePastItsBlockIsFound) {
+  if (!pdfToolsAvailable() || !toolAvailable("gs") || !toolAvailable("fix-qdf"))
+    GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
+  app().SetupFolders();
+  const fs::path tplFile =
+      templateOnPaper(appState().fTemplates / appState().masterTemplateName.front(), "LegalR", home.path());
+  {
+    clsTemplateData tpl;
+    tpl.OpenTemplate(tplFile, false);
+    tpl.Page[0].KeyTitle = "Site Key//Line Two";
+    tpl.SaveTemplate();
+  }
+  clsTemplateData tpl;
+  tpl.OpenTemplate(tplFile, false);
+  const fs::path project = fs::path(QV_FIXTURES_DIR) / "pages" / "open-last-layer.qv4";
+  std::vector<std::string> notes;
+  const fs::path pdf =
+      printEveryLog(project, tplFile, home.path(), home.path() / "key.pdf", "judge-key.pdf", dialogs, &notes, true);
+  ASSERT_FALSE(pdf.empty());
+  Printed printed{"the key", pdf, false, logBody(tpl, 1), logBody(tpl, 2), {}, {}, {}, notes};
+  printed.key = keyPageFrame(tpl, "");
+  const DocumentFaults good = judgeDocument(printed, home.path());
+  ASSERT_TRUE(good.faults.empty()) << joined(good.faults);
+  const std::vector<std::vector<PlacedWord>> pages = placedWordsByPage(pdf);
+  ASSERT_TRUE(isKeyPage(pages.back()));
+  const std::vector<PlacedWord> queried = wordsNamed(pages.back(), "Queried");
+  ASSERT_EQ(queried.size(), 1u);
+  const double toFoot = (printed.key->bottom - queried[0].yMid()) * 72;
+
+  struct Case {
+    const char* fault;
+    std::function<void(std::string&)> edit;
+    const char* found;  // the word the judge names
+    const char* why;
+  };
+  const Case cases[] = {
+      {"key-past-foot", [&](std::string& page) { movedDown(page, "(Queried contact between strata) Tj", toFoot); },
+       "the key's word \"Queried\" (x ", "crosses the foot of its section"},
+      {"title-past-block", [](std::string& page) { movedDown(page, "(Line Two) Tj", 14); },
+       "the key title's word \"Line\" (x ", "crosses the title block's lines"},
+  };
+  for (const Case& c : cases) {
+    Printed doctored = printed;
+    doctored.pdf = edited(pdf, c.edit, home.path() / (std::string(c.fault) + ".pdf"));
+    const DocumentFaults found = judgeDocument(doctored, home.path());
+    const std::vector<std::string> named = faultsWith(found, c.found);
+    ASSERT_EQ(named.size(), 1u) << c.fault << ":\n" << joined(found.faults);
+    EXPECT_NE(named[0].find(c.why), std::string::npos) << named[0];
+  }
+}
+
+// A library sheet of forty entries holds; an entry moved past the paper's foot, and one drawn
+// empty, are each found.
+TEST_F(PageJudgeFinds, ALibraryEntryPastTheSheetsFootOrLeftOffIsFound) {
+  if (!pdfToolsAvailable() || !toolAvailable("gs") || !toolAvailable("fix-qdf"))
+    GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
+  app().SetupFolders();
+  const GeneratedLibraries libraries = generateLibraries(7, 40);
+  writeFile(appState().fHatch, libraries.hatchXml);
+  clsPrintHatchPatterns sheet;
+  sheet.cancelled = true;
+  sheet.Print(libraries.hatchNames);
+  const fs::path pdf = home.path() / "hatches.pdf";
+  fs::rename(sheet.prnFile, pdf);
+  const LibrarySheetVerdict good = judgeLibrarySheet(pdf, "Available Hatch Patterns", libraries.hatchNames);
+  ASSERT_TRUE(good.faults.empty()) << joined(good.faults);
+  ASSERT_EQ(good.entriesFound, 40);
+  // The last entry of the first column, its first line as the sheet draws it.
+  const std::vector<PlacedWord> words = placedWords(pdf, 1);
+  const std::string last = libraries.hatchNames[9];
+  const std::string start = last.substr(0, 12);
+  const auto at = std::find_if(words.begin(), words.end(), [&](const PlacedWord& w) { return w.text.rfind(start, 0) == 0; });
+  ASSERT_NE(at, words.end()) << start;
+  const std::string shown = "(" + at->text + ") Tj";
+  const double pastFoot = (11.2 - at->yMin) * 72;
+
+  struct Case {
+    const char* fault;
+    std::function<void(std::string&)> edit;
+    const char* found;
+  };
+  const Case cases[] = {
+      {"past-foot", [&](std::string& page) { movedDown(page, shown, pastFoot); }, "is on no page of the sheet"},
+      {"left-off", [&](std::string& page) { drawnEmpty(page, shown); }, "is on no page of the sheet"},
+  };
+  for (const Case& c : cases) {
+    const fs::path doctored = edited(pdf, c.edit, home.path() / (std::string(c.fault) + ".pdf"));
+    const LibrarySheetVerdict found = judgeLibrarySheet(doctored, "Available Hatch Patterns", libraries.hatchNames);
+    bool named = false;
+    for (const std::string& f : found.faults) named = named || (f.find(c.found) != std::string::npos && f.find(start) != std::string::npos);
+    EXPECT_TRUE(named) << c.fault << ":\n" << joined(found.faults);
   }
 }
 

@@ -215,3 +215,22 @@ TEST_F(FenceNotes, StripsOverEachOtherBeyondTheirColumnsAreNamed) {
               }));
   }
 }
+
+// A strip's material the library does not hold is drawn blank, as on the log pages, and named
+// once for its boring however many of its layers it fills.
+TEST_F(FenceNotes, AStripsMaterialTheLibraryLacksIsNamedOnce) {
+  if (!qv::test::pdfToolsAvailable()) GTEST_SKIP() << "qpdf and poppler are not installed";
+  clsFileData project;
+  project.Logs = {qv::test::makeBoring("B-1", "100", "0", "100", {{"0", "5", "Granite"}, {"5", "9", "SP"},
+                                                                  {"9", "20", "Granite"}}),
+                  boring("B-2", "160", "0")};
+  eastwardSection(project);
+  printSheet(project, "notes_unknown_material");
+  const std::string note =
+      "The material \"Granite\" of log B-1 is not in the material library; its layers are drawn without a pattern.";
+  EXPECT_EQ(std::count(sheet->printNotes.begin(), sheet->printNotes.end(), note), 1) << [&] {
+    std::string all;
+    for (const std::string& n : sheet->printNotes) all += n + "\n";
+    return all;
+  }();
+}

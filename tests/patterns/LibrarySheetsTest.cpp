@@ -17,6 +17,7 @@
 #include "patterns/clsPrintPatterns.h"
 #include "patterns/ztHatchTypes.h"
 #include "model/XmlFile.h"
+#include "support/LibrarySheetJudge.h"
 #include "support/PdfTools.h"
 
 namespace {
@@ -116,16 +117,19 @@ TEST_F(LibrarySheets, SimpleFillsAloneWriteNoPatterns) {
   sheet.Print({"solid", "none", "lefthalf"});
   checkFile(sheet.prnFile);
   EXPECT_EQ(readFile(sheet.prnFile).find("/PatternType"), std::string::npos);
-  // Three names: the last index (2) caps the rows per column, so the first column holds solid
-  // and none (below the page), the second lefthalf; columns are 2 in wide from 0.6 in, swatches
-  // 0.2 in wide and (11 - 2) x 4 / 3 in tall.
+  // Three names: the last index (2) caps the rows per column at two, but swatches of
+  // (11 - 2) x 4 / 3 in are taller than the page: each is as tall as the page's room, one to a
+  // column, so that solid, none and lefthalf stand side by side in columns 1.85 in wide from
+  // 0.6 in, and nothing reaches the half inch above the paper's foot.
   if (!qv::test::pdfToolsAvailable()) return;
+  EXPECT_EQ(qv::test::pdfInfoField(qv::test::pdfInfo(sheet.prnFile).output, "Pages"), "1");
   qv::test::PageRaster page(sheet.prnFile, 1, 100);
   ASSERT_TRUE(page.ok()) << page.error();
   EXPECT_TRUE(page.at(0.7, 3).isDark());
-  EXPECT_TRUE(page.at(2.64, 3).isDark());
-  EXPECT_TRUE(page.at(2.76, 3).isWhite());
-  EXPECT_TRUE(page.at(4.7, 3).isWhite());
+  EXPECT_TRUE(page.at(2.55, 3).isWhite());
+  EXPECT_TRUE(page.at(4.34, 3).isDark());
+  EXPECT_TRUE(page.at(4.46, 3).isWhite());
+  EXPECT_TRUE(page.at(0.7, 10.6).isWhite());
 }
 
 TEST_F(LibrarySheets, MaterialSheetListsEveryMaterialWithItsColours) {
@@ -152,15 +156,89 @@ TEST_F(LibrarySheets, MaterialSheetListsEveryMaterialWithItsColours) {
   for (const auto& p : lib.Pattern) EXPECT_NE(text.find(p->ID + ":"), std::string::npos) << p->ID;
   EXPECT_EQ(countOf(text, "gw:") + countOf(text, "GW:"), 1u);  // the user's gw replaces GW
   // 40 materials: three columns of 14, 14 and 12; the user's red entry, last in ID order,
-  // stands at the foot of the third column: 0.6 + 2 x 8/3 in across, 11 rows of 0.425 in down.
+  // stands at the foot of the third column: 0.6 + 2 x 7.4/3 in across (the columns end half an
+  // inch inside the paper's right edge), 11 rows of 0.425 in down.
   qv::test::PageRaster page(sheet.prnFile, 1, 100);
   ASSERT_TRUE(page.ok()) << page.error();
   ASSERT_EQ(lib.Pattern.size(), 40u);
   ASSERT_EQ(lib.Pattern.back()->ID, "Zz user");
-  const double x = 0.6 + 2 * 8.0 / 3, top = 0.5 + 0.1 + 0.1;
+  const double x = 0.6 + 2 * 7.4 / 3, top = 0.5 + 0.1 + 0.1;
   EXPECT_GT(page.count(x, top + 11 * 0.425, x + 0.2, top + 11 * 0.425 + 1.0,
                        [](const qv::test::Rgb& c) { return c.r > 200 && c.g < 60 && c.b < 60; }),
             100);
+}
+
+// A name of 60 to 90 characters for entry n, in words or (joined) as one long word.
+std::string longName(int n, const std::string& joint) {
+  const std::string words[] = {"weathered", "granite", "saprolite", "with", "quartz", "veins", "and", "relict",
+                               "foliation", "orange", "brown", "mottled", "dense", "fractured", "bedrock"};
+  std::string name = "Entry" + joint + std::to_string(1000 + n);
+  const std::size_t length = 60 + static_cast<std::size_t>(n * 7 % 31);
+  for (std::size_t w = static_cast<std::size_t>(n); name.size() + joint.size() + words[w % 15].size() <= length; ++w)
+    name += joint + words[w % 15];
+  return name;
+}
+
+// A library of a hundred entries with long names, on both sheets: every entry stands on one of
+// the sheet's pages, the columns go on over as many pages as they take, each page under the
+// sheet's title, and nothing reaches the paper's edges. Before, the columns ran past the foot of
+// the one page and the third column's names past its right edge.
+TEST_F(LibrarySheets, AHundredEntriesEachStandOnAPageUnderTheTitleInsideThePaper) {
+  if (!qv::test::pdfToolsAvailable() || !qv::test::toolAvailable("gs")) GTEST_SKIP() << "poppler and Ghostscript are needed";
+  clsPatternDefinitions builtIn(clsPatternDefinitions::material);
+  builtIn.Load();
+  const int added = 100 - static_cast<int>(builtIn.Pattern.size());
+  ASSERT_GT(added, 0);
+  std::string materials = "<materials>";
+  for (int n = 0; n < added; ++n)
+    materials += "<material><id>" + longName(n, " ") + "</id><hatch><type>" + (n % 2 ? "solid" : "gravel") +
+                 "</type><color>&amp;h" + (n % 3 ? "0000FF" : "008000") + "</color></hatch></material>";
+  qv::test::writeFile(qv::appState().fMaterials, materials + "</materials>");
+  std::string hatches = "<hatchpatterns thin=\"0.25 pt\" medium=\"0.5 pt\" thick=\"1 pt\">";
+  for (int n = 0; n < 100; ++n) {
+    const std::string name = longName(n, "_");
+    hatches += "<" + name + " description=\"lines\" fill=\"false\" fillcolor=\"solid\" rotate=\"0\" "
+               "size=\"0.0625\" pointsize=\"0.01 in\" width=\"thin\" location=\"full\"><line width=\"\">0,0.5\n1,0.5\n"
+               "</line></" + name + ">";
+  }
+  qv::test::writeFile(qv::appState().fHatch, hatches + "</hatchpatterns>");
+
+  clsPatternDefinitions lib(clsPatternDefinitions::material);
+  lib.Load();
+  ASSERT_EQ(lib.Pattern.size(), 100u);
+  std::vector<std::string> ids;
+  for (const auto& p : lib.Pattern) ids.push_back(p->ID + ":");
+  clsPrintPatterns materialSheet;
+  materialSheet.Print();
+  // The next sheet printed within the same second takes the same name.
+  const std::filesystem::path materialFile = dir_ / "materials.pdf";
+  std::filesystem::rename(materialSheet.prnFile, materialFile);
+  std::vector<std::string> names;
+  for (int n = 0; n < 100; ++n) names.push_back(longName(n, "_"));
+  std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) { return qv::lessIgnoreCase(a, b); });
+  clsPrintHatchPatterns hatchSheet;
+  hatchSheet.Print(names);
+
+  struct Sheet {
+    const char* title;
+    std::filesystem::path file;
+    const std::vector<std::string>& entries;
+  };
+  for (const Sheet& sheet : {Sheet{"Materials", materialFile, ids},
+                             Sheet{"Available Hatch Patterns", hatchSheet.prnFile, names}}) {
+    SCOPED_TRACE(sheet.title);
+    if (const char* keep = std::getenv("QV_KEEP_SHEETS"))
+      std::filesystem::copy_file(sheet.file, std::filesystem::path(keep) / (std::string(sheet.title) + ".pdf"),
+                                 std::filesystem::copy_options::overwrite_existing);
+    const auto check = qv::test::qpdfCheck(sheet.file);
+    EXPECT_TRUE(check.ok) << check.output;
+    const qv::test::LibrarySheetVerdict verdict = qv::test::judgeLibrarySheet(sheet.file, sheet.title, sheet.entries);
+    std::string faults;
+    for (const std::string& fault : verdict.faults) faults += fault + "\n";
+    EXPECT_TRUE(verdict.faults.empty()) << faults;
+    EXPECT_EQ(verdict.entriesFound, 100);
+    EXPECT_GE(verdict.pages, 2);
+  }
 }
 
 TEST_F(LibrarySheets, ASheetFileLeftFromTheSameSecondIsReplacedAndAMissingFolderMadeAgain) {

@@ -69,6 +69,18 @@ class KeyPageTest : public PrintFixture {
   }
 };
 
+// No two of the words lie over each other (a hundredth of an inch across and a little more down
+// is forgiven: neighbouring words touch).
+void expectNoWordOverAnother(const std::vector<PlacedWord>& words) {
+  for (std::size_t a = 0; a < words.size(); ++a)
+    for (std::size_t b = a + 1; b < words.size(); ++b) {
+      const PlacedWord &w = words[a], &v = words[b];
+      const bool apart = std::min(w.xMax, v.xMax) - std::max(w.xMin, v.xMin) < 0.01 ||
+                         std::min(w.yMax, v.yMax) - std::max(w.yMin, v.yMin) < 0.015;
+      EXPECT_TRUE(apart) << "\"" << w.text << "\" lies over \"" << v.text << "\"";
+    }
+}
+
 // The log section of the template's first page, or null.
 const Section* logSection(const clsTemplateData& t) {
   for (const auto& s : t.Page[0].Section)
@@ -203,13 +215,8 @@ TEST_F(KeyPageTest, TheKeyFollowsThePaperItIsPrintedOn) {
       EXPECT_TRUE(w.xMin >= left && w.xMax <= right && w.yMax <= bottom)
           << "\"" << w.text << "\" is outside the key's section";
       lowest = std::max(lowest, w.yMax);
-      for (std::size_t b = a + 1; b < key.size(); ++b) {
-        const PlacedWord& v = key[b];
-        const bool apart = std::min(w.xMax, v.xMax) - std::max(w.xMin, v.xMin) < 0.01 ||
-                           std::min(w.yMax, v.yMax) - std::max(w.yMin, v.yMin) < 0.015;
-        EXPECT_TRUE(apart) << "\"" << w.text << "\" lies over \"" << v.text << "\"";
-      }
     }
+    expectNoWordOverAnother(key);
     // How far down its section the key reaches.
     const double reach = (lowest - keyTop) / (bottom - keyTop);
     if (letterReach == 0) letterReach = reach;
@@ -383,6 +390,85 @@ TEST_F(KeyPageTest, AKeyTallerThanItsSectionEndsAtItsFoot) {
     }
     // The notes the section has room for are on the key.
     EXPECT_GT(shown, 0);
+  }
+}
+
+
+// The column descriptions on a paper of another shape than the design's: a landscape paper is
+// wider and lower, and a description whose lines do not get fewer there had its design height
+// stretched down with the paper and was set at about half the size of the others, crowding the
+// line below. Each keeps the size of the others within a little, and none lies over another.
+TEST_F(KeyPageTest, ColumnDescriptionsKeepOneSizeOnLandscapePaper) {
+  if (!pdfToolsAvailable() || !toolAvailable("qpdf")) GTEST_SKIP() << "poppler and qpdf are needed";
+  for (const char* paper : {"letter", "letterr", "legalr", "a4r", "tabloidr"}) {
+    SCOPED_TRACE(paper);
+    const auto tpl = templateWith([&](clsTemplateData& t) {
+      for (auto& page : t.Page) page.PaperSizeOutput(paper);
+    });
+    clsTemplateData t;
+    t.OpenTemplate(tpl, false);
+    auto j = job(sampleProject(), 0, 0, tpl);
+    j->Run();
+    ASSERT_FALSE(j->Failed);
+    // The descriptions read "title: description", between the box's title and the next box's;
+    // their sizes as the page sets them.
+    double smallest = 100, largest = 0;
+    bool inside = false;
+    for (const SetFontSize& set : fontSizesSet(j->OutputFile, dir_.path())) {
+      if (set.page != 3) continue;
+      if (set.nextText.find("COLUMN DESCRIPTIONS") != std::string::npos) inside = true;
+      if (set.nextText.find("ABBREVIATIONS") != std::string::npos) inside = false;
+      if (!inside || set.nextText.find(": ") == std::string::npos) continue;
+      smallest = std::min(smallest, parseNumber(set.size));
+      largest = std::max(largest, parseNumber(set.size));
+    }
+    ASSERT_GT(largest, 0);
+    EXPECT_GE(smallest, 0.85 * largest) << "from " << smallest << " to " << largest << " pt";
+    // No word of the descriptions lies over another.
+    std::vector<PlacedWord> words;
+    for (const PlacedWord& w : placedWords(j->OutputFile, 3))
+      if (w.yMin > print::inches(logSection(t)->y1) + print::inches(logSection(t)->ColumnTop)) words.push_back(w);
+    expectNoWordOverAnother(words);
+  }
+}
+
+// A key title of two lines grows its field down to the title block's bottom line and no further:
+// before, the field was made twice as high and its second line stood across the block's border.
+TEST_F(KeyPageTest, ATwoLineKeyTitleStaysInsideTheTitleBlock) {
+  if (!pdfToolsAvailable()) GTEST_SKIP() << "poppler is needed";
+  for (const char* paper : {"letter", "legalr", "a5"}) {
+    SCOPED_TRACE(paper);
+    const auto tpl = templateWith([&](clsTemplateData& t) {
+      for (auto& page : t.Page) page.PaperSizeOutput(paper);
+    });
+    clsTemplateData t;
+    t.OpenTemplate(tpl, false);
+    const Section* top = nullptr;
+    for (const auto& section : t.Page[0].Section)
+      if (equalsIgnoreCase(section.Name, "top")) top = &section;
+    ASSERT_TRUE(top);
+    const double xScale = t.Page[0].xScale();
+    const double border = print::inches(top->Width) / 2;
+    const double left = print::inches(top->x1) * xScale + border, right = print::inches(top->x2) * xScale - border;
+    // The title block keeps its design height on any paper.
+    const double upper = print::inches(top->y1) + border, lower = print::inches(top->y2) - border;
+    auto j = job(sampleProject(), 0, 0, tpl);
+    j->optionsKeyTitle = "Site Key//Line Two";
+    j->Run();
+    ASSERT_FALSE(j->Failed);
+    if (const char* keep = std::getenv("QV_KEEP_SHEETS"))
+      std::filesystem::copy_file(j->OutputFile, std::filesystem::path(keep) / ("key-" + std::string(paper) + ".pdf"),
+                                 std::filesystem::copy_options::overwrite_existing);
+    const std::vector<PlacedWord> words = placedWords(j->OutputFile, 3);
+    for (const char* word : {"Site", "Key", "Line", "Two"}) {
+      const std::vector<PlacedWord> found = wordsNamed(words, word);
+      ASSERT_FALSE(found.empty()) << word;
+      const PlacedWord& w = found.front();
+      EXPECT_TRUE(w.xMin >= left && w.xMax <= right && w.yMin >= upper && w.yMax <= lower)
+          << "\"" << word << "\" at y " << w.yMin << " to " << w.yMax << " is not inside the title block's lines ("
+          << upper << " to " << lower << ")";
+    }
+    EXPECT_LT(wordsNamed(words, "Site").front().yMax, wordsNamed(words, "Line").front().yMin) << "one line a line";
   }
 }
 

@@ -271,16 +271,40 @@ std::string exactly(const std::string& words, std::size_t n) {
 struct LogStyle {
   bool plain = false;
   SeededDraw* extra = nullptr;  // a hazard site's added hazards
+  SeededDraw* missing = nullptr;  // a hazard site's materials and samplers no library holds
   double elevationShift = 0;    // site units: the ground far below or above the other borings'
 };
 
 struct MadeLog {
   std::string xml;
   std::string summary;
+  std::vector<LibraryMiss> misses;
   double east = 0, north = 0, station = 0;
   double topElevation = 0;  // ground or stick-up
   double bottomElevation = 0;
 };
+
+// Words that no library entry holds, nor with a "y" or "ey" added: an ID made of them draws
+// nothing.
+const std::vector<std::string>& unknownWords() {
+  static const std::vector<std::string> words{"weathered", "granite", "saprolite", "with", "quartz", "veins",
+                                              "and", "relict", "foliation", "orange", "brown", "mottled",
+                                              "dense", "fractured", "bedrock", "boulders", "cobbles", "mica"};
+  return words;
+}
+
+// An ID of 60 to 90 characters of such words, beginning with the first word given.
+std::string longUnknownId(SeededDraw& draw, const std::string& first) {
+  const auto length = static_cast<std::size_t>(draw.between(60, 90));
+  std::string id = first;
+  while (true) {
+    const std::string& word = draw.pick(unknownWords());
+    if (id.size() + 1 + word.size() > length) break;
+    id += " " + word;
+  }
+  while (id.size() < 60) id += " mica";
+  return id;
+}
 
 MadeLog makeLog(SeededDraw& draw, const PageDepths& pages, const Site& site, const std::string& name, bool well,
                 double station, double offLine, const LogStyle& style) {
@@ -596,9 +620,17 @@ MadeLog makeLog(SeededDraw& draw, const PageDepths& pages, const Site& site, con
     wellXml = "    <Well_Completion>\n";
     wellXml += "      <Backfill" + attr("Top", "0") + attr("Bottom", num(std::min(u.out(1.5), seal), u.decimals)) +
                attr("Backfill", "Concrete") + " />\n";
+    // Now and then the seal is of a material no library holds.
+    std::string sealMaterial = "CL";
+    if (style.missing && style.missing->chance(0.4)) {
+      sealMaterial = style.missing->pick(std::vector<std::string>{"Grout", "Bentonite"});
+      made.misses.push_back({"material", sealMaterial, name, "Well Log"});
+    }
     if (seal > u.out(1.5))
       wellXml += "      <Backfill" + attr("Top", num(u.out(1.5), u.decimals)) + attr("Bottom", num(seal, u.decimals)) +
-                 attr("Backfill", "CL") + " />\n";
+                 attr("Backfill", sealMaterial) + " />\n";
+    else if (sealMaterial != "CL")
+      made.misses.pop_back();
     wellXml += "      <Backfill" + attr("Top", num(seal, u.decimals)) + attr("Bottom", num(depth, u.decimals)) +
                attr("Backfill", "SP") + " />\n";
     const std::vector<std::string> texts{"Flush-mount monument",
@@ -708,6 +740,25 @@ MadeLog makeLog(SeededDraw& draw, const PageDepths& pages, const Site& site, con
       value = exactly(value + ", as noted by the field engineer: site access through the north gate, utilities cleared "
                               "by the locator on 03/08/2024, traffic control by the city, work stopped twice for rain",
                       200);
+    }
+  }
+  // Now and then a layer of a material, and samples of a sampler, that no library holds: a short
+  // name or one of 60 to 90 characters.
+  if (style.missing) {
+    SeededDraw& missing = *style.missing;
+    if (layers.size() > 1 && missing.chance(0.4)) {
+      const std::string id = missing.chance(0.5) ? "Granite" : longUnknownId(missing, "Weathered");
+      for (long long n = missing.between(1, 2); n > 0; --n)
+        layers[static_cast<std::size_t>(missing.between(1, static_cast<long long>(layers.size()) - 1))].soil = id;
+      made.misses.push_back({"material", id, name, "Material Graphic Symbol"});
+      summary += "; material \"" + id + "\" in no library";
+    }
+    if (!samples.empty() && missing.chance(0.3)) {
+      const std::string id = missing.chance(0.5) ? "Vibracore" : longUnknownId(missing, "Vibracore");
+      for (long long n = missing.between(1, 2); n > 0; --n)
+        samples[static_cast<std::size_t>(missing.between(0, static_cast<long long>(samples.size()) - 1))].type = id;
+      made.misses.push_back({"sampler", id, name, "Sample Type"});
+      summary += "; sampler \"" + id + "\" in no library";
     }
   }
   x += "    <Header>\n";
@@ -843,6 +894,7 @@ GeneratedProject generateProject(std::uint64_t seed, const PageDepths& pages) {
   SeededDraw draw(seed);
   // The hazards a hazard site has gained since its seed's main stream was laid down.
   SeededDraw extra(seed ^ 0x9e3779b97f4a7c15ULL);
+  SeededDraw missing(seed ^ 0x5851f42d4c957f2dULL);
   GeneratedProject project;
   project.seed = seed;
   project.site = siteClassOf(seed);
@@ -917,6 +969,7 @@ GeneratedProject generateProject(std::uint64_t seed, const PageDepths& pages) {
     LogStyle style;
     style.plain = plain;
     style.extra = plain ? nullptr : &extra;
+    style.missing = plain ? nullptr : &missing;
     if (static_cast<std::size_t>(i) == outside) style.elevationShift = shift;
     MadeLog made = makeLog(draw, pages, site, name, well, station, offLine, style);
     project.logs.push_back(name + ": station " + num(station, 1) + (offLine != 0 ? " off " + num(offLine, 1) : "") +
@@ -925,6 +978,7 @@ GeneratedProject generateProject(std::uint64_t seed, const PageDepths& pages) {
                                                        : "") +
                            "; " + made.summary);
     body += made.xml;
+    project.misses.insert(project.misses.end(), made.misses.begin(), made.misses.end());
     logs.push_back(std::move(made));
   }
   const std::vector<Paper> papers{
@@ -934,6 +988,34 @@ GeneratedProject generateProject(std::uint64_t seed, const PageDepths& pages) {
   project.text = "<?xml version=\"1.0\"?>\n<Document Title=\"Quorvix\" Version=\"4\" FullVersion=\"4.8.2.2\">\n" +
                  body + fenceXml(draw, site, logs, paper, plain, outside) + "</Document>\n";
   return project;
+}
+
+GeneratedLibraries generateLibraries(std::uint64_t seed, std::size_t count) {
+  SeededDraw draw(seed);
+  GeneratedLibraries made;
+  made.materialsXml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<materials>\n";
+  made.hatchXml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<hatchpatterns thin=\"0.25 pt\" medium=\"0.5 pt\" "
+                  "thick=\"1 pt\">\n";
+  static const std::vector<std::string> fills{"solid", "gravel", "sand", "silt", "clay", "xhatch_thin"};
+  for (std::size_t n = 0; n < count; ++n) {
+    // A number first keeps the names apart and their order the order of their numbers.
+    const std::string number = "Unit " + std::to_string(1000 + n);
+    const std::string id = longUnknownId(draw, number);
+    made.materialIds.push_back(id);
+    made.materialsXml += "  <material><id>" + id + "</id><onkey>1</onkey><hatch><type>" + draw.pick(fills) +
+                         "</type><color>&amp;h" + draw.pick(std::vector<std::string>{"000000", "0000FF", "008000"}) +
+                         "</color></hatch></material>\n";
+    std::string name = longUnknownId(draw, "unit_" + std::to_string(1000 + n));
+    for (char& c : name)
+      if (c == ' ' || c == ',') c = '_';
+    made.hatchNames.push_back(name);
+    made.hatchXml += "  <" + name + " description=\"Lines\" fill=\"false\" fillcolor=\"solid\" rotate=\"0\" "
+                     "size=\"0.0625\" pointsize=\"0.01 in\" width=\"thin\" location=\"full\"><line width=\"\">0,0.5\n"
+                     "1,0.5\n</line></" + name + ">\n";
+  }
+  made.materialsXml += "</materials>\n";
+  made.hatchXml += "</hatchpatterns>\n";
+  return made;
 }
 
 }  // namespace qv::test

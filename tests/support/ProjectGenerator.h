@@ -31,6 +31,15 @@ enum class SiteClass { Plain, Hazard };
 // The class of a seed's project: every third seed (1, 4, 7, ...) makes a plain site.
 SiteClass siteClassOf(std::uint64_t seed);
 
+// A material or sampler a log names that no library holds: the column that draws it (as the
+// template names its type) draws nothing for it, and the job's notes name it for its log.
+struct LibraryMiss {
+  std::string kind;    // "material" or "sampler"
+  std::string id;
+  std::string log;
+  std::string column;  // "Material Graphic Symbol", "Well Log" or "Sample Type"
+};
+
 struct GeneratedProject {
   std::uint64_t seed = 0;
   SiteClass site = SiteClass::Hazard;
@@ -38,7 +47,17 @@ struct GeneratedProject {
   std::string text;               // the data file
   std::vector<std::string> logs;  // each log: its name and what it leans on, one line
   std::string fencePaper;         // the paper the fence sheet is laid out and printed on
+  std::vector<LibraryMiss> misses;  // a hazard site's materials and samplers no library holds
 };
+
+// A user's library for the library sheets: count entries with names of 60 to 90 characters, in
+// words for materials, and as one word (joined by underscores) for hatch patterns, whose names
+// are XML element names. Each library is the whole file the sheet's library reads.
+struct GeneratedLibraries {
+  std::vector<std::string> materialIds, hatchNames;
+  std::string materialsXml, hatchXml;
+};
+GeneratedLibraries generateLibraries(std::uint64_t seed, std::size_t count);
 
 // The seed's project. The page depths are the template's, so that "on a page break" lands on one.
 GeneratedProject generateProject(std::uint64_t seed, const PageDepths& pages = {});
