@@ -369,6 +369,8 @@ void Column::PrintSamples(const std::string& xOffset, std::vector<std::string>& 
     if (p.onPage) {
       const double saved = pdf->GetFontSize();
       p = col.place(s, i, true);
+      // Every sample on the page is one the other samples' texts keep nearer their own than.
+      place.texts.addRecord(qv::print::DepthTextKind::Sample, p.topY, p.bottomY);
       if (blowCounts) {
         printBlowCounts(col, samples, i, p, previousValue, previousY);
       } else if (typeName == "consistency") {

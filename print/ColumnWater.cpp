@@ -198,6 +198,12 @@ WaterMarks waterMarks(const Column& column, veDAD& pdf, double left, double righ
     note.horizontal = rightSide ? 2 : 1;
     note.fontSize = columnSize;
     note.rank = upwards ? under[at] : above[at];
+    // The levels of one row are one mark to a reader: their notes are read against the row.
+    for (std::size_t k = 0; k < count; ++k)
+      if (rowTop[k] == rowTop[at] && rowBottom[k] == rowBottom[at]) {
+        note.group = static_cast<int>(k) + 1;
+        break;
+      }
     note.logNote = {column.ld, "the water note", column.ConvertDepth(level.Depth, false)};
     marks.notes.push_back(std::move(note));
   }
