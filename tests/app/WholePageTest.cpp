@@ -129,6 +129,48 @@ TEST_F(WholePage, EveryLogPageOnA4Holds) {
   judgeEveryLogPageOn("A4");
 }
 
+// Logs crowded in page terms, laid out on Letter and printed on the landscape papers, where the
+// page stands lower than it was laid out: a metric log sampled every 0.76 m down to its bottom at
+// 12.35 m, whose last blow count "19-21-22" (12.19 m) once printed beside 15 m, each count pushed a
+// line below the one before, and whose USCS symbols slipped into the next layer; the 0.3 ft layer
+// at the ground, whose boundary's labels were dropped. Every page holds, each text read beside its
+// own record; the last count stands above the boring's bottom.
+TEST_F(WholePage, CrowdedLogsOnTheLandscapePapersHold) {
+  if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
+  app().SetupFolders();
+  const fs::path master = appState().fTemplates / appState().masterTemplateName.front();
+  Judges judges(home.path(), judgeThreads());
+  int documents = 0;
+  for (const char* paper : {"LetterR", "LegalR", "A4R"}) {
+    const fs::path tplFile = templateOnPaper(master, paper, home.path());
+    clsTemplateData tpl;
+    tpl.OpenTemplate(tplFile, false);
+    const LogBody first = logBody(tpl, 1), later = logBody(tpl, 2);
+    for (const char* name : {"metric-close-samples", "boundary-near-ground"}) {
+      const fs::path project = fs::path(QV_FIXTURES_DIR) / "pages" / (std::string(name) + ".qv4");
+      const std::string stem = std::string(name) + "-" + paper;
+      std::vector<std::string> notes;
+      const fs::path pdf = printEveryLog(project, tplFile, home.path(), home.path() / (stem + ".pdf"), stem + ".pdf",
+                                         dialogs, &notes);
+      ASSERT_FALSE(pdf.empty()) << name << " on " << paper;
+      ++documents;
+      clsFileData data;
+      data.Open(project);
+      const std::vector<HeldLog> held = heldTexts(data, tpl);
+      if (std::string(name) == "metric-close-samples") {
+        SCOPED_TRACE(paper);
+        const std::vector<PlacedWord> last = wordsNamed(placedWords(pdf, 1), "19-21-22");
+        ASSERT_EQ(last.size(), 1u) << "the last count is shown";
+        const auto [top, foot] = held[0].pageDepths[0];
+        const double bottom = first.scaleTop + (12.35 - top) / (foot - top) * (first.scaleBottom - first.scaleTop);
+        EXPECT_LT(last[0].yMid(), bottom) << "above the boring's bottom at 12.35 m";
+      }
+      judges.add({std::string(name) + " on " + paper, pdf, false, first, later, {}, {}, held, notes});
+    }
+  }
+  report(judges.done(), documents);
+}
+
 class WholeFenceSheet : public AppFixture {};
 
 TEST_F(WholeFenceSheet, EveryFenceSheetHolds) {
