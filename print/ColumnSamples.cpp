@@ -147,6 +147,9 @@ struct SampleColumn {
     t.groundLeft = groundLeft;
     t.groundRight = groundRight;
     t.logNote = {c.ld, what, depths.sampleTop(i)};
+    // Read against the sample's box, whatever box a line high its text is set in.
+    t.recordTop = c.ConvertToPaperUnits(depths.sampleTop(i));
+    t.recordBottom = c.ConvertToPaperUnits(depths.sampleTop(i) + depths.sampleLength(i));
     columnPlace->texts.add(t);
   }
 

@@ -285,6 +285,7 @@ class Placing {
     double left, right;          // across, with its ground
     double spanTop, spanBottom;  // its stretch, top first
     double wanted;               // the top it asks for
+    double recordTop, recordBottom;  // the record it belongs to, top first
   };
 
   // Each text fitted to its room and measured at its size. A scale's label is never broken nor
@@ -551,11 +552,19 @@ class Placing {
       }
   }
 
+  // The record a text belongs to, top first: its own, else its stretch.
+  static std::pair<double, double> recordOf(const DepthText& t) {
+    if (std::isnan(t.recordTop) || std::isnan(t.recordBottom))
+      return {std::min(t.spanTop, t.spanBottom), std::max(t.spanTop, t.spanBottom)};
+    return {std::min(t.recordTop, t.recordBottom), std::max(t.recordTop, t.recordBottom)};
+  }
+
   // Where the text asks to stand: across its room, with its ground, and the top it asks for.
   static Current asked(const Measured& m) {
     const DepthText& t = *m.t;
+    const auto [recordTop, recordBottom] = recordOf(t);
     Current c{&m, &t, tiedToTick(t.kind), t.left, 0, std::min(t.spanTop, t.spanBottom),
-              std::max(t.spanTop, t.spanBottom), 0};
+              std::max(t.spanTop, t.spanBottom), 0, recordTop, recordBottom};
     if (t.horizontal == 2) c.left = t.right - m.width;
     else if (t.horizontal == 4) c.left = t.left + (t.right - t.left - m.width) / 2;
     c.right = c.left + m.width;
@@ -726,9 +735,10 @@ class Placing {
   void gatherRecords(const std::vector<DepthRecord>& records) {
     for (const DepthRecord& r : records) records_[static_cast<std::size_t>(r.kind)].byBottom.push_back(r);
     for (const DepthText& t : texts_)
-      if (!tiedToTick(t.kind))
-        records_[static_cast<std::size_t>(t.kind)].byBottom.push_back(
-            {t.kind, std::min(t.spanTop, t.spanBottom), std::max(t.spanTop, t.spanBottom), t.group});
+      if (!tiedToTick(t.kind)) {
+        const auto [top, bottom] = recordOf(t);
+        records_[static_cast<std::size_t>(t.kind)].byBottom.push_back({t.kind, top, bottom, t.group});
+      }
     for (Records& r : records_) {
       r.byTop = r.byBottom;
       std::sort(r.byBottom.begin(), r.byBottom.end(),
@@ -744,20 +754,20 @@ class Placing {
     Reach r;
     const Records& rec = records_[static_cast<std::size_t>(c.t->kind)];
     const auto other = [&](const DepthRecord& d) { return c.t->group == 0 || d.group != c.t->group; };
-    const auto pastTop = std::upper_bound(rec.byBottom.begin(), rec.byBottom.end(), c.spanTop + kSameTick,
+    const auto pastTop = std::upper_bound(rec.byBottom.begin(), rec.byBottom.end(), c.recordTop + kSameTick,
                                           [](double y, const DepthRecord& d) { return y < d.bottom; });
     for (auto above = pastTop; above != rec.byBottom.begin();) {
       --above;
-      if (above->top < c.spanTop - kSameTick && other(*above)) {
-        r.low = std::min((above->bottom + c.spanTop) / 2 + kNearer, c.spanTop);
+      if (above->top < c.recordTop - kSameTick && other(*above)) {
+        r.low = std::min((above->bottom + c.recordTop) / 2 + kNearer, c.recordTop);
         break;
       }
     }
-    const auto fromBottom = std::lower_bound(rec.byTop.begin(), rec.byTop.end(), c.spanBottom - kSameTick,
+    const auto fromBottom = std::lower_bound(rec.byTop.begin(), rec.byTop.end(), c.recordBottom - kSameTick,
                                              [](const DepthRecord& d, double y) { return d.top < y; });
     for (auto below = fromBottom; below != rec.byTop.end(); ++below)
-      if (below->bottom > c.spanBottom + kSameTick && other(*below)) {
-        r.high = std::max((c.spanBottom + below->top) / 2 - kNearer, c.spanBottom);
+      if (below->bottom > c.recordBottom + kSameTick && other(*below)) {
+        r.high = std::max((c.recordBottom + below->top) / 2 - kNearer, c.recordBottom);
         break;
       }
     return r;
@@ -906,14 +916,14 @@ class Placing {
   Spot spotAt(const Current& c, double top, double x) const {
     Spot s{top, {}, false, {}, false};
     if (c.tick) return s;
-    const double into = std::min((c.spanBottom - c.spanTop) / 2, kLeaderReach);
+    const double into = std::min((c.recordBottom - c.recordTop) / 2, kLeaderReach);
     const double height = c.m->height, middle = top + height / 2;
     const bool beside = x < c.left || x > c.right;
-    if (top > c.spanBottom + 1e-6) {
-      s.leader = {x, c.spanBottom - into, x, beside ? middle : top - kLeaderGap};
+    if (top > c.recordBottom + 1e-6) {
+      s.leader = {x, c.recordBottom - into, x, beside ? middle : top - kLeaderGap};
       s.hasLeader = s.leader.bottom > s.leader.top;
-    } else if (top + height < c.spanTop - 1e-6) {
-      s.leader = {x, beside ? middle : top + height + kLeaderGap, x, c.spanTop + into};
+    } else if (top + height < c.recordTop - 1e-6) {
+      s.leader = {x, beside ? middle : top + height + kLeaderGap, x, c.recordTop + into};
       s.hasLeader = s.leader.bottom > s.leader.top;
     }
     if (s.hasLeader && beside) {

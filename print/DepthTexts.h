@@ -19,6 +19,7 @@
 // renderers at their depth as before; only their texts come here.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -100,6 +101,10 @@ struct DepthText {
   // where it finds no such place is it set there all the same, cut at the foot, and the notes
   // name what is cut.
   bool paragraph = false;
+  // The record the text belongs to (a sample's box, a water level), where that is not its stretch
+  // (a sample's text set in a box a line high about a shorter sample): what it stands nearer than
+  // any other record of its kind. Not a number: its stretch.
+  double recordTop = NAN, recordBottom = NAN;
   // Texts of one group above zero (the notes of a row of water symbols side by side) are read
   // against the group as a whole: each other's records do not bound them.
   int group = 0;

@@ -883,17 +883,36 @@ void NothingLost::judgeDepth(const HeldText& held, const HeldLog& log, const std
   // The page's figures and the printing's measure differ by about a point.
   constexpr double kSlack = 1.5 / 72;
   const std::string where = doc_.name + ", page " + std::to_string(n + 1) + ": " + namedAs(held, log.label);
+  // A record whose own text in the column reads as this one's is one a reader cannot tell from
+  // its own by the words: which of the two stands where is not the page's to say.
+  const auto sameText = [&](double a, double b) {
+    return std::any_of(log.texts.begin(), log.texts.end(), [&](const HeldText& other) {
+      return other.column == held.column && other.record == held.record && other.text == held.text &&
+             std::fabs(other.spanTop - a) < 1e-9 && std::fabs(other.spanBottom - b) < 1e-9;
+    });
+  };
+  // Water levels whose symbols stand side by side are one mark: their notes read against the row.
+  bool row = false;
   const auto records = log.records.find(held.record);
+  // Words nearer a record of the same text than its own may be that record's.
+  if (records != log.records.end())
+    for (const auto& [a, b] : records->second)
+      if (!(std::fabs(a - held.spanTop) < 1e-9 && std::fabs(b - held.spanBottom) < 1e-9) && sameText(a, b) &&
+          away(yOf(a), yOf(b)) < own)
+        return;
   if (records != log.records.end())
     for (const auto& [a, b] : records->second) {
       const double otherTop = yOf(a), otherBottom = yOf(b);
       // Its own, and any record as deep (overlapping its stretch), are no other's.
       if (otherTop < ownBottom - 1e-6 && otherBottom > ownTop + 1e-6) continue;
       if (std::fabs(a - held.spanTop) < 1e-9 && std::fabs(b - held.spanBottom) < 1e-9) continue;
-      // Water levels whose symbols stand side by side are one mark: their notes read against the row.
-      if (held.record == "water" && std::fabs(otherTop - ownTop) < 0.15) continue;
+      if (held.record == "water" && std::fabs(otherTop - ownTop) < 0.15) {
+        row = true;
+        continue;
+      }
+      if (sameText(a, b)) continue;
       if (away(otherTop, otherBottom) + kSlack < own) {
-        result_.faults.push_back(where + " stands at " + inches(read) + " in, nearer the " + held.record + " at " +
+        result_.faults.push_back(where + " stands at " + inches(read) + ", nearer the " + held.record + " at " +
                                  plainNumber(a) + " than its own");
         return;
       }
@@ -902,7 +921,7 @@ void NothingLost::judgeDepth(const HeldText& held, const HeldLog& log, const std
   // in a column of the page beside or across the text.
   const double half = (bottom - top) / 2;
   const bool below = top - half - kSlack > ownBottom, above = bottom + half + kSlack < ownTop;
-  if (!below && !above) return;
+  if ((!below && !above) || row) return;
   const PageRaster& bare = page.bare;
   const int from = px(below ? ownBottom : ownTop);
   const int to = px(below ? top : bottom) + (below ? -4 : 4);  // the leader's gap before the text
@@ -919,8 +938,8 @@ void NothingLost::judgeDepth(const HeldText& held, const HeldLog& log, const std
       whole = dark(bare, x, y) || (x > 0 && dark(bare, x - 1, y)) || (x + 1 < bare.width() && dark(bare, x + 1, y));
     if (whole) return;
   }
-  result_.faults.push_back(where + " stands at " + inches(read) + " in, off its stretch (" + inches(ownTop) + "–" +
-                           inches(ownBottom) + " in) with no leader from it reaching its own");
+  result_.faults.push_back(where + " stands at " + inches(read) + ", off its stretch (" + inches(ownTop) + " to " +
+                           inches(ownBottom) + ") with no leader from it reaching its own");
 }
 
 void NothingLost::page(std::size_t n, const PageRenders& page) {
@@ -1663,6 +1682,16 @@ std::vector<HeldLog> heldTexts(const clsFileData& project, clsTemplateData& tpl)
       t.pages = std::move(pages);
       h.texts.push_back(std::move(t));
     };
+    // A layer's stretch as its texts are read against it: a thin layer's to its bottom, any other's
+    // to the next layer's top that is no thin layer (a thin layer bracketed inside it is its own).
+    const auto layerStretch = [&](std::size_t i) -> std::pair<double, double> {
+      const auto [top, layer] = layers[i];
+      if (Layer::isThin(layer->Boundary))
+        if (const std::optional<double> bottom = depthOf(layer->Bottom); bottom && *bottom > top) return {top, *bottom};
+      for (std::size_t k = i + 1; k < layers.size(); ++k)
+        if (!Layer::isThin(layers[k].second->Boundary) || !depthOf(layers[k].second->Bottom)) return {top, layers[k].first};
+      return {top, std::max(deepest, top)};
+    };
     // The labels of the layers' boundaries a scale shows beside its own: a measured depth at the
     // top of each layer that asks for it (and at a thin layer's bottom) on the pages that hold it,
     // where no label of the grid stands on its tick.
@@ -1733,7 +1762,7 @@ std::vector<HeldLog> heldTexts(const clsFileData& project, clsTemplateData& tpl)
           }
           // Read against its layer's stretch: the other layers' texts of the column are no nearer it.
           const std::size_t before = h.texts.size();
-          const double layerTop = top, layerBottom = *bottom;
+          const double layerTop = top, layerBottom = layerStretch(i).second;
           const auto readAgainstLayer = [&] {
             if (what == "the description") return;
             for (std::size_t k = before; k < h.texts.size(); ++k) {
@@ -1856,12 +1885,7 @@ std::vector<HeldLog> heldTexts(const clsFileData& project, clsTemplateData& tpl)
         const double length = parseNumber(s->Length) * print::depthFactor(log, true);
         h.records["sample"].push_back({*top, *top + (std::isfinite(length) && length > 0 ? length : 0)});
       }
-    for (std::size_t i = 0; i < layers.size(); ++i) {
-      const auto [top, layer] = layers[i];
-      std::optional<double> bottom = Layer::isThin(layer->Boundary) ? depthOf(layer->Bottom) : std::nullopt;
-      if (!bottom || *bottom <= top) bottom = i + 1 == layers.size() ? std::max(deepest, top) : layers[i + 1].first;
-      h.records["layer"].push_back({top, *bottom});
-    }
+    for (std::size_t i = 0; i < layers.size(); ++i) h.records["layer"].push_back(layerStretch(i));
     for (const auto& w : log.Water)
       if (const std::optional<double> d = depthOf(w->Depth)) h.records["water"].push_back({*d, *d});
     held.push_back(std::move(h));

@@ -285,7 +285,7 @@ TEST_F(PageJudgeFinds, AMeasuredDepthsLabelLeftOutOrATextAwayFromItsOwnSampleIsF
   ASSERT_FALSE(wordsNamed(words, "12").empty());
   const PlacedWord& count = blows[0];
   const LogBody& body = printed.first;
-  const auto [pageTop, pageFoot] = held[0].pageDepths[0];
+  const double pageTop = held[0].pageDepths[0].first, pageFoot = held[0].pageDepths[0].second;
   const auto yOf = [&](double depth) {
     return body.scaleTop + (depth - pageTop) / (pageFoot - pageTop) * (body.scaleBottom - body.scaleTop);
   };
@@ -296,7 +296,7 @@ TEST_F(PageJudgeFinds, AMeasuredDepthsLabelLeftOutOrATextAwayFromItsOwnSampleIsF
       w.SetFont("Arial", 7, 0, 0);
       w.DrawText(static_cast<float>(x), static_cast<float>(baseline), "14", 1);
       w.SetLineWidth(0.25f / 72);
-      w.DrawLine(static_cast<float>(middle), static_cast<float>(baseline - 0.1), static_cast<float>(middle),
+      w.DrawLine(static_cast<float>(middle), static_cast<float>(baseline - 0.13), static_cast<float>(middle),
                  static_cast<float>(leaderEnd), 0);
     };
   };
@@ -313,7 +313,7 @@ TEST_F(PageJudgeFinds, AMeasuredDepthsLabelLeftOutOrATextAwayFromItsOwnSampleIsF
        "page 1: the depth label \"12\" of log B-34 at 12 (the depth column) is not seen on page 1 and the notes do "
        "not name it"},
       {"beside-the-next", true, moved(yOf(28), boxBottom - 0.02),
-       "page 1: the blows \"14\" of log B-34 at 10 stands at ", " in, nearer the sample at 32 than its own"},
+       "page 1: the blows \"14\" of log B-34 at 10 stands at ", ", nearer the sample at 32 than its own"},
       {"short-leader", true, moved(below, boxBottom + 0.1), "page 1: the blows \"14\" of log B-34 at 10 stands at ",
        "with no leader from it reaching its own"},
       {"whole-leader", true, moved(below, boxBottom - 0.02), nullptr},

@@ -134,7 +134,7 @@ TEST_F(WholePage, EveryLogPageOnA4Holds) {
 // 12.35 m, whose last blow count "19-21-22" (12.19 m) once printed beside 15 m, each count pushed a
 // line below the one before, and whose USCS symbols slipped into the next layer; the 0.3 ft layer
 // at the ground, whose boundary's labels were dropped. Every page holds, each text read beside its
-// own record; the last count stands above the boring's bottom.
+// own record; the last count stands within a line of its own sample.
 TEST_F(WholePage, CrowdedLogsOnTheLandscapePapersHold) {
   if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
   app().SetupFolders();
@@ -161,9 +161,11 @@ TEST_F(WholePage, CrowdedLogsOnTheLandscapePapersHold) {
         SCOPED_TRACE(paper);
         const std::vector<PlacedWord> last = wordsNamed(placedWords(pdf, 1), "19-21-22");
         ASSERT_EQ(last.size(), 1u) << "the last count is shown";
-        const auto [top, foot] = held[0].pageDepths[0];
-        const double bottom = first.scaleTop + (12.35 - top) / (foot - top) * (first.scaleBottom - first.scaleTop);
-        EXPECT_LT(last[0].yMid(), bottom) << "above the boring's bottom at 12.35 m";
+        const double top = held[0].pageDepths[0].first, foot = held[0].pageDepths[0].second;
+        const auto yOf = [&](double d) { return first.scaleTop + (d - top) / (foot - top) * (first.scaleBottom - first.scaleTop); };
+        // Within a line of its own sample's box (12.19 m to 12.34 m), far above 15 m.
+        EXPECT_LT(last[0].yMid(), yOf(12.34) + 0.1);
+        EXPECT_GT(last[0].yMid(), yOf(12.19) - 0.1);
       }
       judges.add({std::string(name) + " on " + paper, pdf, false, first, later, {}, {}, held, notes});
     }
