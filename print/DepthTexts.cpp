@@ -541,15 +541,21 @@ class Placing {
       measuredLabels_.clear();
       return leftOut_;
     };
-    for (const std::size_t i : ends)
+    // Where even the smallest size leaves the measured label no place, the end label keeps its own.
+    for (const std::size_t i : ends) {
+      const Measured asked = measured_[i];
       for (;;) {
         const std::vector<const DepthText*> out = dryRun();
         Measured& end = measured_[i];
         if (std::none_of(out.begin(), out.end(), [&](const DepthText* t) { return near(end, *t); })) break;
         Measured less = end;
-        if (!smaller(less, std::max(end.size - 1, kSmallest))) break;
+        if (!smaller(less, std::max(end.size - 1, kSmallest))) {
+          end = asked;
+          break;
+        }
         end = less;
       }
+    }
   }
 
   // The record a text belongs to, top first: its own, else its stretch.

@@ -923,8 +923,11 @@ void NothingLost::judgeDepth(const HeldText& held, const HeldLog& log, const std
   const bool below = top - half - kSlack > ownBottom, above = bottom + half + kSlack < ownTop;
   if ((!below && !above) || row) return;
   const PageRaster& bare = page.bare;
-  const int from = px(below ? ownBottom : ownTop);
-  const int to = px(below ? top : bottom) + (below ? -4 : 4);  // the leader's gap before the text
+  // From a row or two inside the stretch's end (a leader from a single depth begins on it) to the
+  // gap a leader leaves before its text, which the printing counts from the text's line, a few
+  // rows beyond its letters' box.
+  const int from = px(below ? ownBottom : ownTop) + (below ? 2 : -2);
+  const int to = px(below ? top : bottom) + (below ? -8 : 8);
   const int y1 = std::min(from, to), y2 = std::max(from, to);
   const auto sideLine = [&](int x) {
     for (const ColumnLines& c : body.columns)
