@@ -226,6 +226,9 @@ class frmLog : public QMainWindow {
   bool editTemplate(int which);
   bool setLayerFlags(bool depth, const char* value);
   void sortCurrentLog();
+  // Ends the edit of a grid cell still being typed in, so that a save, print or export takes what
+  // was typed; false when a number cell refused it (the user has been told, the old value is back).
+  bool finishTypedEntry();
   // False, after telling the user why, when an output command has no log or no template to print.
   bool canPrint(bool needsCurrentLog);
   void restoreLists();
