@@ -923,18 +923,23 @@ void NothingLost::judgeDepth(const HeldText& held, const HeldLog& log, const std
   const bool below = top - half - kSlack > ownBottom, above = bottom + half + kSlack < ownTop;
   if ((!below && !above) || row) return;
   const PageRaster& bare = page.bare;
-  // From a row or two inside the stretch's end (a leader from a single depth begins on it) to the
-  // gap a leader leaves before its text, which the printing counts from the text's line, a few
-  // rows beyond its letters' box.
-  const int from = px(below ? ownBottom : ownTop) + (below ? 2 : -2);
-  const int to = px(below ? top : bottom) + (below ? -8 : 8);
+  // From the stretch's end to a few points short of the text's letters: the gap a leader leaves
+  // before its text is counted from the text's line, beyond its letters' box.
+  const int from = px(below ? ownBottom : ownTop);
+  const int to = px(below ? top : bottom) + (below ? -24 : 24);
   const int y1 = std::min(from, to), y2 = std::max(from, to);
   const auto sideLine = [&](int x) {
     for (const ColumnLines& c : body.columns)
       if (std::abs(x - px(c.xL)) <= 3 || std::abs(x - px(c.xR)) <= 3) return true;
     return false;
   };
-  for (int x = std::max(0, px(left - 0.25)); x <= std::min(bare.width() - 1, px(right + 0.25)); ++x) {
+  // In its own column, whose other strokes (a graph's line, a box's side) are no leader of its.
+  double xFrom = left - 0.25, xTo = right + 0.25;
+  if (held.column >= 0 && static_cast<std::size_t>(held.column) < body.columns.size()) {
+    xFrom = std::max(xFrom, body.columns[static_cast<std::size_t>(held.column)].xL);
+    xTo = std::min(xTo, body.columns[static_cast<std::size_t>(held.column)].xR);
+  }
+  for (int x = std::max(0, px(xFrom)); x <= std::min(bare.width() - 1, px(xTo)); ++x) {
     if (sideLine(x)) continue;
     bool whole = y1 >= 0 && y2 < bare.height();
     for (int y = y1; whole && y <= y2; ++y)

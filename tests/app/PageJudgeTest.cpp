@@ -296,7 +296,7 @@ TEST_F(PageJudgeFinds, AMeasuredDepthsLabelLeftOutOrATextAwayFromItsOwnSampleIsF
       w.SetFont("Arial", 7, 0, 0);
       w.DrawText(static_cast<float>(x), static_cast<float>(baseline), "14", 1);
       w.SetLineWidth(0.25f / 72);
-      w.DrawLine(static_cast<float>(middle), static_cast<float>(baseline - 0.13), static_cast<float>(middle),
+      w.DrawLine(static_cast<float>(middle), static_cast<float>(baseline - 0.1), static_cast<float>(middle),
                  static_cast<float>(leaderEnd), 0);
     };
   };
@@ -325,14 +325,19 @@ TEST_F(PageJudgeFinds, AMeasuredDepthsLabelLeftOutOrATextAwayFromItsOwnSampleIsF
         pdf, [&](std::string& page) { drawnEmpty(page, c.takeBlows ? "(14) Tj" : "(12) Tj"); },
         home.path() / (std::string(c.fault) + "-edited.pdf"));
     if (c.over) doctored.pdf = overlaid(doctored.pdf, 8.5, 11, c.over, home.path() / (std::string(c.fault) + ".pdf"));
-    const DocumentFaults found = judgeDocument(doctored, home.path());
+    // The count written anew stands on the blow graph's line, which its old white ground no longer
+    // covers there: that stroke is found too, and is not what the case is about.
+    const DocumentFaults judged = judgeDocument(doctored, home.path());
+    std::vector<std::string> faults;
+    for (const std::string& f : judged.faults)
+      if (!c.takeBlows || f.find("runs through \"14\"") == std::string::npos) faults.push_back(f);
     if (!c.found) {
-      EXPECT_TRUE(found.faults.empty()) << joined(found.faults);
+      EXPECT_TRUE(faults.empty()) << joined(faults);
       continue;
     }
-    ASSERT_EQ(found.faults.size(), 1u) << joined(found.faults);
-    EXPECT_NE(found.faults[0].find(c.found), std::string::npos) << found.faults[0];
-    EXPECT_NE(found.faults[0].find(c.why), std::string::npos) << found.faults[0];
+    ASSERT_EQ(faults.size(), 1u) << joined(faults);
+    EXPECT_NE(faults[0].find(c.found), std::string::npos) << faults[0];
+    EXPECT_NE(faults[0].find(c.why), std::string::npos) << faults[0];
   }
 }
 
