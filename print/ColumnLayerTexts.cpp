@@ -349,9 +349,9 @@ void drawDepthLabels(LayerVisit& v) {
       const bool leftTicksRight = MiscExtends::BoolVal(column.DrawLeftTicksRight);
       const bool rightTicksLeft = MiscExtends::BoolVal(column.DrawRightTicksLeft);
       const bool rightTicksRight = MiscExtends::BoolVal(column.DrawRightTicksRight);
-      // Written with the scale's own labels once the page's ticks are all known, after them; it goes
-      // without a note should it find no place (print/DepthTexts.h says why). The ticks into the
-      // column are drawn as the labels' room asks (addScaleLabel).
+      // Written with the scale's own labels once the page's ticks are all known; a measured depth,
+      // it is named should it find no place. The ticks into the column are drawn as the labels'
+      // room asks (addScaleLabel).
       // A tick into the column that prints as one mark with a labelled tick of the grid reaches no
       // further than that tick, which may be drawn short (or not at all) to give its label room:
       // the grid's label stands beside the mark, and a longer tick would run into it.
@@ -361,11 +361,12 @@ void drawDepthLabels(LayerVisit& v) {
           leftReach = std::min(leftReach, grid.left);
           rightReach = std::min(rightReach, grid.right);
         }
+      const qv::print::LogTextNote note{&v.log, depthColumn ? "the depth label" : "the elevation label", depth};
       const ScaleLabelRoom left = MiscExtends::BoolVal(column.DrawLeftLabels)
-                                      ? addScaleLabel(v.pdf, *v.place, y, label, true, leftReach, true)
+                                      ? addScaleLabel(v.pdf, *v.place, y, label, true, leftReach, true, note)
                                       : ScaleLabelRoom{false, leftReach};
       const ScaleLabelRoom right = MiscExtends::BoolVal(column.DrawRightLabels)
-                                       ? addScaleLabel(v.pdf, *v.place, y, label, false, rightReach, true)
+                                       ? addScaleLabel(v.pdf, *v.place, y, label, false, rightReach, true, note)
                                        : ScaleLabelRoom{false, rightReach};
       if (leftTicksLeft) v.pdf.DrawLine(f(v.xL), f(y), f(v.xL - g), f(y), 0);
       if (leftTicksRight && !right.across && left.tick > 0) {
@@ -402,6 +403,7 @@ void addLayerText(LayerVisit& v, const char* what, const std::string& text, doub
   t.fontSize = v.pdf.GetFontSize();
   t.fitHeight = fitHeight;
   t.logNote = {&v.log, what, v.ownTop()};
+  t.shownOnNextPage = v.layerEnd > v.column.bottomDepth + kDepthRoundOff;
   v.place->texts.add(t);
 }
 

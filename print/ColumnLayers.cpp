@@ -311,6 +311,10 @@ void Column::PrintLayers(const std::string& xOffset, std::vector<std::string>& m
           v.yText = std::max(LastBottomDepth, v.yTop);
           v.yBottom = ConvertToPaperUnits(v.layerBottom);
           pdf->SetFontSize(f(qv::print::layerFontSize(layer, v.fontSize)));
+          // Every layer on the page is one its neighbours' texts keep nearer their own than, with
+          // a text of its own in the column or none.
+          if (v.place && (type == "material type" || type == "consistency"))
+            v.place->texts.addRecord(qv::print::DepthTextKind::Layer, v.yTop, v.yBottom);
 
           if (type == "depth" || type == "depth2" || type == "elevation" || type == "elevation2")
             qv::print::drawDepthLabels(v);

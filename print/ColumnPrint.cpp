@@ -241,7 +241,7 @@ ScaleLabelRoom addScaleLabel(veDAD& pdf, const ColumnPlace& place, double y, con
   }
   std::tie(text.left, text.right) = roomOf(room);
   text.fontSize = pdf.GetFontSize();
-  text.rank = measured ? 1 : 0;
+  text.rank = measured ? 0 : 1;
   text.logNote = note;
   place.texts.add(text);
   return room;
@@ -249,7 +249,7 @@ ScaleLabelRoom addScaleLabel(veDAD& pdf, const ColumnPlace& place, double y, con
 
 void drawDepthTexts(veDAD& pdf, const ColumnPlace& place) {
   if (DepthTextsOnPage* page = DepthTextsOnPage::current(); page && page->page == &pdf) {
-    std::erase(page->toCome, static_cast<const void*>(place.column));
+    std::erase(page->toCome, place.column);
     auto& handed = page->forColumns;
     for (auto it = handed.begin(); it != handed.end();)
       if (it->first == place.column) {
@@ -266,7 +266,7 @@ bool recordInColumn(veDAD& pdf, const ColumnPlace& own, const Column& other,
                     std::function<void(DepthTexts&)> record) {
   DepthTextsOnPage* page = DepthTextsOnPage::current();
   if (page && page->page == &pdf && &other != own.column &&
-      std::find(page->toCome.begin(), page->toCome.end(), static_cast<const void*>(&other)) != page->toCome.end()) {
+      std::find(page->toCome.begin(), page->toCome.end(), &other) != page->toCome.end()) {
     page->forColumns.emplace_back(&other, std::move(record));
     return true;
   }

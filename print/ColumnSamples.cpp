@@ -155,6 +155,9 @@ struct SampleColumn {
       t.groundReachRight = textLeft() + textWidth();
     }
     t.logNote = {c.ld, what, depths.sampleTop(i)};
+    // Read against the sample's box, whatever box a line high its text is set in.
+    t.recordTop = c.ConvertToPaperUnits(depths.sampleTop(i));
+    t.recordBottom = c.ConvertToPaperUnits(depths.sampleTop(i) + depths.sampleLength(i));
     columnPlace->texts.add(t);
   }
 
@@ -378,6 +381,8 @@ void Column::PrintSamples(const std::string& xOffset, std::vector<std::string>& 
     if (p.onPage) {
       const double saved = pdf->GetFontSize();
       p = col.place(s, i, true);
+      // Every sample on the page is one the other samples' texts keep nearer their own than.
+      place.texts.addRecord(qv::print::DepthTextKind::Sample, p.topY, p.bottomY);
       if (blowCounts) {
         printBlowCounts(col, samples, i, p, previousValue, previousY);
       } else if (typeName == "consistency") {

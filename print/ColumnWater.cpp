@@ -235,6 +235,12 @@ void addNotes(const Column& column, veDAD& pdf, const SymbolSide& side, double c
     note.horizontal = side.rightSide ? 2 : 1;
     note.fontSize = columnSize;
     note.rank = upwards ? rows.under[at] : rows.above[at];
+    // The levels of one row are one mark to a reader: their notes are read against the row.
+    for (std::size_t k = 0; k < rows.rowTop.size(); ++k)
+      if (rows.rowTop[k] == rows.rowTop[at] && rows.rowBottom[k] == rows.rowBottom[at]) {
+        note.group = static_cast<int>(k) + 1;
+        break;
+      }
     note.logNote = {column.ld, "the water note", column.ConvertDepth(level.Depth, false)};
     marks.notes.push_back(std::move(note));
   }

@@ -1,6 +1,7 @@
 #include "print/DepthTexts.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
 #include <optional>
@@ -25,6 +26,8 @@ constexpr double kSpacing = 0.5 / 72;
 constexpr double kNearer = 0.5 / 72;
 // A line beside the scale this near a label's tick is one with it to a reader.
 constexpr double kOneWithTick = 2.0 / 72;
+// The smallest size a text is set at, in points.
+constexpr double kSmallest = 4;
 // A leader's line width, and its gap to the text it ties.
 constexpr double kLeaderWidth = 0.25 / 72;
 constexpr double kLeaderGap = 0.75 / 72;
@@ -99,6 +102,11 @@ class Measures {
   std::unordered_map<std::string, Measure> kept_;
 };
 
+Measures& kept() {
+  static thread_local Measures measures;
+  return measures;
+}
+
 // The printing runs on the main thread only.
 DepthTextsOnPage* onPage = nullptr;
 
@@ -157,6 +165,11 @@ void DepthTexts::keepOffText(const PageBox& letters, double boxRoom) {
   PageBox forBoxes = letters;
   forBoxes.bottom = std::max(letters.top, letters.bottom - std::max(boxRoom, 0.0));
   if (forBoxes.bottom > forBoxes.top) keepOff_.push_back(forBoxes);
+}
+
+void DepthTexts::addRecord(DepthTextKind kind, double top, double bottom) {
+  ++revision_;
+  records_.push_back({kind, top, bottom, 0});
 }
 
 void DepthTexts::addTickLine(const PageBox& line) {
@@ -235,12 +248,13 @@ struct SetText {
 class Placing {
  public:
   Placing(veDAD& pdf, std::vector<DepthText>& texts, std::vector<double> ticks, std::vector<double> sideLines,
-          std::vector<PageBox> marks, std::vector<PageBox> markTexts, std::vector<PageBox> tickLines, double bandTop,
-          double bandBottom, Reads* reads)
+          std::vector<PageBox> keepOff, std::vector<PageBox> keepOffTexts, std::vector<PageBox> tickLines,
+          const std::vector<DepthRecord>& records, double bandTop, double bandBottom, Reads* reads)
       : pdf_(pdf), texts_(texts), ticks_(std::move(ticks)), sideLines_(std::move(sideLines)),
-        marks_(std::move(marks)), markTexts_(std::move(markTexts)), tickLines_(std::move(tickLines)), reads_(reads) {
+        keepOff_(std::move(keepOff)), keepOffTexts_(std::move(keepOffTexts)), tickLines_(std::move(tickLines)), reads_(reads) {
     std::sort(ticks_.begin(), ticks_.end());
     std::sort(sideLines_.begin(), sideLines_.end());
+    gatherRecords(records);
     // The band ends at the foot of the paper where the paper ends first.
     const double paper = pdf.GetPageHeight(false);
     bandTop_ = bandTop;
@@ -253,6 +267,7 @@ class Placing {
     const double before = pdf_.GetFontSize();
     measure();
     order();
+    fitEndLabels();
     trial();
     for (const Measured& m : measured_) placeOne(m);
     pdf_.SetFontSize(f(before));
@@ -269,13 +284,14 @@ class Placing {
     double left, right;          // across, with its ground
     double spanTop, spanBottom;  // its stretch, top first
     double wanted;               // the top it asks for
+    double recordTop, recordBottom;  // the record it belongs to, top first
   };
 
   // Each text fitted to its room and measured at its size. A scale's label is never broken nor
   // run across the column's lines: one too wide for its room even at the smallest size is left
   // out, and named. Any other text with a word that wide is drawn cut at its room's sides.
   void measure() {
-    static thread_local Measures measures;
+    Measures& measures = kept();
     for (DepthText& t : texts_) {
       const double room = t.right - t.left;
       if (!(room > 0)) continue;
@@ -287,14 +303,19 @@ class Placing {
         t.note = t.noteText();
         t.text = m.text;
       }
-      if (tiedToTick(t.kind) && m.natural > room + 1e-4) {
-        leaveOut(t, "; it is left out.");
-        continue;
-      }
       const bool roomInStretch = std::fabs(t.spanBottom - t.spanTop) >= m.height + 2 * kSpacing;
       Measured placed{&t, m.size, m.line, m.height, std::min(m.natural, room), roomInStretch, t.rank, HUGE_VAL,
                       m.tooWide, m.broken, 0, 0};
       atEnd(placed);
+      // The page's top and foot labels are shown whatever their room: one too wide for it even at
+      // the smallest size is drawn cut at its sides, and named as cut.
+      if (tiedToTick(t.kind) && m.natural > room + 1e-4) {
+        if (placed.end == 0) {
+          leaveOut(t, "; it is left out.");
+          continue;
+        }
+        placed.cut = true;
+      }
       measured_.push_back(placed);
     }
   }
@@ -414,7 +435,7 @@ class Placing {
     std::stable_sort(measured_.begin(), measured_.end(), [](const Measured& a, const Measured& b) {
       if ((a.end != 0) != (b.end != 0)) return a.end != 0;
       // A grid's end label before a boundary's, which gives way to it however near its line.
-      if (a.end != 0 && a.rank != b.rank) return a.rank < b.rank;
+      if (a.end != 0 && a.t->kind != b.t->kind) return a.t->kind == DepthTextKind::Scale;
       if (a.end != 0 && a.endOff != b.endOff) return a.endOff < b.endOff;
       if (a.rank != b.rank) return a.rank < b.rank;
       if (a.roomInStretch != b.roomInStretch) return a.roomInStretch;
@@ -460,6 +481,7 @@ class Placing {
       dry_ = false;
       taken_ = taken;
       set_.clear();
+      measuredLabels_.clear();
       return leftOut_;
     };
     const std::vector<const DepthText*> first = tryOrder();
@@ -493,11 +515,61 @@ class Placing {
     }
   }
 
+  // The scale's top and foot labels, which take their place first, are set smaller where that
+  // leaves room beside them for a measured depth's label that finds none at their size: a trial
+  // placing, a point smaller at a time down to the smallest, tells.
+  void fitEndLabels() {
+    const auto near = [](const Measured& end, const DepthText& t) {
+      return t.kind == DepthTextKind::Boundary && t.left < end.t->right && end.t->left < t.right &&
+             std::fabs(t.depthY - end.t->depthY) < 3 * end.line;
+    };
+    std::vector<std::size_t> ends;
+    for (std::size_t i = 0; i < measured_.size(); ++i)
+      if (measured_[i].end != 0 && measured_[i].t->kind == DepthTextKind::Scale &&
+          std::any_of(measured_.begin(), measured_.end(), [&](const Measured& m) { return near(measured_[i], *m.t); }))
+        ends.push_back(i);
+    if (ends.empty()) return;
+    const std::vector<PageBox> taken = taken_;
+    const auto dryRun = [&] {
+      dry_ = true;
+      leftOut_.clear();
+      for (const Measured& m : measured_) placeOne(m);
+      dry_ = false;
+      taken_ = taken;
+      set_.clear();
+      measuredLabels_.clear();
+      return leftOut_;
+    };
+    // Where even the smallest size leaves the measured label no place, the end label keeps its own.
+    for (const std::size_t i : ends) {
+      const Measured asked = measured_[i];
+      for (;;) {
+        const std::vector<const DepthText*> out = dryRun();
+        Measured& end = measured_[i];
+        if (std::none_of(out.begin(), out.end(), [&](const DepthText* t) { return near(end, *t); })) break;
+        Measured less = end;
+        if (!smaller(less, std::max(end.size - 1, kSmallest))) {
+          end = asked;
+          break;
+        }
+        end = less;
+      }
+    }
+  }
+
+  // The record a text belongs to, top first: its own, else its stretch.
+  static std::pair<double, double> recordOf(const DepthText& t) {
+    if (std::isnan(t.recordTop) || std::isnan(t.recordBottom))
+      return {std::min(t.spanTop, t.spanBottom), std::max(t.spanTop, t.spanBottom)};
+    return {std::min(t.recordTop, t.recordBottom), std::max(t.recordTop, t.recordBottom)};
+  }
+
   // Where the text asks to stand: across its room, with its ground, and the top it asks for.
   static Current asked(const Measured& m) {
     const DepthText& t = *m.t;
+    const auto [recordTop, recordBottom] = recordOf(t);
     Current c{&m, &t, tiedToTick(t.kind), t.left, 0, std::min(t.spanTop, t.spanBottom),
-              std::max(t.spanTop, t.spanBottom), 0};
+              std::max(t.spanTop, t.spanBottom), 0, recordTop, recordBottom};
     if (t.horizontal == 2) c.left = t.right - m.width;
     else if (t.horizontal == 4) c.left = t.left + (t.right - t.left - m.width) / 2;
     c.right = c.left + m.width;
@@ -512,13 +584,39 @@ class Placing {
     return c;
   }
 
-  void placeOne(const Measured& m) {
+  void placeOne(const Measured& asMeasured) {
+    Measured m = asMeasured;
     const DepthText& t = *m.t;
     pdf_.SetFontSize(f(m.size));
-    const Current c = asked(m);
-    // Near its depth first; a text that finds no place there stacks a few lines off, with a leader.
-    std::optional<Spot> spot = findPlace(c, bound(c, kReach), false);
-    if (!spot && !c.tick) spot = findPlace(c, bound(c, kStackReach), true);
+    Current c = asked(m);
+    // Near its depth first: wholly on its own side of the records of its kind about it, set
+    // smaller where that needs it, then its middle there, set smaller where that finds it a place;
+    // a text that finds none stacks a few lines off, with a leader, set smaller where that needs it.
+    const auto attempt = [&](double reach, bool stacked, bool whole, bool shrink) -> std::optional<Spot> {
+      m = asMeasured;
+      pdf_.SetFontSize(f(m.size));
+      c = asked(m);
+      for (;;) {
+        if (std::optional<Spot> found = findPlace(c, bound(c, reach, whole), stacked)) return found;
+        if (!shrink || !smaller(m, std::max(m.size - 1, kSmallest))) return std::nullopt;
+        c = asked(m);
+      }
+    };
+    std::optional<Spot> spot;
+    if (!c.tick) spot = attempt(kReach, false, true, true);
+    if (!spot) spot = attempt(kReach, false, false, m.end == 0);
+    if (!spot && !c.tick) spot = attempt(kStackReach, true, false, true);
+    if (!spot && !c.tick) {
+      m = asMeasured;
+      pdf_.SetFontSize(f(m.size));
+      c = asked(m);
+    }
+    // A label of the grid crowded off its tick by a measured depth's label gives way to it without
+    // a word: its tick still reads.
+    if (!spot && t.kind == DepthTextKind::Scale && gaveWay(c)) {
+      if (dry_) leftOut_.push_back(&t);
+      return;
+    }
     // A paragraph with no room below where it hangs and no place whole up the page hangs all the
     // same, cut at the foot.
     if (!spot && t.paragraph && bandBottom_ - std::max(c.wanted, bandTop_) < m.height + 2 * kSpacing) {
@@ -531,6 +629,47 @@ class Placing {
     }
     lead(*spot);
     draw(c, *spot);
+    if (t.kind == DepthTextKind::Boundary) measuredLabels_.push_back(taken_.back());
+  }
+
+  // The text measured at a smaller size, no smaller than the smallest: false where that changes
+  // nothing (it is already set that small, or a word of it then is too wide for its room). The
+  // writer is left at the new size.
+  bool smaller(Measured& m, double size) {
+    Measures& measures = kept();
+    DepthText& t = *m.t;
+    if (!(size < m.size - 1e-6)) return false;
+    const double room = t.right - t.left;
+    const double asked = t.fontSize;
+    t.fontSize = size;
+    pdf_.SetFontSize(f(size));
+    const Measure& again = measures.get(pdf_, t, [&] { return measureText(t, room); });
+    t.fontSize = asked;
+    if (again.text != t.text || again.tooWide || !(again.size < m.size - 1e-6)) {
+      pdf_.SetFontSize(f(m.size));
+      return false;
+    }
+    m.size = again.size;
+    m.line = again.line;
+    m.height = again.height;
+    m.width = std::min(again.natural, room);
+    pdf_.SetFontSize(f(m.size));
+    return true;
+  }
+
+  // Whether a label of the grid finds a place where the measured depths' labels set before it did
+  // not stand.
+  bool gaveWay(const Current& c) {
+    if (measuredLabels_.empty()) return false;
+    const std::vector<PageBox> taken = taken_;
+    std::erase_if(taken_, [&](const PageBox& b) {
+      return std::find_if(measuredLabels_.begin(), measuredLabels_.end(), [&](const PageBox& m) {
+               return m.left == b.left && m.top == b.top && m.right == b.right && m.bottom == b.bottom;
+             }) != measuredLabels_.end();
+    });
+    const bool found = findPlace(c, bound(c, kReach), false).has_value();
+    taken_ = taken;
+    return found;
   }
 
   // A paragraph too tall for the room below where it hangs, with no place whole: set there, cut at
@@ -544,7 +683,7 @@ class Placing {
     const bool clear =
         cut >= c.m->line &&
         std::none_of(taken_.begin(), taken_.end(), [&](const PageBox& other) { return overlaps(box, other); }) &&
-        std::none_of(marks_.begin(), marks_.end(),
+        std::none_of(keepOff_.begin(), keepOff_.end(),
                      [&](const PageBox& other) { return overlaps(box, other, kMarkSpacing); });
     if (!clear) {
       leaveOut(t, "; it is left out.");
@@ -567,7 +706,7 @@ class Placing {
   // other scale or boundary label no nearer another tick than its own; any other text anywhere
   // inside its stretch, or within reach lines of itself (besides what brings it inside the band)
   // from where it asked to stand and from its stretch. Always inside the band.
-  Reach bound(const Current& c, double reach) const {
+  Reach bound(const Current& c, double reach, bool whole = false) const {
     const double height = c.m->height;
     if (c.m->end == 1) return {bandTop_, bandTop_};
     if (c.m->end == 2) return {bandBottom_ - height, bandBottom_ - height};
@@ -579,12 +718,63 @@ class Placing {
       const double lines = reach * c.m->line;
       r.low = std::min(std::max(inside - lines, c.spanTop - lines - height), c.spanTop);
       r.high = std::max(std::min(inside + lines, c.spanBottom + lines), c.spanBottom - height);
+      // Where it is read (its middle; a paragraph's first line, which it hangs from) nearer its own
+      // record than any other of its kind: the bound is its own depth's, whatever stands above it.
+      // Wholly there, where it is asked for: the first place a crowded text looks for, set
+      // smaller, so that it leaves the texts beside it their own room.
+      const Reach own = ownRecord(c);
+      const double readAt = whole ? 0 : c.t->paragraph ? c.m->line / 2 : height / 2;
+      r.low = std::max(r.low, own.low - readAt);
+      r.high = std::min(r.high, own.high - (whole ? height : readAt));
     }
     // Inside the band; a scale too short for a line of its labels keeps them on their ticks.
     if (!c.tick || bandBottom_ - bandTop_ >= height) {
       r.low = std::max(r.low, bandTop_ + (c.tick ? 0 : kSpacing));
       r.high = std::min(r.high, bandBottom_ - height - (c.tick ? 0 : kSpacing));
     }
+    return r;
+  }
+
+  // The records of the column's texts (and those recorded without a text), each kind sorted by its
+  // ends: its stretches by their bottoms, and by their tops.
+  void gatherRecords(const std::vector<DepthRecord>& records) {
+    for (const DepthRecord& r : records) records_[static_cast<std::size_t>(r.kind)].byBottom.push_back(r);
+    for (const DepthText& t : texts_)
+      if (!tiedToTick(t.kind)) {
+        const auto [top, bottom] = recordOf(t);
+        records_[static_cast<std::size_t>(t.kind)].byBottom.push_back({t.kind, top, bottom, t.group});
+      }
+    for (Records& r : records_) {
+      r.byTop = r.byBottom;
+      std::sort(r.byBottom.begin(), r.byBottom.end(),
+                [](const DepthRecord& a, const DepthRecord& b) { return a.bottom < b.bottom; });
+      std::sort(r.byTop.begin(), r.byTop.end(), [](const DepthRecord& a, const DepthRecord& b) { return a.top < b.top; });
+    }
+  }
+
+  // Where a text's reading height may lie: nearer its own stretch than the nearest record of its
+  // kind above it and the nearest below, and anywhere in its own stretch. A record that overlaps
+  // its stretch (its own, or one as deep) is no other's, nor is one of its group.
+  Reach ownRecord(const Current& c) const {
+    Reach r;
+    const Records& rec = records_[static_cast<std::size_t>(c.t->kind)];
+    const auto other = [&](const DepthRecord& d) { return c.t->group == 0 || d.group != c.t->group; };
+    const auto pastTop = std::upper_bound(rec.byBottom.begin(), rec.byBottom.end(), c.recordTop + kSameTick,
+                                          [](double y, const DepthRecord& d) { return y < d.bottom; });
+    for (auto above = pastTop; above != rec.byBottom.begin();) {
+      --above;
+      if (above->top < c.recordTop - kSameTick && other(*above)) {
+        r.low = std::min((above->bottom + c.recordTop) / 2 + kNearer, c.recordTop);
+        break;
+      }
+    }
+    const auto fromBottom = std::lower_bound(rec.byTop.begin(), rec.byTop.end(), c.recordBottom - kSameTick,
+                                             [](const DepthRecord& d, double y) { return d.top < y; });
+    for (auto below = fromBottom; below != rec.byTop.end(); ++below)
+      if (below->bottom > c.recordBottom + kSameTick && other(*below)) {
+        r.high = std::max((c.recordBottom + below->top) / 2 - kNearer, c.recordBottom);
+        break;
+      }
     return r;
   }
 
@@ -648,8 +838,8 @@ class Placing {
     const double windowTop = std::min(reach.low, c.spanTop) - kSpacing - 1e-3;
     const double windowBottom = std::max(reach.high + height, c.spanBottom) + kSpacing + 1e-3;
     if (reads_) reads_->emplace_back(windowTop, windowBottom);
-    within(marks_, windowTop, windowBottom, nearMarks_);
-    within(markTexts_, windowTop, windowBottom, nearMarkTexts_);
+    within(keepOff_, windowTop, windowBottom, nearKeptOff_);
+    within(keepOffTexts_, windowTop, windowBottom, nearKeptOffTexts_);
     within(taken_, windowTop, windowBottom, nearTaken_);
     // A label of the scale keeps off the ticks drawn into the column across from it.
     nearTickLines_.clear();
@@ -664,9 +854,9 @@ class Placing {
     if (const double asked = std::clamp(c.wanted, std::min(reach.low, reach.high), std::max(reach.low, reach.high));
         open(asked))
       tops_.push_back(asked);
-    for (const std::vector<PageBox>* boxes : {&nearMarks_, &nearTaken_, &nearTickLines_})
+    for (const std::vector<PageBox>* boxes : {&nearKeptOff_, &nearTaken_, &nearTickLines_})
       for (const PageBox& other : *boxes) {
-        if (c.tick && boxes == &nearMarks_) continue;
+        if (c.tick && boxes == &nearKeptOff_) continue;
         const double spacing = boxes == &nearTaken_ ? kSpacing : kMarkSpacing;
         if (const double below = other.bottom + spacing + 1e-6; open(below)) tops_.push_back(below);
         if (const double above = other.top - spacing - height - 1e-6; open(above)) tops_.push_back(above);
@@ -731,14 +921,14 @@ class Placing {
   Spot spotAt(const Current& c, double top, double x) const {
     Spot s{top, {}, false, {}, false};
     if (c.tick) return s;
-    const double into = std::min((c.spanBottom - c.spanTop) / 2, kLeaderReach);
+    const double into = std::min((c.recordBottom - c.recordTop) / 2, kLeaderReach);
     const double height = c.m->height, middle = top + height / 2;
     const bool beside = x < c.left || x > c.right;
-    if (top > c.spanBottom + 1e-6) {
-      s.leader = {x, c.spanBottom - into, x, beside ? middle : top - kLeaderGap};
+    if (top > c.recordBottom + 1e-6) {
+      s.leader = {x, c.recordBottom - into, x, beside ? middle : top - kLeaderGap};
       s.hasLeader = s.leader.bottom > s.leader.top;
-    } else if (top + height < c.spanTop - 1e-6) {
-      s.leader = {x, beside ? middle : top + height + kLeaderGap, x, c.spanTop + into};
+    } else if (top + height < c.recordTop - 1e-6) {
+      s.leader = {x, beside ? middle : top + height + kLeaderGap, x, c.recordTop + into};
       s.hasLeader = s.leader.bottom > s.leader.top;
     }
     if (s.hasLeader && beside) {
@@ -768,7 +958,7 @@ class Placing {
     const PageBox elbow = elbowBox(s);
     // A scale's label stands on its own tick, across which its boundary's line may run.
     if (!c.tick)
-      for (const PageBox& other : nearMarks_) {
+      for (const PageBox& other : nearKeptOff_) {
         if (overlaps(box, other, kMarkSpacing)) return false;
         // What stands at the depth it ties (a line bounding its stretch, a water level's
         // triangle) a stacked text's leader starts on; anything else it keeps off.
@@ -778,7 +968,7 @@ class Placing {
         if (crosses(leader, other) || (s.hasElbow && crosses(elbow, other))) return false;
       }
     // Nor does any leader cross the letters of a text the column drew itself.
-    for (const PageBox& other : nearMarkTexts_)
+    for (const PageBox& other : nearKeptOffTexts_)
       if ((s.hasLeader && crosses(leader, other)) || (s.hasElbow && crosses(elbow, other))) return false;
     for (const PageBox& other : nearTickLines_)
       if (overlaps(box, other, kMarkSpacing)) return false;
@@ -820,7 +1010,9 @@ class Placing {
     constexpr double kHair = 1e-3;
     if (c.tick) {
       // A scale's figures are set on their tick: the middle of the line is the middle of its letters.
+      beginCut(c, s.top, height);
       pdf_.DrawTextBox(f(t.left), f(s.top), f(room), f(height), t.text, 32 | t.horizontal, 1, 0, 255);
+      endCut(c);
     } else {
       beginCut(c, s.top, height);
       pdf_.DrawTaggedBox(f(t.left), f(s.top), f(room), f(height + kHair), t.text, 8 | t.horizontal, 1, 0, 255);
@@ -898,7 +1090,7 @@ class Placing {
       leftOut_.push_back(&t);
       return;
     }
-    if (t.hasNote()) addJobNote("There was no room for " + t.noteText() + why);
+    if (t.hasNote() && !t.shownOnNextPage) addJobNote("There was no room for " + t.noteText() + why);
   }
 
   veDAD& pdf_;
@@ -907,7 +1099,7 @@ class Placing {
   // What the texts keep off: the column's own lines and marks, which only the leader that ties a
   // text to a stretch they bound may cross, and the texts and leaders set, which nothing crosses;
   // and of the marks, the texts the column drew itself, which no leader crosses.
-  std::vector<PageBox> marks_, taken_, markTexts_;
+  std::vector<PageBox> keepOff_, taken_, keepOffTexts_;
   // The ticks drawn into the column, which a label of the scale keeps off.
   std::vector<PageBox> tickLines_;
   Reads* reads_;
@@ -918,12 +1110,19 @@ class Placing {
   std::vector<PageBox> grounds_;  // the white grounds laid so far
   // Kept across texts for their room: the tops tried, and what stands near the text.
   std::vector<double> tops_, xs_;
-  std::vector<PageBox> nearMarks_, nearMarkTexts_, nearTaken_, nearTickLines_;
+  std::vector<PageBox> nearKeptOff_, nearKeptOffTexts_, nearTaken_, nearTickLines_;
   // A trial placing draws nothing and only counts the texts it leaves out.
   bool dry_ = false;
   // Whether the texts placed ahead of the deeper texts they waited for stand no lower than those ask to.
   bool keepAhead_ = false;
   std::vector<const DepthText*> leftOut_;
+  // The records of each kind: their stretches (top, bottom) by their bottoms and by their tops.
+  struct Records {
+    std::vector<DepthRecord> byBottom, byTop;
+  };
+  std::array<Records, kDepthTextKinds> records_;
+  // Where the measured depths' labels were set.
+  std::vector<PageBox> measuredLabels_;
 };
 
 }  // namespace
@@ -932,7 +1131,8 @@ std::vector<PlacedDepthText> DepthTexts::place(veDAD& pdf, Reads* reads) {
   ++revision_;
   std::vector<DepthText> texts = std::move(texts_);
   Placing placing(pdf, texts, std::move(ticks_), std::move(sideLines_), std::move(keepOff_), std::move(keepOffTexts_),
-                  std::move(tickLines_), bandTop_, bandBottom_, reads);
+                  std::move(tickLines_), records_, bandTop_, bandBottom_, reads);
+  records_.clear();
   ticks_.clear();
   sideLines_.clear();
   texts_.clear();

@@ -1,16 +1,25 @@
 // The placer of a column's texts tied to a depth. While a column is printed on a page, its
-// renderers record each such text (a scale label, a sample's ID, a layer's consistency, a water
-// note, a well label) instead of drawing it; once every renderer has had its turn the placer sets
-// them all at once, each where it reads against its own depth, off the others and inside the
-// column's top and bottom lines, stacked with a leader a few lines off where it is crowded, and
-// leaves out, by name in the job's notes, what has no such place. A boundary's label beside the
-// scale is the exception: it gives way to the grid's labels and is recorded without a note, so
-// one that finds no place goes without a word, its tick and the contact drawn across the log
-// telling its depth; the scale's top and foot labels always find theirs. Symbols (a sample's box,
-// the water triangle) are drawn by their renderers at their depth as before; only their texts
-// come here.
+// renderers record each such text (a scale label, a boundary's depth or elevation, a sample's ID,
+// a layer's consistency, a water note, a well label) instead of drawing it; once every renderer
+// has had its turn the placer sets them all at once, each where it reads against its own depth,
+// off the others and inside the column's top and bottom lines. A crowded text is first set
+// smaller (never below 4 points) to stay beside its depth; it may move off it only as far as it
+// still reads nearer its own record than any other of its kind in the column (a sample's text
+// nearer its own sample than any other sample, a layer's nearer its own layer, a label nearer its
+// own tick), the bound counted from its own depth, and where it has left its own stretch a thin
+// leader runs from it to that stretch. A text that finds no such place is left out and named in
+// the job's notes; none goes without a word but a label of the scale's grid that gives way to a
+// measured depth's label (the grid's tick still reads). Which texts of a crowded run are left out
+// follows the order they are placed in, each taking the nearest place it finds: the scale's top
+// and foot labels first, then the measured depths' labels before the grid's, the well's labels
+// before a remark, the texts whose stretch holds them before those it does not (a thin layer's),
+// and down the page, so that of a run too crowded the deeper texts are the ones left out. The
+// scale's top and foot labels are always set, cut at their room's sides and named where even the
+// smallest size is too wide. Symbols (a sample's box, the water triangle) are drawn by their
+// renderers at their depth as before; only their texts come here.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -19,6 +28,7 @@
 
 #include "print/WaterMarks.h"
 
+class Column;
 class LogData;
 class veDAD;
 
@@ -49,6 +59,16 @@ enum class DepthTextKind {
   Well,      // a well's label
 };
 
+constexpr std::size_t kDepthTextKinds = 6;
+
+// A record of the column (a sample's box, a layer's stretch) whether or not it has a text there:
+// a text of its kind stands nearer its own record than this one. Page y in inches, y down.
+struct DepthRecord {
+  DepthTextKind kind = DepthTextKind::Layer;
+  double top = 0, bottom = 0;
+  int group = 0;  // as a text's
+};
+
 // One text tied to a depth, as a renderer records it. Heights are page y in inches, y down.
 struct DepthText {
   DepthTextKind kind = DepthTextKind::Layer;
@@ -70,8 +90,8 @@ struct DepthText {
   // ("//", "\\", "\n") as such a box reads them; else it is fitted to the width alone, where no
   // word may be wider than the room.
   double fitHeight = 0;
-  // Texts of a lower rank are placed first, each rank in depth order. A boundary's label gives
-  // way to the scale's own grid labels: it takes rank 1. The notes of a row of water symbols
+  // Texts of a lower rank are placed first, each rank in depth order. A label of the scale's grid
+  // gives way to a boundary's: it takes rank 1. The notes of a row of water symbols
   // stacked one beside the other take their place in the stack. A well's labels go before the
   // remarks of the column they stand in: they take -1. Everything else takes 0. A text that waits
   // so for deeper texts and then finds no place is placed in its depth order among them (place).
@@ -81,6 +101,16 @@ struct DepthText {
   // where it finds no such place is it set there all the same, cut at the foot, and the notes
   // name what is cut.
   bool paragraph = false;
+  // The record the text belongs to (a sample's box, a water level), where that is not its stretch
+  // (a sample's text set in a box a line high about a shorter sample): what it stands nearer than
+  // any other record of its kind. Not a number: its stretch.
+  double recordTop = NAN, recordBottom = NAN;
+  // Texts of one group above zero (the notes of a row of water symbols side by side) are read
+  // against the group as a whole: each other's records do not bound them.
+  int group = 0;
+  // A layer's text written again at the top of the next page, where its layer goes on: one with no
+  // place on this page is shown there, and is left out here without a note.
+  bool shownOnNextPage = false;
   // When laneRight is past laneLeft, a stacked text's leader may also run in the margin its column
   // leaves beside its room, between laneLeft and laneRight: from where it ties to its depth (a well
   // label's arrow, a sample's remark) beside the texts stacked before it, which fill its room.
@@ -132,8 +162,8 @@ class DepthTextsOnPage {
   // (a column placed takes itself off), and what another column records for the placer of one of
   // them (a well's labels, in the remarks column they stand in), so that these are placed with that
   // column's own texts, each in its depth order; see print/ColumnLayerVisit.h.
-  std::vector<const void*> toCome;
-  std::vector<std::pair<const void*, std::function<void(DepthTexts&)>>> forColumns;
+  std::vector<const Column*> toCome;
+  std::vector<std::pair<const Column*, std::function<void(DepthTexts&)>>> forColumns;
 
   // The innermost scope, or none.
   static DepthTextsOnPage* current();
@@ -172,6 +202,9 @@ class DepthTexts {
   // boundary label (which stands on its own tick whatever else is kept off) keeps off it too, and
   // moves off it no further than its own tick allows, else is left out.
   void addTickLine(const PageBox& line);
+  // A record of the column from top to bottom (page y): a sample's box, a layer's stretch on the
+  // page. Each text recorded counts its own stretch as one; a record without a text counts all the same.
+  void addRecord(DepthTextKind kind, double top, double bottom);
   // Records a text. A label of the scale or of a boundary given twice for one tick, side and
   // text is kept once (a boundary on the grid's tick counts as the boundary's, with the grid
   // label's note).
@@ -179,31 +212,36 @@ class DepthTexts {
   bool empty() const { return texts_.empty(); }
 
   // Sets every recorded text in the writer's current font, lower ranks first, each rank down the
-  // page, and forgets the texts, ticks and boxes, ready for the next page. Each text is fitted
-  // by ShrinkToFit to its room (a text shrunk into its stretch, into the part of it inside the
-  // band) and stands inside the band, off the texts set before it and the boxes kept off, by half
-  // a point at the least. It stands where it asked to, else moved as little as that allows:
+  // page, and forgets the texts, ticks, records and boxes, ready for the next page. Each text is
+  // fitted by ShrinkToFit to its room (a text shrunk into its stretch, into the part of it inside
+  // the band) and stands inside the band, off the texts set before it and the boxes kept off, by
+  // half a point at the least. It stands where it asked to, else moved as little as that allows:
   // - the scale's top and foot labels (on the first and last ticks, at the band's top and foot)
   //   first, the grid's before a boundary's, just inside the lines whatever other ticks, boundary
   //   labels or lines of other columns are near them;
-  // - any other scale or boundary label no nearer another tick than its own;
+  // - any other scale or boundary label no nearer another tick than its own, a boundary's before
+  //   the grid's;
   // - any other text anywhere inside its stretch, or no more than about a line of itself (besides
   //   what brings it inside the band) from where it asked to stand and from its stretch; where it
-  //   finds no place there, stacked up to a few lines off. It keeps its depth order among the
-  //   column's texts across from it, and is tied to its stretch by a thin leader where it no
-  //   longer meets it (so near it that the leader would end before it began, it reads there as on
-  //   it, and has none). No leader crosses a text (placed, or drawn by the column itself) or
-  //   another leader; a stacked text's leader crosses no line of the column but those bounding its
-  //   stretch. A text placed after deeper texts (by their lower rank, or as its stretch does not
-  //   hold it) that finds no place for them is placed in its depth order among them instead, where
-  //   that leaves out fewer texts.
+  //   finds no place there, stacked up to a few lines off. Either way the middle of its lines (a
+  //   paragraph's first line) stands nearer its own stretch than the nearest record of its kind
+  //   above or below it. It keeps its depth order among the column's texts across from it, and is
+  //   tied to its stretch by a thin leader where it no longer meets it (so near it that the leader
+  //   would end before it began, it reads there as on it, and has none). No leader crosses a text
+  //   (placed, or drawn by the column itself) or another leader; a stacked text's leader crosses
+  //   no line of the column but those bounding its stretch. A text placed after deeper texts (by
+  //   their lower rank, or as its stretch does not hold it) that finds no place for them is placed
+  //   in its depth order among them instead, where that leaves out fewer texts.
+  // A text that finds no place at its size is tried again a point smaller at a time, down to 4
+  // points, near its depth, and then stacked at its size and at 4 points.
   // A text with no such place is left out and named in the job's notes by the note it was
-  // recorded with (a boundary's label has none, and goes without a word). A text with a word
-  // wider than its room even at 4 points has that word broken across lines that fit the room
-  // (after a hyphen where it can be), and is named in the notes as broken; where that cannot be
-  // done (a text with markup, a letter wider than the room) it is drawn cut at the room's sides,
-  // so that nothing of it crosses them, and named in the notes as cut (a scale's label is left
-  // out instead, and named by its note). The writer's font size is put back.
+  // recorded with; a label of the grid that finds a place only where a boundary's label stands
+  // goes without a word. A text with a word wider than its room even at 4 points has that word
+  // broken across lines that fit the room (after a hyphen where it can be), and is named in the
+  // notes as broken; where that cannot be done (a text with markup, a letter wider than the room)
+  // it is drawn cut at the room's sides, so that nothing of it crosses them, and named in the notes
+  // as cut (a scale's label is left out instead, and named by its note, but for the scale's top
+  // and foot labels, which are drawn cut). The writer's font size is put back.
   // When reads is given, it gets the stretches of page height (top, bottom) within which the
   // placing looked at the boxes kept off: a box kept off wholly outside all of them would have
   // changed nothing.
@@ -220,6 +258,7 @@ class DepthTexts {
   std::vector<double> ticks_, sideLines_;
   std::vector<PageBox> keepOff_, keepOffTexts_, tickLines_;
   std::vector<DepthText> texts_;
+  std::vector<DepthRecord> records_;
 };
 
 }  // namespace qv::print

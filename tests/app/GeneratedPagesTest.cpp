@@ -74,8 +74,8 @@ const char* keptFolder() {
 enum class ExtraColumns { None, Fitted, PastTheBody };
 
 // How a seed's logs print: the paper the template is laid out on, the paper it prints on, the
-// master template, and the columns it shows. A plain site prints on every paper, each from a
-// design on another, its logs without the key page; a hazard site's template is laid out on
+// master template, and the columns it shows. A plain site prints on every paper, the landscape
+// ones included, each from a design on another, its logs without the key page; a hazard site's template is laid out on
 // Letter and prints on any paper, and its key page lists the project's materials and samplers.
 // Any thirty seeds in a row print both classes on every paper they print on, through every
 // master template.
@@ -90,19 +90,31 @@ struct SeedLayout {
   }
 };
 
-SeedLayout layoutOf(std::uint64_t seed) {
+// Seeds laid out before the landscape papers came in (the seeds that once failed, each on the
+// paper it failed on) take the portrait papers alone.
+enum class Papers { WithLandscape, PortraitOnly };
+
+SeedLayout layoutOf(std::uint64_t seed, Papers which = Papers::WithLandscape) {
   SeedLayout layout;
   layout.site = siteClassOf(seed);
+  const bool landscapeToo = which == Papers::WithLandscape;
   if (layout.site == SiteClass::Plain) {
+    // Five in a row on the portrait papers, the next five on the landscape ones, where a portrait
+    // design stands wider and lower than it was laid out.
     static const std::vector<std::pair<std::string, std::string>> papers{
         {"A4", "Letter"}, {"Letter", "Legal"}, {"Letter", "A4"}, {"Letter", "A5"}, {"Letter", "Tabloid"}};
+    static const std::vector<std::pair<std::string, std::string>> landscape{
+        {"Letter", "LetterR"}, {"A4", "LegalR"}, {"Letter", "TabloidR"}, {"Letter", "A4R"}, {"A4", "LetterR"}};
     const std::uint64_t k = seed / 3;
-    std::tie(layout.design, layout.output) = papers[k % 5];
+    std::tie(layout.design, layout.output) = (landscapeToo && k / 5 % 2 == 1 ? landscape : papers)[k % 5];
     layout.master = static_cast<std::size_t>((k + k / 5 * 2) % 5);
   } else {
-    static const std::vector<std::string> papers{"Letter", "Legal", "A4", "A5", "Tabloid"};
+    static const std::vector<std::string> portrait{"Letter", "Legal", "A4", "A5", "Tabloid"};
+    static const std::vector<std::string> papers{"Letter", "Legal", "A4", "A5", "Tabloid",
+                                                 "LetterR", "LegalR", "TabloidR", "A4R"};
+    const std::vector<std::string>& from = landscapeToo ? papers : portrait;
     layout.design = "Letter";
-    layout.output = papers[seed / 3 % 5];
+    layout.output = from[seed / 3 % from.size()];
     layout.master = static_cast<std::size_t>(seed % 5);
     layout.columns = static_cast<ExtraColumns>(seed / 2 % 3);
   }
@@ -179,7 +191,7 @@ class GeneratedPages : public AppFixture {
 
   // Prints every log of each seed's project through the seed's template and judges its pages:
   // what the page judge finds, and on a plain site any text the notes name as left out, fails.
-  void judgeLogPages(const std::vector<std::uint64_t>& seeds);
+  void judgeLogPages(const std::vector<std::uint64_t>& seeds, Papers papers = Papers::WithLandscape);
   // Prints each seed's fence sheet through the master template and judges it.
   void judgeFenceSheets(const std::vector<std::uint64_t>& seeds);
 
@@ -273,14 +285,14 @@ TEST_F(GeneratedPages, SeedsMakeTheSameProjectsWithDepthsOnTheTemplatesPageBreak
   EXPECT_NE(generateProject(1, depths).text, generateProject(2, depths).text);
 }
 
-void GeneratedPages::judgeLogPages(const std::vector<std::uint64_t>& seeds) {
+void GeneratedPages::judgeLogPages(const std::vector<std::uint64_t>& seeds, Papers papers) {
   app().SetupFolders();
   const auto& names = appState().masterTemplateName;
   ASSERT_EQ(names.size(), 5u);
   Judges judges(home.path(), judgeThreads());
   int documents = 0;
   for (const std::uint64_t seed : seeds) {
-    const SeedLayout layout = layoutOf(seed);
+    const SeedLayout layout = layoutOf(seed, papers);
     const std::string& master = names[layout.master];
     const fs::path tplFile = templateFor(appState().fTemplates / master, layout, home.path());
     clsTemplateData tpl;
@@ -420,7 +432,8 @@ TEST_F(GeneratedPages, LogPagesOfSeedsThatOnceFailedHold) {
   judgeLogPages({5366, 5394, 5636, 5236, 5118, 5208, 5065, 5816, 6608, 6483, 6602, 7467, 7511, 7315, 8226, 8276,
                  5377, 8485, 12603, 10803, 10170, 9579, 13765, 14065, 10627, 9115, 9520,
                  14882, 11485, 12385, 15565, 11267, 16613, 16902, 16419, 18924, 19371,
-                 16465, 22802});
+                 16465, 22802},
+                Papers::PortraitOnly);
 }
 
 void GeneratedPages::judgeFenceSheets(const std::vector<std::uint64_t>& seeds) {
@@ -544,7 +557,7 @@ TEST(GeneratedProjects, PlainSitesKeepTheirDepthsApartAndHazardSitesOverfillThei
 }
 
 TEST(GeneratedProjects, TheCiSeedsPrintBothClassesOnEveryPaper) {
-  const std::set<std::string> every{"Letter", "Legal", "A4", "A5", "Tabloid"};
+  const std::set<std::string> every{"Letter", "Legal", "A4", "A5", "Tabloid", "LetterR", "LegalR", "TabloidR", "A4R"};
   std::set<std::string> plain, hazard;
   std::set<ExtraColumns> columns;
   std::set<std::size_t> masters;

@@ -893,6 +893,12 @@ class NothingLost {
 
   // Finds the held texts of the document's page n (0 the first) on it.
   void page(std::size_t n, const PageRenders& page);
+  // Whether a text found on its page at these words reads at its own record: nearer its own
+  // stretch than any other record of its kind, and where it stands off its stretch, tied to it by
+  // a leader that begins at the text and ends at the stretch.
+  void judgeDepth(const HeldText& held, const HeldLog& log, const std::vector<const PlacedWord*>& words,
+                  const PageRenders& page, std::size_t n, double bandTop, double bandBottom, double topDepth,
+                  double footDepth, const LogBody& body);
   // Tells each text seen on none of its pages and named nowhere.
   void finish();
 
@@ -909,6 +915,93 @@ class NothingLost {
   std::vector<std::vector<bool>> seen_;
   std::vector<std::vector<std::string>> hidden_;  // words of a text drawn on a page but not seen whole
 };
+
+void NothingLost::judgeDepth(const HeldText& held, const HeldLog& log, const std::vector<const PlacedWord*>& words,
+                             const PageRenders& page, std::size_t n, double bandTop, double bandBottom,
+                             double topDepth, double footDepth, const LogBody& body) {
+  const auto yOf = [&](double d) { return bandTop + (d - topDepth) / (footDepth - topDepth) * (bandBottom - bandTop); };
+  double top = HUGE_VAL, bottom = -HUGE_VAL, left = HUGE_VAL, right = -HUGE_VAL;
+  for (const PlacedWord* w : words) {
+    top = std::min(top, w->yMin);
+    bottom = std::max(bottom, w->yMax);
+    left = std::min(left, w->xMin);
+    right = std::max(right, w->xMax);
+  }
+  // A paragraph (a sample's remarks) is read from its first line, which it hangs from; any other
+  // text at the middle of its lines.
+  const double read = held.what == "the remarks" ? words.front()->yMid() : (top + bottom) / 2;
+  const double ownTop = yOf(held.spanTop), ownBottom = yOf(held.spanBottom);
+  const auto away = [&](double a, double b) { return std::max({0.0, a - read, read - b}); };
+  const double own = away(ownTop, ownBottom);
+  // The page's figures and the printing's measure differ by about a point.
+  constexpr double kSlack = 1.5 / 72;
+  const std::string where = doc_.name + ", page " + std::to_string(n + 1) + ": " + namedAs(held, log.label);
+  // A record whose own text in the column reads as this one's is one a reader cannot tell from
+  // its own by the words: which of the two stands where is not the page's to say.
+  const auto sameText = [&](double a, double b) {
+    return std::any_of(log.texts.begin(), log.texts.end(), [&](const HeldText& other) {
+      return other.column == held.column && other.record == held.record && other.text == held.text &&
+             std::fabs(other.spanTop - a) < 1e-9 && std::fabs(other.spanBottom - b) < 1e-9;
+    });
+  };
+  // Water levels whose symbols stand side by side are one mark: their notes read against the row.
+  bool row = false;
+  const auto records = log.records.find(held.record);
+  // Words nearer a record of the same text than its own may be that record's.
+  if (records != log.records.end())
+    for (const auto& [a, b] : records->second)
+      if (!(std::fabs(a - held.spanTop) < 1e-9 && std::fabs(b - held.spanBottom) < 1e-9) && sameText(a, b) &&
+          away(yOf(a), yOf(b)) < own)
+        return;
+  if (records != log.records.end())
+    for (const auto& [a, b] : records->second) {
+      const double otherTop = yOf(a), otherBottom = yOf(b);
+      // Its own, and any record as deep (overlapping its stretch), are no other's.
+      if (otherTop < ownBottom - 1e-6 && otherBottom > ownTop + 1e-6) continue;
+      if (std::fabs(a - held.spanTop) < 1e-9 && std::fabs(b - held.spanBottom) < 1e-9) continue;
+      if (held.record == "water" && std::fabs(otherTop - ownTop) < 0.15) {
+        row = true;
+        continue;
+      }
+      if (sameText(a, b)) continue;
+      if (away(otherTop, otherBottom) + kSlack < own) {
+        result_.faults.push_back(where + " stands at " + inches(read) + ", nearer the " + held.record + " at " +
+                                 plainNumber(a) + " than its own");
+        return;
+      }
+    }
+  // Off its stretch by more than half its height: a leader runs from it to the stretch, unbroken,
+  // in a column of the page beside or across the text.
+  const double half = (bottom - top) / 2;
+  const bool below = top - half - kSlack > ownBottom, above = bottom + half + kSlack < ownTop;
+  if ((!below && !above) || row) return;
+  const PageRaster& bare = page.bare;
+  // From the stretch's end to a few points short of the text's letters: the gap a leader leaves
+  // before its text is counted from the text's line, beyond its letters' box.
+  const int from = px(below ? ownBottom : ownTop);
+  const int to = px(below ? top : bottom) + (below ? -24 : 24);
+  const int y1 = std::min(from, to), y2 = std::max(from, to);
+  const auto sideLine = [&](int x) {
+    for (const ColumnLines& c : body.columns)
+      if (std::abs(x - px(c.xL)) <= 3 || std::abs(x - px(c.xR)) <= 3) return true;
+    return false;
+  };
+  // In its own column, whose other strokes (a graph's line, a box's side) are no leader of its.
+  double xFrom = left - 0.25, xTo = right + 0.25;
+  if (held.column >= 0 && static_cast<std::size_t>(held.column) < body.columns.size()) {
+    xFrom = std::max(xFrom, body.columns[static_cast<std::size_t>(held.column)].xL);
+    xTo = std::min(xTo, body.columns[static_cast<std::size_t>(held.column)].xR);
+  }
+  for (int x = std::max(0, px(xFrom)); x <= std::min(bare.width() - 1, px(xTo)); ++x) {
+    if (sideLine(x)) continue;
+    bool whole = y1 >= 0 && y2 < bare.height();
+    for (int y = y1; whole && y <= y2; ++y)
+      whole = dark(bare, x, y) || (x > 0 && dark(bare, x - 1, y)) || (x + 1 < bare.width() && dark(bare, x + 1, y));
+    if (whole) return;
+  }
+  result_.faults.push_back(where + " stands at " + inches(read) + ", off its stretch (" + inches(ownTop) + " to " +
+                           inches(ownBottom) + ") with no leader from it reaching its own");
+}
 
 void NothingLost::page(std::size_t n, const PageRenders& page) {
   const auto lp = std::find_if(logPages_.begin(), logPages_.end(),
@@ -957,6 +1050,11 @@ void NothingLost::page(std::size_t n, const PageRenders& page) {
     const bool ownColumn = held.column >= 0 && static_cast<std::size_t>(held.column) < bands.size();
     const std::vector<int>& in = ownColumn ? bands[static_cast<std::size_t>(held.column)] : wholeBody;
     const std::vector<std::string> wanted = held.number ? std::vector<std::string>{"#"} : wordsOfText(held.text);
+    // The band's words not taken yet: those the text takes are where it stands.
+    std::vector<int> free;
+    if (!held.record.empty())
+      for (const int i : in)
+        if (!seen[static_cast<std::size_t>(i)].taken) free.push_back(i);
     // A description the next page shows again may be cut at this page's foot: its first words are
     // enough.
     bool found = findAndTake(wanted, seen, in, y, held.number, held.value);
@@ -968,6 +1066,10 @@ void NothingLost::page(std::size_t n, const PageRenders& page) {
       found = findAndTake({wanted.begin(), wanted.begin() + static_cast<std::ptrdiff_t>(k)}, seen, in, y, false, 0);
     if (found) {
       seen_[lp->log][t] = true;
+      std::vector<const PlacedWord*> taken;
+      for (const int i : free)
+        if (seen[static_cast<std::size_t>(i)].taken) taken.push_back(seen[static_cast<std::size_t>(i)].word);
+      if (!taken.empty()) judgeDepth(held, log, taken, page, n, bandTop, bandBottom, topDepth, footDepth, body);
       continue;
     }
     // Its words drawn in its column but not seen whole: clipped away or cut.
@@ -1015,6 +1117,19 @@ void NothingLost::finish() {
       ++result_.textsHeld;
       const HeldText& held = log.texts[t];
       if (seen_[l][t] || namedInNotes(held, log.label, doc_.notes) || inColumnLeftOff(held)) continue;
+      // A label of the grid may give way to a measured depth's label seen beside its tick.
+      const auto gaveWay = [&] {
+        for (std::size_t o = 0; o < log.texts.size(); ++o) {
+          const HeldText& other = log.texts[o];
+          if (other.measured && seen_[l][o] && other.column == held.column &&
+              std::fabs(other.depth - held.depth) <= held.givesWayWithin &&
+              std::find_first_of(other.pages.begin(), other.pages.end(), held.pages.begin(), held.pages.end()) !=
+                  other.pages.end())
+            return true;
+        }
+        return false;
+      };
+      if (held.givesWayWithin > 0 && gaveWay()) continue;
       // A description the next page shows again may be left to it where this page has no room.
       if (held.goesOn && !held.pages.empty()) {
         bool shownNext = false;
@@ -1636,6 +1751,50 @@ std::vector<HeldLog> heldTexts(const clsFileData& project, clsTemplateData& tpl)
       t.pages = std::move(pages);
       h.texts.push_back(std::move(t));
     };
+    // A layer's stretch as its texts are read against it: a thin layer's to its bottom, any other's
+    // to the next layer's top that is no thin layer (a thin layer bracketed inside it is its own).
+    const auto layerStretch = [&](std::size_t i) -> std::pair<double, double> {
+      const auto [top, layer] = layers[i];
+      if (Layer::isThin(layer->Boundary))
+        if (const std::optional<double> bottom = depthOf(layer->Bottom); bottom && *bottom > top) return {top, *bottom};
+      for (std::size_t k = i + 1; k < layers.size(); ++k)
+        if (!Layer::isThin(layers[k].second->Boundary) || !depthOf(layers[k].second->Bottom)) return {top, layers[k].first};
+      return {top, std::max(deepest, top)};
+    };
+    // The labels of the layers' boundaries a scale shows beside its own: a measured depth at the
+    // top of each layer that asks for it (and at a thin layer's bottom) on the pages that hold it,
+    // where no label of the grid stands on its tick.
+    const auto boundaryLabels = [&](int column, int sides, bool depthScale, double elevation,
+                                    double firstTick, const std::function<double(std::size_t)>& intervalOn) {
+      for (const auto& [top, layer] : layers) {
+        if (!flag(depthScale ? layer->ShowOnDepthColumn : layer->ShowOnElevationColumn)) continue;
+        std::vector<double> at{top};
+        if (Layer::isThin(layer->Boundary))
+          if (const std::optional<double> bottom = depthOf(layer->Bottom); bottom && *bottom != 0) at.push_back(*bottom);
+        for (const double d : at) {
+          std::vector<int> on;
+          for (const int p : pagesHolding(d)) {
+            const double interval = intervalOn(static_cast<std::size_t>(p) - 1);
+            const double n = std::floor((d - firstTick) / interval);
+            const bool onGrid = std::isfinite(n) && std::fabs((d - firstTick) - interval * n) < 1e-9;
+            if (!onGrid) on.push_back(p);
+          }
+          if (on.empty()) continue;
+          for (int side = 0; side < sides; ++side) {
+            HeldText t;
+            t.what = depthScale ? "the depth label" : "the elevation label";
+            t.number = true;
+            t.measured = true;
+            t.value = depthScale ? d : elevation - d;
+            t.text = plainNumber(t.value);
+            t.depth = d;
+            t.column = column;
+            t.pages = on;
+            h.texts.push_back(std::move(t));
+          }
+        }
+      }
+    };
     for (std::size_t ci = 0; ci < columns.size(); ++ci) {
       const Column& c = *columns[ci];
       const int column = static_cast<int>(ci);
@@ -1670,8 +1829,20 @@ std::vector<HeldLog> heldTexts(const clsFileData& project, clsTemplateData& tpl)
             const double height = (pageFoot - std::max(top, pageTop)) / (pageFoot - pageTop) * scaleHeight(spans.back());
             if (std::fabs(*bottom - pageFoot) <= kOnPage && height < 2 * line) spans.push_back(spans.back() + 1);
           }
+          // Read against its layer's stretch: the other layers' texts of the column are no nearer it.
+          const std::size_t before = h.texts.size();
+          const double layerTop = top, layerBottom = layerStretch(i).second;
+          const auto readAgainstLayer = [&] {
+            if (what == "the description") return;
+            for (std::size_t k = before; k < h.texts.size(); ++k) {
+              h.texts[k].record = "layer";
+              h.texts[k].spanTop = layerTop;
+              h.texts[k].spanBottom = layerBottom;
+            }
+          };
           if (Layer::isThin(layer->Boundary) || !flag(c.AutoContinueLayers) || spans.size() == 1) {
             add(what, text, top, column, spans);
+            readAgainstLayer();
             continue;
           }
           std::vector<int> waiting;
@@ -1692,6 +1863,7 @@ std::vector<HeldLog> heldTexts(const clsFileData& project, clsTemplateData& tpl)
             }
           }
           if (!waiting.empty()) add(what, text, std::max(top, h.pageDepths[waiting.front() - 1].first), column, waiting);
+          readAgainstLayer();
         }
       };
       if (type == "material description") layerTexts("the description", [](const Layer& l) { return l.Description; });
@@ -1699,11 +1871,15 @@ std::vector<HeldLog> heldTexts(const clsFileData& project, clsTemplateData& tpl)
         layerTexts("the material type", [](const Layer& l) { return l.inUSCS() ? l.SoilType : std::string(); });
       if (type == "consistency") layerTexts("the consistency", [](const Layer& l) { return l.Consistency; });
 
-      // Each sample's texts, on the page that holds its top.
+      // Each sample's texts, on the page that holds its top, read against its box.
       for (const auto& s : log.Samples) {
         const std::optional<double> top = depthOf(s->Top);
         if (!top) continue;
         const std::vector<int> on = pagesHolding(*top);
+        const std::size_t before = h.texts.size();
+        const double length = parseNumber(s->Length) * print::depthFactor(log, true);
+        const double bottom = *top + (std::isfinite(length) && length > 0 ? length : 0);
+
         if (type == "sample id") add("the sample ID", s->Label, *top, column, on);
         if (type == "blow counts" || (flag(c.ShowBlowGraph) && flag(c.ShowBlowValue)))
           add("the blows", s->BlowCount, *top, column, on);
@@ -1714,11 +1890,23 @@ std::vector<HeldLog> heldTexts(const clsFileData& project, clsTemplateData& tpl)
           if (number >= 1 && static_cast<std::size_t>(number) <= s->CustomColumn.size())
             add("the value", s->CustomColumn[static_cast<std::size_t>(number) - 1], *top, column, on);
         }
+        for (std::size_t k = before; k < h.texts.size(); ++k) {
+          h.texts[k].record = "sample";
+          h.texts[k].spanTop = *top;
+          h.texts[k].spanBottom = bottom;
+        }
       }
       // The water notes beside their marks.
       if (flag(c.ShowWater) && flag(c.ShowWaterText))
         for (const auto& w : log.Water)
-          if (const std::optional<double> d = depthOf(w->Depth)) add("the water note", w->Text, *d, column, pagesHolding(*d));
+          if (const std::optional<double> d = depthOf(w->Depth)) {
+            const std::size_t before = h.texts.size();
+            add("the water note", w->Text, *d, column, pagesHolding(*d));
+            for (std::size_t k = before; k < h.texts.size(); ++k) {
+              h.texts[k].record = "water";
+              h.texts[k].spanTop = h.texts[k].spanBottom = *d;
+            }
+          }
       // The well's labels, which may stand in a column beside the well.
       if (type == "well log")
         for (const auto& l : log.Well.Labels)
@@ -1751,11 +1939,24 @@ std::vector<HeldLog> heldTexts(const clsFileData& project, clsTemplateData& tpl)
               t.depth = d;
               t.column = column;
               t.pages = {static_cast<int>(p) + 1};
+              // Two lines of the column's labels, as the page's scale puts depth.
+              t.givesWayWithin = 2 * line * (pageFoot - pageTop) / scaleHeight(static_cast<int>(p) + 1);
               h.texts.push_back(std::move(t));
             }
           }
         }
+      if (depthScale || (elevationScale && elevation != LogData::kNoElevation))
+        boundaryLabels(column, sides, depthScale, elevation, firstTick, intervalOn);
     }
+    // Every sample's box, layer's stretch and water level, as the texts are read against them.
+    for (const auto& s : log.Samples)
+      if (const std::optional<double> top = depthOf(s->Top)) {
+        const double length = parseNumber(s->Length) * print::depthFactor(log, true);
+        h.records["sample"].push_back({*top, *top + (std::isfinite(length) && length > 0 ? length : 0)});
+      }
+    for (std::size_t i = 0; i < layers.size(); ++i) h.records["layer"].push_back(layerStretch(i));
+    for (const auto& w : log.Water)
+      if (const std::optional<double> d = depthOf(w->Depth)) h.records["water"].push_back({*d, *d});
     held.push_back(std::move(h));
   }
   return held;

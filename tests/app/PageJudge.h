@@ -40,6 +40,15 @@ struct HeldText {
   std::vector<int> pages; // the log's pages (1 the first) it may stand on, any one of them
   bool goesOn = false;    // a description the next page shows again: its first words will do here, and
                           // where the page had no room for them, the next page's showing it
+  bool measured = false;  // a scale's label of a layer boundary, a measured depth
+  // A label of the scale's grid may give way to a measured depth's label shown on its page within
+  // this much depth of it (its tick still reads): 0, never.
+  double givesWayWithin = 0;
+  // The stretch of depth the text is read against (a sample's box, a layer's depths on its page;
+  // both at depth for a single depth), and the kind of record whose other stretches (records)
+  // it must stand nearer its own than: "sample", "layer", "water"; empty, none.
+  double spanTop = 0, spanBottom = 0;
+  std::string record;
 };
 
 // What a log holds for its pages: each page's top and foot depth (output units) and its texts.
@@ -48,6 +57,9 @@ struct HeldLog {
   bool known = true;  // false: the pages' depths are asked for while printing (a blank log)
   std::vector<std::pair<double, double>> pageDepths;
   std::vector<HeldText> texts;
+  // The records texts are read against, by kind ("sample", "layer", "water"): each one's stretch
+  // of depth (top, bottom), with a text or not.
+  std::map<std::string, std::vector<std::pair<double, double>>> records;
 };
 
 // What every log of the project holds for the columns the template displays, read from the

@@ -338,6 +338,95 @@ TEST_F(PageJudgeFinds, ATextLeftOutWithoutANoteOrHiddenByAClipIsLost) {
   }
 }
 
+TEST_F(PageJudgeFinds, AMeasuredDepthsLabelLeftOutOrATextAwayFromItsOwnSampleIsFound) {
+  // A page that holds all its log's texts, and the same page with a boundary's depth label taken
+  // out of its drawing; with a sample's blow count moved beside the next sample, tied to its own
+  // by a leader; and with the blow count moved half an inch below its own sample, tied to it by a
+  // leader that ends a tenth of an inch short of the sample's box. Each is found, and nothing
+  // else; the count so moved with a leader that reaches its box is no fault.
+  if (!pdfToolsAvailable() || !toolAvailable("gs") || !toolAvailable("fix-qdf"))
+    GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
+  app().SetupFolders();
+  const fs::path tplFile =
+      templateOnPaper(appState().fTemplates / appState().masterTemplateName.front(), "Letter", home.path());
+  clsTemplateData tpl;
+  tpl.OpenTemplate(tplFile, false);
+  // Layers from 0, 12 and 30 ft, the boundary at 12 ft labelled beside the scale; samples S-1 at
+  // 10 ft (14 blows) and S-2 at 32 ft, each 18 in long.
+  const fs::path project = fs::path(QV_FIXTURES_DIR) / "pages" / "open-last-layer.qv4";
+  std::vector<std::string> notes;
+  const fs::path pdf = printEveryLog(project, tplFile, home.path(), home.path() / "boring.pdf", "judge-depths.pdf",
+                                     dialogs, &notes);
+  ASSERT_FALSE(pdf.empty());
+  clsFileData data;
+  data.Open(project);
+  const std::vector<HeldLog> held = heldTexts(data, tpl);
+  const Printed printed{"the boring", pdf, false, logBody(tpl, 1), logBody(tpl, 2), {}, {}, held, notes};
+  const DocumentFaults good = judgeDocument(printed, home.path());
+  ASSERT_TRUE(good.faults.empty()) << joined(good.faults);
+
+  const std::vector<PlacedWord> words = placedWords(pdf, 1);
+  const std::vector<PlacedWord> blows = wordsNamed(words, "14");
+  ASSERT_EQ(blows.size(), 1u);
+  ASSERT_FALSE(wordsNamed(words, "12").empty());
+  const PlacedWord& count = blows[0];
+  const LogBody& body = printed.first;
+  const double pageTop = held[0].pageDepths[0].first, pageFoot = held[0].pageDepths[0].second;
+  const auto yOf = [&](double depth) {
+    return body.scaleTop + (depth - pageTop) / (pageFoot - pageTop) * (body.scaleBottom - body.scaleTop);
+  };
+  const double boxBottom = yOf(11.5), x = count.xMin, middle = (count.xMin + count.xMax) / 2;
+  // The count written at a height, and a leader from its top up to a height.
+  const auto moved = [&](double baseline, double leaderEnd) {
+    return [=](veDAD& w) {
+      w.SetFont("Arial", 7, 0, 0);
+      w.DrawText(static_cast<float>(x), static_cast<float>(baseline), "14", 1);
+      w.SetLineWidth(0.25f / 72);
+      w.DrawLine(static_cast<float>(middle), static_cast<float>(baseline - 0.1), static_cast<float>(middle),
+                 static_cast<float>(leaderEnd), 0);
+    };
+  };
+  const double below = boxBottom + 0.5;
+  struct Case {
+    const char* fault;
+    bool takeBlows;  // the count taken out of the page's drawing
+    std::function<void(veDAD&)> over;
+    const char* found;  // what the fault names; none: no fault
+    const char* why = "";
+  };
+  const Case cases[] = {
+      {"no-boundary-label", false, nullptr,
+       "page 1: the depth label \"12\" of log B-34 at 12 (the depth column) is not seen on page 1 and the notes do "
+       "not name it"},
+      {"beside-the-next", true, moved(yOf(28), boxBottom - 0.02),
+       "page 1: the blows \"14\" of log B-34 at 10 stands at ", ", nearer the sample at 32 than its own"},
+      {"short-leader", true, moved(below, boxBottom + 0.1), "page 1: the blows \"14\" of log B-34 at 10 stands at ",
+       "with no leader from it reaching its own"},
+      {"whole-leader", true, moved(below, boxBottom - 0.02), nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fault);
+    Printed doctored = printed;
+    doctored.pdf = edited(
+        pdf, [&](std::string& page) { drawnEmpty(page, c.takeBlows ? "(14) Tj" : "(12) Tj"); },
+        home.path() / (std::string(c.fault) + "-edited.pdf"));
+    if (c.over) doctored.pdf = overlaid(doctored.pdf, 8.5, 11, c.over, home.path() / (std::string(c.fault) + ".pdf"));
+    // The count written anew stands on the blow graph's line, which its old white ground no longer
+    // covers there: that stroke is found too, and is not what the case is about.
+    const DocumentFaults judged = judgeDocument(doctored, home.path());
+    std::vector<std::string> faults;
+    for (const std::string& f : judged.faults)
+      if (!c.takeBlows || f.find("runs through \"14\"") == std::string::npos) faults.push_back(f);
+    if (!c.found) {
+      EXPECT_TRUE(faults.empty()) << joined(faults);
+      continue;
+    }
+    ASSERT_EQ(faults.size(), 1u) << joined(faults);
+    EXPECT_NE(faults[0].find(c.found), std::string::npos) << faults[0];
+    EXPECT_NE(faults[0].find(c.why), std::string::npos) << faults[0];
+  }
+}
+
 TEST_F(PageJudgeFinds, AFenceTextLeftOutWithoutANoteOrHiddenByAClipIsLost) {
   // A fence sheet that holds all its texts or names them, and the same sheet with a strip's
   // material or a distance label taken out of its drawing, with an elevation label clipped short,

@@ -129,6 +129,50 @@ TEST_F(WholePage, EveryLogPageOnA4Holds) {
   judgeEveryLogPageOn("A4");
 }
 
+// Logs crowded in page terms, laid out on Letter and printed on the landscape papers, where the
+// page stands lower than it was laid out: a metric log sampled every 0.76 m down to its bottom at
+// 12.35 m, whose last blow count "19-21-22" (12.19 m) once printed beside 15 m, each count pushed a
+// line below the one before, and whose USCS symbols slipped into the next layer; the 0.3 ft layer
+// at the ground, whose boundary's labels were dropped. Every page holds, each text read beside its
+// own record; the last count stands within a line of its own sample.
+TEST_F(WholePage, CrowdedLogsOnTheLandscapePapersHold) {
+  if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
+  app().SetupFolders();
+  const fs::path master = appState().fTemplates / appState().masterTemplateName.front();
+  Judges judges(home.path(), judgeThreads());
+  int documents = 0;
+  for (const char* paper : {"LetterR", "LegalR", "A4R"}) {
+    const fs::path tplFile = templateOnPaper(master, paper, home.path());
+    clsTemplateData tpl;
+    tpl.OpenTemplate(tplFile, false);
+    const LogBody first = logBody(tpl, 1), later = logBody(tpl, 2);
+    for (const char* name : {"metric-close-samples", "boundary-near-ground"}) {
+      const fs::path project = fs::path(QV_FIXTURES_DIR) / "pages" / (std::string(name) + ".qv4");
+      const std::string stem = std::string(name) + "-" + paper;
+      std::vector<std::string> notes;
+      const fs::path pdf = printEveryLog(project, tplFile, home.path(), home.path() / (stem + ".pdf"), stem + ".pdf",
+                                         dialogs, &notes);
+      ASSERT_FALSE(pdf.empty()) << name << " on " << paper;
+      ++documents;
+      clsFileData data;
+      data.Open(project);
+      const std::vector<HeldLog> held = heldTexts(data, tpl);
+      if (std::string(name) == "metric-close-samples") {
+        SCOPED_TRACE(paper);
+        const std::vector<PlacedWord> last = wordsNamed(placedWords(pdf, 1), "19-21-22");
+        ASSERT_EQ(last.size(), 1u) << "the last count is shown";
+        const double top = held[0].pageDepths[0].first, foot = held[0].pageDepths[0].second;
+        const auto yOf = [&](double d) { return first.scaleTop + (d - top) / (foot - top) * (first.scaleBottom - first.scaleTop); };
+        // Within a line of its own sample's box (12.19 m to 12.34 m), far above 15 m.
+        EXPECT_LT(last[0].yMid(), yOf(12.34) + 0.1);
+        EXPECT_GT(last[0].yMid(), yOf(12.19) - 0.1);
+      }
+      judges.add({std::string(name) + " on " + paper, pdf, false, first, later, {}, {}, held, notes});
+    }
+  }
+  report(judges.done(), documents);
+}
+
 class WholeFenceSheet : public AppFixture {};
 
 TEST_F(WholeFenceSheet, EveryFenceSheetHolds) {

@@ -15,6 +15,7 @@
 #include "ColumnPageFixture.h"
 #include "base/NumberText.h"
 #include "base/TextUtil.h"
+#include "print/JobNotes.h"
 #include "print/LogDepths.h"
 #include "print/PrintUnits.h"
 
@@ -376,6 +377,7 @@ TEST_F(ColumnFrame, ScaleLabelsStayBetweenTheLinesAndApart) {
                         {ztColumnType::Elevation, false, 0.42},
                         {ztColumnType::Depth, true, 0.3},
                         {ztColumnType::Depth2, false, 0.28}};
+  std::vector<std::string> notes[std::size(cases)];
   log_.Header[LogData::kElevationHeader] = "412.6";
   for (const auto& [top, bottom, boundary] :
        {std::tuple{"0", "0.3", "Known (---)"}, {"0.3", "4.8", "Known (---)"}, {"4.8", "5.1", "Thin Layer (Bracketed)"},
@@ -394,7 +396,10 @@ TEST_F(ColumnFrame, ScaleLabelsStayBetweenTheLinesAndApart) {
     scale.MinorTicksPerMajor = "5";
     (c.leftLabels ? scale.DrawLeftTicksRight : scale.DrawRightTicksLeft) = "1";
     (c.leftLabels ? scale.DrawLeftLabels : scale.DrawRightLabels) = "1";
-    print(scale, 0, 35);
+    {
+      const qv::print::JobNotesScope scope(notes[static_cast<std::size_t>(&c - cases)]);
+      print(scale, 0, 35);
+    }
     nextPage();
   }
   finish();
@@ -407,18 +412,31 @@ TEST_F(ColumnFrame, ScaleLabelsStayBetweenTheLinesAndApart) {
     if (elevation) spec.ground = 412.6;
     const std::vector<PlacedWord> all = words(static_cast<int>(p) + 1);
     expectLabelsReadAtTheirDepths(all, render(static_cast<int>(p) + 1, kInkDpi), spec);
-    // The ground's label stands at the top line, and the page's last, 35, at the bottom one; the
-    // boundaries 0.3 and 34.9 beside them have no place nearer their own ticks.
+    // The ground's label stands at the top line, and the page's last, 35, at the bottom one. The
+    // boundary 0.3 beside the top, a measured depth, is shown too: the top label is set smaller
+    // to leave it room nearer its own tick. 34.9's tick prints as one mark with the foot line,
+    // whose label reads there: it has no place of its own, and is named.
     EXPECT_EQ(wordsNamed(all, elevation ? "412.6" : "0").size(), 1u);
     EXPECT_EQ(wordsNamed(all, elevation ? "377.6" : "35").size(), 1u);
-    EXPECT_TRUE(wordsNamed(all, elevation ? "412.3" : "0.3").empty());
+    EXPECT_EQ(wordsNamed(all, elevation ? "412.3" : "0.3").size(), 1u);
     EXPECT_TRUE(wordsNamed(all, elevation ? "377.7" : "34.9").empty());
+    // Every measured depth is shown or named, once; nothing else is named.
+    std::size_t named = 0;
+    for (const double depth : measured) {
+      const std::string text = qv::numberToText(elevation ? std::round((412.6 - depth) * 100) / 100 : depth);
+      const std::string what = std::string(elevation ? "the elevation label" : "the depth label") + " \"" + text + "\"";
+      const auto times = std::count_if(notes[p].begin(), notes[p].end(),
+                                       [&](const std::string& n) { return n.find(what) != std::string::npos; });
+      named += static_cast<std::size_t>(times);
+      EXPECT_EQ(wordsNamed(all, text).size() + static_cast<std::size_t>(times), 1u) << text;
+    }
+    EXPECT_EQ(named, notes[p].size());
     // The bottom of a layer and the top of the thin layer below it share a depth: one label. The
-    // boundary at 5.1 gives way to the grid's label of 5 beside it.
+    // grid's label of 5 gives way to the boundary at 5.1 beside it, its tick still reading.
     EXPECT_EQ(wordsNamed(all, elevation ? "400.4" : "12.2").size(), 1u);
     EXPECT_LE(wordsNamed(all, elevation ? "400.3" : "12.3").size(), 1u);
-    EXPECT_EQ(wordsNamed(all, elevation ? "407.6" : "5").size(), 1u);
-    EXPECT_TRUE(wordsNamed(all, elevation ? "407.5" : "5.1").empty());
+    EXPECT_EQ(wordsNamed(all, elevation ? "407.5" : "5.1").size(), 1u);
+    EXPECT_TRUE(wordsNamed(all, elevation ? "407.6" : "5").empty());
   }
 }
 
@@ -467,11 +485,11 @@ TEST_F(ColumnFrame, LabelsReadAtTheirOwnDepths) {
     if (elevation) spec.ground = 409.1;
     const std::vector<PlacedWord> all = words(static_cast<int>(p) + 1);
     expectLabelsReadAtTheirDepths(all, render(static_cast<int>(p) + 1, kInkDpi), spec);
-    // Each boundary's label, but 0.3's and 34.45's: the labels of the page's top and last tick,
-    // just inside the lines, leave them no place nearer their own ticks.
+    // Each boundary's label, 0.3's and 34.45's too: the labels of the page's top and last tick,
+    // just inside the lines, are set smaller to leave them a place nearer their own ticks.
     for (const double depth : cases[p].measured) {
       const std::string text = qv::numberToText(elevation ? std::round((409.1 - depth) * 100) / 100 : depth);
-      EXPECT_EQ(wordsNamed(all, text).size(), depth == 0.3 || depth == 34.45 ? 0u : 1u) << text;
+      EXPECT_EQ(wordsNamed(all, text).size(), 1u) << text;
     }
   }
 }
@@ -526,8 +544,8 @@ TEST_F(ColumnFrame, LabelsReadAtTheMarkOfTicksTooCloseToTellApart) {
   // mark of three lines. The second boundary's label, crowded off its tick by the first's, must
   // not come to stand nearer the next tick than the top of that mark: it stands where it reads
   // at the mark, or is left out. Beside a minor tick, and beside a major one whose own label
-  // comes first; and a boundary less than two points below a major tick (ticks 15.6 points apart
-  // on a page of 37 ft), whose label must not push the tick's own off it.
+  // gives way to the measured depth's; and a boundary less than two points below a major tick
+  // (ticks 15.6 points apart on a page of 37 ft), whose label takes the tick's own place.
   struct Case {
     const char* name;
     std::vector<double> boundaries;
@@ -536,8 +554,8 @@ TEST_F(ColumnFrame, LabelsReadAtTheMarkOfTicksTooCloseToTellApart) {
   };
   const Case cases[] = {
       {"beside a minor tick", {11.93, 12.07}, 35, "11.93"},
-      {"beside a major tick", {24.93, 25.07}, 35, "25"},
-      {"under two points below a major tick", {25.11}, 37, "25"},
+      {"beside a major tick", {24.93, 25.07}, 35, "24.93"},
+      {"under two points below a major tick", {25.11}, 37, "25.11"},
   };
   for (const Case& c : cases) {
     log_.Layers.clear();
@@ -703,9 +721,9 @@ TEST_F(ColumnFrame, AGridLabelBesideItsShortTickKeepsItsPlaceBesideABoundaryOfIt
   // The narrow elevation column of the master template on A5: six figures fit beside a major tick
   // only drawn as a minor one. A boundary under two points above the tick at 40, whose five
   // figures fit beside a whole tick, and a sample's box beginning a few points below it, which
-  // reads as a tick: the two ticks print as one mark, and the grid's label stands beside it, read
-  // nearer its own tick than the boundary's. The boundary's tick, one with the grid's, runs no
-  // further into the column than the grid's, which its label's letters begin just past.
+  // reads as a tick: the two ticks print as one mark, and the boundary's label stands beside it,
+  // the grid's giving way to it. The boundary's tick, one with the grid's, runs no further into
+  // the column than the grid's, which the label's letters begin just past.
   constexpr double kScale = 0.686;
   log_.Header[LogData::kElevationHeader] = "508.29";
   for (const auto& [top, bottom] : {std::pair{"0", "39.89"}, {"39.89", "90"}}) {
@@ -730,7 +748,8 @@ TEST_F(ColumnFrame, AGridLabelBesideItsShortTickKeepsItsPlaceBesideABoundaryOfIt
   ScaleSpec spec{35, 70, 1, {39.89}, 508.29, xL, xR, true, std::nullopt, {40.2, 41.7}};
   spec.majorTick = 0.05 * kScale;
   const std::vector<PlacedWord> all = words();
-  for (const char* label : {"473.29", "468.29", "463.29", "438.29"}) EXPECT_EQ(wordsNamed(all, label).size(), 1u) << label;
+  for (const char* label : {"473.29", "468.4", "463.29", "438.29"}) EXPECT_EQ(wordsNamed(all, label).size(), 1u) << label;
+  EXPECT_TRUE(wordsNamed(all, "468.29").empty());
   expectLabelsReadAtTheirDepths(all, render(1, kInkDpi), spec);
   const PageRaster drawing(file_, 1, kInkDpi, PageRaster::Text::LeftOut);
   ASSERT_TRUE(drawing.ok()) << drawing.error();

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <map>
 #include <memory>
 #include <string>
@@ -270,10 +271,12 @@ TEST_F(WellPrinting, ALabelAndARemarkAtOneDepthStandApart) {
     }
 }
 
-// Labels a hair apart in a remarks column too narrow for either on one line: the first stands at
-// its depth and covers the second's across the whole room; the second stacks below it, its leader
-// running from its arrow's tail down the column's margin, rather than being left out.
-TEST_F(WellPrinting, LabelsAHairApartStackTheLaterBelowTiedByALeaderInTheMargin) {
+// Labels a hair apart in a remarks column too narrow for either on one line: at its size the
+// first would cover the second's depth across the whole room, and the second, pushed below it,
+// would stand nearer the first's depth than its own at 6 points. Set smaller, each stands in depth
+// order nearer its own depth than the other's, rather than being left out; any that no longer
+// meets its depth is tied to it by a leader.
+TEST_F(WellPrinting, LabelsAHairApartStandInDepthOrderEachNearerItsOwnDepth) {
   addPipe("1", "20");
   addLabel("3", "Grout, cement-bentonite", "pipe 1");
   addLabel("3.05", "Bentonite seal, hydrated chips", "pipe 1");
@@ -300,10 +303,16 @@ TEST_F(WellPrinting, LabelsAHairApartStackTheLaterBelowTiedByALeaderInTheMargin)
     for (const auto& b : all)
       if (&a != &b)
         EXPECT_FALSE(a.x1 < b.x2 && b.x1 < a.x2 && a.y1 < b.y2 && b.y1 < a.y2) << a.text << " over " << b.text;
-  // The leader runs down the margin between the column's line and the labels, from the second
-  // label's arrow at 5.05 in to beside its lines.
-  const auto r = render(1, 300);
-  EXPECT_GT(inkIn(r, 4.01, 2 + 3.08, 4.12, bentonite[0].y1), 10);
+  // Each label's lines, read at their middle, nearer its own arrow (5 in, 5.05 in) than the other's.
+  const double first = (grout[0].y1 + find("cement-bentonite")[0].y2) / 2, second = (bentonite[0].y1 + chips[0].y2) / 2;
+  EXPECT_LT(std::fabs(first - 5), std::fabs(first - 5.05));
+  EXPECT_LT(std::fabs(second - 5.05), std::fabs(second - 5));
+  // Where the second label's lines no longer reach its arrow, its leader runs down the margin
+  // between the column's line and the labels to beside its lines.
+  if (bentonite[0].y1 > 2 + 3.08) {
+    const auto r = render(1, 300);
+    EXPECT_GT(inkIn(r, 4.01, 2 + 3.08, 4.12, bentonite[0].y1), 10);
+  }
 }
 
 // A label in a remarks column too narrow for one of its words even at the smallest size, beside

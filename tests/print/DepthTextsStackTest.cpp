@@ -1,8 +1,11 @@
-// Crowded texts of a column stack before they are left out: a text with no place within about a
-// line of its depth takes the nearest free place a few lines off, tied to its depth by a leader,
-// in depth order; only a text with no free place between its neighbours is left out, by name. A
-// label of the scale's grid crowded off its tick goes without a word; a measured depth's is named.
+// Crowded texts of a column are set smaller, then stack before they are left out: a text with no
+// place within about a line of its depth takes the nearest free place a few lines off, tied to
+// its depth by a leader, in depth order, but never so far that it stands nearer another record of
+// its kind than its own; a text with no such place is left out, by name. A label of the scale's
+// grid crowded off its tick by a measured depth's label goes without a word; a measured depth's
+// is named.
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -70,26 +73,48 @@ void expectStackedInOrder(const Placing& p) {
   }
 }
 
-TEST(DepthTextsStack, CrowdedTextsStackAFewLinesOffWithLeadersRatherThanBeingLeftOut) {
-  // Six IDs a twentieth of an inch apart (a line of 8 points is nine hundredths), in an empty
-  // column: about a line of each depth holds only a few of them.
-  std::vector<DepthText> texts;
-  for (int n = 0; n < 6; ++n) texts.push_back(sampleID(n + 1, 5 + 0.05 * n));
-  const Placing p = place(texts, 1, 9);
-  EXPECT_TRUE(p.notes.empty()) << p.notes.front();
-  ASSERT_EQ(p.placed.size(), texts.size());
-  expectStackedInOrder(p);
-  int led = 0;
-  for (std::size_t i = 0; i < p.placed.size(); ++i) {
-    const PlacedDepthText& t = p.placed[i];
-    const double depth = 5 + 0.05 * static_cast<double>(i);
-    const bool meets = t.box.top <= depth && depth <= t.box.bottom;
-    EXPECT_EQ(t.leader, !meets) << i;
-    led += t.leader;
-    // A few lines of its depth at most.
-    EXPECT_LT(std::max(t.box.top - depth, depth - t.box.bottom), 5 * 9 * kPoint) << i;
+TEST(DepthTextsStack, CrowdedTextsAreSetSmallerAndStayNearerTheirOwnDepthThanAnyOther) {
+  // Six IDs down an empty column, closer than a line of 8 points (0.13 in): a tenth of an inch
+  // apart, set smaller each has a place beside its own depth; a twentieth apart, even 4 points
+  // (0.067 in) are taller than the room between two, and every other one is left out and named
+  // rather than pushed down the column beside the depths below.
+  struct Case {
+    const char* name;
+    double apart;
+    bool all;  // every one has a place
+  };
+  for (const Case& c : {Case{"a tenth of an inch apart", 0.1, true}, Case{"a twentieth apart", 0.05, false}}) {
+    SCOPED_TRACE(c.name);
+    std::vector<DepthText> texts;
+    std::vector<double> depths;
+    for (int n = 0; n < 6; ++n) {
+      depths.push_back(5 + c.apart * n);
+      texts.push_back(sampleID(n + 1, depths.back()));
+    }
+    const Placing p = place(texts, 1, 9);
+    EXPECT_EQ(p.placed.size() + p.notes.size(), texts.size());
+    EXPECT_EQ(p.notes.empty(), c.all);
+    if (c.all) ASSERT_EQ(p.placed.size(), texts.size());
+    else EXPECT_GE(p.placed.size(), 3u);
+    expectStackedInOrder(p);
+    // The texts kept, in depth order as placed: those the notes do not name.
+    std::vector<double> kept;
+    for (std::size_t n = 0; n < texts.size(); ++n)
+      if (std::none_of(p.notes.begin(), p.notes.end(),
+                       [&](const std::string& note) { return note.find('"' + texts[n].text + '"') != std::string::npos; }))
+        kept.push_back(depths[n]);
+    ASSERT_EQ(kept.size(), p.placed.size());
+    bool anySmaller = false;
+    for (std::size_t i = 0; i < p.placed.size(); ++i) {
+      const PlacedDepthText& t = p.placed[i];
+      const double middle = (t.box.top + t.box.bottom) / 2;
+      for (const double other : depths)
+        if (other != kept[i]) EXPECT_LT(std::fabs(middle - kept[i]), std::fabs(middle - other)) << i << " beside " << other;
+      EXPECT_GE(t.size, 4);
+      anySmaller = anySmaller || t.size < 8;
+    }
+    EXPECT_TRUE(anySmaller) << "set smaller to stay beside their depths";
   }
-  EXPECT_GT(led, 2);
 }
 
 TEST(DepthTextsStack, OnlyATextWithNoFreePlaceBetweenItsNeighboursIsLeftOutAndNamed) {
@@ -164,17 +189,19 @@ TEST(DepthTextsStack, AScaleLabelKeepsOffTheTicksDrawnIntoItsColumn) {
   // A label of the scale on its tick at 4 in, between ticks at 3.9 and 4.1, in a room from 1 in to
   // 1.5 in across which a tick from the other side line may run: one beside its figures leaves it
   // where it asked to stand; one through its line a little below its tick moves it up, no further
-  // than its own tick allows; one through its tick leaves it no place, and it is named.
+  // than its own tick allows; one through its tick leaves it no place at 8 points, and it is set
+  // smaller, beside the line, still nearer its own tick than the next.
   struct Case {
     const char* name;
     PageBox line;
     bool placed;
+    bool smaller = false;
   };
   const double half = 0.005;
   const Case cases[] = {
       {"beside its figures", {1.4, 4 - half, 1.5, 4 + half}, true},
       {"a little below its tick", {1, 4.05 - half, 1.5, 4.05 + half}, true},
-      {"through its tick", {1, 4 - half, 1.5, 4 + half}, false},
+      {"through its tick", {1, 4 - half, 1.5, 4 + half}, true, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -204,6 +231,11 @@ TEST(DepthTextsStack, AScaleLabelKeepsOffTheTicksDrawnIntoItsColumn) {
     if (!c.placed) continue;
     const PageBox& box = placed[0].box;
     EXPECT_TRUE(apart(box, c.line)) << box.top << " " << box.bottom;
+    EXPECT_EQ(placed[0].size < 8, c.smaller);
+    if (c.smaller) {
+      EXPECT_LT(std::fabs((box.top + box.bottom) / 2 - 4), 0.05) << "nearer its own tick than 3.9 or 4.1";
+      continue;
+    }
     EXPECT_LT(box.top, 4);
     EXPECT_GT(box.bottom, 4);
   }
@@ -243,11 +275,14 @@ TEST(DepthTextsStack, TheGridsFootLabelGoesBeforeABoundarysLabelNearerTheLine) {
   EXPECT_TRUE(notes.empty()) << notes.front();
 }
 
-TEST(DepthTextsStack, AThinLayerAtTheBandsTopKeepsItsTextAndTheNextLayersTextMovesDown) {
+TEST(DepthTextsStack, AThinLayersTextStaysInItsLayerOrIsNamedAndTheNextLayersKeepsToItsOwn) {
   // A layer a little over a tenth of an inch thick at the band's top, whose consistency takes two
-  // lines in a narrow column; the next layer, long and empty below its own consistency, begins
-  // just below it. There is no room above the thin layer's text: it keeps its place first, and
-  // the next layer's moves down into its own layer, both in depth order.
+  // lines in a narrow column at 8 points; the next layer, long and empty below its own
+  // consistency, begins just below it. Neither text may stand beside the other's layer: set
+  // smaller on one line, the thin layer's text stands inside its own layer; where even 4 points
+  // do not fit it there (a column that shrinks its texts into a layer too narrow for the words on
+  // one line), it is left out and named, never moved down beside the next layer. The next layer's
+  // text stands in its own layer either way.
   const auto consistency = [](const char* text, double top, double bottom, double width) {
     DepthText t;
     t.kind = DepthTextKind::Layer;
@@ -273,18 +308,26 @@ TEST(DepthTextsStack, AThinLayerAtTheBandsTopKeepsItsTextAndTheNextLayersTextMov
                                  consistency("Medium dense", 1.13, 3, c.width)};
     for (DepthText& t : texts)
       if (c.shrink) t.fitHeight = t.spanBottom - t.spanTop;
-    const Placing p = place(texts, 1, 9, {1.13});
-    EXPECT_TRUE(p.notes.empty()) << p.notes.front();
-    EXPECT_EQ(p.placed.size(), 2u);
-    if (p.placed.size() != 2u) continue;
+    Placing p = place(texts, 1, 9, {1.13});
+    std::sort(p.placed.begin(), p.placed.end(),
+              [](const PlacedDepthText& a, const PlacedDepthText& b) { return a.box.top < b.box.top; });
     expectStackedInOrder(p);
-    // Taller than its layer, the thin layer's text cannot stand across the boundary's line: it
-    // stands below it, tied to its layer by a leader, and the next layer's below it in that layer.
-    EXPECT_TRUE(p.placed[0].box.top < 1.13 - 0.25 * kPoint || p.placed[0].leader);
-    EXPECT_GE(p.placed[0].size, 4);
-    EXPECT_GT(p.placed[1].box.top, 1.13) << "the next layer's text stands in its own layer";
-    EXPECT_LT(p.placed[1].box.bottom, 3);
-    EXPECT_FALSE(p.placed[1].leader);
+    ASSERT_EQ(p.placed.size(), c.shrink ? 1u : 2u);
+    const PlacedDepthText& next = p.placed.back();
+    EXPECT_GT(next.box.top, 1.13) << "the next layer's text stands in its own layer";
+    EXPECT_LT(next.box.bottom, 3);
+    EXPECT_FALSE(next.leader);
+    if (c.shrink) {
+      ASSERT_EQ(p.notes.size(), 1u);
+      EXPECT_NE(p.notes[0].find("\"Very dense\""), std::string::npos) << p.notes[0];
+      continue;
+    }
+    EXPECT_TRUE(p.notes.empty()) << p.notes.front();
+    const PlacedDepthText& thin = p.placed.front();
+    EXPECT_GE(thin.box.top, 1);
+    EXPECT_LE(thin.box.bottom, 1.13 - 0.25 * kPoint) << "off the boundary's line, inside its layer";
+    EXPECT_LT(thin.size, 8);
+    EXPECT_GE(thin.size, 4);
   }
 }
 
@@ -331,9 +374,10 @@ TEST(DepthTextsStack, ARemarkCrowdedBetweenTheRemarkAboveAndAWellLabelBelowStand
   // remark of two lines a third of an inch above a remark of three lines, both centred on their
   // samples, and a well label of two small lines a hair below the second remark's sample top,
   // whose arrow runs from the well a point into the room. The label, set first at its depth,
-  // leaves the second remark no room below the first. Taking the nearest place below the arrow,
-  // the remark would push the label further than its few small lines reach: it stands above the
-  // arrow instead, the first remark stacking above it and the label keeping its arrow.
+  // leaves the second remark no room below the first. Above the arrow, the remark's first line
+  // would stand beside the first remark's sample, where a reader takes it for that sample's: it
+  // hangs below the arrow instead, its first line nearer its own sample, and the label, which no
+  // other label's depth bounds, stacks below it, tied to its arrow by a leader.
   const double room = 19.84 * kPoint, margin = 5.92 * kPoint;
   const auto remark = [&](const char* text, double top, double bottom) {
     DepthText t;
@@ -381,11 +425,13 @@ TEST(DepthTextsStack, ARemarkCrowdedBetweenTheRemarkAboveAndAWellLabelBelowStand
             [](const PlacedDepthText& a, const PlacedDepthText& b) { return a.box.top < b.box.top; });
   expectStackedInOrder(p);
   for (const PlacedDepthText& t : p.placed) EXPECT_TRUE(apart(t.box, arrow));
-  // The second remark meets its sample, and the label its arrow, neither led.
-  EXPECT_LE(p.placed[1].box.bottom, arrow.top);
-  EXPECT_GT(p.placed[1].box.bottom, texts[1].spanTop);
+  // The second remark meets its sample, its first line nearer it than the first remark's sample.
+  EXPECT_GE(p.placed[1].box.top, arrow.bottom);
+  EXPECT_LT(p.placed[1].box.top, texts[1].spanBottom);
+  EXPECT_GT(p.placed[1].box.top, (367.34 + 386.26) / 2 * kPoint - 3 * kPoint);
   EXPECT_FALSE(p.placed[1].leader);
-  EXPECT_LE(p.placed[2].box.top, label.depthY + 0.5 * kPoint);
+  EXPECT_TRUE(p.placed[2].leader);
+  EXPECT_GE(p.placed[2].box.top, p.placed[1].box.bottom);
 }
 
 TEST(DepthTextsStack, NoLeaderCrossesTheLettersOfATextTheColumnDrewItself) {

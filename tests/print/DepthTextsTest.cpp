@@ -107,15 +107,15 @@ TEST_F(DepthTextsOnThePage, ALayerBeginningJustAboveAPageBreakKeepsItsTextsInsid
     const int first = 2 * sheet + 1;
     expectInsideTheLines(words(first));
     expectInsideTheLines(words(first + 1));
-    // The clay's USCS symbol and consistency stand beside the break on the first page, moved
-    // up by at most a line, and at the top of the next, where the layer goes on.
+    // The clay's USCS symbol and consistency stand at the top of the next page, where the layer
+    // goes on. On the first page its sliver has no room for them even at 4 points, and they
+    // never stand above its top line, beside the sand: there they are left to the next page,
+    // without a note, as it shows them.
     for (const char* word : {"CL", "Stiff"}) {
       const std::vector<PlacedWord> first = wordsNamed(words(2 * sheet + 1), word);
-      ASSERT_EQ(first.size(), 1u) << word;
-      EXPECT_GT(first[0].yMin, kBottom - 0.3) << word;
-      // Not struck by the line the columns draw at the clay's top.
-      EXPECT_LT(first[0].yMax, yOf(std::stod(tops[sheet]), 0, 35)) << word;
+      for (const PlacedWord& w : first) EXPECT_GT(w.yMid(), yOf(std::stod(tops[sheet]), 0, 35)) << word;
       EXPECT_EQ(wordsNamed(words(2 * sheet + 2), word).size(), 1u) << word;
+      EXPECT_FALSE(noted(std::string("\"") + word + "\"")) << word;
     }
     // Its description is printed whole once, on one page or the other.
     for (const char* word : {"Lean", "stiff"}) {
@@ -310,19 +310,17 @@ TEST_F(DepthTextsOnThePage, ConsistenciesOfCloseBoundariesStandApartOrAreNamed) 
     SCOPED_TRACE(consistencies[k]);
     const std::string first = std::string(consistencies[k]).substr(0, std::string(consistencies[k]).find(' '));
     const std::vector<PlacedWord> found = wordsNamed(all, first);
-    // The thick layers above and below leave room for every one: the thin layers' texts stack
-    // above and below in depth order rather than being left out.
-    EXPECT_EQ(found.size(), 1u);
-    if (found.empty()) {
-      EXPECT_TRUE(noted(std::string("\"") + consistencies[k] + "\"")) << "left out without a note";
-      continue;
-    }
-    // Within about two lines of its layer: a crowded text stacks beside its neighbours, tied to
-    // its layer by a leader.
+    // The thick layers keep their texts. A thin layer's text stands in its own layer, set smaller,
+    // or is named: never beside the layer above or below, where a reader takes it for theirs.
+    const bool thin = k == 1 || k == 2;
+    EXPECT_EQ(found.size(), thin ? found.size() : 1u);
+    const bool named = noted(std::string("\"") + consistencies[k] + "\"");
+    EXPECT_NE(found.empty(), !named) << "shown, or named";
+    if (found.empty()) continue;
     const double layerTop = yOf(std::stod(tops[k]), 0, 35);
     const double layerBottom = yOf(k < 4 ? std::stod(tops[k + 1]) : 20, 0, 35);
-    EXPECT_GT(found[0].yMax, layerTop - 0.25);
-    EXPECT_LT(found[0].yMin, layerBottom + 0.25);
+    EXPECT_GT(found[0].yMid(), layerTop) << "beside its own layer";
+    EXPECT_LT(found[0].yMid(), layerBottom) << "beside its own layer";
   }
 }
 
@@ -426,9 +424,11 @@ TEST_F(DepthTextsOnThePage, ATextAHairOffItsDepthHasNoLeaderRunningBackIntoTheTe
   const double first = 5, second = first + line / 2 + 0.1 * point;
   qv::print::DepthTexts placer;
   placer.setBand(kTop, kBottom);
+  // Texts of two kinds, as a sample's remark and a well label below it in the remarks column:
+  // neither bounds the other's reach, and the first keeps its size.
   for (const auto& [depth, text] : {std::pair{first, "gypsy"}, {second, "B"}}) {
     qv::print::DepthText t;
-    t.kind = qv::print::DepthTextKind::Sample;
+    t.kind = depth == first ? qv::print::DepthTextKind::Sample : qv::print::DepthTextKind::Well;
     t.text = text;
     t.depthY = t.spanTop = t.spanBottom = depth;
     t.left = 1;
@@ -488,15 +488,17 @@ TEST_F(DepthTextsOnThePage, AValueOverTheGraphLaysItsGroundUnderNoOtherValue) {
 }
 
 }  // namespace
-TEST_F(DepthTextsOnThePage, AnElevationLabelTooWideForItsColumnEvenAtFourPointsIsLeftOut) {
+TEST_F(DepthTextsOnThePage, AnElevationLabelTooWideForItsColumnEvenAtFourPointsIsLeftOutButTheTopAndFoot) {
   // A ground at 23883.33: "23871.03" needs about a quarter inch at 4 points. In a column as
-  // narrow as the templates draw it the labels are left out; in a wide
-  // one they stand whole between the column's side lines.
+  // narrow as the templates draw it the labels are left out and named, but for the page's top and
+  // foot labels, which are shown all the same, cut at the column's side, and named as cut; in a
+  // wide one they stand whole between the column's side lines.
   struct Case {
     double width;
     bool fits;
   };
   const Case cases[] = {{0.3, false}, {0.8, true}};
+  std::vector<std::vector<std::string>> notes;
   log_.Header[LogData::kElevationHeader] = "23883.33";
   addLayer("0", "12.3", "Known (---)").ShowOnElevationColumn = "true";
   addLayer("12.3", "40", "Known (---)").ShowOnElevationColumn = "true";
@@ -506,19 +508,39 @@ TEST_F(DepthTextsOnThePage, AnElevationLabelTooWideForItsColumnEvenAtFourPointsI
     scale.MinorTicksPerMajor = "5";
     scale.DrawLeftTicksRight = "1";
     scale.DrawLeftLabels = "1";
+    notes_.clear();
     print(scale, 0, 35);
+    notes.push_back(notes_);
     nextPage();
   }
   finish();
   for (std::size_t p = 0; p < std::size(cases); ++p) {
     SCOPED_TRACE(cases[p].width);
-    const std::vector<PlacedWord> all = words(static_cast<int>(p) + 1);
+    const int page = static_cast<int>(p) + 1;
+    const std::vector<PlacedWord> all = words(page);
+    const double left = kOffset + 1, right = kOffset + 1 + cases[p].width;
+    const auto cut = [&](const std::string& w) { return !cases[p].fits && (w == "23883.33" || w == "23848.33"); };
     for (const PlacedWord& w : all) {
-      EXPECT_GE(w.xMin, kOffset + 1) << w.text;
-      EXPECT_LE(w.xMax, kOffset + 1 + cases[p].width) << w.text;
+      EXPECT_GE(w.xMin, left) << w.text;
+      if (!cut(w.text)) EXPECT_LE(w.xMax, right) << w.text;
     }
     EXPECT_EQ(wordsNamed(all, "23871.03").size(), cases[p].fits ? 1u : 0u);
     EXPECT_EQ(wordsNamed(all, "23873.33").size(), cases[p].fits ? 1u : 0u);
+    EXPECT_EQ(wordsNamed(all, "23883.33").size(), 1u);
+    EXPECT_EQ(wordsNamed(all, "23848.33").size(), 1u);
+    const auto named = [&](const char* label, const char* how) {
+      return std::count_if(notes[p].begin(), notes[p].end(), [&](const std::string& n) {
+        return n.find(std::string("the elevation label \"") + label + "\"") != std::string::npos &&
+               n.find(how) != std::string::npos;
+      });
+    };
+    EXPECT_EQ(named("23883.33", "cut at the side"), cases[p].fits ? 0 : 1);
+    EXPECT_EQ(named("23848.33", "cut at the side"), cases[p].fits ? 0 : 1);
+    EXPECT_EQ(named("23871.03", "left out"), cases[p].fits ? 0 : 1);
+    // Cut at the column's side: the page's ink stops at it.
+    const PageRaster page300 = render(page, 300);
+    ASSERT_TRUE(page300.ok()) << page300.error();
+    EXPECT_EQ(page300.count(right + 0.02, kTop, right + 0.3, kBottom, [](const Rgb& px) { return px.isDark(); }), 0);
   }
 }
 
@@ -625,8 +647,8 @@ TEST_F(DepthTextsOnThePage, ABoundaryJustBelowAnUnlabelledPageTopIsReadAgainstIt
 TEST_F(DepthTextsOnThePage, ABoundaryOnTheFirstLabelledTickIsNotReadAtTheTopLine) {
   // A page from 34.05 ft to 74 ft on 8 in, no tick at its top: the first tick, 35 ft (0.19 in
   // below the top line), is labelled, and a boundary at 34.94 ft prints as one mark with it. The
-  // boundary's label, crowded off the tick by the tick's own, finds no place above it nearer its
-  // tick than the top line, which a reader reads a label just under it at; it gives way.
+  // grid's label gives way to the measured depth's, which stands at the mark, read nearer its own
+  // tick than the top line, which a reader reads a label just under it at, and than the next.
   log_.Header[LogData::kElevationHeader] = "200";
   for (const auto& [top, bottom] : {std::pair{"30", "34.94"}, {"34.94", "80"}}) {
     Layer& layer = addLayer(top, bottom);
@@ -648,8 +670,10 @@ TEST_F(DepthTextsOnThePage, ABoundaryOnTheFirstLabelledTickIsNotReadAtTheTopLine
   const std::vector<PlacedWord> all = words(1);
   expectInsideTheLines(all);
   expectApart(all);
-  EXPECT_EQ(wordsNamed(all, "35").size(), 1u);
-  EXPECT_EQ(wordsNamed(all, "165").size(), 1u);
+  EXPECT_EQ(wordsNamed(all, "34.94").size(), 1u);
+  EXPECT_EQ(wordsNamed(all, "165.06").size(), 1u);
+  EXPECT_TRUE(wordsNamed(all, "35").empty());
+  EXPECT_TRUE(notes_.empty()) << notes_.front();
   const double top = yOf(34.05, 34.05, 74), own = yOf(34.94, 34.05, 74), next = yOf(36, 34.05, 74);
   for (const char* label : {"34.94", "165.06"})
     for (const PlacedWord& w : wordsNamed(all, label)) {

@@ -525,6 +525,12 @@ MadeLog makeLog(SeededDraw& draw, const PageDepths& pages, const Site& site, con
     const double printed = s * u.f;
     s = m.roundUp(s + u.out(printed < 20 ? 2.5 : 5));
   }
+  // A metric log may be sampled at less than a metre (a sample every 2.5 ft, in metres): crowded
+  // on the page where its texts are set smaller, above all on a landscape paper.
+  double underAMetre = 0;
+  if (style.extra && out && style.extra->chance(0.5))
+    underAMetre = style.extra->pick(std::vector<double>{0.76, 0.76, 0.6, 0.9});
+  if (underAMetre > 0) summary += "samples " + num(underAMetre, 2) + " m apart; ";
   while (!style.plain && s < depth - u.out(0.2)) {
     SampleRow row;
     row.top = s;
@@ -548,7 +554,7 @@ MadeLog makeLog(SeededDraw& draw, const PageDepths& pages, const Site& site, con
     const double length = lengthSub / (u.metricIn ? 100 : 12);
     const double gap = draw.real(0, 1);
     double next, crossed = 0;
-    const double regular = s + u.out(out ? 1.5 : (s < u.out(20) ? 2.5 : 5));
+    const double regular = s + u.out(underAMetre > 0 ? underAMetre : out ? 1.5 : (s < u.out(20) ? 2.5 : 5));
     if (gap < 0.12)
       next = s + u.out(out ? draw.real(0.1, 0.25) : draw.real(0.3, 0.8)), ++close;
     else if (gap < 0.22 && length > 0)
