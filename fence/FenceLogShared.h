@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "base/Dialogs.h"
 #include "model/MiscExtends.h"
@@ -61,5 +62,11 @@ inline double oneLineSize(veDAD& writer, const std::string& text, double room) {
   if (!(room > 0)) return writer.GetFontSize();
   return PDFExtends::ShrinkToFit(writer, room, 0, text, PDFExtends::TextLayout::OneLine).size;
 }
+
+// The text in lines no wider than the room at the writer's size, broken after hyphens and at
+// blanks (which are dropped), each line as full as it will go. A piece wider than the room by
+// itself stands on a line of its own, or (betweenLetters) is broken between its letters, so that
+// no line leaves the room.
+std::vector<std::string> brokenToWidth(veDAD& writer, const std::string& text, double room, bool betweenLetters);
 
 }  // namespace qv::fencelog

@@ -561,7 +561,7 @@ class Placing {
     noteBroken(c);
     if (!rest.empty() && t.hasNote())
       addJobNote("There was no room for all of " + t.noteText() + "; it is cut at the foot of the page.");
-    placed_.push_back({box, c.m->size, false});
+    placed_.push_back({box, c.m->size, false, {}});
   }
 
   // Where the text's top may stand: the scale's top and foot labels just inside their lines; any
@@ -834,7 +834,9 @@ class Placing {
     }
     noteBroken(c);
     if (t.drawWhenPlaced) t.drawWhenPlaced(pdf_, box);
-    placed_.push_back({box, c.m->size, s.hasLeader});
+    placed_.push_back({box, c.m->size, s.hasLeader, {}});
+    if (s.hasLeader) placed_.back().leaderLines.push_back(leaderBox(s));
+    if (s.hasElbow) placed_.back().leaderLines.push_back(elbowBox(s));
   }
 
   // A text with a word wider than its room is drawn cut at the room's sides, and named as cut: the

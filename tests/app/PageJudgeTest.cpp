@@ -119,7 +119,7 @@ TEST_F(PageJudgeFinds, AWhiteBoxOverAColumnLineBreaksTheLine) {
   EXPECT_EQ(after.faults.size(), before.faults.size() + 1) << joined(after.faults);
 }
 
-TEST_F(PageJudgeFinds, WordsOverWordsAreForgivenOnlyWhereTwoOverlappingStripsShareThePlot) {
+TEST_F(PageJudgeFinds, WordsOverWordsAreFaultsOnAFenceSheetWhereOverlappingStripsShareThePlotToo) {
   if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
   app().SetupFolders();
   const fs::path tplFile = appState().fTemplates / appState().masterTemplateName.front();
@@ -153,7 +153,49 @@ TEST_F(PageJudgeFinds, WordsOverWordsAreForgivenOnlyWhereTwoOverlappingStripsSha
   const DocumentFaults above = judgeDocument({"above the plot", abovePlot, true, {}, {}, frame, shared, {}, {}}, home.path());
   const DocumentFaults inside = judgeDocument({"in the strips", inStrips, true, {}, {}, frame, shared, {}, {}}, home.path());
   EXPECT_EQ(faultsWith(above, "\"Crossing\"").size(), 1u) << joined(above.faults);
-  EXPECT_TRUE(faultsWith(inside, "\"Crossing\"").empty()) << joined(inside.faults);
+  EXPECT_EQ(faultsWith(inside, "\"Crossing\"").size(), 1u) << joined(inside.faults);
+}
+
+TEST_F(PageJudgeFinds, AFenceTextOverAnotherStripsTextIsAFault) {
+  // Fifteen borings 0.4 in apart, each strip's columns over the next ones': the sheet as printed
+  // holds no word over another, and a strip's own text laid over a text of the strip beside it,
+  // where the two share the plot, is found.
+  if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
+  app().SetupFolders();
+  const fs::path tplFile = appState().fTemplates / appState().masterTemplateName.front();
+  const fs::path project = fs::path(QV_FIXTURES_DIR) / "pages" / "fence-fifteen-close-letter.qv4";
+  FenceSheetPrinted printed;
+  const fs::path pdf = printFenceSheet(project, tplFile, home.path() / "fence.pdf", dialogs, viewed, &printed);
+  ASSERT_FALSE(pdf.empty());
+  clsFileData data;
+  data.Open(readFile(project));
+  const Printed sheet = judgedFenceSheet("the fence", pdf, data, printed);
+  ASSERT_FALSE(sheet.shared.empty()) << "the borings 0.4 in apart are named as overlapping";
+  const DocumentFaults asPrinted = judgeDocument(sheet, home.path());
+  EXPECT_TRUE(faultsWith(asPrinted, "lie over each other").empty()) << joined(asPrinted.faults);
+
+  // A sample ID of one strip standing where two strips share the plot, with a USCS text of
+  // another strip laid over it.
+  const std::vector<PlacedWord> words = placedWords(pdf, 1);
+  const auto target = std::find_if(words.begin(), words.end(), [&](const PlacedWord& w) {
+    return w.text.rfind("S-", 0) == 0 && std::any_of(sheet.shared.begin(), sheet.shared.end(), [&](const PlotFrame& r) {
+             return w.xMid() > r.left && w.xMid() < r.right && w.yMid() > r.top && w.yMid() < r.bottom;
+           });
+  });
+  ASSERT_NE(target, words.end()) << "no sample ID where two strips share the plot";
+  Printed doctored = sheet;
+  doctored.pdf = overlaid(
+      pdf, 11, 8.5,
+      [&](veDAD& w) {
+        w.SetFont("Helvetica", 4, 0, 0);
+        w.DrawText(static_cast<float>(target->xMin), static_cast<float>(target->yMax - 0.01), "SW", 1);
+      },
+      home.path() / "text-over-text.pdf");
+  const DocumentFaults found = judgeDocument(doctored, home.path());
+  const std::vector<std::string> over = faultsWith(found, "lie over each other");
+  ASSERT_EQ(over.size(), 1u) << joined(found.faults);
+  EXPECT_NE(over[0].find("\"" + target->text + "\""), std::string::npos) << over[0];
+  EXPECT_NE(over[0].find("\"SW\""), std::string::npos) << over[0];
 }
 
 // The document with its drawing edited in qpdf's plain form: edit gets the page streams as text
