@@ -219,8 +219,8 @@ std::vector<clsFenceLog::Box> clsFenceLog::placeStripTexts(const PlacedStrip& st
   const std::size_t n = o.PrintLeft.size();
   std::vector<qv::print::DepthTexts> columns(2 * n);
   // A strip's title and headings may stand inside the plot, where its ground lies below the
-  // plot's top: the column texts keep off them, the other strips' as well as its own, and off the
-  // texts the strips before it set.
+  // plot's top: the column texts and their leaders keep off them, the other strips' as well as its
+  // own, and off the texts the strips before it set.
   std::vector<Box> above;
   for (const auto& [index, labels] : stripLabels) {
     if (labels.title.shown) above.push_back(labels.title.box);
@@ -228,7 +228,7 @@ std::vector<clsFenceLog::Box> clsFenceLog::placeStripTexts(const PlacedStrip& st
   }
   for (qv::print::DepthTexts& column : columns) {
     column.setBand(plotInside.top, plotInside.bottom);
-    for (const Box& b : above) column.keepOff(qv::print::PageBox{b.left, b.top, b.right, b.bottom});
+    for (const Box& b : above) column.keepOffText(qv::print::PageBox{b.left, b.top, b.right, b.bottom});
     for (const Box& b : setStripTexts) column.keepOffText(qv::print::PageBox{b.left, b.top, b.right, b.bottom});
     for (const auto& [index, boxes] : stripInks)
       if (index != strip.index)
