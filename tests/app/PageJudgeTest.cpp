@@ -66,6 +66,19 @@ class PageJudgeFinds : public AppFixture {
     EXPECT_EQ(nearer.size(), expected ? 1u : 0u) << joined(found.faults);
     if (expected && !nearer.empty()) EXPECT_NE(nearer[0].find("label \"" + text + "\""), std::string::npos) << nearer[0];
   }
+
+  // The fence sheet of a fixture project (tests/fixtures/pages), printed through the master
+  // template into fence.pdf, as the judge takes it; what the print said in printed.
+  Printed fenceSheetOf(const std::string& fixture, FenceSheetPrinted& printed) {
+    app().SetupFolders();
+    const fs::path tplFile = appState().fTemplates / appState().masterTemplateName.front();
+    const fs::path project = fs::path(QV_FIXTURES_DIR) / "pages" / (fixture + ".qv4");
+    const fs::path pdf = printFenceSheet(project, tplFile, home.path() / "fence.pdf", dialogs, viewed, &printed);
+    EXPECT_FALSE(pdf.empty()) << fixture;
+    clsFileData data;
+    data.Open(readFile(project));
+    return judgedFenceSheet("the fence", pdf, data, printed);
+  }
 };
 
 TEST_F(PageJudgeFinds, AWhiteBoxOverAColumnLineBreaksTheLine) {
@@ -121,15 +134,9 @@ TEST_F(PageJudgeFinds, AWhiteBoxOverAColumnLineBreaksTheLine) {
 
 TEST_F(PageJudgeFinds, WordsOverWordsAreFaultsOnAFenceSheetWhereOverlappingStripsShareThePlotToo) {
   if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
-  app().SetupFolders();
-  const fs::path tplFile = appState().fTemplates / appState().masterTemplateName.front();
-  const fs::path project = fs::path(QV_FIXTURES_DIR) / "pages" / "fence-close-borings.qv4";
   FenceSheetPrinted printed;
-  const fs::path pdf = printFenceSheet(project, tplFile, home.path() / "fence.pdf", dialogs, viewed, &printed);
-  ASSERT_FALSE(pdf.empty());
-  clsFileData data;
-  data.Open(readFile(project));
-  const Printed sheet = judgedFenceSheet("the fence", pdf, data, printed);
+  const Printed sheet = fenceSheetOf("fence-close-borings", printed);
+  const fs::path& pdf = sheet.pdf;
   const PlotFrame frame = sheet.frame;
   const std::vector<PlotFrame> shared = sheet.shared;
   ASSERT_EQ(shared.size(), 1u) << "the two borings 10 ft apart are named as overlapping";
@@ -161,15 +168,9 @@ TEST_F(PageJudgeFinds, AFenceTextOverAnotherStripsTextIsAFault) {
   // holds no word over another, and a strip's own text laid over a text of the strip beside it,
   // where the two share the plot, is found.
   if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
-  app().SetupFolders();
-  const fs::path tplFile = appState().fTemplates / appState().masterTemplateName.front();
-  const fs::path project = fs::path(QV_FIXTURES_DIR) / "pages" / "fence-fifteen-close-letter.qv4";
   FenceSheetPrinted printed;
-  const fs::path pdf = printFenceSheet(project, tplFile, home.path() / "fence.pdf", dialogs, viewed, &printed);
-  ASSERT_FALSE(pdf.empty());
-  clsFileData data;
-  data.Open(readFile(project));
-  const Printed sheet = judgedFenceSheet("the fence", pdf, data, printed);
+  const Printed sheet = fenceSheetOf("fence-fifteen-close-letter", printed);
+  const fs::path& pdf = sheet.pdf;
   ASSERT_FALSE(sheet.shared.empty()) << "the borings 0.4 in apart are named as overlapping";
   const DocumentFaults asPrinted = judgeDocument(sheet, home.path());
   EXPECT_TRUE(faultsWith(asPrinted, "lie over each other").empty()) << joined(asPrinted.faults);
@@ -301,15 +302,9 @@ TEST_F(PageJudgeFinds, AFenceTextLeftOutWithoutANoteOrHiddenByAClipIsLost) {
   // name a text, and nothing else.
   if (!pdfToolsAvailable() || !toolAvailable("gs") || !toolAvailable("fix-qdf"))
     GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
-  app().SetupFolders();
-  const fs::path tplFile = appState().fTemplates / appState().masterTemplateName.front();
-  const fs::path project = fs::path(QV_FIXTURES_DIR) / "pages" / "fence-strip-over-title.qv4";
   FenceSheetPrinted sheet;
-  const fs::path pdf = printFenceSheet(project, tplFile, home.path() / "fence.pdf", dialogs, viewed, &sheet);
-  ASSERT_FALSE(pdf.empty());
-  clsFileData data;
-  data.Open(readFile(project));
-  const Printed printed = judgedFenceSheet("the fence", pdf, data, sheet);
+  const Printed printed = fenceSheetOf("fence-strip-over-title", sheet);
+  const fs::path& pdf = printed.pdf;
   const DocumentFaults good = judgeDocument(printed, home.path());
   ASSERT_TRUE(good.faults.empty()) << joined(good.faults);
   EXPECT_GT(good.textsHeld, 50);
