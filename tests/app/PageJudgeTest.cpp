@@ -508,6 +508,62 @@ TEST_F(PageJudgeFinds, EachFenceTextIsReadAsItsOwn) {
   }
 }
 
+TEST_F(PageJudgeFinds, AFenceStripTextNearerAnotherRecordThanItsOwnIsAFault) {
+  // A strip's sample column of three samples, 0.2 in apart: S-1 and S-3 beside their boxes, S-2
+  // where each case sets it, with a leader to its own box where it stands off it. S-2 reads as
+  // its own while it stands nearer its own box than the others', a leader or not.
+  if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
+  const PlotFrame frame{1.5, 1.5, 10, 7};
+  const std::vector<std::pair<double, double>> boxes{{3.0, 3.1}, {3.3, 3.4}, {3.6, 3.7}};
+  constexpr double kX = 4, kMiddleToBaseline = 0.029;  // Arial at 6 pt: its words' boxes' middles
+  struct Case {
+    const char* where;
+    double y;  // the middle of S-2's word
+    bool fault;
+  };
+  const Case cases[] = {
+      {"on its box", 3.35, false},
+      {"below its box, nearer it than the next", 3.47, false},
+      {"above its box, nearer it than the one before", 3.23, false},
+      {"beside the next sample, a leader to its own", 3.64, true},
+      {"beside the sample before, a leader to its own", 3.1, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    const fs::path pdf = drawnPage(home.path() / "column.pdf", 11, 8.5, [&](veDAD& w) {
+      w.SetLineWidth(0.01f);
+      drawBox(w, frame.left, frame.top, frame.right, frame.bottom);
+      w.SetFont("Arial", 6, 0, 0);
+      const double ys[] = {3.05, c.y, 3.65};
+      for (int i = 0; i < 3; ++i)
+        w.DrawText(static_cast<float>(kX), static_cast<float>(ys[i] + kMiddleToBaseline), "S-" + std::to_string(i + 1), 1);
+      if (c.y > 3.4 || c.y < 3.3) {
+        const double from = c.y > 3.4 ? c.y - 0.04 : c.y + 0.04, to = c.y > 3.4 ? 3.4 : 3.3;
+        w.DrawLine(static_cast<float>(kX - 0.03), static_cast<float>(from), static_cast<float>(kX - 0.03),
+                   static_cast<float>(to), 0);
+      }
+    });
+    HeldFence held;
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+      HeldFenceText t;
+      t.what = "the sample ID";
+      t.text = "S-" + std::to_string(i + 1);
+      t.boring = "\"B-1\"";
+      t.inPlot = true;
+      t.where = {kX - 0.1, frame.top - 0.1, kX + 0.3, frame.bottom + 0.1};
+      t.y = (boxes[i].first + boxes[i].second) / 2;
+      t.record = boxes[i];
+      for (std::size_t j = 0; j < boxes.size(); ++j)
+        if (j != i) t.otherRecords.push_back(boxes[j]);
+      held.texts.push_back(t);
+    }
+    const DocumentFaults found = judgeDocument({"the sheet", pdf, true, {}, {}, frame, {}, {}, {}, held}, home.path());
+    const std::vector<std::string> nearer = faultsWith(found, " nearer the record at ");
+    ASSERT_EQ(nearer.size(), c.fault ? 1u : 0u) << joined(found.faults);
+    if (c.fault) EXPECT_EQ(nearer[0].rfind("the sheet: the sample ID \"S-2\" of boring \"B-1\" stands at ", 0), 0u) << nearer[0];
+  }
+}
+
 TEST_F(PageJudgeFinds, FenceTextsOfLikeWordsEachFindTheirOwn) {
   // In a strip's column, materials stacked down from their layers as the placer sets them: "GM",
   // "GW-GM" broken after its hyphen, "GW" and "GW-GM" again, each layer's height above its text,
