@@ -63,9 +63,11 @@ std::vector<clsFenceLog::Box> clsFenceLog::stripInk(const PlacedStrip& strip, do
   };
   if (!strip.log->Layers.empty()) add(strip.left, strip.right, frame.stripTop, bottom);
   for (std::size_t c = 0; c < 2 * o.PrintLeft.size(); ++c)
-    if (drawingColumn(columnKind(o, c))) {
+    if (const std::string kind = columnKind(o, c); drawingColumn(kind)) {
       const double left = c % 2 == 0 ? frame.leftColumn(c / 2) : frame.rightColumn(c / 2);
-      add(left, left + frame.dataWidth, top, bottom);
+      // A water mark reaches its size above and below its level.
+      const double mark = kind == "water" || kind == "groundwater" ? kWaterMark : 0;
+      add(left, left + frame.dataWidth, top - mark, bottom + mark);
     }
   for (const Arrow& a : blowGraphArrows(*strip.log, frame))
     for (const Box& b : arrowBoxes(a, 0)) add(b.left, b.right, b.top, b.bottom);
@@ -229,7 +231,8 @@ std::vector<clsFenceLog::Box> clsFenceLog::placeStripTexts(const PlacedStrip& st
   for (qv::print::DepthTexts& column : columns) {
     column.setBand(plotInside.top, plotInside.bottom);
     for (const Box& b : above) column.keepOffText(qv::print::PageBox{b.left, b.top, b.right, b.bottom});
-    for (const Box& b : setStripTexts) column.keepOffText(qv::print::PageBox{b.left, b.top, b.right, b.bottom});
+    for (const Box& b : setStripTexts)
+      column.keepOffText(qv::print::PageBox{b.left - kWordSpace, b.top, b.right + kWordSpace, b.bottom});
     for (const auto& [index, boxes] : stripInks)
       if (index != strip.index)
         for (const Box& b : boxes) column.keepOff(qv::print::PageBox{b.left, b.top, b.right, b.bottom});
@@ -415,7 +418,7 @@ void clsFenceLog::PrintWater(LogData& log, double x, double pageYScale, bool ign
   for (const auto& water : log.Water) {
     const double d = ConvertDepth(log, water->Depth, false);
     const double y = pageY(top, ground, d);
-    PDFExtends::drawwater(*pdf, x, y, water->WaterType, "", false, false, 0.15, 0, 0.05, 0.001);
+    PDFExtends::drawwater(*pdf, x, y, water->WaterType, "", false, false, 0.15, 0, kWaterMark, 0.001);
     yield();
   }
 }

@@ -389,6 +389,14 @@ std::vector<clsFenceLog::StripDrawing> clsFenceLog::stripDrawings(const std::vec
     drawings.push_back({{std::max(strip.drawnLeft, plotInside.left), std::max(top, plotInside.top),
                          std::min(strip.drawnRight, plotInside.right), std::min(bottom, plotInside.bottom)},
                         top > plotInside.bottom + line || bottom < plotInside.top - line});
+    // What it draws reaches past its columns' depths by a line's width, or a blow graph's arrow
+    // head above its ground.
+    Box& box = drawings.back().box;
+    if (const auto ink = stripInks.find(strip.index); ink != stripInks.end() && box.top < box.bottom)
+      for (const Box& b : ink->second) {
+        box.top = std::min(box.top, b.top);
+        box.bottom = std::max(box.bottom, b.bottom);
+      }
   }
   return drawings;
 }

@@ -49,6 +49,11 @@ constexpr double kRightGraphHead = 0.03;
 constexpr double kOnTheLine = 1e-9;
 // Room kept free on either side of a text inside its data column.
 constexpr double kColumnInset = 0.005;
+// The room a text keeps beside a text of another strip, across: closer, the two read as one
+// word ("SW-" and "50/0" as "SW-50/0").
+constexpr double kWordSpace = 0.02;
+// The size of a water level's mark: its triangle as high, its lines as far below its level.
+constexpr double kWaterMark = 0.05;
 // How far a grid line stops short of a text.
 constexpr double kGridClearance = 1.0 / 72;
 // The band of a line of text its letters take, in ems from the baseline: the capitals and tall
