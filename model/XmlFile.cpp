@@ -1,6 +1,7 @@
 #include "model/XmlFile.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 
 #include <functional>
@@ -8,6 +9,8 @@
 #include <system_error>
 
 #include "base/SafeFiles.h"
+#include "base/TextUtil.h"
+#include "pdf/PdfText.h"
 
 namespace qv {
 namespace {
@@ -136,6 +139,119 @@ bool nestedTooDeeply(const pugi::xml_document& doc) {
 const std::string kTooDeep =
     "elements are nested more than " + std::to_string(kDeepestNesting) + " deep, which no file of the program is";
 
+// The program reads and writes UTF-8 only, but files written by other programs may say in their
+// declaration that they are Windows-1252 or ISO-8859-1, one byte a character. Such a file is turned
+// into UTF-8 before it is parsed (ISO-8859-1 read as Windows-1252, as every browser does: its bytes
+// 0x80-0x9F are control characters nobody means), so that its "°" stays "°" and is saved as UTF-8.
+// A file in UTF-16 or UTF-32 (a byte order mark, or a first "<" of two or four bytes) is left to
+// pugixml, which reads those. Anything else must be UTF-8: bytes that are not are refused, since
+// read as they are they would be written back as a file no XML reader takes.
+enum class ByteForm { Utf8, SingleByte, Wide };
+
+bool startsWith(std::string_view bytes, std::string_view prefix) { return bytes.substr(0, prefix.size()) == prefix; }
+bool isXmlBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+ByteForm byteFormOf(std::string_view bytes, std::string& declared) {
+  using namespace std::string_view_literals;
+  if (startsWith(bytes, "\xEF\xBB\xBF"sv)) return ByteForm::Utf8;
+  if (startsWith(bytes, "\xFE\xFF"sv) || startsWith(bytes, "\xFF\xFE"sv) || startsWith(bytes, "\0\0\xFE\xFF"sv) ||
+      startsWith(bytes, "<\0"sv) || startsWith(bytes, "\0<"sv) || startsWith(bytes, "\0\0\0<"sv))
+    return ByteForm::Wide;
+  if (!startsWith(bytes, "<?xml"sv) || bytes.size() < 6 || !isXmlBlank(bytes[5])) return ByteForm::Utf8;
+  std::string_view decl = bytes.substr(0, bytes.find("?>"));
+  std::size_t at = decl.find("encoding");
+  if (at == std::string_view::npos) return ByteForm::Utf8;
+  std::size_t i = at + 8;
+  auto blanks = [&] {
+    while (i < decl.size() && isXmlBlank(decl[i])) ++i;
+  };
+  blanks();
+  if (i >= decl.size() || decl[i] != '=') return ByteForm::Utf8;
+  ++i;
+  blanks();
+  if (i >= decl.size() || (decl[i] != '"' && decl[i] != '\'')) return ByteForm::Utf8;
+  std::size_t end = decl.find(decl[i], i + 1);
+  if (end == std::string_view::npos) return ByteForm::Utf8;
+  declared = std::string(decl.substr(i + 1, end - i - 1));
+  for (const char* name : {"windows-1252", "cp1252", "x-cp1252", "iso-8859-1", "iso8859-1", "iso_8859-1", "latin1",
+                           "latin-1", "l1"})
+    if (equalsIgnoreCase(declared, name)) return ByteForm::SingleByte;
+  return ByteForm::Utf8;
+}
+
+// Where the bytes stop being UTF-8 (overlong forms, surrogates and code points past U+10FFFF
+// included), or npos.
+std::size_t firstNonUtf8Byte(std::string_view bytes) {
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+  const std::size_t n = bytes.size();
+  std::size_t i = 0;
+  while (i < n) {
+    // Project files are mostly ASCII: eight bytes at a time while no byte has its high bit.
+    std::uint64_t eight = 0;
+    while (i + 8 <= n && (std::memcpy(&eight, p + i, 8), (eight & 0x8080808080808080ull) == 0)) i += 8;
+    if (i >= n) break;
+    const unsigned char c = p[i];
+    if (c < 0x80) {
+      ++i;
+      continue;
+    }
+    std::size_t len = c >= 0xC2 && c <= 0xDF ? 2 : c >= 0xE0 && c <= 0xEF ? 3 : c >= 0xF0 && c <= 0xF4 ? 4 : 0;
+    if (len == 0 || i + len > n) return i;
+    unsigned char lo = 0x80, hi = 0xBF;
+    if (c == 0xE0) lo = 0xA0;
+    if (c == 0xED) hi = 0x9F;
+    if (c == 0xF0) lo = 0x90;
+    if (c == 0xF4) hi = 0x8F;
+    if (p[i + 1] < lo || p[i + 1] > hi) return i;
+    for (std::size_t k = 2; k < len; ++k)
+      if ((p[i + k] & 0xC0) != 0x80) return i;
+    i += len;
+  }
+  return std::string_view::npos;
+}
+
+std::string singleByteAsUtf8(std::string_view bytes) {
+  std::string out;
+  out.reserve(bytes.size() + bytes.size() / 8);
+  for (char ch : bytes) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (c < 0x80)
+      out += ch;
+    else
+      out += encodeUtf8(winAnsiCodePoint(c));
+  }
+  return out;
+}
+
+// The bytes to parse, and how pugixml is to read them: UTF-8 unless they are UTF-16 or UTF-32.
+// notReadable begins the message of a refusal ("The file "…" is not a readable XML file").
+struct ParseInput {
+  std::string converted;  // holds a single-byte file's text turned into UTF-8
+  pugi::xml_encoding encoding = pugi::encoding_utf8;
+  bool isConverted = false;
+};
+
+ParseInput parseInputOf(std::string_view bytes, const std::string& notReadable) {
+  ParseInput input;
+  std::string declared;
+  switch (byteFormOf(bytes, declared)) {
+    case ByteForm::Wide:
+      input.encoding = pugi::encoding_auto;
+      break;
+    case ByteForm::SingleByte:
+      input.converted = singleByteAsUtf8(bytes);
+      input.isConverted = true;
+      break;
+    case ByteForm::Utf8:
+      if (std::size_t bad = firstNonUtf8Byte(bytes); bad != std::string_view::npos)
+        throw XmlReadError(notReadable + ": its text is not UTF-8" +
+                           (declared.empty() ? std::string() : ", which its declaration names as \"" + declared + "\"") +
+                           " (at byte " + std::to_string(bad) + ").");
+      break;
+  }
+  return input;
+}
+
 }  // namespace
 
 void loadXmlFile(pugi::xml_document& doc, const std::filesystem::path& file, bool keepComments) {
@@ -159,8 +275,21 @@ void loadXmlFile(pugi::xml_document& doc, const std::filesystem::path& file, boo
     if (buffer) pugi::get_memory_deallocation_function()(buffer);
     throw XmlReadError("The file \"" + file.string() + "\" could not be read: it does not fit in memory.");
   }
-  pugi::xml_parse_result result =
-      doc.load_buffer_inplace_own(buffer, size, xmlParseOptions() | (keepComments ? pugi::parse_comments : 0u));
+  const unsigned int options = xmlParseOptions() | (keepComments ? pugi::parse_comments : 0u);
+  ParseInput input;
+  try {
+    input = parseInputOf(std::string_view(buffer, size), "The file \"" + file.string() + "\" is not a readable XML file");
+  } catch (...) {
+    pugi::get_memory_deallocation_function()(buffer);
+    throw;
+  }
+  pugi::xml_parse_result result;
+  if (input.isConverted) {
+    pugi::get_memory_deallocation_function()(buffer);
+    result = doc.load_buffer(input.converted.data(), input.converted.size(), options, pugi::encoding_utf8);
+  } else {
+    result = doc.load_buffer_inplace_own(buffer, size, options, input.encoding);
+  }
   if (result.status == pugi::status_io_error || result.status == pugi::status_out_of_memory)
     throw XmlReadError("The file \"" + file.string() + "\" could not be read.");
   if (!result)
@@ -174,8 +303,11 @@ void loadXmlFile(pugi::xml_document& doc, const std::filesystem::path& file, boo
 
 void loadXmlText(pugi::xml_document& doc, std::string_view text, bool keepComments) {
   doc.reset();
-  pugi::xml_parse_result result =
-      doc.load_buffer(text.data(), text.size(), xmlParseOptions() | (keepComments ? pugi::parse_comments : 0u));
+  const ParseInput input = parseInputOf(text, "The text is not readable XML");
+  const std::string_view bytes = input.isConverted ? std::string_view(input.converted) : text;
+  pugi::xml_parse_result result = doc.load_buffer(bytes.data(), bytes.size(),
+                                                  xmlParseOptions() | (keepComments ? pugi::parse_comments : 0u),
+                                                  input.encoding);
   if (!result) throw XmlReadError("The text is not readable XML: " + describe(result));
   if (!doc.document_element()) throw XmlReadError("The text holds no XML element.");
   if (nestedTooDeeply(doc)) {

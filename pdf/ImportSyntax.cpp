@@ -179,6 +179,78 @@ std::vector<ReferenceSpan> findReferences(std::string_view text) {
   return found;
 }
 
+std::size_t findDictionaryKey(std::string_view text, std::string_view key, std::size_t from) {
+  auto sameName = [&](std::string_view name) {
+    if (name.size() != key.size()) return false;
+    for (std::size_t i = 0; i < key.size(); ++i) {
+      auto lower = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; };
+      if (lower(static_cast<unsigned char>(name[i])) != lower(static_cast<unsigned char>(key[i]))) return false;
+    }
+    return true;
+  };
+  // Containers open around the token (the dictionary itself is the first); in the dictionary,
+  // whether a key comes next, and how much of an "n g R" value has been read.
+  int open = 0;
+  bool opened = false, closed = false, keyNext = true;
+  int numbers = 0;
+  std::size_t found = std::string_view::npos;
+  auto done = [&] { return closed || found != std::string_view::npos; };
+  // One whole value read at the dictionary's own level: a key comes next.
+  auto valueRead = [&] {
+    keyNext = true;
+    numbers = 0;
+  };
+  walkTokens(
+      text,
+      [&](std::size_t, std::size_t, const std::string&) {
+        if (!done() && opened && open == 1) valueRead();
+      },
+      [&](std::size_t begin, std::size_t end) {
+        if (done()) return;
+        const std::string_view token = text.substr(begin, end - begin);
+        const bool opens = token == "<<" || token == "[", closes = token == ">>" || token == "]";
+        if (!opened) {
+          // Before the dictionary (an object's number, "trailer") nothing counts.
+          if (token == "<<" && open == 0) opened = true;
+          if (opens) ++open;
+          if (closes && open > 0) --open;
+          return;
+        }
+        if (open == 1 && numbers > 0) {
+          // A number value may go on as a reference: "12 0 R".
+          if (numbers == 1 && isUnsignedInteger(token)) {
+            numbers = 2;
+            return;
+          }
+          const bool reference = numbers == 2 && (token == "R" || token == "r");
+          valueRead();
+          if (reference) return;
+        }
+        if (opens) {
+          ++open;
+          return;
+        }
+        if (closes) {
+          if (--open == 0) closed = true;
+          if (open == 1) valueRead();
+          return;
+        }
+        if (open != 1) return;
+        if (keyNext) {
+          if (token[0] == '/') {
+            if (begin >= from && sameName(token.substr(1))) found = begin;
+            keyNext = false;
+          }
+          return;
+        }
+        if (isUnsignedInteger(token))
+          numbers = 1;
+        else
+          valueRead();
+      });
+  return found;
+}
+
 std::string transformStrings(std::string_view text, const std::function<std::string(const std::string&)>& transform) {
   static constexpr char kHex[] = "0123456789ABCDEF";
   std::string out;

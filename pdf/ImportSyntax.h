@@ -26,6 +26,13 @@ struct ReferenceSpan {
 // and the white space between the parts, in the order they stand.
 std::vector<ReferenceSpan> findReferences(std::string_view text);
 
+// Where the first dictionary of text (an object's, a trailer's) holds the key (its name without
+// the slash, matched whole and without regard to case): the position of the key's "/" at or
+// after from, or npos. Only the dictionary's own keys count: not a name inside one of its values
+// (a nested dictionary, an array, a string), nor a name that is itself a value (/Type /Font), nor
+// a longer name that begins with the key.
+std::size_t findDictionaryKey(std::string_view text, std::string_view key, std::size_t from = 0);
+
 // The bytes a literal string stands for; text starts just behind its "(", and end receives the
 // position just behind the closing ")" (the text's length when it is not closed).
 std::string decodeLiteralString(std::string_view text, std::size_t start, std::size_t& end);

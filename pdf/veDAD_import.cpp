@@ -142,6 +142,8 @@ std::int64_t veDAD::GetInfo(const std::string& FileName, std::string& Title, std
     std::int64_t root = 0, info = 0;
     if (offset >= 0) file.Encrypted = zzPrsReadXREF(offset, root, info);
     if (file.Encrypted) {
+      // The caller is told why nothing can be read, in the flag as in the error record.
+      Encrypted = true;
       return giveUp("The PDF file " + quoted(FileName) + " is encrypted; pages of an encrypted file cannot be placed.");
     }
     if (info > 0) {

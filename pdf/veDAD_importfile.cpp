@@ -232,17 +232,7 @@ bool veDAD::zzPrsFindObj(std::int64_t number, bool wantStream, ImportObject& obj
   }
   if (zzPrsSeekToken("DecodeParms", 1)) object.decodeParms = zzPrsReadValue(false);
 
-  // "/Length" followed by white space: /Length1 and its kin of font files are other keys.
-  std::int64_t from = 1;
-  bool found = false;
-  while (zzPrsSeekToken("Length", from)) {
-    if (isWhite(CodeCursor <= static_cast<std::int64_t>(CodeBuffer.size()) ? static_cast<unsigned char>(CodeBuffer[CodeCursor - 1]) : -1)) {
-      found = true;
-      break;
-    }
-    from = CodeCursor;
-  }
-  if (!found) return true;
+  if (!zzPrsSeekToken("Length", 1)) return true;
   zzPrsSkipDummy();
   object.lengthBegin = static_cast<std::size_t>(CodeCursor - 1);
   const std::int64_t numberPosition = CodeCursor;

@@ -7,6 +7,7 @@
 
 #include "base/NumberText.h"
 #include "base/TextUtil.h"
+#include "pdf/ImportSyntax.h"
 #include "pdf/veDAD.h"
 
 namespace {
@@ -74,22 +75,19 @@ void veDAD::zzPrsSkipDummy() {
   while (CodeCursor >= 1 && CodeCursor <= n && isBlank(static_cast<unsigned char>(CodeBuffer[CodeCursor - 1]))) ++CodeCursor;
 }
 
+// Only the dictionary's own keys are found, by their whole name: a page's /Type is not taken from
+// a /Group or /Resources dictionary written before it (as tools that sort their keys write them),
+// nor /Length from /Length1. A key given with a trailing blank ("Length ") leaves the cursor
+// behind that blank, as before.
 bool veDAD::zzPrsSeekToken(std::string_view key, std::int64_t start) {
   if (start == 0) start = CodeCursor;
-  const auto n = static_cast<std::int64_t>(CodeBuffer.size());
-  const auto k = static_cast<std::int64_t>(key.size());
   if (start < 1) start = 1;
-  for (std::int64_t p = start; p + k <= n; ++p) {
-    if (CodeBuffer[p - 1] != '/') continue;
-    bool same = true;
-    for (std::int64_t i = 0; i < k && same; ++i)
-      same = lower(static_cast<unsigned char>(CodeBuffer[p + i])) == lower(static_cast<unsigned char>(key[i]));
-    if (same) {
-      CodeCursor = p + k + 1;
-      return true;
-    }
-  }
-  return false;
+  std::string_view name = key;
+  while (!name.empty() && isBlank(static_cast<unsigned char>(name.back()))) name.remove_suffix(1);
+  const std::size_t slash = qv::findDictionaryKey(CodeBuffer, name, static_cast<std::size_t>(start - 1));
+  if (slash == std::string_view::npos) return false;
+  CodeCursor = static_cast<std::int64_t>(slash) + 1 + static_cast<std::int64_t>(key.size()) + 1;
+  return true;
 }
 
 double veDAD::zzPrsReadNum() {

@@ -10,14 +10,17 @@ void zzToASCIIHex(std::vector<std::uint8_t>& data, std::int64_t& lastIndex) {
   if (lastIndex < -1 || lastIndex >= static_cast<std::int64_t>(data.size())) {
     throw std::out_of_range("stream end beyond its data");
   }
-  std::vector<std::uint8_t> out(static_cast<std::size_t>(2 * (lastIndex + 1)));
+  // The digits end with ">", the filter's end-of-data mark: readers that stop on a damaged stream
+  // take a stream without it for one cut short.
+  std::vector<std::uint8_t> out(static_cast<std::size_t>(2 * (lastIndex + 1) + 1));
   const std::uint8_t* const in = data.data();
   std::uint8_t* const o = out.data();
   for (std::int64_t i = 0; i <= lastIndex; ++i) {
     o[2 * i] = static_cast<std::uint8_t>(kDigits[in[i] >> 4]);
     o[2 * i + 1] = static_cast<std::uint8_t>(kDigits[in[i] & 15]);
   }
-  lastIndex = 2 * lastIndex + 1;
+  o[2 * (lastIndex + 1)] = '>';
+  lastIndex = 2 * lastIndex + 2;
   data = std::move(out);
 }
 

@@ -1,4 +1,4 @@
-// The ASCIIHexDecode stream encoder: two upper-case hexadecimal digits a byte, nothing else.
+// The ASCIIHexDecode stream encoder: two upper-case hexadecimal digits a byte and the end mark ">".
 #pragma once
 
 #include <cstdint>

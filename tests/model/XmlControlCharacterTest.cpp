@@ -43,5 +43,44 @@ TEST(XmlFile, ControlCharactersBecomeBlanksSoStrictReadersAcceptTheFile) {
   EXPECT_EQ(std::string(back.child("Document").child("Long").text().get()), expectedLong);
 }
 
+// Only text that is UTF-8 is read as it stands; where a byte is not, the refusal says where.
+TEST(XmlFile, TextThatIsNotUtf8IsRefusedAtItsFirstWrongByte) {
+  struct Case {
+    const char* name;
+    std::string value;
+    long wrongAt;  // from the start of the value; -1: read
+  };
+  const Case cases[] = {
+      {"ASCII past eight bytes", "abcdefghijklmnop", -1},
+      {"two, three and four bytes", "\u00B0 \u20AC \U0001F600", -1},
+      {"the last code point", "\U0010FFFF", -1},
+      {"a Latin-1 byte after ASCII", "abcdefghijk\xB0", 11},
+      {"an overlong slash", "\xC0\xAF", 0},
+      {"an overlong three-byte form", "ab\xE0\x80\xAF", 2},
+      {"a surrogate", "\xED\xA0\x80", 0},
+      {"past the last code point", "\xF4\x90\x80\x80", 0},
+      {"a sequence cut short", "x\xE2\x82", 1},
+      {"a continuation byte alone", "\x80", 0},
+  };
+  const std::string before = "<a v=\"";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    pugi::xml_document doc;
+    const std::string text = before + c.value + "\"/>";
+    if (c.wrongAt < 0) {
+      loadXmlText(doc, text);
+      EXPECT_EQ(std::string(doc.document_element().attribute("v").value()), c.value);
+      continue;
+    }
+    try {
+      loadXmlText(doc, text);
+      ADD_FAILURE() << "read";
+    } catch (const XmlReadError& e) {
+      EXPECT_EQ(std::string(e.what()), "The text is not readable XML: its text is not UTF-8 (at byte " +
+                                           std::to_string(before.size() + c.wrongAt) + ").");
+    }
+  }
+}
+
 }  // namespace
 }  // namespace qv

@@ -547,3 +547,66 @@ TEST_F(FileDataTest, SavingThroughALinkWritesTheLinkedFile) {
   EXPECT_NE(readFile(real).find("through the link"), std::string::npos);
   EXPECT_EQ(fs::read_symlink(folder / "site.qv4"), real);
 }
+
+// Files other programs wrote in Windows-1252 or ISO-8859-1 say so in their declaration: their
+// single-byte "°" reads as "°" and is saved as UTF-8 that every XML reader takes. Bytes that are
+// not UTF-8 in a file that does not say so are refused, naming the file, and the file is kept.
+TEST_F(FileDataTest, SingleByteFilesAreReadAsDeclaredAndSavedAsUtf8) {
+  const std::string body =
+      "<Document Title=\"Quorvix\" Version=\"4\"><Dataset Label=\"B-1 \xB0\"><Soil_Layers>"
+      "<Data Top=\"0\" Bottom=\"3.5\" Description=\"Caf\xE9 fill, 10\xB5m \x80\"/></Soil_Layers></Dataset><fence/></Document>";
+  struct Case {
+    const char* name;
+    std::string bytes;
+    bool read;
+  };
+  const Case cases[] = {
+      {"windows-1252.qv4", "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\n" + body, true},
+      {"latin1.qv4", "<?xml version='1.0' encoding = 'ISO-8859-1' standalone='yes'?>\r\n" + body, true},
+      {"undeclared.qv4", "<?xml version=\"1.0\"?>\n" + body, false},
+      {"no-declaration.qv4", body, false},
+      {"says-utf8.qv4", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + body, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    writeFile(folder / c.name, c.bytes);
+    const auto before = snapshot(folder);
+    clsFileData data;
+    if (!c.read) {
+      try {
+        data.Open(folder / c.name);
+        ADD_FAILURE() << "read";
+      } catch (const qv::XmlReadError& e) {
+        const std::string message = e.what();
+        EXPECT_NE(message.find(c.name), std::string::npos) << message;
+        EXPECT_NE(message.find("not UTF-8"), std::string::npos) << message;
+      }
+      EXPECT_EQ(snapshot(folder), before);
+      continue;
+    }
+    data.Open(folder / c.name);
+    ASSERT_EQ(data.Logs.size(), 1u);
+    EXPECT_EQ(data.Logs[0]->Label, "B-1 \u00B0");
+    ASSERT_EQ(data.Logs[0]->Layers.size(), 1u);
+    const fs::path saved = folder / (std::string("saved-") + c.name);
+    data.Save(saved);
+    if (qv::test::toolAvailable("xmllint")) {
+      const auto lint = qv::test::runCommand("xmllint --noout " + qv::test::shellQuote(saved.string()) + " 2>&1");
+      EXPECT_EQ(lint.exitCode, 0) << lint.output;
+    }
+    if (!qv::test::toolAvailable("python3")) continue;
+    const auto python = qv::test::runCommand(
+        "python3 -c 'import sys, xml.etree.ElementTree as E; r = E.parse(sys.argv[1]).getroot(); d = r.find(\"Dataset\"); "
+        "sys.stdout.buffer.write((d.get(\"Label\") + \"|\" + d.find(\"Soil_Layers/Data\").get(\"Description\")).encode(\"utf-8\"))' " +
+        qv::test::shellQuote(saved.string()));
+    EXPECT_EQ(python.exitCode, 0) << python.output;
+    EXPECT_EQ(python.output, "B-1 \u00B0|Caf\u00E9 fill, 10\u00B5m \u20AC");
+  }
+  // A UTF-8 file, with or without its byte order mark, reads as it did.
+  writeFile(folder / "bom.qv4", "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"utf-8\"?>" +
+                                    std::string(project("4", "<Dataset Label=\"B-1 \u00B0\"/>")));
+  clsFileData bom;
+  bom.Open(folder / "bom.qv4");
+  ASSERT_EQ(bom.Logs.size(), 1u);
+  EXPECT_EQ(bom.Logs[0]->Label, "B-1 \u00B0");
+}

@@ -92,14 +92,41 @@ TEST(ImportReader, Values) {
     EXPECT_EQ(w.zzPrsReadValue(false), c.value) << c.text;
     EXPECT_EQ(w.CodeCursor, c.cursor) << c.text;
   }
-  w.zzPrsInitBuffer("<< /Types /T /Type /Page >>");
-  EXPECT_TRUE(w.zzPrsSeekToken("Type", 1));
-  EXPECT_EQ(w.zzPrsReadValue(false), "");
-  w.zzPrsInitBuffer("<< /type /page >>");
-  EXPECT_TRUE(w.zzPrsSeekToken("Type", 1));
-  w.zzPrsInitBuffer("<< /Length1 100 /Length 200 >>");
-  EXPECT_TRUE(w.zzPrsSeekToken("Length ", 1));
-  EXPECT_EQ(w.zzPrsReadValue(false), "200");
+  // Keys are the dictionary's own, by their whole name: not a longer name, a name that is a
+  // value, or a key of a nested dictionary, an array or a string.
+  struct Seek {
+    const char* text;
+    const char* key;
+    const char* value;  // nullptr: not found
+  };
+  const Seek seeks[] = {
+      {"<< /Types /T /Type /Page >>", "Type", "/Page"},
+      {"<< /type /page >>", "Type", "/page"},
+      {"<< /Length1 100 /Length 200 >>", "Length ", "200"},
+      {"<< /Length1 100 /Length 200 >>", "Length", "200"},
+      {"<< /Group << /S /Transparency /Type /Group >> /Type /Page >>", "Type", "/Page"},
+      {"<< /Resources << /Font << /F1 << /Type /Font >> >> >> /Type/Page >>", "Type", "/Page"},
+      {"<< /S /Type /Type /Page >>", "Type", "/Page"},
+      {"<< /P 12 0 R /Type /Page >>", "Type", "/Page"},
+      {"<< /W -3.5 /N 7 /Type /Page >>", "Type", "/Page"},
+      {"<< /A [/Type /X] /B (/Type) /C <54> /Type /Page >>", "Type", "/Page"},
+      {"12 0 obj\n<</Kids[3 0 R]/Count 1>>", "Kids", "[3 0 R]"},
+      {"trailer\n<< /Size 6 /Root 1 0 R >>\nstartxref", "Root", "1 0 R"},
+      {"<< /Group << /Type /Group >> >>", "Type", nullptr},
+      {"<< /Types /Page >>", "Type", nullptr},
+      {"<< /A 1 >> /Type /Page", "Type", nullptr},
+  };
+  for (const Seek& s : seeks) {
+    SCOPED_TRACE(std::string(s.text) + " / " + s.key);
+    w.zzPrsInitBuffer(s.text);
+    w.CodeCursor = 3;
+    ASSERT_EQ(w.zzPrsSeekToken(s.key, 1), s.value != nullptr);
+    if (s.value) {
+      EXPECT_EQ(w.zzPrsReadValue(false), s.value);
+    } else {
+      EXPECT_EQ(w.CodeCursor, 3);
+    }
+  }
   w.CodeCursor = 5;
   EXPECT_FALSE(w.zzPrsSeekToken("Missing", 1));
   EXPECT_FALSE(w.zzPrsSeekToken("Length", 100));
@@ -260,8 +287,8 @@ TEST(ImportReader, ObjectTexts) {
 TEST(ImportReader, PageTreeOrder) {
   TempDir dir;
   // Root: a page, a Pages node with two pages, a page; a node listed twice is walked once; a
-  // child without /Type and one of another type are passed over; an inline dictionary's /Type
-  // written first decides.
+  // child without /Type and one of another type are passed over; the page's own /Type decides,
+  // not that of an inline dictionary written before it.
   writeFile(dir / "t.pdf",
             buildPdf({"<< /Type /Catalog /Pages 2 0 R >>",
                       "<< /Type /Pages /Kids [3 0 R 4 0 R 7 0 R 4 0 R 8 0 R 9 0 R 10 0 R] >>",
@@ -270,10 +297,10 @@ TEST(ImportReader, PageTreeOrder) {
                       "<< /X << /Type /Font >> /Type /Page >>"},
                      "/Root 1 0 R"));
   Importer w;
-  EXPECT_EQ(w.GetInfo((dir / "t.pdf").string()), 4);
+  EXPECT_EQ(w.GetInfo((dir / "t.pdf").string()), 5);
   std::vector<std::int64_t> ids;
   for (const auto& p : w.current().Pages) ids.push_back(p.ObjId);
-  EXPECT_EQ(ids, (std::vector<std::int64_t>{0, 3, 5, 6, 7}));
+  EXPECT_EQ(ids, (std::vector<std::int64_t>{0, 3, 5, 6, 7, 10}));
   // Kids written as a single reference.
   writeFile(dir / "s.pdf", buildPdf({"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids 3 0 R >>",
                                      "<< /Type /Page >>"},

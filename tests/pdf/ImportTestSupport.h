@@ -55,6 +55,8 @@ std::string buildPdf(const std::vector<std::string>& bodies, const std::string& 
                      const std::string& header = "%PDF-1.4", const std::string& eol = "\n");
 // A stream object body with the given dictionary entries (besides /Length) and data.
 std::string streamBody(const std::string& entries, const std::string& data);
+// The text with the first occurrence of from (if any) replaced by to.
+std::string replaced(std::string text, const std::string& from, const std::string& to);
 // zlib-compressed bytes (with the two-byte header), made by zlib.
 std::string zlibCompress(const std::string& data);
 

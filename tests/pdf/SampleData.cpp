@@ -1,4 +1,6 @@
-// Deterministic generators: the same seed gives the same bytes on every machine.
+// Deterministic generators: the same seed gives the same bytes on every machine and with every
+// compiler. No expression draws from the generator twice: the order in which its operands run is
+// unspecified, and compilers differ in it.
 #include "tests/pdf/SampleData.h"
 
 #include <string>
@@ -56,7 +58,10 @@ std::vector<std::uint8_t> sampleText(std::size_t n, unsigned seed) {
     } else {
       appendText(out, rng() % 9 == 0 ? ", " : " ");
     }
-    if (rng() % 23 == 0) appendText(out, std::to_string(rng() % 100) + "." + std::to_string(rng() % 10) + " ft ");
+    if (rng() % 23 == 0) {
+      const unsigned whole = rng() % 100, tenth = rng() % 10;
+      appendText(out, std::to_string(whole) + "." + std::to_string(tenth) + " ft ");
+    }
   }
   out.resize(n);
   return out;
@@ -72,20 +77,25 @@ std::vector<std::uint8_t> samplePageContent(std::size_t n, unsigned seed) {
   };
   while (out.size() < n) {
     switch (rng() % 4) {
-      case 0:
-        appendText(out, "BT /F1 " + std::to_string(8 + rng() % 6) + " Tf " + num(612) + " " + num(792) +
-                            " Td (Depth " + num(80) + " ft) Tj ET\n");
+      case 0: {
+        const std::string size = std::to_string(8 + rng() % 6), x = num(612), y = num(792), depth = num(80);
+        appendText(out, "BT /F1 " + size + " Tf " + x + " " + y + " Td (Depth " + depth + " ft) Tj ET\n");
         break;
-      case 1:
-        appendText(out, "0.5 w " + num(612) + " " + num(792) + " m " + num(612) + " " + num(792) + " l S\n");
+      }
+      case 1: {
+        const std::string x1 = num(612), y1 = num(792), x2 = num(612), y2 = num(792);
+        appendText(out, "0.5 w " + x1 + " " + y1 + " m " + x2 + " " + y2 + " l S\n");
         break;
-      case 2:
-        appendText(out, "q 0.8 0.8 0.8 rg " + num(612) + " " + num(792) + " " + num(100) + " " + num(20) +
-                            " re f Q\n");
+      }
+      case 2: {
+        const std::string x = num(612), y = num(792), w = num(100), h = num(20);
+        appendText(out, "q 0.8 0.8 0.8 rg " + x + " " + y + " " + w + " " + h + " re f Q\n");
         break;
-      default:
-        appendText(out, "BT /F2 9 Tf 1 0 0 1 " + num(612) + " " + num(792) + " Tm [(Sample) -250 (S-" +
-                            std::to_string(rng() % 40) + ")] TJ ET\n");
+      }
+      default: {
+        const std::string x = num(612), y = num(792), id = std::to_string(rng() % 40);
+        appendText(out, "BT /F2 9 Tf 1 0 0 1 " + x + " " + y + " Tm [(Sample) -250 (S-" + id + ")] TJ ET\n");
+      }
     }
   }
   out.resize(n);
@@ -145,7 +155,8 @@ std::vector<std::uint8_t> farRepeats(std::size_t n) {
       const std::size_t from = out.size() - back;
       for (std::size_t k = 0; k < 600; ++k) out.push_back(out[from + k]);
     } else if (rng() % 3 == 0) {
-      out.insert(out.end(), 300 + rng() % 700, static_cast<std::uint8_t>(rng()));
+      const std::size_t count = 300 + rng() % 700;
+      out.insert(out.end(), count, static_cast<std::uint8_t>(rng()));
     } else {
       const std::size_t at = rng() % (noise.size() - 2000);
       out.insert(out.end(), noise.begin() + static_cast<std::ptrdiff_t>(at), noise.begin() + static_cast<std::ptrdiff_t>(at + 2000));

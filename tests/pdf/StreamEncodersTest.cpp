@@ -94,15 +94,15 @@ TEST(Ascii85AndHexEncoders, ExactText) {
     std::string hex;
   };
   const Case cases[] = {
-      {{}, "~>", ""},
-      {{0}, "!!~>", "00"},
-      {{0, 0, 0, 0}, "z~>", "00000000"},
-      {Bytes(8, 0), "zz~>", "0000000000000000"},
-      {Bytes(5, 0), "z!!~>", "0000000000"},
-      {{255, 255, 255, 255}, "s8W-!~>", "FFFFFFFF"},
-      {{10, 255, 0}, "$NC)~>", "0AFF00"},
-      {text("Man "), "9jqo^~>", "4D616E20"},
-      {text("Ma"), "9jn~>", "4D61"},
+      {{}, "~>", ">"},
+      {{0}, "!!~>", "00>"},
+      {{0, 0, 0, 0}, "z~>", "00000000>"},
+      {Bytes(8, 0), "zz~>", "0000000000000000>"},
+      {Bytes(5, 0), "z!!~>", "0000000000>"},
+      {{255, 255, 255, 255}, "s8W-!~>", "FFFFFFFF>"},
+      {{10, 255, 0}, "$NC)~>", "0AFF00>"},
+      {text("Man "), "9jqo^~>", "4D616E20>"},
+      {text("Ma"), "9jn~>", "4D61>"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.a85);
@@ -112,9 +112,9 @@ TEST(Ascii85AndHexEncoders, ExactText) {
   Bytes empty;
   std::int64_t last = -1;
   zzToASCIIHex(empty, last);
-  EXPECT_EQ(last, -1);
+  EXPECT_EQ(last, 0);
   // Both look only up to lastIndex, and ASCIIHex after ASCII85 covers its end mark.
-  EXPECT_EQ(run(kAsciiHex, run(kAscii85, text("Man is"), 3)), text("396A716F5E7E3E"));
+  EXPECT_EQ(run(kAsciiHex, run(kAscii85, text("Man is"), 3)), text("396A716F5E7E3E>"));
 }
 
 TEST(LzwEncoder, ExactCodes) {

@@ -30,12 +30,6 @@ struct Source {
   }
 };
 
-std::string replaced(std::string text, const std::string& from, const std::string& to) {
-  const auto at = text.find(from);
-  if (at != std::string::npos) text.replace(at, from.size(), to);
-  return text;
-}
-
 struct Case {
   const char* name;
   std::function<std::string(const fs::path& dir)> bytes;  // empty optional: no file at all

@@ -103,16 +103,18 @@ TEST(veDADImportInfo, EncryptedFilesAreRefusedAndNotKept) {
   bool encrypted = false;
   std::string subject, author;
   for (int i = 0; i < 2; ++i) {
+    encrypted = false;
     EXPECT_EQ(w.GetInfo((dir / "enc.pdf").string(), title, subject, author, encrypted), 0);
     EXPECT_EQ(title, "t");
-    EXPECT_FALSE(encrypted);
+    EXPECT_TRUE(encrypted);
     EXPECT_EQ(w.mvarImpCurrentPDF, 0);
     EXPECT_EQ(w.mvarImpPDFCount, 1);
     EXPECT_NE(w.ErrDescription().find("encrypted"), std::string::npos);
   }
   // The next file read takes the freed position with an empty entry.
   writeFile(dir / "next.pdf", pagesFile(2, "<< >>"));
-  EXPECT_EQ(w.GetInfo((dir / "next.pdf").string()), 2);
+  EXPECT_EQ(w.GetInfo((dir / "next.pdf").string(), title, subject, author, encrypted), 2);
+  EXPECT_FALSE(encrypted);
   EXPECT_EQ(w.mvarImpCurrentPDF, 2);
 }
 

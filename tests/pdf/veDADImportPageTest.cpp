@@ -374,3 +374,103 @@ TEST(veDADImportPage, ProtectedOutputDecryptsToTheSamePages) {
   EXPECT_NE(text.output.find("Boring"), std::string::npos) << text.output;
   EXPECT_NE(text.output.find("Hello Import"), std::string::npos) << text.output;
 }
+
+namespace {
+
+// Places every page of source, each on a page of its own, and gives each placed page's text.
+std::vector<std::string> placedTexts(const fs::path& source, std::int64_t pages, const fs::path& out) {
+  Importer w;
+  w.BeginDoc(out.string());
+  w.SetScale(0, 1);
+  for (std::int64_t page = 1; page <= pages; ++page) {
+    w.SetPaperSize(255, 612, 792);
+    w.BeginPage(0);
+    w.ImportPage(source.string(), page, 0, 0, 0, 0);
+  }
+  w.EndDoc();
+  expectSound(out);
+  std::vector<std::string> texts;
+  for (std::int64_t page = 1; page <= pages; ++page) {
+    std::string text = pdfToText(out, static_cast<int>(page)).output;
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\f' || text.back() == ' ')) text.pop_back();
+    texts.push_back(text);
+  }
+  return texts;
+}
+
+}  // namespace
+
+// A page is known by its own /Type, wherever in its dictionary that stands: tools that sort
+// their keys write a group or direct resources, each with a /Type of its own, before it.
+TEST(veDADImportPage, APageIsReadByItsOwnKeys) {
+  if (!pdfToolsAvailable()) GTEST_SKIP() << "qpdf or poppler not installed";
+  const std::string font = "/Font << /F1 << /Type /Font /Subtype /Type1 /BaseFont /Helvetica >> >>";
+  struct Case {
+    const char* name;
+    std::string page;  // a page dictionary; %C stands for its content's reference
+  };
+  const Case cases[] = {
+      {"a group before its type",
+       "<< /Contents %C /Group << /CS /DeviceRGB /S /Transparency /Type /Group >> /MediaBox [0 0 612 792] "
+       "/Parent 2 0 R /Resources << " + font + " >> /Type /Page >>"},
+      {"direct resources holding a font's /Type",
+       "<< /Contents %C /MediaBox [0 0 612 792] /Parent 2 0 R /Resources << " + font + " >> /Type /Page >>"},
+      {"a key whose name begins with another's",
+       "<< /Types /Pages /Contentsx 99 0 R /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Resources << " + font +
+           " >> /Contents %C >>"},
+      {"a string and an array holding key-like names",
+       "<< /PieceInfo << /Note (/Type /Pages /Contents 9 0 R) >> /Names [/Type /Pages] /Contents %C "
+       "/MediaBox [0 0 612 792] /Parent 2 0 R /Resources << " + font + " >> /Type/Page >>"},
+  };
+  TempDir dir;
+  const char* const words[] = {"Alpha", "Bravo", "Charlie"};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // Catalog, tree, three pages (3-5) and their contents (6-8).
+    std::vector<std::string> bodies = {"<< /Type /Catalog /Pages 2 0 R >>",
+                                       "<< /Count 3 /Kids [3 0 R 4 0 R 5 0 R] /Type /Pages >>"};
+    for (int i = 0; i < 3; ++i) bodies.push_back(replaced(c.page, "%C", std::to_string(6 + i) + " 0 R"));
+    for (const char* word : words) bodies.push_back(streamBody("", std::string("BT /F1 24 Tf 72 700 Td (") + word + ") Tj ET"));
+    const fs::path source = dir / "source.pdf";
+    writeFile(source, buildPdf(bodies, "/Root 1 0 R"));
+    Importer w;
+    ASSERT_EQ(w.GetInfo(source.string()), 3) << w.ErrDescription();
+    EXPECT_EQ(placedTexts(source, 3, dir / "out.pdf"), (std::vector<std::string>{"Alpha", "Bravo", "Charlie"}));
+  }
+}
+
+// qpdf writes every dictionary with its keys sorted: a page's /Group and its direct resources,
+// each holding a /Type, come before the page's own.
+TEST(veDADImportPage, FilesRewrittenByQpdfPlaceEachPage) {
+  if (!pdfToolsAvailable()) GTEST_SKIP() << "qpdf or poppler not installed";
+  TempDir dir;
+  const char* const words[] = {"Alpha", "Bravo", "Charlie"};
+  std::string list;
+  for (const char* word : words) {
+    const fs::path one = dir / (std::string(word) + ".pdf");
+    writeFile(one, buildPdf({"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+                             "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] "
+                             "/Group << /S /Transparency /CS /DeviceRGB /Type /Group >> "
+                             "/Resources << /Font << /F1 << /Type /Font /Subtype /Type1 /BaseFont /Helvetica >> >> >> "
+                             "/Contents 4 0 R >>",
+                             streamBody("", std::string("BT /F1 24 Tf 72 700 Td (") + word + ") Tj ET")},
+                            "/Root 1 0 R"));
+    list += " " + shellQuote(one.string());
+  }
+  const fs::path merged = dir / "merged.pdf";
+  ASSERT_EQ(runCommand("qpdf --empty --pages" + list + " -- " + shellQuote(merged.string())).exitCode, 0);
+  struct Rewrite {
+    const char* name;
+    std::string options;
+  };
+  const Rewrite rewrites[] = {{"merged", ""}, {"linearised", "--linearize"}, {"rotated", "--rotate=90"}};
+  for (const Rewrite& r : rewrites) {
+    SCOPED_TRACE(r.name);
+    const fs::path source = dir / (std::string(r.name) + "-source.pdf");
+    ASSERT_EQ(runCommand("qpdf " + r.options + " " + shellQuote(merged.string()) + " " + shellQuote(source.string())).exitCode, 0);
+    Importer w;
+    ASSERT_EQ(w.GetInfo(source.string()), 3) << w.ErrDescription();
+    EXPECT_EQ(placedTexts(source, 3, dir / (std::string(r.name) + "-out.pdf")),
+              (std::vector<std::string>{"Alpha", "Bravo", "Charlie"}));
+  }
+}

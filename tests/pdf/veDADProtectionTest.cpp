@@ -95,6 +95,15 @@ TEST(veDADCompression, EveryFilterGivesTheSameContent) {
     ASSERT_EQ(objects.size(), 2u);
     EXPECT_EQ(filteredStream(pdf, objects[0]), plainContent);
     expectAllLines(qv::test::pdfToText(pdf).output);
+    // Ghostscript stops on a stream that ends without its filter's end mark, where qpdf and
+    // poppler read on.
+    if (qv::test::toolAvailable("gs")) {
+      const auto gs = runCommand("gs -q -dSAFER -dBATCH -dNOPAUSE -dPDFSTOPONERROR -sDEVICE=txtwrite -sOutputFile=- " +
+                                 shellQuote(pdf.string()) + " 2>&1");
+      EXPECT_EQ(gs.exitCode, 0) << gs.output;
+      EXPECT_EQ(gs.output.find("rror"), std::string::npos) << gs.output;
+      EXPECT_NE(gs.output.find("Refusal on weathered bedrock"), std::string::npos) << gs.output;
+    }
   }
   // Flate makes the file smaller.
   EXPECT_LT(qv::test::readFile(dir / "c2.pdf").size(), qv::test::readFile(plain).size());
