@@ -1142,7 +1142,10 @@ bool namedOnSheet(const HeldFenceText& t, const std::vector<std::string>& notes)
 
 // A strip's column text reads beside its own record: the middle of its lines (the words just
 // taken for it) stands nearer its own sample's or layer's stretch than any other of its column's
-// kind, whether or not a leader ties it to its own.
+// kind, whether or not a leader ties it to its own. Where two records lie over each other (a
+// sample without length inside another's box, boxes back to back a hair over each other), no
+// place but the shared one is nearer one than the other by their stretches: there a text reads as
+// the one whose middle it stands nearer.
 void judgeStripTextDepth(const std::string& name, const HeldFenceText& held, const std::vector<SeenWord>& seen,
                          const std::vector<bool>& takenBefore, DocumentFaults& result) {
   if (!held.record) return;
@@ -1159,9 +1162,14 @@ void judgeStripTextDepth(const std::string& name, const HeldFenceText& held, con
     return middle < a ? a - middle : middle > b ? middle - b : 0.0;
   };
   constexpr double kNearer = 0.5 * kPoint;  // the render's rounding and pdftotext's boxes
-  const double own = from(*held.record);
+  const auto middleOf = [](const std::pair<double, double>& r) { return (r.first + r.second) / 2; };
+  const auto overlap = [](const std::pair<double, double>& a, const std::pair<double, double>& b) {
+    return std::min(a.first, a.second) < std::max(b.first, b.second) &&
+           std::min(b.first, b.second) < std::max(a.first, a.second);
+  };
   for (const auto& other : held.otherRecords)
-    if (from(other) + kNearer < own) {
+    if (overlap(other, *held.record) ? std::fabs(middle - middleOf(other)) + kNearer < std::fabs(middle - middleOf(*held.record))
+                                     : from(other) + kNearer < from(*held.record)) {
       std::string text = held.text;
       std::replace(text.begin(), text.end(), '\n', ' ');
       result.faults.push_back(name + ": " + held.what + " \"" + text + "\" of boring " + held.boring + " stands at " +

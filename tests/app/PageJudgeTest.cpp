@@ -511,35 +511,44 @@ TEST_F(PageJudgeFinds, EachFenceTextIsReadAsItsOwn) {
 TEST_F(PageJudgeFinds, AFenceStripTextNearerAnotherRecordThanItsOwnIsAFault) {
   // A strip's sample column of three samples, 0.2 in apart: S-1 and S-3 beside their boxes, S-2
   // where each case sets it, with a leader to its own box where it stands off it. S-2 reads as
-  // its own while it stands nearer its own box than the others', a leader or not.
+  // its own while it stands nearer its own box than the others', a leader or not; where S-2 has
+  // no length and lies inside S-3's box, while it stands nearer its own depth than S-3's middle.
   if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
   const PlotFrame frame{1.5, 1.5, 10, 7};
-  const std::vector<std::pair<double, double>> boxes{{3.0, 3.1}, {3.3, 3.4}, {3.6, 3.7}};
+  using Boxes = std::vector<std::pair<double, double>>;
+  const Boxes apart{{3.0, 3.1}, {3.3, 3.4}, {3.6, 3.7}}, inside{{3.0, 3.1}, {3.62, 3.62}, {3.6, 3.7}};
   constexpr double kX = 4, kMiddleToBaseline = 0.029;  // Arial at 6 pt: its words' boxes' middles
   struct Case {
     const char* where;
+    const Boxes& boxes;
     double y;  // the middle of S-2's word
     bool fault;
   };
   const Case cases[] = {
-      {"on its box", 3.35, false},
-      {"below its box, nearer it than the next", 3.47, false},
-      {"above its box, nearer it than the one before", 3.23, false},
-      {"beside the next sample, a leader to its own", 3.64, true},
-      {"beside the sample before, a leader to its own", 3.1, true},
+      {"on its box", apart, 3.35, false},
+      {"below its box, nearer it than the next", apart, 3.47, false},
+      {"above its box, nearer it than the one before", apart, 3.23, false},
+      {"beside the next sample, a leader to its own", apart, 3.64, true},
+      {"beside the sample before, a leader to its own", apart, 3.1, true},
+      {"without length inside the next one's box, by its depth", inside, 3.63, false},
+      {"without length inside the next one's box, by that one's middle", inside, 3.67, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.where);
+    const Boxes& boxes = c.boxes;
     const fs::path pdf = drawnPage(home.path() / "column.pdf", 11, 8.5, [&](veDAD& w) {
       w.SetLineWidth(0.01f);
       drawBox(w, frame.left, frame.top, frame.right, frame.bottom);
       w.SetFont("Arial", 6, 0, 0);
-      const double ys[] = {3.05, c.y, 3.65};
+      const double ys[] = {3.05, c.y, 3.68};
+      // (S-2 a little to the right, where its word stands clear of the others'.)
       for (int i = 0; i < 3; ++i)
-        w.DrawText(static_cast<float>(kX), static_cast<float>(ys[i] + kMiddleToBaseline), "S-" + std::to_string(i + 1), 1);
-      if (c.y > 3.4 || c.y < 3.3) {
-        const double from = c.y > 3.4 ? c.y - 0.04 : c.y + 0.04, to = c.y > 3.4 ? 3.4 : 3.3;
-        w.DrawLine(static_cast<float>(kX - 0.03), static_cast<float>(from), static_cast<float>(kX - 0.03),
+        w.DrawText(static_cast<float>(kX + (i == 1 ? 0.15 : 0)), static_cast<float>(ys[i] + kMiddleToBaseline),
+                   "S-" + std::to_string(i + 1), 1);
+      const double top = boxes[1].first, bottom = boxes[1].second;
+      if (c.y - 0.04 > bottom || c.y + 0.04 < top) {
+        const double from = c.y > bottom ? c.y - 0.04 : c.y + 0.04, to = c.y > bottom ? bottom : top;
+        w.DrawLine(static_cast<float>(kX + 0.12), static_cast<float>(from), static_cast<float>(kX + 0.12),
                    static_cast<float>(to), 0);
       }
     });
