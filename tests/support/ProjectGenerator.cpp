@@ -859,26 +859,30 @@ const char* crowdedPaper(std::uint64_t seed) {
 // them to 0.3 in) and wider ones, from a stream of the section's own, all within the plot.
 std::vector<double> crowdedStations(SeededDraw& draw, double length, double plotInches) {
   constexpr int kBorings = 15;
+  constexpr double kNear = 0.36, kWide = 0.6;
   std::vector<double> gaps;
-  double close = 0, far = 0;
-  for (int i = 1; i < kBorings; ++i) {
-    const bool near = draw.chance(0.5);
-    gaps.push_back(near ? draw.real(0.36, 0.5) : draw.real(0.55, 1.6));
-    (near ? close : far) += gaps.back();
-  }
-  // Where they would run past the plot, the wide gaps close up toward half an inch, then all.
-  const double room = 0.85 * plotInches;
-  if (close + far > room && far > 0) {
-    const double wide = static_cast<double>(std::count_if(gaps.begin(), gaps.end(), [](double g) { return g >= 0.55; }));
-    const double keep = std::max(0.0, room - close - 0.5 * wide) / std::max(1e-9, far - 0.5 * wide);
+  for (int i = 1; i < kBorings; ++i) gaps.push_back(draw.chance(0.6) ? draw.real(kNear, 0.5) : draw.real(kWide, 1.6));
+  // Where they would run past the plot, the wide gaps close up toward kWide, then the near ones
+  // toward kNear, then all of them.
+  const double room = 0.98 * plotInches;
+  const auto total = [&] {
+    double sum = 0;
+    for (const double g : gaps) sum += g;
+    return sum;
+  };
+  for (const auto& [from, least] : {std::pair{kWide, kWide}, std::pair{0.0, kNear}}) {
+    double extra = 0;
+    for (const double g : gaps)
+      if (g >= from) extra += g - least;
+    const double over = total() - room;
+    if (!(over > 0) || !(extra > 0)) continue;
+    const double keep = std::max(0.0, 1 - over / extra);
     for (double& g : gaps)
-      if (g >= 0.55) g = 0.5 + (g - 0.5) * std::min(1.0, keep);
+      if (g >= from) g = least + (g - least) * keep;
   }
-  double total = 0;
-  for (const double g : gaps) total += g;
-  const double shrink = total > room ? room / total : 1;
+  const double shrink = total() > room ? room / total() : 1;
   std::vector<double> stations;
-  double at = draw.real(0.05, std::max(0.1, (plotInches - total * shrink) * 0.9));
+  double at = draw.real(0, std::max(0.01, plotInches - total() * shrink) * 0.9);
   stations.push_back(at);
   for (const double g : gaps) stations.push_back(at += g * shrink);
   for (double& s : stations) s *= length / plotInches;
