@@ -1142,10 +1142,10 @@ bool namedOnSheet(const HeldFenceText& t, const std::vector<std::string>& notes)
 
 // A strip's column text reads beside its own record: the middle of its lines (the words just
 // taken for it) stands nearer its own sample's or layer's stretch than any other of its column's
-// kind, whether or not a leader ties it to its own. Where two records lie over each other (a
-// sample without length inside another's box, boxes back to back a hair over each other), no
-// place but the shared one is nearer one than the other by their stretches: there a text reads as
-// the one whose middle it stands nearer.
+// kind, whether or not a leader ties it to its own, as a log page's does. A record that lies over
+// its own (a sample without length inside another's box, boxes back to back a hair over each
+// other) is no other's, and nor is one of the same text, whose words a reader cannot tell from
+// its own.
 void judgeStripTextDepth(const std::string& name, const HeldFenceText& held, const std::vector<SeenWord>& seen,
                          const std::vector<bool>& takenBefore, DocumentFaults& result) {
   if (!held.record) return;
@@ -1157,28 +1157,24 @@ void judgeStripTextDepth(const std::string& name, const HeldFenceText& held, con
     }
   if (top > bottom) return;
   const double middle = (top + bottom) / 2;
-  const auto from = [&](const std::pair<double, double>& r) {
-    const double a = std::min(r.first, r.second), b = std::max(r.first, r.second);
-    return middle < a ? a - middle : middle > b ? middle - b : 0.0;
+  const auto from = [&](const HeldFenceText::Record& r) {
+    return middle < r.top ? r.top - middle : middle > r.bottom ? middle - r.bottom : 0.0;
   };
-  constexpr double kNearer = 0.5 * kPoint;  // the render's rounding and pdftotext's boxes
-  const auto middleOf = [](const std::pair<double, double>& r) { return (r.first + r.second) / 2; };
-  const auto overlap = [](const std::pair<double, double>& a, const std::pair<double, double>& b) {
-    return std::min(a.first, a.second) < std::max(b.first, b.second) &&
-           std::min(b.first, b.second) < std::max(a.first, a.second);
-  };
-  for (const auto& other : held.otherRecords)
-    if (overlap(other, *held.record) ? std::fabs(middle - middleOf(other)) + kNearer < std::fabs(middle - middleOf(*held.record))
-                                     : from(other) + kNearer < from(*held.record)) {
+  // The page's figures and the printing's measure differ by about a point.
+  constexpr double kSlack = 1.5 * kPoint;
+  const HeldFenceText::Record& own = *held.record;
+  for (const HeldFenceText::Record& other : held.otherRecords) {
+    if (other.top < own.bottom - 1e-6 && other.bottom > own.top + 1e-6) continue;
+    if (other.text == own.text) continue;
+    if (from(other) + kSlack < from(own)) {
       std::string text = held.text;
       std::replace(text.begin(), text.end(), '\n', ' ');
       result.faults.push_back(name + ": " + held.what + " \"" + text + "\" of boring " + held.boring + " stands at " +
-                              inches(middle) + ", nearer the record at " + inches(std::min(other.first, other.second)) +
-                              "–" + inches(std::max(other.first, other.second)) + " than its own at " +
-                              inches(std::min(held.record->first, held.record->second)) + "–" +
-                              inches(std::max(held.record->first, held.record->second)));
+                              inches(middle) + ", nearer the record at " + inches(other.top) + "–" +
+                              inches(other.bottom) + " than its own at " + inches(own.top) + "–" + inches(own.bottom));
       return;
     }
+  }
 }
 
 // Every text the project holds for its fence sheet is seen whole where it belongs on the sheet,
@@ -1832,18 +1828,18 @@ HeldFence heldFenceTexts(const clsFileData& project, const FenceSheetPrinted& pr
       if (!heading.text.empty() && !c.kind.empty()) add(heading);
       // The column's texts, each at the middle of its stretch of the strip inside the plot, read
       // against the stretches of the column's other records of its kind.
-      std::vector<std::pair<double, double>> records;
+      std::vector<HeldFenceText::Record> records;
       const std::size_t firstOfColumn = held.texts.size();
       const auto text = [&](const std::string& what, const std::string& value, double from, double to,
                             const std::string& at) {
-        records.push_back({yOfElevation(ground - from), yOfElevation(ground - to)});
+        const double y1 = yOfElevation(ground - from), y2 = yOfElevation(ground - to);
+        records.push_back({std::min(y1, y2), std::max(y1, y2), trimmed(value)});
         HeldFenceText t;
         t.record = records.back();
         t.what = what;
         t.text = value;
         t.boring = boring;
         t.inPlot = true;
-        const double y1 = yOfElevation(ground - from), y2 = yOfElevation(ground - to);
         t.where = {c.left - 0.02, frame.top - 0.1, c.left + dataWidth + 0.02, frame.bottom + 0.1};
         t.y = (std::clamp(y1, frame.top, frame.bottom) + std::clamp(y2, frame.top, frame.bottom)) / 2;
         t.namedBy = {{"There was no room for ", what + " \"" + value + "\" of boring " + boring + " at " + at}};
@@ -1886,8 +1882,9 @@ HeldFence heldFenceTexts(const clsFileData& project, const FenceSheetPrinted& pr
       for (std::size_t i = firstOfColumn; i < held.texts.size(); ++i) {
         HeldFenceText& t = held.texts[i];
         if (!t.record) continue;
-        for (const auto& r : records)
-          if (r != *t.record) t.otherRecords.push_back(r);
+        for (const HeldFenceText::Record& r : records)
+          if (r.top != t.record->top || r.bottom != t.record->bottom || r.text != t.record->text)
+            t.otherRecords.push_back(r);
       }
     }
   }

@@ -74,10 +74,15 @@ struct HeldFenceText {
   std::optional<double> centre;
   bool inPlot = false; // set inside the plot, which clips it
   // A strip's column text tied to a depth: the stretch of page height its own record takes (a
-  // sample's box, a layer), and those of the other records of its kind in its column. Where it is
-  // seen, the middle of its lines stands nearer its own stretch than any of the others.
-  std::optional<std::pair<double, double>> record;
-  std::vector<std::pair<double, double>> otherRecords;
+  // sample's box, a layer), and those of the other records of its kind in its column with their
+  // texts there. Where it is seen, the middle of its lines stands nearer its own stretch than any
+  // of the others.
+  struct Record {
+    double top = 0, bottom = 0;
+    std::string text;
+  };
+  std::optional<Record> record;
+  std::vector<Record> otherRecords;
   // The notes that name it as left out: a note that begins with the first and holds the second.
   std::vector<std::pair<std::string, std::string>> namedBy;
 };

@@ -512,7 +512,7 @@ TEST_F(PageJudgeFinds, AFenceStripTextNearerAnotherRecordThanItsOwnIsAFault) {
   // A strip's sample column of three samples, 0.2 in apart: S-1 and S-3 beside their boxes, S-2
   // where each case sets it, with a leader to its own box where it stands off it. S-2 reads as
   // its own while it stands nearer its own box than the others', a leader or not; where S-2 has
-  // no length and lies inside S-3's box, while it stands nearer its own depth than S-3's middle.
+  // no length and lies inside S-3's box, S-3's is no other's record.
   if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
   const PlotFrame frame{1.5, 1.5, 10, 7};
   using Boxes = std::vector<std::pair<double, double>>;
@@ -530,8 +530,8 @@ TEST_F(PageJudgeFinds, AFenceStripTextNearerAnotherRecordThanItsOwnIsAFault) {
       {"above its box, nearer it than the one before", apart, 3.23, false},
       {"beside the next sample, a leader to its own", apart, 3.64, true},
       {"beside the sample before, a leader to its own", apart, 3.1, true},
-      {"without length inside the next one's box, by its depth", inside, 3.63, false},
-      {"without length inside the next one's box, by that one's middle", inside, 3.67, true},
+      {"without length inside the next one's box", inside, 3.67, false},
+      {"without length inside the next one's box, beside the one before", inside, 3.1, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.where);
@@ -561,9 +561,9 @@ TEST_F(PageJudgeFinds, AFenceStripTextNearerAnotherRecordThanItsOwnIsAFault) {
       t.inPlot = true;
       t.where = {kX - 0.1, frame.top - 0.1, kX + 0.3, frame.bottom + 0.1};
       t.y = (boxes[i].first + boxes[i].second) / 2;
-      t.record = boxes[i];
+      t.record = HeldFenceText::Record{boxes[i].first, boxes[i].second, t.text};
       for (std::size_t j = 0; j < boxes.size(); ++j)
-        if (j != i) t.otherRecords.push_back(boxes[j]);
+        if (j != i) t.otherRecords.push_back({boxes[j].first, boxes[j].second, "S-" + std::to_string(j + 1)});
       held.texts.push_back(t);
     }
     const DocumentFaults found = judgeDocument({"the sheet", pdf, true, {}, {}, frame, {}, {}, {}, held}, home.path());
