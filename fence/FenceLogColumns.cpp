@@ -221,16 +221,19 @@ std::vector<clsFenceLog::Box> clsFenceLog::placeStripTexts(const PlacedStrip& st
   const std::size_t n = o.PrintLeft.size();
   std::vector<qv::print::DepthTexts> columns(2 * n);
   // A strip's title and headings may stand inside the plot, where its ground lies below the
-  // plot's top: the column texts and their leaders keep off them, the other strips' as well as its
-  // own, and off the texts the strips before it set.
-  std::vector<Box> above;
+  // plot's top: the column texts keep off them, and their leaders off the other strips' (which a
+  // leader running down beside its own strip's would cross), and off the texts the strips before
+  // it set.
+  std::vector<Box> above, besides;
   for (const auto& [index, labels] : stripLabels) {
-    if (labels.title.shown) above.push_back(labels.title.box);
-    for (const Heading& h : labels.headings) above.push_back(h.text.box);
+    std::vector<Box>& boxes = index == strip.index ? above : besides;
+    if (labels.title.shown) boxes.push_back(labels.title.box);
+    for (const Heading& h : labels.headings) boxes.push_back(h.text.box);
   }
   for (qv::print::DepthTexts& column : columns) {
     column.setBand(plotInside.top, plotInside.bottom);
-    for (const Box& b : above) column.keepOffText(qv::print::PageBox{b.left, b.top, b.right, b.bottom});
+    for (const Box& b : above) column.keepOff(qv::print::PageBox{b.left, b.top, b.right, b.bottom});
+    for (const Box& b : besides) column.keepOffText(qv::print::PageBox{b.left, b.top, b.right, b.bottom});
     for (const Box& b : setStripTexts)
       column.keepOffText(qv::print::PageBox{b.left - kWordSpace, b.top, b.right + kWordSpace, b.bottom});
     for (const auto& [index, boxes] : stripInks)
