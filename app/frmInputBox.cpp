@@ -88,7 +88,9 @@ std::string frmInputBox::GetString(const std::string& prompt, const std::string&
   taResponse->setPlainText(QString::fromStdString(defaultText));
   setWindowTitle(QString::fromStdString(title));
   taResponse->selectAll();
-  pbOK->setFocus();
+  // The keyboard is in the answer field as the box opens, so what is typed at once replaces the
+  // proposed answer; Enter still means OK.
+  taResponse->setFocus(Qt::ActiveWindowFocusReason);
   exec();
   return taResponse->toPlainText().toStdString();
 }
@@ -107,6 +109,12 @@ void frmInputBox::pbCancel_Action() {
 
 void frmInputBox::reject() {
   if (pbCancel->isEnabled()) pbCancel_Action();
+}
+
+void frmInputBox::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  raise();
+  activateWindow();
 }
 
 void frmInputBox::keyPressEvent(QKeyEvent* event) {

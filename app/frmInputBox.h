@@ -32,4 +32,7 @@ class frmInputBox : public QDialog {
   // Escape presses Cancel only while Cancel is offered.
   void reject() override;
   void keyPressEvent(QKeyEvent* event) override;
+  // A window manager may leave a new window in the background; the box asks to be the active
+  // window, so the keys typed at once reach its field.
+  void showEvent(QShowEvent* event) override;
 };

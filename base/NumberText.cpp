@@ -148,6 +148,23 @@ std::optional<double> parseNumberStrict(std::string_view text) {
   return convert(core);
 }
 
+std::optional<std::string> typedNumber(std::string_view typed) {
+  std::size_t b = 0, e = typed.size();
+  while (b < e && (typed[b] == ' ' || typed[b] == '\t')) ++b;
+  while (e > b && (typed[e - 1] == ' ' || typed[e - 1] == '\t')) --e;
+  std::string text(typed.substr(b, e - b));
+  // A comma is a decimal mark only where a point could stand: a second mark of either kind makes
+  // the text no number, so a thousands mark is never taken for a decimal one.
+  const std::size_t comma = text.find(',');
+  if (comma != std::string::npos) {
+    if (text.find(',', comma + 1) != std::string::npos || text.find('.') != std::string::npos) return std::nullopt;
+    text[comma] = '.';
+  }
+  const std::optional<double> value = parseNumberStrict(text);
+  if (!value || !std::isfinite(*value)) return std::nullopt;
+  return text;
+}
+
 std::int64_t parseInteger(std::string_view text) {
   double v = std::floor(parseNumber(text));
   if (!(v > -9.2e18)) return v != v ? 0 : std::numeric_limits<std::int64_t>::min();

@@ -18,6 +18,13 @@ double parseNumber(std::string_view text);
 // The whole text (blanks around it allowed) as a number, or nothing when it is not exactly one.
 std::optional<double> parseNumberStrict(std::string_view text);
 
+// A number as a person types it into a number field, in any locale: blanks around it, an
+// optional sign, digits with "." or "," as the decimal mark (one mark at most) and an optional
+// exponent. Answers the number written with a point, its digits as typed ("12,5" -> "12.5",
+// " -3 " -> "-3"), or nothing when the text is not one number ("abc", "1.234,5" with its
+// thousands mark, "3012 5", the empty text).
+std::optional<std::string> typedNumber(std::string_view typed);
+
 // The leading number rounded toward negative infinity and clamped to the 64-bit range.
 std::int64_t parseInteger(std::string_view text);
 

@@ -112,18 +112,28 @@ void clsTemplateData::Print(int logIndex, int /*unused*/, bool keyPage) {
 
   if (log.Layers.empty() || depth == 0) {
     blankLogs = true;
-    const auto answer = qv::dialogs().askText("Input in log units", "How much log to print for log " + log.Label + "?", "30");
-    const auto typed = answer ? qv::parseNumberStrict(*answer) : std::nullopt;
-    if (!typed || !std::isfinite(*typed)) {
-      Cancelled = true;
-      return;
+    // An answer that is no depth to print down to is refused and asked for again; only Cancel
+    // leaves the log out.
+    const std::string question = "How much log to print for log " + log.Label;
+    std::optional<std::string> typed;
+    for (;;) {
+      const auto answer = qv::dialogs().askText("Input in log units", question + "?", "30");
+      if (!answer) {
+        Cancelled = true;
+        return;
+      }
+      typed = qv::typedNumber(*answer);
+      if (typed && qv::parseNumber(*typed) > 0) break;
+      qv::dialogs().showMessage(question + " must be a number above 0, such as 30 or 12,5. \"" + *answer +
+                                    "\" is not, so the question is asked again.",
+                                qv::MessageKind::Warning);
     }
     auto blank = std::make_shared<Layer>();
-    blank->Top = *answer;
+    blank->Top = *typed;
     blank->Boundary = "blank";
     log.Layers.push_back(blank);
     placeholder.log = &log;
-    depth = *typed;
+    depth = qv::parseNumber(*typed);
     if (log.Header.size() > 3 && log.Header[3].empty()) log.Header[3] = "_____";
   }
 

@@ -16,6 +16,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -332,7 +333,7 @@ TEST(InputBox, LaysItselfOutForTheQuestion) {
     EXPECT_EQ(box->pbOK->y(), 68);
     EXPECT_EQ(box->height(), 68 + box->pbOK->height() + 10);
     EXPECT_EQ(box->taResponse->textCursor().selectedText(), "30");
-    EXPECT_EQ(box->focusWidget(), box->pbOK);
+    EXPECT_EQ(box->focusWidget(), box->taResponse);
     box->grab().save("frmInputBox.png");
     box->taResponse->setPlainText("12");
     QTest::mouseClick(box->pbCancel, Qt::LeftButton);
@@ -412,6 +413,41 @@ TEST(InputBox, TheOneLineFormHoldsOneLineAndEnterMeansOK) {
     EXPECT_EQ(w.GetString("New Hatch Name?", "B-1_new", "New hatch name", c.multiLine, true), c.answer);
     EXPECT_EQ(closedByTheKeys, c.closedByTheKeys);
     EXPECT_EQ(w.Cancelled, c.cancelled);
+  }
+}
+
+// Every one-line prompt opens with the keyboard in its field, as a window manager gives it to the
+// window it activates: what is typed at once replaces the proposed answer, Enter takes it, and
+// Escape is Cancel.
+TEST(InputBox, EveryPromptTakesTheKeysTypedAtOnce) {
+  struct Case {
+    const char* title;
+    const char* prompt;
+    const char* proposed;
+    const char* typed;
+    Qt::Key last;
+    std::optional<std::string> answer;
+  };
+  const Case cases[] = {
+      {"New hatch name", "New Hatch Name?", "asphalt_new", "sand_mine", Qt::Key_Return, "sand_mine"},
+      {"Input in log units", "How much log to print for log B-1?", "30", "12", Qt::Key_Return, "12"},
+      {"Input in log units", "How much log to print for log B-1?", "30", "12", Qt::Key_Escape, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.prompt) + " " + c.typed);
+    bool fieldHadTheKeys = false;
+    whenModal([&](QWidget* d) {
+      auto* box = static_cast<frmInputBox*>(d);
+      box->activateWindow();
+      (void)QTest::qWaitForWindowActive(box, 2000);
+      QWidget* keyboard = QApplication::focusWidget();
+      fieldHadTheKeys = keyboard == box->taResponse;
+      QTest::keyClicks(keyboard, c.typed);
+      QTest::keyClick(keyboard, c.last);
+      if (box->isVisible()) QTest::mouseClick(box->pbCancel, Qt::LeftButton);
+    });
+    EXPECT_EQ(qv::QtDialogs().askText(c.title, c.prompt, c.proposed), c.answer);
+    EXPECT_TRUE(fieldHadTheKeys);
   }
 }
 

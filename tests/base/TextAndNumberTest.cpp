@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -57,6 +58,22 @@ TEST(NumberText, ParseNumberReadsTheLeadingNumber) {
   EXPECT_FALSE(parseNumberStrict("").has_value());
   EXPECT_EQ(parseInteger("-2.5"), -3);
   EXPECT_EQ(parseInteger("1e300"), std::numeric_limits<std::int64_t>::max());
+}
+
+// A number typed into a number field: "." or "," as the decimal mark, written back with a point;
+// a second mark, a blank inside or letters make it no number, so nothing is half read.
+TEST(NumberText, TypedNumberTakesEitherDecimalMarkAndRefusesTheRest) {
+  struct Case {
+    const char* typed;
+    std::optional<std::string> kept;
+  };
+  const Case cases[] = {
+      {"12,5", "12.5"},   {"12.5", "12.5"},  {" -3 ", "-3"},     {",5", ".5"},       {"+4", "+4"},
+      {"1e3", "1e3"},     {"1,5e2", "1.5e2"}, {"0", "0"},         {"1.234,5", {}},    {"1,234.5", {}},
+      {"1,2,3", {}},      {"1..2", {}},      {"abc", {}},        {"3012 5", {}},     {"12 ft", {}},
+      {"12,5 m", {}},     {"", {}},          {"  ", {}},         {",", {}},          {"-", {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(typedNumber(c.typed), c.kept) << c.typed;
 }
 
 // Every reading, short or long, gives the double that correct rounding of its decimal text gives

@@ -177,6 +177,33 @@ TEST_F(LogPagesTest, CancelledOrNonNumericDepthPrintsNothingForTheLog) {
   }
 }
 
+// A depth to print that is no number above 0 is refused with a message naming the question, and
+// the question comes again with its old answer; a Cancel then prints nothing for the log, a
+// number (a decimal comma too) prints down to it.
+TEST_F(LogPagesTest, AWrongDepthToPrintIsRefusedAndAskedAgain) {
+  if (!pdfToolsAvailable()) GTEST_SKIP() << "poppler is needed";
+  const std::string question = "Input in log units|How much log to print for log B-7?|30";
+  for (const char* wrong : {"abc", "3012 5", "-5", "0", "1.234,5", ""}) {
+    SCOPED_TRACE(wrong);
+    for (const std::optional<std::string>& then : {std::optional<std::string>(), std::optional<std::string>("45,5")}) {
+      auto p = project("english", "english", "0", "");
+      p->Logs[0]->Layers.clear();
+      dialogs_.textPrompts.clear();
+      dialogs_.messages.clear();
+      dialogs_.answerText(std::string(wrong));
+      dialogs_.answerText(then);
+      const auto out = print(p, {"0", "30", "40"});
+      EXPECT_EQ(dialogs_.textPrompts, (std::vector<std::string>{question, question}));
+      ASSERT_EQ(dialogs_.messages.size(), 1u);
+      EXPECT_EQ(dialogs_.messages[0], "How much log to print for log B-7 must be a number above 0, such as 30 or 12,5. \"" +
+                                          std::string(wrong) + "\" is not, so the question is asked again.");
+      EXPECT_EQ(t->Cancelled, !then.has_value());
+      EXPECT_TRUE(p->Logs[0]->Layers.empty());
+      if (then) EXPECT_EQ(pages(out), 2);  // 45.5 reaches past the first page's 30
+    }
+  }
+}
+
 TEST_F(LogPagesTest, LastBlankLogGetsNoKeyPage) {
   if (!pdfToolsAvailable()) GTEST_SKIP() << "poppler is needed";
   auto p = sampleProject();

@@ -56,12 +56,20 @@ int FwListBox::AddRow(const std::vector<std::string>& cells) {
 void FwListBox::InsertRow(int row, const std::string& firstCell) { model_->insertRow(row, firstCell); }
 
 void FwListBox::RemoveRow(int row) {
-  if (IsEditing() && editRow_ == row && editor_) closeEditor(editor_, QAbstractItemDelegate::NoHint);
+  if (IsEditing() && editRow_ == row && editor_) {
+    discardingEdit_ = true;
+    closeEditor(editor_, QAbstractItemDelegate::NoHint);
+    discardingEdit_ = false;
+  }
   model_->removeRow(row);
 }
 
 void FwListBox::DeleteAllRows() {
-  if (IsEditing() && editor_) closeEditor(editor_, QAbstractItemDelegate::NoHint);
+  if (IsEditing() && editor_) {
+    discardingEdit_ = true;
+    closeEditor(editor_, QAbstractItemDelegate::NoHint);
+    discardingEdit_ = false;
+  }
   model_->removeAllRows();
 }
 
@@ -167,6 +175,17 @@ void FwListBox::EditCell(int row, int column) {
 QLineEdit* FwListBox::ActiveCell() const { return editor_.data(); }
 
 bool FwListBox::IsEditing() const { return editor_ != nullptr; }
+
+bool FwListBox::FinishEditing() {
+  if (!editor_) return true;
+  QLineEdit* open = editor_;
+  lastEditKept_ = true;
+  commitData(open);
+  closeEditor(open, QAbstractItemDelegate::NoHint);
+  return lastEditKept_;
+}
+
+bool FwListBox::CellEditEnded(int, int, const std::string&) { return true; }
 
 bool FwListBox::CellBackgroundPaint(QPainter& g, int row, int column, const QRect& cell) {
   return hooks.CellBackgroundPaint ? hooks.CellBackgroundPaint(g, row, column, cell) : false;
@@ -397,13 +416,17 @@ void FwListBox::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint 
     editColumn_ = -1;
   }
   QTableView::closeEditor(editor, hint);
-  if (ours && row >= 0 && row < RowCount()) CellAction(row, column);
+  if (ours && row >= 0 && row < RowCount()) {
+    lastEditKept_ = discardingEdit_ || CellEditEnded(row, column, editBefore_);
+    CellAction(row, column);
+  }
 }
 
 void FwListBox::editorOpened(QLineEdit* editor, int row, int column) {
   editor_ = editor;
   editRow_ = row;
   editColumn_ = column;
+  editBefore_ = row < RowCount() ? Cell(row, column) : std::string();
   if (!inEditCell_) {
     // An editor the view opened by itself (Tab to the next cell): the focus event follows once
     // the editor is in place.

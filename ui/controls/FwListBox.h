@@ -127,6 +127,9 @@ class FwListBox : public QTableView {
   // The editor of the cell being edited, or null.
   QLineEdit* ActiveCell() const;
   bool IsEditing() const;
+  // Ends the edit of the cell being edited as leaving the cell would; false when the cell refused
+  // what was typed into it (CellEditEnded) and took its text back.
+  bool FinishEditing();
   int EditRow() const { return editRow_; }
   int EditColumn() const { return editColumn_; }
 
@@ -153,6 +156,10 @@ class FwListBox : public QTableView {
   virtual bool HeaderPressed(int column);
   virtual void LostFocus();
   virtual void DoubleClick();
+  // The edit of a cell ended (by Return, an arrow, a click elsewhere, the focus leaving or
+  // FinishEditing); `before` is the text the cell had when its edit began. Answers whether the
+  // cell keeps what was typed. Not raised when the row goes or the list is emptied.
+  virtual bool CellEditEnded(int row, int column, const std::string& before);
 
   // The program's code for a key event: its character, or the codes above.
   static int keyCode(const QKeyEvent& event);
@@ -187,6 +194,9 @@ class FwListBox : public QTableView {
   QPointer<QLineEdit> editor_;
   int editRow_ = -1;
   int editColumn_ = -1;
+  std::string editBefore_;
+  bool discardingEdit_ = false;
+  bool lastEditKept_ = true;
   int headingIndex_ = -1;
   bool contextualClick_ = false;
   bool inEditCell_ = false;

@@ -293,3 +293,19 @@ bool ZtListBox::HeaderPressed(int column) {
 }
 
 void ZtListBox::LostFocus() { setListIndex(-1); }
+
+bool ZtListBox::CellEditEnded(int row, int column, const std::string& before) {
+  if (!NumberCell) return true;
+  const std::optional<qv::typed::Field> field = NumberCell(row, column);
+  if (!field) return true;
+  const std::string typed = Cell(row, column);
+  const std::optional<std::string> kept = qv::typed::accept(*field, typed, before);
+  // The cell may be gone once the message about it has been read.
+  if (row >= RowCount()) return kept.has_value();
+  const std::string now = kept.value_or(before);
+  if (now != typed) {
+    setCell(row, column, now);
+    raiseUpdateData();
+  }
+  return kept.has_value();
+}

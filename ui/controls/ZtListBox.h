@@ -8,11 +8,13 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "ui/controls/FwListBox.h"
 #include "ui/controls/MenuList.h"
+#include "ui/controls/TypedNumber.h"
 
 class ZtListBox : public FwListBox {
   Q_OBJECT
@@ -40,6 +42,9 @@ class ZtListBox : public FwListBox {
     std::function<bool(int x, int y)> MouseDown;
   };
   Events events;
+
+  // The number field a cell is, if it is one: its typed text is checked when its edit ends.
+  std::function<std::optional<qv::typed::Field>(int row, int column)> NumberCell;
 
   bool AutoAddRows = true;
   int DirectionOnEnter = 0;
@@ -82,6 +87,7 @@ class ZtListBox : public FwListBox {
   bool ContextualMenuAction(QAction* chosen) override;
   bool HeaderPressed(int column) override;
   void LostFocus() override;
+  bool CellEditEnded(int row, int column, const std::string& before) override;
 
  private:
   bool isKind(int row, int column, int kind) const;

@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
@@ -20,6 +21,7 @@
 #include "ui/controls/ZtComboBox.h"
 #include "ui/controls/ZtLabel.h"
 #include "ui/controls/ZtPushButton.h"
+#include "ui/controls/TypedNumber.h"
 #include "ui/controls/ZtTextField.h"
 #include "ui/editors/LayerColorText.h"
 #include "ui/editors/PatternList.h"
@@ -277,12 +279,17 @@ std::string frmLayers::selectedBoundary() const {
   return item && item->isSelected() ? item->text().toStdString() : std::string();
 }
 
-void frmLayers::SaveLayer() {
+bool frmLayers::SaveLayer() {
   while (static_cast<int>(layers.size()) - 1 < layerNumber) layers.push_back(std::make_shared<Layer>());
   Layer& layer = *layers[static_cast<std::size_t>(layerNumber)];
+  const bool thin = firstLower(selectedBoundary(), 4) == "thin";
+  using qv::typed::Kind;
+  if (!qv::typed::acceptInto(*txtTop, {"Layer Top", Kind::Number}, layer.Top)) return false;
+  if (thin && !qv::typed::acceptInto(*txtBottom, {"Layer Bottom", Kind::Number}, layer.Bottom)) return false;
+  qv::typed::acceptInto(*comboFontSize->lineEdit(), {"Layer Font Size", Kind::NumberOrWord}, layer.FontSize);
   layer.Top = txtTop->text().toStdString();
   layer.Boundary = selectedBoundary();
-  layer.Bottom = firstLower(layer.Boundary, 4) == "thin" ? txtBottom->text().toStdString() : std::string();
+  layer.Bottom = thin ? txtBottom->text().toStdString() : std::string();
   layer.SoilType = cbMaterials->currentText().toStdString();
   layer.Consistency = txtConsistency->text().toStdString();
   layer.Description = txtDescription->toPlainText().toStdString();
@@ -293,6 +300,7 @@ void frmLayers::SaveLayer() {
   layer.ShowOnDepthColumn = checkText(cbShowDepth);
   layer.ShowOnElevationColumn = checkText(cbShowElevation);
   if (auto& hand = qv::activeLogWindow().GetLayers) hand(layers);
+  return true;
 }
 
 void frmLayers::ClearForm() {
@@ -353,7 +361,7 @@ bool frmLayers::lbBoundary_CellClick(int, int) {
 }
 
 void frmLayers::Insert() {
-  SaveLayer();
+  if (!SaveLayer()) return;
   layers.insert(layers.begin() + layerNumber, std::make_shared<Layer>());
   ShowLayer(layerNumber);
 }
@@ -367,7 +375,7 @@ void frmLayers::Delete(bool show) {
 void frmLayers::Revert() { ShowLayer(layerNumber); }
 
 void frmLayers::cmdPrevious_Action() {
-  SaveLayer();
+  if (!SaveLayer()) return;
   if (layerNumber > 0) {
     ShowLayer(layerNumber - 1);
   } else {
@@ -378,7 +386,7 @@ void frmLayers::cmdPrevious_Action() {
 }
 
 void frmLayers::cmdNext_Action() {
-  SaveLayer();
+  if (!SaveLayer()) return;
   if (layerNumber + 1 < static_cast<int>(layers.size())) {
     ShowLayer(layerNumber + 1);
   } else {
@@ -390,10 +398,12 @@ void frmLayers::cmdNext_Action() {
 }
 
 void frmLayers::cmdDone_Action() {
-  if (!qv::trim(txtTop->text().toStdString()).empty())
-    SaveLayer();
-  else
+  if (!qv::trim(txtTop->text().toStdString()).empty()) {
+    // A refused number keeps the window open on the layer, its old value back in the field.
+    if (!SaveLayer()) return;
+  } else {
     Delete(false);
+  }
   done(QDialog::Accepted);
 }
 

@@ -75,7 +75,9 @@ class frmLayers : public QDialog {
   void Delete(bool show);
   void Insert();
   void Revert();
-  void SaveLayer();
+  // Stores the form in the layer; false, with the layer as it was, when a number field refused
+  // what was typed into it.
+  bool SaveLayer();
   void SetBoundary(const std::string& text);
   void ShowLayer(int n);
 

@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -12,6 +13,7 @@
 #include "model/Sample.h"
 #include "patterns/clsPatternDefinitions.h"
 #include "template/Column.h"
+#include "ui/controls/TypedNumber.h"
 #include "ui/controls/ZtComboBox.h"
 #include "ui/controls/ZtLabel.h"
 #include "ui/controls/ZtPushButton.h"
@@ -267,9 +269,22 @@ void frmSamples::ShowSample(int n) {
   }
 }
 
-void frmSamples::SaveSample() {
+bool frmSamples::SaveSample() {
   while (SampleNumber > static_cast<int>(samples.size()) - 1) samples.push_back(std::make_shared<Sample>());
   Sample& sample = *samples[static_cast<std::size_t>(SampleNumber)];
+  using qv::typed::Kind;
+  const auto accepted = [](QLineEdit* edit, const std::string& name, Kind kind, const std::string& before) {
+    return qv::typed::acceptInto(*edit, {name, kind}, before);
+  };
+  if (!accepted(txtTop, "Sample Top", Kind::Number, sample.Top) ||
+      !accepted(txtLength, "Sample Length", Kind::Number, sample.Length) ||
+      !accepted(txtOffset, "Sample Offset", Kind::Number, sample.Offset))
+    return false;
+  accepted(txtBlows, "Sample Blow Count", Kind::NumberOrWord, sample.BlowCount);
+  for (std::size_t i = 0; i < txtLab.size(); ++i)
+    accepted(txtLab[i], "Sample " + s(lblLab[i]->text()), Kind::NumberOrWord,
+             i < sample.CustomColumn.size() ? sample.CustomColumn[i] : std::string());
+  accepted(comboFontSize->lineEdit(), "Sample Font Size", Kind::NumberOrWord, sample.FontSize);
   sample.Top = s(txtTop->text());
   sample.Length = s(txtLength->text());
   sample.Label = s(txtDesignation->text());
@@ -284,11 +299,12 @@ void frmSamples::SaveSample() {
   sample.FontSize = s(comboFontSize->currentText());
   sample.SampleType = s(comboSampler->currentText());
   if (auto& hand = qv::activeLogWindow().GetSamples) hand(samples);
+  return true;
 }
 
 void frmSamples::Insert() {
   auto blank = std::make_shared<Sample>();
-  SaveSample();
+  if (!SaveSample()) return;
   samples.insert(samples.begin() + SampleNumber, blank);
   ShowSample(SampleNumber);
 }
@@ -302,7 +318,7 @@ void frmSamples::Delete() {
 void frmSamples::Revert() { ShowSample(SampleNumber); }
 
 void frmSamples::cmdNext_Action() {
-  SaveSample();
+  if (!SaveSample()) return;
   if (SampleNumber + 1 < static_cast<int>(samples.size())) {
     ShowSample(SampleNumber + 1);
   } else {
@@ -314,7 +330,7 @@ void frmSamples::cmdNext_Action() {
 }
 
 void frmSamples::cmdPrevious_Action() {
-  SaveSample();
+  if (!SaveSample()) return;
   if (SampleNumber > 0) {
     ShowSample(SampleNumber - 1);
   } else {
@@ -325,6 +341,6 @@ void frmSamples::cmdPrevious_Action() {
 }
 
 void frmSamples::cmdDone_Action() {
-  SaveSample();
+  if (!SaveSample()) return;
   done(QDialog::Accepted);
 }

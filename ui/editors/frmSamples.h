@@ -77,7 +77,9 @@ class frmSamples : public QDialog {
   void Delete();
   void Insert();
   void Revert();
-  void SaveSample();
+  // Stores the form in the sample; false, with the sample as it was, when a number field refused
+  // what was typed into it.
+  bool SaveSample();
   void ShowSample(int n);
 
   void cmdDone_Action();

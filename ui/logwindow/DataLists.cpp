@@ -70,6 +70,26 @@ MenuList::TextArray items(std::vector<std::string> texts) {
   return std::make_shared<std::vector<std::string>>(std::move(texts));
 }
 
+using qv::typed::Field;
+using qv::typed::Kind;
+
+// The number fields among a list's columns. A field without a name of its own is named after
+// what the list is and the column's heading as shown at the time ("Sample" and "Lab3"'s title).
+struct NumberColumn {
+  int column;
+  Kind kind;
+  std::string name;
+};
+
+void numberColumns(ZtListBox& list, const std::string& what, std::vector<NumberColumn> fields) {
+  ZtListBox* owner = &list;
+  list.NumberCell = [owner, what, fields = std::move(fields)](int, int column) -> std::optional<Field> {
+    for (const NumberColumn& f : fields)
+      if (f.column == column) return Field{f.name.empty() ? what + " " + owner->Heading(column) : f.name, f.kind};
+    return std::nullopt;
+  };
+}
+
 void blankRows(ZtListBox& list, int count) {
   for (int i = 0; i < count; ++i) list.AddRow(std::string());
 }
@@ -93,6 +113,7 @@ void prepareLayers(ZtListBox& list) {
   columns(list, {"Top", "Boundary Type", "Bottom", "Soil Type", "Consistency", "Description", "Font Size", "Color", "BackColor"},
           {45, 125, 60, 80, 100, kStretch, 60, 60, 60}, true);
   rows(list, 40, kDataTint, 0);
+  numberColumns(list, "Layer", {{0, Kind::Number, ""}, {2, Kind::Number, ""}, {6, Kind::NumberOrWord, ""}});
   list.setColumnType(7, ZtListBox::TypeColor);
   // The two colour texts ("&h0094764F" is wider than its column) are drawn whole on one line;
   // the colour column shows its swatch across the cell above its text.
@@ -127,6 +148,9 @@ void prepareSamples(ZtListBox& list) {
   rows(list, 40, kDataTint, 1);
   list.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   list.FitAllColumns();
+  std::vector<NumberColumn> numbers = {{0, Kind::Number, ""}, {3, Kind::Number, ""}, {4, Kind::NumberOrWord, ""}};
+  for (int column = 6; column <= 12; ++column) numbers.push_back({column, Kind::NumberOrWord, ""});
+  numberColumns(list, "Sample", std::move(numbers));
 }
 
 void prepareWater(ZtListBox& list) {
@@ -139,6 +163,7 @@ void prepareWater(ZtListBox& list) {
   list.MyMenuContents.assign(2, nullptr);
   list.MyMenuContents[1] = std::make_shared<MenuList>();
   list.MyMenuContents[1]->SetList(items({"open", "solid"}));
+  numberColumns(list, "Water", {{0, Kind::Number, ""}});
 }
 
 void prepareImages(ZtListBox& list) {
@@ -149,12 +174,14 @@ void prepareImages(ZtListBox& list) {
   list.setColumnType(2, ZtListBox::TypePopup);
   list.SetMenuList(2, items({"left", "center", "right"}));
   list.setColumnType(4, ZtListBox::TypeButton);
+  numberColumns(list, "Picture", {{0, Kind::Number, ""}, {3, Kind::Number, ""}});
 }
 
 void prepareRecoveries(ZtListBox& list) {
   columns(list, {"Distance", "Recovery"}, {100, kStretch}, false);
   rows(list, 25, kRecoveryTint, 1);
   list.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  numberColumns(list, "Recovery", {{0, Kind::Number, ""}, {1, Kind::NumberOrWord, "Recovery"}});
 }
 
 void preparePipe(ZtListBox& list) {
@@ -174,6 +201,13 @@ void preparePipe(ZtListBox& list) {
   list.setColumnType(1, FwListBox::TypeEditable);
   for (int row = 0; row < qv::rows::kPipeRows; ++row)
     if (qv::rows::isPipeCheckRow(row)) list.setCellType(row, 1, FwListBox::TypeCheckbox);
+  // Rows 3 to 8 hold the pipe's depths, elevation and heights.
+  list.NumberCell = [](int row, int column) -> std::optional<Field> {
+    static const char* const names[] = {"Well Box Top Depth", "Well Box Bottom Depth", "Casing Depth",
+                                        "Top of Casing Elevation", "Stickup Height", "Protector Height"};
+    if (column != 1 || row < 3 || row > 8) return std::nullopt;
+    return Field{names[row - 3], Kind::Number};
+  };
   // The list's boxes are on or off; a box whose stored flag is mixed gets a bar across it.
   // The captions share one font, small enough for the longest ("Double Cased (2 pipes only)") to
   // fit its column on one line.
@@ -205,6 +239,7 @@ bool isMixedFlag(const ZtListBox& list, int row) {
 void prepareSlotted(ZtListBox& list) {
   columns(list, {"Top", "Bottom"}, {kStretch, kStretch}, false);
   rows(list, 25, 0, 1);
+  numberColumns(list, "Slotted Interval", {{0, Kind::Number, ""}, {1, Kind::Number, ""}});
 }
 
 void prepareBackfill(ZtListBox& list) {
@@ -213,6 +248,7 @@ void prepareBackfill(ZtListBox& list) {
   list.setColumnType(0, FwListBox::TypeEditable);
   list.setColumnType(1, FwListBox::TypeEditable);
   list.setColumnType(2, ZtListBox::TypePopup);
+  numberColumns(list, "Backfill", {{0, Kind::Number, ""}, {1, Kind::Number, ""}});
   blankRows(list, 31);
 }
 
@@ -221,6 +257,7 @@ void prepareLabels(ZtListBox& list, int pipeCount) {
   rows(list, 25, 0, 1);
   list.setColumnType(1, ZtListBox::TypePopup);
   list.SetMenuList(1, items(qv::rows::pointsToItems(pipeCount)));
+  numberColumns(list, "Well Label", {{0, Kind::Number, ""}, {3, Kind::NumberOrWord, "Well Label Font Size"}});
   blankRows(list, 31);
 }
 

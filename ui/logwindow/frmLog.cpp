@@ -155,6 +155,10 @@ frmLog::frmLog(QWidget* parent) : QMainWindow(parent) {
 }
 
 frmLog::~frmLog() {
+  // A field that has the keyboard ends its edit as the window's widgets go; the window is no
+  // longer there to check it.
+  for (QLineEdit* field : {static_cast<QLineEdit*>(tfOffset), static_cast<QLineEdit*>(tfFirstTick)})
+    if (field) QObject::disconnect(field, &QLineEdit::editingFinished, this, nullptr);
   lockedIn().erase(content);
   for (QWidget* w : findChildren<QWidget*>()) lockedIn().erase(w);
 }

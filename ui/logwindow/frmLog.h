@@ -28,6 +28,7 @@ class QComboBox;
 class QGroupBox;
 class QMenu;
 class QProgressBar;
+class QLineEdit;
 class QPushButton;
 class QStackedWidget;
 class QTabWidget;
@@ -226,6 +227,22 @@ class frmLog : public QMainWindow {
   bool editTemplate(int which);
   bool setLayerFlags(bool depth, const char* value);
   void sortCurrentLog();
+  // Ends the edit of a grid cell still being typed in, so that a save, print or export takes what
+  // was typed; false when a number cell refused it (the user has been told, the old value is back).
+  bool finishTypedEntry();
+  // Log Offset and First Tick At beside the header keep what is typed once it is a number ("." or
+  // "," as its mark, written with a point); anything else is refused, naming the field, when the
+  // field is left or a command takes the log, and the field shows the number kept again.
+  // While such a field is typed in the log holds the last number it shows, and the edit remembers
+  // the number the log held when the typing began, which a refused text gives back.
+  struct HeaderNumberEdit {
+    bool typing = false;
+    std::string before;
+  };
+  void headerNumberTyped(const QLineEdit& field, HeaderNumberEdit& edit, std::string LogData::*value);
+  bool finishHeaderNumber(QLineEdit& field, HeaderNumberEdit& edit, std::string LogData::*value, const char* name);
+  HeaderNumberEdit offsetEdit_, firstTickEdit_;
+  bool checkingHeaderNumber_ = false;
   // False, after telling the user why, when an output command has no log or no template to print.
   bool canPrint(bool needsCurrentLog);
   void restoreLists();

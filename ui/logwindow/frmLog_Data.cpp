@@ -19,6 +19,7 @@
 #include "base/AppState.h"
 #include "base/Dialogs.h"
 #include "base/Host.h"
+#include "base/NumberText.h"
 #include "base/TextUtil.h"
 #include "model/LogData.h"
 #include "model/MiscExtends.h"
@@ -29,6 +30,7 @@
 #include "ui/controls/ZtLabel.h"
 #include "ui/controls/ZtListBox.h"
 #include "ui/controls/ZtTextArea.h"
+#include "ui/controls/TypedNumber.h"
 #include "ui/controls/ZtTextField.h"
 #include "ui/editors/RecordEditorHost.h"
 #include "ui/editors/frmCustomHeader.h"
@@ -146,6 +148,10 @@ void frmLog::connectDataEntry() {
   connect(tfOffset, &QLineEdit::textChanged, this, [this] { tfOffset_TextChange(); });
   connect(tfFigure, &QLineEdit::textChanged, this, [this] { tfFigure_TextChange(); });
   connect(tfFirstTick, &QLineEdit::textChanged, this, [this] { tfFirstTick_TextChange(); });
+  connect(tfOffset, &QLineEdit::editingFinished, this,
+          [this] { finishHeaderNumber(*tfOffset, offsetEdit_, &LogData::PrintedOffset, "Log Offset"); });
+  connect(tfFirstTick, &QLineEdit::editingFinished, this,
+          [this] { finishHeaderNumber(*tfFirstTick, firstTickEdit_, &LogData::FirstTick, "First Tick At"); });
   connect(checkAutoSamplers, &QCheckBox::toggled, this, [this] { checkAutoSamplers_Action(); });
   connect(checkAutoDepth, &QCheckBox::toggled, this, [this] { checkAutoDepth_Action(); });
   connect(txtProject, &QPlainTextEdit::textChanged, this, [this] { txtProject_TextChange(); });
@@ -278,9 +284,41 @@ void frmLog::pmOutput_Change() {
   if (LogData* log = dataLog()) log->UnitsOut = qv::rows::unitsFromRow(pmOutput->currentText().toStdString());
 }
 
+void frmLog::headerNumberTyped(const QLineEdit& field, HeaderNumberEdit& edit, std::string LogData::*value) {
+  LogData* log = dataLog();
+  if (!log || checkingHeaderNumber_) return;
+  if (!edit.typing) edit = {true, log->*value};
+  // While the text is no number yet ("1.", "-"), the log keeps the last number.
+  const std::string typed = field.text().toStdString();
+  if (qv::trim(typed).empty())
+    (log->*value).clear();
+  else if (std::optional<std::string> number = qv::typedNumber(typed))
+    log->*value = *number;
+}
+
+bool frmLog::finishHeaderNumber(QLineEdit& field, HeaderNumberEdit& edit, std::string LogData::*value,
+                                const char* name) {
+  LogData* log = dataLog();
+  // Showing the refusal takes the focus from the field, which ends its edit once more.
+  if (!log || checkingHeaderNumber_) return true;
+  const std::string before = edit.typing ? edit.before : log->*value;
+  edit.typing = false;
+  if (field.text().toStdString() == log->*value) return true;
+  checkingHeaderNumber_ = true;
+  const std::optional<std::string> kept = qv::typed::accept({name, qv::typed::Kind::Number}, field.text().toStdString(), before);
+  log->*value = kept.value_or(before);
+  field.setText(QString::fromStdString(log->*value));
+  if (!kept) {
+    field.setFocus(Qt::OtherFocusReason);
+    field.selectAll();
+  }
+  checkingHeaderNumber_ = false;
+  return kept.has_value();
+}
+
 void frmLog::tfOffset_TextChange() {
   setContentsChanged(true);
-  if (LogData* log = dataLog()) log->PrintedOffset = tfOffset->text().toStdString();
+  headerNumberTyped(*tfOffset, offsetEdit_, &LogData::PrintedOffset);
 }
 
 void frmLog::tfFigure_TextChange() {
@@ -290,7 +328,7 @@ void frmLog::tfFigure_TextChange() {
 
 void frmLog::tfFirstTick_TextChange() {
   setContentsChanged(true);
-  if (LogData* log = dataLog()) log->FirstTick = tfFirstTick->text().toStdString();
+  headerNumberTyped(*tfFirstTick, firstTickEdit_, &LogData::FirstTick);
 }
 
 void frmLog::checkAutoSamplers_Action() {

@@ -27,6 +27,8 @@
 #include "print/noThreadPrint.h"
 #include "template/clsTemplateData.h"
 #include "ui/controls/Statusbar.h"
+#include "ui/controls/ZtListBox.h"
+#include "ui/controls/ZtTextField.h"
 #include "ui/controls/ituneslist.h"
 #include "ui/logwindow/Backups.h"
 #include "ui/logwindow/LogExport.h"
@@ -236,8 +238,19 @@ void frmLog::sortCurrentLog() {
   Display(n);
 }
 
+bool frmLog::finishTypedEntry() {
+  bool kept = true;
+  for (ZtListBox* list : {lbLayers, lbWater, lbSamples, lbImages, lbRecoveries, lbPipe, lbSlotted, lbBackfill, lbLabels})
+    if (list && !list->FinishEditing()) kept = false;
+  if (tfOffset && !finishHeaderNumber(*tfOffset, offsetEdit_, &LogData::PrintedOffset, "Log Offset")) kept = false;
+  if (tfFirstTick && !finishHeaderNumber(*tfFirstTick, firstTickEdit_, &LogData::FirstTick, "First Tick At"))
+    kept = false;
+  return kept;
+}
+
 bool frmLog::FileSave() {
   if (!fd) return false;
+  if (!finishTypedEntry()) return false;
   sortCurrentLog();
   if (!f) return FileSaveAs(std::nullopt);
 
@@ -282,6 +295,7 @@ bool frmLog::FileSave() {
 }
 
 bool frmLog::FileSaveAs(std::optional<fs::path> file) {
+  if (!finishTypedEntry()) return false;
   if (!file) {
     qv::FileRequest r;
     r.title = "Save Log File";
@@ -358,7 +372,7 @@ bool frmLog::canPrint(bool needsCurrentLog) {
 }
 
 void frmLog::FilePrint(bool all, bool options, bool toFile) {
-  if (!canPrint(!all)) return;
+  if (!finishTypedEntry() || !canPrint(!all)) return;
   sortCurrentLog();
   setPanel(QStringLiteral("Status"), QStringLiteral("Preparing output..."));
   ProgressWheel1->show();
@@ -413,7 +427,7 @@ void frmLog::FilePrint(bool all, bool options, bool toFile) {
 }
 
 void frmLog::FilePrintFence() {
-  if (!canPrint(false)) return;
+  if (!finishTypedEntry() || !canPrint(false)) return;
   const std::string name = selectedTemplate();
   noThreadPrint job;
   auto tpl = std::make_shared<clsTemplateData>();
@@ -446,6 +460,7 @@ void frmLog::FilePrintFence() {
 // ---- export ----
 
 void frmLog::ExportLogs(const std::string& format) {
+  if (!finishTypedEntry()) return;
   qv::FileRequest r;
   r.suggestedName = "quorvixexport." + format;
   auto chosen = qv::dialogs().chooseSaveFile(r);

@@ -300,7 +300,7 @@ TEST_F(LayerEditor, ColoursAndFlagsRoundTrip) {
   }
 }
 
-TEST_F(LayerEditor, FieldsTravelAsTypedAndCaptionsFollowTheUnits) {
+TEST_F(LayerEditor, FieldsTravelAsTypedTopsAsNumbersAndCaptionsFollowTheUnits) {
   Layers layers = layersWithTops({"0"});
   Layer& layer = *layers[0];
   layer.SoilType = "CL-ML";
@@ -322,9 +322,18 @@ TEST_F(LayerEditor, FieldsTravelAsTypedAndCaptionsFollowTheUnits) {
   EXPECT_EQ(editor.cbMaterials->currentText(), "CL-ML");
   EXPECT_EQ(editor.comboFontSize->currentText(), "17");
   EXPECT_EQ(editor.txtTop->selectionStart(), 0);
+  // A top with a unit word is no number: refused, the layer keeping its top; a decimal comma
+  // travels as a point.
   editor.txtTop->setText("  12.5 ft ");
-  editor.SaveLayer();
-  EXPECT_EQ(layer.Top, "  12.5 ft ");
+  EXPECT_FALSE(editor.SaveLayer());
+  EXPECT_EQ(layer.Top, "0");
+  EXPECT_EQ(editor.txtTop->text(), "0");
+  ASSERT_EQ(fixture.dialogs.messages.size(), 1u);
+  EXPECT_EQ(fixture.dialogs.messages[0],
+            "Layer Top must be a number, such as 12.5 or 12,5. \"  12.5 ft \" is not a number, so Layer Top keeps \"0\".");
+  editor.txtTop->setText("  12,5 ");
+  EXPECT_TRUE(editor.SaveLayer());
+  EXPECT_EQ(layer.Top, "12.5");
   EXPECT_EQ(layer.SoilType, "CL-ML");
   EXPECT_EQ(layer.Description, "Silty CLAY,\nbrown");
   EXPECT_EQ(layer.FontSize, "17");
