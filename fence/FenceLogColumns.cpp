@@ -35,7 +35,44 @@ int customColumnNumber(const std::string& kind) {
   return last >= '0' && last <= '9' ? last - '0' : 0;
 }
 
+// The kind of a strip's data column c, in the order left 1, right 1, left 2, ..., in lower case.
+std::string columnKind(const clsFenceOptions& o, std::size_t c) {
+  const auto& kinds = c % 2 == 0 ? o.PrintLeft : o.PrintRight;
+  return c / 2 < kinds.size() ? qv::toLowerCase(kinds[c / 2]) : std::string();
+}
+
+// Whether a data column of that kind draws (rather than sets texts).
+bool drawingColumn(const std::string& kind) {
+  return kind == "well" || kind == "blows (graph)" || kind == "water" || kind == "groundwater";
+}
+
 }  // namespace
+
+std::vector<clsFenceLog::Box> clsFenceLog::stripInk(const PlacedStrip& strip, double pageYScale) {
+  const clsFenceOptions& o = *FenceOptions;
+  unitConversionFactor = strip.unitFactor;
+  const StripFrame frame = stripFrame(*strip.log, strip.left, pageYScale, o.IgnoreElevation);
+  const auto [top, bottom] = stripReach(strip, pageYScale);
+  // Its lines stand on the boxes' edges, half their width beyond them.
+  const double ink = frameHalfLine + kColumnInset;
+  std::vector<Box> boxes;
+  const auto add = [&](double left, double right, double from, double to) {
+    const Box box{std::max(left - ink, plotInside.left), std::max(from - ink, plotInside.top),
+                  std::min(right + ink, plotInside.right), std::min(to + ink, plotInside.bottom)};
+    if (box.left < box.right && box.top < box.bottom) boxes.push_back(box);
+  };
+  if (!strip.log->Layers.empty()) add(strip.left, strip.right, frame.stripTop, bottom);
+  for (std::size_t c = 0; c < 2 * o.PrintLeft.size(); ++c)
+    if (const std::string kind = columnKind(o, c); drawingColumn(kind)) {
+      const double left = c % 2 == 0 ? frame.leftColumn(c / 2) : frame.rightColumn(c / 2);
+      // A water mark reaches its size above and below its level.
+      const double mark = kind == "water" || kind == "groundwater" ? kWaterMark : 0;
+      add(left, left + frame.dataWidth, top - mark, bottom + mark);
+    }
+  for (const Arrow& a : blowGraphArrows(*strip.log, frame))
+    for (const Box& b : arrowBoxes(a, 0)) add(b.left, b.right, b.top, b.bottom);
+  return boxes;
+}
 
 void clsFenceLog::stripFill(double stripLeft, double stripRight, double backTop, double backBottom, double hatchTop,
                             double hatchBottom, const std::string& material, const std::string& fore,
@@ -185,15 +222,25 @@ std::vector<clsFenceLog::Box> clsFenceLog::placeStripTexts(const PlacedStrip& st
   // One placer for each data column, in the order left 1, right 1, left 2, ...
   const std::size_t n = o.PrintLeft.size();
   std::vector<qv::print::DepthTexts> columns(2 * n);
-  // The strip's title and headings may stand inside the plot, where its ground lies below the
-  // plot's top: the column texts keep off them.
-  const StripLabels& labels = stripLabels[strip.index];
-  std::vector<Box> above;
-  if (labels.title.shown) above.push_back(labels.title.box);
-  for (const Heading& h : labels.headings) above.push_back(h.text.box);
+  // A strip's title and headings may stand inside the plot, where its ground lies below the
+  // plot's top: the column texts keep off them, and their leaders off the other strips' (which a
+  // leader running down beside its own strip's would cross), and off the texts the strips before
+  // it set.
+  std::vector<Box> above, besides;
+  for (const auto& [index, labels] : stripLabels) {
+    std::vector<Box>& boxes = index == strip.index ? above : besides;
+    if (labels.title.shown) boxes.push_back(labels.title.box);
+    for (const Heading& h : labels.headings) boxes.push_back(h.text.box);
+  }
   for (qv::print::DepthTexts& column : columns) {
     column.setBand(plotInside.top, plotInside.bottom);
     for (const Box& b : above) column.keepOff(qv::print::PageBox{b.left, b.top, b.right, b.bottom});
+    for (const Box& b : besides) column.keepOffText(qv::print::PageBox{b.left, b.top, b.right, b.bottom});
+    for (const Box& b : setStripTexts)
+      column.keepOffText(qv::print::PageBox{b.left - kWordSpace, b.top, b.right + kWordSpace, b.bottom});
+    for (const auto& [index, boxes] : stripInks)
+      if (index != strip.index)
+        for (const Box& b : boxes) column.keepOff(qv::print::PageBox{b.left, b.top, b.right, b.bottom});
     for (const Box& t : axisTicks)
       column.keepOff(qv::print::PageBox{t.left - frameHalfLine, t.top - frameHalfLine, t.right + frameHalfLine,
                                         t.bottom + frameHalfLine});
@@ -205,10 +252,7 @@ std::vector<clsFenceLog::Box> clsFenceLog::placeStripTexts(const PlacedStrip& st
     for (const Box& b : arrowBoxes(a, halfLine))
       for (qv::print::DepthTexts& column : columns) column.keepOff(qv::print::PageBox{b.left, b.top, b.right, b.bottom});
   const auto columnLeft = [&](std::size_t c) { return c % 2 == 0 ? frame.leftColumn(c / 2) : frame.rightColumn(c / 2); };
-  const auto kindOf = [&](std::size_t c) {
-    const auto& kinds = c % 2 == 0 ? o.PrintLeft : o.PrintRight;
-    return c / 2 < kinds.size() ? qv::toLowerCase(kinds[c / 2]) : std::string();
-  };
+  const auto kindOf = [&](std::size_t c) { return columnKind(o, c); };
   const double saved = measure.GetFontSize();
   measure.SetFontSize(f(dataFontSize()));
   // A text of the stretch from top to bottom (page y), where some of it lies inside the plot:
@@ -271,9 +315,13 @@ std::vector<clsFenceLog::Box> clsFenceLog::placeStripTexts(const PlacedStrip& st
   const double before = writer.GetFontSize();
   writer.SetColorFill("black");
   for (qv::print::DepthTexts& column : columns)
-    for (const qv::print::PlacedDepthText& placed : column.place(writer))
+    for (const qv::print::PlacedDepthText& placed : column.place(writer)) {
       boxes.push_back(Box{placed.box.left, placed.box.top, placed.box.right, placed.box.bottom});
+      // A leader is kept off as its text is.
+      for (const qv::print::PageBox& l : placed.leaderLines) setStripTexts.push_back({l.left, l.top, l.right, l.bottom});
+    }
   writer.SetFontSize(f(before));
+  setStripTexts.insert(setStripTexts.end(), boxes.begin(), boxes.end());
   return boxes;
 }
 
@@ -375,7 +423,7 @@ void clsFenceLog::PrintWater(LogData& log, double x, double pageYScale, bool ign
   for (const auto& water : log.Water) {
     const double d = ConvertDepth(log, water->Depth, false);
     const double y = pageY(top, ground, d);
-    PDFExtends::drawwater(*pdf, x, y, water->WaterType, "", false, false, 0.15, 0, 0.05, 0.001);
+    PDFExtends::drawwater(*pdf, x, y, water->WaterType, "", false, false, 0.15, 0, kWaterMark, 0.001);
     yield();
   }
 }

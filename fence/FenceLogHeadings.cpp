@@ -60,10 +60,10 @@ std::vector<std::string> piecesOf(const std::string& text) {
   return pieces;
 }
 
-// The text in lines no wider than the room at the writer's size, broken after hyphens and at
-// blanks (which are dropped), each line as full as it will go. A piece wider than the room by
-// itself stands on a line of its own, or (betweenLetters) is broken between its letters, so that
-// no line leaves the room.
+}  // namespace
+
+namespace qv::fencelog {
+
 std::vector<std::string> brokenToWidth(veDAD& writer, const std::string& text, double room, bool betweenLetters) {
   std::vector<std::string> pieces = piecesOf(text);
   std::vector<std::string> fitting;
@@ -90,6 +90,10 @@ std::vector<std::string> brokenToWidth(veDAD& writer, const std::string& text, d
   if (!line.empty() || lines.empty()) lines.push_back(line);
   return lines;
 }
+
+}  // namespace qv::fencelog
+
+namespace {
 
 // The distance from a line's top down to its baseline, at the writer's current size: the line's
 // height less its descent.
@@ -146,14 +150,24 @@ clsFenceLog::TitlePlace clsFenceLog::titlePlace(const LogData& log, const StripF
   const double saved = writer.GetFontSize();
   writer.SetFontSize(f(dataFontSize()));
   TitlePlace title;
+  const double baseline = baselineDepth(writer);
+  // A level title stands centred over its strip in a room an inch wider than the strip: one
+  // wider than that is set smaller, never below 4 points, and one wider even then stands whole,
+  // past the room on both sides, where the titles beside it keep off it.
+  title.angle = qv::parseNumber(o.TitleRotation);
+  if (title.angle == 0) {
+    const std::string family = writer.GetFontFamily();
+    const std::int64_t style = writer.GetFontStyle();
+    writer.SetFont(family, writer.GetFontSize(), style | 1, 0);
+    const double size = oneLineSize(writer, log.Label, frame.logWidth + 1);
+    writer.SetFont(family, f(size), style, 0);
+  }
   title.size = writer.GetFontSize();
   title.lineHeight = writer.TextHeight();
   title.width = boldWidth(writer, log.Label);
-  const double baseline = baselineDepth(writer);
   writer.SetFontSize(f(saved));
   title.y = qv::equalsIgnoreCase(o.LogTitleOffset, "top") ? frame.plotTop - 1.5 * title.lineHeight
                                                            : frame.shownTop - inches(o.LogTitleOffset);
-  title.angle = qv::parseNumber(o.TitleRotation);
   title.originX = title.angle != 0 ? frame.stripLeft : frame.stripLeft - 0.5;
   title.text = log.Label;
   title.lines = {log.Label};
@@ -323,172 +337,220 @@ clsFenceLog::Box clsFenceLog::titleBox(const TitlePlace& title, bool letters) {
   return {e.left, e.top, e.right, e.bottom};
 }
 
+bool clsFenceLog::nearEachOther(const Box& a, const Box& b) {
+  return a.left < b.right + kTitleClearance && b.left < a.right + kTitleClearance &&
+         a.top < b.bottom + kTitleClearance && b.top < a.bottom + kTitleClearance;
+}
+
 void clsFenceLog::arrangeStripLabels(const std::vector<PlacedStrip>& strips, double pageYScale) {
   const clsFenceOptions& o = *FenceOptions;
   stripLabels.clear();
-  const auto meets = [](const Box& a, const Box& b) {
-    return a.left < b.right + kTitleClearance && b.left < a.right + kTitleClearance &&
-           a.top < b.bottom + kTitleClearance && b.top < a.bottom + kTitleClearance;
-  };
-  // What each strip draws inside the plot: a title keeps off the other strips' drawing, which
-  // would cover it or run through it.
-  std::vector<Box> drawn;
-  // Whether the plot cuts a strip off whole, above or below it, beyond the frame's line (a strip
-  // whose ground lies on the plot's foot line is not).
-  std::vector<bool> outside;
-  const double line = frameHalfLine + 1e-9;
-  for (const PlacedStrip& strip : strips) {
-    unitConversionFactor = strip.unitFactor;
-    const auto [top, bottom] = stripReach(strip, pageYScale);
-    drawn.push_back({std::max(strip.drawnLeft, plotInside.left), std::max(top, plotInside.top),
-                     std::min(strip.drawnRight, plotInside.right), std::min(bottom, plotInside.bottom)});
-    outside.push_back(top > plotInside.bottom + line || bottom < plotInside.top - line);
-  }
+  const std::vector<StripDrawing> drawings = stripDrawings(strips, pageYScale);
+  // The titles and headings set so far, which those of the later strips keep off.
   std::vector<Box> taken;
   for (std::size_t k = 0; k < strips.size(); ++k) {
     const PlacedStrip& strip = strips[k];
-    LogData& log = *strip.log;
     unitConversionFactor = strip.unitFactor;
-    const StripFrame frame = stripFrame(log, strip.left, pageYScale, o.IgnoreElevation);
+    const StripFrame frame = stripFrame(*strip.log, strip.left, pageYScale, o.IgnoreElevation);
     StripLabels labels;
-    labels.title = titlePlace(log, frame);
-    const std::string boring = boringName(log, strip.index);
+    labels.title = titlePlace(*strip.log, frame);
     // A strip whose middle lies beyond the plot's side gets no title out there; the note on the
     // cut names it.
     const double centre = (strip.left + strip.right) / 2;
     labels.title.shown = centre > plotInside.left && centre < plotInside.right;
     labels.titleLeftOut = !labels.title.shown;
-    // Nor does a strip wholly below the plot or wholly above it: its title and headings would
-    // stand outside the plot over nothing of it (under the plot, among the distance labels). They
-    // are named with the strip in the note on the cut.
-    if (outside[k]) {
+    if (drawings[k].outside) {
+      // Nor does a strip wholly below the plot or wholly above it: its title and headings would
+      // stand outside the plot over nothing of it (under the plot, among the distance labels).
+      // They are named with the strip in the note on the cut.
       labels.titleLeftOut = true;
       labels.title.shown = false;
       for (const Heading& h : headings(frame)) labels.headingsLeftOut.push_back(h.text.text);
-      labels.title.box = titleBox(labels.title);
-      stripLabels[strip.index] = std::move(labels);
-      yield();
-      continue;
+    } else {
+      const std::vector<Box> lifted = setHeadings(labels, strips, drawings, k, frame, taken);
+      setTitle(labels.title, drawings, k, frame, taken, lifted, boringName(*strip.log, strip.index));
+      if (labels.title.shown) taken.push_back(titleBox(labels.title));
+      for (const Heading& h : labels.headings) taken.push_back(h.text.box);
     }
-    // A heading that would stand over a title or heading of a strip beside it, or over the
-    // drawing of a strip beside it that its own does not overlap (as one spilling over its
-    // column may, beside a well's casing sticking up there, whose lines would run through its
-    // letters), or over the part of one it overlaps that reaches out past its own drawing (where
-    // that strip's texts stand by themselves, not drawn over), is lifted over its own column to
-    // just above what it meets, a few of its lines at the most, clear of the other strips'
-    // drawing, the plot's top line and its ticks, and the other headings of its strip (those set
-    // before it where they were set, those after it where they stand). Only one that finds no
-    // such place is left out and named. (Where two strips overlap, the later is drawn over the
-    // earlier, as the notes tell.)
-    std::vector<Box> others, apart;
-    // That drawing's lines stand on the edges of its box, half their width beyond them.
-    const double ink = frameHalfLine + kColumnInset;
-    for (std::size_t j = 0; j < drawn.size(); ++j) {
-      if (j == k || !(drawn[j].left < drawn[j].right && drawn[j].top < drawn[j].bottom)) continue;
-      others.push_back(drawn[j]);
-      const double shared =
-          std::min(strips[j].drawnRight, strip.drawnRight) - std::max(strips[j].drawnLeft, strip.drawnLeft);
-      if (!(shared > 1e-9)) {
-        apart.push_back(drawn[j]);
-        continue;
-      }
-      // Of a strip that its own overlaps, what reaches out beyond its own drawing on either side,
-      // where that strip's texts stand by themselves, not drawn over.
-      if (drawn[j].left < strip.drawnLeft - ink)
-        apart.push_back({drawn[j].left, drawn[j].top, std::min(drawn[j].right, strip.drawnLeft - ink), drawn[j].bottom});
-      if (drawn[j].right > strip.drawnRight + ink)
-        apart.push_back({std::max(drawn[j].left, strip.drawnRight + ink), drawn[j].top, drawn[j].right, drawn[j].bottom});
-    }
-    const auto onDrawing = [&](const Box& box) {
-      return std::any_of(apart.begin(), apart.end(), [&](const Box& b) {
-        return box.left < b.right + ink && b.left < box.right + ink && box.top < b.bottom + ink &&
-               b.top < box.bottom + ink;
-      });
-    };
-    std::vector<Box> lifted;
-    std::vector<Heading> own = headings(frame);
-    for (std::size_t m = 0; m < own.size(); ++m) {
-      Heading& h = own[m];
-      const auto clearOf = [&](const Box& box, const std::vector<Box>& boxes) {
-        return std::none_of(boxes.begin(), boxes.end(), [&](const Box& b) { return meets(box, b); });
-      };
-      const bool overTexts = !clearOf(h.text.box, taken);
-      if (!overTexts && !onDrawing(h.text.box)) {
-        labels.headings.push_back(std::move(h));
-        continue;
-      }
-      std::vector<Box> keepOff = taken;
-      for (const Heading& set : labels.headings) keepOff.push_back(set.text.box);
-      for (std::size_t n = m + 1; n < own.size(); ++n) keepOff.push_back(own[n].text.box);
-      keepOff.insert(keepOff.end(), others.begin(), others.end());
-      keepOff.push_back({plotInside.left - frameHalfLine, plotInside.top - 2 * frameHalfLine,
-                         plotInside.right + frameHalfLine, plotInside.top});
-      for (const Box& t : axisTicks)
-        if (t.top <= plotInside.top)
-          keepOff.push_back({t.left - frameHalfLine, t.top - frameHalfLine, t.right + frameHalfLine,
-                             t.bottom + frameHalfLine});
-      Box box = h.text.box;
-      double up = 0;
-      for (int tries = 0; tries < 20 && !clearOf(box, keepOff); ++tries) {
-        double rise = 0;
-        for (const Box& b : keepOff)
-          if (meets(box, b)) rise = std::max(rise, box.bottom - (b.top - kTitleClearance) + 1e-4);
-        up += rise;
-        box.top -= rise;
-        box.bottom -= rise;
-      }
-      constexpr double kMostLines = 4;
-      if (!clearOf(box, keepOff) || up > kMostLines * h.text.lineStep || box.top < sheetTop + frameHalfLine) {
-        notes.push_back("The heading \"" + h.text.text + "\" of boring " + boring +
-                        " is left out: it would stand over the " + (overTexts ? "texts" : "drawing") +
-                        " of the strip beside it.");
-        continue;
-      }
-      h.text.baseline -= up;
-      h.text.box = box;
-      lifted.push_back(box);
-      labels.headings.push_back(std::move(h));
-    }
-    TitlePlace& title = labels.title;
-    if (title.shown) {
-      // It keeps off its own headings where they were lifted, as off those of the strips beside it,
-      // and off its own well's casing where that sticks up beside the strip into the title's line.
-      std::vector<Box> keepOff = taken;
-      keepOff.insert(keepOff.end(), lifted.begin(), lifted.end());
-      for (const Box& well : wellColumns(frame)) keepOff.push_back(well);
-      for (std::size_t j = 0; j < drawn.size(); ++j)
-        if (j != k && drawn[j].left < drawn[j].right && drawn[j].top < drawn[j].bottom) keepOff.push_back(drawn[j]);
-      // Lifted above what it meets, again and again, as far as the sheet's frame lets it.
-      for (int tries = 0; tries < 50; ++tries) {
-        const Box box = titleBox(title);
-        const auto other = std::find_if(keepOff.begin(), keepOff.end(), [&](const Box& b) { return meets(box, b); });
-        if (other == keepOff.end()) break;
-        title.y -= box.bottom - (other->top - kTitleClearance) + 1e-4;
-        // Nor is it lifted onto the plot's top line.
-        const Box letters = titleBox(title, true);
-        const double lineTop = plotInside.top - 2 * frameHalfLine;
-        if ((letters.top < plotInside.top && letters.bottom > lineTop) || meetsTopTick(letters))
-          title.y -= letters.bottom - (lineTop - kTitleClearance);
-        fitUnderSheetTop(title, titleBox(title).top);
-        keepOffTicks(title);
-        keepOffSheetBoxes(title);
-      }
-      const Box box = titleBox(title);
-      const Box letters = titleBox(title, true);
-      const bool clear = std::none_of(keepOff.begin(), keepOff.end(), [&](const Box& b) { return meets(box, b); }) &&
-                         tickThrough(letters, false) == nullptr && !meetsTopTick(letters) &&
-                         sheetBoxShift(box) == 0;
-      if (!clear || box.top < sheetTop + frameHalfLine) {
-        title.shown = false;
-        notes.push_back("The title of boring " + boring +
-                        " is left out: it has no room clear of the strips and lines beside it.");
-      }
-    }
-    title.box = titleBox(title);
-    if (title.shown) taken.push_back(title.box);
-    for (const Heading& h : labels.headings) taken.push_back(h.text.box);
+    labels.title.box = titleBox(labels.title);
     stripLabels[strip.index] = std::move(labels);
     yield();
+  }
+}
+
+std::vector<clsFenceLog::StripDrawing> clsFenceLog::stripDrawings(const std::vector<PlacedStrip>& strips,
+                                                                  double pageYScale) {
+  std::vector<StripDrawing> drawings;
+  // (A strip whose ground lies on the plot's foot line is not outside it.)
+  const double line = frameHalfLine + 1e-9;
+  for (const PlacedStrip& strip : strips) {
+    unitConversionFactor = strip.unitFactor;
+    const auto [top, bottom] = stripReach(strip, pageYScale);
+    drawings.push_back({{std::max(strip.drawnLeft, plotInside.left), std::max(top, plotInside.top),
+                         std::min(strip.drawnRight, plotInside.right), std::min(bottom, plotInside.bottom)},
+                        top > plotInside.bottom + line || bottom < plotInside.top - line});
+    // What it draws reaches past its columns' depths by a line's width, or a blow graph's arrow
+    // head above its ground.
+    Box& box = drawings.back().box;
+    if (const auto ink = stripInks.find(strip.index); ink != stripInks.end() && box.top < box.bottom)
+      for (const Box& b : ink->second) {
+        box.top = std::min(box.top, b.top);
+        box.bottom = std::max(box.bottom, b.bottom);
+      }
+  }
+  return drawings;
+}
+
+std::vector<clsFenceLog::Box> clsFenceLog::drawingApart(const std::vector<PlacedStrip>& strips,
+                                                        const std::vector<StripDrawing>& drawings,
+                                                        std::size_t k) const {
+  const PlacedStrip& strip = strips[k];
+  // That drawing's lines stand on the edges of its box, half their width beyond them.
+  const double ink = frameHalfLine + kColumnInset;
+  std::vector<Box> apart;
+  for (std::size_t j = 0; j < drawings.size(); ++j) {
+    if (j == k || !drawings[j].drawn()) continue;
+    const Box& d = drawings[j].box;
+    const double shared =
+        std::min(strips[j].drawnRight, strip.drawnRight) - std::max(strips[j].drawnLeft, strip.drawnLeft);
+    if (!(shared > 1e-9)) {
+      apart.push_back(d);
+      continue;
+    }
+    if (d.left < strip.drawnLeft - ink) apart.push_back({d.left, d.top, std::min(d.right, strip.drawnLeft - ink), d.bottom});
+    if (d.right > strip.drawnRight + ink)
+      apart.push_back({std::max(d.left, strip.drawnRight + ink), d.top, d.right, d.bottom});
+    // And where they share the page, what it draws there: its hatches and lines would run
+    // through the heading's letters, or cover them.
+    if (const auto drawn = stripInks.find(strips[j].index); drawn != stripInks.end())
+      apart.insert(apart.end(), drawn->second.begin(), drawn->second.end());
+  }
+  return apart;
+}
+
+std::vector<clsFenceLog::Box> clsFenceLog::setHeadings(StripLabels& labels, const std::vector<PlacedStrip>& strips,
+                                                       const std::vector<StripDrawing>& drawings, std::size_t k,
+                                                       const StripFrame& frame, const std::vector<Box>& taken) {
+  const PlacedStrip& strip = strips[k];
+  const std::string boring = boringName(*strip.log, strip.index);
+  std::vector<Box> others;
+  for (std::size_t j = 0; j < drawings.size(); ++j)
+    if (j != k && drawings[j].drawn()) others.push_back(drawings[j].box);
+  const std::vector<Box> apart = drawingApart(strips, drawings, k);
+  const double ink = frameHalfLine + kColumnInset;
+  const auto onDrawing = [&](const Box& box) {
+    return std::any_of(apart.begin(), apart.end(), [&](const Box& b) {
+      return box.left < b.right + ink && b.left < box.right + ink && box.top < b.bottom + ink &&
+             b.top < box.bottom + ink;
+    });
+  };
+  const auto clearOf = [](const Box& box, const std::vector<Box>& boxes) {
+    return std::none_of(boxes.begin(), boxes.end(), [&](const Box& b) { return nearEachOther(box, b); });
+  };
+  // Over a strip that its own overlaps, a heading lifted off its line stands among that strip's
+  // headings with no clear owner: there it is left out instead.
+  const auto overOverlapping = [&](const Box& box) {
+    for (std::size_t j = 0; j < strips.size(); ++j) {
+      if (j == k) continue;
+      const double shared =
+          std::min(strips[j].drawnRight, strip.drawnRight) - std::max(strips[j].drawnLeft, strip.drawnLeft);
+      if (shared > 1e-9 && box.left < strips[j].drawnRight && strips[j].drawnLeft < box.right) return true;
+    }
+    return false;
+  };
+  const auto leaveOut = [&](const Heading& h, bool overTexts) {
+    notes.push_back("The heading \"" + h.text.text + "\" of boring " + boring + " is left out: it would stand over the " +
+                    (overTexts ? "texts" : "drawing") + " of the strip beside it.");
+  };
+  std::vector<Box> lifted;
+  std::vector<Heading> own = headings(frame);
+  for (std::size_t m = 0; m < own.size(); ++m) {
+    Heading& h = own[m];
+    const bool overTexts = !clearOf(h.text.box, taken);
+    if (!overTexts && !onDrawing(h.text.box)) {
+      labels.headings.push_back(std::move(h));
+      continue;
+    }
+    if (overOverlapping(h.text.box)) {
+      leaveOut(h, overTexts);
+      continue;
+    }
+    std::vector<Box> keepOff = taken;
+    for (const Heading& set : labels.headings) keepOff.push_back(set.text.box);
+    for (std::size_t n = m + 1; n < own.size(); ++n) keepOff.push_back(own[n].text.box);
+    keepOff.insert(keepOff.end(), others.begin(), others.end());
+    keepOff.push_back({plotInside.left - frameHalfLine, plotInside.top - 2 * frameHalfLine,
+                       plotInside.right + frameHalfLine, plotInside.top});
+    for (const Box& t : axisTicks)
+      if (t.top <= plotInside.top)
+        keepOff.push_back({t.left - frameHalfLine, t.top - frameHalfLine, t.right + frameHalfLine,
+                           t.bottom + frameHalfLine});
+    Box box = h.text.box;
+    const double up = liftClear(box, keepOff);
+    constexpr double kMostLines = 4;
+    if (!clearOf(box, keepOff) || up > kMostLines * h.text.lineStep || box.top < sheetTop + frameHalfLine) {
+      leaveOut(h, overTexts);
+      continue;
+    }
+    h.text.baseline -= up;
+    h.text.box = box;
+    lifted.push_back(box);
+    labels.headings.push_back(std::move(h));
+  }
+  return lifted;
+}
+
+double clsFenceLog::liftClear(Box& box, const std::vector<Box>& keepOff) {
+  double up = 0;
+  for (int tries = 0; tries < 20; ++tries) {
+    double rise = 0;
+    for (const Box& b : keepOff)
+      if (nearEachOther(box, b)) rise = std::max(rise, box.bottom - (b.top - kTitleClearance) + 1e-4);
+    if (rise == 0) break;
+    up += rise;
+    box.top -= rise;
+    box.bottom -= rise;
+  }
+  return up;
+}
+
+void clsFenceLog::setTitle(TitlePlace& title, const std::vector<StripDrawing>& drawings, std::size_t k,
+                           const StripFrame& frame, const std::vector<Box>& taken, const std::vector<Box>& lifted,
+                           const std::string& boring) {
+  if (!title.shown) return;
+  // It keeps off its own headings where they were lifted, as off those of the strips beside it,
+  // off the other strips' drawing, which would cover it or run through it, and off its own well's
+  // casing where that sticks up beside the strip into the title's line.
+  std::vector<Box> keepOff = taken;
+  keepOff.insert(keepOff.end(), lifted.begin(), lifted.end());
+  for (const Box& well : wellColumns(frame)) keepOff.push_back(well);
+  for (std::size_t j = 0; j < drawings.size(); ++j)
+    if (j != k && drawings[j].drawn()) keepOff.push_back(drawings[j].box);
+  const auto meetsAny = [&](const Box& box) {
+    return std::find_if(keepOff.begin(), keepOff.end(), [&](const Box& b) { return nearEachOther(box, b); });
+  };
+  // Lifted above what it meets, again and again, as far as the sheet's frame lets it.
+  for (int tries = 0; tries < 50; ++tries) {
+    const Box box = titleBox(title);
+    const auto other = meetsAny(box);
+    if (other == keepOff.end()) break;
+    title.y -= box.bottom - (other->top - kTitleClearance) + 1e-4;
+    // Nor is it lifted onto the plot's top line.
+    const Box letters = titleBox(title, true);
+    const double lineTop = plotInside.top - 2 * frameHalfLine;
+    if ((letters.top < plotInside.top && letters.bottom > lineTop) || meetsTopTick(letters))
+      title.y -= letters.bottom - (lineTop - kTitleClearance);
+    fitUnderSheetTop(title, titleBox(title).top);
+    keepOffTicks(title);
+    keepOffSheetBoxes(title);
+  }
+  const Box box = titleBox(title);
+  const Box letters = titleBox(title, true);
+  const bool clear = meetsAny(box) == keepOff.end() && tickThrough(letters, false) == nullptr &&
+                     !meetsTopTick(letters) && sheetBoxShift(box) == 0;
+  if (!clear || box.top < sheetTop + frameHalfLine) {
+    title.shown = false;
+    notes.push_back("The title of boring " + boring + " is left out: it has no room clear of the strips and lines beside it.");
   }
 }
 
@@ -507,8 +569,11 @@ void clsFenceLog::drawTitle(const LogData& log, const TitlePlace& title) {
                          f(lines * title.lineHeight + kHair),
                          "<b>" + qv::join(title.lines, std::string(MiscExtends::LineEnd)) + "</b>", 9, 1, 0, 255);
   } else {
-    writer.DrawTaggedBox(0, 0, f(inches(FenceOptions->LogWidth) + 1), f(title.lineHeight), "<b>" + log.Label + "</b>",
-                         4, 1, 0, 255);
+    // Centred in its room, or as wide as its line where that is wider, about the same middle.
+    const double room = inches(FenceOptions->LogWidth) + 1;
+    const double width = std::max(room, title.width + title.size / 72);
+    writer.DrawTaggedBox(f((room - width) / 2), 0, f(width), f(title.lineHeight), "<b>" + log.Label + "</b>", 4, 1, 0,
+                         255);
   }
   writer.EndSpace();
   writer.SetFontSize(f(saved));

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "base/Dialogs.h"
 #include "model/MiscExtends.h"
@@ -48,6 +49,11 @@ constexpr double kRightGraphHead = 0.03;
 constexpr double kOnTheLine = 1e-9;
 // Room kept free on either side of a text inside its data column.
 constexpr double kColumnInset = 0.005;
+// The room a text keeps beside a text of another strip, across: closer, the two read as one
+// word ("SW-" and "50/0" as "SW-50/0").
+constexpr double kWordSpace = 0.02;
+// The size of a water level's mark: its triangle as high, its lines as far below its level.
+constexpr double kWaterMark = 0.05;
 // How far a grid line stops short of a text.
 constexpr double kGridClearance = 1.0 / 72;
 // The band of a line of text its letters take, in ems from the baseline: the capitals and tall
@@ -61,5 +67,11 @@ inline double oneLineSize(veDAD& writer, const std::string& text, double room) {
   if (!(room > 0)) return writer.GetFontSize();
   return PDFExtends::ShrinkToFit(writer, room, 0, text, PDFExtends::TextLayout::OneLine).size;
 }
+
+// The text in lines no wider than the room at the writer's size, broken after hyphens and at
+// blanks (which are dropped), each line as full as it will go. A piece wider than the room by
+// itself stands on a line of its own, or (betweenLetters) is broken between its letters, so that
+// no line leaves the room.
+std::vector<std::string> brokenToWidth(veDAD& writer, const std::string& text, double room, bool betweenLetters);
 
 }  // namespace qv::fencelog

@@ -173,8 +173,11 @@ std::vector<std::string> clsFenceLog::Print(veDAD& writer, double xOffset, doubl
   }
   // The grid lines stop short of every text the strips will set, so they are placed first.
   const std::vector<PlacedStrip>& strips = placeStrips(plotLeft, onFenceCount);
+  stripInks.clear();
+  for (const PlacedStrip& strip : strips) stripInks[strip.index] = stripInk(strip, pageYScale);
   arrangeStripLabels(strips, pageYScale);
   gridGaps.clear();
+  setStripTexts.clear();
   for (const PlacedStrip& strip : strips) {
     unitConversionFactor = strip.unitFactor;
     const std::vector<Box> boxes = stripTextBoxes(strip, pageYScale);
@@ -185,6 +188,7 @@ std::vector<std::string> clsFenceLog::Print(veDAD& writer, double xOffset, doubl
 
   // The texts the placer leaves out are named with the other notes of the section.
   std::vector<std::string> placerNotes;
+  setStripTexts.clear();
   {
     const qv::print::JobNotesScope scope(placerNotes);
     for (const PlacedStrip& strip : strips) {

@@ -217,7 +217,43 @@ class clsFenceLog {
     std::vector<std::string> headingsLeftOut;
   };
   std::map<std::size_t, StripLabels> stripLabels;
+  // Sets stripLabels, strip by strip in drawing order: the headings first, then the title.
   void arrangeStripLabels(const std::vector<PlacedStrip>& strips, double pageYScale);
+  // What a strip draws inside the plot (a title keeps off the other strips' drawing, which would
+  // cover it or run through it), and whether the plot cuts it off whole, above or below it.
+  struct StripDrawing {
+    Box box;
+    bool outside = false;
+    bool drawn() const { return box.left < box.right && box.top < box.bottom; }
+  };
+  std::vector<StripDrawing> stripDrawings(const std::vector<PlacedStrip>& strips, double pageYScale);
+  // The other strips' drawing that strip k's headings keep off: all of a strip it does not
+  // overlap, and of one it overlaps what reaches out beyond its own drawing on either side, where
+  // that strip's texts stand by themselves, and what that strip draws (stripInks).
+  std::vector<Box> drawingApart(const std::vector<PlacedStrip>& strips, const std::vector<StripDrawing>& drawings,
+                                std::size_t k) const;
+  // Strip k's headings, into labels; returns the boxes of those it lifted. A heading that would
+  // stand over a title or heading set before it (taken), or over the drawing apart (as one
+  // spilling over its column may, beside a well's casing sticking up there, whose lines would run
+  // through its letters), is lifted over its own column to just above what it meets, a few of its
+  // lines at the most, clear of the other strips' drawing, the plot's top line and its ticks, and
+  // the other headings of its strip (those set before it where they were set, those after it
+  // where they stand). Only one that finds no such place is left out and named, and one that
+  // stands over the columns of a strip its own overlaps: lifted there, among that strip's
+  // headings, it would have no clear owner.
+  std::vector<Box> setHeadings(StripLabels& labels, const std::vector<PlacedStrip>& strips,
+                               const std::vector<StripDrawing>& drawings, std::size_t k, const StripFrame& frame,
+                               const std::vector<Box>& taken);
+  // Moves the box up to just above what it comes near of keepOff, again and again, a few times
+  // at the most; returns how far it went.
+  static double liftClear(Box& box, const std::vector<Box>& keepOff);
+  // Lifts strip k's title clear of the titles and headings set before it (taken), its own lifted
+  // headings, the other strips' drawing and its own well, as far as the sheet's frame lets it;
+  // one that finds no such place is left out and named.
+  void setTitle(TitlePlace& title, const std::vector<StripDrawing>& drawings, std::size_t k, const StripFrame& frame,
+                const std::vector<Box>& taken, const std::vector<Box>& lifted, const std::string& boring);
+  // Whether two boxes come nearer each other than the room a title keeps free.
+  static bool nearEachOther(const Box& a, const Box& b);
   void drawTitle(const LogData& log, const TitlePlace& title);
   // Moves a title standing in the plot off its foot line and the axis ticks up from it and in
   // from its sides.
@@ -250,8 +286,17 @@ class clsFenceLog {
   // Every text box of a strip: title, headings, and its column texts where they will be placed.
   std::vector<Box> stripTextBoxes(const PlacedStrip& strip, double pageYScale);
   // Sets the texts of the strip's data columns tied to a depth (USCS, sample IDs, blow counts,
-  // custom values) with one placer a column, inside the plot, on the writer; returns their boxes.
-  // A text of a part of the strip the plot cuts off is not set: the note on the cut tells of it.
+  // custom values) with one placer a column, inside the plot, on the writer; returns their boxes
+  // and adds them to setStripTexts. A text of a part of the strip the plot cuts off is not set:
+  // the note on the cut tells of it.
+  // Where strips overlap, their texts would print over each other, over the other strips' hatches
+  // and lines, or under the drawing of a strip drawn later, and a reader could not tell whose a
+  // text is, nor read it. The strips' drawing may lie over each other, but no text of one strip
+  // stands on another's: each strip keeps its texts off every other strip's drawing (stripInks),
+  // off every strip's title and headings, and off the texts the strips before it in drawing
+  // order set (setStripTexts). A text that so finds no place beside its own depth is left out and
+  // named by the placer: of two texts that would meet, the earlier strip's keeps its place and
+  // the later strip's gives way.
   std::vector<Box> placeStripTexts(const PlacedStrip& strip, veDAD& writer, double pageYScale);
   // How far up and down (page y) the strip's columns reach: its layers, samples, water and well.
   std::pair<double, double> stripReach(const PlacedStrip& strip, double pageYScale);
@@ -273,6 +318,13 @@ class clsFenceLog {
   std::vector<Box> elevationLabelBoxes;
   // The text boxes of every strip on the section, which the grid lines leave out.
   std::vector<Box> gridGaps;
+  // The column texts of the strips set so far in a pass over the section, in drawing order, and
+  // their leaders.
+  std::vector<Box> setStripTexts;
+  // What each strip draws, by the log's place in logs: its layers' strip, the data columns that
+  // draw (well, blow graph, water) and the graph's arrows, as boxes widened by their lines.
+  std::map<std::size_t, std::vector<Box>> stripInks;
+  std::vector<Box> stripInk(const PlacedStrip& strip, double pageYScale);
   // The axes' tick marks inside the plot's lines (each a line from its top-left to its
   // bottom-right corner), which the strips' texts keep off.
   std::vector<Box> axisTicks;

@@ -950,6 +950,37 @@ void clsFencePage::placePlanLabels(std::vector<PlanLabel>& labels, const PlanBox
 }
 
 
+namespace {
+
+// The text with each word too wide for the room even at the smallest size, which would run out
+// across the lines of its box, broken after its hyphens, else between its letters, into lines
+// that fit there. A text with markup is left as it is.
+std::string wordsBrokenToFit(veDAD& writer, const std::string& text, double room) {
+  if (text.find('<') != std::string::npos || !(room > 0)) return text;
+  const float size = writer.GetFontSize();
+  writer.SetFontSize(4);
+  std::string out, word;
+  const auto endWord = [&] {
+    if (!word.empty() && writer.TextLength(word) > room)
+      word = qv::join(qv::fencelog::brokenToWidth(writer, word, room, true), std::string(MiscExtends::LineEnd));
+    out += word;
+    word.clear();
+  };
+  for (const char c : text) {
+    if (c == ' ' || c == '\n' || c == '\r') {
+      endWord();
+      out += c;
+    } else {
+      word += c;
+    }
+  }
+  endWord();
+  writer.SetFontSize(size);
+  return out;
+}
+
+}  // namespace
+
 double clsFencePage::PrintTitleBlock() {
   veDAD& writer = *pdf;
   const clsFenceOptions& o = FenceOptions;
@@ -967,9 +998,11 @@ double clsFencePage::PrintTitleBlock() {
     const double clear = writer.GetLineWidth() / 2 + qv::fencelog::kFrameRoom;
     const double across = std::max(0.0, std::min(clear, w / 4)), down = std::max(0.0, std::min(clear, h / 4));
     const qv::print::JobNotesScope scope(cut);
-    qv::print::drawFieldText(writer, x + across, top + down, w - 2 * across, h - 2 * down, text, align,
-                             std::string("the ") + what + " " + qv::print::quotedInNote(text) +
-                                 " of the fence sheet's title block");
+    const std::string named =
+        std::string("the ") + what + " " + qv::print::quotedInNote(text) + " of the fence sheet's title block";
+    const std::string fitted = wordsBrokenToFit(writer, text, w - 2 * across);
+    if (fitted != text) qv::print::addJobNote("To fit its field, a word of " + named + " is broken across lines.");
+    qv::print::drawFieldText(writer, x + across, top + down, w - 2 * across, h - 2 * down, fitted, align, named);
   };
   const bool project = flag(o.PrintProject);
   const bool figure = flag(o.PrintFigure);

@@ -699,7 +699,7 @@ class Placing {
     noteBroken(c);
     if (!rest.empty() && t.hasNote())
       addJobNote("There was no room for all of " + t.noteText() + "; it is cut at the foot of the page.");
-    placed_.push_back({box, c.m->size, false});
+    placed_.push_back({box, c.m->size, false, {}});
   }
 
   // Where the text's top may stand: the scale's top and foot labels just inside their lines; any
@@ -1020,7 +1020,9 @@ class Placing {
     }
     noteBroken(c);
     if (t.drawWhenPlaced) t.drawWhenPlaced(pdf_, box);
-    placed_.push_back({box, c.m->size, s.hasLeader});
+    placed_.push_back({box, c.m->size, s.hasLeader, {}});
+    if (s.hasLeader) placed_.back().leaderLines.push_back(leaderBox(s));
+    if (s.hasElbow) placed_.back().leaderLines.push_back(elbowBox(s));
   }
 
   // A text's white ground, under its lines and as wide as its ground asks, reaching on across as

@@ -142,6 +142,9 @@ struct PlacedDepthText {
   PageBox box;          // the text's lines: their extent across and from their top to bottom
   double size = 0;      // the size it was drawn at, in points
   bool leader = false;  // tied to its depth by a thin leader, having moved off it
+  // The boxes its leader's strokes take, where it has one (what another placer keeps its texts
+  // and leaders off).
+  std::vector<PageBox> leaderLines;
 };
 
 // While a scope lives (the columns of one section on one page), each column's placer keeps its

@@ -579,6 +579,42 @@ TEST(GeneratedProjects, TheCiSeedsPrintBothClassesOnEveryPaper) {
   EXPECT_EQ(masters.size(), 5u);
 }
 
+TEST(GeneratedProjects, CrowdedSectionsStandOnEveryLandscapePaperTheCiSeedsOnLetterAndTabloid) {
+  // Fifteen borings on the section, their strips some 0.3 to 0.5 in apart on the sheet as its
+  // scale sets them, others wider apart, on each landscape paper over sixty seeds; the CI seeds
+  // hold the two papers the sections were seen wrong on.
+  std::set<std::string> papers, ciPapers;
+  for (std::uint64_t seed = 1; seed <= 60; ++seed) {
+    const GeneratedProject project = generateProject(seed);
+    clsFileData data;
+    data.Open(project.text);
+    if (data.Logs.size() != 15) continue;
+    SCOPED_TRACE(seedName(seed));
+    EXPECT_FALSE(project.plain());
+    papers.insert(project.fencePaper);
+    if (seed >= kCiFirst && seed < kCiFirst + kCiCount) ciPapers.insert(project.fencePaper);
+    const clsFenceOptions& o = data.FenceOptions;
+    const double e1 = parseNumber(o.EW[0]), n1 = parseNumber(o.NS[0]);
+    const double dx = parseNumber(o.EW[1]) - e1, dy = parseNumber(o.NS[1]) - n1, length = std::hypot(dx, dy);
+    std::vector<double> at;  // inches along the plot
+    for (const auto& log : data.Logs)
+      at.push_back(((parseNumber(log->CoordE) - e1) * dx + (parseNumber(log->CoordN) - n1) * dy) / length * 12 /
+                   parseNumber(o.HorizontalScale));
+    std::sort(at.begin(), at.end());
+    int close = 0, wide = 0;
+    for (std::size_t i = 1; i < at.size(); ++i) {
+      const double gap = at[i] - at[i - 1];
+      close += gap >= 0.3 && gap <= 0.5;
+      wide += gap > 0.5;
+      EXPECT_GE(gap, 0.25) << "borings " << i - 1 << " and " << i;
+    }
+    EXPECT_GE(close, 3);
+    EXPECT_GE(wide, 1);
+  }
+  EXPECT_EQ(papers, (std::set<std::string>{"LetterR", "LegalR", "A4R", "TabloidR"}));
+  EXPECT_EQ(ciPapers, (std::set<std::string>{"LetterR", "TabloidR"}));
+}
+
 TEST(GeneratedProjects, EveryGroundElevationIsOneARealSiteCanHave) {
   // Borings are drilled from below the sea to high in the mountains, never above about 16 000 ft
   // (4900 m): a log's ground elevation, in the units it is typed in, stays within that.

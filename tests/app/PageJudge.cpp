@@ -265,26 +265,15 @@ std::string placeOf(const PlacedWord& w, const PageFaults& page) {
   return " in the " + (c->titles[0].empty() ? c->type : c->titles[0]) + " column";
 }
 
-// Whether a word stands where two strips that the job's notes name as overlapping share the
-// page: there the later strip is drawn over the earlier, as the user is told.
-bool inRoom(const PlacedWord& w, const PlotFrame& b) {
-  return w.xMin < b.right && w.xMax > b.left && w.yMin < b.bottom && w.yMax > b.top;
-}
-
-bool inSharedRoom(const PlacedWord& w, const std::vector<PlotFrame>& shared) {
-  return std::any_of(shared.begin(), shared.end(), [&](const PlotFrame& b) { return inRoom(w, b); });
-}
-
-// No two words lie over each other (more than the rounding of pdftotext's boxes), but where two
-// overlapping strips share the page.
-void judgeOverlaps(const std::vector<PlacedWord>& words, const std::vector<PlotFrame>& shared, PageFaults& out) {
+// No two words lie over each other (more than the rounding of pdftotext's boxes), where two
+// overlapping strips share the page too: their hatches may lie over each other there, but a
+// reader could not tell whose a text is, nor read it.
+void judgeOverlaps(const std::vector<PlacedWord>& words, PageFaults& out) {
   constexpr double kSlack = 0.3 * kPoint;
   for (std::size_t i = 0; i < words.size(); ++i)
     for (std::size_t j = i + 1; j < words.size(); ++j) {
       const PlacedWord& a = words[i];
       const PlacedWord& b = words[j];
-      if (std::any_of(shared.begin(), shared.end(), [&](const PlotFrame& r) { return inRoom(a, r) && inRoom(b, r); }))
-        continue;
       if (a.xMin < b.xMax - kSlack && b.xMin < a.xMax - kSlack && a.yMin < b.yMax - kSlack && b.yMin < a.yMax - kSlack)
         out.faults.push_back("the words " + quoted(a) + placeOf(a, out) + " and " + quoted(b) + placeOf(b, out) +
                              " lie over each other");
@@ -306,10 +295,8 @@ bool isUnderline(const PageRenders& page, const PixelBox& letters, const InkInsi
   return true;
 }
 
-void judgeStruckWords(const PageRenders& page, const std::vector<PlacedWord>& words,
-                      const std::vector<PlotFrame>& shared, PageFaults& out) {
+void judgeStruckWords(const PageRenders& page, const std::vector<PlacedWord>& words, PageFaults& out) {
   for (const PlacedWord& w : words) {
-    if (inSharedRoom(w, shared)) continue;
     const PixelBox letters = lettersOf(page, w);
     if (letters.empty()) continue;
     ++out.wordsJudged;
@@ -1323,9 +1310,45 @@ bool namedOnSheet(const HeldFenceText& t, const std::vector<std::string>& notes)
   });
 }
 
+// A strip's column text reads beside its own record: the middle of its lines (the words just
+// taken for it) stands nearer its own sample's or layer's stretch than any other of its column's
+// kind, whether or not a leader ties it to its own, as a log page's does. A record that lies over
+// its own (a sample without length inside another's box, boxes back to back a hair over each
+// other) is no other's, and nor is one of the same text, whose words a reader cannot tell from
+// its own.
+void judgeStripTextDepth(const std::string& name, const HeldFenceText& held, const std::vector<SeenWord>& seen,
+                         const std::vector<bool>& takenBefore, DocumentFaults& result) {
+  if (!held.record) return;
+  double top = 1e9, bottom = -1e9;
+  for (std::size_t i = 0; i < seen.size(); ++i)
+    if (seen[i].taken && !takenBefore[i]) {
+      top = std::min(top, seen[i].word->yMin);
+      bottom = std::max(bottom, seen[i].word->yMax);
+    }
+  if (top > bottom) return;
+  const double middle = (top + bottom) / 2;
+  const auto from = [&](const HeldFenceText::Record& r) {
+    return middle < r.top ? r.top - middle : middle > r.bottom ? middle - r.bottom : 0.0;
+  };
+  // The page's figures and the printing's measure differ by about a point.
+  constexpr double kSlack = 1.5 * kPoint;
+  const HeldFenceText::Record& own = *held.record;
+  for (const HeldFenceText::Record& other : held.otherRecords) {
+    if (other.top < own.bottom - 1e-6 && other.bottom > own.top + 1e-6) continue;
+    if (other.text == own.text) continue;
+    if (from(other) + kSlack < from(own)) {
+      std::string text = held.text;
+      std::replace(text.begin(), text.end(), '\n', ' ');
+      result.faults.push_back(name + ": " + held.what + " \"" + text + "\" of boring " + held.boring + " stands at " +
+                              inches(middle) + ", nearer the record at " + inches(other.top) + "–" +
+                              inches(other.bottom) + " than its own at " + inches(own.top) + "–" + inches(own.bottom));
+      return;
+    }
+  }
+}
+
 // Every text the project holds for its fence sheet is seen whole where it belongs on the sheet,
-// or named in the job's notes; a strip's text where two overlapping strips share the plot may be
-// drawn over, as the notes tell.
+// or named in the job's notes, where two overlapping strips share the plot too.
 void judgeFenceNothingLost(const Printed& doc, const PageRenders& page, const std::vector<PlacedWord>& words,
                            DocumentFaults& result) {
   std::vector<HeldFenceText> texts = doc.fenceHeld.texts;
@@ -1401,21 +1424,13 @@ void judgeFenceNothingLost(const Printed& doc, const PageRenders& page, const st
         const double y = seen[static_cast<std::size_t>(i)].word->yMid();
         return y < doc.frame.top || y > doc.frame.bottom;
       });
-    if (findAndTake(wanted, seen, candidates, held.y, held.number, held.value, held.centre) || named[k]) continue;
-    // Where two overlapping strips share the plot, the later is drawn over the earlier: a text of
-    // a column standing there, or drawn there (a heading among the other strip's texts), may be
-    // lost to a reader, as the notes tell.
-    const auto startsAWord = [&](const PlacedWord& w) {
-      return std::any_of(wanted.begin(), wanted.end(), [&](const std::string& x) { return x.rfind(w.text, 0) == 0; });
-    };
-    if (held.inPlot && inSharedRoom({"", held.where.left, held.where.top, held.where.right, held.where.bottom},
-                                    doc.shared))
+    std::vector<bool> takenBefore;
+    for (const SeenWord& w : seen) takenBefore.push_back(w.taken);
+    if (findAndTake(wanted, seen, candidates, held.y, held.number, held.value, held.centre)) {
+      judgeStripTextDepth(doc.name, held, seen, takenBefore, result);
       continue;
-    if (std::any_of(in.begin(), in.end(), [&](int i) {
-          const PlacedWord& w = *seen[static_cast<std::size_t>(i)].word;
-          return inSharedRoom(w, doc.shared) && startsAWord(w);
-        }))
-      continue;
+    }
+    if (named[k]) continue;
     // Its words drawn where it belongs but not seen whole: clipped away or cut; a word the plot's
     // clip hides whole stands just past the plot's lines.
     std::string hidden;
@@ -1662,8 +1677,8 @@ DocumentFaults judgeDocument(const Printed& doc, const fs::path& work) {
     PageFaults found;
     const bool logPage = !doc.fence && !isKeyPage(pages[n]);
     if (logPage) found.body = &logBodyOfPage(first, later, pages[n]);
-    judgeOverlaps(pages[n], doc.shared, found);
-    judgeStruckWords(page, pages[n], doc.shared, found);
+    judgeOverlaps(pages[n], found);
+    judgeStruckWords(page, pages[n], found);
     if (doc.fence) {
       judgeFence(page, doc.frame, pages[n], found);
     } else if (doc.key && !logPage) {
@@ -2032,7 +2047,15 @@ HeldFence heldFenceTexts(const clsFileData& project, const FenceSheetPrinted& pr
     title.what = "the title";
     title.text = log.Label;
     title.boring = boring;
-    title.where = {strip->left - 0.6, 0, strip->right + 0.6, frame.bottom};
+    // Its room reaches half an inch past the strip on either side; a title wider than that even at
+    // 4 points stands whole, about the strip's middle (its letters no wider than three quarters
+    // of an em, bold capitals).
+    const double reach = std::max(0.6, (0.75 * 4.0 / 72 * static_cast<double>(log.Label.size()) -
+                                        (strip->right - strip->left)) / 2 + 0.1);
+    title.where = {strip->left - reach, 0, strip->right + reach, frame.bottom};
+    // A level title stands centred over its strip: of the like words of the titles about it (as
+    // of borings whose labels differ by a figure), those centred nearest its strip are its own.
+    if (parseNumber(o.TitleRotation) == 0) title.centre = (strip->left + strip->right) / 2;
     title.y = std::max(groundY, frame.top) - 0.3;
     title.namedBy = {{"The title of boring " + boring + " is left out", ""}, {cut, "with its title"}};
     // A title keeps off the site plan's lines, so it never stands inside the plan, whose labels name
@@ -2065,15 +2088,20 @@ HeldFence heldFenceTexts(const clsFileData& project, const FenceSheetPrinted& pr
                          {cut, "headings ("}};
       if (pastSide) heading.namedBy.push_back({cut, ""});
       if (!heading.text.empty() && !c.kind.empty()) add(heading);
-      // The column's texts, each at the middle of its stretch of the strip inside the plot.
+      // The column's texts, each at the middle of its stretch of the strip inside the plot, read
+      // against the stretches of the column's other records of its kind.
+      std::vector<HeldFenceText::Record> records;
+      const std::size_t firstOfColumn = held.texts.size();
       const auto text = [&](const std::string& what, const std::string& value, double from, double to,
                             const std::string& at) {
+        const double y1 = yOfElevation(ground - from), y2 = yOfElevation(ground - to);
+        records.push_back({std::min(y1, y2), std::max(y1, y2), trimmed(value)});
         HeldFenceText t;
+        t.record = records.back();
         t.what = what;
         t.text = value;
         t.boring = boring;
         t.inPlot = true;
-        const double y1 = yOfElevation(ground - from), y2 = yOfElevation(ground - to);
         t.where = {c.left - 0.02, frame.top - 0.1, c.left + dataWidth + 0.02, frame.bottom + 0.1};
         t.y = (std::clamp(y1, frame.top, frame.bottom) + std::clamp(y2, frame.top, frame.bottom)) / 2;
         t.namedBy = {{"There was no room for ", what + " \"" + value + "\" of boring " + boring + " at " + at}};
@@ -2112,6 +2140,13 @@ HeldFence heldFenceTexts(const clsFileData& project, const FenceSheetPrinted& pr
           if (k >= 1 && static_cast<std::size_t>(k) <= s->CustomColumn.size())
             text("the value", s->CustomColumn[static_cast<std::size_t>(k) - 1], from, to, trimmed(s->Top));
         }
+      }
+      for (std::size_t i = firstOfColumn; i < held.texts.size(); ++i) {
+        HeldFenceText& t = held.texts[i];
+        if (!t.record) continue;
+        for (const HeldFenceText::Record& r : records)
+          if (r.top != t.record->top || r.bottom != t.record->bottom || r.text != t.record->text)
+            t.otherRecords.push_back(r);
       }
     }
   }

@@ -86,6 +86,16 @@ struct HeldFenceText {
   // middle. Of its like words in the box, those centred nearest it are its own.
   std::optional<double> centre;
   bool inPlot = false; // set inside the plot, which clips it
+  // A strip's column text tied to a depth: the stretch of page height its own record takes (a
+  // sample's box, a layer), and those of the other records of its kind in its column with their
+  // texts there. Where it is seen, the middle of its lines stands nearer its own stretch than any
+  // of the others.
+  struct Record {
+    double top = 0, bottom = 0;
+    std::string text;
+  };
+  std::optional<Record> record;
+  std::vector<Record> otherRecords;
   // The notes that name it as left out: a note that begins with the first and holds the second.
   std::vector<std::pair<std::string, std::string>> namedBy;
 };
@@ -108,7 +118,7 @@ struct Printed {
   bool fence = false;
   LogBody first, later;  // log pages
   PlotFrame frame;       // a fence sheet
-  std::vector<PlotFrame> shared;  // and where two of its strips overlap, as its notes say
+  std::vector<PlotFrame> shared;  // and where two of its strips overlap, as its notes say (held to every rule too)
   // The logs' texts in the order they were printed, one page after another (a key page takes
   // none), and the job's notes. Without held logs nothing is looked for.
   std::vector<HeldLog> held;

@@ -85,6 +85,19 @@ class PageJudgeFinds : public AppFixture {
     EXPECT_EQ(nearer.size(), expected ? 1u : 0u) << joined(found.faults);
     if (expected && !nearer.empty()) EXPECT_NE(nearer[0].find("label \"" + text + "\""), std::string::npos) << nearer[0];
   }
+
+  // The fence sheet of a fixture project (tests/fixtures/pages), printed through the master
+  // template into fence.pdf, as the judge takes it; what the print said in printed.
+  Printed fenceSheetOf(const std::string& fixture, FenceSheetPrinted& printed) {
+    app().SetupFolders();
+    const fs::path tplFile = appState().fTemplates / appState().masterTemplateName.front();
+    const fs::path project = fs::path(QV_FIXTURES_DIR) / "pages" / (fixture + ".qv4");
+    const fs::path pdf = printFenceSheet(project, tplFile, home.path() / "fence.pdf", dialogs, viewed, &printed);
+    EXPECT_FALSE(pdf.empty()) << fixture;
+    clsFileData data;
+    data.Open(readFile(project));
+    return judgedFenceSheet("the fence", pdf, data, printed);
+  }
 };
 
 TEST_F(PageJudgeFinds, AWhiteBoxOverAColumnLineBreaksTheLine) {
@@ -133,17 +146,11 @@ TEST_F(PageJudgeFinds, AWhiteBoxOverAColumnLineBreaksTheLine) {
   EXPECT_EQ(after.faults.size(), before.faults.size() + 1) << joined(after.faults);
 }
 
-TEST_F(PageJudgeFinds, WordsOverWordsAreForgivenOnlyWhereTwoOverlappingStripsShareThePlot) {
+TEST_F(PageJudgeFinds, WordsOverWordsAreFaultsOnAFenceSheetWhereOverlappingStripsShareThePlotToo) {
   if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
-  app().SetupFolders();
-  const fs::path tplFile = appState().fTemplates / appState().masterTemplateName.front();
-  const fs::path project = fs::path(QV_FIXTURES_DIR) / "pages" / "fence-close-borings.qv4";
   FenceSheetPrinted printed;
-  const fs::path pdf = printFenceSheet(project, tplFile, home.path() / "fence.pdf", dialogs, viewed, &printed);
-  ASSERT_FALSE(pdf.empty());
-  clsFileData data;
-  data.Open(readFile(project));
-  const Printed sheet = judgedFenceSheet("the fence", pdf, data, printed);
+  const Printed sheet = fenceSheetOf("fence-close-borings", printed);
+  const fs::path& pdf = sheet.pdf;
   const PlotFrame frame = sheet.frame;
   const std::vector<PlotFrame> shared = sheet.shared;
   ASSERT_EQ(shared.size(), 1u) << "the two borings 10 ft apart are named as overlapping";
@@ -167,7 +174,43 @@ TEST_F(PageJudgeFinds, WordsOverWordsAreForgivenOnlyWhereTwoOverlappingStripsSha
   const DocumentFaults above = judgeDocument({"above the plot", abovePlot, true, {}, {}, frame, shared, {}, {}}, home.path());
   const DocumentFaults inside = judgeDocument({"in the strips", inStrips, true, {}, {}, frame, shared, {}, {}}, home.path());
   EXPECT_EQ(faultsWith(above, "\"Crossing\"").size(), 1u) << joined(above.faults);
-  EXPECT_TRUE(faultsWith(inside, "\"Crossing\"").empty()) << joined(inside.faults);
+  EXPECT_EQ(faultsWith(inside, "\"Crossing\"").size(), 1u) << joined(inside.faults);
+}
+
+TEST_F(PageJudgeFinds, AFenceTextOverAnotherStripsTextIsAFault) {
+  // Fifteen borings 0.4 in apart, each strip's columns over the next ones': the sheet as printed
+  // holds no word over another, and a strip's own text laid over a text of the strip beside it,
+  // where the two share the plot, is found.
+  if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
+  FenceSheetPrinted printed;
+  const Printed sheet = fenceSheetOf("fence-fifteen-close-letter", printed);
+  const fs::path& pdf = sheet.pdf;
+  ASSERT_FALSE(sheet.shared.empty()) << "the borings 0.4 in apart are named as overlapping";
+  const DocumentFaults asPrinted = judgeDocument(sheet, home.path());
+  EXPECT_TRUE(faultsWith(asPrinted, "lie over each other").empty()) << joined(asPrinted.faults);
+
+  // A sample ID of one strip standing where two strips share the plot, with a USCS text of
+  // another strip laid over it.
+  const std::vector<PlacedWord> words = placedWords(pdf, 1);
+  const auto target = std::find_if(words.begin(), words.end(), [&](const PlacedWord& w) {
+    return w.text.rfind("S-", 0) == 0 && std::any_of(sheet.shared.begin(), sheet.shared.end(), [&](const PlotFrame& r) {
+             return w.xMid() > r.left && w.xMid() < r.right && w.yMid() > r.top && w.yMid() < r.bottom;
+           });
+  });
+  ASSERT_NE(target, words.end()) << "no sample ID where two strips share the plot";
+  Printed doctored = sheet;
+  doctored.pdf = overlaid(
+      pdf, 11, 8.5,
+      [&](veDAD& w) {
+        w.SetFont("Helvetica", 4, 0, 0);
+        w.DrawText(static_cast<float>(target->xMin), static_cast<float>(target->yMax - 0.01), "SW", 1);
+      },
+      home.path() / "text-over-text.pdf");
+  const DocumentFaults found = judgeDocument(doctored, home.path());
+  const std::vector<std::string> over = faultsWith(found, "lie over each other");
+  ASSERT_EQ(over.size(), 1u) << joined(found.faults);
+  EXPECT_NE(over[0].find("\"" + target->text + "\""), std::string::npos) << over[0];
+  EXPECT_NE(over[0].find("\"SW\""), std::string::npos) << over[0];
 }
 
 // An uncompressed true-colour TGA picture of one shade.
@@ -434,15 +477,9 @@ TEST_F(PageJudgeFinds, AFenceTextLeftOutWithoutANoteOrHiddenByAClipIsLost) {
   // name a text, and nothing else.
   if (!pdfToolsAvailable() || !toolAvailable("gs") || !toolAvailable("fix-qdf"))
     GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
-  app().SetupFolders();
-  const fs::path tplFile = appState().fTemplates / appState().masterTemplateName.front();
-  const fs::path project = fs::path(QV_FIXTURES_DIR) / "pages" / "fence-strip-over-title.qv4";
   FenceSheetPrinted sheet;
-  const fs::path pdf = printFenceSheet(project, tplFile, home.path() / "fence.pdf", dialogs, viewed, &sheet);
-  ASSERT_FALSE(pdf.empty());
-  clsFileData data;
-  data.Open(readFile(project));
-  const Printed printed = judgedFenceSheet("the fence", pdf, data, sheet);
+  const Printed printed = fenceSheetOf("fence-strip-over-title", sheet);
+  const fs::path& pdf = printed.pdf;
   const DocumentFaults good = judgeDocument(printed, home.path());
   ASSERT_TRUE(good.faults.empty()) << joined(good.faults);
   EXPECT_GT(good.textsHeld, 50);
@@ -643,6 +680,71 @@ TEST_F(PageJudgeFinds, EachFenceTextIsReadAsItsOwn) {
     const DocumentFaults found = judgeDocument(doctored, home.path());
     ASSERT_EQ(found.faults.size(), 1u) << c.fault << ":\n" << joined(found.faults);
     EXPECT_EQ(found.faults[0].rfind(c.found, 0), 0u) << found.faults[0];
+  }
+}
+
+TEST_F(PageJudgeFinds, AFenceStripTextNearerAnotherRecordThanItsOwnIsAFault) {
+  // A strip's sample column of three samples, 0.2 in apart: S-1 and S-3 beside their boxes, S-2
+  // where each case sets it, with a leader to its own box where it stands off it. S-2 reads as
+  // its own while it stands nearer its own box than the others', a leader or not; where S-2 has
+  // no length and lies inside S-3's box, S-3's is no other's record.
+  if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
+  const PlotFrame frame{1.5, 1.5, 10, 7};
+  using Boxes = std::vector<std::pair<double, double>>;
+  const Boxes apart{{3.0, 3.1}, {3.3, 3.4}, {3.6, 3.7}}, inside{{3.0, 3.1}, {3.62, 3.62}, {3.6, 3.7}};
+  constexpr double kX = 4, kMiddleToBaseline = 0.029;  // Arial at 6 pt: its words' boxes' middles
+  struct Case {
+    const char* where;
+    const Boxes& boxes;
+    double y;  // the middle of S-2's word
+    bool fault;
+  };
+  const Case cases[] = {
+      {"on its box", apart, 3.35, false},
+      {"below its box, nearer it than the next", apart, 3.47, false},
+      {"above its box, nearer it than the one before", apart, 3.23, false},
+      {"beside the next sample, a leader to its own", apart, 3.64, true},
+      {"beside the sample before, a leader to its own", apart, 3.1, true},
+      {"without length inside the next one's box", inside, 3.67, false},
+      {"without length inside the next one's box, beside the one before", inside, 3.1, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    const Boxes& boxes = c.boxes;
+    const fs::path pdf = drawnPage(home.path() / "column.pdf", 11, 8.5, [&](veDAD& w) {
+      w.SetLineWidth(0.01f);
+      drawBox(w, frame.left, frame.top, frame.right, frame.bottom);
+      w.SetFont("Arial", 6, 0, 0);
+      const double ys[] = {3.05, c.y, 3.68};
+      // (S-2 a little to the right, where its word stands clear of the others'.)
+      for (int i = 0; i < 3; ++i)
+        w.DrawText(static_cast<float>(kX + (i == 1 ? 0.15 : 0)), static_cast<float>(ys[i] + kMiddleToBaseline),
+                   "S-" + std::to_string(i + 1), 1);
+      const double top = boxes[1].first, bottom = boxes[1].second;
+      if (c.y - 0.04 > bottom || c.y + 0.04 < top) {
+        const double from = c.y > bottom ? c.y - 0.04 : c.y + 0.04, to = c.y > bottom ? bottom : top;
+        w.DrawLine(static_cast<float>(kX + 0.12), static_cast<float>(from), static_cast<float>(kX + 0.12),
+                   static_cast<float>(to), 0);
+      }
+    });
+    HeldFence held;
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+      HeldFenceText t;
+      t.what = "the sample ID";
+      t.text = "S-" + std::to_string(i + 1);
+      t.boring = "\"B-1\"";
+      t.inPlot = true;
+      t.where = {kX - 0.1, frame.top - 0.1, kX + 0.3, frame.bottom + 0.1};
+      t.y = (boxes[i].first + boxes[i].second) / 2;
+      t.record = HeldFenceText::Record{boxes[i].first, boxes[i].second, t.text};
+      for (std::size_t j = 0; j < boxes.size(); ++j)
+        if (j != i) t.otherRecords.push_back({boxes[j].first, boxes[j].second, "S-" + std::to_string(j + 1)});
+      held.texts.push_back(t);
+    }
+    const DocumentFaults found = judgeDocument({"the sheet", pdf, true, {}, {}, frame, {}, {}, {}, held}, home.path());
+    const std::vector<std::string> nearer = faultsWith(found, " nearer the record at ");
+    ASSERT_EQ(nearer.size(), c.fault ? 1u : 0u) << joined(found.faults);
+    if (c.fault) EXPECT_EQ(nearer[0].rfind("the sheet: the sample ID \"S-2\" of boring \"B-1\" stands at ", 0), 0u) << nearer[0];
   }
 }
 

@@ -30,7 +30,8 @@
 // behind the section's start, one without coordinates among borings with real ones, and a site
 // plan whose labels crowd about its scale bar and section line, and close strips whose drawing
 // would cover an earlier strip's title in the plot, and a heading wider than its column beside a
-// well whose stick-up rises into the headings' line.
+// well whose stick-up rises into the headings' line, and fifteen borings 0.4 in apart on LetterR,
+// and on TabloidR with long titles, materials and project number.
 //
 // Pages are judged by independent tools: qpdf's plain form for the sizes, pdftotext's word boxes,
 // and three Ghostscript renders at 300 dpi: the page, the page without its texts (-dFILTERTEXT)
@@ -181,7 +182,8 @@ TEST_F(WholeFenceSheet, EveryFenceSheetHolds) {
   const fs::path tplFile = appState().fTemplates / appState().masterTemplateName.front();
   std::vector<fs::path> projects{fs::path(QV_RESOURCES_DIR) / "tutoriallog.txt"};
   for (const char* name : {"fence-turned-titles", "fence-close-borings", "fence-same-station", "fence-behind-start",
-                           "fence-no-coordinates", "fence-plan-scale-bar", "fence-strip-over-title", "fence-line-into-heading"})
+                           "fence-no-coordinates", "fence-plan-scale-bar", "fence-strip-over-title", "fence-line-into-heading",
+                           "fence-fifteen-close-letter", "fence-fifteen-close-tabloid"})
     projects.push_back(fs::path(QV_FIXTURES_DIR) / "pages" / (std::string(name) + ".qv4"));
   Judges judges(home.path(), judgeThreads());
   int documents = 0;

@@ -1161,6 +1161,33 @@ TEST_F(FenceLayout, AHorizontalTitleKeepsOffThePlotsLines) {
     if (w->yMax > plotTop()) EXPECT_LT(w->xMax, in(sheet->FenceOptions.FenceX2) - halfLine) << describe(*w);
 }
 
+// Level titles wider than the room over their strips, an inch past the strip: one that fits
+// there set smaller, centred over its strip, and one too long even at 4 points, which stands
+// whole. Each shows every word of its label on one line, and neither is named.
+TEST_F(FenceLayout, ALevelTitleWiderThanItsRoomShowsEveryWord) {
+  if (!qv::test::pdfToolsAvailable()) GTEST_SKIP() << "qpdf and poppler are not installed";
+  clsFileData project;
+  qv::test::turnedTitles(project, "0.25 in");
+  project.FenceOptions.TitleRotation = "0";
+  project.Logs[0]->Label = "BORING B-01 AT THE NORTHEAST CORNER";
+  project.Logs[1]->Label = "WELL MW-02 BESIDE LOADING DOCK OF PARKING STRUCTURE SEVEN";
+  const auto words = printSheet(project, "long_level_titles");
+  for (const auto& log : project.Logs) {
+    std::vector<const Word*> found;
+    for (const std::string& word : qv::split(log->Label, " ")) {
+      const auto at = std::find_if(words.begin(), words.end(), [&](const Word& w) { return w.text == word; });
+      ASSERT_NE(at, words.end()) << "\"" << word << "\" of " << log->Label;
+      found.push_back(&*at);
+    }
+    for (const Word* w : found)
+      EXPECT_NEAR(w->yMid(), found.front()->yMid(), kSlack) << describe(*w) << " not on the line of " << log->Label;
+  }
+  const double left = std::find_if(words.begin(), words.end(), [](const Word& w) { return w.text == "BORING"; })->xMin;
+  const double right = std::find_if(words.begin(), words.end(), [](const Word& w) { return w.text == "CORNER"; })->xMax;
+  EXPECT_NEAR((left + right) / 2, stripCentre(*project.Logs[0]), 0.02);
+  for (const std::string& note : sheet->printNotes) EXPECT_EQ(note.find("The title of boring"), std::string::npos) << note;
+}
+
 // A boring with a well and a blow graph, its sample IDs stacked close by the graph's arrow head
 // above the bottom of the boring, on a grid line every foot: the well leaves the sheet's lines as
 // it found them, so that the IDs stand where the grid was told they would, each of them whole

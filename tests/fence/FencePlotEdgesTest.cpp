@@ -629,7 +629,9 @@ TEST_F(FencePlotEdges, RightElevationLabelsKeepOffTheBoxBesideThePlot) {
 
 // Two borings an eighth of an inch apart whose grounds lie at the plot's top, so that their titles
 // and headings stand above the plot, where the later strip's stand among the earlier one's: no
-// text above the plot stands over another, and each title and heading is printed.
+// text above the plot stands over another, each title is printed, and each heading is printed
+// or named: the earlier strip's all printed, those of the later strip that would stand among
+// them named rather than lifted over them, where no reader could tell whose they are.
 TEST_F(FencePlotEdges, TitlesAndHeadingsAboveThePlotKeepOffEachOther) {
   if (!qv::test::pdfToolsAvailable()) GTEST_SKIP() << "qpdf and poppler are not installed";
   for (const char* rotation : {"0", "90"}) {
@@ -655,14 +657,14 @@ TEST_F(FencePlotEdges, TitlesAndHeadingsAboveThePlotKeepOffEachOther) {
       }
     for (const char* title : {"B-1", "B-2"})
       EXPECT_TRUE(std::any_of(above.begin(), above.end(), [&](const Word& w) { return w.text == title; })) << title;
-    // Every heading of both strips is there, the later strip's lifted over their columns where
-    // they would stand among the earlier one's, and none is named as left out.
     int headings = 0;
     for (const Word& w : above) headings += w.text == "USCS" || w.text == "ID" || w.text == "N" || w.text == "MC";
     int named = 0;
-    for (const std::string& note : sheet->printNotes) named += note.rfind("The heading ", 0) == 0;
-    EXPECT_EQ(headings, 8) << qv::join(sheet->printNotes, "\n");
-    EXPECT_EQ(named, 0) << qv::join(sheet->printNotes, "\n");
+    for (const std::string& note : sheet->printNotes)
+      named += note.rfind("The heading ", 0) == 0 && note.find("of boring \"B-2\"") != std::string::npos;
+    EXPECT_EQ(headings + named, 8) << qv::join(sheet->printNotes, "\n");
+    EXPECT_GE(headings, 4) << qv::join(sheet->printNotes, "\n");
+    EXPECT_GT(named, 0) << qv::join(sheet->printNotes, "\n");
   }
 }
 

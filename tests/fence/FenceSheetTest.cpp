@@ -274,10 +274,11 @@ TEST_F(FenceSheetPrint, TitleBlockStacksItsRows) {
   }
 }
 
-// The title block's texts, each short, long, and too long for its box even at 4 points: the
-// company's and title's rows, the lone project value laid from the top of its box and its
-// caption. Each stands inside its own box, never below 4 points; what it cannot show whole is cut
-// at its box's foot and named in the job's notes, never lost without a word.
+// The title block's texts, each short, long, and too long for its box even at 4 points, and one
+// with a word wider than its box even then: the company's and title's rows, the lone project value
+// laid from the top of its box and its caption. Each stands inside its own box, never below 4
+// points; what it cannot show whole is cut at its box's foot and named in the job's notes, never
+// lost without a word; a word too wide for its box is broken across lines there, and named.
 TEST_F(FenceSheetPrint, TitleBlockTextsStayInTheirBoxesOrAreNamed) {
   if (!qv::test::pdfToolsAvailable()) GTEST_SKIP() << "poppler is not installed";
   const std::string phrase = "Riverside Commerce Park Phase II ";
@@ -286,8 +287,9 @@ TEST_F(FenceSheetPrint, TitleBlockTextsStayInTheirBoxesOrAreNamed) {
     for (int i = 0; i < times; ++i) text += phrase;
     return text.substr(0, text.size() - 1);
   };
-  for (const int times : {1, 3, 12}) {
-    SCOPED_TRACE(times);
+  const std::string wideWord = "GEO-2023-0412-01-REV-C-BUILDINGC-WAREHOUSE-EXPANSION-PHASE-II-STORMWATER";
+  for (const std::string& value : {repeated(1), repeated(3), repeated(12), "Riverside, " + wideWord}) {
+    SCOPED_TRACE(value);
     clsFileData project;
     project.Logs.clear();
     clsFenceOptions& o = project.FenceOptions;
@@ -297,9 +299,9 @@ TEST_F(FenceSheetPrint, TitleBlockTextsStayInTheirBoxesOrAreNamed) {
     o.PrintSubtitle = "false";
     o.PrintTitle = "true";
     o.PrintCompany = "true";
-    o.Project = repeated(times);
+    o.Project = value;
     o.ProjectTitle = "Project";
-    o.Title = "Cross-section through " + repeated(times);
+    o.Title = "Cross-section through " + value;
     o.Company = "Your Company, LLC";
     std::vector<std::string> notes;
     fs::path pdf;
@@ -324,11 +326,20 @@ TEST_F(FenceSheetPrint, TitleBlockTextsStayInTheirBoxesOrAreNamed) {
           EXPECT_GT(w.yMax - w.yMin, 0.92 * 4.0 / 72) << w.text << " below 4 points";
           shown += (shown.empty() ? "" : " ") + w.text;
         }
-      const bool named = std::any_of(notes.begin(), notes.end(), [&](const std::string& note) {
-        return note.find(texts[row]) != std::string::npos && note.find("cut") != std::string::npos;
-      });
-      EXPECT_TRUE(shown == texts[row] || (named && texts[row].rfind(shown, 0) == 0))
-          << "row " << row << " shows \"" << shown << "\", named: " << named;
+      const auto namedAs = [&](const std::string& what) {
+        return std::any_of(notes.begin(), notes.end(), [&](const std::string& note) {
+          return note.find(texts[row]) != std::string::npos && note.find(what) != std::string::npos;
+        });
+      };
+      const auto blanksOut = [](std::string t) {
+        std::erase(t, ' ');
+        return t;
+      };
+      const bool cut = namedAs("cut"), broken = namedAs("is broken across lines");
+      EXPECT_TRUE(shown == texts[row] || (cut && texts[row].rfind(shown, 0) == 0) ||
+                  (broken && (blanksOut(shown) == blanksOut(texts[row]) ||
+                              (cut && blanksOut(texts[row]).rfind(blanksOut(shown), 0) == 0))))
+          << "row " << row << " shows \"" << shown << "\", named as cut: " << cut << ", as broken: " << broken;
       bottom = top;
     }
   }

@@ -273,6 +273,7 @@ struct LogStyle {
   SeededDraw* extra = nullptr;  // a hazard site's added hazards
   SeededDraw* missing = nullptr;  // a hazard site's materials and samplers no library holds
   double elevationShift = 0;    // site units: the ground far below or above the other borings'
+  bool shallow = false;         // one page deep at the most, as the borings of a crowded section
 };
 
 struct MadeLog {
@@ -348,6 +349,7 @@ MadeLog makeLog(SeededDraw& draw, const PageDepths& pages, const Site& site, con
                     : pr < 0.8 ? draw.real(pages.first, pages.first + pages.later)
                                : draw.real(pages.first + pages.later, pages.first + 2.6 * pages.later);
   if (out && depthOut > 45) depthOut = draw.real(20, 45);
+  if (style.shallow) depthOut = std::min(depthOut, 0.8 * pages.first);
   double depth = u.out(depthOut);
   LogMaker m(draw, pages, u, depth);
   // Now and then the boring ends on a page break.
@@ -896,6 +898,56 @@ std::string fenceXml(SeededDraw& draw, const Site& site, const std::vector<MadeL
 
 SiteClass siteClassOf(std::uint64_t seed) { return seed % 3 == 1 ? SiteClass::Plain : SiteClass::Hazard; }
 
+namespace {
+
+// Two hazard seeds in every thirty (20, 29, 50, 59, ...) make a crowded section: fifteen borings
+// at irregular spacing, some 0.3 to 0.5 in apart on the sheet, so that their strips overlap, on
+// each landscape paper in turn (LetterR, TabloidR, LegalR, A4R). None of the seeds kept as cases
+// of their own is one of them.
+bool crowdedSection(std::uint64_t seed) { return seed % 30 == 20 || seed % 30 == 29; }
+
+const char* crowdedPaper(std::uint64_t seed) {
+  static const char* const papers[] = {"LetterR", "TabloidR", "LegalR", "A4R"};
+  return papers[((seed / 30) * 2 + (seed % 30 == 29 ? 1 : 0)) % 4];
+}
+
+// The stations of a crowded section's fifteen borings along a section line `length` long that
+// the plot draws about `plotInches` long: gaps of 0.36 to 0.5 in (the axis's rounding may bring
+// them to 0.3 in) and wider ones, from a stream of the section's own, all within the plot.
+std::vector<double> crowdedStations(SeededDraw& draw, double length, double plotInches) {
+  constexpr int kBorings = 15;
+  constexpr double kNear = 0.36, kWide = 0.6;
+  std::vector<double> gaps;
+  for (int i = 1; i < kBorings; ++i) gaps.push_back(draw.chance(0.6) ? draw.real(kNear, 0.5) : draw.real(kWide, 1.6));
+  // Where they would run past the plot, the wide gaps close up toward kWide, then the near ones
+  // toward kNear, then all of them.
+  const double room = 0.98 * plotInches;
+  const auto total = [&] {
+    double sum = 0;
+    for (const double g : gaps) sum += g;
+    return sum;
+  };
+  for (const auto& [from, least] : {std::pair{kWide, kWide}, std::pair{0.0, kNear}}) {
+    double extra = 0;
+    for (const double g : gaps)
+      if (g >= from) extra += g - least;
+    const double over = total() - room;
+    if (!(over > 0) || !(extra > 0)) continue;
+    const double keep = std::max(0.0, 1 - over / extra);
+    for (double& g : gaps)
+      if (g >= from) g = least + (g - least) * keep;
+  }
+  const double shrink = total() > room ? room / total() : 1;
+  std::vector<double> stations;
+  double at = draw.real(0, std::max(0.01, plotInches - total() * shrink) * 0.9);
+  stations.push_back(at);
+  for (const double g : gaps) stations.push_back(at += g * shrink);
+  for (double& s : stations) s *= length / plotInches;
+  return stations;
+}
+
+}  // namespace
+
 GeneratedProject generateProject(std::uint64_t seed, const PageDepths& pages) {
   SeededDraw draw(seed);
   // The hazards a hazard site has gained since its seed's main stream was laid down.
@@ -940,7 +992,19 @@ GeneratedProject generateProject(std::uint64_t seed, const PageDepths& pages) {
   site.n0 = stateGrid ? draw.real(2040000, 2050000) : draw.real(1000, 5000);
   site.angle = draw.chance(0.5) ? 0 : draw.real(-1.5, 1.5);
   site.length = site.metric ? draw.real(40, 200) : draw.real(120, 700);
-  const long long count = draw.between(2, plain ? 4 : 5);
+  const bool crowded = !plain && crowdedSection(seed);
+  const long long drawnCount = draw.between(2, plain ? 4 : 5);
+  const long long count = crowded ? 15 : drawnCount;
+  const std::vector<Paper> papers{
+      {"LetterR", 11, 8.5}, {"LetterR", 11, 8.5}, {"LegalR", 14, 8.5}, {"A4R", 11.69, 8.27}, {"TabloidR", 17, 11}};
+  SeededDraw crowd(seed ^ 0x2545f4914f6cdd1dULL);
+  std::vector<double> crowdedAt;
+  const Paper* crowdedOn = nullptr;
+  if (crowded) {
+    for (const Paper& p : papers)
+      if (std::string(p.name) == crowdedPaper(seed)) crowdedOn = &p;
+    crowdedAt = crowdedStations(crowd, site.length, crowdedOn->width - 4);
+  }
   // Now and then a hazard site's boring stands far below the others, its strip wholly below the
   // section's plot, or well above them, its strip reaching above the plot or wholly over it.
   std::size_t outside = std::string::npos;
@@ -970,6 +1034,7 @@ GeneratedProject generateProject(std::uint64_t seed, const PageDepths& pages) {
                                           : draw.real(0, site.length);
     // A plain site's borings stand spread evenly along the section.
     if (plain) station = site.length * (static_cast<double>(i) + 0.5) / static_cast<double>(count);
+    if (crowded) station = crowdedAt[static_cast<std::size_t>(i)];
     previous = station;
     const double offLine = draw.chance(0.5) ? 0 : draw.real(-80, 80) * unit;
     LogStyle style;
@@ -977,6 +1042,7 @@ GeneratedProject generateProject(std::uint64_t seed, const PageDepths& pages) {
     style.extra = plain ? nullptr : &extra;
     style.missing = plain ? nullptr : &missing;
     if (static_cast<std::size_t>(i) == outside) style.elevationShift = shift;
+    style.shallow = crowded;
     MadeLog made = makeLog(draw, pages, site, name, well, station, offLine, style);
     project.logs.push_back(name + ": station " + num(station, 1) + (offLine != 0 ? " off " + num(offLine, 1) : "") +
                            (style.elevationShift < 0   ? "; ground far below the others (its strip below the plot)"
@@ -987,9 +1053,8 @@ GeneratedProject generateProject(std::uint64_t seed, const PageDepths& pages) {
     project.misses.insert(project.misses.end(), made.misses.begin(), made.misses.end());
     logs.push_back(std::move(made));
   }
-  const std::vector<Paper> papers{
-      {"LetterR", 11, 8.5}, {"LetterR", 11, 8.5}, {"LegalR", 14, 8.5}, {"A4R", 11.69, 8.27}, {"TabloidR", 17, 11}};
-  const Paper& paper = draw.pick(papers);
+  const Paper& drawnPaper = draw.pick(papers);
+  const Paper& paper = crowded ? *crowdedOn : drawnPaper;
   project.fencePaper = paper.name;
   project.text = "<?xml version=\"1.0\"?>\n<Document Title=\"Quorvix\" Version=\"4\" FullVersion=\"4.8.2.2\">\n" +
                  body + fenceXml(draw, site, logs, paper, plain, outside) + "</Document>\n";

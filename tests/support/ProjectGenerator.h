@@ -3,7 +3,8 @@
 // boundaries, samples, water readings and well labels at and near the page breaks and the ticks,
 // samples packed close, feet and metres, unusual elevations, long texts and 200-character header
 // values, laboratory values for every custom column, and fence sections with borings at awkward
-// stations and borings whose ground lies far below or above the others'. A plain site is drilled
+// stations and borings whose ground lies far below or above the others', and crowded sections of
+// fifteen borings some 0.3 to 0.5 in apart on every landscape paper. A plain site is drilled
 // and logged as most are: samples 2.5 ft or more apart, layers 1 ft or more thick, a few water
 // readings 2 ft or more apart (in metres where the log prints in metres: a metre stands on the
 // page where a foot would), header values of at most 80 characters, borings spread along the
