@@ -260,13 +260,14 @@ std::vector<clsFenceLog::Box> clsFenceLog::placeStripTexts(const PlacedStrip& st
   // into lines that fit at the smallest size; read against the part inside the plot.
   const auto record = [&](std::size_t c, qv::print::DepthTextKind kind, const std::string& text, double top,
                           double bottom, const std::string& what, const std::string& depth) {
-    if (qv::trim(text).empty()) return;
     const double spanTop = std::max(std::min(top, bottom), plotInside.top);
     const double spanBottom = std::min(std::max(top, bottom), plotInside.bottom);
     const double left = columnLeft(c);
     // In the part of the strip the plot cuts off.
     const double line = frameHalfLine + kOnTheLine;
     if (spanTop > spanBottom || left < plotInside.left - line || left + w > plotInside.right + line) return;
+    // A record without a text still bounds how far its neighbours' texts may move.
+    if (qv::trim(text).empty()) return columns[c].addRecord(kind, spanTop, spanBottom);
     const StripText fitted = columnText(text, left + w / 2, 0, room, true);
     qv::print::DepthText t;
     t.kind = kind;
@@ -281,7 +282,7 @@ std::vector<clsFenceLog::Box> clsFenceLog::placeStripTexts(const PlacedStrip& st
     columns[c].add(t);
   };
   for (const LayerPass& pass : layerPasses(log, frame)) {
-    if (pass.label.empty() || !pass.layer) continue;
+    if (!pass.layer) continue;
     for (std::size_t c = 0; c < columns.size(); ++c)
       if (kindOf(c).substr(0, 4) == "uscs")
         record(c, qv::print::DepthTextKind::Layer, pass.label, pass.topY, pass.bottomY, "the material",

@@ -1060,7 +1060,7 @@ class Placing {
       return b.left < box.right && box.left < b.right && b.top < box.bottom - 1e-9 && box.top + 1e-9 < b.bottom;
     };
     if (std::any_of(taken_.begin(), taken_.empty() ? taken_.end() : taken_.end() - 1, inside)) return false;
-    for (const std::vector<PageBox>* boxes : {&marks_, &markTexts_, &tickLines_})
+    for (const std::vector<PageBox>* boxes : {&keepOff_, &keepOffTexts_, &tickLines_})
       if (std::any_of(boxes->begin(), boxes->end(), inside)) return false;
     return true;
   }
