@@ -400,7 +400,6 @@ void saveXmlText(const std::filesystem::path& file, const std::function<void(pug
 
 }  // namespace qv
 
-#include "base/TextUtil.h"
 
 namespace qv {
 

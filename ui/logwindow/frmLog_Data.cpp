@@ -305,15 +305,11 @@ bool frmLog::finishHeaderNumber(QLineEdit& field, HeaderNumberEdit& edit, std::s
   edit.typing = false;
   if (field.text().toStdString() == log->*value) return true;
   checkingHeaderNumber_ = true;
-  const std::optional<std::string> kept = qv::typed::accept({name, qv::typed::Kind::Number}, field.text().toStdString(), before);
-  log->*value = kept.value_or(before);
-  field.setText(QString::fromStdString(log->*value));
-  if (!kept) {
-    field.setFocus(Qt::OtherFocusReason);
-    field.selectAll();
-  }
+  // The field shows what is kept: the number written with a point, or the number before.
+  const bool taken = qv::typed::acceptInto(field, {name, qv::typed::Kind::Number}, before);
+  log->*value = field.text().toStdString();
   checkingHeaderNumber_ = false;
-  return kept.has_value();
+  return taken;
 }
 
 void frmLog::tfOffset_TextChange() {

@@ -267,7 +267,11 @@ TEST_F(Documents, SaveAsNamesTheNewFileInTheTitleFooterRecentFilesAndBackups) {
       fs::path pdf = home / (std::string(opened ? "opened" : "new") + ".pdf");
       if (command == "FileSavePDF") dialogs.answerFile(pdf);
       app().MenuItemChosen(QString::fromStdString(command));
-      EXPECT_TRUE(dialogs.messages.empty()) << dialogs.messages.front();
+      // The project's sampler "SPT 2"" is no sampler of the library: the job names it, and that
+      // is all it has to say.
+      for (const std::string& message : dialogs.messages)
+        EXPECT_EQ(message, "The sampler \"SPT 2\"\" of log B-1 is not in the sampler library; its samples are drawn "
+                           "without a pattern.");
       if (command == "FilePrintAll") {
         ASSERT_FALSE(viewed.empty());
         pdf = viewed.back();
