@@ -872,12 +872,21 @@ class Placing {
     // leaders of a stack nest.
     if (stacked) {
       const bool margin = c.t->laneRight > c.t->laneLeft;
-      const double laneLeft = margin ? std::min(c.t->left, c.t->laneLeft) : c.t->left;
-      const double laneRight = margin ? std::max(c.t->right, c.t->laneRight) : c.t->right;
+      double laneLeft = margin ? std::min(c.t->left, c.t->laneLeft) : c.t->left;
+      double laneRight = margin ? std::max(c.t->right, c.t->laneRight) : c.t->right;
+      // A value set about its graph's point has a room that may reach past the column's lines; its
+      // leader stays inside the graph its ground may reach across.
+      if (c.t->groundReachRight > c.t->groundReachLeft) {
+        laneLeft = std::max(laneLeft, c.t->groundReachLeft);
+        laneRight = std::min(laneRight, c.t->groundReachRight);
+      }
+      // A lane keeps a lane's width inside that room: a leader run along the column's side line
+      // would read as part of it.
       for (int lane = 1; lane <= kLanes; ++lane) {
         const double step = lane * kLaneSpacing;
-        if (const double x = c.left - kLeaderGap - step + kLaneSpacing; x - kLeaderWidth > laneLeft) xs_.push_back(x);
-        if (const double x = c.right + kLeaderGap + step - kLaneSpacing; x + kLeaderWidth < laneRight)
+        if (const double x = c.left - kLeaderGap - step + kLaneSpacing; x - kLeaderWidth > laneLeft + kLaneSpacing)
+          xs_.push_back(x);
+        if (const double x = c.right + kLeaderGap + step - kLaneSpacing; x + kLeaderWidth < laneRight - kLaneSpacing)
           xs_.push_back(x);
       }
     }

@@ -965,8 +965,11 @@ void NothingLost::judgeDepth(const HeldText& held, const HeldLog& log, const std
   const PageRaster& bare = page.bare;
   // From the stretch's end to a few points short of the text's letters: the gap a leader leaves
   // before its text is counted from the text's line, beyond its letters' box.
-  const int from = px(below ? ownBottom : ownTop);
-  const int to = px(below ? top : bottom) + (below ? -24 : 24);
+  // A text set just off its stretch leaves its leader less room than that: it reaches a little
+  // way from the stretch.
+  const int from = px(below ? ownBottom : ownTop), edge = px(below ? top : bottom);
+  const int shortBy = std::min(24, std::max(0, std::abs(edge - from) - 4));
+  const int to = edge + (below ? -shortBy : shortBy);
   const int y1 = std::min(from, to), y2 = std::max(from, to);
   const auto sideLine = [&](int x) {
     for (const ColumnLines& c : body.columns)
