@@ -6,6 +6,8 @@
 #include <cmath>
 #include <optional>
 #include <unordered_map>
+#include <cstdio>
+#include <cstdlib>
 
 #include "model/MiscExtends.h"
 #include "patterns/PDFExtends.h"
@@ -597,7 +599,10 @@ class Placing {
       pdf_.SetFontSize(f(m.size));
       c = asked(m);
       for (;;) {
-        if (std::optional<Spot> found = findPlace(c, bound(c, reach, whole), stacked)) return found;
+        if (std::optional<Spot> found = findPlace(c, bound(c, reach, whole), stacked)) {
+          if (std::getenv("QV_DBG")) { const Reach rr = bound(c, reach, whole); const Reach o = ownRecord(c); std::fprintf(stderr, "DBGR %s reach %.2f-%.2f own %.2f-%.2f whole %d stacked %d top %.2f dry %d\n", c.t->text.c_str(), rr.low*72, rr.high*72, o.low*72, o.high*72, whole, stacked, found->top*72, dry_); }
+          return found;
+        }
         if (!shrink || !smaller(m, std::max(m.size - 1, kSmallest))) return std::nullopt;
         c = asked(m);
       }
@@ -761,6 +766,7 @@ class Placing {
     const auto other = [&](const DepthRecord& d) { return c.t->group == 0 || d.group != c.t->group; };
     const auto pastTop = std::upper_bound(rec.byBottom.begin(), rec.byBottom.end(), c.recordTop + kSameTick,
                                           [](double y, const DepthRecord& d) { return y < d.bottom; });
+    if (std::getenv("QV_DBG2") && c.t->text == "Medium dense") for (const DepthRecord& d : rec.byBottom) std::fprintf(stderr, "REC %.9f-%.9f own %.9f-%.9f\n", d.top*72, d.bottom*72, c.recordTop*72, c.recordBottom*72);
     for (auto above = pastTop; above != rec.byBottom.begin();) {
       --above;
       if (above->top < c.recordTop - kSameTick && other(*above)) {
@@ -1014,6 +1020,7 @@ class Placing {
     taken_.push_back(box);
     set_.push_back({t.depthY, box});
     if (dry_) return;
+    if (std::getenv("QV_DBG")) std::fprintf(stderr, "DBG %s top %.2f bot %.2f rec %.2f-%.2f span %.2f-%.2f lead %d size %.1f\n", t.text.c_str(), s.top*72, (s.top+height)*72, c.recordTop*72, c.recordBottom*72, c.spanTop*72, c.spanBottom*72, s.hasLeader, c.m->size);
     if (t.groundRight > t.groundLeft) layGround(c, s.top, height);
     // The box reaches a hair below the lines, so that the writer sets every one of them.
     constexpr double kHair = 1e-3;

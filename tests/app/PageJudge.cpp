@@ -786,6 +786,12 @@ bool findAndTake(const std::vector<std::string>& wanted, std::vector<SeenWord>& 
           same = v && std::fabs(*v - value) < 0.006;
         }
         if (!same) continue;
+        // A text's words follow each other on its lines: the next word stands on the line of the
+        // last one found or on the line below it, not in another text a few lines off.
+        if (!took.empty()) {
+          const PlacedWord& last = *seen[static_cast<std::size_t>(took.back())].word;
+          if (std::fabs(s.word->yMid() - last.yMid()) > 1.6 * (last.yMax - last.yMin) + 1e-6) continue;
+        }
         if (after < inBand.size() && k > after) {
           best = i, bestAt = k;
           break;
@@ -812,7 +818,22 @@ bool findAndTake(const std::vector<std::string>& wanted, std::vector<SeenWord>& 
     }
     return true;
   };
-  if (!centre || number || wanted.empty()) return find(std::nullopt);
+  if (!centre || number || wanted.empty()) {
+    if (find(std::nullopt)) return true;
+    if (number || wanted.size() < 2) return false;
+    // The first word nearest the height may begin another text of like words, the rest of this
+    // one standing lines away: each other first word in turn, nearest the height first.
+    std::vector<std::size_t> firsts;
+    for (std::size_t k = 0; k < inBand.size(); ++k) {
+      const SeenWord& s = seen[static_cast<std::size_t>(inBand[k])];
+      if (!s.taken && s.visible && s.word->text == wanted[0]) firsts.push_back(k);
+    }
+    std::stable_sort(firsts.begin(), firsts.end(), [&](std::size_t a, std::size_t b) {
+      return std::fabs(seen[static_cast<std::size_t>(inBand[a])].word->yMid() - y) <
+             std::fabs(seen[static_cast<std::size_t>(inBand[b])].word->yMid() - y);
+    });
+    return std::any_of(firsts.begin(), firsts.end(), [&](std::size_t k) { return find(k); });
+  }
   // Each word the text may begin with, the text found from it and given back: how far its middle
   // stands from the centre, and its first word from the height.
   constexpr double kAsNear = 0.01;
