@@ -6,8 +6,6 @@
 #include <cmath>
 #include <optional>
 #include <unordered_map>
-#include <cstdio>
-#include <cstdlib>
 
 #include "model/MiscExtends.h"
 #include "patterns/PDFExtends.h"
@@ -184,7 +182,8 @@ void DepthTexts::add(const DepthText& text) {
   ++revision_;
   if (tiedToTick(text.kind))
     for (DepthText& other : texts_)
-      if (tiedToTick(other.kind) && std::fabs(other.depthY - text.depthY) <= kSameTick &&
+      // A boundary a round-off from a tick of the grid reads the same there: one label for both.
+      if (tiedToTick(other.kind) && std::fabs(other.depthY - text.depthY) <= kOneMark &&
           other.horizontal == text.horizontal && other.text == text.text) {
         if (text.kind == DepthTextKind::Boundary) {
           other.kind = DepthTextKind::Boundary;
@@ -284,6 +283,7 @@ class Placing {
     const DepthText* t;
     bool tick;
     double left, right;          // across, with its ground
+    double inkLeft, inkRight;    // across, its lines alone: what a leader ties to
     double spanTop, spanBottom;  // its stretch, top first
     double wanted;               // the top it asks for
     double recordTop, recordBottom;  // the record it belongs to, top first
@@ -570,11 +570,13 @@ class Placing {
   static Current asked(const Measured& m) {
     const DepthText& t = *m.t;
     const auto [recordTop, recordBottom] = recordOf(t);
-    Current c{&m, &t, tiedToTick(t.kind), t.left, 0, std::min(t.spanTop, t.spanBottom),
+    Current c{&m, &t, tiedToTick(t.kind), t.left, 0, 0, 0, std::min(t.spanTop, t.spanBottom),
               std::max(t.spanTop, t.spanBottom), 0, recordTop, recordBottom};
     if (t.horizontal == 2) c.left = t.right - m.width;
     else if (t.horizontal == 4) c.left = t.left + (t.right - t.left - m.width) / 2;
     c.right = c.left + m.width;
+    c.inkLeft = c.left;
+    c.inkRight = c.right;
     // A text's ground is part of what it takes: nothing else may stand where it is laid.
     if (t.groundRight > t.groundLeft) {
       c.left = std::min(c.left, t.groundLeft);
@@ -599,10 +601,7 @@ class Placing {
       pdf_.SetFontSize(f(m.size));
       c = asked(m);
       for (;;) {
-        if (std::optional<Spot> found = findPlace(c, bound(c, reach, whole), stacked)) {
-          if (std::getenv("QV_DBG")) { const Reach rr = bound(c, reach, whole); const Reach o = ownRecord(c); std::fprintf(stderr, "DBGR %s reach %.2f-%.2f own %.2f-%.2f whole %d stacked %d top %.2f dry %d\n", c.t->text.c_str(), rr.low*72, rr.high*72, o.low*72, o.high*72, whole, stacked, found->top*72, dry_); }
-          return found;
-        }
+        if (std::optional<Spot> found = findPlace(c, bound(c, reach, whole), stacked)) return found;
         if (!shrink || !smaller(m, std::max(m.size - 1, kSmallest))) return std::nullopt;
         c = asked(m);
       }
@@ -632,8 +631,9 @@ class Placing {
       leaveOut(t, "; it is left out.");
       return;
     }
-    lead(*spot);
+    // The leader is drawn over the text's ground, which would hide it.
     draw(c, *spot);
+    lead(*spot);
     if (t.kind == DepthTextKind::Boundary) measuredLabels_.push_back(taken_.back());
   }
 
@@ -766,7 +766,6 @@ class Placing {
     const auto other = [&](const DepthRecord& d) { return c.t->group == 0 || d.group != c.t->group; };
     const auto pastTop = std::upper_bound(rec.byBottom.begin(), rec.byBottom.end(), c.recordTop + kSameTick,
                                           [](double y, const DepthRecord& d) { return y < d.bottom; });
-    if (std::getenv("QV_DBG2") && c.t->text == "Medium dense") for (const DepthRecord& d : rec.byBottom) std::fprintf(stderr, "REC %.9f-%.9f own %.9f-%.9f\n", d.top*72, d.bottom*72, c.recordTop*72, c.recordBottom*72);
     for (auto above = pastTop; above != rec.byBottom.begin();) {
       --above;
       if (above->top < c.recordTop - kSameTick && other(*above)) {
@@ -871,8 +870,9 @@ class Placing {
                      [&](double a, double b) { return std::fabs(a - c.wanted) < std::fabs(b - c.wanted); });
     // A leader runs from the text's middle, else from nearer either end where something stands
     // in the way.
-    const double middle = (c.left + c.right) / 2, half = (c.right - c.left) / 2;
-    xs_.assign({middle, c.right - kLeaderReach, c.left + kLeaderReach, middle + half / 2, middle - half / 2});
+    // A leader ties to the text's lines, not to the white ground laid about them, which it crosses.
+    const double middle = (c.inkLeft + c.inkRight) / 2, half = (c.inkRight - c.inkLeft) / 2;
+    xs_.assign({middle, c.inkRight - kLeaderReach, c.inkLeft + kLeaderReach, middle + half / 2, middle - half / 2});
     // A stacked text's leader may run beside the texts stacked before it, in a lane of the room
     // beside its own text, or of the margin beside that room, the lanes nearest the text first: the
     // leaders of a stack nest.
@@ -890,9 +890,9 @@ class Placing {
       // would read as part of it.
       for (int lane = 1; lane <= kLanes; ++lane) {
         const double step = lane * kLaneSpacing;
-        if (const double x = c.left - kLeaderGap - step + kLaneSpacing; x - kLeaderWidth > laneLeft + kLaneSpacing)
+        if (const double x = c.inkLeft - kLeaderGap - step + kLaneSpacing; x - kLeaderWidth > laneLeft + kLaneSpacing)
           xs_.push_back(x);
-        if (const double x = c.right + kLeaderGap + step - kLaneSpacing; x + kLeaderWidth < laneRight - kLaneSpacing)
+        if (const double x = c.inkRight + kLeaderGap + step - kLaneSpacing; x + kLeaderWidth < laneRight - kLaneSpacing)
           xs_.push_back(x);
       }
     }
@@ -938,7 +938,7 @@ class Placing {
     if (c.tick) return s;
     const double into = std::min((c.recordBottom - c.recordTop) / 2, kLeaderReach);
     const double height = c.m->height, middle = top + height / 2;
-    const bool beside = x < c.left || x > c.right;
+    const bool beside = x < c.inkLeft || x > c.inkRight;
     if (top > c.recordBottom + 1e-6) {
       s.leader = {x, c.recordBottom - into, x, beside ? middle : top - kLeaderGap};
       s.hasLeader = s.leader.bottom > s.leader.top;
@@ -948,8 +948,8 @@ class Placing {
     }
     if (s.hasLeader && beside) {
       s.hasElbow = true;
-      s.elbow = x < c.left ? PageBox{x, middle, c.left - kLeaderGap, middle}
-                           : PageBox{c.right + kLeaderGap, middle, x, middle};
+      s.elbow = x < c.inkLeft ? PageBox{x, middle, c.inkLeft - kLeaderGap, middle}
+                              : PageBox{c.inkRight + kLeaderGap, middle, x, middle};
     }
     return s;
   }
@@ -1020,7 +1020,6 @@ class Placing {
     taken_.push_back(box);
     set_.push_back({t.depthY, box});
     if (dry_) return;
-    if (std::getenv("QV_DBG")) std::fprintf(stderr, "DBG %s top %.2f bot %.2f rec %.2f-%.2f span %.2f-%.2f lead %d size %.1f\n", t.text.c_str(), s.top*72, (s.top+height)*72, c.recordTop*72, c.recordBottom*72, c.spanTop*72, c.spanBottom*72, s.hasLeader, c.m->size);
     if (t.groundRight > t.groundLeft) layGround(c, s.top, height);
     // The box reaches a hair below the lines, so that the writer sets every one of them.
     constexpr double kHair = 1e-3;

@@ -711,7 +711,8 @@ void inReadingOrder(std::vector<int>& in, const std::function<const PlacedWord&(
 // `centre`, and of those as near, the one nearest the height. False (taking nothing) when a word
 // is missing.
 bool findAndTake(const std::vector<std::string>& wanted, std::vector<SeenWord>& seen, const std::vector<int>& inBand,
-                 double y, bool number, double value, std::optional<double> centre = std::nullopt) {
+                 double y, bool number, double value, std::optional<double> centre = std::nullopt,
+                 bool onItsLines = false) {
   // The word made of consecutive words of the band from k on, in reading order: their positions,
   // none when they do not make it.
   const auto piecesFrom = [&](std::size_t k, const std::string& word) {
@@ -786,9 +787,9 @@ bool findAndTake(const std::vector<std::string>& wanted, std::vector<SeenWord>& 
           same = v && std::fabs(*v - value) < 0.006;
         }
         if (!same) continue;
-        // A text's words follow each other on its lines: the next word stands on the line of the
-        // last one found or on the line below it, not in another text a few lines off.
-        if (!took.empty()) {
+        // A text read at a depth (a few words) follows on its lines: the next word stands on the
+        // line of the last one found or on the line below it, not in another text a few lines off.
+        if (onItsLines && !took.empty()) {
           const PlacedWord& last = *seen[static_cast<std::size_t>(took.back())].word;
           if (std::fabs(s.word->yMid() - last.yMid()) > 1.6 * (last.yMax - last.yMin) + 1e-6) continue;
         }
@@ -1005,10 +1006,18 @@ void NothingLost::judgeDepth(const HeldText& held, const HeldLog& log, const std
   }
   for (int x = std::max(0, px(xFrom)); x <= std::min(bare.width() - 1, px(xTo)); ++x) {
     if (sideLine(x)) continue;
+    // Unbroken and upright: a leader's stroke keeps to its column of pixels (one beside it where
+    // it falls between two); a graph's steep stroke drifts across from one side to the other.
     bool whole = y1 >= 0 && y2 < bare.height();
-    for (int y = y1; whole && y <= y2; ++y)
-      whole = dark(bare, x, y) || (x > 0 && dark(bare, x - 1, y)) || (x + 1 < bare.width() && dark(bare, x + 1, y));
-    if (whole) return;
+    bool leftOnly = false, rightOnly = false;
+    for (int y = y1; whole && y <= y2; ++y) {
+      if (dark(bare, x, y)) continue;
+      const bool l = x > 0 && dark(bare, x - 1, y), r = x + 1 < bare.width() && dark(bare, x + 1, y);
+      whole = l || r;
+      leftOnly = leftOnly || (l && !r);
+      rightOnly = rightOnly || (r && !l);
+    }
+    if (whole && !(leftOnly && rightOnly)) return;
   }
   result_.faults.push_back(where + " stands at " + inches(read) + ", off its stretch (" + inches(ownTop) + " to " +
                            inches(ownBottom) + ") with no leader from it reaching its own");
@@ -1068,7 +1077,7 @@ void NothingLost::page(std::size_t n, const PageRenders& page) {
         if (!seen[static_cast<std::size_t>(i)].taken) free.push_back(i);
     // A description the next page shows again may be cut at this page's foot: its first words are
     // enough.
-    bool found = findAndTake(wanted, seen, in, y, held.number, held.value);
+    bool found = findAndTake(wanted, seen, in, y, held.number, held.value, std::nullopt, !held.record.empty());
     // A text of the log as a whole (a well's label) stands in one column: a word of it broken over
     // lines is read in that column, where no other column's words come between its pieces.
     for (std::size_t c = 0; !found && !ownColumn && c < bands.size(); ++c)
@@ -1805,17 +1814,22 @@ std::vector<HeldLog> heldTexts(const clsFileData& project, clsTemplateData& tpl)
     // where no label of the grid stands on its tick.
     const auto boundaryLabels = [&](int column, int sides, bool depthScale, double elevation,
                                     double firstTick, const std::function<double(std::size_t)>& intervalOn) {
+      // A depth two boundaries share (a thin layer's bottom on the next layer's top) has one label.
+      std::vector<double> labelled;
       for (const auto& [top, layer] : layers) {
         if (!flag(depthScale ? layer->ShowOnDepthColumn : layer->ShowOnElevationColumn)) continue;
         std::vector<double> at{top};
         if (Layer::isThin(layer->Boundary))
           if (const std::optional<double> bottom = depthOf(layer->Bottom); bottom && *bottom != 0) at.push_back(*bottom);
         for (const double d : at) {
+          if (std::any_of(labelled.begin(), labelled.end(), [&](double l) { return std::fabs(l - d) < 1e-9; })) continue;
+          labelled.push_back(d);
           std::vector<int> on;
           for (const int p : pagesHolding(d)) {
             const double interval = intervalOn(static_cast<std::size_t>(p) - 1);
-            const double n = std::floor((d - firstTick) / interval);
-            const bool onGrid = std::isfinite(n) && std::fabs((d - firstTick) - interval * n) < 1e-9;
+            // A boundary a round-off from a tick of the grid reads as that tick's label.
+            const double n = std::round((d - firstTick) / interval);
+            const bool onGrid = std::isfinite(n) && std::fabs((d - firstTick) - interval * n) < 0.005;
             if (!onGrid) on.push_back(p);
           }
           if (on.empty()) continue;
