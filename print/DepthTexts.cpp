@@ -182,8 +182,7 @@ void DepthTexts::add(const DepthText& text) {
   ++revision_;
   if (tiedToTick(text.kind))
     for (DepthText& other : texts_)
-      // A boundary a round-off from a tick of the grid reads the same there: one label for both.
-      if (tiedToTick(other.kind) && std::fabs(other.depthY - text.depthY) <= kOneMark &&
+      if (tiedToTick(other.kind) && std::fabs(other.depthY - text.depthY) <= kSameTick &&
           other.horizontal == text.horizontal && other.text == text.text) {
         if (text.kind == DepthTextKind::Boundary) {
           other.kind = DepthTextKind::Boundary;

@@ -989,7 +989,8 @@ void NothingLost::judgeDepth(const HeldText& held, const HeldLog& log, const std
   // before its text is counted from the text's line, beyond its letters' box.
   // A text set just off its stretch leaves its leader less room than that: it reaches a little
   // way from the stretch.
-  const int from = px(below ? ownBottom : ownTop), edge = px(below ? top : bottom);
+  // The stretch's end as drawn may lie half a point off the depth as typed.
+  const int edge = px(below ? top : bottom), from = px(below ? ownBottom : ownTop) + (below ? 2 : -2);
   const int shortBy = std::min(24, std::max(0, std::abs(edge - from) - 4));
   const int to = edge + (below ? -shortBy : shortBy);
   const int y1 = std::min(from, to), y2 = std::max(from, to);
