@@ -968,7 +968,7 @@ void NothingLost::judgeDepth(const HeldText& held, const HeldLog& log, const std
       // Its own, and any record as deep (overlapping its stretch), are no other's.
       if (otherTop < ownBottom - 1e-6 && otherBottom > ownTop + 1e-6) continue;
       if (std::fabs(a - held.spanTop) < 1e-9 && std::fabs(b - held.spanBottom) < 1e-9) continue;
-      if (held.record == "water" && std::fabs(otherTop - ownTop) < 0.15) {
+      if (held.record == "water" && std::fabs(otherTop - ownTop) < held.rowWithin) {
         row = true;
         continue;
       }
@@ -1956,9 +1956,13 @@ std::vector<HeldLog> heldTexts(const clsFileData& project, clsTemplateData& tpl)
           if (const std::optional<double> d = depthOf(w->Depth)) {
             const std::size_t before = h.texts.size();
             add("the water note", w->Text, *d, column, pagesHolding(*d));
+            // Two symbols meet where one's triangle (its size above the level, clear of its
+            // neighbours by a line's clearance) reaches the other's lines under it (0.8 of it).
+            const double size = MiscExtends::ConvertUnits(c.WaterSize, MiscExtends::Inches);
             for (std::size_t k = before; k < h.texts.size(); ++k) {
               h.texts[k].record = "water";
               h.texts[k].spanTop = h.texts[k].spanBottom = *d;
+              h.texts[k].rowWithin = 1.8 * size + 3.0 / 72;
             }
           }
       // The well's labels, which may stand in a column beside the well.
