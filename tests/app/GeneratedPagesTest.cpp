@@ -429,7 +429,6 @@ TEST_F(GeneratedPages, EveryLogPageOfGeneratedProjectsHolds) {
 //   than it takes, and run under the triangle (Letter with custom columns).
 TEST_F(GeneratedPages, LogPagesOfSeedsThatOnceFailedHold) {
   if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
-  if (const char* one = std::getenv("QV_ONE"); one) { judgeLogPages({std::strtoull(one, nullptr, 10)}, Papers::PortraitOnly); return; }
   judgeLogPages({5366, 5394, 5636, 5236, 5118, 5208, 5065, 5816, 6608, 6483, 6602, 7467, 7511, 7315, 8226, 8276,
                  5377, 8485, 12603, 10803, 10170, 9579, 13765, 14065, 10627, 9115, 9520,
                  14882, 11485, 12385, 15565, 11267, 16613, 16902, 16419, 18924, 19371,

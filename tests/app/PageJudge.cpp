@@ -964,6 +964,9 @@ void NothingLost::judgeDepth(const HeldText& held, const HeldLog& log, const std
         return;
   if (records != log.records.end())
     for (const auto& [a, b] : records->second) {
+      // A record the page does not show (below its foot, above its top) is no other a reader
+      // could take the text for.
+      if (b < topDepth - 1e-9 || a > footDepth + 1e-9) continue;
       const double otherTop = yOf(a), otherBottom = yOf(b);
       // Its own, and any record as deep (overlapping its stretch), are no other's.
       if (otherTop < ownBottom - 1e-6 && otherBottom > ownTop + 1e-6) continue;
