@@ -885,13 +885,10 @@ class Placing {
         laneLeft = std::max(laneLeft, c.t->groundReachLeft);
         laneRight = std::min(laneRight, c.t->groundReachRight);
       }
-      // A lane keeps a lane's width inside that room: a leader run along the column's side line
-      // would read as part of it.
       for (int lane = 1; lane <= kLanes; ++lane) {
         const double step = lane * kLaneSpacing;
-        if (const double x = c.inkLeft - kLeaderGap - step + kLaneSpacing; x - kLeaderWidth > laneLeft + kLaneSpacing)
-          xs_.push_back(x);
-        if (const double x = c.inkRight + kLeaderGap + step - kLaneSpacing; x + kLeaderWidth < laneRight - kLaneSpacing)
+        if (const double x = c.inkLeft - kLeaderGap - step + kLaneSpacing; x - kLeaderWidth > laneLeft) xs_.push_back(x);
+        if (const double x = c.inkRight + kLeaderGap + step - kLaneSpacing; x + kLeaderWidth < laneRight)
           xs_.push_back(x);
       }
     }
