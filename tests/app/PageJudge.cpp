@@ -1021,7 +1021,14 @@ void NothingLost::judgeDepth(const HeldText& held, const HeldLog& log, const std
       leftOnly = leftOnly || (l && !r);
       rightOnly = rightOnly || (r && !l);
     }
-    if (whole && !(leftOnly && rightOnly)) return;
+    if (!whole || (leftOnly && rightOnly)) continue;
+    // Nor is a stroke that runs on past the text's far side: a leader ends at its text, or turns
+    // in to it beside it at its middle.
+    const int past = px(below ? bottom : top);
+    bool through = past >= 0 && past < bare.height();
+    for (int y = std::min(to, past); through && y <= std::max(to, past); ++y)
+      through = dark(bare, x, y) || (x > 0 && dark(bare, x - 1, y)) || (x + 1 < bare.width() && dark(bare, x + 1, y));
+    if (!through) return;
   }
   result_.faults.push_back(where + " stands at " + inches(read) + ", off its stretch (" + inches(ownTop) + " to " +
                            inches(ownBottom) + ") with no leader from it reaching its own");
