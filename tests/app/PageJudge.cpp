@@ -962,16 +962,31 @@ void NothingLost::judgeDepth(const HeldText& held, const HeldLog& log, const std
       if (!(std::fabs(a - held.spanTop) < 1e-9 && std::fabs(b - held.spanBottom) < 1e-9) && sameText(a, b) &&
           away(yOf(a), yOf(b)) < own)
         return;
+  // The row a water level stands in: the levels whose symbols meet its own, and theirs in turn.
+  double rowTop = ownTop, rowBottom = ownBottom;
+  if (held.record == "water" && records != log.records.end())
+    for (bool grew = true; grew;) {
+      grew = false;
+      for (const auto& [a, b] : records->second) {
+        const double y = yOf(a);
+        if ((y < rowTop || y > rowBottom) && y > rowTop - held.rowWithin && y < rowBottom + held.rowWithin) {
+          rowTop = std::min(rowTop, y), rowBottom = std::max(rowBottom, y);
+          grew = true;
+        }
+      }
+    }
   if (records != log.records.end())
     for (const auto& [a, b] : records->second) {
-      // A record the page does not show (below its foot, above its top) is no other a reader
-      // could take the text for.
+      // A record the page does not show (below its foot, above its top; a sample that begins on
+      // the foot, or ends on the top, is the other page's) is no other a reader could take the
+      // text for.
       if (b < topDepth - 1e-9 || a > footDepth + 1e-9) continue;
+      if (b > a + 1e-9 && (a >= footDepth - 1e-9 || b <= topDepth + 1e-9)) continue;
       const double otherTop = yOf(a), otherBottom = yOf(b);
       // Its own, and any record as deep (overlapping its stretch), are no other's.
       if (otherTop < ownBottom - 1e-6 && otherBottom > ownTop + 1e-6) continue;
       if (std::fabs(a - held.spanTop) < 1e-9 && std::fabs(b - held.spanBottom) < 1e-9) continue;
-      if (held.record == "water" && std::fabs(otherTop - ownTop) < held.rowWithin) {
+      if (held.record == "water" && otherTop >= rowTop - 1e-9 && otherTop <= rowBottom + 1e-9) {
         row = true;
         continue;
       }
