@@ -1021,16 +1021,9 @@ class Placing {
     constexpr double kHair = 1e-3;
     if (c.tick) {
       // A scale's figures are set on their tick: the middle of the line is the middle of its letters.
-      // A page's top or foot label too wide for its room even at the smallest size shows the
-      // figures that fit, whole, and is named as cut: a clip would leave the rest in the page's
-      // text, over the next column's.
-      std::string shown = t.text;
-      if (c.m->cut) {
-        while (shown.size() > 1 && PDFExtends::TextWidth(pdf_, shown) > room) shown.pop_back();
-        if (t.hasNote())
-          addJobNote("There was no room for all of " + t.noteText() + "; it is cut at the side of its column.");
-      }
-      pdf_.DrawTextBox(f(t.left), f(s.top), f(room), f(height), shown, 32 | t.horizontal, 1, 0, 255);
+      beginCut(c, s.top, height);
+      pdf_.DrawTextBox(f(t.left), f(s.top), f(room), f(height), t.text, 32 | t.horizontal, 1, 0, 255);
+      endCut(c);
     } else {
       beginCut(c, s.top, height);
       pdf_.DrawTaggedBox(f(t.left), f(s.top), f(room), f(height + kHair), t.text, 8 | t.horizontal, 1, 0, 255);

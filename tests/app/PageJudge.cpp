@@ -265,6 +265,28 @@ std::string placeOf(const PlacedWord& w, const PageFaults& page) {
   return " in the " + (c->titles[0].empty() ? c->type : c->titles[0]) + " column";
 }
 
+// The words of a log page as a reader sees them: a scale's label the notes name as cut at its
+// column's side (a page's top or foot label too wide for its room) is drawn clipped there, its
+// figures past the side in the page's text only; it is read within its column, from the side it
+// stands at (the one its own end lies nearer).
+std::vector<PlacedWord> seenWithinClips(const std::vector<PlacedWord>& words, const LogBody& body,
+                                        const std::vector<std::string>& notes) {
+  std::vector<PlacedWord> seen = words;
+  for (PlacedWord& w : seen) {
+    const ColumnLines* a = columnAt(body, w.xMin);
+    const ColumnLines* b = columnAt(body, w.xMax);
+    if (!a || !b || a == b) continue;
+    const bool cut = std::any_of(notes.begin(), notes.end(), [&](const std::string& n) {
+      return n.find(" label \"" + w.text + "\"") != std::string::npos &&
+             n.find("; it is cut at the side of its column.") != std::string::npos;
+    });
+    if (!cut) continue;
+    if (w.xMin - a->xL <= b->xR - w.xMax) w.xMax = a->xR;
+    else w.xMin = b->xL;
+  }
+  return seen;
+}
+
 // No two words lie over each other (more than the rounding of pdftotext's boxes), where two
 // overlapping strips share the page too: their hatches may lie over each other there, but a
 // reader could not tell whose a text is, nor read it.
@@ -1736,8 +1758,9 @@ DocumentFaults judgeDocument(const Printed& doc, const fs::path& work) {
     PageFaults found;
     const bool logPage = !doc.fence && !isKeyPage(pages[n]);
     if (logPage) found.body = &logBodyOfPage(first, later, pages[n]);
-    judgeOverlaps(pages[n], found);
-    judgeStruckWords(page, pages[n], found);
+    const std::vector<PlacedWord> words = found.body ? seenWithinClips(pages[n], *found.body, doc.notes) : pages[n];
+    judgeOverlaps(words, found);
+    judgeStruckWords(page, words, found);
     if (doc.fence) {
       judgeFence(page, doc.frame, pages[n], found);
     } else if (doc.key && !logPage) {
