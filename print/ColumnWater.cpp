@@ -216,6 +216,8 @@ void addNotes(const Column& column, veDAD& pdf, const SymbolSide& side, double c
     note.depthY = symbol.y;
     const bool below = noteRise(column, pdf, symbol.y, side.lineWidth) < 0;
     note.spanTop = note.spanBottom = below ? symbol.y + side.lineWidth : symbol.y - side.lineWidth;
+    // Read against the level itself, which a leader from a note stacked off it reaches.
+    note.recordTop = note.recordBottom = symbol.y;
     note.vertical = below ? 8 : 16;
     // A note stacked beside the notes of the other levels of its row is read against the row of
     // symbols as a whole: it belongs anywhere up to a line of each note before it off its level,
