@@ -463,6 +463,14 @@ void GeneratedPages::judgeFenceSheets(const std::vector<std::uint64_t>& seeds) {
   report(found, documents);
 }
 
+// Seeds of the long run that once failed on the papers they print on now, the landscape ones
+// included: water notes stacked off a level at a page's foot, texts of a sample just above a
+// sample that begins on the page's foot.
+TEST_F(GeneratedPages, LogPagesOfLongRunSeedsThatOnceFailedHold) {
+  if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
+  judgeLogPages({5015, 5064, 5175, 5255, 5297, 5300});
+}
+
 TEST_F(GeneratedPages, EveryFenceSheetOfGeneratedProjectsHolds) {
   if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
   const SeedRange range = seedsToJudge();
