@@ -501,7 +501,9 @@ TEST_F(GeneratedPages, EveryFenceSheetOfGeneratedProjectsHolds) {
 //   round-off: the column was left off with its heading and sample IDs, and the note on cut
 //   strips, which allows for the round-off, did not name it (Tabloid).
 // - 18600, the heading over a strip's last column, moved in off the plot's side line, standing
-//   against the heading beside it: "graph" of "N-graph" and "USCS" read as one word (Tabloid).
+//   against the heading beside it: "graph" of "N-graph" and "USCS" read as one word (Tabloid);
+//   and in that column, of a strip cut off at the plot's bottom, a thin layer's "GW-GM" left out
+//   with a note, which the judge took for the "GW-GM" set whole on a layer further down.
 TEST_F(GeneratedPages, FenceSheetsOfSeedsThatOnceFailedHold) {
   if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
   judgeFenceSheets({6876, 7113, 8277, 8396, 8495, 10902, 12429, 12413, 12774, 12776, 12824, 15854, 17298, 19718,

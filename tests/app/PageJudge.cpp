@@ -1305,12 +1305,21 @@ std::vector<HeldFenceText> distanceLabels(const HeldFence& held, const PlotFrame
   return labels;
 }
 
-bool namedOnSheet(const HeldFenceText& t, const std::vector<std::string>& notes) {
-  return std::any_of(notes.begin(), notes.end(), [&](const std::string& note) {
-    return std::any_of(t.namedBy.begin(), t.namedBy.end(), [&](const auto& by) {
-      return note.compare(0, by.first.size(), by.first) == 0 && note.find(by.second) != std::string::npos;
-    });
-  });
+// How the notes name a text of the sheet: not at all, only by a note on what takes it with it (its
+// strip cut off, which may leave this text whole on the sheet), or by a note of its own, which says
+// it is not there.
+enum class NamedOnSheet { No, WithOthers, Itself };
+
+NamedOnSheet namedOnSheet(const HeldFenceText& t, const std::vector<std::string>& notes) {
+  NamedOnSheet named = NamedOnSheet::No;
+  for (const std::string& note : notes)
+    for (std::size_t k = 0; k < t.namedBy.size(); ++k) {
+      const auto& [begins, holds] = t.namedBy[k];
+      if (note.compare(0, begins.size(), begins) != 0 || note.find(holds) == std::string::npos) continue;
+      if (k == 0) return NamedOnSheet::Itself;
+      named = NamedOnSheet::WithOthers;
+    }
+  return named;
 }
 
 // A strip's column text reads beside its own record: the middle of its lines (the words just
@@ -1404,13 +1413,16 @@ void judgeFenceNothingLost(const Printed& doc, const PageRenders& page, const st
   };
   // A text the notes name after every one they do not, labels too: it may take a word another
   // text needs (a strip's value cut off past the plot's side, the axis's label of the same
-  // figures beside it). Texts before labels; each from the top down, as the placer sets them.
-  std::vector<bool> named;
+  // figures beside it). Of those named, a text left out by a note of its own comes last: a strip
+  // cut off names all of its texts, and a thin layer's material that had no room would take the
+  // like words of a layer further down, set there whole. Texts before labels; each from the top
+  // down, as the placer sets them.
+  std::vector<NamedOnSheet> named;
   for (const HeldFenceText& t : texts) named.push_back(namedOnSheet(t, doc.notes));
   std::vector<std::size_t> order(texts.size());
   for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
   std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-    if (named[a] != named[b]) return !named[a];
+    if (named[a] != named[b]) return named[a] < named[b];
     if (texts[a].number != texts[b].number) return !texts[a].number;
     return texts[a].y < texts[b].y;
   });
@@ -1433,7 +1445,7 @@ void judgeFenceNothingLost(const Printed& doc, const PageRenders& page, const st
       judgeStripTextDepth(doc.name, held, seen, takenBefore, result);
       continue;
     }
-    if (named[k]) continue;
+    if (named[k] != NamedOnSheet::No) continue;
     // Its words drawn where it belongs but not seen whole: clipped away or cut; a word the plot's
     // clip hides whole stands just past the plot's lines.
     std::string hidden;
@@ -2107,7 +2119,8 @@ HeldFence heldFenceTexts(const clsFileData& project, const FenceSheetPrinted& pr
         t.inPlot = true;
         t.where = {c.left - 0.02, frame.top - 0.1, c.left + dataWidth + 0.02, frame.bottom + 0.1};
         t.y = (std::clamp(y1, frame.top, frame.bottom) + std::clamp(y2, frame.top, frame.bottom)) / 2;
-        t.namedBy = {{"There was no room for ", what + " \"" + value + "\" of boring " + boring + " at " + at}};
+        // Its depth as typed, whole: the note's unit follows it ("at 5 m" is not "at 5.75 m").
+        t.namedBy = {{"There was no room for ", what + " \"" + value + "\" of boring " + boring + " at " + at + " "}};
         if (pastSide || y1 > frame.bottom - kHalfLine || y2 < frame.top + kHalfLine) t.namedBy.push_back({cut, ""});
         add(std::move(t));
       };

@@ -857,6 +857,73 @@ TEST_F(PageJudgeFinds, FenceTextsOfLikeWordsEachFindTheirOwn) {
   }
 }
 
+TEST_F(PageJudgeFinds, AFenceTextLeftOutByItsOwnNoteTakesNoWordsOfALikeTextFurtherDown) {
+  // A strip cut off at the plot's bottom, whose note names every text of its column: a thin
+  // layer's "GW-GM" that had no room, named by a note of its own too, the "GM" of the layer under
+  // it, and a "GW-GM" further down, broken after its hyphen, set on its own layer. The one set
+  // reads its own words, whether or not its own is looked for before the thin layer's; moved up
+  // beside the "GM" layer, it is found standing there, read against its own layer.
+  if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
+  const PlotFrame frame{1, 1.5, 8, 6};
+  constexpr double kPitch = 4.884 / 72;  // lines at 4 pt
+  const double column = 4, width = 0.2;
+  struct Layer {
+    std::string text;
+    double top, bottom;
+  };
+  const std::vector<Layer> layers = {{"GW-GM", 3.0, 3.005}, {"GM", 3.005, 3.3}, {"GW-GM", 4.0, 4.3}};
+  const std::string cut = "The strip of boring \"B-1\" is cut off at the ";
+  const std::vector<std::string> notes = {
+      "There was no room for the material \"GW-GM\" of boring \"B-1\" at 51.26 ft; it is left out.",
+      cut + "bottom of the fence plot."};
+  HeldFence held;
+  for (const Layer& l : layers) {
+    HeldFenceText t;
+    t.what = "the material";
+    t.text = l.text;
+    t.boring = "\"B-1\"";
+    t.inPlot = true;
+    t.where = {column - 0.02, frame.top - 0.1, column + width + 0.02, frame.bottom + 0.1};
+    t.y = (l.top + l.bottom) / 2;
+    t.record = HeldFenceText::Record{l.top, l.bottom, l.text};
+    for (const Layer& other : layers)
+      if (&other != &l) t.otherRecords.push_back({other.top, other.bottom, other.text});
+    const std::string at = &l == &layers[0] ? "51.26" : &l == &layers[1] ? "51.37" : "69.57";
+    t.namedBy = {{"There was no room for ", "the material \"" + l.text + "\" of boring \"B-1\" at " + at + " "}, {cut, ""}};
+    held.texts.push_back(t);
+  }
+  struct Case {
+    const char* where;
+    double firstLine;  // of the lower "GW-GM"
+    bool fault;
+  };
+  const Case cases[] = {{"on its layer", 4.14, false}, {"beside the GM layer", 3.2, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    const fs::path pdf = drawnPage(home.path() / "sheet.pdf", 11, 8.5, [&](veDAD& w) {
+      w.SetLineWidth(0.01f);
+      drawBox(w, frame.left, frame.top, frame.right, frame.bottom);
+      w.SetFont("Arial", 4, 0, 0);
+      const auto centred = [&](double y, const std::string& text) {
+        w.DrawText(static_cast<float>(column + width / 2), static_cast<float>(y), text, 4);
+      };
+      centred(3.02 + kPitch, "GM");
+      centred(c.firstLine, "GW-");
+      centred(c.firstLine + kPitch, "GM");
+    });
+    const DocumentFaults found =
+        judgeDocument({"the sheet", pdf, true, {}, {}, frame, {}, {}, notes, held}, home.path());
+    if (!c.fault) {
+      EXPECT_TRUE(found.faults.empty()) << joined(found.faults);
+      continue;
+    }
+    ASSERT_EQ(found.faults.size(), 1u) << joined(found.faults);
+    EXPECT_EQ(found.faults[0].rfind("the sheet: the material \"GW-GM\" of boring \"B-1\" stands at ", 0), 0u)
+        << found.faults[0];
+    EXPECT_NE(found.faults[0].find("than its own at 4.000 in–4.300 in"), std::string::npos) << found.faults[0];
+  }
+}
+
 // Samples' boxes crossed by an X, from the side line at side to width right of it.
 template <std::size_t N>
 void drawCrossedBoxes(veDAD& w, double side, double width, const double (&tops)[N], const double (&heights)[N]) {
