@@ -707,19 +707,34 @@ void inReadingOrder(std::vector<int>& in, const std::function<const PlacedWord&(
 // the height the text belongs at, and takes them; a word broken over lines is found as its
 // pieces, one after another in reading order. A word on the line under one that ends in a hyphen
 // is read as the rest of that word: it is taken whole only where the band holds no other. A text
-// set centred on a line (a heading over its column) is the one of its like words centred nearest
-// `centre`, and of those as near, the one nearest the height. False (taking nothing) when a word
-// is missing.
+// set centred on a line (a heading over its column, a strip's text in its column) is the one of
+// its like words centred nearest `centre`, and of those as near, the one nearest the height; a
+// rest of a broken word, here too, only where no other begins it. False (taking nothing) when a
+// word is missing.
 bool findAndTake(const std::vector<std::string>& wanted, std::vector<SeenWord>& seen, const std::vector<int>& inBand,
                  double y, bool number, double value, std::optional<double> centre = std::nullopt) {
-  // The word made of consecutive words of the band from k on, in reading order: their positions,
-  // none when they do not make it.
+  // Whether a word stands beside the line under a piece of a broken word of a text set centred,
+  // whose lines stand one under another about one middle: its middle past the piece's ends (a
+  // heading set level with the second line of a count lifted up to the headings). Reading order
+  // puts it between the pieces; it is no part of them.
+  const auto besideNextLine = [&](const PlacedWord& piece, const PlacedWord& w) {
+    const double x = w.xMid(), y = w.yMid();
+    return centre && (x < piece.xMin || x > piece.xMax) && y > piece.yMax &&
+           y - piece.yMid() < 1.6 * (piece.yMax - piece.yMin);
+  };
+  // The word made of consecutive words of the band from k on, in reading order (passing over the
+  // words beside the line under a piece): their positions, none when they do not make it.
   const auto piecesFrom = [&](std::size_t k, const std::string& word) {
     std::string made;
     std::vector<std::size_t> pieces;
     for (std::size_t j = k; j < inBand.size(); ++j) {
       const SeenWord& s = seen[static_cast<std::size_t>(inBand[j])];
-      if (s.taken || !s.visible || word.compare(made.size(), s.word->text.size(), s.word->text) != 0) break;
+      if (s.taken || !s.visible || word.compare(made.size(), s.word->text.size(), s.word->text) != 0) {
+        if (!pieces.empty() &&
+            besideNextLine(*seen[static_cast<std::size_t>(inBand[pieces.back()])].word, *s.word))
+          continue;
+        break;
+      }
       made += s.word->text;
       pieces.push_back(j);
       if (made.size() == word.size()) break;
@@ -818,9 +833,11 @@ bool findAndTake(const std::vector<std::string>& wanted, std::vector<SeenWord>& 
   constexpr double kAsNear = 0.01;
   std::optional<std::size_t> best;
   double bestAside = 0, bestOff = 0;
+  bool bestContinues = false;
   for (std::size_t k = 0; k < inBand.size(); ++k) {
     const SeenWord& s = seen[static_cast<std::size_t>(inBand[k])];
     if (s.taken || !s.visible || !find(k)) continue;
+    const bool rest = continues(k);
     double left = 1e9, right = -1e9;
     for (const int i : took) {
       left = std::min(left, seen[static_cast<std::size_t>(i)].word->xMin);
@@ -828,8 +845,9 @@ bool findAndTake(const std::vector<std::string>& wanted, std::vector<SeenWord>& 
     }
     const double aside = std::fabs((left + right) / 2 - *centre), off = std::fabs(s.word->yMid() - y);
     give();
-    if (!best || aside < bestAside - kAsNear || (aside < bestAside + kAsNear && off < bestOff)) {
-      best = k, bestAside = aside, bestOff = off;
+    if (!best || (bestContinues && !rest) ||
+        (rest == bestContinues && (aside < bestAside - kAsNear || (aside < bestAside + kAsNear && off < bestOff)))) {
+      best = k, bestAside = aside, bestOff = off, bestContinues = rest;
     }
   }
   return best && find(best);
@@ -2118,6 +2136,9 @@ HeldFence heldFenceTexts(const clsFileData& project, const FenceSheetPrinted& pr
         t.boring = boring;
         t.inPlot = true;
         t.where = {c.left - 0.02, frame.top - 0.1, c.left + dataWidth + 0.02, frame.bottom + 0.1};
+        // Set centred in its column: where the columns of overlapping strips lie over each other,
+        // of the like words there (two blow counts "50/0") those centred on its own are its own.
+        t.centre = c.left + dataWidth / 2;
         t.y = (std::clamp(y1, frame.top, frame.bottom) + std::clamp(y2, frame.top, frame.bottom)) / 2;
         // Its depth as typed, whole: the note's unit follows it ("at 5 m" is not "at 5.75 m").
         t.namedBy = {{"There was no room for ", what + " \"" + value + "\" of boring " + boring + " at " + at + " "}};

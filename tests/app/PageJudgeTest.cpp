@@ -749,7 +749,7 @@ TEST_F(PageJudgeFinds, AFenceStripTextNearerAnotherRecordThanItsOwnIsAFault) {
 }
 
 TEST_F(PageJudgeFinds, FenceTextsOfLikeWordsEachFindTheirOwn) {
-  // In a strip's column, materials stacked down from their layers as the placer sets them: "GM",
+  // In a strip's column, materials stacked down from their layers as the placer sets them, centred: "GM",
   // "GW-GM" broken after its hyphen, "GW" and "GW-GM" again, each layer's height above its text,
   // the first GM's nearer the second line's "GM", the rest of the first "GW-GM". Above the plot,
   // the headings "MC %" of two strips whose columns overlap, each centred over its own column,
@@ -790,6 +790,7 @@ TEST_F(PageJudgeFinds, FenceTextsOfLikeWordsEachFindTheirOwn) {
     t.boring = "B-8";
     t.inPlot = true;
     t.where = {column - 0.02, frame.top - 0.1, column + width + 0.02, frame.bottom + 0.1};
+    t.centre = column + width / 2;
     t.y = y;
     held.texts.push_back(t);
   }
@@ -812,6 +813,7 @@ TEST_F(PageJudgeFinds, FenceTextsOfLikeWordsEachFindTheirOwn) {
     t.boring = "B-4";
     t.inPlot = true;
     t.where = {blows - 0.02, frame.top - 0.1, blows + width + 0.02, frame.bottom + 0.1};
+    t.centre = blows + width / 2;
     t.y = y;
     held.texts.push_back(t);
   }
@@ -851,6 +853,86 @@ TEST_F(PageJudgeFinds, FenceTextsOfLikeWordsEachFindTheirOwn) {
   for (const Case& c : cases) {
     Printed doctored = printed;
     doctored.pdf = edited(pdf, c.edit, home.path() / (std::string(c.fault) + ".pdf"));
+    const DocumentFaults found = judgeDocument(doctored, home.path());
+    ASSERT_EQ(found.faults.size(), 1u) << c.fault << ":\n" << joined(found.faults);
+    EXPECT_EQ(found.faults[0].rfind(c.found, 0), 0u) << found.faults[0];
+  }
+}
+
+TEST_F(PageJudgeFinds, AStripTextReadsItsOwnWordsBesideOverlappingColumnsAndHeadings) {
+  // Two strips whose blow count columns lie over each other, the far one's 0.066 in to the right
+  // of the near one's: the near strip's two counts "50/0" beside their samples (the second just
+  // above a sample without a count), the far one's "50/0" stacked down below its own sample, the
+  // first of its column, under the near strip's second. In a third column a count "10-10-10"
+  // lifted up among the headings, broken after its hyphen, its second line level with a heading
+  // "N" set just left of it. Each text reads its own words; a count drawn empty is found.
+  if (!pdfToolsAvailable() || !toolAvailable("gs") || !toolAvailable("fix-qdf"))
+    GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
+  const PlotFrame frame{1, 1.5, 8, 6};
+  constexpr double kPitch = 4.884 / 72;  // lines at 4 pt
+  constexpr double kMiddleToBaseline = 0.019;  // Arial at 4 pt: its words' boxes' middles
+  const double width = 0.2, nearColumn = 3.9, farColumn = nearColumn + 0.066, lifted = 6.9;
+  const fs::path pdf = drawnPage(home.path() / "sheet.pdf", 11, 8.5, [&](veDAD& w) {
+    w.SetLineWidth(0.01f);
+    drawBox(w, frame.left, frame.top, frame.right, frame.bottom);
+    w.SetFont("Arial", 4, 0, 0);
+    const auto centred = [&](double column, double middle, const std::string& text) {
+      w.DrawText(static_cast<float>(column + width / 2), static_cast<float>(middle + kMiddleToBaseline), text, 4);
+    };
+    centred(nearColumn, 3.277, "50/0");
+    centred(nearColumn, 3.014, "50/0");
+    centred(farColumn, 3.344, "50/0");
+    centred(lifted, 2.0, "10-10-");
+    centred(lifted, 2.0 + kPitch, "10");
+    centred(lifted - 0.105, 2.0 + kPitch, "N");
+  });
+  HeldFence held;
+  // A column's counts, each with its record, read against the column's other records.
+  const auto column = [&](const std::string& boring, double left, const std::vector<HeldFenceText::Record>& records) {
+    for (const HeldFenceText::Record& r : records) {
+      if (r.text.empty()) continue;
+      HeldFenceText t;
+      t.what = "the blow count";
+      t.text = r.text;
+      t.boring = boring;
+      t.inPlot = true;
+      t.where = {left - 0.02, frame.top - 0.1, left + width + 0.02, frame.bottom + 0.1};
+      t.centre = left + width / 2;
+      t.y = (r.top + r.bottom) / 2;
+      t.record = r;
+      for (const HeldFenceText::Record& other : records)
+        if (&other != &r) t.otherRecords.push_back(other);
+      held.texts.push_back(t);
+    }
+  };
+  column("\"B-16\"", nearColumn, {{3.0, 3.0, "50/0"}, {3.27, 3.27, "50/0"}, {3.353, 3.388, ""}});
+  column("\"MW-1\"", farColumn, {{3.0, 3.0, "50/0"}});
+  column("\"B-18\"", lifted, {{2.22, 2.246, "10-10-10"}, {2.6, 2.63, ""}});
+  HeldFenceText heading;
+  heading.what = "the heading";
+  heading.text = "N";
+  heading.boring = "\"B-19\"";
+  heading.where = {lifted - 0.2, 0, lifted + 0.1, frame.bottom};
+  heading.y = 2.0 + kPitch;
+  heading.centre = lifted - 0.005;
+  held.texts.push_back(heading);
+  const Printed printed{"the sheet", pdf, true, {}, {}, frame, {}, {}, {}, held};
+  const DocumentFaults good = judgeDocument(printed, home.path());
+  EXPECT_TRUE(good.faults.empty()) << joined(good.faults);
+
+  struct Case {
+    const char* fault;
+    const char* shown;  // drawn empty, the first drawn of its text
+    const char* found;  // what the fault begins with
+  };
+  const Case cases[] = {
+      {"no-near-second", "(50/0) Tj", "the sheet: the blow count \"50/0\" of boring \"B-16\""},
+      {"no-second-line", "(10) Tj", "the sheet: the blow count \"10-10-10\" of boring \"B-18\" is not seen"},
+  };
+  for (const Case& c : cases) {
+    Printed doctored = printed;
+    doctored.pdf = edited(pdf, [&](std::string& page) { drawnEmpty(page, c.shown); },
+                          home.path() / (std::string(c.fault) + ".pdf"));
     const DocumentFaults found = judgeDocument(doctored, home.path());
     ASSERT_EQ(found.faults.size(), 1u) << c.fault << ":\n" << joined(found.faults);
     EXPECT_EQ(found.faults[0].rfind(c.found, 0), 0u) << found.faults[0];
