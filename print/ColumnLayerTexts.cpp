@@ -402,6 +402,8 @@ void addLayerText(LayerVisit& v, const char* what, const std::string& text, doub
   t.horizontal = 4;
   t.fontSize = v.pdf.GetFontSize();
   t.fitHeight = fitHeight;
+  t.recordTop = v.yTop;
+  t.recordBottom = std::max(v.yRecordBottom, t.spanBottom);
   t.logNote = {&v.log, what, v.ownTop()};
   t.shownOnNextPage = v.layerEnd > v.column.bottomDepth + kDepthRoundOff;
   v.place->texts.add(t);

@@ -180,6 +180,9 @@ struct LayerVisit {
   double yTop = 0;
   double yText = 0;
   double yBottom = 0;
+  // The foot of the layer's stretch on the page as a reader reads its texts against it: past the
+  // thin layers bracketed inside it, which cut its drawing, to the next layer's top.
+  double yRecordBottom = 0;
 
   // Whether the layer is the last of the log.
   bool isLast() const;

@@ -224,6 +224,18 @@ double openBottom(const LayerVisit& v) {
   return std::max(boringDepth, v.layerTop);
 }
 
+// The bottom of the layer as its neighbours' texts read it: a thin layer's own; any other's the
+// top of the next layer that is no thin layer with a bottom of its own, the thin layers bracketed
+// inside it being part of its stretch.
+double readBottom(const LayerVisit& v) {
+  if (Layer::isThin(v.layer->Boundary)) return v.layerEnd;
+  const auto& layers = v.log.Layers;
+  for (std::size_t k = v.i + 1; k < layers.size(); ++k)
+    if (!Layer::isThin(layers[k]->Boundary) || !hasLeadingNumber(layers[k]->Bottom))
+      return hasLeadingNumber(layers[k]->Top) ? std::max(v.depths.layerTop(k), v.layerEnd) : v.layerEnd;
+  return v.layerEnd;
+}
+
 // The foot of the description column: a jog from the bottom corners to the height y, which is
 // never below the foot, and which the column's texts (a water note at the page's foot) keep off.
 // Contacts pushed past the foot have joined it there: the line stands on the foot, inside the
@@ -313,8 +325,9 @@ void Column::PrintLayers(const std::string& xOffset, std::vector<std::string>& m
           pdf->SetFontSize(f(qv::print::layerFontSize(layer, v.fontSize)));
           // Every layer on the page is one its neighbours' texts keep nearer their own than, with
           // a text of its own in the column or none.
+          v.yRecordBottom = ConvertToPaperUnits(std::min(readBottom(v), bottomDepth));
           if (v.place && (type == "material type" || type == "consistency"))
-            v.place->texts.addRecord(qv::print::DepthTextKind::Layer, v.yTop, v.yBottom);
+            v.place->texts.addRecord(qv::print::DepthTextKind::Layer, v.yTop, v.yRecordBottom);
 
           if (type == "depth" || type == "depth2" || type == "elevation" || type == "elevation2")
             qv::print::drawDepthLabels(v);

@@ -182,7 +182,8 @@ void DepthTexts::add(const DepthText& text) {
   ++revision_;
   if (tiedToTick(text.kind))
     for (DepthText& other : texts_)
-      if (tiedToTick(other.kind) && std::fabs(other.depthY - text.depthY) <= kSameTick &&
+      // A boundary a round-off from a tick of the grid reads the same there: one label for both.
+      if (tiedToTick(other.kind) && std::fabs(other.depthY - text.depthY) <= kOneMark &&
           other.horizontal == text.horizontal && other.text == text.text) {
         if (text.kind == DepthTextKind::Boundary) {
           other.kind = DepthTextKind::Boundary;
@@ -282,6 +283,7 @@ class Placing {
     const DepthText* t;
     bool tick;
     double left, right;          // across, with its ground
+    double inkLeft, inkRight;    // across, its lines alone: what a leader ties to
     double spanTop, spanBottom;  // its stretch, top first
     double wanted;               // the top it asks for
     double recordTop, recordBottom;  // the record it belongs to, top first
@@ -568,11 +570,13 @@ class Placing {
   static Current asked(const Measured& m) {
     const DepthText& t = *m.t;
     const auto [recordTop, recordBottom] = recordOf(t);
-    Current c{&m, &t, tiedToTick(t.kind), t.left, 0, std::min(t.spanTop, t.spanBottom),
+    Current c{&m, &t, tiedToTick(t.kind), t.left, 0, 0, 0, std::min(t.spanTop, t.spanBottom),
               std::max(t.spanTop, t.spanBottom), 0, recordTop, recordBottom};
     if (t.horizontal == 2) c.left = t.right - m.width;
     else if (t.horizontal == 4) c.left = t.left + (t.right - t.left - m.width) / 2;
     c.right = c.left + m.width;
+    c.inkLeft = c.left;
+    c.inkRight = c.right;
     // A text's ground is part of what it takes: nothing else may stand where it is laid.
     if (t.groundRight > t.groundLeft) {
       c.left = std::min(c.left, t.groundLeft);
@@ -627,8 +631,9 @@ class Placing {
       leaveOut(t, "; it is left out.");
       return;
     }
-    lead(*spot);
+    // The leader is drawn over the text's ground, which would hide it.
     draw(c, *spot);
+    lead(*spot);
     if (t.kind == DepthTextKind::Boundary) measuredLabels_.push_back(taken_.back());
   }
 
@@ -865,8 +870,9 @@ class Placing {
                      [&](double a, double b) { return std::fabs(a - c.wanted) < std::fabs(b - c.wanted); });
     // A leader runs from the text's middle, else from nearer either end where something stands
     // in the way.
-    const double middle = (c.left + c.right) / 2, half = (c.right - c.left) / 2;
-    xs_.assign({middle, c.right - kLeaderReach, c.left + kLeaderReach, middle + half / 2, middle - half / 2});
+    // A leader ties to the text's lines, not to the white ground laid about them, which it crosses.
+    const double middle = (c.inkLeft + c.inkRight) / 2, half = (c.inkRight - c.inkLeft) / 2;
+    xs_.assign({middle, c.inkRight - kLeaderReach, c.inkLeft + kLeaderReach, middle + half / 2, middle - half / 2});
     // A stacked text's leader may run beside the texts stacked before it, in a lane of the room
     // beside its own text, or of the margin beside that room, the lanes nearest the text first: the
     // leaders of a stack nest.
@@ -884,9 +890,9 @@ class Placing {
       // would read as part of it.
       for (int lane = 1; lane <= kLanes; ++lane) {
         const double step = lane * kLaneSpacing;
-        if (const double x = c.left - kLeaderGap - step + kLaneSpacing; x - kLeaderWidth > laneLeft + kLaneSpacing)
+        if (const double x = c.inkLeft - kLeaderGap - step + kLaneSpacing; x - kLeaderWidth > laneLeft + kLaneSpacing)
           xs_.push_back(x);
-        if (const double x = c.right + kLeaderGap + step - kLaneSpacing; x + kLeaderWidth < laneRight - kLaneSpacing)
+        if (const double x = c.inkRight + kLeaderGap + step - kLaneSpacing; x + kLeaderWidth < laneRight - kLaneSpacing)
           xs_.push_back(x);
       }
     }
@@ -932,7 +938,7 @@ class Placing {
     if (c.tick) return s;
     const double into = std::min((c.recordBottom - c.recordTop) / 2, kLeaderReach);
     const double height = c.m->height, middle = top + height / 2;
-    const bool beside = x < c.left || x > c.right;
+    const bool beside = x < c.inkLeft || x > c.inkRight;
     if (top > c.recordBottom + 1e-6) {
       s.leader = {x, c.recordBottom - into, x, beside ? middle : top - kLeaderGap};
       s.hasLeader = s.leader.bottom > s.leader.top;
@@ -942,8 +948,8 @@ class Placing {
     }
     if (s.hasLeader && beside) {
       s.hasElbow = true;
-      s.elbow = x < c.left ? PageBox{x, middle, c.left - kLeaderGap, middle}
-                           : PageBox{c.right + kLeaderGap, middle, x, middle};
+      s.elbow = x < c.inkLeft ? PageBox{x, middle, c.inkLeft - kLeaderGap, middle}
+                              : PageBox{c.inkRight + kLeaderGap, middle, x, middle};
     }
     return s;
   }

@@ -712,7 +712,8 @@ void inReadingOrder(std::vector<int>& in, const std::function<const PlacedWord&(
 // rest of a broken word, here too, only where no other begins it. False (taking nothing) when a
 // word is missing.
 bool findAndTake(const std::vector<std::string>& wanted, std::vector<SeenWord>& seen, const std::vector<int>& inBand,
-                 double y, bool number, double value, std::optional<double> centre = std::nullopt) {
+                 double y, bool number, double value, std::optional<double> centre = std::nullopt,
+                 bool onItsLines = false) {
   // Whether a word stands beside the line under a piece of a broken word of a text set centred,
   // whose lines stand one under another about one middle: its middle past the piece's ends (a
   // heading set level with the second line of a count lifted up to the headings). Reading order
@@ -801,6 +802,12 @@ bool findAndTake(const std::vector<std::string>& wanted, std::vector<SeenWord>& 
           same = v && std::fabs(*v - value) < 0.006;
         }
         if (!same) continue;
+        // A text read at a depth (a few words) follows on its lines: the next word stands on the
+        // line of the last one found or on the line below it, not in another text a few lines off.
+        if (onItsLines && !took.empty()) {
+          const PlacedWord& last = *seen[static_cast<std::size_t>(took.back())].word;
+          if (std::fabs(s.word->yMid() - last.yMid()) > 1.6 * (last.yMax - last.yMin) + 1e-6) continue;
+        }
         if (after < inBand.size() && k > after) {
           best = i, bestAt = k;
           break;
@@ -827,7 +834,22 @@ bool findAndTake(const std::vector<std::string>& wanted, std::vector<SeenWord>& 
     }
     return true;
   };
-  if (!centre || number || wanted.empty()) return find(std::nullopt);
+  if (!centre || number || wanted.empty()) {
+    if (find(std::nullopt)) return true;
+    if (number || wanted.size() < 2) return false;
+    // The first word nearest the height may begin another text of like words, the rest of this
+    // one standing lines away: each other first word in turn, nearest the height first.
+    std::vector<std::size_t> firsts;
+    for (std::size_t k = 0; k < inBand.size(); ++k) {
+      const SeenWord& s = seen[static_cast<std::size_t>(inBand[k])];
+      if (!s.taken && s.visible && s.word->text == wanted[0]) firsts.push_back(k);
+    }
+    std::stable_sort(firsts.begin(), firsts.end(), [&](std::size_t a, std::size_t b) {
+      return std::fabs(seen[static_cast<std::size_t>(inBand[a])].word->yMid() - y) <
+             std::fabs(seen[static_cast<std::size_t>(inBand[b])].word->yMid() - y);
+    });
+    return std::any_of(firsts.begin(), firsts.end(), [&](std::size_t k) { return find(k); });
+  }
   // Each word the text may begin with, the text found from it and given back: how far its middle
   // stands from the centre, and its first word from the height.
   constexpr double kAsNear = 0.01;
@@ -1002,10 +1024,18 @@ void NothingLost::judgeDepth(const HeldText& held, const HeldLog& log, const std
   }
   for (int x = std::max(0, px(xFrom)); x <= std::min(bare.width() - 1, px(xTo)); ++x) {
     if (sideLine(x)) continue;
+    // Unbroken and upright: a leader's stroke keeps to its column of pixels (one beside it where
+    // it falls between two); a graph's steep stroke drifts across from one side to the other.
     bool whole = y1 >= 0 && y2 < bare.height();
-    for (int y = y1; whole && y <= y2; ++y)
-      whole = dark(bare, x, y) || (x > 0 && dark(bare, x - 1, y)) || (x + 1 < bare.width() && dark(bare, x + 1, y));
-    if (whole) return;
+    bool leftOnly = false, rightOnly = false;
+    for (int y = y1; whole && y <= y2; ++y) {
+      if (dark(bare, x, y)) continue;
+      const bool l = x > 0 && dark(bare, x - 1, y), r = x + 1 < bare.width() && dark(bare, x + 1, y);
+      whole = l || r;
+      leftOnly = leftOnly || (l && !r);
+      rightOnly = rightOnly || (r && !l);
+    }
+    if (whole && !(leftOnly && rightOnly)) return;
   }
   result_.faults.push_back(where + " stands at " + inches(read) + ", off its stretch (" + inches(ownTop) + " to " +
                            inches(ownBottom) + ") with no leader from it reaching its own");
@@ -1065,7 +1095,7 @@ void NothingLost::page(std::size_t n, const PageRenders& page) {
         if (!seen[static_cast<std::size_t>(i)].taken) free.push_back(i);
     // A description the next page shows again may be cut at this page's foot: its first words are
     // enough.
-    bool found = findAndTake(wanted, seen, in, y, held.number, held.value);
+    bool found = findAndTake(wanted, seen, in, y, held.number, held.value, std::nullopt, !held.record.empty());
     // A text of the log as a whole (a well's label) stands in one column: a word of it broken over
     // lines is read in that column, where no other column's words come between its pieces.
     for (std::size_t c = 0; !found && !ownColumn && c < bands.size(); ++c)
@@ -1814,17 +1844,22 @@ std::vector<HeldLog> heldTexts(const clsFileData& project, clsTemplateData& tpl)
     // where no label of the grid stands on its tick.
     const auto boundaryLabels = [&](int column, int sides, bool depthScale, double elevation,
                                     double firstTick, const std::function<double(std::size_t)>& intervalOn) {
+      // A depth two boundaries share (a thin layer's bottom on the next layer's top) has one label.
+      std::vector<double> labelled;
       for (const auto& [top, layer] : layers) {
         if (!flag(depthScale ? layer->ShowOnDepthColumn : layer->ShowOnElevationColumn)) continue;
         std::vector<double> at{top};
         if (Layer::isThin(layer->Boundary))
           if (const std::optional<double> bottom = depthOf(layer->Bottom); bottom && *bottom != 0) at.push_back(*bottom);
         for (const double d : at) {
+          if (std::any_of(labelled.begin(), labelled.end(), [&](double l) { return std::fabs(l - d) < 1e-9; })) continue;
+          labelled.push_back(d);
           std::vector<int> on;
           for (const int p : pagesHolding(d)) {
             const double interval = intervalOn(static_cast<std::size_t>(p) - 1);
-            const double n = std::floor((d - firstTick) / interval);
-            const bool onGrid = std::isfinite(n) && std::fabs((d - firstTick) - interval * n) < 1e-9;
+            // A boundary a round-off from a tick of the grid reads as that tick's label.
+            const double n = std::round((d - firstTick) / interval);
+            const bool onGrid = std::isfinite(n) && std::fabs((d - firstTick) - interval * n) < 0.005;
             if (!onGrid) on.push_back(p);
           }
           if (on.empty()) continue;
