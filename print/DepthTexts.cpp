@@ -182,8 +182,7 @@ void DepthTexts::add(const DepthText& text) {
   ++revision_;
   if (tiedToTick(text.kind))
     for (DepthText& other : texts_)
-      // A boundary a round-off from a tick of the grid reads the same there: one label for both.
-      if (tiedToTick(other.kind) && std::fabs(other.depthY - text.depthY) <= kOneMark &&
+      if (tiedToTick(other.kind) && std::fabs(other.depthY - text.depthY) <= kSameTick &&
           other.horizontal == text.horizontal && other.text == text.text) {
         if (text.kind == DepthTextKind::Boundary) {
           other.kind = DepthTextKind::Boundary;
@@ -886,13 +885,10 @@ class Placing {
         laneLeft = std::max(laneLeft, c.t->groundReachLeft);
         laneRight = std::min(laneRight, c.t->groundReachRight);
       }
-      // A lane keeps a lane's width inside that room: a leader run along the column's side line
-      // would read as part of it.
       for (int lane = 1; lane <= kLanes; ++lane) {
         const double step = lane * kLaneSpacing;
-        if (const double x = c.inkLeft - kLeaderGap - step + kLaneSpacing; x - kLeaderWidth > laneLeft + kLaneSpacing)
-          xs_.push_back(x);
-        if (const double x = c.inkRight + kLeaderGap + step - kLaneSpacing; x + kLeaderWidth < laneRight - kLaneSpacing)
+        if (const double x = c.inkLeft - kLeaderGap - step + kLaneSpacing; x - kLeaderWidth > laneLeft) xs_.push_back(x);
+        if (const double x = c.inkRight + kLeaderGap + step - kLaneSpacing; x + kLeaderWidth < laneRight)
           xs_.push_back(x);
       }
     }
@@ -1025,9 +1021,16 @@ class Placing {
     constexpr double kHair = 1e-3;
     if (c.tick) {
       // A scale's figures are set on their tick: the middle of the line is the middle of its letters.
-      beginCut(c, s.top, height);
-      pdf_.DrawTextBox(f(t.left), f(s.top), f(room), f(height), t.text, 32 | t.horizontal, 1, 0, 255);
-      endCut(c);
+      // A page's top or foot label too wide for its room even at the smallest size shows the
+      // figures that fit, whole, and is named as cut: a clip would leave the rest in the page's
+      // text, over the next column's.
+      std::string shown = t.text;
+      if (c.m->cut) {
+        while (shown.size() > 1 && PDFExtends::TextWidth(pdf_, shown) > room) shown.pop_back();
+        if (t.hasNote())
+          addJobNote("There was no room for all of " + t.noteText() + "; it is cut at the side of its column.");
+      }
+      pdf_.DrawTextBox(f(t.left), f(s.top), f(room), f(height), shown, 32 | t.horizontal, 1, 0, 255);
     } else {
       beginCut(c, s.top, height);
       pdf_.DrawTaggedBox(f(t.left), f(s.top), f(room), f(height + kHair), t.text, 8 | t.horizontal, 1, 0, 255);

@@ -982,11 +982,14 @@ void NothingLost::judgeDepth(const HeldText& held, const HeldLog& log, const std
         return;
   if (records != log.records.end())
     for (const auto& [a, b] : records->second) {
+      // A record the page does not show (below its foot, above its top) is no other a reader
+      // could take the text for.
+      if (b < topDepth - 1e-9 || a > footDepth + 1e-9) continue;
       const double otherTop = yOf(a), otherBottom = yOf(b);
       // Its own, and any record as deep (overlapping its stretch), are no other's.
       if (otherTop < ownBottom - 1e-6 && otherBottom > ownTop + 1e-6) continue;
       if (std::fabs(a - held.spanTop) < 1e-9 && std::fabs(b - held.spanBottom) < 1e-9) continue;
-      if (held.record == "water" && std::fabs(otherTop - ownTop) < 0.15) {
+      if (held.record == "water" && std::fabs(otherTop - ownTop) < held.rowWithin) {
         row = true;
         continue;
       }
@@ -1007,7 +1010,8 @@ void NothingLost::judgeDepth(const HeldText& held, const HeldLog& log, const std
   // before its text is counted from the text's line, beyond its letters' box.
   // A text set just off its stretch leaves its leader less room than that: it reaches a little
   // way from the stretch.
-  const int from = px(below ? ownBottom : ownTop), edge = px(below ? top : bottom);
+  // The stretch's end as drawn may lie half a point off the depth as typed.
+  const int edge = px(below ? top : bottom), from = px(below ? ownBottom : ownTop) + (below ? 2 : -2);
   const int shortBy = std::min(24, std::max(0, std::abs(edge - from) - 4));
   const int to = edge + (below ? -shortBy : shortBy);
   const int y1 = std::min(from, to), y2 = std::max(from, to);
@@ -1035,7 +1039,14 @@ void NothingLost::judgeDepth(const HeldText& held, const HeldLog& log, const std
       leftOnly = leftOnly || (l && !r);
       rightOnly = rightOnly || (r && !l);
     }
-    if (whole && !(leftOnly && rightOnly)) return;
+    if (!whole || (leftOnly && rightOnly)) continue;
+    // Nor is a stroke that runs on past the text's far side: a leader ends at its text, or turns
+    // in to it beside it at its middle.
+    const int past = px(below ? bottom : top);
+    bool through = past >= 0 && past < bare.height();
+    for (int y = std::min(to, past); through && y <= std::max(to, past); ++y)
+      through = dark(bare, x, y) || (x > 0 && dark(bare, x - 1, y)) || (x + 1 < bare.width() && dark(bare, x + 1, y));
+    if (!through) return;
   }
   result_.faults.push_back(where + " stands at " + inches(read) + ", off its stretch (" + inches(ownTop) + " to " +
                            inches(ownBottom) + ") with no leader from it reaching its own");
@@ -1985,9 +1996,13 @@ std::vector<HeldLog> heldTexts(const clsFileData& project, clsTemplateData& tpl)
           if (const std::optional<double> d = depthOf(w->Depth)) {
             const std::size_t before = h.texts.size();
             add("the water note", w->Text, *d, column, pagesHolding(*d));
+            // Two symbols meet where one's triangle (its size above the level, clear of its
+            // neighbours by a line's clearance) reaches the other's lines under it (0.8 of it).
+            const double size = MiscExtends::ConvertUnits(c.WaterSize, MiscExtends::Inches);
             for (std::size_t k = before; k < h.texts.size(); ++k) {
               h.texts[k].record = "water";
               h.texts[k].spanTop = h.texts[k].spanBottom = *d;
+              h.texts[k].rowWithin = 1.8 * size + 3.0 / 72;
             }
           }
       // The well's labels, which may stand in a column beside the well.

@@ -49,6 +49,9 @@ struct HeldText {
   // it must stand nearer its own than: "sample", "layer", "water"; empty, none.
   double spanTop = 0, spanBottom = 0;
   std::string record;
+  // A water note's level stands in a row with the levels whose symbols meet its own across the
+  // column (the symbols set side by side), within this much of the page (inches).
+  double rowWithin = 0;
 };
 
 // What a log holds for its pages: each page's top and foot depth (output units) and its texts.

@@ -418,14 +418,16 @@ TEST_F(PageJudgeFinds, AMeasuredDepthsLabelLeftOutOrATextAwayFromItsOwnSampleIsF
   const auto yOf = [&](double depth) {
     return body.scaleTop + (depth - pageTop) / (pageFoot - pageTop) * (body.scaleBottom - body.scaleTop);
   };
-  const double boxBottom = yOf(11.5), x = count.xMin, middle = (count.xMin + count.xMax) / 2;
+  // The leader runs beside the count: over its middle, where the count stood centred on its point
+  // of the blow graph, it would run on into the graph's stroke from that point.
+  const double boxBottom = yOf(11.5), x = count.xMin, leaderX = count.xMax + 0.02;
   // The count written at a height, and a leader from its top up to a height.
   const auto moved = [&](double baseline, double leaderEnd) {
     return [=](veDAD& w) {
       w.SetFont("Arial", 7, 0, 0);
       w.DrawText(static_cast<float>(x), static_cast<float>(baseline), "14", 1);
       w.SetLineWidth(0.25f / 72);
-      w.DrawLine(static_cast<float>(middle), static_cast<float>(baseline - 0.1), static_cast<float>(middle),
+      w.DrawLine(static_cast<float>(leaderX), static_cast<float>(baseline - 0.1), static_cast<float>(leaderX),
                  static_cast<float>(leaderEnd), 0);
     };
   };

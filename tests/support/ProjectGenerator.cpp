@@ -406,6 +406,11 @@ MadeLog makeLog(SeededDraw& draw, const PageDepths& pages, const Site& site, con
                         : draw.chance(0.8) ? draw.real(2.5, 9)
                                            : draw.real(9, 25);
     double next = m.round(at + feet * foot);
+    // A boundary stands on a foot of the scale or a quarter of one clear of it: a few hundredths
+    // beside the grid's tick it would print in one mark with that tick, whose long stroke leaves
+    // its label no room beside it on a smaller paper.
+    if (const double tick = std::round(u.printed(next)); std::fabs(u.printed(next) - tick) < 0.25)
+      next = m.round(u.depthAt(tick));
     for (const double b : m.breaks())
       if (std::fabs(next - b) < 1.1 * foot) next = m.roundUp(b + 1.1 * foot);
     if (next > depth - 1.1 * foot) break;
