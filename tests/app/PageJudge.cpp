@@ -1485,21 +1485,59 @@ void judgeFenceNothingLost(const Printed& doc, const PageRenders& page, const st
     if (texts[a].number != texts[b].number) return !texts[a].number;
     return texts[a].y < texts[b].y;
   });
+  const auto wantedOf = [](const HeldFenceText& held) {
+    return held.number ? std::vector<std::string>{"#"} : wordsOfText(held.text);
+  };
+  // The words a text may be read in, their middles between from and to: a text set inside the
+  // plot, which clips it, is seen there; a word seen whole past the plot's lines is another's, an
+  // axis's label under a strip's column of the same figures.
+  const auto candidatesOf = [&](const std::vector<int>& in, double from, double to) {
+    std::vector<int> candidates = in;
+    std::erase_if(candidates, [&](int i) {
+      const double y = seen[static_cast<std::size_t>(i)].word->yMid();
+      return y < from || y > to;
+    });
+    return candidates;
+  };
+  const auto taken = [&] {
+    std::vector<bool> before;
+    for (const SeenWord& w : seen) before.push_back(w.taken);
+    return before;
+  };
+  // A strip's text whose words, found as anywhere, all stand on its own record is read there
+  // before the others look for theirs: a thin layer's material, stacked off its layer beside the
+  // like material set on the next layer, would take that one's words, the nearer ones.
+  std::vector<bool> found(texts.size(), false);
+  constexpr double kOnItsOwn = 1.5 * kPoint;
+  for (const std::size_t k : order) {
+    const HeldFenceText& held = texts[k];
+    if (!held.record || !held.inPlot || named[k] == NamedOnSheet::Itself) continue;
+    const std::vector<bool> takenBefore = taken();
+    if (!findAndTake(wantedOf(held), seen, candidatesOf(inBox(held.where, held.notIn), doc.frame.top, doc.frame.bottom),
+                     held.y, held.number, held.value, held.centre))
+      continue;
+    found[k] = true;
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+      const double y = seen[i].word->yMid();
+      if (seen[i].taken && !takenBefore[i] && (y < held.record->top - kOnItsOwn || y > held.record->bottom + kOnItsOwn))
+        found[k] = false;
+    }
+    if (found[k]) {
+      judgeStripTextDepth(doc.name, held, seen, takenBefore, result);
+      continue;
+    }
+    for (std::size_t i = 0; i < seen.size(); ++i)
+      if (!takenBefore[i]) seen[i].taken = false;
+  }
   for (const std::size_t k : order) {
     const HeldFenceText& held = texts[k];
     ++result.textsHeld;
+    if (found[k]) continue;
     const std::vector<int> in = inBox(held.where, held.notIn);
-    const std::vector<std::string> wanted = held.number ? std::vector<std::string>{"#"} : wordsOfText(held.text);
-    // A text set inside the plot, which clips it, is seen there: a word seen whole past the plot's
-    // lines is another's, an axis's label under a strip's column of the same figures.
-    std::vector<int> candidates = in;
-    if (held.inPlot)
-      std::erase_if(candidates, [&](int i) {
-        const double y = seen[static_cast<std::size_t>(i)].word->yMid();
-        return y < doc.frame.top || y > doc.frame.bottom;
-      });
-    std::vector<bool> takenBefore;
-    for (const SeenWord& w : seen) takenBefore.push_back(w.taken);
+    const std::vector<std::string> wanted = wantedOf(held);
+    const std::vector<int> candidates =
+        held.inPlot ? candidatesOf(in, doc.frame.top, doc.frame.bottom) : in;
+    const std::vector<bool> takenBefore = taken();
     if (findAndTake(wanted, seen, candidates, held.y, held.number, held.value, held.centre)) {
       judgeStripTextDepth(doc.name, held, seen, takenBefore, result);
       continue;
