@@ -16,6 +16,8 @@
 #include "patterns/PDFExtends.h"
 #include "pdf/veDAD.h"
 #include "print/ColumnLayerVisit.h"
+#include "print/DepthTexts.h"
+#include "print/JobNotes.h"
 #include "print/LogDepths.h"
 #include "print/PrintUnits.h"
 #include "print/TitleGround.h"
@@ -516,8 +518,17 @@ void drawTitle(veDAD& pdf, const Column& column, const qv::print::ColumnPlace& p
     const double size = pdf.GetFontSize();
     const double fitted = width > 0 && height > 0 ? PDFExtends::SizeToFit(pdf, width, height, title) : size;
     if (fitted != size) pdf.SetFontSize(f(fitted));
-    if (place.typeName == "well log") qv::print::drawTitleGround(pdf, x, y, width, height, title, align);
-    pdf.DrawTaggedBox(f(x), f(y), f(width), f(height), title, align, 1, 0, 255);
+    // A word of the title wider than its column even at the smallest size (a column a smaller
+    // paper narrows) is broken across lines, all of it read there, and named.
+    std::string shown = title;
+    if (width > 0 && height > 0 && !PDFExtends::ShrinkToFit(pdf, width, height, title).fits)
+      if (std::string broken = qv::print::breakWordsToFit(pdf, title, width);
+          !broken.empty() && PDFExtends::ShrinkToFit(pdf, width, height, broken).fits) {
+        shown = std::move(broken);
+        qv::print::addJobNote("To fit its column, a word of the column title \"" + title + "\" is broken across lines.");
+      }
+    if (place.typeName == "well log") qv::print::drawTitleGround(pdf, x, y, width, height, shown, align);
+    pdf.DrawTaggedBox(f(x), f(y), f(width), f(height), shown, align, 1, 0, 255);
     if (fitted != size) pdf.SetFontSize(f(size));
   };
   if (flag(column.RotateText)) {

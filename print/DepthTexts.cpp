@@ -112,6 +112,53 @@ DepthTextsOnPage* onPage = nullptr;
 
 }  // namespace
 
+// The text with each word wider than the room broken into lines that fit it, at the writer's
+// font and size (the smallest, such a word fitting at none); empty where that cannot be done: a
+// text with markup tags, or a letter alone wider than the room.
+std::string breakWordsToFit(veDAD& pdf, const std::string& text, double room) {
+  if (text.find('<') != std::string::npos) return {};
+  constexpr double kEndless = 10000;
+  const auto fits = [&](const std::string& s) { return PDFExtends::ShrinkToFit(pdf, room, kEndless, s).fits; };
+  std::string out, word;
+  const auto endWord = [&]() -> bool {
+    if (word.empty() || fits(word)) {
+      out += word;
+      word.clear();
+      return true;
+    }
+    // Each line takes as many letters as fit, back to just after a hyphen among them if any.
+    std::string piece;
+    for (std::size_t i = 0; i < word.size();) {
+      std::size_t next = i + 1;  // a letter of UTF-8 with the bytes that continue it
+      while (next < word.size() && (static_cast<unsigned char>(word[next]) & 0xC0) == 0x80) ++next;
+      const std::string letter = word.substr(i, next - i);
+      while (!piece.empty() && !fits(piece + letter)) {
+        const std::size_t hyphen = piece.rfind('-');
+        const std::size_t cut = hyphen != std::string::npos ? hyphen + 1 : piece.size();
+        out += piece.substr(0, cut);
+        out += MiscExtends::LineEnd;
+        piece.erase(0, cut);
+      }
+      if (!fits(letter)) return false;
+      piece += letter;
+      i = next;
+    }
+    out += piece;
+    word.clear();
+    return true;
+  };
+  for (const char ch : text) {
+    if (ch == ' ' || ch == '\n' || ch == '\r') {
+      if (!endWord()) return {};
+      out += ch;
+    } else {
+      word += ch;
+    }
+  }
+  if (!endWord()) return {};
+  return fits(out) ? out : std::string();
+}
+
 std::string DepthText::noteText() const {
   if (!note.empty() || !logNote.log) return note;
   return depthTextNote(*logNote.log, logNote.what, text, logNote.depth);
@@ -369,7 +416,7 @@ class Placing {
       // Such a word (a sample's "(duplicate)" in a narrow column) is broken across lines where
       // it can be, rather than cut at the room's sides: all of it is read.
       if (m.tooWide && !tiedToTick(t.kind)) {
-        if (std::string broken = breakWords(m.text, room); !broken.empty()) {
+        if (std::string broken = breakWordsToFit(pdf_, m.text, room); !broken.empty()) {
           m.text = std::move(broken);
           m.tooWide = false;
           m.broken = true;
@@ -379,53 +426,6 @@ class Placing {
       }
     }
     return m;
-  }
-
-  // The text with each word wider than the room broken into lines that fit it, at the writer's
-  // font and size (the smallest, such a word fitting at none); empty where that cannot be done: a
-  // text with markup tags, or a letter alone wider than the room.
-  std::string breakWords(const std::string& text, double room) {
-    if (text.find('<') != std::string::npos) return {};
-    constexpr double kEndless = 10000;
-    const auto fits = [&](const std::string& s) { return PDFExtends::ShrinkToFit(pdf_, room, kEndless, s).fits; };
-    std::string out, word;
-    const auto endWord = [&]() -> bool {
-      if (word.empty() || fits(word)) {
-        out += word;
-        word.clear();
-        return true;
-      }
-      // Each line takes as many letters as fit, back to just after a hyphen among them if any.
-      std::string piece;
-      for (std::size_t i = 0; i < word.size();) {
-        std::size_t next = i + 1;  // a letter of UTF-8 with the bytes that continue it
-        while (next < word.size() && (static_cast<unsigned char>(word[next]) & 0xC0) == 0x80) ++next;
-        const std::string letter = word.substr(i, next - i);
-        while (!piece.empty() && !fits(piece + letter)) {
-          const std::size_t hyphen = piece.rfind('-');
-          const std::size_t cut = hyphen != std::string::npos ? hyphen + 1 : piece.size();
-          out += piece.substr(0, cut);
-          out += MiscExtends::LineEnd;
-          piece.erase(0, cut);
-        }
-        if (!fits(letter)) return false;
-        piece += letter;
-        i = next;
-      }
-      out += piece;
-      word.clear();
-      return true;
-    };
-    for (const char ch : text) {
-      if (ch == ' ' || ch == '\n' || ch == '\r') {
-        if (!endWord()) return {};
-        out += ch;
-      } else {
-        word += ch;
-      }
-    }
-    if (!endWord()) return {};
-    return fits(out) ? out : std::string();
   }
 
   // The scale's top and foot labels first, the grid's before a boundary's, the one nearest its
@@ -1021,16 +1021,9 @@ class Placing {
     constexpr double kHair = 1e-3;
     if (c.tick) {
       // A scale's figures are set on their tick: the middle of the line is the middle of its letters.
-      // A page's top or foot label too wide for its room even at the smallest size shows the
-      // figures that fit, whole, and is named as cut: a clip would leave the rest in the page's
-      // text, over the next column's.
-      std::string shown = t.text;
-      if (c.m->cut) {
-        while (shown.size() > 1 && PDFExtends::TextWidth(pdf_, shown) > room) shown.pop_back();
-        if (t.hasNote())
-          addJobNote("There was no room for all of " + t.noteText() + "; it is cut at the side of its column.");
-      }
-      pdf_.DrawTextBox(f(t.left), f(s.top), f(room), f(height), shown, 32 | t.horizontal, 1, 0, 255);
+      beginCut(c, s.top, height);
+      pdf_.DrawTextBox(f(t.left), f(s.top), f(room), f(height), t.text, 32 | t.horizontal, 1, 0, 255);
+      endCut(c);
     } else {
       beginCut(c, s.top, height);
       pdf_.DrawTaggedBox(f(t.left), f(s.top), f(room), f(height + kHair), t.text, 8 | t.horizontal, 1, 0, 255);

@@ -50,6 +50,11 @@ struct LogTextNote {
   double depth = 0;
 };
 
+// The text with each word wider than the room broken into lines that fit it, at the writer's
+// font and size; empty where that cannot be done (a text with markup tags, or a letter alone
+// wider than the room).
+std::string breakWordsToFit(veDAD& pdf, const std::string& text, double room);
+
 enum class DepthTextKind {
   Scale,     // a depth or elevation label of the scale's grid, beside its tick
   Boundary,  // the depth or elevation of a layer boundary beside the scale, beside its tick

@@ -265,6 +265,28 @@ std::string placeOf(const PlacedWord& w, const PageFaults& page) {
   return " in the " + (c->titles[0].empty() ? c->type : c->titles[0]) + " column";
 }
 
+// The words of a log page as a reader sees them: a scale's label the notes name as cut at its
+// column's side (a page's top or foot label too wide for its room) is drawn clipped there, its
+// figures past the side in the page's text only; it is read within its column, from the side it
+// stands at (the one its own end lies nearer).
+std::vector<PlacedWord> seenWithinClips(const std::vector<PlacedWord>& words, const LogBody& body,
+                                        const std::vector<std::string>& notes) {
+  std::vector<PlacedWord> seen = words;
+  for (PlacedWord& w : seen) {
+    const ColumnLines* a = columnAt(body, w.xMin);
+    const ColumnLines* b = columnAt(body, w.xMax);
+    if (!a || !b || a == b) continue;
+    const bool cut = std::any_of(notes.begin(), notes.end(), [&](const std::string& n) {
+      return n.find(" label \"" + w.text + "\"") != std::string::npos &&
+             n.find("; it is cut at the side of its column.") != std::string::npos;
+    });
+    if (!cut) continue;
+    if (w.xMin - a->xL <= b->xR - w.xMax) w.xMax = a->xR;
+    else w.xMin = b->xL;
+  }
+  return seen;
+}
+
 // No two words lie over each other (more than the rounding of pdftotext's boxes), where two
 // overlapping strips share the page too: their hatches may lie over each other there, but a
 // reader could not tell whose a text is, nor read it.
@@ -980,16 +1002,31 @@ void NothingLost::judgeDepth(const HeldText& held, const HeldLog& log, const std
       if (!(std::fabs(a - held.spanTop) < 1e-9 && std::fabs(b - held.spanBottom) < 1e-9) && sameText(a, b) &&
           away(yOf(a), yOf(b)) < own)
         return;
+  // The row a water level stands in: the levels whose symbols meet its own, and theirs in turn.
+  double rowTop = ownTop, rowBottom = ownBottom;
+  if (held.record == "water" && records != log.records.end())
+    for (bool grew = true; grew;) {
+      grew = false;
+      for (const auto& [a, b] : records->second) {
+        const double y = yOf(a);
+        if ((y < rowTop || y > rowBottom) && y > rowTop - held.rowWithin && y < rowBottom + held.rowWithin) {
+          rowTop = std::min(rowTop, y), rowBottom = std::max(rowBottom, y);
+          grew = true;
+        }
+      }
+    }
   if (records != log.records.end())
     for (const auto& [a, b] : records->second) {
-      // A record the page does not show (below its foot, above its top) is no other a reader
-      // could take the text for.
+      // A record the page does not show (below its foot, above its top; a sample that begins on
+      // the foot, or ends on the top, is the other page's) is no other a reader could take the
+      // text for.
       if (b < topDepth - 1e-9 || a > footDepth + 1e-9) continue;
+      if (b > a + 1e-9 && (a >= footDepth - 1e-9 || b <= topDepth + 1e-9)) continue;
       const double otherTop = yOf(a), otherBottom = yOf(b);
       // Its own, and any record as deep (overlapping its stretch), are no other's.
       if (otherTop < ownBottom - 1e-6 && otherBottom > ownTop + 1e-6) continue;
       if (std::fabs(a - held.spanTop) < 1e-9 && std::fabs(b - held.spanBottom) < 1e-9) continue;
-      if (held.record == "water" && std::fabs(otherTop - ownTop) < held.rowWithin) {
+      if (held.record == "water" && otherTop >= rowTop - 1e-9 && otherTop <= rowBottom + 1e-9) {
         row = true;
         continue;
       }
@@ -1789,8 +1826,9 @@ DocumentFaults judgeDocument(const Printed& doc, const fs::path& work) {
     PageFaults found;
     const bool logPage = !doc.fence && !isKeyPage(pages[n]);
     if (logPage) found.body = &logBodyOfPage(first, later, pages[n]);
-    judgeOverlaps(pages[n], found);
-    judgeStruckWords(page, pages[n], found);
+    const std::vector<PlacedWord> words = found.body ? seenWithinClips(pages[n], *found.body, doc.notes) : pages[n];
+    judgeOverlaps(words, found);
+    judgeStruckWords(page, words, found);
     if (doc.fence) {
       judgeFence(page, doc.frame, pages[n], found);
     } else if (doc.key && !logPage) {

@@ -970,6 +970,31 @@ TEST_F(ColumnFrame, TitlesTooLongForTheirBoxShowWholeInsideTheirColumn) {
   }
 }
 
+TEST_F(ColumnFrame, AnUprightTitleWordWiderThanItsColumnAtFourPointsIsBrokenAndNamed) {
+  // "REMARKS" needs about a quarter inch at 4 points; the column is a seventh of an inch wide, as a
+  // Letter design's narrow column prints on A5. Its letters are all there, on lines inside the
+  // column, and the notes say the word is broken.
+  Column titled = column(ztColumnType::Remarks, 1, 0.14);
+  titled.MetricTitle = titled.EnglishTitle = "REMARKS";
+  titled.FontSizeTitle = "9";
+  titled.RotateText = "0";
+  std::vector<std::string> notes;
+  {
+    const qv::print::JobNotesScope scope(notes);
+    print(titled, 0, 30);
+  }
+  finish();
+  std::string shown;
+  for (const PlacedWord& w : words()) {
+    shown += w.text;
+    EXPECT_GE(w.xMin, 1.5 + kPoint - 0.002) << w.text;
+    EXPECT_LE(w.xMax, 1.64 - kPoint + 0.002) << w.text;
+  }
+  EXPECT_EQ(shown, "REMARKS");
+  ASSERT_EQ(notes.size(), 1u);
+  EXPECT_EQ(notes[0], "To fit its column, a word of the column title \"REMARKS\" is broken across lines.");
+}
+
 TEST_F(ColumnFrame, APageWithoutDepthRangeDrawsNeitherTicksNorLayers) {
   addLayer("0", "10", "Known (---)", "SP", "Sand");
   Column description = column(ztColumnType::MaterialDescription, 1, 2);
