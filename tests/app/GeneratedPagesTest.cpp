@@ -509,11 +509,20 @@ TEST_F(GeneratedPages, EveryFenceSheetOfGeneratedProjectsHolds) {
 //   round-off: the column was left off with its heading and sample IDs, and the note on cut
 //   strips, which allows for the round-off, did not name it (Tabloid).
 // - 18600, the heading over a strip's last column, moved in off the plot's side line, standing
-//   against the heading beside it: "graph" of "N-graph" and "USCS" read as one word (Tabloid).
+//   against the heading beside it: "graph" of "N-graph" and "USCS" read as one word (Tabloid);
+//   and in that column, of a strip cut off at the plot's bottom, a thin layer's "GW-GM" left out
+//   with a note, which the judge took for the "GW-GM" set whole on a layer further down;
+// - 61089, blow counts "50/0" of overlapping strips, the far strip's stacked down under the near
+//   one's in the columns lying over each other, which the judge read each as the other's (LegalR);
+// - 62132, a blow count lifted up among the headings, broken after its hyphen, its second line
+//   level with a heading set just beside it, which the judge read between its pieces (LetterR);
+// - 61103 and 62001, a thin layer's material stacked up off it, the like material of a layer
+//   below set on its own layer, nearer the thin one's height: the judge gave the thin layer the
+//   words set on the other's (TabloidR, A4R).
 TEST_F(GeneratedPages, FenceSheetsOfSeedsThatOnceFailedHold) {
   if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
   judgeFenceSheets({6876, 7113, 8277, 8396, 8495, 10902, 12429, 12413, 12774, 12776, 12824, 15854, 17298, 19718,
-                    20171, 18600});
+                    20171, 18600, 61089, 62132, 61103, 62001});
 }
 
 // What a plain site promises, read back as the program reads the project: samples 2.5 ft or more

@@ -729,20 +729,35 @@ void inReadingOrder(std::vector<int>& in, const std::function<const PlacedWord&(
 // the height the text belongs at, and takes them; a word broken over lines is found as its
 // pieces, one after another in reading order. A word on the line under one that ends in a hyphen
 // is read as the rest of that word: it is taken whole only where the band holds no other. A text
-// set centred on a line (a heading over its column) is the one of its like words centred nearest
-// `centre`, and of those as near, the one nearest the height. False (taking nothing) when a word
-// is missing.
+// set centred on a line (a heading over its column, a strip's text in its column) is the one of
+// its like words centred nearest `centre`, and of those as near, the one nearest the height; a
+// rest of a broken word, here too, only where no other begins it. False (taking nothing) when a
+// word is missing.
 bool findAndTake(const std::vector<std::string>& wanted, std::vector<SeenWord>& seen, const std::vector<int>& inBand,
                  double y, bool number, double value, std::optional<double> centre = std::nullopt,
                  bool onItsLines = false) {
-  // The word made of consecutive words of the band from k on, in reading order: their positions,
-  // none when they do not make it.
+  // Whether a word stands beside the line under a piece of a broken word of a text set centred,
+  // whose lines stand one under another about one middle: its middle past the piece's ends (a
+  // heading set level with the second line of a count lifted up to the headings). Reading order
+  // puts it between the pieces; it is no part of them.
+  const auto besideNextLine = [&](const PlacedWord& piece, const PlacedWord& w) {
+    const double x = w.xMid(), y = w.yMid();
+    return centre && (x < piece.xMin || x > piece.xMax) && y > piece.yMax &&
+           y - piece.yMid() < 1.6 * (piece.yMax - piece.yMin);
+  };
+  // The word made of consecutive words of the band from k on, in reading order (passing over the
+  // words beside the line under a piece): their positions, none when they do not make it.
   const auto piecesFrom = [&](std::size_t k, const std::string& word) {
     std::string made;
     std::vector<std::size_t> pieces;
     for (std::size_t j = k; j < inBand.size(); ++j) {
       const SeenWord& s = seen[static_cast<std::size_t>(inBand[j])];
-      if (s.taken || !s.visible || word.compare(made.size(), s.word->text.size(), s.word->text) != 0) break;
+      if (s.taken || !s.visible || word.compare(made.size(), s.word->text.size(), s.word->text) != 0) {
+        if (!pieces.empty() &&
+            besideNextLine(*seen[static_cast<std::size_t>(inBand[pieces.back()])].word, *s.word))
+          continue;
+        break;
+      }
       made += s.word->text;
       pieces.push_back(j);
       if (made.size() == word.size()) break;
@@ -862,9 +877,11 @@ bool findAndTake(const std::vector<std::string>& wanted, std::vector<SeenWord>& 
   constexpr double kAsNear = 0.01;
   std::optional<std::size_t> best;
   double bestAside = 0, bestOff = 0;
+  bool bestContinues = false;
   for (std::size_t k = 0; k < inBand.size(); ++k) {
     const SeenWord& s = seen[static_cast<std::size_t>(inBand[k])];
     if (s.taken || !s.visible || !find(k)) continue;
+    const bool rest = continues(k);
     double left = 1e9, right = -1e9;
     for (const int i : took) {
       left = std::min(left, seen[static_cast<std::size_t>(i)].word->xMin);
@@ -872,8 +889,9 @@ bool findAndTake(const std::vector<std::string>& wanted, std::vector<SeenWord>& 
     }
     const double aside = std::fabs((left + right) / 2 - *centre), off = std::fabs(s.word->yMid() - y);
     give();
-    if (!best || aside < bestAside - kAsNear || (aside < bestAside + kAsNear && off < bestOff)) {
-      best = k, bestAside = aside, bestOff = off;
+    if (!best || (bestContinues && !rest) ||
+        (rest == bestContinues && (aside < bestAside - kAsNear || (aside < bestAside + kAsNear && off < bestOff)))) {
+      best = k, bestAside = aside, bestOff = off, bestContinues = rest;
     }
   }
   return best && find(best);
@@ -1383,12 +1401,21 @@ std::vector<HeldFenceText> distanceLabels(const HeldFence& held, const PlotFrame
   return labels;
 }
 
-bool namedOnSheet(const HeldFenceText& t, const std::vector<std::string>& notes) {
-  return std::any_of(notes.begin(), notes.end(), [&](const std::string& note) {
-    return std::any_of(t.namedBy.begin(), t.namedBy.end(), [&](const auto& by) {
-      return note.compare(0, by.first.size(), by.first) == 0 && note.find(by.second) != std::string::npos;
-    });
-  });
+// How the notes name a text of the sheet: not at all, only by a note on what takes it with it (its
+// strip cut off, which may leave this text whole on the sheet), or by a note of its own, which says
+// it is not there.
+enum class NamedOnSheet { No, WithOthers, Itself };
+
+NamedOnSheet namedOnSheet(const HeldFenceText& t, const std::vector<std::string>& notes) {
+  NamedOnSheet named = NamedOnSheet::No;
+  for (const std::string& note : notes)
+    for (std::size_t k = 0; k < t.namedBy.size(); ++k) {
+      const auto& [begins, holds] = t.namedBy[k];
+      if (note.compare(0, begins.size(), begins) != 0 || note.find(holds) == std::string::npos) continue;
+      if (k == 0) return NamedOnSheet::Itself;
+      named = NamedOnSheet::WithOthers;
+    }
+  return named;
 }
 
 // A strip's column text reads beside its own record: the middle of its lines (the words just
@@ -1482,36 +1509,77 @@ void judgeFenceNothingLost(const Printed& doc, const PageRenders& page, const st
   };
   // A text the notes name after every one they do not, labels too: it may take a word another
   // text needs (a strip's value cut off past the plot's side, the axis's label of the same
-  // figures beside it). Texts before labels; each from the top down, as the placer sets them.
-  std::vector<bool> named;
+  // figures beside it). Of those named, a text left out by a note of its own comes last: a strip
+  // cut off names all of its texts, and a thin layer's material that had no room would take the
+  // like words of a layer further down, set there whole. Texts before labels; each from the top
+  // down, as the placer sets them.
+  std::vector<NamedOnSheet> named;
   for (const HeldFenceText& t : texts) named.push_back(namedOnSheet(t, doc.notes));
   std::vector<std::size_t> order(texts.size());
   for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
   std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-    if (named[a] != named[b]) return !named[a];
+    if (named[a] != named[b]) return named[a] < named[b];
     if (texts[a].number != texts[b].number) return !texts[a].number;
     return texts[a].y < texts[b].y;
   });
+  const auto wantedOf = [](const HeldFenceText& held) {
+    return held.number ? std::vector<std::string>{"#"} : wordsOfText(held.text);
+  };
+  // The words a text may be read in, their middles between from and to: a text set inside the
+  // plot, which clips it, is seen there; a word seen whole past the plot's lines is another's, an
+  // axis's label under a strip's column of the same figures.
+  const auto candidatesOf = [&](const std::vector<int>& in, double from, double to) {
+    std::vector<int> candidates = in;
+    std::erase_if(candidates, [&](int i) {
+      const double y = seen[static_cast<std::size_t>(i)].word->yMid();
+      return y < from || y > to;
+    });
+    return candidates;
+  };
+  const auto taken = [&] {
+    std::vector<bool> before;
+    for (const SeenWord& w : seen) before.push_back(w.taken);
+    return before;
+  };
+  // A strip's text whose words, found as anywhere, all stand on its own record is read there
+  // before the others look for theirs: a thin layer's material, stacked off its layer beside the
+  // like material set on the next layer, would take that one's words, the nearer ones.
+  std::vector<bool> found(texts.size(), false);
+  constexpr double kOnItsOwn = 1.5 * kPoint;
+  for (const std::size_t k : order) {
+    const HeldFenceText& held = texts[k];
+    if (!held.record || !held.inPlot || named[k] == NamedOnSheet::Itself) continue;
+    const std::vector<bool> takenBefore = taken();
+    if (!findAndTake(wantedOf(held), seen, candidatesOf(inBox(held.where, held.notIn), doc.frame.top, doc.frame.bottom),
+                     held.y, held.number, held.value, held.centre))
+      continue;
+    found[k] = true;
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+      const double y = seen[i].word->yMid();
+      if (seen[i].taken && !takenBefore[i] && (y < held.record->top - kOnItsOwn || y > held.record->bottom + kOnItsOwn))
+        found[k] = false;
+    }
+    if (found[k]) {
+      judgeStripTextDepth(doc.name, held, seen, takenBefore, result);
+      continue;
+    }
+    for (std::size_t i = 0; i < seen.size(); ++i)
+      if (!takenBefore[i]) seen[i].taken = false;
+  }
   for (const std::size_t k : order) {
     const HeldFenceText& held = texts[k];
     ++result.textsHeld;
+    if (found[k]) continue;
     const std::vector<int> in = inBox(held.where, held.notIn);
-    const std::vector<std::string> wanted = held.number ? std::vector<std::string>{"#"} : wordsOfText(held.text);
-    // A text set inside the plot, which clips it, is seen there: a word seen whole past the plot's
-    // lines is another's, an axis's label under a strip's column of the same figures.
-    std::vector<int> candidates = in;
-    if (held.inPlot)
-      std::erase_if(candidates, [&](int i) {
-        const double y = seen[static_cast<std::size_t>(i)].word->yMid();
-        return y < doc.frame.top || y > doc.frame.bottom;
-      });
-    std::vector<bool> takenBefore;
-    for (const SeenWord& w : seen) takenBefore.push_back(w.taken);
+    const std::vector<std::string> wanted = wantedOf(held);
+    const std::vector<int> candidates =
+        held.inPlot ? candidatesOf(in, doc.frame.top, doc.frame.bottom) : in;
+    const std::vector<bool> takenBefore = taken();
     if (findAndTake(wanted, seen, candidates, held.y, held.number, held.value, held.centre)) {
       judgeStripTextDepth(doc.name, held, seen, takenBefore, result);
       continue;
     }
-    if (named[k]) continue;
+    if (named[k] != NamedOnSheet::No) continue;
     // Its words drawn where it belongs but not seen whole: clipped away or cut; a word the plot's
     // clip hides whole stands just past the plot's lines.
     std::string hidden;
@@ -2194,8 +2262,12 @@ HeldFence heldFenceTexts(const clsFileData& project, const FenceSheetPrinted& pr
         t.boring = boring;
         t.inPlot = true;
         t.where = {c.left - 0.02, frame.top - 0.1, c.left + dataWidth + 0.02, frame.bottom + 0.1};
+        // Set centred in its column: where the columns of overlapping strips lie over each other,
+        // of the like words there (two blow counts "50/0") those centred on its own are its own.
+        t.centre = c.left + dataWidth / 2;
         t.y = (std::clamp(y1, frame.top, frame.bottom) + std::clamp(y2, frame.top, frame.bottom)) / 2;
-        t.namedBy = {{"There was no room for ", what + " \"" + value + "\" of boring " + boring + " at " + at}};
+        // Its depth as typed, whole: the note's unit follows it ("at 5 m" is not "at 5.75 m").
+        t.namedBy = {{"There was no room for ", what + " \"" + value + "\" of boring " + boring + " at " + at + " "}};
         if (pastSide || y1 > frame.bottom - kHalfLine || y2 < frame.top + kHalfLine) t.namedBy.push_back({cut, ""});
         add(std::move(t));
       };

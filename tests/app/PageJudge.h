@@ -100,6 +100,7 @@ struct HeldFenceText {
   std::optional<Record> record;
   std::vector<Record> otherRecords;
   // The notes that name it as left out: a note that begins with the first and holds the second.
+  // The first is its own note; the others name what takes it with it (its strip cut off).
   std::vector<std::pair<std::string, std::string>> namedBy;
 };
 

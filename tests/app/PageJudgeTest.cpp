@@ -751,7 +751,7 @@ TEST_F(PageJudgeFinds, AFenceStripTextNearerAnotherRecordThanItsOwnIsAFault) {
 }
 
 TEST_F(PageJudgeFinds, FenceTextsOfLikeWordsEachFindTheirOwn) {
-  // In a strip's column, materials stacked down from their layers as the placer sets them: "GM",
+  // In a strip's column, materials stacked down from their layers as the placer sets them, centred: "GM",
   // "GW-GM" broken after its hyphen, "GW" and "GW-GM" again, each layer's height above its text,
   // the first GM's nearer the second line's "GM", the rest of the first "GW-GM". Above the plot,
   // the headings "MC %" of two strips whose columns overlap, each centred over its own column,
@@ -792,6 +792,7 @@ TEST_F(PageJudgeFinds, FenceTextsOfLikeWordsEachFindTheirOwn) {
     t.boring = "B-8";
     t.inPlot = true;
     t.where = {column - 0.02, frame.top - 0.1, column + width + 0.02, frame.bottom + 0.1};
+    t.centre = column + width / 2;
     t.y = y;
     held.texts.push_back(t);
   }
@@ -814,6 +815,7 @@ TEST_F(PageJudgeFinds, FenceTextsOfLikeWordsEachFindTheirOwn) {
     t.boring = "B-4";
     t.inPlot = true;
     t.where = {blows - 0.02, frame.top - 0.1, blows + width + 0.02, frame.bottom + 0.1};
+    t.centre = blows + width / 2;
     t.y = y;
     held.texts.push_back(t);
   }
@@ -856,6 +858,153 @@ TEST_F(PageJudgeFinds, FenceTextsOfLikeWordsEachFindTheirOwn) {
     const DocumentFaults found = judgeDocument(doctored, home.path());
     ASSERT_EQ(found.faults.size(), 1u) << c.fault << ":\n" << joined(found.faults);
     EXPECT_EQ(found.faults[0].rfind(c.found, 0), 0u) << found.faults[0];
+  }
+}
+
+TEST_F(PageJudgeFinds, AStripTextReadsItsOwnWordsBesideOverlappingColumnsAndHeadings) {
+  // Two strips whose blow count columns lie over each other, the far one's 0.066 in to the right
+  // of the near one's: the near strip's two counts "50/0" beside their samples (the second just
+  // above a sample without a count), the far one's "50/0" stacked down below its own sample, the
+  // first of its column, under the near strip's second. In a third column a count "10-10-10"
+  // lifted up among the headings, broken after its hyphen, its second line level with a heading
+  // "N" set just left of it. Each text reads its own words; a count drawn empty is found.
+  if (!pdfToolsAvailable() || !toolAvailable("gs") || !toolAvailable("fix-qdf"))
+    GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
+  const PlotFrame frame{1, 1.5, 8, 6};
+  constexpr double kPitch = 4.884 / 72;  // lines at 4 pt
+  constexpr double kMiddleToBaseline = 0.019;  // Arial at 4 pt: its words' boxes' middles
+  const double width = 0.2, nearColumn = 3.9, farColumn = nearColumn + 0.066, lifted = 6.9;
+  const fs::path pdf = drawnPage(home.path() / "sheet.pdf", 11, 8.5, [&](veDAD& w) {
+    w.SetLineWidth(0.01f);
+    drawBox(w, frame.left, frame.top, frame.right, frame.bottom);
+    w.SetFont("Arial", 4, 0, 0);
+    const auto centred = [&](double column, double middle, const std::string& text) {
+      w.DrawText(static_cast<float>(column + width / 2), static_cast<float>(middle + kMiddleToBaseline), text, 4);
+    };
+    centred(nearColumn, 3.277, "50/0");
+    centred(nearColumn, 3.014, "50/0");
+    centred(farColumn, 3.344, "50/0");
+    centred(lifted, 2.0, "10-10-");
+    centred(lifted, 2.0 + kPitch, "10");
+    centred(lifted - 0.105, 2.0 + kPitch, "N");
+  });
+  HeldFence held;
+  // A column's counts, each with its record, read against the column's other records.
+  const auto column = [&](const std::string& boring, double left, const std::vector<HeldFenceText::Record>& records) {
+    for (const HeldFenceText::Record& r : records) {
+      if (r.text.empty()) continue;
+      HeldFenceText t;
+      t.what = "the blow count";
+      t.text = r.text;
+      t.boring = boring;
+      t.inPlot = true;
+      t.where = {left - 0.02, frame.top - 0.1, left + width + 0.02, frame.bottom + 0.1};
+      t.centre = left + width / 2;
+      t.y = (r.top + r.bottom) / 2;
+      t.record = r;
+      for (const HeldFenceText::Record& other : records)
+        if (&other != &r) t.otherRecords.push_back(other);
+      held.texts.push_back(t);
+    }
+  };
+  column("\"B-16\"", nearColumn, {{3.0, 3.0, "50/0"}, {3.27, 3.27, "50/0"}, {3.353, 3.388, ""}});
+  column("\"MW-1\"", farColumn, {{3.0, 3.0, "50/0"}});
+  column("\"B-18\"", lifted, {{2.22, 2.246, "10-10-10"}, {2.6, 2.63, ""}});
+  HeldFenceText heading;
+  heading.what = "the heading";
+  heading.text = "N";
+  heading.boring = "\"B-19\"";
+  heading.where = {lifted - 0.2, 0, lifted + 0.1, frame.bottom};
+  heading.y = 2.0 + kPitch;
+  heading.centre = lifted - 0.005;
+  held.texts.push_back(heading);
+  const Printed printed{"the sheet", pdf, true, {}, {}, frame, {}, {}, {}, held};
+  const DocumentFaults good = judgeDocument(printed, home.path());
+  EXPECT_TRUE(good.faults.empty()) << joined(good.faults);
+
+  struct Case {
+    const char* fault;
+    const char* shown;  // drawn empty, the first drawn of its text
+    const char* found;  // what the fault begins with
+  };
+  const Case cases[] = {
+      {"no-near-second", "(50/0) Tj", "the sheet: the blow count \"50/0\" of boring \"B-16\""},
+      {"no-second-line", "(10) Tj", "the sheet: the blow count \"10-10-10\" of boring \"B-18\" is not seen"},
+  };
+  for (const Case& c : cases) {
+    Printed doctored = printed;
+    doctored.pdf = edited(pdf, [&](std::string& page) { drawnEmpty(page, c.shown); },
+                          home.path() / (std::string(c.fault) + ".pdf"));
+    const DocumentFaults found = judgeDocument(doctored, home.path());
+    ASSERT_EQ(found.faults.size(), 1u) << c.fault << ":\n" << joined(found.faults);
+    EXPECT_EQ(found.faults[0].rfind(c.found, 0), 0u) << found.faults[0];
+  }
+}
+
+TEST_F(PageJudgeFinds, AFenceTextLeftOutByItsOwnNoteTakesNoWordsOfALikeTextFurtherDown) {
+  // A strip cut off at the plot's bottom, whose note names every text of its column: a thin
+  // layer's "GW-GM" that had no room, named by a note of its own too, the "GM" of the layer under
+  // it, and a "GW-GM" further down, broken after its hyphen, set on its own layer. The one set
+  // reads its own words, whether or not its own is looked for before the thin layer's; moved up
+  // beside the "GM" layer, it is found standing there, read against its own layer.
+  if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
+  const PlotFrame frame{1, 1.5, 8, 6};
+  constexpr double kPitch = 4.884 / 72;  // lines at 4 pt
+  const double column = 4, width = 0.2;
+  struct Layer {
+    std::string text;
+    double top, bottom;
+  };
+  const std::vector<Layer> layers = {{"GW-GM", 3.0, 3.005}, {"GM", 3.005, 3.3}, {"GW-GM", 4.0, 4.3}};
+  const std::string cut = "The strip of boring \"B-1\" is cut off at the ";
+  const std::vector<std::string> notes = {
+      "There was no room for the material \"GW-GM\" of boring \"B-1\" at 51.26 ft; it is left out.",
+      cut + "bottom of the fence plot."};
+  HeldFence held;
+  for (const Layer& l : layers) {
+    HeldFenceText t;
+    t.what = "the material";
+    t.text = l.text;
+    t.boring = "\"B-1\"";
+    t.inPlot = true;
+    t.where = {column - 0.02, frame.top - 0.1, column + width + 0.02, frame.bottom + 0.1};
+    t.y = (l.top + l.bottom) / 2;
+    t.record = HeldFenceText::Record{l.top, l.bottom, l.text};
+    for (const Layer& other : layers)
+      if (&other != &l) t.otherRecords.push_back({other.top, other.bottom, other.text});
+    const std::string at = &l == &layers[0] ? "51.26" : &l == &layers[1] ? "51.37" : "69.57";
+    t.namedBy = {{"There was no room for ", "the material \"" + l.text + "\" of boring \"B-1\" at " + at + " "}, {cut, ""}};
+    held.texts.push_back(t);
+  }
+  struct Case {
+    const char* where;
+    double firstLine;  // of the lower "GW-GM"
+    bool fault;
+  };
+  const Case cases[] = {{"on its layer", 4.14, false}, {"beside the GM layer", 3.2, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    const fs::path pdf = drawnPage(home.path() / "sheet.pdf", 11, 8.5, [&](veDAD& w) {
+      w.SetLineWidth(0.01f);
+      drawBox(w, frame.left, frame.top, frame.right, frame.bottom);
+      w.SetFont("Arial", 4, 0, 0);
+      const auto centred = [&](double y, const std::string& text) {
+        w.DrawText(static_cast<float>(column + width / 2), static_cast<float>(y), text, 4);
+      };
+      centred(3.02 + kPitch, "GM");
+      centred(c.firstLine, "GW-");
+      centred(c.firstLine + kPitch, "GM");
+    });
+    const DocumentFaults found =
+        judgeDocument({"the sheet", pdf, true, {}, {}, frame, {}, {}, notes, held}, home.path());
+    if (!c.fault) {
+      EXPECT_TRUE(found.faults.empty()) << joined(found.faults);
+      continue;
+    }
+    ASSERT_EQ(found.faults.size(), 1u) << joined(found.faults);
+    EXPECT_EQ(found.faults[0].rfind("the sheet: the material \"GW-GM\" of boring \"B-1\" stands at ", 0), 0u)
+        << found.faults[0];
+    EXPECT_NE(found.faults[0].find("than its own at 4.000 in–4.300 in"), std::string::npos) << found.faults[0];
   }
 }
 
