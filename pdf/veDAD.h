@@ -35,12 +35,12 @@
 #include "pdf/LinkDescriptor.h"
 #include "pdf/ObjDescriptor.h"
 #include "pdf/RecentResults.h"
+#include "pdf/TextLayout.h"
 #include "pdf/pdfFileDescriptor.h"
 #include "pdf/fonts/StandardFontMetrics.h"
 #include "pdf/images/RasterImage.h"
 
 namespace qv {
-struct TaggedLayout;
 }
 
 class veDAD {
@@ -485,6 +485,20 @@ class veDAD {
   TaggedBoxArea zzTaggedBoxArea(float x, float y, float width, float height) const;
   // TaggedTextHeight's measure, worked out.
   float zzTaggedTextHeight(float width, const std::string& text);
+  // Appends to key everything besides the box that the layout of a tagged text reads: the units,
+  // spacings and scaling, the font the text starts in, the font list and the tags, and the text.
+  // Returns where the count of the font list stands in the key.
+  std::size_t zzAppendTaggedKey(std::string& key, const std::string& text) const;
+  // A tagged box's text encoded and laid out in the area from base, as DrawTaggedBox lays it
+  // out, with fonts selected through fonts; the same text in the same area and writer state is laid out
+  // once. The reference holds until the next call.
+  struct KeptTaggedLayout {
+    std::string encoded;
+    qv::TaggedLayout layout;
+  };
+  template <typename Fonts>
+  const KeptTaggedLayout& zzTaggedBoxLayout(const TaggedBoxArea& area, const std::string& text, const FontTag& base,
+                                            Fonts& fonts);
   // Lays an encoded tagged text out whole in the area, however tall, as a box sets it, and gives
   // the writer back the font and text colour it had.
   void zzLayOutWhole(const TaggedBoxArea& area, const std::string& encoded, qv::TaggedLayout& layout);
@@ -554,6 +568,12 @@ class veDAD {
   std::unordered_map<std::string, float> mvarTextHeights;
   std::size_t mvarTextHeightBytes = 0;
   std::string mvarTextHeightKey;
+  // The layouts DrawTaggedBox worked out, by the same things and its area: a page's column
+  // titles, scale labels and sample texts come again on every page.
+  std::unordered_map<std::string, KeptTaggedLayout> mvarTaggedLayouts;
+  std::size_t mvarTaggedLayoutBytes = 0;
+  std::string mvarTaggedLayoutKey;
+  KeptTaggedLayout mvarTaggedLayoutMade;
   // The resource name each entry of the font list is registered under, by the same index.
   std::vector<std::string> mvarFontResourceNames;
   float mvarCharSpacing = 0, mvarWordSpacing = 0, mvarTextScaling = 100, mvarLineSpacing = 1;

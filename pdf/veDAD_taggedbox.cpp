@@ -137,9 +137,7 @@ std::string veDAD::DrawTaggedBox(float x, float y, float width, float height, co
   }
   if (style != 1) DrawRect(x, y, width, height, style, radius, mask);
 
-  const std::string encoded = zzEncodeTaggedText(text);
-
-  FontTag base = zzTaggedBoxBase();
+  const FontTag base = zzTaggedBoxBase();
 
   GivenFontAndColour given(*this);
   zzWriterFonts fonts(*this, [this, &given](const std::string& family, float size, std::int64_t fontStyle) {
@@ -147,8 +145,9 @@ std::string veDAD::DrawTaggedBox(float x, float y, float width, float height, co
     return mvarFontIndex;
   });
 
-  qv::TaggedLayout layout;
-  qv::walkTaggedText(encoded, aFTAG, base, innerWidth, innerHeight, indentation, fonts, &layout);
+  const KeptTaggedLayout& kept = zzTaggedBoxLayout(area, text, base, fonts);
+  const std::string& encoded = kept.encoded;
+  const qv::TaggedLayout& layout = kept.layout;
 
   const auto restoreBase = [&] {
     given.font(base.FontFamily, base.FONTSIZE, base.FontStyle);
@@ -331,15 +330,10 @@ double veDAD::FitTaggedBox(float x, float y, float width, float height, const st
   return size;
 }
 
-float veDAD::TaggedTextHeight(float width, const std::string& text) {
-  if (qv::isBlank(text)) return 0;
-  // What the layout reads: the box's width, paddings and indentation, the spacings, the font the
-  // text starts in, the tags and the font list (unchanged while no font is added).
-  std::string& key = mvarTextHeightKey;
-  key.clear();
-  for (const float value : {width, mvarKUnit, mvarTextPaddingL, mvarTextPaddingT, mvarTextPaddingR, mvarTextPaddingB,
-                            mvarTextIndentation, mvarCharSpacing, mvarWordSpacing, mvarTextScaling, mvarFontSize})
+std::size_t veDAD::zzAppendTaggedKey(std::string& key, const std::string& text) const {
+  for (const float value : {mvarKUnit, mvarCharSpacing, mvarWordSpacing, mvarTextScaling, mvarFontSize})
     key.append(reinterpret_cast<const char*>(&value), sizeof value);
+  const std::size_t fontCountAt = key.size() + 2 * sizeof(std::int64_t);
   for (const std::int64_t value : {mvarFontStyle, mvarFontIndex, mvarFONTCount, mvarFTAGCount,
                                    static_cast<std::int64_t>(mvarTagChanges)})
     key.append(reinterpret_cast<const char*>(&value), sizeof value);
@@ -347,6 +341,54 @@ float veDAD::TaggedTextHeight(float width, const std::string& text) {
   key.append(reinterpret_cast<const char*>(&familyLength), sizeof familyLength);
   key += mvarFontFamily;
   key += text;
+  return fontCountAt;
+}
+
+template <typename Fonts>
+const veDAD::KeptTaggedLayout& veDAD::zzTaggedBoxLayout(const TaggedBoxArea& area, const std::string& text,
+                                                        const FontTag& base, Fonts& fonts) {
+  std::string& key = mvarTaggedLayoutKey;
+  key.clear();
+  for (const float value : {area.width, area.height, area.indentation})
+    key.append(reinterpret_cast<const char*>(&value), sizeof value);
+  const std::size_t fontCountAt = zzAppendTaggedKey(key, text);
+  // A writer of no size takes the sizes the text's fonts leave it: such a text is laid out anew.
+  const bool keep = mvarFontSize != 0;
+  if (const auto found = keep ? mvarTaggedLayouts.find(key) : mvarTaggedLayouts.end(); found != mvarTaggedLayouts.end()) {
+    // What encoding the text leaves the writer: the tag list made.
+    if (mvarFTAGCount == 0) aFTAG.assign(1, FontTag{});
+    return found->second;
+  }
+  KeptTaggedLayout& made = mvarTaggedLayoutMade;
+  made.encoded = zzEncodeTaggedText(text);
+  made.layout = qv::TaggedLayout{};
+  qv::walkTaggedText(made.encoded, aFTAG, base, area.width, area.height, area.indentation, fonts, &made.layout);
+  if (!keep) return made;
+  // Bounded: past the bound what is kept is dropped and laid out anew.
+  constexpr std::size_t kMostBytes = 256 * 1024;
+  const std::size_t bytes = key.size() + made.encoded.size() + made.layout.result.size() +
+                            made.layout.lines.size() * sizeof(qv::TaggedLine);
+  if (mvarTaggedLayoutBytes + bytes > kMostBytes) {
+    mvarTaggedLayouts.clear();
+    mvarTaggedLayoutBytes = 0;
+  }
+  // The fonts the text selected are on the list now: the key names the list as it is.
+  const std::int64_t fontCount = mvarFONTCount;
+  std::memcpy(key.data() + fontCountAt, &fontCount, sizeof fontCount);
+  mvarTaggedLayoutBytes += bytes;
+  return mvarTaggedLayouts.emplace(key, std::move(made)).first->second;
+}
+
+float veDAD::TaggedTextHeight(float width, const std::string& text) {
+  if (qv::isBlank(text)) return 0;
+  // What the layout reads: the box's width, paddings and indentation, the spacings, the font the
+  // text starts in, the tags and the font list (unchanged while no font is added).
+  std::string& key = mvarTextHeightKey;
+  key.clear();
+  for (const float value : {width, mvarTextPaddingL, mvarTextPaddingT, mvarTextPaddingR, mvarTextPaddingB,
+                            mvarTextIndentation})
+    key.append(reinterpret_cast<const char*>(&value), sizeof value);
+  const std::size_t fontCountAt = zzAppendTaggedKey(key, text);
   // A writer of no size takes the sizes the text's fonts leave it: such a text is measured anew.
   const bool keep = mvarFontSize != 0;
   if (const auto found = keep ? mvarTextHeights.find(key) : mvarTextHeights.end(); found != mvarTextHeights.end()) {
@@ -367,7 +409,7 @@ float veDAD::TaggedTextHeight(float width, const std::string& text) {
     }
     // The fonts the text selected are on the list now: the key names the list as it is.
     const std::int64_t fonts = mvarFONTCount;
-    std::memcpy(key.data() + 11 * sizeof(float) + 2 * sizeof(std::int64_t), &fonts, sizeof fonts);
+    std::memcpy(key.data() + fontCountAt, &fonts, sizeof fonts);
     mvarTextHeightBytes += key.size();
     mvarTextHeights.emplace(key, measured);
   }
