@@ -489,19 +489,20 @@ class veDAD {
   // spacings and scaling, the font the text starts in, the font list and the tags, and the text.
   // Returns where the count of the font list stands in the key.
   std::size_t zzAppendTaggedKey(std::string& key, const std::string& text) const;
-  // A tagged box's text encoded and laid out in the area from base, as DrawTaggedBox lays it
-  // out, with fonts selected through fonts; the same text in the same area and writer state is laid out
-  // once. The reference holds until the next call.
+  // A tagged text encoded and laid out.
   struct KeptTaggedLayout {
     std::string encoded;
     qv::TaggedLayout layout;
   };
+  // A tagged box's text encoded and laid out in the area from base, as DrawTaggedBox lays it
+  // out, with fonts selected through fonts; the same text in the same area and writer state is
+  // laid out once. The reference holds until the next layout.
   template <typename Fonts>
   const KeptTaggedLayout& zzTaggedBoxLayout(const TaggedBoxArea& area, const std::string& text, const FontTag& base,
                                             Fonts& fonts);
-  // Lays an encoded tagged text out whole in the area, however tall, as a box sets it, and gives
-  // the writer back the font and text colour it had.
-  void zzLayOutWhole(const TaggedBoxArea& area, const std::string& encoded, qv::TaggedLayout& layout);
+  // Lays a tagged text out whole in the area, however tall, as a box sets it, and gives the
+  // writer back the font and text colour it had. The reference holds until the next layout.
+  const KeptTaggedLayout& zzLayOutWhole(TaggedBoxArea area, const std::string& text);
   // The writer's font and text colour at a tagged box's start: level 0 of its markup styles.
   FontTag zzTaggedBoxBase() const;
   // The writer's fonts as a tagged box's layout sees them; select picks a tag's font.

@@ -416,7 +416,7 @@ float veDAD::TaggedTextHeight(float width, const std::string& text) {
   return measured;
 }
 
-void veDAD::zzLayOutWhole(const TaggedBoxArea& area, const std::string& encoded, qv::TaggedLayout& layout) {
+const veDAD::KeptTaggedLayout& veDAD::zzLayOutWhole(TaggedBoxArea area, const std::string& text) {
   GivenFontAndColour given(*this);
   zzWriterFonts fonts(*this, [this, &given](const std::string& family, float fontSize, std::int64_t fontStyle) {
     given.font(family, fontSize, fontStyle);
@@ -425,14 +425,15 @@ void veDAD::zzLayOutWhole(const TaggedBoxArea& area, const std::string& encoded,
   const FontTag base = zzTaggedBoxBase();
   // A box no text of a page can fill: every line is laid out.
   constexpr float kEndless = 1.0e6f;
-  qv::walkTaggedText(encoded, aFTAG, base, area.width, kEndless, area.indentation, fonts, &layout);
+  area.height = kEndless;
+  const KeptTaggedLayout& kept = zzTaggedBoxLayout(area, text, base, fonts);
   given.font(base.FontFamily, base.FONTSIZE, base.FontStyle);
   given.colour(base.FontColor);
+  return kept;
 }
 
 float veDAD::zzTaggedTextHeight(float width, const std::string& text) {
-  qv::TaggedLayout layout;
-  zzLayOutWhole(zzTaggedBoxArea(0, 0, width, 1), zzEncodeTaggedText(text), layout);
+  const qv::TaggedLayout& layout = zzLayOutWhole(zzTaggedBoxArea(0, 0, width, 1), text).layout;
   return static_cast<float>(layout.accumulatedHeight + (mvarTextPaddingT + mvarTextPaddingB) / mvarKUnit);
 }
 
@@ -441,9 +442,9 @@ std::vector<veDAD::TaggedLineBox> veDAD::TaggedLineBoxes(float x, float y, float
   std::vector<TaggedLineBox> boxes;
   if (qv::isBlank(text)) return boxes;
   const TaggedBoxArea area = zzTaggedBoxArea(x, y, width, 1);
-  const std::string encoded = zzEncodeTaggedText(text);
-  qv::TaggedLayout layout;
-  zzLayOutWhole(area, encoded, layout);
+  const KeptTaggedLayout& kept = zzLayOutWhole(area, text);
+  const std::string& encoded = kept.encoded;
+  const qv::TaggedLayout& layout = kept.layout;
   // As DrawTaggedBox sets them, each line takes its height below the one before.
   const auto length = static_cast<std::int64_t>(encoded.size());
   float top = area.top;
