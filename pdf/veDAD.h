@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -273,8 +274,14 @@ class veDAD {
 
  protected:
   void zzParseColor(std::string& color, std::string& stencil) const;
-  // A colour text resolved to its colour and stencil; the reference holds until the next one.
-  const std::pair<std::string, std::string>& zzResolveColor(const std::string& color) const;
+  // A colour text resolved to its colour and stencil, and the operators that paint in it (fill
+  // and line), each made the first time it is written: empty where the colour is painted with no
+  // operator. The reference holds until the next one.
+  struct ResolvedColour {
+    std::string colour, stencil;
+    std::optional<std::string> fillOperator, lineOperator;
+  };
+  ResolvedColour& zzResolveColor(const std::string& color) const;
   std::string zzFRGB(const std::string& color) const;
   void zzSetPaintColour(const std::string& color, bool fill);
 
@@ -283,7 +290,7 @@ class veDAD {
   // are more: every material's hatch names its own pattern and colours, and a log's layers take
   // their turns through them, so all of them are kept (up to a bound, then dropped and resolved
   // anew) rather than the last few.
-  mutable std::unordered_map<std::string, std::pair<std::string, std::string>> mvarResolvedColours;
+  mutable std::unordered_map<std::string, ResolvedColour> mvarResolvedColours;
   mutable qv::RecentResults<std::string> mvarRGBOperands;
   std::string mvarColorFill = "#FFFFFF", mvarColorLine = "#000000", mvarColorText = "#000000";
   bool mvarColorFillEmpty = false, mvarColorLineEmpty = false, mvarColorTextEmpty = false;
