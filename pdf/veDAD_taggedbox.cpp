@@ -1,6 +1,7 @@
 // The tagged text box: text with markup tags laid out in a box (the layout is worked out by
 // qv::layoutTaggedText) and then written line by line in runs of one font and colour.
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <stdexcept>
 
@@ -331,14 +332,21 @@ double veDAD::FitTaggedBox(float x, float y, float width, float height, const st
 }
 
 std::size_t veDAD::zzAppendTaggedKey(std::string& key, const std::string& text) const {
-  for (const float value : {mvarKUnit, mvarCharSpacing, mvarWordSpacing, mvarTextScaling, mvarFontSize})
-    key.append(reinterpret_cast<const char*>(&value), sizeof value);
-  const std::size_t fontCountAt = key.size() + 2 * sizeof(std::int64_t);
-  for (const std::int64_t value : {mvarFontStyle, mvarFontIndex, mvarFONTCount, mvarFTAGCount,
-                                   static_cast<std::int64_t>(mvarTagChanges)})
-    key.append(reinterpret_cast<const char*>(&value), sizeof value);
-  const std::size_t familyLength = mvarFontFamily.size();
-  key.append(reinterpret_cast<const char*>(&familyLength), sizeof familyLength);
+  // Written in one piece: a box's key is made for every box set. The members are laid out with
+  // no gap between them, so that the key holds no byte of no value.
+  struct Settings {
+    std::int64_t style, index, fonts, tags, tagChanges;
+    std::uint64_t familyLength;
+    float unit, charSpacing, wordSpacing, scaling, size, none;
+  };
+  static_assert(sizeof(Settings) == 6 * sizeof(std::int64_t) + 6 * sizeof(float));
+  const Settings settings{mvarFontStyle,   mvarFontIndex,   mvarFONTCount,   mvarFTAGCount,
+                          static_cast<std::int64_t>(mvarTagChanges), mvarFontFamily.size(),
+                          mvarKUnit,       mvarCharSpacing, mvarWordSpacing, mvarTextScaling,
+                          mvarFontSize,    0};
+  const std::size_t fontCountAt = key.size() + offsetof(Settings, fonts);
+  key.reserve(key.size() + sizeof settings + mvarFontFamily.size() + text.size());
+  key.append(reinterpret_cast<const char*>(&settings), sizeof settings);
   key += mvarFontFamily;
   key += text;
   return fontCountAt;
