@@ -292,6 +292,8 @@ class veDAD {
   // anew) rather than the last few.
   mutable std::unordered_map<std::string, ResolvedColour> mvarResolvedColours;
   mutable qv::RecentResults<std::string> mvarRGBOperands;
+  // The line widths a page sets again and again (each column's and frame's own), as operators.
+  qv::RecentResults<std::string, float> mvarLineWidthOperators;
   std::string mvarColorFill = "#FFFFFF", mvarColorLine = "#000000", mvarColorText = "#000000";
   bool mvarColorFillEmpty = false, mvarColorLineEmpty = false, mvarColorTextEmpty = false;
   // Whether the text colour was last given as the very colour it resolved to: given so again, it

@@ -90,7 +90,7 @@ std::string veDAD::GetColorFill() const { return mvarColorFill; }
 void veDAD::SetLineWidth(float width) {
   if (!(width >= 0)) return;
   mvarLineWidth = width * mvarKUnit;
-  zzAddData(zzFSng(mvarLineWidth) + " w");
+  zzAddData(mvarLineWidthOperators.get(mvarLineWidth, [&] { return zzFSng(mvarLineWidth) + " w"; }));
 }
 
 double veDAD::GetLineWidth() const {
