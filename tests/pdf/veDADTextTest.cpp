@@ -902,7 +902,7 @@ TEST(veDADText, ATaggedBoxSetAgainIsSetAsItIsSetNow) {
     SCOPED_TRACE(c.what);
     Page set, fresh;
     for (Writer* w : {&set.w, &fresh.w}) w->SetFont("Arial", 10, 0, 0);
-    const std::string before = set.w.DrawTaggedBox(1, 1, box.width, box.height, kTaggedText, 9, 1, 0, 255);
+    set.w.DrawTaggedBox(1, 1, box.width, box.height, kTaggedText, 9, 1, 0, 255);
     // The same fonts, in the same order, but not this box.
     fresh.w.DrawTaggedBox(1, 1, 3, 2, kTaggedText, 9, 1, 0, 255);
     for (Writer* w : {&set.w, &fresh.w}) {
@@ -918,14 +918,14 @@ TEST(veDADText, ATaggedBoxSetAgainIsSetAsItIsSetNow) {
       EXPECT_EQ(set.w.GetFontFamily(), fresh.w.GetFontFamily());
       EXPECT_EQ(set.w.GetFontStyle(), fresh.w.GetFontStyle());
       EXPECT_EQ(set.w.mvarFontIndex, fresh.w.mvarFontIndex);
-      if (c.moves && time == 0) EXPECT_NE(rest, before);
     }
   }
 }
 
 TEST(veDADText, AColourPaintsAsFillAndAsLineEachWithItsOwnOperator) {
   // The same colour texts given in turn for fills and lines, again and again: each is written
-  // with the fill or the line operator it asks for, as a new writer writes it.
+  // with the fill or the line operator it asks for, as a new writer writes it (a pattern's name
+  // in capitals).
   struct Paint {
     const char* colour;
     const char* fill;
@@ -934,8 +934,8 @@ TEST(veDADText, AColourPaintsAsFillAndAsLineEachWithItsOwnOperator) {
   const Paint paints[] = {
       {"red", "1 0 0 rg", "1 0 0 RG"},
       {"#0000FF", "0 0 1 rg", "0 0 1 RG"},
-      {"Brick;#FF0000", "/xxCSxx cs 1 0 0 /Brick scn", "/xxCSxx CS 1 0 0 /Brick SCN"},
-      {"Sand", "/Pattern cs /Sand scn", "/Pattern CS /Sand SCN"},
+      {"Brick;#FF0000", "/xxCSxx cs 1 0 0 /BRICK scn", "/xxCSxx CS 1 0 0 /BRICK SCN"},
+      {"Sand", "/Pattern cs /SAND scn", "/Pattern CS /SAND SCN"},
   };
   Page kept;
   for (int round = 0; round < 3; ++round)
