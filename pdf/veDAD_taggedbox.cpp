@@ -372,10 +372,13 @@ const veDAD::KeptTaggedLayout& veDAD::zzTaggedBoxLayout(const TaggedBoxArea& are
   made.layout = qv::TaggedLayout{};
   qv::walkTaggedText(made.encoded, aFTAG, base, area.width, area.height, area.indentation, fonts, &made.layout);
   if (!keep) return made;
-  // Bounded: past the bound what is kept is dropped and laid out anew.
-  constexpr std::size_t kMostBytes = 256 * 1024;
-  const std::size_t bytes = key.size() + made.encoded.size() + made.layout.result.size() +
-                            made.layout.lines.size() * sizeof(qv::TaggedLine);
+  // Bounded by what the entries hold, the map's own share counted: past the bound what is kept is
+  // dropped and laid out anew. A print's pages hold fewer different boxes than this.
+  constexpr std::size_t kMostBytes = 128 * 1024;
+  made.layout.lines.shrink_to_fit();
+  const std::size_t bytes = sizeof(std::pair<const std::string, KeptTaggedLayout>) + 2 * sizeof(void*) + key.size() +
+                            made.encoded.capacity() + made.layout.result.capacity() +
+                            made.layout.lines.capacity() * sizeof(qv::TaggedLine);
   if (mvarTaggedLayoutBytes + bytes > kMostBytes) {
     mvarTaggedLayouts.clear();
     mvarTaggedLayoutBytes = 0;
