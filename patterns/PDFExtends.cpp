@@ -288,6 +288,8 @@ FittedText ShrinkToFitWidth(veDAD& pdf, double width, const std::string& text) {
 
 double TextWidth(veDAD& pdf, const std::string& text) {
   if (text.empty()) return 0;
+  // Most texts are one line: measured as they are.
+  if (text.find_first_of("\x17\r\n") == std::string::npos) return std::max<double>(0, pdf.TextLength(text));
   std::string lines = qv::replaceAll(text, std::string(1, '\x17'), "\n");
   lines = qv::replaceAll(lines, "\r", "\n");
   double widest = 0;

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -35,12 +36,12 @@
 #include "pdf/LinkDescriptor.h"
 #include "pdf/ObjDescriptor.h"
 #include "pdf/RecentResults.h"
+#include "pdf/TextLayout.h"
 #include "pdf/pdfFileDescriptor.h"
 #include "pdf/fonts/StandardFontMetrics.h"
 #include "pdf/images/RasterImage.h"
 
 namespace qv {
-struct TaggedLayout;
 }
 
 class veDAD {
@@ -273,8 +274,14 @@ class veDAD {
 
  protected:
   void zzParseColor(std::string& color, std::string& stencil) const;
-  // A colour text resolved to its colour and stencil; the reference holds until the next one.
-  const std::pair<std::string, std::string>& zzResolveColor(const std::string& color) const;
+  // A colour text resolved to its colour and stencil, and the operators that paint in it (fill
+  // and line), each made the first time it is written: empty where the colour is painted with no
+  // operator. The reference holds until the next one.
+  struct ResolvedColour {
+    std::string colour, stencil;
+    std::optional<std::string> fillOperator, lineOperator;
+  };
+  ResolvedColour& zzResolveColor(const std::string& color) const;
   std::string zzFRGB(const std::string& color) const;
   void zzSetPaintColour(const std::string& color, bool fill);
 
@@ -283,8 +290,10 @@ class veDAD {
   // are more: every material's hatch names its own pattern and colours, and a log's layers take
   // their turns through them, so all of them are kept (up to a bound, then dropped and resolved
   // anew) rather than the last few.
-  mutable std::unordered_map<std::string, std::pair<std::string, std::string>> mvarResolvedColours;
+  mutable std::unordered_map<std::string, ResolvedColour> mvarResolvedColours;
   mutable qv::RecentResults<std::string> mvarRGBOperands;
+  // The line widths a page sets again and again (each column's and frame's own), as operators.
+  qv::RecentResults<std::string, float> mvarLineWidthOperators;
   std::string mvarColorFill = "#FFFFFF", mvarColorLine = "#000000", mvarColorText = "#000000";
   bool mvarColorFillEmpty = false, mvarColorLineEmpty = false, mvarColorTextEmpty = false;
   // Whether the text colour was last given as the very colour it resolved to: given so again, it
@@ -485,9 +494,24 @@ class veDAD {
   TaggedBoxArea zzTaggedBoxArea(float x, float y, float width, float height) const;
   // TaggedTextHeight's measure, worked out.
   float zzTaggedTextHeight(float width, const std::string& text);
-  // Lays an encoded tagged text out whole in the area, however tall, as a box sets it, and gives
-  // the writer back the font and text colour it had.
-  void zzLayOutWhole(const TaggedBoxArea& area, const std::string& encoded, qv::TaggedLayout& layout);
+  // Appends to key everything besides the box that the layout of a tagged text reads: the units,
+  // spacings and scaling, the font the text starts in, the font list and the tags, and the text.
+  // Returns where the count of the font list stands in the key.
+  std::size_t zzAppendTaggedKey(std::string& key, const std::string& text) const;
+  // A tagged text encoded and laid out.
+  struct KeptTaggedLayout {
+    std::string encoded;
+    qv::TaggedLayout layout;
+  };
+  // A tagged box's text encoded and laid out in the area from base, as DrawTaggedBox lays it
+  // out, with fonts selected through fonts; the same text in the same area and writer state is
+  // laid out once. The reference holds until the next layout.
+  template <typename Fonts>
+  const KeptTaggedLayout& zzTaggedBoxLayout(const TaggedBoxArea& area, const std::string& text, const FontTag& base,
+                                            Fonts& fonts);
+  // Lays a tagged text out whole in the area, however tall, as a box sets it, and gives the
+  // writer back the font and text colour it had. The reference holds until the next layout.
+  const KeptTaggedLayout& zzLayOutWhole(TaggedBoxArea area, const std::string& text);
   // The writer's font and text colour at a tagged box's start: level 0 of its markup styles.
   FontTag zzTaggedBoxBase() const;
   // The writer's fonts as a tagged box's layout sees them; select picks a tag's font.
@@ -554,6 +578,12 @@ class veDAD {
   std::unordered_map<std::string, float> mvarTextHeights;
   std::size_t mvarTextHeightBytes = 0;
   std::string mvarTextHeightKey;
+  // The layouts DrawTaggedBox worked out, by the same things and its area: a page's column
+  // titles, scale labels and sample texts come again on every page.
+  std::unordered_map<std::string, KeptTaggedLayout> mvarTaggedLayouts;
+  std::size_t mvarTaggedLayoutBytes = 0;
+  std::string mvarTaggedLayoutKey;
+  KeptTaggedLayout mvarTaggedLayoutMade;
   // The resource name each entry of the font list is registered under, by the same index.
   std::vector<std::string> mvarFontResourceNames;
   float mvarCharSpacing = 0, mvarWordSpacing = 0, mvarTextScaling = 100, mvarLineSpacing = 1;

@@ -3,20 +3,20 @@
 #include "pdf/PdfText.h"
 #include "pdf/veDAD.h"
 
-const std::pair<std::string, std::string>& veDAD::zzResolveColor(const std::string& color) const {
+veDAD::ResolvedColour& veDAD::zzResolveColor(const std::string& color) const {
   if (const auto found = mvarResolvedColours.find(color); found != mvarResolvedColours.end()) return found->second;
   // A document of ever new colour texts holds no more of them than this.
   constexpr std::size_t kMostKept = 256;
   if (mvarResolvedColours.size() >= kMostKept) mvarResolvedColours.clear();
   qv::ResolvedColour r = qv::resolveColourString(color);
-  return mvarResolvedColours.emplace(color, std::pair<std::string, std::string>(std::move(r.colour), std::move(r.stencil)))
+  return mvarResolvedColours.emplace(color, ResolvedColour{std::move(r.colour), std::move(r.stencil), {}, {}})
       .first->second;
 }
 
 void veDAD::zzParseColor(std::string& color, std::string& stencil) const {
-  const auto& resolved = zzResolveColor(color);
-  color = resolved.first;
-  stencil = resolved.second;
+  const ResolvedColour& resolved = zzResolveColor(color);
+  color = resolved.colour;
+  stencil = resolved.stencil;
 }
 
 std::string veDAD::zzFRGB(const std::string& color) const {
@@ -35,7 +35,9 @@ void veDAD::zzSetPaintColour(const std::string& text, bool fill) {
   bool& empty = fill ? mvarColorFillEmpty : mvarColorLineEmpty;
   std::string& stencilField = fill ? mvarColorFillStencil : mvarColorLineStencil;
   // Read in place: writing the operands below resolves no other colour text.
-  const auto& [resolved, stencil] = zzResolveColor(text);
+  ResolvedColour& r = zzResolveColor(text);
+  const std::string& resolved = r.colour;
+  const std::string& stencil = r.stencil;
   // Stored empty values come back as blanks, and a string that resolves to nothing names no
   // colour and no pattern: both are the empty colour, never a "/Pattern cs / scn" of no name.
   if (resolved.empty()) {
@@ -43,16 +45,23 @@ void veDAD::zzSetPaintColour(const std::string& text, bool fill) {
     return;
   }
   colour = resolved;
-  if (resolved.front() == '#') {
-    zzAddData(zzFRGB(resolved) + (fill ? " rg" : " RG"));
-  } else if (stencil.empty()) {
-    zzAddData(std::string(fill ? "/Pattern cs /" : "/Pattern CS /") + qv::escapePdfName(resolved) +
-              (fill ? " scn" : " SCN"));
-  } else if (stencil.front() == '#') {
-    stencilField = stencil;
-    zzAddData(std::string(fill ? "/xxCSxx cs " : "/xxCSxx CS ") + zzFRGB(stencil) + " /" +
-              qv::escapePdfName(resolved) + (fill ? " scn" : " SCN"));
+  const bool stencilled = resolved.front() != '#' && !stencil.empty() && stencil.front() == '#';
+  if (stencilled) stencilField = stencil;
+  std::optional<std::string>& paint = fill ? r.fillOperator : r.lineOperator;
+  if (!paint) {
+    if (resolved.front() == '#') {
+      paint = zzFRGB(resolved) + (fill ? " rg" : " RG");
+    } else if (stencil.empty()) {
+      paint = std::string(fill ? "/Pattern cs /" : "/Pattern CS /") + qv::escapePdfName(resolved) +
+              (fill ? " scn" : " SCN");
+    } else if (stencilled) {
+      paint = std::string(fill ? "/xxCSxx cs " : "/xxCSxx CS ") + zzFRGB(stencil) + " /" +
+              qv::escapePdfName(resolved) + (fill ? " scn" : " SCN");
+    } else {
+      paint = std::string();
+    }
   }
+  if (!paint->empty()) zzAddData(*paint);
   empty = false;
 }
 
@@ -63,7 +72,9 @@ void veDAD::SetColorLine(const std::string& color) { zzSetPaintColour(color, fal
 void veDAD::SetColorText(const std::string& color) {
   if (mvarInStencil) return;
   if (mvarColorTextSettled && !mvarColorTextEmpty && color == mvarColorText) return;
-  const auto& [resolved, stencil] = zzResolveColor(color);
+  const ResolvedColour& r = zzResolveColor(color);
+  const std::string& resolved = r.colour;
+  const std::string& stencil = r.stencil;
   if (resolved.empty()) {
     mvarColorTextEmpty = true;
     return;
@@ -79,7 +90,7 @@ std::string veDAD::GetColorFill() const { return mvarColorFill; }
 void veDAD::SetLineWidth(float width) {
   if (!(width >= 0)) return;
   mvarLineWidth = width * mvarKUnit;
-  zzAddData(zzFSng(mvarLineWidth) + " w");
+  zzAddData(mvarLineWidthOperators.get(mvarLineWidth, [&] { return zzFSng(mvarLineWidth) + " w"; }));
 }
 
 double veDAD::GetLineWidth() const {

@@ -130,6 +130,8 @@ void veDAD::AbortDoc() {
   mvarFontsFound.clear();
   mvarTextHeights.clear();
   mvarTextHeightBytes = 0;
+  mvarTaggedLayouts.clear();
+  mvarTaggedLayoutBytes = 0;
   mvarColorText = "#000000";
   mvarColorTextSettled = false;
   mvarColorFill = "#FFFFFF";

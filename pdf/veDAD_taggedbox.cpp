@@ -1,6 +1,7 @@
 // The tagged text box: text with markup tags laid out in a box (the layout is worked out by
 // qv::layoutTaggedText) and then written line by line in runs of one font and colour.
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <stdexcept>
 
@@ -137,9 +138,7 @@ std::string veDAD::DrawTaggedBox(float x, float y, float width, float height, co
   }
   if (style != 1) DrawRect(x, y, width, height, style, radius, mask);
 
-  const std::string encoded = zzEncodeTaggedText(text);
-
-  FontTag base = zzTaggedBoxBase();
+  const FontTag base = zzTaggedBoxBase();
 
   GivenFontAndColour given(*this);
   zzWriterFonts fonts(*this, [this, &given](const std::string& family, float size, std::int64_t fontStyle) {
@@ -147,8 +146,9 @@ std::string veDAD::DrawTaggedBox(float x, float y, float width, float height, co
     return mvarFontIndex;
   });
 
-  qv::TaggedLayout layout;
-  qv::walkTaggedText(encoded, aFTAG, base, innerWidth, innerHeight, indentation, fonts, &layout);
+  const KeptTaggedLayout& kept = zzTaggedBoxLayout(area, text, base, fonts);
+  const std::string& encoded = kept.encoded;
+  const qv::TaggedLayout& layout = kept.layout;
 
   const auto restoreBase = [&] {
     given.font(base.FontFamily, base.FONTSIZE, base.FontStyle);
@@ -331,22 +331,75 @@ double veDAD::FitTaggedBox(float x, float y, float width, float height, const st
   return size;
 }
 
+std::size_t veDAD::zzAppendTaggedKey(std::string& key, const std::string& text) const {
+  // Written in one piece: a box's key is made for every box set. The members are laid out with
+  // no gap between them, so that the key holds no byte of no value.
+  struct Settings {
+    std::int64_t style, index, fonts, tags, tagChanges;
+    std::uint64_t familyLength;
+    float unit, charSpacing, wordSpacing, scaling, size, none;
+  };
+  static_assert(sizeof(Settings) == 6 * sizeof(std::int64_t) + 6 * sizeof(float));
+  const Settings settings{mvarFontStyle,   mvarFontIndex,   mvarFONTCount,   mvarFTAGCount,
+                          static_cast<std::int64_t>(mvarTagChanges), mvarFontFamily.size(),
+                          mvarKUnit,       mvarCharSpacing, mvarWordSpacing, mvarTextScaling,
+                          mvarFontSize,    0};
+  const std::size_t fontCountAt = key.size() + offsetof(Settings, fonts);
+  key.reserve(key.size() + sizeof settings + mvarFontFamily.size() + text.size());
+  key.append(reinterpret_cast<const char*>(&settings), sizeof settings);
+  key += mvarFontFamily;
+  key += text;
+  return fontCountAt;
+}
+
+template <typename Fonts>
+const veDAD::KeptTaggedLayout& veDAD::zzTaggedBoxLayout(const TaggedBoxArea& area, const std::string& text,
+                                                        const FontTag& base, Fonts& fonts) {
+  std::string& key = mvarTaggedLayoutKey;
+  key.clear();
+  for (const float value : {area.width, area.height, area.indentation})
+    key.append(reinterpret_cast<const char*>(&value), sizeof value);
+  const std::size_t fontCountAt = zzAppendTaggedKey(key, text);
+  // A writer of no size takes the sizes the text's fonts leave it: such a text is laid out anew.
+  const bool keep = mvarFontSize != 0;
+  if (const auto found = keep ? mvarTaggedLayouts.find(key) : mvarTaggedLayouts.end(); found != mvarTaggedLayouts.end()) {
+    // What encoding the text leaves the writer: the tag list made.
+    if (mvarFTAGCount == 0) aFTAG.assign(1, FontTag{});
+    return found->second;
+  }
+  KeptTaggedLayout& made = mvarTaggedLayoutMade;
+  made.encoded = zzEncodeTaggedText(text);
+  made.layout = qv::TaggedLayout{};
+  qv::walkTaggedText(made.encoded, aFTAG, base, area.width, area.height, area.indentation, fonts, &made.layout);
+  if (!keep) return made;
+  // Bounded by what the entries hold, the map's own share counted: past the bound what is kept is
+  // dropped and laid out anew. A print's pages hold fewer different boxes than this.
+  constexpr std::size_t kMostBytes = 128 * 1024;
+  made.layout.lines.shrink_to_fit();
+  const std::size_t bytes = sizeof(std::pair<const std::string, KeptTaggedLayout>) + 2 * sizeof(void*) + key.size() +
+                            made.encoded.capacity() + made.layout.result.capacity() +
+                            made.layout.lines.capacity() * sizeof(qv::TaggedLine);
+  if (mvarTaggedLayoutBytes + bytes > kMostBytes) {
+    mvarTaggedLayouts.clear();
+    mvarTaggedLayoutBytes = 0;
+  }
+  // The fonts the text selected are on the list now: the key names the list as it is.
+  const std::int64_t fontCount = mvarFONTCount;
+  std::memcpy(key.data() + fontCountAt, &fontCount, sizeof fontCount);
+  mvarTaggedLayoutBytes += bytes;
+  return mvarTaggedLayouts.emplace(key, std::move(made)).first->second;
+}
+
 float veDAD::TaggedTextHeight(float width, const std::string& text) {
   if (qv::isBlank(text)) return 0;
   // What the layout reads: the box's width, paddings and indentation, the spacings, the font the
   // text starts in, the tags and the font list (unchanged while no font is added).
   std::string& key = mvarTextHeightKey;
   key.clear();
-  for (const float value : {width, mvarKUnit, mvarTextPaddingL, mvarTextPaddingT, mvarTextPaddingR, mvarTextPaddingB,
-                            mvarTextIndentation, mvarCharSpacing, mvarWordSpacing, mvarTextScaling, mvarFontSize})
+  for (const float value : {width, mvarTextPaddingL, mvarTextPaddingT, mvarTextPaddingR, mvarTextPaddingB,
+                            mvarTextIndentation})
     key.append(reinterpret_cast<const char*>(&value), sizeof value);
-  for (const std::int64_t value : {mvarFontStyle, mvarFontIndex, mvarFONTCount, mvarFTAGCount,
-                                   static_cast<std::int64_t>(mvarTagChanges)})
-    key.append(reinterpret_cast<const char*>(&value), sizeof value);
-  const std::size_t familyLength = mvarFontFamily.size();
-  key.append(reinterpret_cast<const char*>(&familyLength), sizeof familyLength);
-  key += mvarFontFamily;
-  key += text;
+  const std::size_t fontCountAt = zzAppendTaggedKey(key, text);
   // A writer of no size takes the sizes the text's fonts leave it: such a text is measured anew.
   const bool keep = mvarFontSize != 0;
   if (const auto found = keep ? mvarTextHeights.find(key) : mvarTextHeights.end(); found != mvarTextHeights.end()) {
@@ -367,14 +420,14 @@ float veDAD::TaggedTextHeight(float width, const std::string& text) {
     }
     // The fonts the text selected are on the list now: the key names the list as it is.
     const std::int64_t fonts = mvarFONTCount;
-    std::memcpy(key.data() + 11 * sizeof(float) + 2 * sizeof(std::int64_t), &fonts, sizeof fonts);
+    std::memcpy(key.data() + fontCountAt, &fonts, sizeof fonts);
     mvarTextHeightBytes += key.size();
     mvarTextHeights.emplace(key, measured);
   }
   return measured;
 }
 
-void veDAD::zzLayOutWhole(const TaggedBoxArea& area, const std::string& encoded, qv::TaggedLayout& layout) {
+const veDAD::KeptTaggedLayout& veDAD::zzLayOutWhole(TaggedBoxArea area, const std::string& text) {
   GivenFontAndColour given(*this);
   zzWriterFonts fonts(*this, [this, &given](const std::string& family, float fontSize, std::int64_t fontStyle) {
     given.font(family, fontSize, fontStyle);
@@ -383,14 +436,15 @@ void veDAD::zzLayOutWhole(const TaggedBoxArea& area, const std::string& encoded,
   const FontTag base = zzTaggedBoxBase();
   // A box no text of a page can fill: every line is laid out.
   constexpr float kEndless = 1.0e6f;
-  qv::walkTaggedText(encoded, aFTAG, base, area.width, kEndless, area.indentation, fonts, &layout);
+  area.height = kEndless;
+  const KeptTaggedLayout& kept = zzTaggedBoxLayout(area, text, base, fonts);
   given.font(base.FontFamily, base.FONTSIZE, base.FontStyle);
   given.colour(base.FontColor);
+  return kept;
 }
 
 float veDAD::zzTaggedTextHeight(float width, const std::string& text) {
-  qv::TaggedLayout layout;
-  zzLayOutWhole(zzTaggedBoxArea(0, 0, width, 1), zzEncodeTaggedText(text), layout);
+  const qv::TaggedLayout& layout = zzLayOutWhole(zzTaggedBoxArea(0, 0, width, 1), text).layout;
   return static_cast<float>(layout.accumulatedHeight + (mvarTextPaddingT + mvarTextPaddingB) / mvarKUnit);
 }
 
@@ -399,9 +453,9 @@ std::vector<veDAD::TaggedLineBox> veDAD::TaggedLineBoxes(float x, float y, float
   std::vector<TaggedLineBox> boxes;
   if (qv::isBlank(text)) return boxes;
   const TaggedBoxArea area = zzTaggedBoxArea(x, y, width, 1);
-  const std::string encoded = zzEncodeTaggedText(text);
-  qv::TaggedLayout layout;
-  zzLayOutWhole(area, encoded, layout);
+  const KeptTaggedLayout& kept = zzLayOutWhole(area, text);
+  const std::string& encoded = kept.encoded;
+  const qv::TaggedLayout& layout = kept.layout;
   // As DrawTaggedBox sets them, each line takes its height below the one before.
   const auto length = static_cast<std::int64_t>(encoded.size());
   float top = area.top;

@@ -825,14 +825,17 @@ TEST(veDADText, FiguresStandWhereTheWriterSaysTheirMiddleIs) {
 // A tagged text measured again takes the room a writer measuring it for the first time gives it,
 // whatever changed in between that its layout reads; and measuring leaves the writer's font and
 // colour as measuring them anew does.
-TEST(veDADText, ATaggedTextMeasuredAgainTakesTheRoomItTakesNow) {
-  const std::string text = "<b>Sand</b>, brown <i>moist</i> fine to medium grained with some <h2>gravel</h2> and silt";
-  struct Change {
-    const char* what;
-    std::function<void(veDAD&)> apply;
-    bool moves = true;  // whether the text takes other room after it
-  };
-  const std::vector<Change> changes = {
+namespace {
+
+// What a tagged text's layout reads, changed one at a time.
+struct LayoutChange {
+  const char* what;
+  std::function<void(veDAD&)> apply;
+  bool moves = true;  // whether the text takes other room after it
+};
+
+const std::vector<LayoutChange>& layoutChanges() {
+  static const std::vector<LayoutChange> changes = {
       {"a tag redefined", [](veDAD& w) { w.SetTag("b", "", 20, 1, ""); }},
       {"a tag given another font", [](veDAD& w) { w.SetTag("b", "Courier New", 0, 1, ""); }, false},
       {"the tags dropped", [](veDAD& w) { w.SetTag("", "", 0, 0, ""); }},
@@ -845,7 +848,17 @@ TEST(veDADText, ATaggedTextMeasuredAgainTakesTheRoomItTakesNow) {
       {"the family", [](veDAD& w) { w.SetFont("Times New Roman", 10, 0, 0); }},
       {"the encoding", [](veDAD& w) { w.SetFont("Arial", 10, 0, 1); }, false},
   };
-  for (const Change& c : changes) {
+  return changes;
+}
+
+const std::string kTaggedText =
+    "<b>Sand</b>, brown <i>moist</i> fine to medium grained with some <h2>gravel</h2> and silt";
+
+}  // namespace
+
+TEST(veDADText, ATaggedTextMeasuredAgainTakesTheRoomItTakesNow) {
+  const std::string& text = kTaggedText;
+  for (const LayoutChange& c : layoutChanges()) {
     SCOPED_TRACE(c.what);
     Page measured, fresh;
     for (Writer* w : {&measured.w, &fresh.w}) w->SetFont("Arial", 10, 0, 0);
@@ -872,4 +885,75 @@ TEST(veDADText, ATaggedTextMeasuredAgainTakesTheRoomItTakesNow) {
     fresh.w.DrawText(1, 1, "after", 1);
     EXPECT_EQ(measured.w.content(), fresh.w.content());
   }
+}
+
+TEST(veDADText, ATaggedBoxSetAgainIsSetAsItIsSetNow) {
+  // A box set once and then set again after a change writes what a writer that never set it
+  // before writes, and leaves the same rest: in another font, tags, settings or box.
+  struct Box {
+    float width, height;
+  };
+  const Box box{1.4f, 0.5f};
+  std::vector<std::pair<LayoutChange, Box>> changes;
+  for (const LayoutChange& c : layoutChanges()) changes.push_back({c, box});
+  changes.push_back({{"a narrower box", [](veDAD&) {}}, {1.0f, 0.5f}});
+  changes.push_back({{"a shorter box", [](veDAD&) {}}, {1.4f, 0.3f}});
+  for (const auto& [c, now] : changes) {
+    SCOPED_TRACE(c.what);
+    Page set, fresh;
+    for (Writer* w : {&set.w, &fresh.w}) w->SetFont("Arial", 10, 0, 0);
+    set.w.DrawTaggedBox(1, 1, box.width, box.height, kTaggedText, 9, 1, 0, 255);
+    // The same fonts, in the same order, but not this box.
+    fresh.w.DrawTaggedBox(1, 1, 3, 2, kTaggedText, 9, 1, 0, 255);
+    for (Writer* w : {&set.w, &fresh.w}) {
+      c.apply(*w);
+      w->DrawTaggedBox(1, 3, 0.5f, 1, "<i>a font</i> <b>selected</b> <h2>first</h2> elsewhere", 9, 1, 0, 255);
+    }
+    for (int time = 0; time < 2; ++time) {
+      SCOPED_TRACE(time);
+      for (Writer* w : {&set.w, &fresh.w}) w->clearPage();
+      const std::string rest = set.w.DrawTaggedBox(1, 1, now.width, now.height, kTaggedText, 9, 1, 0, 255);
+      EXPECT_EQ(rest, fresh.w.DrawTaggedBox(1, 1, now.width, now.height, kTaggedText, 9, 1, 0, 255));
+      EXPECT_EQ(set.w.content(), fresh.w.content());
+      EXPECT_EQ(set.w.GetFontFamily(), fresh.w.GetFontFamily());
+      EXPECT_EQ(set.w.GetFontStyle(), fresh.w.GetFontStyle());
+      EXPECT_EQ(set.w.mvarFontIndex, fresh.w.mvarFontIndex);
+    }
+  }
+}
+
+TEST(veDADText, AColourPaintsAsFillAndAsLineEachWithItsOwnOperator) {
+  // The same colour texts given in turn for fills and lines, again and again: each is written
+  // with the fill or the line operator it asks for, as a new writer writes it (a pattern's name
+  // in capitals).
+  struct Paint {
+    const char* colour;
+    const char* fill;
+    const char* line;
+  };
+  const Paint paints[] = {
+      {"red", "1 0 0 rg", "1 0 0 RG"},
+      {"#0000FF", "0 0 1 rg", "0 0 1 RG"},
+      {"Brick;#FF0000", "/xxCSxx cs 1 0 0 /BRICK scn", "/xxCSxx CS 1 0 0 /BRICK SCN"},
+      {"Sand", "/Pattern cs /SAND scn", "/Pattern CS /SAND SCN"},
+  };
+  Page kept;
+  for (int round = 0; round < 3; ++round)
+    for (const Paint& p : paints) {
+      SCOPED_TRACE(std::string(p.colour) + " round " + std::to_string(round));
+      for (const bool fillFirst : {true, false}) {
+        Page fresh;
+        for (Writer* w : {&kept.w, &fresh.w}) {
+          w->clearPage();
+          if (fillFirst) w->SetColorFill(p.colour);
+          w->SetColorLine(p.colour);
+          if (!fillFirst) w->SetColorFill(p.colour);
+        }
+        const std::vector<std::string> lines = kept.w.lines();
+        EXPECT_EQ(lines, fresh.w.lines());
+        const std::vector<std::string> expected =
+            fillFirst ? std::vector<std::string>{p.fill, p.line} : std::vector<std::string>{p.line, p.fill};
+        EXPECT_EQ(lines, expected) << joined(lines);
+      }
+    }
 }
