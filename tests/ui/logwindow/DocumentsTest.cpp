@@ -850,14 +850,26 @@ TEST_F(Documents, TheSampleProjectSavedNamesTemplatesThatExist) {
   EXPECT_TRUE(dialogs.messages.empty()) << dialogs.messages.front();
 }
 
-TEST_F(Documents, SampleProjectPrintsAllWithoutAWord) {
+TEST_F(Documents, SampleProjectPrintsAllNamingOnlyTheLabelsOfItsThinTopsoil) {
   frmLog* w = window();
   app().ActiveWindow = w;
   app().MenuItemChosen(QStringLiteral("HelpLoadSampleData"));
   ASSERT_EQ(listed(w), (std::vector<std::string>{"B-1", "B-2", "B-3", "B-4", "MW-1", "MW-2"}));
   app().MenuItemChosen(QStringLiteral("FilePrintAll"));
   EXPECT_TRUE(dialogs.questions.empty()) << dialogs.questions.front().message;
-  EXPECT_TRUE(dialogs.messages.empty()) << dialogs.messages.front();
+  // The metric borings' topsoil ends 0.15 m down, beside the page's top label, with no room for
+  // the boundary's depth and elevation even at 4 pt: those are named, and nothing else.
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  std::vector<std::string> told;
+  std::istringstream said(dialogs.messages.front());
+  for (std::string line; std::getline(said, line);)
+    if (!line.empty()) told.push_back(line);
+  EXPECT_EQ(told, (std::vector<std::string>{
+                      "There was no room for the elevation label \"7.75\" of log B-3 at 0.15 m; it is left out.",
+                      "There was no room for the depth label \"0.15\" of log B-3 at 0.15 m; it is left out.",
+                      "There was no room for the elevation label \"6.89\" of log B-4 at 0.15 m; it is left out.",
+                      "There was no room for the depth label \"0.15\" of log B-4 at 0.15 m; it is left out."}))
+      << dialogs.messages.front();
   EXPECT_FALSE(w->ContentsChanged());
   ASSERT_EQ(viewed.size(), 1u);
   const std::string pdf = shellQuote(viewed[0].string());
