@@ -475,16 +475,7 @@ class Placing {
     if (!any) return;
     const std::vector<PageBox> taken = taken_;
     const std::vector<Measured> asOrdered = measured_;
-    const auto tryOrder = [&] {
-      dry_ = true;
-      leftOut_.clear();
-      for (const Measured& m : measured_) placeOne(m);
-      dry_ = false;
-      taken_ = taken;
-      set_.clear();
-      measuredLabels_.clear();
-      return leftOut_;
-    };
+    const auto tryOrder = [&] { return dryRun(taken); };
     const std::vector<const DepthText*> first = tryOrder();
     bool promoted = false;
     for (std::size_t i = 0; i < measured_.size(); ++i)
@@ -516,6 +507,19 @@ class Placing {
     }
   }
 
+  // A trial placing of the texts in their order, which draws nothing: the texts it leaves out.
+  // What it set is taken back, the page's texts left as taken.
+  std::vector<const DepthText*> dryRun(const std::vector<PageBox>& taken) {
+    dry_ = true;
+    leftOut_.clear();
+    for (const Measured& m : measured_) placeOne(m);
+    dry_ = false;
+    taken_ = taken;
+    set_.clear();
+    measuredLabels_.clear();
+    return leftOut_;
+  }
+
   // The scale's top and foot labels, which take their place first, are set smaller where that
   // leaves room beside them for a measured depth's label that finds none at their size: a trial
   // placing, a point smaller at a time down to the smallest, tells.
@@ -531,21 +535,11 @@ class Placing {
         ends.push_back(i);
     if (ends.empty()) return;
     const std::vector<PageBox> taken = taken_;
-    const auto dryRun = [&] {
-      dry_ = true;
-      leftOut_.clear();
-      for (const Measured& m : measured_) placeOne(m);
-      dry_ = false;
-      taken_ = taken;
-      set_.clear();
-      measuredLabels_.clear();
-      return leftOut_;
-    };
     // Where even the smallest size leaves the measured label no place, the end label keeps its own.
     for (const std::size_t i : ends) {
       const Measured asked = measured_[i];
       for (;;) {
-        const std::vector<const DepthText*> out = dryRun();
+        const std::vector<const DepthText*> out = dryRun(taken);
         Measured& end = measured_[i];
         if (std::none_of(out.begin(), out.end(), [&](const DepthText* t) { return near(end, *t); })) break;
         Measured less = end;
