@@ -266,6 +266,28 @@ void addBoundaries(const Column& column, veDAD& pdf, double left, double right, 
     const std::string key = boundary.substr(0, 4);
     if (description) {
       if (key == "know" || key == "bott" || key == "quer" || key == "infe") across(depths.layerTop(i));
+      // A minor change's arrow, a thin layer's bracket and a tick stand at the column's left side,
+      // where a note set at that side would stand on them.
+      // A layer carried on from the page before draws its mark at the page's top, as its contact.
+      double top = depths.layerTop(i);
+      double bottom = depths.layerBottom(i);
+      if (bottom == 0) bottom = i + 1 < column.ld->Layers.size() ? depths.layerTop(i + 1) : top;
+      if (top < column.topDepth && bottom > column.topDepth) top = column.topDepth;
+      const auto atSide = [&](double from, double to, double width) {
+        if (top < column.topDepth || top > column.bottomDepth) return;
+        const double y1 = column.ConvertToPaperUnits(from), y2 = column.ConvertToPaperUnits(to);
+        marks.boundaries.push_back({left, std::min(y1, y2) - half, left + width + half, std::max(y1, y2) + half});
+      };
+      constexpr double kArrow = 0.08, kBracket = 0.1, kTick = 0.1;
+      if (key == "mino") {
+        const double y = column.ConvertToPaperUnits(top);
+        if (top >= column.topDepth && top <= column.bottomDepth)
+          marks.boundaries.push_back({left, y - half, left + kArrow + half, y + 0.1 + half});
+      } else if ((key == "thin" || key == "brac") && !qv::isBlank(column.ld->Layers[i]->Bottom)) {
+        atSide(top, std::min(depths.layerBottom(i), column.bottomDepth), kBracket);
+      } else if (key == "tick") {
+        atSide(top, top, kTick);
+      }
       continue;
     }
     if (key == "tick" || boundary.rfind("no bound", 0) == 0 || boundary == "blank") continue;

@@ -465,10 +465,10 @@ void GeneratedPages::judgeFenceSheets(const std::vector<std::uint64_t>& seeds) {
 
 // Seeds of the long run that once failed on the papers they print on now, the landscape ones
 // included: water notes stacked off a level at a page's foot, texts of a sample just above a
-// sample that begins on the page's foot.
+// sample that begins on the page's foot, water notes beside a minor change's arrow on A5.
 TEST_F(GeneratedPages, LogPagesOfLongRunSeedsThatOnceFailedHold) {
   if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
-  judgeLogPages({5015, 5064, 5175, 5255, 5297, 5300});
+  judgeLogPages({5015, 5064, 5175, 5255, 5297, 5300, 75177, 75962});
 }
 
 TEST_F(GeneratedPages, EveryFenceSheetOfGeneratedProjectsHolds) {
