@@ -188,13 +188,33 @@ ScaleFit fitScale(const std::vector<ScaleLabel>& labels) {
   return fit;
 }
 
+// The line of a scale whose slope is known (an elevation column beside the page's depth column,
+// in the same units): the place the most labels hold, refined over those.
+ScaleFit fitScale(const std::vector<ScaleLabel>& labels, double slope) {
+  constexpr double kHolds = 3 * kPixel;
+  ScaleFit fit;
+  fit.b = slope;
+  int bestCount = 0;
+  for (const ScaleLabel& at : labels) {
+    const double a = at.y - slope * at.value;
+    double sum = 0;
+    int count = 0;
+    for (const ScaleLabel& l : labels)
+      if (std::fabs(a + slope * l.value - l.y) <= kHolds) sum += l.y - slope * l.value, ++count;
+    if (count > bestCount) bestCount = count, fit.a = sum / count;
+  }
+  // One label holds any place: two make the line.
+  fit.ok = bestCount >= 2 && std::isfinite(fit.a) && std::fabs(slope) > 1e-6;
+  return fit;
+}
+
 // Every label of one scale against the ticks drawn on it (page inches): a label must stand
 // nearer its own tick (the one drawn at its value, or where its value lies when none is drawn)
 // than any other. top and bottom bound the scale: where the band its labels stand in begins and
 // ends (a log column's, at the inner edges of its lines).
-void judgeScale(const std::string& scaleName, const std::vector<ScaleLabel>& labels, const std::vector<double>& ticks,
-                double top, double bottom, std::vector<std::string>& faults, int& judged) {
-  const ScaleFit fit = fitScale(labels);
+void judgeScale(const std::string& scaleName, const ScaleFit& fit, const std::vector<ScaleLabel>& labels,
+                const std::vector<double>& ticks, double top, double bottom, std::vector<std::string>& faults,
+                int& judged) {
   if (!fit.ok) return;
   // Ticks closer than this are one to a reader beside a label of figures six points tall: a thin
   // layer's top and bottom, a boundary on a regular tick; a tick drawn this near a value is its.
@@ -352,7 +372,14 @@ void judgeStruckWords(const PageRenders& page, const std::vector<PlacedWord>& wo
 // a boundary).
 void judgeLogScales(const PageRenders& page, const LogBody& body, const std::vector<PlacedWord>& words,
                     PageFaults& out) {
-  for (const ColumnLines& column : body.columns) {
+  // The depth columns first: their slope may set an elevation column's.
+  std::vector<const ColumnLines*> columns;
+  for (const ColumnLines& column : body.columns) columns.push_back(&column);
+  std::stable_partition(columns.begin(), columns.end(),
+                        [](const ColumnLines* c) { return c->type.find("depth") != std::string::npos; });
+  std::map<std::string, double> slopes;
+  for (const ColumnLines* c : columns) {
+    const ColumnLines& column = *c;
     if (column.type != "depth" && column.type != "elevation" && column.type != "depth2" && column.type != "elevation2")
       continue;
     std::vector<PlacedWord> inside;
@@ -394,7 +421,15 @@ void judgeLogScales(const PageRenders& page, const LogBody& body, const std::vec
       return (y + (inward > 0 ? 1 : 0)) / static_cast<double>(kDpi);
     };
     const std::string name = column.type.find("depth") != std::string::npos ? "depth" : "elevation";
-    judgeScale("the " + name + " column's", labels, ticks, innerEdge(body.scaleTop, 1),
+    // An elevation column's own labels may be a few boundaries' close together (a crowded page,
+    // its grid labels given way): the render's rounding tilts their line, and far from them a
+    // label's place moves by more than a tick's width. The depth column of the same units sets
+    // its slope: its grid labels stand on their ticks down the page.
+    const auto depthSlope = slopes.find(column.type == "elevation" ? "depth" : "depth2");
+    const ScaleFit fit = name == "elevation" && depthSlope != slopes.end() ? fitScale(labels, -depthSlope->second)
+                                                                          : fitScale(labels);
+    if (fit.ok && name == "depth") slopes[column.type] = fit.b;
+    judgeScale("the " + name + " column's", fit, labels, ticks, innerEdge(body.scaleTop, 1),
                innerEdge(body.scaleBottom, -1), out.faults, out.labelsJudged);
   }
 }
@@ -464,7 +499,8 @@ void judgeFence(const PageRenders& page, const PlotFrame& frame, const std::vect
   for (const double y :
        horizontalMarks(page.bare, left - px(0.2), left + 1, top - 4, bottom + 4, px(0.03), endsAtFrame))
     ticks.push_back(y / kDpi);
-  judgeScale("the plot's elevation", numbersAmong(page, axisWords), ticks, frame.top, frame.bottom, out.faults,
+  const std::vector<ScaleLabel> axisLabels = numbersAmong(page, axisWords);
+  judgeScale("the plot's elevation", fitScale(axisLabels), axisLabels, ticks, frame.top, frame.bottom, out.faults,
              out.labelsJudged);
 }
 
@@ -774,6 +810,19 @@ bool findAndTake(const std::vector<std::string>& wanted, std::vector<SeenWord>& 
     return before.visible && !b.text.empty() && b.text.back() == '-' && b.yMid() < w.yMin && b.xMin < w.xMax &&
            w.xMin < b.xMax && w.yMid() - b.yMid() < 1.6 * (w.yMax - w.yMin);
   };
+  // Whether the band's word at k stands within a line of words, its neighbour on the line a space
+  // away: a one-word text read there would be a word of a longer text (a water note "ATD" taken
+  // from the note "ATD 3/11/24" beside it), so a word standing alone is its own first.
+  const auto withinLine = [&](std::size_t k) {
+    const PlacedWord& w = *seen[static_cast<std::size_t>(inBand[k])].word;
+    const double h = w.yMax - w.yMin;
+    const auto beside = [&](std::size_t j, bool after) {
+      const PlacedWord& o = *seen[static_cast<std::size_t>(inBand[j])].word;
+      return std::fabs(o.yMid() - w.yMid()) <= 0.3 * h && (after ? o.xMin - w.xMax : w.xMin - o.xMax) < 0.6 * h &&
+             (after ? o.xMin - w.xMax : w.xMin - o.xMax) > -0.1 * h;
+    };
+    return (k + 1 < inBand.size() && beside(k + 1, true)) || (k > 0 && beside(k - 1, false));
+  };
   // The words taken, their first word at the band's position `first` where one is given: a text
   // set centred is tried from each word it may begin with.
   std::vector<int> took;
@@ -812,7 +861,7 @@ bool findAndTake(const std::vector<std::string>& wanted, std::vector<SeenWord>& 
         }
       int best = -1;
       double bestOff = 0;
-      bool bestContinues = false;
+      bool bestContinues = false, bestWithin = false;
       std::size_t bestAt = 0;
       for (std::size_t k = 0; k < inBand.size(); ++k) {
         const int i = inBand[k];
@@ -825,10 +874,13 @@ bool findAndTake(const std::vector<std::string>& wanted, std::vector<SeenWord>& 
         }
         if (!same) continue;
         // A text read at a depth (a few words) follows on its lines: the next word stands on the
-        // line of the last one found or on the line below it, not in another text a few lines off.
+        // line of the last one found or on the line below it, not in another text a few lines off,
+        // nor on the line above (the rest of a like text: "AW 24 hr" over "AW 48 hr").
         if (onItsLines && !took.empty()) {
           const PlacedWord& last = *seen[static_cast<std::size_t>(took.back())].word;
-          if (std::fabs(s.word->yMid() - last.yMid()) > 1.6 * (last.yMax - last.yMin) + 1e-6) continue;
+          const double h = last.yMax - last.yMin;
+          if (std::fabs(s.word->yMid() - last.yMid()) > 1.6 * h + 1e-6 || s.word->yMid() < last.yMid() - 0.3 * h)
+            continue;
         }
         if (after < inBand.size() && k > after) {
           best = i, bestAt = k;
@@ -836,8 +888,10 @@ bool findAndTake(const std::vector<std::string>& wanted, std::vector<SeenWord>& 
         }
         const double off = std::fabs(s.word->yMid() - y);
         const bool rest = !number && continues(k);
-        if (best < 0 || (bestContinues && !rest) || (rest == bestContinues && off < bestOff))
-          best = i, bestOff = off, bestContinues = rest, bestAt = k;
+        const bool within = onItsLines && wanted.size() == 1 && withinLine(k);
+        if (best < 0 || (bestContinues && !rest) ||
+            (rest == bestContinues && ((bestWithin && !within) || (within == bestWithin && off < bestOff))))
+          best = i, bestOff = off, bestContinues = rest, bestAt = k, bestWithin = within;
       }
       if (best >= 0) {
         seen[static_cast<std::size_t>(best)].taken = true;
@@ -1022,6 +1076,11 @@ void NothingLost::judgeDepth(const HeldText& held, const HeldLog& log, const std
       // text for.
       if (b < topDepth - 1e-9 || a > footDepth + 1e-9) continue;
       if (b > a + 1e-9 && (a >= footDepth - 1e-9 || b <= topDepth + 1e-9)) continue;
+      // A record at a single depth on the foot is the next page's, where that page begins there.
+      if (b <= a + 1e-9 && a >= footDepth - 1e-9 &&
+          std::any_of(log.pageDepths.begin(), log.pageDepths.end(),
+                      [&, at = a](const auto& p) { return std::fabs(p.first - at) < 1e-9; }))
+        continue;
       const double otherTop = yOf(a), otherBottom = yOf(b);
       // Its own, and any record as deep (overlapping its stretch), are no other's.
       if (otherTop < ownBottom - 1e-6 && otherBottom > ownTop + 1e-6) continue;
@@ -1115,7 +1174,9 @@ void NothingLost::page(std::size_t n, const PageRenders& page) {
   std::vector<std::vector<int>> bands;
   for (const ColumnLines& c : body.columns) bands.push_back(band(c.xL, c.xR));
   const std::vector<int> wholeBody = band(body.left, body.right);
-  // Texts before scale labels (a boundary's label may read as a tick's), each in depth order.
+  // Texts before scale labels (a boundary's label may read as a tick's), a measured depth's
+  // labels before the grid's (a boundary a hundredth off a tick reads as that tick's label,
+  // which gives way to it), each in depth order.
   std::vector<std::size_t> order;
   for (std::size_t t = 0; t < log.texts.size(); ++t) {
     const std::vector<int>& on = log.texts[t].pages;
@@ -1127,6 +1188,7 @@ void NothingLost::page(std::size_t n, const PageRenders& page) {
   std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
     if (log.texts[a].number != log.texts[b].number) return !log.texts[a].number;
     if (named[a] != named[b]) return !named[a];
+    if (log.texts[a].number && log.texts[a].measured != log.texts[b].measured) return log.texts[a].measured;
     return log.texts[a].depth < log.texts[b].depth;
   });
   for (const std::size_t t : order) {
