@@ -675,7 +675,10 @@ class Placing {
   void hang(const Current& c) {
     const DepthText& t = *c.t;
     if (reads_) reads_->emplace_back(-HUGE_VAL, HUGE_VAL);
-    const double top = std::max(c.wanted, bandTop_ + kSpacing);
+    // Its first line, which it is read at, no nearer another record of its kind than its own: a
+    // paragraph centred on its sample would hang its first line beside the samples above.
+    const double firstLine = c.m->line / 2;
+    const double top = std::max({c.wanted, bandTop_ + kSpacing, ownRecord(c).low - firstLine});
     const double cut = bandBottom_ - kSpacing - top;
     const PageBox box{c.left, top, c.right, top + cut};
     const bool clear =

@@ -1205,11 +1205,29 @@ void NothingLost::page(std::size_t n, const PageRenders& page) {
         if (!seen[static_cast<std::size_t>(i)].taken) free.push_back(i);
     // A description the next page shows again may be cut at this page's foot: its first words are
     // enough.
-    bool found = findAndTake(wanted, seen, in, y, held.number, held.value, std::nullopt, !held.record.empty());
-    // A text of the log as a whole (a well's label) stands in one column: a word of it broken over
-    // lines is read in that column, where no other column's words come between its pieces.
-    for (std::size_t c = 0; !found && !ownColumn && c < bands.size(); ++c)
-      found = findAndTake(wanted, seen, bands[c], y, held.number, held.value);
+    bool found = ownColumn ? findAndTake(wanted, seen, in, y, held.number, held.value, std::nullopt, !held.record.empty())
+                           : false;
+    // A text of the log as a whole (a well's label) stands in one column: it is read in the
+    // column where its words stand nearest its height, not word by word from any column (its
+    // "sand" from a description beside it), and a word of it broken over lines is read there,
+    // where no other column's words come between its pieces. Only a text no one column holds
+    // is read across the body.
+    if (!ownColumn) {
+      std::optional<std::size_t> nearest;
+      double nearestOff = 0;
+      for (std::size_t c = 0; c < bands.size(); ++c) {
+        std::vector<bool> before;
+        for (const SeenWord& w : seen) before.push_back(w.taken);
+        if (!findAndTake(wanted, seen, bands[c], y, held.number, held.value)) continue;
+        double off = 0;
+        for (std::size_t i = 0; i < seen.size(); ++i)
+          if (seen[i].taken && !before[i]) off = std::max(off, std::fabs(seen[i].word->yMid() - y));
+        for (std::size_t i = 0; i < seen.size(); ++i) seen[i].taken = before[i];
+        if (!nearest || off < nearestOff) nearest = c, nearestOff = off;
+      }
+      found = nearest ? findAndTake(wanted, seen, bands[*nearest], y, held.number, held.value)
+                      : findAndTake(wanted, seen, in, y, held.number, held.value);
+    }
     for (std::size_t k = wanted.empty() ? 0 : wanted.size() - 1; !found && held.goesOn && k > 0; --k)
       found = findAndTake({wanted.begin(), wanted.begin() + static_cast<std::ptrdiff_t>(k)}, seen, in, y, false, 0);
     if (found) {
