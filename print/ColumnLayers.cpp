@@ -313,6 +313,16 @@ void Column::PrintLayers(const std::string& xOffset, std::vector<std::string>& m
         }
         return;
       }
+      // A layer that ended on a page before may still be read on this one: past the thin layers
+      // bracketed inside it, down to the next layer's top. Its neighbours' texts keep nearer their
+      // own than that stretch.
+      if (!onPage && v.layerTop < topDepth && v.place && (type == "material type" || type == "consistency")) {
+        v.layerEnd = v.layerBottom;
+        const double readTo = readBottom(v);
+        if (readTo > topDepth + qv::print::kDepthRoundOff)
+          v.place->texts.addRecord(qv::print::DepthTextKind::Layer, ConvertToPaperUnits(topDepth),
+                                   ConvertToPaperUnits(std::min(readTo, bottomDepth)));
+      }
       if (onPage) {
         v.savedFontSize = pdf->GetFontSize();
         v.layerEnd = v.layerBottom;
