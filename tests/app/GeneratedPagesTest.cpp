@@ -522,7 +522,7 @@ TEST_F(GeneratedPages, EveryFenceSheetOfGeneratedProjectsHolds) {
 TEST_F(GeneratedPages, FenceSheetsOfSeedsThatOnceFailedHold) {
   if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
   judgeFenceSheets({6876, 7113, 8277, 8396, 8495, 10902, 12429, 12413, 12774, 12776, 12824, 15854, 17298, 19718,
-                    20171, 18600, 61089, 62132, 61103, 62001});
+                    20171, 18600, 61089, 62132, 61103, 62001, 64017, 64566, 64721});
 }
 
 // What a plain site promises, read back as the program reads the project: samples 2.5 ft or more

@@ -1522,10 +1522,15 @@ void judgeStripTextDepth(const std::string& name, const HeldFenceText& held, con
   // The page's figures and the printing's measure differ by about a point.
   constexpr double kSlack = 1.5 * kPoint;
   const HeldFenceText::Record& own = *held.record;
+  // Words a reader cannot tell from its own are read at whichever of the records of its text
+  // they stand nearest: two layers of one material each take one of its texts.
+  double ownFrom = from(own);
+  for (const HeldFenceText::Record& other : held.otherRecords)
+    if (other.text == own.text) ownFrom = std::min(ownFrom, from(other));
   for (const HeldFenceText::Record& other : held.otherRecords) {
     if (other.top < own.bottom - 1e-6 && other.bottom > own.top + 1e-6) continue;
     if (other.text == own.text) continue;
-    if (from(other) + kSlack < from(own)) {
+    if (from(other) + kSlack < ownFrom) {
       std::string text = held.text;
       std::replace(text.begin(), text.end(), '\n', ' ');
       result.faults.push_back(name + ": " + held.what + " \"" + text + "\" of boring " + held.boring + " stands at " +
@@ -2391,8 +2396,10 @@ HeldFence heldFenceTexts(const clsFileData& project, const FenceSheetPrinted& pr
       for (std::size_t i = firstOfColumn; i < held.texts.size(); ++i) {
         HeldFenceText& t = held.texts[i];
         if (!t.record) continue;
+        // A record the plot cuts off (a sample below its foot) is none a reader sees.
         for (const HeldFenceText::Record& r : records)
-          if (r.top != t.record->top || r.bottom != t.record->bottom || r.text != t.record->text)
+          if ((r.top != t.record->top || r.bottom != t.record->bottom || r.text != t.record->text) &&
+              r.bottom >= frame.top && r.top <= frame.bottom)
             t.otherRecords.push_back(r);
       }
     }
