@@ -26,7 +26,7 @@
 
 #include "AppTestSupport.h"
 #include "PageJudge.h"
-#include "TemplateOnPaper.h"
+#include "TemplateRelayout.h"
 #include "base/AppState.h"
 #include "base/NumberText.h"
 #include "base/TextUtil.h"

@@ -1124,9 +1124,12 @@ void NothingLost::page(std::size_t n, const PageRenders& page) {
   // A text the notes name may take a word another text needs: it comes after them.
   std::vector<bool> named(log.texts.size(), false);
   for (const std::size_t t : order) named[t] = namedInNotes(log.texts[t], log.label, doc_.notes);
+  // A measured label before the grid's: a tick's label gives way to a boundary's beside it, and
+  // where both read the same, the word is the boundary's.
   std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
     if (log.texts[a].number != log.texts[b].number) return !log.texts[a].number;
     if (named[a] != named[b]) return !named[a];
+    if (log.texts[a].measured != log.texts[b].measured) return log.texts[a].measured;
     return log.texts[a].depth < log.texts[b].depth;
   });
   for (const std::size_t t : order) {

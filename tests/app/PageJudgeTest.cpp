@@ -472,6 +472,36 @@ TEST_F(PageJudgeFinds, AMeasuredDepthsLabelLeftOutOrATextAwayFromItsOwnSampleIsF
   }
 }
 
+TEST_F(PageJudgeFinds, AMeasuredLabelReadingAsTheGridLabelItsTickGaveWayToIsSeen) {
+  // A boundary 0.008 ft below the tick of 15 ft, under ground at 55.004 ft: the boundary's
+  // elevation label and the tick's both read "40", and the tick's gives way to the boundary's
+  // beside it, as a tick's label may. The one "40" on the page is the boundary's.
+  if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
+  app().SetupFolders();
+  const fs::path tplFile =
+      templateOnPaper(appState().fTemplates / appState().masterTemplateName.front(), "Letter", home.path());
+  clsTemplateData tpl;
+  tpl.OpenTemplate(tplFile, false);
+  const std::string fixture = readFile(fs::path(QV_FIXTURES_DIR) / "pages" / "open-last-layer.qv4");
+  std::string text = std::regex_replace(fixture, std::regex(R"(Top="12" Type="Known)"), R"(Top="15.008" Type="Known)");
+  text = std::regex_replace(text, std::regex(R"(Index="17" Value="55")"), R"(Index="17" Value="55.004")");
+  ASSERT_NE(text.find("15.008"), std::string::npos);
+  ASSERT_NE(text.find("55.004"), std::string::npos);
+  const fs::path project = home.path() / "boring.qv4";
+  writeFile(project, text);
+  std::vector<std::string> notes;
+  const fs::path pdf = printEveryLog(project, tplFile, home.path(), home.path() / "boring.pdf", "judge-grid.pdf",
+                                     dialogs, &notes);
+  ASSERT_FALSE(pdf.empty());
+  ASSERT_EQ(wordsNamed(placedWords(pdf, 1), "40").size(), 1u);
+  clsFileData data;
+  data.Open(project);
+  const Printed printed{"the boring", pdf, false, logBody(tpl, 1), logBody(tpl, 2), {}, {}, heldTexts(data, tpl),
+                        notes};
+  const DocumentFaults judged = judgeDocument(printed, home.path());
+  EXPECT_TRUE(judged.faults.empty()) << joined(judged.faults);
+}
+
 TEST_F(PageJudgeFinds, AFenceTextLeftOutWithoutANoteOrHiddenByAClipIsLost) {
   // A fence sheet that holds all its texts or names them, and the same sheet with a strip's
   // material or a distance label taken out of its drawing, with an elevation label clipped short,

@@ -1,4 +1,4 @@
-#include "TemplateOnPaper.h"
+#include "TemplateRelayout.h"
 
 #include <cmath>
 #include <initializer_list>
