@@ -134,7 +134,8 @@ SeedLayout layoutOf(std::uint64_t seed, Papers which = Papers::WithLandscapeDesi
     layout.design = "Letter";
     layout.output = from[seed / 3 % from.size()];
     // Of the two hazard seeds on each landscape paper, the second is laid out on LetterR or A4R.
-    if (landscapeDesigns && isLandscape(layout.output) && seed % 3 == 2) layout.design = seed / 3 % 2 ? "A4R" : "LetterR";
+    if (landscapeDesigns && isLandscape(layout.output) && seed % 3 == 2)
+      layout.design = seed / 3 % 2 ? "A4R" : "LetterR";
     layout.master = static_cast<std::size_t>(seed % 5);
     layout.columns = static_cast<ExtraColumns>(seed / 2 % 3);
   }

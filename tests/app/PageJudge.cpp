@@ -1947,9 +1947,13 @@ std::vector<HeldLog> heldTexts(const clsFileData& project, clsTemplateData& tpl)
           std::vector<int> on;
           for (const int p : pagesHolding(d)) {
             const double interval = intervalOn(static_cast<std::size_t>(p) - 1);
-            // A boundary a round-off from a tick of the grid reads as that tick's label.
+            // A boundary a round-off from a tick of the grid reads as that tick's label, where the
+            // two labels read the same: an elevation a round-off away may round to another figure.
             const double n = std::round((d - firstTick) / interval);
-            const bool onGrid = std::isfinite(n) && std::fabs((d - firstTick) - interval * n) < 0.005;
+            const double tick = firstTick + interval * n;
+            const bool onGrid = std::isfinite(n) && std::fabs(d - tick) < 0.005 &&
+                                (depthScale ? plainNumber(d) == plainNumber(tick)
+                                            : plainNumber(elevation - d) == plainNumber(elevation - tick));
             if (!onGrid) on.push_back(p);
           }
           if (on.empty()) continue;

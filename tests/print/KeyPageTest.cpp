@@ -421,7 +421,8 @@ TEST_F(KeyPageTest, AKeyBoxWithNoRoomForItsTitleIsLeftOutAndNamed) {
   if (!pdfToolsAvailable()) GTEST_SKIP() << "poppler is needed";
   const auto tpl = templateWith([&](clsTemplateData& t) {
     for (auto& s : t.Page[0].Section)
-      if (equalsIgnoreCase(s.Name, "log")) s.y2 = print::lengthText(print::inches(s.y1) + print::inches(s.ColumnTop) + 1.6);
+      if (equalsIgnoreCase(s.Name, "log"))
+        s.y2 = print::lengthText(print::inches(s.y1) + print::inches(s.ColumnTop) + 1.6);
   });
   clsTemplateData t;
   t.OpenTemplate(tpl, false);
