@@ -268,6 +268,52 @@ PageDepths pageDepthsOf(clsTemplateData& tpl) {
 // readings and well labels stand exactly on a break of the master template, reckoned as the
 // printing reckons a depth's place (its depth in output units plus the printed offset, against
 // the template's depth per page). One seed always gives one project.
+// Each master laid out again on a landscape paper stands inside it as the master stands inside
+// Letter: its sections, one under another, inside the paper's edges; the header fields inside
+// their blocks, as the program reads them; the columns across the log body's width.
+TEST_F(GeneratedPages, MastersLaidOutOnLandscapePapersStandInsideThem) {
+  app().SetupFolders();
+  for (const std::string& master : appState().masterTemplateName)
+    for (const std::string paper : {"LetterR", "A4R"}) {
+      SCOPED_TRACE(master + " on " + paper);
+      const fs::path copy = home.path() / ("relaid-" + paper + ".tpl");
+      fs::copy_file(appState().fTemplates / master, copy, fs::copy_options::overwrite_existing);
+      layOutOnPaper(copy, paper);
+      clsTemplateData tpl;
+      tpl.OpenTemplate(copy, false);
+      TemplatePage& key = tpl.Page[0];
+      const double width = key.pageWidthDesign() / 2.54, height = key.pageHeightDesign() / 2.54;
+      ASSERT_GT(width, height);
+      for (TemplatePage& page : tpl.Page) {
+        EXPECT_EQ(page.PaperSizeDesign(), paper);
+        double above = 0;
+        for (const Section& s : page.Section) {
+          if (!MiscExtends::BoolVal(s.Enabled)) continue;
+          const double x1 = print::inches(s.x1), x2 = print::inches(s.x2);
+          const double y1 = print::inches(s.y1), y2 = print::inches(s.y2);
+          EXPECT_TRUE(0 < x1 && x1 < x2 && x2 < width) << s.Name;
+          EXPECT_TRUE(above <= y1 + 1e-9 && y1 < y2 && y2 < height) << s.Name;
+          above = y2;
+          if (equalsIgnoreCase(s.Name, "log"))
+            EXPECT_LE(print::inches(s.ColumnTop) + print::inches(s.ColumnLength), y2 - y1 + 1e-9);
+          const int first = equalsIgnoreCase(s.Name, "top") ? 1 : 5, last = first == 1 ? 4 : 18;
+          if (equalsIgnoreCase(s.Name, "log")) continue;
+          for (const Header& h : tpl.Headers) {
+            const double n = parseNumber(h.ScreenCaptionIndex);
+            if (n < first || n > last || !MiscExtends::BoolVal(h.Enabled)) continue;
+            EXPECT_LE(print::inches(h.x1) + print::inches(h.Width), x2 - x1 + 1e-9) << h.EnglishLabel;
+            EXPECT_LE(print::inches(h.y1) + print::inches(h.Height), y2 - y1 + 1e-9) << h.EnglishLabel;
+          }
+        }
+      }
+      double columns = 0;
+      for (const ::Column& c : tpl.Column)
+        if (MiscExtends::Contains(tpl.Displayed, c.getColumnType())) columns += print::inches(c.Width);
+      for (const Section& s : tpl.Page[1].Section)
+        if (equalsIgnoreCase(s.Name, "log")) EXPECT_LE(columns, print::inches(s.x2) - print::inches(s.x1) + 1e-6);
+    }
+}
+
 TEST_F(GeneratedPages, SeedsMakeTheSameProjectsWithDepthsOnTheTemplatesPageBreaks) {
   app().SetupFolders();
   clsTemplateData tpl;
