@@ -287,6 +287,14 @@ KeyBoxResult drawKeyBox(veDAD& pdf, const KeyBox& box, const std::string& fontNa
   const double xs = box.xScale > 0 ? box.xScale : 1, ys = box.yScale > 0 ? box.yScale : 1;
 
   pdf.SetColorFill("white");
+  // A title below the foot would be drawn across the line under it, and its entries would all be
+  // left out beneath it: the box is left out whole.
+  if (box.foot > 0 && firstRowTop(pdf, box, fontName) > box.foot + 1e-9) {
+    pdf.SetFont(fontName, f(fontSize), 0, 0);
+    result.bottom = y1;
+    result.leftOut = true;
+    return result;
+  }
   // The gaps above and below the title stretch with the paper, its line keeps its height; a
   // title wider than the box is set smaller.
   const double titleHeight = titleLineHeight(pdf, box, fontName);

@@ -62,6 +62,8 @@ struct KeyBoxResult {
   // The entries (label and text) too long for their room even at the smallest size: the lines
   // that did not fit are left out.
   std::vector<std::string> cut;
+  // The box had no room above the foot for its title: nothing of it is drawn.
+  bool leftOut = false;
 };
 
 // The first and last entry of each column that is drawn, for itemCount entries in numCols

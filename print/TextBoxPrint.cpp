@@ -32,6 +32,9 @@ std::string TextBox::Print(veDAD& pdf, const std::string& position, const std::s
     box.Item.push_back({item.BoxedText, item.Label, item.Description, item.Symbol, item.SymbolType});
   qv::KeyBoxResult result = qv::drawKeyBox(pdf, box, fontName);
   HatchList = std::move(result.hatchList);
+  if (result.leftOut)
+    qv::print::addJobNote("There was no room for the key box " + qv::print::quotedInNote(Title) +
+                          " above the foot of its section; it is left out with its entries.");
   for (const std::string& text : result.cut)
     qv::print::addJobNote("There was no room for all of the entry " + qv::print::quotedInNote(text) +
                           " of the key box " + qv::print::quotedInNote(Title) + "; it is cut at the foot of its room.");

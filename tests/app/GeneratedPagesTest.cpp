@@ -26,6 +26,7 @@
 
 #include "AppTestSupport.h"
 #include "PageJudge.h"
+#include "TemplateRelayout.h"
 #include "base/AppState.h"
 #include "base/NumberText.h"
 #include "base/TextUtil.h"
@@ -75,10 +76,13 @@ enum class ExtraColumns { None, Fitted, PastTheBody };
 
 // How a seed's logs print: the paper the template is laid out on, the paper it prints on, the
 // master template, and the columns it shows. A plain site prints on every paper, the landscape
-// ones included, each from a design on another, its logs without the key page; a hazard site's template is laid out on
-// Letter and prints on any paper, and its key page lists the project's materials and samplers.
-// Any thirty seeds in a row print both classes on every paper they print on, through every
-// master template.
+// ones included, each from a design on another, its logs without the key page; a hazard site's
+// template is laid out on Letter and prints on any paper, and its key page lists the project's
+// materials and samplers. Landscape papers print from a portrait design and from a landscape one
+// (the master laid out again on LetterR or A4R): half a hazard site's landscape prints, and one
+// plain site in ten. Any thirty seeds in a row print both classes on every paper from a portrait
+// design, a hazard site on every landscape paper from a landscape design and a plain site on one,
+// through every master template.
 struct SeedLayout {
   SiteClass site = SiteClass::Hazard;
   std::string design, output;
@@ -90,23 +94,37 @@ struct SeedLayout {
   }
 };
 
-// Seeds laid out before the landscape papers came in (the seeds that once failed, each on the
-// paper it failed on) take the portrait papers alone.
-enum class Papers { WithLandscape, PortraitOnly };
+bool isLandscape(const std::string& paper) {
+  TemplatePage page;
+  page.PaperSizeDesign(paper);
+  return page.pageWidthDesign() > page.pageHeightDesign();
+}
 
-SeedLayout layoutOf(std::uint64_t seed, Papers which = Papers::WithLandscape) {
+// Seeds laid out before the landscape papers came in (the seeds that once failed, each on the
+// paper it failed on) take the portrait papers alone; seeds laid out before the landscape designs
+// came in take the landscape papers from portrait designs alone.
+enum class Papers { WithLandscapeDesigns, PortraitDesigns, PortraitOnly };
+
+SeedLayout layoutOf(std::uint64_t seed, Papers which = Papers::WithLandscapeDesigns) {
   SeedLayout layout;
   layout.site = siteClassOf(seed);
-  const bool landscapeToo = which == Papers::WithLandscape;
+  const bool landscapeToo = which != Papers::PortraitOnly;
+  const bool landscapeDesigns = which == Papers::WithLandscapeDesigns;
   if (layout.site == SiteClass::Plain) {
     // Five in a row on the portrait papers, the next five on the landscape ones, where a portrait
-    // design stands wider and lower than it was laid out.
+    // design stands wider and lower than it was laid out; the last of those from a landscape
+    // design, on another paper in turn.
     static const std::vector<std::pair<std::string, std::string>> papers{
         {"A4", "Letter"}, {"Letter", "Legal"}, {"Letter", "A4"}, {"Letter", "A5"}, {"Letter", "Tabloid"}};
     static const std::vector<std::pair<std::string, std::string>> landscape{
         {"Letter", "LetterR"}, {"A4", "LegalR"}, {"Letter", "TabloidR"}, {"Letter", "A4R"}, {"A4", "LetterR"}};
+    static const std::vector<std::pair<std::string, std::string>> fromLandscape{
+        {"LetterR", "A4R"},    {"A4R", "LetterR"}, {"LetterR", "LegalR"},
+        {"A4R", "TabloidR"},   {"LetterR", "TabloidR"}, {"A4R", "LegalR"}};
     const std::uint64_t k = seed / 3;
     std::tie(layout.design, layout.output) = (landscapeToo && k / 5 % 2 == 1 ? landscape : papers)[k % 5];
+    if (landscapeDesigns && k % 10 == 9)
+      std::tie(layout.design, layout.output) = fromLandscape[k / 10 % fromLandscape.size()];
     layout.master = static_cast<std::size_t>((k + k / 5 * 2) % 5);
   } else {
     static const std::vector<std::string> portrait{"Letter", "Legal", "A4", "A5", "Tabloid"};
@@ -115,6 +133,9 @@ SeedLayout layoutOf(std::uint64_t seed, Papers which = Papers::WithLandscape) {
     const std::vector<std::string>& from = landscapeToo ? papers : portrait;
     layout.design = "Letter";
     layout.output = from[seed / 3 % from.size()];
+    // Of the two hazard seeds on each landscape paper, the second is laid out on LetterR or A4R.
+    if (landscapeDesigns && isLandscape(layout.output) && seed % 3 == 2)
+      layout.design = seed / 3 % 2 ? "A4R" : "LetterR";
     layout.master = static_cast<std::size_t>(seed % 5);
     layout.columns = static_cast<ExtraColumns>(seed / 2 % 3);
   }
@@ -127,6 +148,9 @@ fs::path templateFor(const fs::path& master, const SeedLayout& layout, const fs:
   const fs::path copy = work / (master.stem().string() + "-" + layout.design + "-" + layout.output +
                                 extra[static_cast<int>(layout.columns)] + ".tpl");
   fs::copy_file(master, copy, fs::copy_options::overwrite_existing);
+  // The masters are laid out on Letter: a landscape design is the master laid out again on it,
+  // where naming the paper alone would print the portrait positions unscaled.
+  if (isLandscape(layout.design)) layOutOnPaper(copy, layout.design);
   clsTemplateData tpl;
   tpl.OpenTemplate(copy, false);
   for (TemplatePage& page : tpl.Page) {
@@ -191,7 +215,7 @@ class GeneratedPages : public AppFixture {
 
   // Prints every log of each seed's project through the seed's template and judges its pages:
   // what the page judge finds, and on a plain site any text the notes name as left out, fails.
-  void judgeLogPages(const std::vector<std::uint64_t>& seeds, Papers papers = Papers::WithLandscape);
+  void judgeLogPages(const std::vector<std::uint64_t>& seeds, Papers papers = Papers::WithLandscapeDesigns);
   // Prints each seed's fence sheet through the master template and judges it.
   void judgeFenceSheets(const std::vector<std::uint64_t>& seeds);
 
@@ -244,6 +268,52 @@ PageDepths pageDepthsOf(clsTemplateData& tpl) {
 // readings and well labels stand exactly on a break of the master template, reckoned as the
 // printing reckons a depth's place (its depth in output units plus the printed offset, against
 // the template's depth per page). One seed always gives one project.
+// Each master laid out again on a landscape paper stands inside it as the master stands inside
+// Letter: its sections, one under another, inside the paper's edges; the header fields inside
+// their blocks, as the program reads them; the columns across the log body's width.
+TEST_F(GeneratedPages, MastersLaidOutOnLandscapePapersStandInsideThem) {
+  app().SetupFolders();
+  for (const std::string& master : appState().masterTemplateName)
+    for (const std::string paper : {"LetterR", "A4R"}) {
+      SCOPED_TRACE(master + " on " + paper);
+      const fs::path copy = home.path() / ("relaid-" + paper + ".tpl");
+      fs::copy_file(appState().fTemplates / master, copy, fs::copy_options::overwrite_existing);
+      layOutOnPaper(copy, paper);
+      clsTemplateData tpl;
+      tpl.OpenTemplate(copy, false);
+      TemplatePage& key = tpl.Page[0];
+      const double width = key.pageWidthDesign() / 2.54, height = key.pageHeightDesign() / 2.54;
+      ASSERT_GT(width, height);
+      for (TemplatePage& page : tpl.Page) {
+        EXPECT_EQ(page.PaperSizeDesign(), paper);
+        double above = 0;
+        for (const Section& s : page.Section) {
+          if (!MiscExtends::BoolVal(s.Enabled)) continue;
+          const double x1 = print::inches(s.x1), x2 = print::inches(s.x2);
+          const double y1 = print::inches(s.y1), y2 = print::inches(s.y2);
+          EXPECT_TRUE(0 < x1 && x1 < x2 && x2 < width) << s.Name;
+          EXPECT_TRUE(above <= y1 + 1e-9 && y1 < y2 && y2 < height) << s.Name;
+          above = y2;
+          if (equalsIgnoreCase(s.Name, "log"))
+            EXPECT_LE(print::inches(s.ColumnTop) + print::inches(s.ColumnLength), y2 - y1 + 1e-9);
+          const int first = equalsIgnoreCase(s.Name, "top") ? 1 : 5, last = first == 1 ? 4 : 18;
+          if (equalsIgnoreCase(s.Name, "log")) continue;
+          for (const Header& h : tpl.Headers) {
+            const double n = parseNumber(h.ScreenCaptionIndex);
+            if (n < first || n > last || !MiscExtends::BoolVal(h.Enabled)) continue;
+            EXPECT_LE(print::inches(h.x1) + print::inches(h.Width), x2 - x1 + 1e-9) << h.EnglishLabel;
+            EXPECT_LE(print::inches(h.y1) + print::inches(h.Height), y2 - y1 + 1e-9) << h.EnglishLabel;
+          }
+        }
+      }
+      double columns = 0;
+      for (const ::Column& c : tpl.Column)
+        if (MiscExtends::Contains(tpl.Displayed, c.getColumnType())) columns += print::inches(c.Width);
+      for (const Section& s : tpl.Page[1].Section)
+        if (equalsIgnoreCase(s.Name, "log")) EXPECT_LE(columns, print::inches(s.x2) - print::inches(s.x1) + 1e-6);
+    }
+}
+
 TEST_F(GeneratedPages, SeedsMakeTheSameProjectsWithDepthsOnTheTemplatesPageBreaks) {
   app().SetupFolders();
   clsTemplateData tpl;
@@ -463,13 +533,16 @@ void GeneratedPages::judgeFenceSheets(const std::vector<std::uint64_t>& seeds) {
   report(found, documents);
 }
 
-// Seeds of the long run that once failed on the papers they print on now, the landscape ones
-// included: water notes stacked off a level at a page's foot, texts of a sample just above a
-// sample that begins on the page's foot, water notes beside a minor change's arrow on A5.
+// Seeds of the long run that once failed on the papers they printed on before the landscape
+// designs came in, the landscape ones from portrait designs: water notes stacked off a level at a
+// page's foot, texts of a sample just above a sample that begins on the page's foot, water notes
+// beside a minor change's arrow on A5, a remark too tall for the room to the foot, a layer read
+// past a thin layer bracketed inside it on the next page, and pages the judge once misread.
 TEST_F(GeneratedPages, LogPagesOfLongRunSeedsThatOnceFailedHold) {
   if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
   judgeLogPages({5015, 5064, 5175, 5255, 5297, 5300, 75177, 75962, 5001, 5069, 5438, 76124, 76293, 76922, 77318,
-                 77888, 78285});
+                 77888, 78285},
+                Papers::PortraitDesigns);
 }
 
 TEST_F(GeneratedPages, EveryFenceSheetOfGeneratedProjectsHolds) {
@@ -574,25 +647,36 @@ TEST(GeneratedProjects, PlainSitesKeepTheirDepthsApartAndHazardSitesOverfillThei
   EXPECT_GE(customValues, 10);
 }
 
+// Both classes print on every paper from a portrait design; a hazard site prints on every
+// landscape paper from each of the two landscape designs in turn, a plain site on one of them.
 TEST(GeneratedProjects, TheCiSeedsPrintBothClassesOnEveryPaper) {
   const std::set<std::string> every{"Letter", "Legal", "A4", "A5", "Tabloid", "LetterR", "LegalR", "TabloidR", "A4R"};
-  std::set<std::string> plain, hazard;
+  const std::set<std::string> landscape{"LetterR", "LegalR", "TabloidR", "A4R"};
+  std::set<std::string> plain, hazard, plainFromLandscape, hazardFromLandscape, landscapeDesigns;
   std::set<ExtraColumns> columns;
   std::set<std::size_t> masters;
   for (std::uint64_t seed = kCiFirst; seed < kCiFirst + kCiCount; ++seed) {
     const SeedLayout layout = layoutOf(seed);
     ASSERT_EQ(layout.site, generateProject(seed).site) << seedName(seed);
+    const bool fromLandscape = isLandscape(layout.design);
+    if (fromLandscape) {
+      EXPECT_TRUE(isLandscape(layout.output)) << seedName(seed);
+      landscapeDesigns.insert(layout.design);
+    }
     if (layout.site == SiteClass::Plain) {
-      plain.insert(layout.output);
+      (fromLandscape ? plainFromLandscape : plain).insert(layout.output);
       EXPECT_NE(layout.design, layout.output) << seedName(seed);
     } else {
-      hazard.insert(layout.output);
+      (fromLandscape ? hazardFromLandscape : hazard).insert(layout.output);
       columns.insert(layout.columns);
     }
     masters.insert(layout.master);
   }
   EXPECT_EQ(plain, every);
   EXPECT_EQ(hazard, every);
+  EXPECT_EQ(hazardFromLandscape, landscape);
+  EXPECT_EQ(plainFromLandscape.size(), 1u);
+  EXPECT_EQ(landscapeDesigns, (std::set<std::string>{"LetterR", "A4R"}));
   EXPECT_EQ(columns.size(), 3u);
   EXPECT_EQ(masters.size(), 5u);
 }

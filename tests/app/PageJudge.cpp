@@ -1174,9 +1174,7 @@ void NothingLost::page(std::size_t n, const PageRenders& page) {
   std::vector<std::vector<int>> bands;
   for (const ColumnLines& c : body.columns) bands.push_back(band(c.xL, c.xR));
   const std::vector<int> wholeBody = band(body.left, body.right);
-  // Texts before scale labels (a boundary's label may read as a tick's), a measured depth's
-  // labels before the grid's (a boundary a hundredth off a tick reads as that tick's label,
-  // which gives way to it), each in depth order.
+  // Texts before scale labels (a boundary's label may read as a tick's), each in depth order.
   std::vector<std::size_t> order;
   for (std::size_t t = 0; t < log.texts.size(); ++t) {
     const std::vector<int>& on = log.texts[t].pages;
@@ -1185,10 +1183,12 @@ void NothingLost::page(std::size_t n, const PageRenders& page) {
   // A text the notes name may take a word another text needs: it comes after them.
   std::vector<bool> named(log.texts.size(), false);
   for (const std::size_t t : order) named[t] = namedInNotes(log.texts[t], log.label, doc_.notes);
+  // A measured label before the grid's: a tick's label gives way to a boundary's beside it, and
+  // where both read the same, the word is the boundary's.
   std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
     if (log.texts[a].number != log.texts[b].number) return !log.texts[a].number;
     if (named[a] != named[b]) return !named[a];
-    if (log.texts[a].number && log.texts[a].measured != log.texts[b].measured) return log.texts[a].measured;
+    if (log.texts[a].measured != log.texts[b].measured) return log.texts[a].measured;
     return log.texts[a].depth < log.texts[b].depth;
   });
   for (const std::size_t t : order) {
@@ -2030,9 +2030,13 @@ std::vector<HeldLog> heldTexts(const clsFileData& project, clsTemplateData& tpl)
           std::vector<int> on;
           for (const int p : pagesHolding(d)) {
             const double interval = intervalOn(static_cast<std::size_t>(p) - 1);
-            // A boundary a round-off from a tick of the grid reads as that tick's label.
+            // A boundary a round-off from a tick of the grid reads as that tick's label, where the
+            // two labels read the same: an elevation a round-off away may round to another figure.
             const double n = std::round((d - firstTick) / interval);
-            const bool onGrid = std::isfinite(n) && std::fabs((d - firstTick) - interval * n) < 0.005;
+            const double tick = firstTick + interval * n;
+            const bool onGrid = std::isfinite(n) && std::fabs(d - tick) < 0.005 &&
+                                (depthScale ? plainNumber(d) == plainNumber(tick)
+                                            : plainNumber(elevation - d) == plainNumber(elevation - tick));
             if (!onGrid) on.push_back(p);
           }
           if (on.empty()) continue;

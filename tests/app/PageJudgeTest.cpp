@@ -67,6 +67,10 @@ class PageJudgeFinds : public AppFixture {
     fs::path pdf;
     LogBody first, later;
   };
+  // Prints a layer boundary at top ft below ground at ground ft, beside the scale's tick of 15 ft,
+  // and judges the page, on which the one elevation label there reads "40".
+  void judgeBoundaryBesideATick(const std::string& top, const std::string& ground);
+
   SamplePages printSampleOnLetter() {
     app().SetupFolders();
     const fs::path tplFile =
@@ -470,6 +474,49 @@ TEST_F(PageJudgeFinds, AMeasuredDepthsLabelLeftOutOrATextAwayFromItsOwnSampleIsF
     EXPECT_NE(faults[0].find(c.found), std::string::npos) << faults[0];
     EXPECT_NE(faults[0].find(c.why), std::string::npos) << faults[0];
   }
+}
+
+TEST_F(PageJudgeFinds, AMeasuredLabelBesideTheGridLabelItsTickGaveWayToIsSeen) {
+  // A boundary just below the tick of 15 ft, whose label the tick's gives way to, as a tick's
+  // label may:
+  // - 0.008 ft below, under ground at 55.004 ft: both elevation labels read "40", and the one
+  //   "40" on the page is the boundary's;
+  // - 0.004 ft below, a round-off from the tick, under ground at 55.007 ft: the tick's label
+  //   reads "40.01", the boundary's "40", and the page shows the boundary's.
+  if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
+  for (const auto& [top, ground] : {std::pair<std::string, std::string>{"15.008", "55.004"}, {"15.004", "55.007"}}) {
+    SCOPED_TRACE(top);
+    judgeBoundaryBesideATick(top, ground);
+  }
+}
+
+void PageJudgeFinds::judgeBoundaryBesideATick(const std::string& top, const std::string& ground) {
+  app().SetupFolders();
+  const fs::path tplFile =
+      templateOnPaper(appState().fTemplates / appState().masterTemplateName.front(), "Letter", home.path());
+  clsTemplateData tpl;
+  tpl.OpenTemplate(tplFile, false);
+  const std::string fixture = readFile(fs::path(QV_FIXTURES_DIR) / "pages" / "open-last-layer.qv4");
+  std::string text =
+      std::regex_replace(fixture, std::regex(R"(Top="12" Type="Known)"), "Top=\"" + top + "\" Type=\"Known");
+  text = std::regex_replace(text, std::regex(R"(Index="17" Value="55")"), "Index=\"17\" Value=\"" + ground + "\"");
+  ASSERT_NE(text.find(top), std::string::npos);
+  ASSERT_NE(text.find(ground), std::string::npos);
+  const fs::path project = home.path() / "boring.qv4";
+  writeFile(project, text);
+  std::vector<std::string> notes;
+  const fs::path pdf = printEveryLog(project, tplFile, home.path(), home.path() / "boring.pdf", "judge-grid.pdf",
+                                     dialogs, &notes);
+  ASSERT_FALSE(pdf.empty());
+  const std::vector<PlacedWord> words = placedWords(pdf, 1);
+  ASSERT_EQ(wordsNamed(words, "40").size(), 1u);
+  ASSERT_TRUE(wordsNamed(words, "40.01").empty());
+  clsFileData data;
+  data.Open(project);
+  const Printed printed{"the boring", pdf, false, logBody(tpl, 1), logBody(tpl, 2), {}, {}, heldTexts(data, tpl),
+                        notes};
+  const DocumentFaults judged = judgeDocument(printed, home.path());
+  EXPECT_TRUE(judged.faults.empty()) << joined(judged.faults);
 }
 
 TEST_F(PageJudgeFinds, AFenceTextLeftOutWithoutANoteOrHiddenByAClipIsLost) {

@@ -393,6 +393,62 @@ TEST_F(KeyPageTest, AKeyTallerThanItsSectionEndsAtItsFoot) {
   }
 }
 
+// Whether the words of the title stand on one line of the page, in their order.
+bool titleShown(const std::vector<PlacedWord>& words, const std::string& title) {
+  const std::vector<std::string> parts = split(title, " ");
+  for (const PlacedWord& w : words) {
+    if (w.text != parts[0]) continue;
+    double x = w.xMax;
+    bool all = true;
+    for (std::size_t i = 1; i < parts.size() && all; ++i) {
+      all = false;
+      for (const PlacedWord& v : words)
+        if (v.text == parts[i] && std::fabs(v.yMin - w.yMin) < 0.02 && v.xMin > x) {
+          x = v.xMax;
+          all = true;
+          break;
+        }
+    }
+    if (all) return true;
+  }
+  return false;
+}
+
+// A key box that begins too near the section's foot for its title (a landscape design's key
+// section is low) is left out whole, and named: its title was drawn across the bottom line, or
+// below it, with every entry named as cut beneath it.
+TEST_F(KeyPageTest, AKeyBoxWithNoRoomForItsTitleIsLeftOutAndNamed) {
+  if (!pdfToolsAvailable()) GTEST_SKIP() << "poppler is needed";
+  const auto tpl = templateWith([&](clsTemplateData& t) {
+    for (auto& s : t.Page[0].Section)
+      if (equalsIgnoreCase(s.Name, "log"))
+        s.y2 = print::lengthText(print::inches(s.y1) + print::inches(s.ColumnTop) + 1.6);
+  });
+  clsTemplateData t;
+  t.OpenTemplate(tpl, false);
+  const Section* log = logSection(t);
+  ASSERT_TRUE(log);
+  const double bottom = print::inches(log->y2);
+
+  auto j = job(sampleProject(), 0, 0, tpl);
+  j->Run();
+  ASSERT_FALSE(j->Failed);
+  const auto words = placedWords(j->OutputFile, 3);
+  // Below the section only the page items stand, at the paper's foot.
+  for (const PlacedWord& w : words)
+    EXPECT_FALSE(w.yMax > bottom && w.yMin < 10.5) << "\"" << w.text << "\" crosses or lies below the section's foot";
+  int leftOut = 0;
+  for (const std::string& title : {log->labTestsTitle, log->materialSymbolsTitle, log->samplerSymbolsTitle,
+                                   log->otherSymbolsTitle, log->notesTitle}) {
+    const bool named = std::any_of(j->Notes.begin(), j->Notes.end(), [&](const std::string& note) {
+      return note == "There was no room for the key box \"" + title +
+                         "\" above the foot of its section; it is left out with its entries.";
+    });
+    EXPECT_NE(titleShown(words, title), named) << title;
+    leftOut += named;
+  }
+  EXPECT_GE(leftOut, 2);
+}
 
 // The column descriptions on a paper of another shape than the design's: a landscape paper is
 // wider and lower, and a description whose lines do not get fewer there had its design height
