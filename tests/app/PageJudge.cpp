@@ -771,7 +771,7 @@ void inReadingOrder(std::vector<int>& in, const std::function<const PlacedWord&(
 // word is missing.
 bool findAndTake(const std::vector<std::string>& wanted, std::vector<SeenWord>& seen, const std::vector<int>& inBand,
                  double y, bool number, double value, std::optional<double> centre = std::nullopt,
-                 bool onItsLines = false, double valueSlack = kValueSlack) {
+                 bool onItsLines = false) {
   // Whether a word stands beside the line under a piece of a broken word of a text set centred,
   // whose lines stand one under another about one middle: its middle past the piece's ends (a
   // heading set level with the second line of a count lifted up to the headings). Reading order
@@ -870,7 +870,7 @@ bool findAndTake(const std::vector<std::string>& wanted, std::vector<SeenWord>& 
         bool same = s.word->text == word;
         if (number) {
           const std::optional<double> v = parseNumberStrict(s.word->text);
-          same = v && std::fabs(*v - value) < valueSlack;
+          same = v && std::fabs(*v - value) < 0.006;
         }
         if (!same) continue;
         // A text read at a depth (a few words) follows on its lines: the next word stands on the
@@ -1205,8 +1205,7 @@ void NothingLost::page(std::size_t n, const PageRenders& page) {
         if (!seen[static_cast<std::size_t>(i)].taken) free.push_back(i);
     // A description the next page shows again may be cut at this page's foot: its first words are
     // enough.
-    bool found = ownColumn ? findAndTake(wanted, seen, in, y, held.number, held.value, std::nullopt,
-                                         !held.record.empty(), held.valueSlack)
+    bool found = ownColumn ? findAndTake(wanted, seen, in, y, held.number, held.value, std::nullopt, !held.record.empty())
                            : false;
     // A text of the log as a whole (a well's label) stands in one column: it is read in the
     // column where its words stand nearest its height, not word by word from any column (its
@@ -1246,7 +1245,7 @@ void NothingLost::page(std::size_t n, const PageRenders& page) {
       if (s.visible) continue;
       const bool ours = held.number ? [&] {
         const std::optional<double> v = parseNumberStrict(s.word->text);
-        return v && std::fabs(*v - held.value) < held.valueSlack;
+        return v && std::fabs(*v - held.value) < 0.006;
       }()
                                     : std::find(wanted.begin(), wanted.end(), s.word->text) != wanted.end();
       if (ours) hidden += (hidden.empty() ? "" : ", ") + quoted(*s.word);
@@ -2205,9 +2204,6 @@ std::vector<HeldLog> heldTexts(const clsFileData& project, clsTemplateData& tpl)
               t.pages = {static_cast<int>(p) + 1};
               // Two lines of the column's labels, as the page's scale puts depth.
               t.givesWayWithin = 2 * line * (pageFoot - pageTop) / scaleHeight(static_cast<int>(p) + 1);
-              // A boundary a round-off from the tick is its label, which may read the boundary's value.
-              for (const auto& [top, layer] : layers)
-                if (std::fabs(top - d) < 0.005) t.valueSlack = std::max(t.valueSlack, kValueSlack + std::fabs(top - d));
               h.texts.push_back(std::move(t));
             }
           }

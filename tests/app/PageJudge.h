@@ -30,9 +30,6 @@ struct PlotFrame {
 
 // A text the project holds for a column the template displays, as a reader looks for it on a
 // log's pages: it must be visible on one of its pages, or named in the job's notes.
-// How far a scale label's figures may read from its value: its rounding to two places.
-constexpr double kValueSlack = 0.006;
-
 struct HeldText {
   std::string what;       // its kind as the notes name it: "the sample ID", "the depth label", ...
   std::string text;       // as typed, markup and line breaks included
@@ -44,9 +41,6 @@ struct HeldText {
   bool goesOn = false;    // a description the next page shows again: its first words will do here, and
                           // where the page had no room for them, the next page's showing it
   bool measured = false;  // a scale's label of a layer boundary, a measured depth
-  // How far a label's figures may read from its value: its rounding to two places, and where a
-  // boundary stands a round-off from a tick of the grid, the boundary's value the tick shows.
-  double valueSlack = kValueSlack;
   // A label of the scale's grid may give way to a measured depth's label shown on its page within
   // this much depth of it (its tick still reads): 0, never.
   double givesWayWithin = 0;
