@@ -158,6 +158,14 @@ void keepTextsOffContact(const LayerVisit& v) {
   const double half = std::max(line, queried.half);
   for (const auto& [from, to] : marks)
     if (to > from) v.place->texts.keepOff({from, across - half, to, across + half});
+  // The marks themselves are letters, which no leader crosses, though it may cross the stroke
+  // about its own level: each takes a tenth of the stroke's space (three quarters of the page's),
+  // every fifth of it, as drawQueriedLine sets them.
+  const double stroke = (v.xR - d) - (v.xL + d);
+  for (double pos = 0; 0.75 * (pos + 0.1) < stroke; pos += 0.2) {
+    const double from = v.xL + d + 0.75 * (pos + 0.1), to = v.xL + d + 0.75 * (pos + 0.2);
+    if (queried.fits(from, to, across)) v.place->texts.keepOffText({from, across - queried.half, to, across + queried.half});
+  }
   std::vector<double>& drawn = v.place->contactsDrawn;
   if (drawn.empty() || drawn.back() != v.yTop) drawn.push_back(v.yTop);
 }
