@@ -134,7 +134,10 @@ class veDAD {
   std::int64_t mvarFileSize = 0;
   std::int64_t mvarFileNumber = 0;
   std::int64_t mvarXREFCount = 0;
-  std::vector<std::string> aXREF;
+  // Where each object begins in the file, by its number; -1 for a number never begun. The
+  // table's lines are made from these only when the table is written.
+  std::vector<std::int64_t> aXREF;
+  std::string zzXrefEntry(std::int64_t number) const;
   std::int64_t mvarIdObj = 0;
   std::uint8_t mvarMemoryUsage = 1;
   std::vector<std::int64_t> aPAGE;

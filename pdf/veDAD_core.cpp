@@ -176,7 +176,7 @@ void veDAD::AbortDoc() {
   mvarFNTResource.clear();
   mvarIMGResource.clear();
 
-  aXREF.assign(1, std::string());
+  aXREF.assign(1, -1);
   aPAGE.clear();
   // The tables whose counts were reset hold nothing for the next document either; the page
   // content of a discarded document is given up with them.

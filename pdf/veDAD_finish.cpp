@@ -221,9 +221,7 @@ void veDAD::zzPutXrefAndTrailer(std::int64_t info, std::int64_t catalog, std::in
   std::int64_t xref = static_cast<std::int64_t>(mvarFileBinaryStream->tellp());
   zzWriteToFile("xref" + vbLF + "0 " + qv::integerToText(mvarXREFCount + 1) + vbLF + "0000000000 65535 f" + vbCR);
   for (std::int64_t i = 1; i <= mvarXREFCount; ++i) {
-    const std::string& entry = i < static_cast<std::int64_t>(aXREF.size()) ? aXREF[static_cast<std::size_t>(i)] : std::string();
-    // A number that was never begun is a free entry, which keeps the table at 20 bytes a line.
-    zzWriteToFile(entry.empty() ? "0000000000 65535 f" + vbCR : entry);
+    zzWriteToFile(zzXrefEntry(i));
     qv::dialogs().yieldToEventLoop();
   }
   zzWriteToFile("trailer" + vbLF + "<< /Size " + qv::integerToText(mvarXREFCount + 1) + " /Info " +

@@ -79,14 +79,21 @@ std::int64_t veDAD::zzObjInit(std::int64_t number) {
   if (mvarXREFCount == 1) wanted = std::max<std::int64_t>(zzGrownUpperBound(1, upperBound), upperBound);
   else if (upperBound < mvarXREFCount) wanted = zzGrownUpperBound(mvarXREFCount, upperBound);
   if (wanted < number) wanted = number;
-  if (wanted != upperBound) aXREF.resize(static_cast<std::size_t>(wanted + 1));
+  if (wanted != upperBound) aXREF.resize(static_cast<std::size_t>(wanted + 1), -1);
 
-  std::int64_t offset = mvarMeasuring ? 0 : static_cast<std::int64_t>(mvarFileBinaryStream->tellp());
-  std::string digits = "0000000000" + qv::integerToText(offset);
-  aXREF[static_cast<std::size_t>(number)] = digits.substr(digits.size() - 10) + " 00000 n" + vbCR;
+  aXREF[static_cast<std::size_t>(number)] = mvarMeasuring ? 0 : static_cast<std::int64_t>(mvarFileBinaryStream->tellp());
   zzWriteToFile(qv::integerToText(number) + " 0 obj");
   mvarIdObj = number;
   return number;
+}
+
+std::string veDAD::zzXrefEntry(std::int64_t number) const {
+  const std::int64_t offset =
+      number >= 0 && number < static_cast<std::int64_t>(aXREF.size()) ? aXREF[static_cast<std::size_t>(number)] : -1;
+  // A number that was never begun is a free entry, which keeps the table at 20 bytes a line.
+  if (offset < 0) return "0000000000 65535 f" + vbCR;
+  const std::string digits = "0000000000" + qv::integerToText(offset);
+  return digits.substr(digits.size() - 10) + " 00000 n" + vbCR;
 }
 
 void veDAD::zzObjEnd() { zzWriteToFile("endobj"); }

@@ -784,28 +784,38 @@ class Placing {
   Reach tickBound(const Current& c) const {
     const double depth = c.t->depthY;
     const double figures = pdf_.FiguresMiddle();
+    // The ticks and side lines are sorted: the nearest above and below are found by halving, and
+    // the bounds they give grow with the tick, so the nearest one sets them.
+    const auto lastBelow = [](const std::vector<double>& sorted, double y) {
+      const auto at = std::lower_bound(sorted.begin(), sorted.end(), y);
+      return at == sorted.begin() ? sorted.end() : at - 1;
+    };
+    const auto firstAbove = [](const std::vector<double>& sorted, double y) {
+      return std::upper_bound(sorted.begin(), sorted.end(), y);
+    };
     Reach r;
-    for (const double other : ticks_) {
-      if (other < depth - kSameTick) r.low = (other + depth) / 2 + kNearer - figures;
-      if (other > depth + kSameTick) {
-        r.high = (other + depth) / 2 - kNearer - figures;
-        break;
-      }
-    }
+    if (const auto above = lastBelow(ticks_, depth - kSameTick); above != ticks_.end())
+      r.low = (*above + depth) / 2 + kNearer - figures;
+    if (const auto below = firstAbove(ticks_, depth + kSameTick); below != ticks_.end())
+      r.high = (*below + depth) / 2 - kNearer - figures;
     // Ticks closer together than a reader tells apart print as one mark, read at any of its
     // ticks: the figures stand nearer each tick of their own mark than any tick beyond it.
     double markTop = depth, markBottom = depth;
-    for (auto other = ticks_.rbegin(); other != ticks_.rend(); ++other)
-      if (*other < markTop && markTop - *other <= kOneMark) markTop = *other;
-    for (const double other : ticks_)
-      if (other > markBottom && other - markBottom <= kOneMark) markBottom = other;
-    for (const double other : ticks_) {
-      if (other < markTop) r.low = std::max(r.low, (other + markBottom) / 2 + kNearer - figures);
-      if (other > markBottom) {
-        r.high = std::min(r.high, (other + markTop) / 2 - kNearer - figures);
-        break;
-      }
+    for (auto other = std::lower_bound(ticks_.begin(), ticks_.end(), depth); other != ticks_.begin();) {
+      --other;
+      if (*other >= markTop) continue;
+      if (markTop - *other > kOneMark) break;
+      markTop = *other;
     }
+    for (auto other = firstAbove(ticks_, depth); other != ticks_.end(); ++other) {
+      if (*other <= markBottom) continue;
+      if (*other - markBottom > kOneMark) break;
+      markBottom = *other;
+    }
+    if (const auto above = lastBelow(ticks_, markTop); above != ticks_.end())
+      r.low = std::max(r.low, (*above + markBottom) / 2 + kNearer - figures);
+    if (const auto below = firstAbove(ticks_, markBottom); below != ticks_.end())
+      r.high = std::min(r.high, (*below + markTop) / 2 - kNearer - figures);
     // The scale's top and foot lines read as ticks too: a label just inside one is read at it.
     // A mark that prints as one with the line is read there as well.
     const bool band = bandBottom_ > bandTop_;
@@ -816,14 +826,12 @@ class Placing {
     // the scale's top and foot: their labels always stand just inside the lines, where a box
     // beginning near the break cannot be taken for the page's end.
     const bool atEnd = depth <= bandTop_ + kOneMark || depth >= bandBottom_ - kOneMark;
-    if (!atEnd)
-      for (const double other : sideLines_) {
-        if (other < depth - kOneWithTick) r.low = std::max(r.low, (other + depth) / 2 + kNearer - figures);
-        if (other > depth + kOneWithTick) {
-          r.high = std::min(r.high, (other + depth) / 2 - kNearer - figures);
-          break;
-        }
-      }
+    if (!atEnd) {
+      if (const auto above = lastBelow(sideLines_, depth - kOneWithTick); above != sideLines_.end())
+        r.low = std::max(r.low, (*above + depth) / 2 + kNearer - figures);
+      if (const auto below = firstAbove(sideLines_, depth + kOneWithTick); below != sideLines_.end())
+        r.high = std::min(r.high, (*below + depth) / 2 - kNearer - figures);
+    }
     return r;
   }
 

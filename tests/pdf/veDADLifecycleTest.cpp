@@ -20,6 +20,7 @@ class Writer : public veDAD {
   using veDAD::aFTAG;
   using veDAD::aPAGE;
   using veDAD::aXREF;
+  using veDAD::zzXrefEntry;
   using veDAD::mvarBufferPage;
   using veDAD::mvarCharSpacing;
   using veDAD::mvarClipPage;
@@ -122,7 +123,7 @@ TEST(veDADLifecycle, BeginDocStartsOnLetterInInchesWithArialAsObjectFour) {
   EXPECT_EQ(w.mvarFontSize, 10);
   EXPECT_EQ(w.mvarXREFCount, 4);
   EXPECT_EQ(w.mvarFNTResource, "/Arial 4 0 R ");
-  EXPECT_EQ(w.aXREF[4], "0000000041 00000 n\r");
+  EXPECT_EQ(w.zzXrefEntry(4), "0000000041 00000 n\r");
   EXPECT_EQ(visibleFiles(dir.path()),
             std::vector<std::string>{w.mvarFileBinaryStream->workingFile().filename().string()});
   w.EndDoc();

@@ -10,6 +10,7 @@ namespace {
 class Writer : public veDAD {
  public:
   using veDAD::aXREF;
+  using veDAD::zzXrefEntry;
   using veDAD::mvarBufferObject;
   using veDAD::mvarBufferPage;
   using veDAD::mvarBufferPattern;
@@ -132,7 +133,7 @@ TEST(veDADObjects, LinesAndObjectsInTheFile) {
   std::string bytes = partialBytes(*w.mvarFileBinaryStream);
   std::size_t at = bytes.find("endobj \xE9\n");
   ASSERT_NE(at, std::string::npos);
-  std::string entry5 = w.aXREF[5];
+  std::string entry5 = w.zzXrefEntry(5);
   ASSERT_EQ(entry5.size(), 19u);
   EXPECT_EQ(entry5.substr(10), " 00000 n\r");
   std::int64_t offset5 = std::stoll(entry5.substr(0, 10));
