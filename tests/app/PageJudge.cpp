@@ -188,19 +188,28 @@ ScaleFit fitScale(const std::vector<ScaleLabel>& labels) {
   return fit;
 }
 
+// The scale's top and foot labels stand just inside its lines, whatever their ticks: a line of
+// figures from the line at the most.
+constexpr double kEndLabel = 10 * kPoint;
+
 // The line of a scale whose slope is known (an elevation column beside the page's depth column,
-// in the same units): the place the most labels hold, refined over those.
-ScaleFit fitScale(const std::vector<ScaleLabel>& labels, double slope) {
-  constexpr double kHolds = 3 * kPixel;
+// in the same units), its labels standing between top and bottom: the place the most labels hold,
+// refined over those. A label set a point or so off its tick to clear a neighbour still holds it;
+// the top and foot labels, set inside the lines, tell nothing of it.
+ScaleFit fitScale(const std::vector<ScaleLabel>& labels, double slope, double top, double bottom) {
+  constexpr double kHolds = 2 * kPoint;
   ScaleFit fit;
   fit.b = slope;
+  std::vector<const ScaleLabel*> inside;
+  for (const ScaleLabel& l : labels)
+    if (l.y - top >= kEndLabel && bottom - l.y >= kEndLabel) inside.push_back(&l);
   int bestCount = 0;
-  for (const ScaleLabel& at : labels) {
-    const double a = at.y - slope * at.value;
+  for (const ScaleLabel* at : inside) {
+    const double a = at->y - slope * at->value;
     double sum = 0;
     int count = 0;
-    for (const ScaleLabel& l : labels)
-      if (std::fabs(a + slope * l.value - l.y) <= kHolds) sum += l.y - slope * l.value, ++count;
+    for (const ScaleLabel* l : inside)
+      if (std::fabs(a + slope * l->value - l->y) <= kHolds) sum += l->y - slope * l->value, ++count;
     if (count > bestCount) bestCount = count, fit.a = sum / count;
   }
   // One label holds any place: two make the line.
@@ -212,55 +221,75 @@ ScaleFit fitScale(const std::vector<ScaleLabel>& labels, double slope) {
 // nearer its own tick (the one drawn at its value, or where its value lies when none is drawn)
 // than any other. top and bottom bound the scale: where the band its labels stand in begins and
 // ends (a log column's, at the inner edges of its lines).
-void judgeScale(const std::string& scaleName, const ScaleFit& fit, const std::vector<ScaleLabel>& labels,
-                const std::vector<double>& ticks, double top, double bottom, std::vector<std::string>& faults,
-                int& judged) {
-  if (!fit.ok) return;
+// Why a label of a scale stands wrong against the scale's line `fit` and the ticks drawn on it
+// (page inches), or nothing: it must stand nearer its own tick (the one drawn at its value, or
+// where its value lies when none is drawn) than any other. top and bottom bound the scale: where
+// the band its labels stand in begins and ends (a log column's, at the inner edges of its lines).
+std::optional<std::string> labelFault(const std::string& scaleName, const ScaleFit& fit, const ScaleLabel& label,
+                                      const std::vector<double>& ticks, double top, double bottom) {
   // Ticks closer than this are one to a reader beside a label of figures six points tall: a thin
   // layer's top and bottom, a boundary on a regular tick; a tick drawn this near a value is its.
   // Two points as the printing reckons them between the lines' middles, found on the render to
   // its rounding.
   constexpr double kNearer = 0.25 * kPoint;  // what "nearer" must exceed: the render's rounding
   constexpr double kSameTick = 2 * kPoint + kNearer;
+  const double at = fit.yOf(label.value);
+  const double y = label.y;
+  if (at < top - kSameTick || at > bottom + kSameTick)
+    return scaleName + " label " + quoted(label.word) + " stands beside the scale, whose range does not hold " +
+           MiscExtends::FormatNumber(label.value);
+  // Its own tick is the one drawn nearest its value, within a reader's tolerance; where none is
+  // drawn there, the place of its value. Every other tick drawn within that tolerance of its
+  // value is its own as well: ticks drawn a point or so apart (a thin layer's top and bottom
+  // about a regular tick) merge on the render into a band thicker than a line, read at its
+  // edges, the tick at the value between them lost; the edge farther from the value may lie
+  // farther than the tolerance from the nearer one, yet it is no other depth's tick a reader
+  // tells apart.
+  double own = at, ownOff = kSameTick;
+  for (const double t : ticks)
+    if (std::fabs(t - at) <= ownOff) own = t, ownOff = std::fabs(t - at);
+  // The scale's top and foot labels stand just inside its lines, which a reader reads them at,
+  // whatever tick lies near: a line of figures from the line at the most. Such a label's tick
+  // is one with the line, reckoned from the line's inner edge: a thick line's middle lies
+  // half its width farther off than the gap a reader sees. Its value's place tells so as well
+  // as its own tick: a thin layer's top and bottom just inside the line merge with the tick
+  // into one mark read at its middle, which lies farther from the line than the tick itself.
+  const auto atLine = [&](double line) {
+    return std::fabs(own - line) <= kSameTick || std::fabs(at - line) <= kSameTick;
+  };
+  if ((atLine(top) && y - top < kEndLabel) || (atLine(bottom) && bottom - y < kEndLabel)) return std::nullopt;
+  for (const double t : ticks) {
+    if (std::fabs(t - own) <= kSameTick || std::fabs(t - at) <= kSameTick) continue;
+    if (std::fabs(y - t) + kNearer < std::fabs(y - own))
+      return scaleName + " label " + quoted(label.word) + " stands nearer the tick of " +
+             MiscExtends::FormatNumber(std::round(fit.valueAt(t) * 100) / 100) + " (at " + inches(t) +
+             ") than its own (at " + inches(own) + ")";
+  }
+  return std::nullopt;
+}
+
+// Every label of one scale against the ticks drawn on it, where the scale's line may be read
+// more than one way (`fits`, the first its own labels' line): a label stands wrong where it
+// stands wrong against each of them.
+void judgeScale(const std::vector<ScaleFit>& fits, const std::string& scaleName, const std::vector<ScaleLabel>& labels,
+                const std::vector<double>& ticks, double top, double bottom, std::vector<std::string>& faults,
+                int& judged) {
+  std::vector<const ScaleFit*> usable;
+  for (const ScaleFit& fit : fits)
+    if (fit.ok) usable.push_back(&fit);
+  if (usable.empty()) return;
   for (const ScaleLabel& label : labels) {
     ++judged;
-    const double at = fit.yOf(label.value);
-    const double y = label.y;
-    if (at < top - kSameTick || at > bottom + kSameTick) {
-      faults.push_back(scaleName + " label " + quoted(label.word) +
-                       " stands beside the scale, whose range does not hold " + MiscExtends::FormatNumber(label.value));
-      continue;
-    }
-    // Its own tick is the one drawn nearest its value, within a reader's tolerance; where none is
-    // drawn there, the place of its value. Every other tick drawn within that tolerance of its
-    // value is its own as well: ticks drawn a point or so apart (a thin layer's top and bottom
-    // about a regular tick) merge on the render into a band thicker than a line, read at its
-    // edges, the tick at the value between them lost; the edge farther from the value may lie
-    // farther than the tolerance from the nearer one, yet it is no other depth's tick a reader
-    // tells apart.
-    double own = at, ownOff = kSameTick;
-    for (const double t : ticks)
-      if (std::fabs(t - at) <= ownOff) own = t, ownOff = std::fabs(t - at);
-    // The scale's top and foot labels stand just inside its lines, which a reader reads them at,
-    // whatever tick lies near: a line of figures from the line at the most. Such a label's tick
-    // is one with the line, reckoned from the line's inner edge: a thick line's middle lies
-    // half its width farther off than the gap a reader sees. Its value's place tells so as well
-    // as its own tick: a thin layer's top and bottom just inside the line merge with the tick
-    // into one mark read at its middle, which lies farther from the line than the tick itself.
-    constexpr double kEndLabel = 10 * kPoint;
-    const auto atLine = [&](double line) {
-      return std::fabs(own - line) <= kSameTick || std::fabs(at - line) <= kSameTick;
-    };
-    if ((atLine(top) && y - top < kEndLabel) || (atLine(bottom) && bottom - y < kEndLabel)) continue;
-    for (const double t : ticks) {
-      if (std::fabs(t - own) <= kSameTick || std::fabs(t - at) <= kSameTick) continue;
-      if (std::fabs(y - t) + kNearer < std::fabs(y - own)) {
-        faults.push_back(scaleName + " label " + quoted(label.word) + " stands nearer the tick of " +
-                         MiscExtends::FormatNumber(std::round(fit.valueAt(t) * 100) / 100) + " (at " + inches(t) +
-                         ") than its own (at " + inches(own) + ")");
+    std::optional<std::string> fault;
+    for (const ScaleFit* fit : usable) {
+      std::optional<std::string> against = labelFault(scaleName, *fit, label, ticks, top, bottom);
+      if (!against) {
+        fault.reset();
         break;
       }
+      if (!fault) fault = std::move(against);
     }
+    if (fault) faults.push_back(*fault);
   }
 }
 
@@ -423,14 +452,15 @@ void judgeLogScales(const PageRenders& page, const LogBody& body, const std::vec
     const std::string name = column.type.find("depth") != std::string::npos ? "depth" : "elevation";
     // An elevation column's own labels may be a few boundaries' close together (a crowded page,
     // its grid labels given way): the render's rounding tilts their line, and far from them a
-    // label's place moves by more than a tick's width. The depth column of the same units sets
-    // its slope: its grid labels stand on their ticks down the page.
+    // label's place moves by more than a tick's width. Its line may be read too with the slope of
+    // the depth column of the same units, whose grid labels stand on their ticks down the page.
+    const double top = innerEdge(body.scaleTop, 1), bottom = innerEdge(body.scaleBottom, -1);
+    std::vector<ScaleFit> fits{fitScale(labels)};
     const auto depthSlope = slopes.find(column.type == "elevation" ? "depth" : "depth2");
-    const ScaleFit fit = name == "elevation" && depthSlope != slopes.end() ? fitScale(labels, -depthSlope->second)
-                                                                          : fitScale(labels);
-    if (fit.ok && name == "depth") slopes[column.type] = fit.b;
-    judgeScale("the " + name + " column's", fit, labels, ticks, innerEdge(body.scaleTop, 1),
-               innerEdge(body.scaleBottom, -1), out.faults, out.labelsJudged);
+    if (name == "elevation" && depthSlope != slopes.end())
+      fits.push_back(fitScale(labels, -depthSlope->second, top, bottom));
+    if (fits.front().ok && name == "depth") slopes[column.type] = fits.front().b;
+    judgeScale(fits, "the " + name + " column's", labels, ticks, top, bottom, out.faults, out.labelsJudged);
   }
 }
 
@@ -500,7 +530,7 @@ void judgeFence(const PageRenders& page, const PlotFrame& frame, const std::vect
        horizontalMarks(page.bare, left - px(0.2), left + 1, top - 4, bottom + 4, px(0.03), endsAtFrame))
     ticks.push_back(y / kDpi);
   const std::vector<ScaleLabel> axisLabels = numbersAmong(page, axisWords);
-  judgeScale("the plot's elevation", fitScale(axisLabels), axisLabels, ticks, frame.top, frame.bottom, out.faults,
+  judgeScale({fitScale(axisLabels)}, "the plot's elevation", axisLabels, ticks, frame.top, frame.bottom, out.faults,
              out.labelsJudged);
 }
 
