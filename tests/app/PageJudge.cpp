@@ -2160,24 +2160,30 @@ std::vector<HeldLog> heldTexts(const clsFileData& project, clsTemplateData& tpl)
         layerTexts("the material type", [](const Layer& l) { return l.inUSCS() ? l.SoilType : std::string(); });
       if (type == "consistency") layerTexts("the consistency", [](const Layer& l) { return l.Consistency; });
 
-      // Each sample's texts, on the page that holds its top, read against its box.
+      // Each sample's texts, on the page that holds its top, read against its box; a sample that
+      // runs on past a page's foot shows them again at the next page's top.
       for (const auto& s : log.Samples) {
         const std::optional<double> top = depthOf(s->Top);
         if (!top) continue;
-        const std::vector<int> on = pagesHolding(*top);
         const std::size_t before = h.texts.size();
         const double length = parseNumber(s->Length) * print::depthFactor(log, true);
         const double bottom = *top + (std::isfinite(length) && length > 0 ? length : 0);
-
-        if (type == "sample id") add("the sample ID", s->Label, *top, column, on);
-        if (type == "blow counts" || (flag(c.ShowBlowGraph) && flag(c.ShowBlowValue)))
-          add("the blows", s->BlowCount, *top, column, on);
-        if (type == "remarks") add("the remarks", s->Remarks, *top, column, on);
-        if (type == "consistency") add("the consistency", s->Consistency, *top, column, on);
-        if (type.compare(0, 13, "custom column") == 0) {
-          const int number = type.back() - '0';
-          if (number >= 1 && static_cast<std::size_t>(number) <= s->CustomColumn.size())
-            add("the value", s->CustomColumn[static_cast<std::size_t>(number) - 1], *top, column, on);
+        const auto sampleTexts = [&](double depth, const std::vector<int>& on) {
+          if (type == "sample id") add("the sample ID", s->Label, depth, column, on);
+          if (type == "blow counts" || (flag(c.ShowBlowGraph) && flag(c.ShowBlowValue)))
+            add("the blows", s->BlowCount, depth, column, on);
+          if (type == "remarks") add("the remarks", s->Remarks, depth, column, on);
+          if (type == "consistency") add("the consistency", s->Consistency, depth, column, on);
+          if (type.compare(0, 13, "custom column") == 0) {
+            const int number = type.back() - '0';
+            if (number >= 1 && static_cast<std::size_t>(number) <= s->CustomColumn.size())
+              add("the value", s->CustomColumn[static_cast<std::size_t>(number) - 1], depth, column, on);
+          }
+        };
+        sampleTexts(*top, pagesHolding(*top));
+        for (std::size_t p = 0; p < h.pageDepths.size(); ++p) {
+          const double pageTop = h.pageDepths[p].first;
+          if (*top < pageTop - kOnPage && bottom > pageTop + kOnPage) sampleTexts(pageTop, {static_cast<int>(p) + 1});
         }
         for (std::size_t k = before; k < h.texts.size(); ++k) {
           h.texts[k].record = "sample";
