@@ -545,6 +545,13 @@ TEST_F(GeneratedPages, LogPagesOfLongRunSeedsThatOnceFailedHold) {
                 Papers::PortraitDesigns);
 }
 
+// Seeds of the long run from the landscape designs that once failed: a sample's texts shown
+// again at the top of the page its box runs on to.
+TEST_F(GeneratedPages, LogPagesOfLandscapeDesignSeedsThatOnceFailedHold) {
+  if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
+  judgeLogPages({84395});
+}
+
 TEST_F(GeneratedPages, EveryFenceSheetOfGeneratedProjectsHolds) {
   if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
   const SeedRange range = seedsToJudge();
