@@ -316,7 +316,7 @@ TextSet descriptionBox(LayerVisit& v, DescriptionFits& fits, bool shrink, double
 void drawDepthLabels(LayerVisit& v) {
   const Layer& layer = *v.layer;
   const Column& column = v.column;
-  const std::string kind = v.columnTypeName.substr(0, 5);
+  const std::string_view kind = std::string_view(v.columnTypeName).substr(0, 5);
   const bool depthColumn = kind == "depth";
   if (!((depthColumn && XMLExtends::ToBoolean(layer.ShowOnDepthColumn)) ||
         (kind == "eleva" && XMLExtends::ToBoolean(layer.ShowOnElevationColumn))))

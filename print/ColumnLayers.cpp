@@ -273,12 +273,16 @@ void Column::PrintLayers(const std::string& xOffset, std::vector<std::string>& m
   v.yTextEnd = 0;
   v.closeUp = {};
   LastBottomDepth = 0;
-  const bool descriptionColumn = v.columnTypeName == "material description";
-  // A column that writes nothing of the layers and draws no boundary lines passes them over.
+  // The column's kind, told once for all its layers.
   const std::string& type = v.columnTypeName;
-  const bool layerColumn = type == "depth" || type == "depth2" || type == "elevation" || type == "elevation2" ||
-                           type == "material type" || type == "material graphic symbol" || descriptionColumn ||
-                           type == "consistency";
+  const bool descriptionColumn = type == "material description";
+  const bool scaleColumn = type == "depth" || type == "depth2" || type == "elevation" || type == "elevation2";
+  const bool materialColumn = type == "material type";
+  const bool symbolColumn = type == "material graphic symbol";
+  const bool consistencyColumn = type == "consistency";
+  const bool recordsLayers = materialColumn || consistencyColumn;
+  // A column that writes nothing of the layers and draws no boundary lines passes them over.
+  const bool layerColumn = scaleColumn || materialColumn || symbolColumn || descriptionColumn || consistencyColumn;
   if (!layerColumn && !MiscExtends::BoolVal(PrintBoundary)) return;
   // Column::Print writes the texts the layers record with its scale's labels; a pass of its own
   // writes them when it ends.
@@ -311,7 +315,7 @@ void Column::PrintLayers(const std::string& xOffset, std::vector<std::string>& m
             (qv::startsWithIgnoreCase(layer.Boundary, "bott") || qv::startsWithIgnoreCase(layer.Boundary, "blank"))));
       // The symbol column has no holes on any page: a gap above a layer that begins at or below
       // the page's foot is filled down to the foot here, as the next page fills the rest.
-      if (!onPage && v.layerTop >= bottomDepth && type == "material graphic symbol")
+      if (!onPage && v.layerTop >= bottomDepth && symbolColumn)
         qv::print::drawGraphicSymbolGapToFoot(v);
       if (!onPage && v.layerTop > bottomDepth) {
         if (descriptionColumn) {
@@ -324,7 +328,7 @@ void Column::PrintLayers(const std::string& xOffset, std::vector<std::string>& m
       // A layer that ended on a page before may still be read on this one: past the thin layers
       // bracketed inside it, down to the next layer's top. Its neighbours' texts keep nearer their
       // own than that stretch.
-      if (!onPage && v.layerTop < topDepth && v.place && (type == "material type" || type == "consistency")) {
+      if (!onPage && v.layerTop < topDepth && v.place && recordsLayers) {
         v.layerEnd = v.layerBottom;
         const double readTo = readBottom(v);
         if (readTo > topDepth + qv::print::kDepthRoundOff)
@@ -344,22 +348,22 @@ void Column::PrintLayers(const std::string& xOffset, std::vector<std::string>& m
           // Every layer on the page is one its neighbours' texts keep nearer their own than, with
           // a text of its own in the column or none.
           v.yRecordBottom = ConvertToPaperUnits(std::min(readBottom(v), bottomDepth));
-          if (v.place && (type == "material type" || type == "consistency"))
+          if (v.place && recordsLayers)
             v.place->texts.addRecord(qv::print::DepthTextKind::Layer, v.yTop, v.yRecordBottom);
 
-          if (type == "depth" || type == "depth2" || type == "elevation" || type == "elevation2")
+          if (scaleColumn)
             qv::print::drawDepthLabels(v);
-          else if (type == "material type")
+          else if (materialColumn)
             qv::print::drawMaterialType(v);
-          else if (type == "material graphic symbol")
+          else if (symbolColumn)
             qv::print::drawGraphicSymbol(v);
-          else if (type == "material description") {
+          else if (descriptionColumn) {
             keepTextsOffContact(v);
             qv::print::drawDescription(v);
             // A description moved up to stand inside the log moves its contact line with it.
             keepTextsOffContact(v);
           }
-          else if (type == "consistency")
+          else if (consistencyColumn)
             qv::print::drawConsistency(v);
           drawBoundary(v);
         }
