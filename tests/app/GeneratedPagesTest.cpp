@@ -546,10 +546,11 @@ TEST_F(GeneratedPages, LogPagesOfLongRunSeedsThatOnceFailedHold) {
 }
 
 // Seeds of the long run from the landscape designs that once failed: a sample's texts shown
-// again at the top of the page its box runs on to.
+// again at the top of the page its box runs on to, and an X box's top line beside the depth
+// column, just above a tick its diagonal runs onto, once taken for a tick.
 TEST_F(GeneratedPages, LogPagesOfLandscapeDesignSeedsThatOnceFailedHold) {
   if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
-  judgeLogPages({84395});
+  judgeLogPages({84395, 81935});
 }
 
 TEST_F(GeneratedPages, EveryFenceSheetOfGeneratedProjectsHolds) {

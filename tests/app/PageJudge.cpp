@@ -1881,6 +1881,9 @@ std::vector<double> horizontalMarks(const PageRaster& bare, int x1, int x2, int 
           }
       x = end;
     }
+    // Rows whose runs share no pixel across are two strokes meeting at a corner (an X's diagonal
+    // running down from a box's corner onto a tick just below it), each a mark of its own.
+    if (row.run > 0 && !rows.empty() && (row.to < rows.back().from || row.from > rows.back().to)) close();
     if (row.run > 0) {
       if (rows.empty()) {
         int top = y;
