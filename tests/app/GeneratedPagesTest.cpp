@@ -537,20 +537,22 @@ void GeneratedPages::judgeFenceSheets(const std::vector<std::uint64_t>& seeds) {
 // designs came in, the landscape ones from portrait designs: water notes stacked off a level at a
 // page's foot, texts of a sample just above a sample that begins on the page's foot, water notes
 // beside a minor change's arrow on A5, a remark too tall for the room to the foot, a layer read
-// past a thin layer bracketed inside it on the next page, and pages the judge once misread.
+// past a thin layer bracketed inside it on the next page, a water note set small whose letters
+// reached over a description's line above, and pages the judge once misread.
 TEST_F(GeneratedPages, LogPagesOfLongRunSeedsThatOnceFailedHold) {
   if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
   judgeLogPages({5015, 5064, 5175, 5255, 5297, 5300, 75177, 75962, 5001, 5069, 5438, 76124, 76293, 76922, 77318,
-                 77888, 78285, 80276, 84143, 84332},
+                 77888, 78285, 80276, 84143, 84332, 86694, 86709, 88038, 88281},
                 Papers::PortraitDesigns);
 }
 
 // Seeds of the long run from the landscape designs that once failed: a sample's texts shown
-// again at the top of the page its box runs on to, and an X box's top line beside the depth
-// column, just above a tick its diagonal runs onto, once taken for a tick.
+// again at the top of the page its box runs on to, a leader to a text just below a thin layer
+// that stopped short of its letters, and an X box's top line beside the depth column, just above
+// a tick its diagonal runs onto, once taken for a tick.
 TEST_F(GeneratedPages, LogPagesOfLandscapeDesignSeedsThatOnceFailedHold) {
   if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
-  judgeLogPages({84395, 81935});
+  judgeLogPages({84395, 81935, 87128});
 }
 
 TEST_F(GeneratedPages, EveryFenceSheetOfGeneratedProjectsHolds) {

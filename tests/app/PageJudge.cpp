@@ -188,6 +188,31 @@ ScaleFit fitScale(const std::vector<ScaleLabel>& labels) {
   return fit;
 }
 
+// A scale's line read from its labels drawn on the ticks themselves: a label set a point off its
+// tick to clear a neighbour tilts a line through the labels, and far from them (at the band's
+// foot) its place drifts by more than a tick's width. Where three labels or more that hold the
+// line have a tick within a pixel or so of where it puts them, the line runs through those ticks.
+ScaleFit onTicks(const ScaleFit& fit, const std::vector<ScaleLabel>& labels, const std::vector<double>& ticks) {
+  constexpr double kHolds = 3 * kPixel;
+  if (!fit.ok) return fit;
+  double n = 0, sv = 0, sy = 0, svv = 0, svy = 0;
+  for (const ScaleLabel& l : labels) {
+    const double at = fit.yOf(l.value);
+    if (std::fabs(at - l.y) > kHolds) continue;
+    const auto nearest = std::min_element(ticks.begin(), ticks.end(), [&](double a, double b) {
+      return std::fabs(a - at) < std::fabs(b - at);
+    });
+    if (nearest == ticks.end() || std::fabs(*nearest - at) > kHolds) continue;
+    n += 1, sv += l.value, sy += *nearest, svv += l.value * l.value, svy += l.value * *nearest;
+  }
+  if (n < 3 || !(std::fabs(n * svv - sv * sv) > 1e-9)) return fit;
+  ScaleFit refined;
+  refined.b = (n * svy - sv * sy) / (n * svv - sv * sv);
+  refined.a = (sy - refined.b * sv) / n;
+  refined.ok = std::isfinite(refined.a) && std::isfinite(refined.b) && std::fabs(refined.b) > 1e-6;
+  return refined.ok ? refined : fit;
+}
+
 // The scale's top and foot labels stand just inside its lines, whatever their ticks: a line of
 // figures from the line at the most.
 constexpr double kEndLabel = 10 * kPoint;
@@ -455,7 +480,7 @@ void judgeLogScales(const PageRenders& page, const LogBody& body, const std::vec
     // label's place moves by more than a tick's width. Its line may be read too with the slope of
     // the depth column of the same units, whose grid labels stand on their ticks down the page.
     const double top = innerEdge(body.scaleTop, 1), bottom = innerEdge(body.scaleBottom, -1);
-    std::vector<ScaleFit> fits{fitScale(labels)};
+    std::vector<ScaleFit> fits{onTicks(fitScale(labels), labels, ticks)};
     const auto depthSlope = slopes.find(column.type == "elevation" ? "depth" : "depth2");
     if (name == "elevation" && depthSlope != slopes.end())
       fits.push_back(fitScale(labels, -depthSlope->second, top, bottom));
@@ -840,18 +865,24 @@ bool findAndTake(const std::vector<std::string>& wanted, std::vector<SeenWord>& 
     return before.visible && !b.text.empty() && b.text.back() == '-' && b.yMid() < w.yMin && b.xMin < w.xMax &&
            w.xMin < b.xMax && w.yMid() - b.yMid() < 1.6 * (w.yMax - w.yMin);
   };
+  // Whether the band's word at k follows another word on its line, a space before it.
+  const auto followsOnLine = [&](std::size_t k) {
+    if (k == 0) return false;
+    const PlacedWord& w = *seen[static_cast<std::size_t>(inBand[k])].word;
+    const PlacedWord& o = *seen[static_cast<std::size_t>(inBand[k - 1])].word;
+    const double h = w.yMax - w.yMin;
+    return std::fabs(o.yMid() - w.yMid()) <= 0.3 * h && w.xMin - o.xMax < 0.6 * h && w.xMin - o.xMax > -0.1 * h;
+  };
   // Whether the band's word at k stands within a line of words, its neighbour on the line a space
   // away: a one-word text read there would be a word of a longer text (a water note "ATD" taken
   // from the note "ATD 3/11/24" beside it), so a word standing alone is its own first.
   const auto withinLine = [&](std::size_t k) {
+    if (followsOnLine(k)) return true;
+    if (k + 1 >= inBand.size()) return false;
     const PlacedWord& w = *seen[static_cast<std::size_t>(inBand[k])].word;
+    const PlacedWord& o = *seen[static_cast<std::size_t>(inBand[k + 1])].word;
     const double h = w.yMax - w.yMin;
-    const auto beside = [&](std::size_t j, bool after) {
-      const PlacedWord& o = *seen[static_cast<std::size_t>(inBand[j])].word;
-      return std::fabs(o.yMid() - w.yMid()) <= 0.3 * h && (after ? o.xMin - w.xMax : w.xMin - o.xMax) < 0.6 * h &&
-             (after ? o.xMin - w.xMax : w.xMin - o.xMax) > -0.1 * h;
-    };
-    return (k + 1 < inBand.size() && beside(k + 1, true)) || (k > 0 && beside(k - 1, false));
+    return std::fabs(o.yMid() - w.yMid()) <= 0.3 * h && o.xMin - w.xMax < 0.6 * h && o.xMin - w.xMax > -0.1 * h;
   };
   // The words taken, their first word at the band's position `first` where one is given: a text
   // set centred is tried from each word it may begin with.
@@ -905,12 +936,15 @@ bool findAndTake(const std::vector<std::string>& wanted, std::vector<SeenWord>& 
         if (!same) continue;
         // A text read at a depth (a few words) follows on its lines: the next word stands on the
         // line of the last one found or on the line below it, not in another text a few lines off,
-        // nor on the line above (the rest of a like text: "AW 24 hr" over "AW 48 hr").
+        // nor on the line above (the rest of a like text: "AW 24 hr" over "AW 48 hr"). On the line
+        // below it begins the line: a word a space after another there is another text's ("stiff"
+        // of "Medium stiff" under "Very loose" is no rest of a "Very stiff").
         if (onItsLines && !took.empty()) {
           const PlacedWord& last = *seen[static_cast<std::size_t>(took.back())].word;
           const double h = last.yMax - last.yMin;
           if (std::fabs(s.word->yMid() - last.yMid()) > 1.6 * h + 1e-6 || s.word->yMid() < last.yMid() - 0.3 * h)
             continue;
+          if (s.word->yMid() > last.yMid() + 0.3 * h && followsOnLine(k)) continue;
         }
         if (after < inBand.size() && k > after) {
           best = i, bestAt = k;
@@ -1836,8 +1870,9 @@ std::vector<double> horizontalMarks(const PageRaster& bare, int x1, int x2, int 
           if (edge > shapeTop + 2 && edge < shapeBottom - 1) lines.push_back(edge);
       };
       lineOf([&](const Row& r) { return r.run + 2 >= widest; });
-      lineOf([&](const Row& r) { return r.from <= leftmost + 2; });
-      lineOf([&](const Row& r) { return r.to + 2 >= rightmost; });
+      // Rows running on to the band's end are longer than any tick: the next column's box.
+      if (leftmost > x1) lineOf([&](const Row& r) { return r.from <= leftmost + 2; });
+      if (rightmost < x2) lineOf([&](const Row& r) { return r.to + 2 >= rightmost; });
       std::sort(lines.begin(), lines.end());
       lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
       marks.insert(marks.end(), lines.begin(), lines.end());
