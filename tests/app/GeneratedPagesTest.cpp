@@ -602,11 +602,17 @@ TEST_F(GeneratedPages, EveryFenceSheetOfGeneratedProjectsHolds) {
 //   level with a heading set just beside it, which the judge read between its pieces (LetterR);
 // - 61103 and 62001, a thin layer's material stacked up off it, the like material of a layer
 //   below set on its own layer, nearer the thin one's height: the judge gave the thin layer the
-//   words set on the other's (TabloidR, A4R).
+//   words set on the other's (TabloidR, A4R);
+// - 64017, a strip's "SP-SM" set flush against another strip's heading "MC %", read as one word
+//   with it (LetterR);
+// - 64566, two thin layers of like material, each text read at the other's record, and 64721, a
+//   sample below the plot's foot, cut off by it, taken for a record a reader sees;
+// - 66539, a strip by the plot's far side whose figures, left out and named, the judge took from
+//   the elevation label beside the plot at their height, then missing that label (A4R).
 TEST_F(GeneratedPages, FenceSheetsOfSeedsThatOnceFailedHold) {
   if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
   judgeFenceSheets({6876, 7113, 8277, 8396, 8495, 10902, 12429, 12413, 12774, 12776, 12824, 15854, 17298, 19718,
-                    20171, 18600, 61089, 62132, 61103, 62001, 64017, 64566, 64721});
+                    20171, 18600, 61089, 62132, 61103, 62001, 64017, 64566, 64721, 66539});
 }
 
 // What a plain site promises, read back as the program reads the project: samples 2.5 ft or more

@@ -1674,14 +1674,15 @@ void judgeFenceNothingLost(const Printed& doc, const PageRenders& page, const st
   const auto wantedOf = [](const HeldFenceText& held) {
     return held.number ? std::vector<std::string>{"#"} : wordsOfText(held.text);
   };
-  // The words a text may be read in, their middles between from and to: a text set inside the
-  // plot, which clips it, is seen there; a word seen whole past the plot's lines is another's, an
-  // axis's label under a strip's column of the same figures.
+  // The words a text may be read in, their middles between from and to and within the plot's
+  // sides: a text set inside the plot, which clips it, is seen there; a word seen whole past the
+  // plot's lines is another's, an axis's label under a strip's column of the same figures or
+  // beside it at the plot's side.
   const auto candidatesOf = [&](const std::vector<int>& in, double from, double to) {
     std::vector<int> candidates = in;
     std::erase_if(candidates, [&](int i) {
-      const double y = seen[static_cast<std::size_t>(i)].word->yMid();
-      return y < from || y > to;
+      const PlacedWord& w = *seen[static_cast<std::size_t>(i)].word;
+      return w.yMid() < from || w.yMid() > to || w.xMid() < doc.frame.left || w.xMid() > doc.frame.right;
     });
     return candidates;
   };
