@@ -829,12 +829,16 @@ bool findAndTake(const std::vector<std::string>& wanted, std::vector<SeenWord>& 
                  bool onItsLines = false) {
   // Whether a word stands beside the line under a piece of a broken word of a text set centred,
   // whose lines stand one under another about one middle: its middle past the piece's ends (a
-  // heading set level with the second line of a count lifted up to the headings). Reading order
-  // puts it between the pieces; it is no part of them.
+  // heading set level with the second line of a count lifted up to the headings), or past them on
+  // the piece's own line, which the piece ends (a strip's figures in the column beside its
+  // material broken over two lines). Reading order puts it between the pieces; it is no part of
+  // them.
   const auto besideNextLine = [&](const PlacedWord& piece, const PlacedWord& w) {
-    const double x = w.xMid(), y = w.yMid();
-    return centre && (x < piece.xMin || x > piece.xMax) && y > piece.yMax &&
-           y - piece.yMid() < 1.6 * (piece.yMax - piece.yMin);
+    const double x = w.xMid(), y = w.yMid(), h = piece.yMax - piece.yMin;
+    if (!centre || (x >= piece.xMin && x <= piece.xMax)) return false;
+    const bool under = y > piece.yMax && y - piece.yMid() < 1.6 * h;
+    const bool beside = std::fabs(y - piece.yMid()) < 0.3 * h && (w.xMin > piece.xMax || w.xMax < piece.xMin);
+    return under || beside;
   };
   // The word made of consecutive words of the band from k on, in reading order (passing over the
   // words beside the line under a piece): their positions, none when they do not make it.
@@ -922,7 +926,7 @@ bool findAndTake(const std::vector<std::string>& wanted, std::vector<SeenWord>& 
         }
       int best = -1;
       double bestOff = 0;
-      bool bestContinues = false, bestWithin = false;
+      bool bestWithin = false;
       std::size_t bestAt = 0;
       for (std::size_t k = 0; k < inBand.size(); ++k) {
         const int i = inBand[k];
@@ -950,12 +954,12 @@ bool findAndTake(const std::vector<std::string>& wanted, std::vector<SeenWord>& 
           best = i, bestAt = k;
           break;
         }
+        // The rest of a word broken after its hyphen is that word's: "SM" under "SW-" reads "SW-SM".
+        if (!number && continues(k)) continue;
         const double off = std::fabs(s.word->yMid() - y);
-        const bool rest = !number && continues(k);
         const bool within = onItsLines && wanted.size() == 1 && withinLine(k);
-        if (best < 0 || (bestContinues && !rest) ||
-            (rest == bestContinues && ((bestWithin && !within) || (within == bestWithin && off < bestOff))))
-          best = i, bestOff = off, bestContinues = rest, bestAt = k, bestWithin = within;
+        if (best < 0 || (bestWithin && !within) || (within == bestWithin && off < bestOff))
+          best = i, bestOff = off, bestAt = k, bestWithin = within;
       }
       if (best >= 0) {
         seen[static_cast<std::size_t>(best)].taken = true;
@@ -995,11 +999,9 @@ bool findAndTake(const std::vector<std::string>& wanted, std::vector<SeenWord>& 
   constexpr double kAsNear = 0.01;
   std::optional<std::size_t> best;
   double bestAside = 0, bestOff = 0;
-  bool bestContinues = false;
   for (std::size_t k = 0; k < inBand.size(); ++k) {
     const SeenWord& s = seen[static_cast<std::size_t>(inBand[k])];
-    if (s.taken || !s.visible || !find(k)) continue;
-    const bool rest = continues(k);
+    if (s.taken || !s.visible || continues(k) || !find(k)) continue;
     double left = 1e9, right = -1e9;
     for (const int i : took) {
       left = std::min(left, seen[static_cast<std::size_t>(i)].word->xMin);
@@ -1007,10 +1009,8 @@ bool findAndTake(const std::vector<std::string>& wanted, std::vector<SeenWord>& 
     }
     const double aside = std::fabs((left + right) / 2 - *centre), off = std::fabs(s.word->yMid() - y);
     give();
-    if (!best || (bestContinues && !rest) ||
-        (rest == bestContinues && (aside < bestAside - kAsNear || (aside < bestAside + kAsNear && off < bestOff)))) {
-      best = k, bestAside = aside, bestOff = off, bestContinues = rest;
-    }
+    if (!best || aside < bestAside - kAsNear || (aside < bestAside + kAsNear && off < bestOff))
+      best = k, bestAside = aside, bestOff = off;
   }
   return best && find(best);
 }
