@@ -266,6 +266,9 @@ struct Measured {
   double endOff;
 };
 
+// The room a text's box has above its letters: what a line's height takes beyond the font's em.
+double roomAboveLetters(const Measured& m) { return std::max(0.0, m.line - m.size / 72); }
+
 // Where a text's top may stand, from low to high (page y, down).
 struct Reach {
   double low = -HUGE_VAL, high = HUGE_VAL;
@@ -933,15 +936,17 @@ class Placing {
   // Where x lies beside the text, the leader runs to the height of the text's middle and across
   // to its side. A leader that would end before it begins, its text off a single depth by less
   // than the gap a leader leaves before it, is none: it would run back from the depth, away from
-  // the text, which reads there as at its depth.
+  // the text, which reads there as at its depth. The gap is left before the letters: a line's
+  // box has room above them, what its height takes beyond the font's em, and none below.
   Spot spotAt(const Current& c, double top, double x) const {
     Spot s{top, {}, false, {}, false};
     if (c.tick) return s;
     const double into = std::min((c.recordBottom - c.recordTop) / 2, kLeaderReach);
     const double height = c.m->height, middle = top + height / 2;
+    const double letters = top + roomAboveLetters(*c.m);
     const bool beside = x < c.inkLeft || x > c.inkRight;
     if (top > c.recordBottom + 1e-6) {
-      s.leader = {x, c.recordBottom - into, x, beside ? middle : top - kLeaderGap};
+      s.leader = {x, c.recordBottom - into, x, beside ? middle : letters - kLeaderGap};
       s.hasLeader = s.leader.bottom > s.leader.top;
     } else if (top + height < c.recordTop - 1e-6) {
       s.leader = {x, beside ? middle : top + height + kLeaderGap, x, c.recordTop + into};
@@ -983,9 +988,13 @@ class Placing {
           continue;
         if (crosses(leader, other) || (s.hasElbow && crosses(elbow, other))) return false;
       }
-    // Nor does any leader cross the letters of a text the column drew itself.
+    // Nor does any leader cross the letters of a text the column drew itself, nor the text's own
+    // letters: its box's room above them may reach over a line's foot by as much as a note's at
+    // the column's size, but a text set smaller has less room.
+    const PageBox letters{box.left, box.top + roomAboveLetters(*c.m), box.right, box.bottom};
     for (const PageBox& other : nearKeptOffTexts_)
-      if ((s.hasLeader && crosses(leader, other)) || (s.hasElbow && crosses(elbow, other))) return false;
+      if (crosses(letters, other) || (s.hasLeader && crosses(leader, other)) || (s.hasElbow && crosses(elbow, other)))
+        return false;
     for (const PageBox& other : nearTickLines_)
       if (overlaps(box, other, kMarkSpacing)) return false;
     for (const PageBox& other : nearTaken_) {

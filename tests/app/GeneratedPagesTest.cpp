@@ -537,19 +537,22 @@ void GeneratedPages::judgeFenceSheets(const std::vector<std::uint64_t>& seeds) {
 // designs came in, the landscape ones from portrait designs: water notes stacked off a level at a
 // page's foot, texts of a sample just above a sample that begins on the page's foot, water notes
 // beside a minor change's arrow on A5, a remark too tall for the room to the foot, a layer read
-// past a thin layer bracketed inside it on the next page, and pages the judge once misread.
+// past a thin layer bracketed inside it on the next page, a water note set small whose letters
+// reached over a description's line above, and pages the judge once misread.
 TEST_F(GeneratedPages, LogPagesOfLongRunSeedsThatOnceFailedHold) {
   if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
   judgeLogPages({5015, 5064, 5175, 5255, 5297, 5300, 75177, 75962, 5001, 5069, 5438, 76124, 76293, 76922, 77318,
-                 77888, 78285, 80276, 84143, 84332},
+                 77888, 78285, 80276, 84143, 84332, 86694, 86709, 88038, 88281},
                 Papers::PortraitDesigns);
 }
 
 // Seeds of the long run from the landscape designs that once failed: a sample's texts shown
-// again at the top of the page its box runs on to.
+// again at the top of the page its box runs on to, a leader to a text just below a thin layer
+// that stopped short of its letters, and an X box's top line beside the depth column, just above
+// a tick its diagonal runs onto, once taken for a tick.
 TEST_F(GeneratedPages, LogPagesOfLandscapeDesignSeedsThatOnceFailedHold) {
   if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
-  judgeLogPages({84395});
+  judgeLogPages({84395, 81935, 87128});
 }
 
 TEST_F(GeneratedPages, EveryFenceSheetOfGeneratedProjectsHolds) {
@@ -599,11 +602,21 @@ TEST_F(GeneratedPages, EveryFenceSheetOfGeneratedProjectsHolds) {
 //   level with a heading set just beside it, which the judge read between its pieces (LetterR);
 // - 61103 and 62001, a thin layer's material stacked up off it, the like material of a layer
 //   below set on its own layer, nearer the thin one's height: the judge gave the thin layer the
-//   words set on the other's (TabloidR, A4R).
+//   words set on the other's (TabloidR, A4R);
+// - 64017, a strip's "SP-SM" set flush against another strip's heading "MC %", read as one word
+//   with it (LetterR);
+// - 64566, two thin layers of like material, each text read at the other's record, and 64721, a
+//   sample below the plot's foot, cut off by it, taken for a record a reader sees;
+// - 66539, a strip by the plot's far side whose figures, left out and named, the judge took from
+//   the elevation label beside the plot at their height, then missing that label (A4R);
+// - 68441, overlapping strips, a material broken over two lines with the other strip's figures
+//   level with its first piece, which the judge read between the pieces (LetterR);
+// - 67946, a material left out and named whose words the judge took from the rest of a like
+//   material broken after its hyphen further down ("SM" of "SW- SM", LegalR).
 TEST_F(GeneratedPages, FenceSheetsOfSeedsThatOnceFailedHold) {
   if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
   judgeFenceSheets({6876, 7113, 8277, 8396, 8495, 10902, 12429, 12413, 12774, 12776, 12824, 15854, 17298, 19718,
-                    20171, 18600, 61089, 62132, 61103, 62001, 64017, 64566, 64721});
+                    20171, 18600, 61089, 62132, 61103, 62001, 64017, 64566, 64721, 66539, 68441, 67946});
 }
 
 // What a plain site promises, read back as the program reads the project: samples 2.5 ft or more

@@ -188,6 +188,31 @@ ScaleFit fitScale(const std::vector<ScaleLabel>& labels) {
   return fit;
 }
 
+// A scale's line read from its labels drawn on the ticks themselves: a label set a point off its
+// tick to clear a neighbour tilts a line through the labels, and far from them (at the band's
+// foot) its place drifts by more than a tick's width. Where three labels or more that hold the
+// line have a tick within a pixel or so of where it puts them, the line runs through those ticks.
+ScaleFit onTicks(const ScaleFit& fit, const std::vector<ScaleLabel>& labels, const std::vector<double>& ticks) {
+  constexpr double kHolds = 3 * kPixel;
+  if (!fit.ok) return fit;
+  double n = 0, sv = 0, sy = 0, svv = 0, svy = 0;
+  for (const ScaleLabel& l : labels) {
+    const double at = fit.yOf(l.value);
+    if (std::fabs(at - l.y) > kHolds) continue;
+    const auto nearest = std::min_element(ticks.begin(), ticks.end(), [&](double a, double b) {
+      return std::fabs(a - at) < std::fabs(b - at);
+    });
+    if (nearest == ticks.end() || std::fabs(*nearest - at) > kHolds) continue;
+    n += 1, sv += l.value, sy += *nearest, svv += l.value * l.value, svy += l.value * *nearest;
+  }
+  if (n < 3 || !(std::fabs(n * svv - sv * sv) > 1e-9)) return fit;
+  ScaleFit refined;
+  refined.b = (n * svy - sv * sy) / (n * svv - sv * sv);
+  refined.a = (sy - refined.b * sv) / n;
+  refined.ok = std::isfinite(refined.a) && std::isfinite(refined.b) && std::fabs(refined.b) > 1e-6;
+  return refined.ok ? refined : fit;
+}
+
 // The scale's top and foot labels stand just inside its lines, whatever their ticks: a line of
 // figures from the line at the most.
 constexpr double kEndLabel = 10 * kPoint;
@@ -455,7 +480,7 @@ void judgeLogScales(const PageRenders& page, const LogBody& body, const std::vec
     // label's place moves by more than a tick's width. Its line may be read too with the slope of
     // the depth column of the same units, whose grid labels stand on their ticks down the page.
     const double top = innerEdge(body.scaleTop, 1), bottom = innerEdge(body.scaleBottom, -1);
-    std::vector<ScaleFit> fits{fitScale(labels)};
+    std::vector<ScaleFit> fits{onTicks(fitScale(labels), labels, ticks)};
     const auto depthSlope = slopes.find(column.type == "elevation" ? "depth" : "depth2");
     if (name == "elevation" && depthSlope != slopes.end())
       fits.push_back(fitScale(labels, -depthSlope->second, top, bottom));
@@ -804,12 +829,16 @@ bool findAndTake(const std::vector<std::string>& wanted, std::vector<SeenWord>& 
                  bool onItsLines = false) {
   // Whether a word stands beside the line under a piece of a broken word of a text set centred,
   // whose lines stand one under another about one middle: its middle past the piece's ends (a
-  // heading set level with the second line of a count lifted up to the headings). Reading order
-  // puts it between the pieces; it is no part of them.
+  // heading set level with the second line of a count lifted up to the headings), or past them on
+  // the piece's own line, which the piece ends (a strip's figures in the column beside its
+  // material broken over two lines). Reading order puts it between the pieces; it is no part of
+  // them.
   const auto besideNextLine = [&](const PlacedWord& piece, const PlacedWord& w) {
-    const double x = w.xMid(), y = w.yMid();
-    return centre && (x < piece.xMin || x > piece.xMax) && y > piece.yMax &&
-           y - piece.yMid() < 1.6 * (piece.yMax - piece.yMin);
+    const double x = w.xMid(), y = w.yMid(), h = piece.yMax - piece.yMin;
+    if (!centre || (x >= piece.xMin && x <= piece.xMax)) return false;
+    const bool under = y > piece.yMax && y - piece.yMid() < 1.6 * h;
+    const bool beside = std::fabs(y - piece.yMid()) < 0.3 * h && (w.xMin > piece.xMax || w.xMax < piece.xMin);
+    return under || beside;
   };
   // The word made of consecutive words of the band from k on, in reading order (passing over the
   // words beside the line under a piece): their positions, none when they do not make it.
@@ -840,18 +869,24 @@ bool findAndTake(const std::vector<std::string>& wanted, std::vector<SeenWord>& 
     return before.visible && !b.text.empty() && b.text.back() == '-' && b.yMid() < w.yMin && b.xMin < w.xMax &&
            w.xMin < b.xMax && w.yMid() - b.yMid() < 1.6 * (w.yMax - w.yMin);
   };
+  // Whether the band's word at k follows another word on its line, a space before it.
+  const auto followsOnLine = [&](std::size_t k) {
+    if (k == 0) return false;
+    const PlacedWord& w = *seen[static_cast<std::size_t>(inBand[k])].word;
+    const PlacedWord& o = *seen[static_cast<std::size_t>(inBand[k - 1])].word;
+    const double h = w.yMax - w.yMin;
+    return std::fabs(o.yMid() - w.yMid()) <= 0.3 * h && w.xMin - o.xMax < 0.6 * h && w.xMin - o.xMax > -0.1 * h;
+  };
   // Whether the band's word at k stands within a line of words, its neighbour on the line a space
   // away: a one-word text read there would be a word of a longer text (a water note "ATD" taken
   // from the note "ATD 3/11/24" beside it), so a word standing alone is its own first.
   const auto withinLine = [&](std::size_t k) {
+    if (followsOnLine(k)) return true;
+    if (k + 1 >= inBand.size()) return false;
     const PlacedWord& w = *seen[static_cast<std::size_t>(inBand[k])].word;
+    const PlacedWord& o = *seen[static_cast<std::size_t>(inBand[k + 1])].word;
     const double h = w.yMax - w.yMin;
-    const auto beside = [&](std::size_t j, bool after) {
-      const PlacedWord& o = *seen[static_cast<std::size_t>(inBand[j])].word;
-      return std::fabs(o.yMid() - w.yMid()) <= 0.3 * h && (after ? o.xMin - w.xMax : w.xMin - o.xMax) < 0.6 * h &&
-             (after ? o.xMin - w.xMax : w.xMin - o.xMax) > -0.1 * h;
-    };
-    return (k + 1 < inBand.size() && beside(k + 1, true)) || (k > 0 && beside(k - 1, false));
+    return std::fabs(o.yMid() - w.yMid()) <= 0.3 * h && o.xMin - w.xMax < 0.6 * h && o.xMin - w.xMax > -0.1 * h;
   };
   // The words taken, their first word at the band's position `first` where one is given: a text
   // set centred is tried from each word it may begin with.
@@ -891,7 +926,7 @@ bool findAndTake(const std::vector<std::string>& wanted, std::vector<SeenWord>& 
         }
       int best = -1;
       double bestOff = 0;
-      bool bestContinues = false, bestWithin = false;
+      bool bestWithin = false;
       std::size_t bestAt = 0;
       for (std::size_t k = 0; k < inBand.size(); ++k) {
         const int i = inBand[k];
@@ -905,23 +940,26 @@ bool findAndTake(const std::vector<std::string>& wanted, std::vector<SeenWord>& 
         if (!same) continue;
         // A text read at a depth (a few words) follows on its lines: the next word stands on the
         // line of the last one found or on the line below it, not in another text a few lines off,
-        // nor on the line above (the rest of a like text: "AW 24 hr" over "AW 48 hr").
+        // nor on the line above (the rest of a like text: "AW 24 hr" over "AW 48 hr"). On the line
+        // below it begins the line: a word a space after another there is another text's ("stiff"
+        // of "Medium stiff" under "Very loose" is no rest of a "Very stiff").
         if (onItsLines && !took.empty()) {
           const PlacedWord& last = *seen[static_cast<std::size_t>(took.back())].word;
           const double h = last.yMax - last.yMin;
           if (std::fabs(s.word->yMid() - last.yMid()) > 1.6 * h + 1e-6 || s.word->yMid() < last.yMid() - 0.3 * h)
             continue;
+          if (s.word->yMid() > last.yMid() + 0.3 * h && followsOnLine(k)) continue;
         }
         if (after < inBand.size() && k > after) {
           best = i, bestAt = k;
           break;
         }
+        // The rest of a word broken after its hyphen is that word's: "SM" under "SW-" reads "SW-SM".
+        if (!number && continues(k)) continue;
         const double off = std::fabs(s.word->yMid() - y);
-        const bool rest = !number && continues(k);
         const bool within = onItsLines && wanted.size() == 1 && withinLine(k);
-        if (best < 0 || (bestContinues && !rest) ||
-            (rest == bestContinues && ((bestWithin && !within) || (within == bestWithin && off < bestOff))))
-          best = i, bestOff = off, bestContinues = rest, bestAt = k, bestWithin = within;
+        if (best < 0 || (bestWithin && !within) || (within == bestWithin && off < bestOff))
+          best = i, bestOff = off, bestAt = k, bestWithin = within;
       }
       if (best >= 0) {
         seen[static_cast<std::size_t>(best)].taken = true;
@@ -961,11 +999,9 @@ bool findAndTake(const std::vector<std::string>& wanted, std::vector<SeenWord>& 
   constexpr double kAsNear = 0.01;
   std::optional<std::size_t> best;
   double bestAside = 0, bestOff = 0;
-  bool bestContinues = false;
   for (std::size_t k = 0; k < inBand.size(); ++k) {
     const SeenWord& s = seen[static_cast<std::size_t>(inBand[k])];
-    if (s.taken || !s.visible || !find(k)) continue;
-    const bool rest = continues(k);
+    if (s.taken || !s.visible || continues(k) || !find(k)) continue;
     double left = 1e9, right = -1e9;
     for (const int i : took) {
       left = std::min(left, seen[static_cast<std::size_t>(i)].word->xMin);
@@ -973,10 +1009,8 @@ bool findAndTake(const std::vector<std::string>& wanted, std::vector<SeenWord>& 
     }
     const double aside = std::fabs((left + right) / 2 - *centre), off = std::fabs(s.word->yMid() - y);
     give();
-    if (!best || (bestContinues && !rest) ||
-        (rest == bestContinues && (aside < bestAside - kAsNear || (aside < bestAside + kAsNear && off < bestOff)))) {
-      best = k, bestAside = aside, bestOff = off, bestContinues = rest;
-    }
+    if (!best || aside < bestAside - kAsNear || (aside < bestAside + kAsNear && off < bestOff))
+      best = k, bestAside = aside, bestOff = off;
   }
   return best && find(best);
 }
@@ -1640,14 +1674,15 @@ void judgeFenceNothingLost(const Printed& doc, const PageRenders& page, const st
   const auto wantedOf = [](const HeldFenceText& held) {
     return held.number ? std::vector<std::string>{"#"} : wordsOfText(held.text);
   };
-  // The words a text may be read in, their middles between from and to: a text set inside the
-  // plot, which clips it, is seen there; a word seen whole past the plot's lines is another's, an
-  // axis's label under a strip's column of the same figures.
+  // The words a text may be read in, their middles between from and to and within the plot's
+  // sides: a text set inside the plot, which clips it, is seen there; a word seen whole past the
+  // plot's lines is another's, an axis's label under a strip's column of the same figures or
+  // beside it at the plot's side.
   const auto candidatesOf = [&](const std::vector<int>& in, double from, double to) {
     std::vector<int> candidates = in;
     std::erase_if(candidates, [&](int i) {
-      const double y = seen[static_cast<std::size_t>(i)].word->yMid();
-      return y < from || y > to;
+      const PlacedWord& w = *seen[static_cast<std::size_t>(i)].word;
+      return w.yMid() < from || w.yMid() > to || w.xMid() < doc.frame.left || w.xMid() > doc.frame.right;
     });
     return candidates;
   };
@@ -1836,8 +1871,9 @@ std::vector<double> horizontalMarks(const PageRaster& bare, int x1, int x2, int 
           if (edge > shapeTop + 2 && edge < shapeBottom - 1) lines.push_back(edge);
       };
       lineOf([&](const Row& r) { return r.run + 2 >= widest; });
-      lineOf([&](const Row& r) { return r.from <= leftmost + 2; });
-      lineOf([&](const Row& r) { return r.to + 2 >= rightmost; });
+      // Rows running on to the band's end are longer than any tick: the next column's box.
+      if (leftmost > x1) lineOf([&](const Row& r) { return r.from <= leftmost + 2; });
+      if (rightmost < x2) lineOf([&](const Row& r) { return r.to + 2 >= rightmost; });
       std::sort(lines.begin(), lines.end());
       lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
       marks.insert(marks.end(), lines.begin(), lines.end());
@@ -1881,6 +1917,9 @@ std::vector<double> horizontalMarks(const PageRaster& bare, int x1, int x2, int 
           }
       x = end;
     }
+    // Rows whose runs share no pixel across are two strokes meeting at a corner (an X's diagonal
+    // running down from a box's corner onto a tick just below it), each a mark of its own.
+    if (row.run > 0 && !rows.empty() && (row.to < rows.back().from || row.from > rows.back().to)) close();
     if (row.run > 0) {
       if (rows.empty()) {
         int top = y;
