@@ -235,12 +235,11 @@ std::vector<clsFenceLog::Box> clsFenceLog::placeStripTexts(const PlacedStrip& st
   for (qv::print::DepthTexts& column : columns) {
     column.setBand(plotInside.top, plotInside.bottom);
     for (const Box& b : above) column.keepOff(qv::print::PageBox{b.left, b.top, b.right, b.bottom});
-    // A word's space off the other strips' headings, as off their texts: a text set flush against
-    // a heading would read as one word with it.
-    for (const Box& b : besides)
-      column.keepOffText(qv::print::PageBox{b.left - kWordSpace, b.top, b.right + kWordSpace, b.bottom});
-    for (const Box& b : setStripTexts)
-      column.keepOffText(qv::print::PageBox{b.left - kWordSpace, b.top, b.right + kWordSpace, b.bottom});
+    // A word's space off the other strips' headings and texts: a text set flush against one would
+    // read as one word with it.
+    for (const std::vector<Box>* words : {&besides, &setStripTexts})
+      for (const Box& b : *words)
+        column.keepOffText(qv::print::PageBox{b.left - kWordSpace, b.top, b.right + kWordSpace, b.bottom});
     for (const auto& [index, boxes] : stripInks)
       if (index != strip.index)
         for (const Box& b : boxes) column.keepOff(qv::print::PageBox{b.left, b.top, b.right, b.bottom});

@@ -153,6 +153,18 @@ struct ScaleFit {
   double valueAt(double y) const { return (y - a) / b; }
 };
 
+// The least-squares line through points (value, y); none where their values are all one.
+ScaleFit lineThrough(const std::vector<std::pair<double, double>>& points) {
+  double n = 0, sv = 0, sy = 0, svv = 0, svy = 0;
+  for (const auto& [v, y] : points) n += 1, sv += v, sy += y, svv += v * v, svy += v * y;
+  if (!(std::fabs(n * svv - sv * sv) > 1e-9)) return {};
+  ScaleFit fit;
+  fit.b = (n * svy - sv * sy) / (n * svv - sv * sv);
+  fit.a = (sy - fit.b * sv) / n;
+  fit.ok = std::isfinite(fit.a) && std::isfinite(fit.b) && std::fabs(fit.b) > 1e-6;
+  return fit;
+}
+
 ScaleFit fitScale(const std::vector<ScaleLabel>& labels) {
   constexpr double kHolds = 3 * kPixel;
   ScaleFit best;
@@ -177,15 +189,10 @@ ScaleFit fitScale(const std::vector<ScaleLabel>& labels) {
     }
   // Three labels on one line make a scale; two could be any two numbers.
   if (bestCount < 3) return {};
-  double n = 0, sv = 0, sy = 0, svv = 0, svy = 0;
+  std::vector<std::pair<double, double>> holding;
   for (const ScaleLabel& l : labels)
-    if (std::fabs(best.yOf(l.value) - l.y) <= kHolds)
-      n += 1, sv += l.value, sy += l.y, svv += l.value * l.value, svy += l.value * l.y;
-  ScaleFit fit;
-  fit.b = (n * svy - sv * sy) / (n * svv - sv * sv);
-  fit.a = (sy - fit.b * sv) / n;
-  fit.ok = std::isfinite(fit.a) && std::isfinite(fit.b) && std::fabs(fit.b) > 1e-6;
-  return fit;
+    if (std::fabs(best.yOf(l.value) - l.y) <= kHolds) holding.emplace_back(l.value, l.y);
+  return lineThrough(holding);
 }
 
 // A scale's line read from its labels drawn on the ticks themselves: a label set a point off its
@@ -195,21 +202,17 @@ ScaleFit fitScale(const std::vector<ScaleLabel>& labels) {
 ScaleFit onTicks(const ScaleFit& fit, const std::vector<ScaleLabel>& labels, const std::vector<double>& ticks) {
   constexpr double kHolds = 3 * kPixel;
   if (!fit.ok) return fit;
-  double n = 0, sv = 0, sy = 0, svv = 0, svy = 0;
+  std::vector<std::pair<double, double>> onTick;
   for (const ScaleLabel& l : labels) {
     const double at = fit.yOf(l.value);
     if (std::fabs(at - l.y) > kHolds) continue;
     const auto nearest = std::min_element(ticks.begin(), ticks.end(), [&](double a, double b) {
       return std::fabs(a - at) < std::fabs(b - at);
     });
-    if (nearest == ticks.end() || std::fabs(*nearest - at) > kHolds) continue;
-    n += 1, sv += l.value, sy += *nearest, svv += l.value * l.value, svy += l.value * *nearest;
+    if (nearest != ticks.end() && std::fabs(*nearest - at) <= kHolds) onTick.emplace_back(l.value, *nearest);
   }
-  if (n < 3 || !(std::fabs(n * svv - sv * sv) > 1e-9)) return fit;
-  ScaleFit refined;
-  refined.b = (n * svy - sv * sy) / (n * svv - sv * sv);
-  refined.a = (sy - refined.b * sv) / n;
-  refined.ok = std::isfinite(refined.a) && std::isfinite(refined.b) && std::fabs(refined.b) > 1e-6;
+  if (onTick.size() < 3) return fit;
+  const ScaleFit refined = lineThrough(onTick);
   return refined.ok ? refined : fit;
 }
 
@@ -242,10 +245,6 @@ ScaleFit fitScale(const std::vector<ScaleLabel>& labels, double slope, double to
   return fit;
 }
 
-// Every label of one scale against the ticks drawn on it (page inches): a label must stand
-// nearer its own tick (the one drawn at its value, or where its value lies when none is drawn)
-// than any other. top and bottom bound the scale: where the band its labels stand in begins and
-// ends (a log column's, at the inner edges of its lines).
 // Why a label of a scale stands wrong against the scale's line `fit` and the ticks drawn on it
 // (page inches), or nothing: it must stand nearer its own tick (the one drawn at its value, or
 // where its value lies when none is drawn) than any other. top and bottom bound the scale: where
@@ -869,24 +868,22 @@ bool findAndTake(const std::vector<std::string>& wanted, std::vector<SeenWord>& 
     return before.visible && !b.text.empty() && b.text.back() == '-' && b.yMid() < w.yMin && b.xMin < w.xMax &&
            w.xMin < b.xMax && w.yMid() - b.yMid() < 1.6 * (w.yMax - w.yMin);
   };
-  // Whether the band's word at k follows another word on its line, a space before it.
-  const auto followsOnLine = [&](std::size_t k) {
-    if (k == 0) return false;
+  // Whether the band's words at first and second, one after the other on a line, stand a space
+  // apart, as reckoned by the height of the word at k.
+  const auto spaceApart = [&](std::size_t k, std::size_t first, std::size_t second) {
     const PlacedWord& w = *seen[static_cast<std::size_t>(inBand[k])].word;
-    const PlacedWord& o = *seen[static_cast<std::size_t>(inBand[k - 1])].word;
     const double h = w.yMax - w.yMin;
-    return std::fabs(o.yMid() - w.yMid()) <= 0.3 * h && w.xMin - o.xMax < 0.6 * h && w.xMin - o.xMax > -0.1 * h;
+    const PlacedWord& a = *seen[static_cast<std::size_t>(inBand[first])].word;
+    const PlacedWord& b = *seen[static_cast<std::size_t>(inBand[second])].word;
+    return std::fabs(a.yMid() - b.yMid()) <= 0.3 * h && b.xMin - a.xMax < 0.6 * h && b.xMin - a.xMax > -0.1 * h;
   };
+  // Whether the band's word at k follows another word on its line, a space before it.
+  const auto followsOnLine = [&](std::size_t k) { return k > 0 && spaceApart(k, k - 1, k); };
   // Whether the band's word at k stands within a line of words, its neighbour on the line a space
   // away: a one-word text read there would be a word of a longer text (a water note "ATD" taken
   // from the note "ATD 3/11/24" beside it), so a word standing alone is its own first.
   const auto withinLine = [&](std::size_t k) {
-    if (followsOnLine(k)) return true;
-    if (k + 1 >= inBand.size()) return false;
-    const PlacedWord& w = *seen[static_cast<std::size_t>(inBand[k])].word;
-    const PlacedWord& o = *seen[static_cast<std::size_t>(inBand[k + 1])].word;
-    const double h = w.yMax - w.yMin;
-    return std::fabs(o.yMid() - w.yMid()) <= 0.3 * h && o.xMin - w.xMax < 0.6 * h && o.xMin - w.xMax > -0.1 * h;
+    return followsOnLine(k) || (k + 1 < inBand.size() && spaceApart(k, k, k + 1));
   };
   // The words taken, their first word at the band's position `first` where one is given: a text
   // set centred is tried from each word it may begin with.
