@@ -756,11 +756,13 @@ TEST(GeneratedProjects, EveryGroundElevationIsOneARealSiteCanHave) {
 // stay above -100 in the units they print in, read back as the program reads the project against
 // the master templates' page breaks: the elevation column of a Letter design printed on A5 holds
 // six figures at 4 pt ("-99.99"), as it holds high ground's "999.99". Seeds 7345 and 7450 once
-// made feet logs whose low ground and deep last page went below that.
+// made feet logs whose low ground and deep last page went below that; seed 94720 one that ended a
+// foot past a break, its last page's foot past the breaks drawn for it.
 TEST(GeneratedProjects, PlainSitesElevationLabelsStayAboveMinusOneHundred) {
   int logs = 0;
   double lowest = HUGE_VAL;
-  for (const auto& [first, last] : {std::pair<std::uint64_t, std::uint64_t>{1, 500}, {7301, 7500}})
+  const std::pair<std::uint64_t, std::uint64_t> ranges[]{{1, 500}, {7301, 7500}, {94720, 94720}};
+  for (const auto& [first, last] : ranges)
     for (std::uint64_t seed = first; seed <= last; ++seed) {
       if (siteClassOf(seed) != SiteClass::Plain) continue;
       const GeneratedProject project = generateProject(seed);

@@ -370,12 +370,14 @@ MadeLog makeLog(SeededDraw& draw, const PageDepths& pages, const Site& site, con
     // The lowest ground drawn below, as it is typed (rounded to a tenth at the most).
     const double lowestGround = site.baseElevation - 3 / (site.metric ? kFeetPerMetre : 1) - 0.05;
     const double deepest = lowestGround + u.out(100);
-    // The last page's foot; the deepest break above that depth, and the break before it.
+    // The last page's foot, which may lie past the breaks drawn for the depth first drawn (a
+    // boring that ends just past a break reaches a foot past it); the deepest break above that
+    // depth, and the break before it.
     double foot = 0, above = 0, from = 0;
-    for (const double b : m.breaks()) {
-      if (foot == 0 && b > depth) foot = b;
+    for (double b = pages.first; foot == 0; b += pages.later)
+      if (u.depthAt(b) > depth) foot = u.depthAt(b);
+    for (const double b : m.breaks())
       if (b < deepest) from = above, above = b;
-    }
     if (foot >= deepest && above > 0) depth = m.round(draw.real(from + u.out(2), above - u.out(2)));
   }
   summary += "depth " + num(depth, u.decimals) + "; breaks at";
