@@ -646,12 +646,13 @@ class DescriptionOnPage {
       else
         boxAboveFoot(true, x, v.yText, w, f(below) > 0 ? below : std::min(below, -1e-4), layer.Description, 9, floor);
     } else {
-      // A layer thinner than its text's lines has them stand out of its box above and below.
+      // A layer thinner than its text's lines has them stand out of its box above and below, but
+      // never above the text written before it.
       double lower = 0;
       if (w > 0 && height > 0 && !qv::isBlank(layer.Description)) {
         const std::string laidOut = MiscExtends::ReplaceAllLineEndings(layer.Description);
         const double textHeight = fits.height(v.pdf, true, w, height, laidOut);
-        lower = std::max(highest - (v.yTop + (height - textHeight) / 2), 0.0);
+        lower = std::max(std::max(highest, floor) - (v.yTop + (height - textHeight) / 2), 0.0);
       }
       boxAboveFoot(true, x, v.yTop + lower, w, height, layer.Description, 32, floor);
     }

@@ -1855,10 +1855,7 @@ std::vector<double> horizontalMarks(const PageRaster& bare, int x1, int x2, int 
       // A line reaching out from the rest of the shape is marked at its middle; a band of them
       // thicker than a line (ticks drawn close together beside a box) at its edges, as the shape.
       std::vector<double> lines;
-      const auto lineOf = [&](const auto& holds) {
-        int lineTop = shapeBottom, lineBottom = shapeTop;
-        for (const Row& r : shape)
-          if (holds(r)) lineTop = std::min(lineTop, r.y), lineBottom = std::max(lineBottom, r.y);
+      const auto markLine = [&](int lineTop, int lineBottom) {
         const double line = (lineTop + lineBottom + 1) / 2.0;
         if (lineBottom - lineTop + 1 <= thickest) {
           if (line > shapeTop + 2 && line < shapeBottom - 1) lines.push_back(line);
@@ -1867,10 +1864,38 @@ std::vector<double> horizontalMarks(const PageRaster& bare, int x1, int x2, int 
         for (const double edge : {lineTop + 1.5, lineBottom - 0.5})
           if (edge > shapeTop + 2 && edge < shapeBottom - 1) lines.push_back(edge);
       };
-      lineOf([&](const Row& r) { return r.run + 2 >= widest; });
-      // Rows running on to the band's end are longer than any tick: the next column's box.
-      if (leftmost > x1) lineOf([&](const Row& r) { return r.from <= leftmost + 2; });
-      if (rightmost < x2) lineOf([&](const Row& r) { return r.to + 2 >= rightmost; });
+      int lineTop = shapeBottom, lineBottom = shapeTop;
+      for (const Row& r : shape)
+        if (r.run + 2 >= widest) lineTop = std::min(lineTop, r.y), lineBottom = std::max(lineBottom, r.y);
+      markLine(lineTop, lineBottom);
+      // On either side, each line reaching out past where most of the shape's rows end, the
+      // furthest and shorter ones (a boundary's minor tick drawn into the column beside a filled
+      // box, below a grid's major tick), is a mark of its own. Rows running on to the band's end
+      // are longer than any tick: the next column's box.
+      const auto linesOut = [&](bool left) {
+        std::vector<int> ends;
+        for (const Row& r : shape) ends.push_back(left ? r.from : -r.to);
+        std::nth_element(ends.begin(), ends.begin() + static_cast<std::ptrdiff_t>(ends.size() / 2), ends.end());
+        const int body = ends[ends.size() / 2], furthest = left ? leftmost : -rightmost;
+        const auto out = [&](const Row& r) {
+          const int end = left ? r.from : -r.to;
+          return end <= furthest + 2 || end < body - 2;
+        };
+        for (std::size_t i = 0; i < shape.size();) {
+          if (!out(shape[i])) {
+            ++i;
+            continue;
+          }
+          std::size_t j = i;
+          bool toBandEnd = false;
+          for (; j < shape.size() && out(shape[j]); ++j)
+            toBandEnd = toBandEnd || (left ? shape[j].from <= x1 : shape[j].to >= x2);
+          if (!toBandEnd) markLine(shape[i].y, shape[j - 1].y);
+          i = j;
+        }
+      };
+      linesOut(true);
+      linesOut(false);
       std::sort(lines.begin(), lines.end());
       lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
       marks.insert(marks.end(), lines.begin(), lines.end());
