@@ -1849,8 +1849,31 @@ std::vector<double> horizontalMarks(const PageRaster& bare, int x1, int x2, int 
       // marked at its middle: a pixel inside its outer row. An edge where a slanting stroke goes on
       // from the shape (an X's diagonal meeting its box's line at the side line) is no edge: the
       // stroke's rows joined to the side line are no mark.
-      const bool topSlants = shapeTop == rows.front().y && goesOnSlanting(shapeTop - 1, rows.front());
-      const bool bottomSlants = shapeBottom == rows.back().y && goesOnSlanting(shapeBottom + 1, rows.back());
+      // Nor is an edge where the fill beyond it draws back row by row across the shape's width: a
+      // filled triangle (a ring sampler's) slanting onto the side line, its rows running on to the
+      // band's end, is no line drawn across there.
+      const auto drawsBack = [&](const Row& edge, int way) {
+        // Scanning from the side line the shape's rows start on: where the fill begins past it.
+        const bool fromLeft = rows.front().cutFrom || !rows.front().cutTo;
+        const int step = fromLeft ? 1 : -1, start = fromLeft ? edge.from : edge.to, end = fromLeft ? edge.to : edge.from;
+        int previous = -1, first = -1;
+        for (int k = 1; k <= 4; ++k) {
+          const int y = edge.y + k * way;
+          int x = start;
+          while (x != end && dark(bare, x, y)) x += step;
+          while (x != end && !dark(bare, x, y)) x += step;
+          if (x == end) return false;
+          const int begins = std::abs(x - start);
+          if (begins < previous) return false;
+          if (k == 1) first = begins;
+          previous = begins;
+        }
+        return previous > first;
+      };
+      const bool topSlants = (shapeTop == rows.front().y && goesOnSlanting(shapeTop - 1, rows.front())) ||
+                             (shapeTop < rows.front().y && drawsBack(shape.front(), -1));
+      const bool bottomSlants = (shapeBottom == rows.back().y && goesOnSlanting(shapeBottom + 1, rows.back())) ||
+                                (shapeBottom > rows.back().y && drawsBack(shape.back(), 1));
       if (!topSlants) marks.push_back(shapeTop + 1.5);
       // A line reaching out from the rest of the shape is marked at its middle; a band of them
       // thicker than a line (ticks drawn close together beside a box) at its edges, as the shape.
