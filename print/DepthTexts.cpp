@@ -827,13 +827,20 @@ class Placing {
       r.high = std::min(r.high, (bandBottom_ + markTop) / 2 - kNearer - figures);
     // A line beside the scale (a sample's box in the next column) reads as a tick too, but not at
     // the scale's top and foot: their labels always stand just inside the lines, where a box
-    // beginning near the break cannot be taken for the page's end.
+    // beginning near the break cannot be taken for the page's end. One that prints as one mark
+    // with the tick a grid's figures may stand beside, but not past it, where they would read at
+    // the box: a grid's label crowded off so far gives way to the measured depth beside it.
     const bool atEnd = depth <= bandTop_ + kOneMark || depth >= bandBottom_ - kOneMark;
     if (!atEnd) {
       if (const auto above = lastBelow(sideLines_, depth - kOneWithTick); above != sideLines_.end())
         r.low = std::max(r.low, (*above + depth) / 2 + kNearer - figures);
       if (const auto below = firstAbove(sideLines_, depth + kOneWithTick); below != sideLines_.end())
         r.high = std::min(r.high, (*below + depth) / 2 - kNearer - figures);
+      const bool grid = c.t->kind == DepthTextKind::Scale;
+      if (const auto above = lastBelow(sideLines_, depth - kSameTick); grid && above != sideLines_.end())
+        r.low = std::max(r.low, *above - figures);
+      if (const auto below = firstAbove(sideLines_, depth + kSameTick); grid && below != sideLines_.end())
+        r.high = std::min(r.high, *below - figures);
     }
     return r;
   }

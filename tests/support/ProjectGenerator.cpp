@@ -592,6 +592,42 @@ MadeLog makeLog(SeededDraw& draw, const PageDepths& pages, const Site& site, con
              std::to_string(backToBack) + " back to back, " + std::to_string(zero) + " without length, " +
              std::to_string(onBreakSamples) + " at breaks)";
 
+  // A plain site's boundary has room for its labels beside it on the smallest paper, where they
+  // stand about half a printed foot tall: one whose elevation label takes six figures or more
+  // ("150.94"), too wide to keep clear of the long stroke of a labelled tick of the grid (every
+  // fifth foot) a little beside it, with a sample's end on its other side, the two less than
+  // 0.6 ft apart, moves onto the nearer of them, where the layers about it keep a foot or more and
+  // stay that far from the breaks. The grid's labels are the typed depths. (A metre's grid leaves
+  // more room beside its ticks.)
+  if (style.plain && !u.metricIn && !u.metricOut) {
+    std::vector<double> ends;
+    for (const SampleRow& row : samples) {
+      ends.push_back(row.top);
+      ends.push_back(m.round(row.top + std::stod(row.length) / 12));
+    }
+    for (std::size_t i = 1; i < layers.size(); ++i) {
+      const double at = layers[i].top;
+      if (num(elevation - at, 2).size() < 6) continue;
+      const double tick = 5 * std::round(at / 5), tickOff = tick - at;
+      if (std::fabs(tickOff) < 0.05 || std::fabs(tickOff) >= 0.6) continue;
+      double end = 0, endOff = HUGE_VAL;
+      for (const double e : ends) {
+        const double off = e - at;
+        if (std::fabs(off) < 0.05) {
+          endOff = HUGE_VAL;
+          break;
+        }
+        if ((off < 0) != (tickOff < 0) && std::fabs(off) < std::fabs(endOff)) end = e, endOff = off;
+      }
+      if (!(std::fabs(tickOff) + std::fabs(endOff) < 0.6)) continue;
+      const double to = m.round(std::fabs(endOff) < std::fabs(tickOff) ? end : tick);
+      const double before = layers[i - 1].top, after = i + 1 < layers.size() ? layers[i + 1].top : depth;
+      const bool nearBreak =
+          std::any_of(m.breaks().begin(), m.breaks().end(), [&](double b) { return std::fabs(to - b) < 1.1 * foot; });
+      if (to - before >= 1.1 * foot && after - to >= 1.1 * foot && !nearBreak) layers[i].top = to;
+    }
+  }
+
   // Groundwater readings: close pairs and readings at the breaks; on a plain site, one to three
   // readings 2 ft or more apart.
   struct WaterRow {
