@@ -145,7 +145,10 @@ std::vector<ScaleLabel> numbersAmong(const PageRenders& page, const std::vector<
 // a scale's labels stand at their ticks: of the lines through every two labels, the one that
 // holds the most labels within three pixels (the least spread among equals) is the scale's, and
 // the labels it holds fix it by least squares. (The middle of a label's figures stands the same
-// small way off its tick for every label; the line takes that in.)
+// small way off its tick for every label; the line takes that in.) Where the ticks drawn are
+// known, the labels it holds that stand by a tick count first: boundaries' labels moved off their
+// ticks, clear of each other, may line up as well as the grid's and the top and foot labels set
+// inside the scale's lines, on a line a little steeper or flatter than the scale's.
 struct ScaleFit {
   double a = 0, b = 0;
   bool ok = false;
@@ -165,10 +168,15 @@ ScaleFit lineThrough(const std::vector<std::pair<double, double>>& points) {
   return fit;
 }
 
-ScaleFit fitScale(const std::vector<ScaleLabel>& labels) {
+ScaleFit fitScale(const std::vector<ScaleLabel>& labels, std::vector<double> ticks = {}) {
   constexpr double kHolds = 3 * kPixel;
+  std::sort(ticks.begin(), ticks.end());
+  const auto byTick = [&](double y) {
+    const auto at = std::lower_bound(ticks.begin(), ticks.end(), y);
+    return (at != ticks.end() && *at - y <= kHolds) || (at != ticks.begin() && y - *(at - 1) <= kHolds);
+  };
   ScaleFit best;
-  int bestCount = 0;
+  int bestOnTicks = 0, bestCount = 0;
   double bestSpread = 0;
   for (std::size_t i = 0; i < labels.size(); ++i)
     for (std::size_t j = i + 1; j < labels.size(); ++j) {
@@ -178,14 +186,15 @@ ScaleFit fitScale(const std::vector<ScaleLabel>& labels) {
       fit.b = (labels[j].y - labels[i].y) / dv;
       fit.a = labels[i].y - fit.b * labels[i].value;
       if (!(std::fabs(fit.b) > 1e-6)) continue;
-      int count = 0;
+      int onTicks = 0, count = 0;
       double spread = 0;
       for (const ScaleLabel& l : labels) {
         const double off = std::fabs(fit.yOf(l.value) - l.y);
-        if (off <= kHolds) ++count, spread += off;
+        if (off <= kHolds) ++count, spread += off, onTicks += byTick(l.y);
       }
-      if (count > bestCount || (count == bestCount && spread < bestSpread))
-        best = fit, bestCount = count, bestSpread = spread;
+      if (onTicks > bestOnTicks || (onTicks == bestOnTicks && count > bestCount) ||
+          (onTicks == bestOnTicks && count == bestCount && spread < bestSpread))
+        best = fit, bestOnTicks = onTicks, bestCount = count, bestSpread = spread;
     }
   // Three labels on one line make a scale; two could be any two numbers.
   if (bestCount < 3) return {};
@@ -479,7 +488,7 @@ void judgeLogScales(const PageRenders& page, const LogBody& body, const std::vec
     // label's place moves by more than a tick's width. Its line may be read too with the slope of
     // the depth column of the same units, whose grid labels stand on their ticks down the page.
     const double top = innerEdge(body.scaleTop, 1), bottom = innerEdge(body.scaleBottom, -1);
-    std::vector<ScaleFit> fits{onTicks(fitScale(labels), labels, ticks)};
+    std::vector<ScaleFit> fits{onTicks(fitScale(labels, ticks), labels, ticks)};
     const auto depthSlope = slopes.find(column.type == "elevation" ? "depth" : "depth2");
     if (name == "elevation" && depthSlope != slopes.end())
       fits.push_back(fitScale(labels, -depthSlope->second, top, bottom));
