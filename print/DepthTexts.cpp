@@ -836,10 +836,12 @@ class Placing {
         r.low = std::max(r.low, (*above + depth) / 2 + kNearer - figures);
       if (const auto below = firstAbove(sideLines_, depth + kOneWithTick); below != sideLines_.end())
         r.high = std::min(r.high, (*below + depth) / 2 - kNearer - figures);
+      // (A box's edge on the tick itself, a round-off apart, is the tick's own.)
+      constexpr double kOnTick = 0.1 / 72;
       const bool grid = c.t->kind == DepthTextKind::Scale;
-      if (const auto above = lastBelow(sideLines_, depth - kSameTick); grid && above != sideLines_.end())
+      if (const auto above = lastBelow(sideLines_, depth - kOnTick); grid && above != sideLines_.end())
         r.low = std::max(r.low, *above - figures);
-      if (const auto below = firstAbove(sideLines_, depth + kSameTick); grid && below != sideLines_.end())
+      if (const auto below = firstAbove(sideLines_, depth + kOnTick); grid && below != sideLines_.end())
         r.high = std::min(r.high, *below - figures);
     }
     return r;
