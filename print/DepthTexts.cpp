@@ -24,8 +24,10 @@ constexpr double kSameTick = 1e-6;
 constexpr double kSpacing = 0.5 / 72;
 // A label's middle keeps this much nearer its own tick than the half-way mark to the next.
 constexpr double kNearer = 0.5 / 72;
-// A line beside the scale this near a label's tick is one with it to a reader.
+// A line beside the scale this near a label's tick is one with it to a reader; this near, a
+// round-off apart, it is on the tick.
 constexpr double kOneWithTick = 2.0 / 72;
+constexpr double kOnTick = 0.1 / 72;
 // The smallest size a text is set at, in points.
 constexpr double kSmallest = 4;
 // A leader's line width, and its gap to the text it ties.
@@ -836,8 +838,6 @@ class Placing {
         r.low = std::max(r.low, (*above + depth) / 2 + kNearer - figures);
       if (const auto below = firstAbove(sideLines_, depth + kOneWithTick); below != sideLines_.end())
         r.high = std::min(r.high, (*below + depth) / 2 - kNearer - figures);
-      // (A box's edge on the tick itself, a round-off apart, is the tick's own.)
-      constexpr double kOnTick = 0.1 / 72;
       const bool grid = c.t->kind == DepthTextKind::Scale;
       if (const auto above = lastBelow(sideLines_, depth - kOnTick); grid && above != sideLines_.end())
         r.low = std::max(r.low, *above - figures);
