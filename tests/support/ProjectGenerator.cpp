@@ -596,8 +596,8 @@ MadeLog makeLog(SeededDraw& draw, const PageDepths& pages, const Site& site, con
   // stand about half a printed foot tall: one whose elevation label takes six figures or more
   // ("150.94"), too wide to keep clear of the long stroke of a labelled tick of the grid (every
   // fifth foot) a little beside it, with a sample's end on its other side, the two less than
-  // 0.6 ft apart, moves onto the nearer of them, where the layers about it keep a foot or more and
-  // stay that far from the breaks. The grid's labels are the typed depths. (A metre's grid leaves
+  // 0.6 ft apart, moves onto the nearer of them (else the other) where the layers about it keep a
+  // foot or more and stay that far from the breaks. The grid's labels are the typed depths. (A metre's grid leaves
   // more room beside its ticks.)
   if (style.plain && !u.metricIn && !u.metricOut) {
     std::vector<double> ends;
@@ -620,11 +620,18 @@ MadeLog makeLog(SeededDraw& draw, const PageDepths& pages, const Site& site, con
         if ((off < 0) != (tickOff < 0) && std::fabs(off) < std::fabs(endOff)) end = e, endOff = off;
       }
       if (!(std::fabs(tickOff) + std::fabs(endOff) < 0.6)) continue;
-      const double to = m.round(std::fabs(endOff) < std::fabs(tickOff) ? end : tick);
       const double before = layers[i - 1].top, after = i + 1 < layers.size() ? layers[i + 1].top : depth;
-      const bool nearBreak =
-          std::any_of(m.breaks().begin(), m.breaks().end(), [&](double b) { return std::fabs(to - b) < 1.1 * foot; });
-      if (to - before >= 1.1 * foot && after - to >= 1.1 * foot && !nearBreak) layers[i].top = to;
+      const auto fits = [&](double to) {
+        const double least = 1.1 * foot - 1e-9;
+        return to - before >= least && after - to >= least &&
+               std::none_of(m.breaks().begin(), m.breaks().end(), [&](double b) { return std::fabs(to - b) < least; });
+      };
+      const bool endFirst = std::fabs(endOff) < std::fabs(tickOff);
+      for (const double to : {m.round(endFirst ? end : tick), m.round(endFirst ? tick : end)})
+        if (fits(to)) {
+          layers[i].top = to;
+          break;
+        }
     }
   }
 
