@@ -837,14 +837,14 @@ bool findAndTake(const std::vector<std::string>& wanted, std::vector<SeenWord>& 
                  bool onItsLines = false) {
   // Whether a word stands beside the line under a piece of a broken word of a text set centred,
   // whose lines stand one under another about one middle: its middle past the piece's ends (a
-  // heading set level with the second line of a count lifted up to the headings), or past them on
-  // the piece's own line, which the piece ends (a strip's figures in the column beside its
-  // material broken over two lines). Reading order puts it between the pieces; it is no part of
-  // them.
+  // heading set level with the second line of a count lifted up to the headings; another strip's
+  // figures set between the lines, in its own column beside), or past them on the piece's own
+  // line, which the piece ends (a strip's figures in the column beside its material broken over
+  // two lines). Reading order puts it between the pieces; it is no part of them.
   const auto besideNextLine = [&](const PlacedWord& piece, const PlacedWord& w) {
     const double x = w.xMid(), y = w.yMid(), h = piece.yMax - piece.yMin;
     if (!centre || (x >= piece.xMin && x <= piece.xMax)) return false;
-    const bool under = y > piece.yMax && y - piece.yMid() < 1.6 * h;
+    const bool under = y > piece.yMid() && y - piece.yMid() < 1.6 * h;
     const bool beside = std::fabs(y - piece.yMid()) < 0.3 * h && (w.xMin > piece.xMax || w.xMax < piece.xMin);
     return under || beside;
   };
