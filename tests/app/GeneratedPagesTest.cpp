@@ -545,7 +545,8 @@ void GeneratedPages::judgeFenceSheets(const std::vector<std::uint64_t>& seeds) {
 TEST_F(GeneratedPages, LogPagesOfLongRunSeedsThatOnceFailedHold) {
   if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
   judgeLogPages({5015, 5064, 5175, 5255, 5297, 5300, 75177, 75962, 5001, 5069, 5438, 76124, 76293, 76922, 77318,
-                 77888, 78285, 80276, 84143, 84332, 86694, 86709, 88038, 88281, 93051, 93242, 95346, 98860, 99716, 100341, 104470},
+                 77888, 78285, 80276, 84143, 84332, 86694, 86709, 88038, 88281, 93051, 93242, 95346, 98860,
+                 99716, 100341, 104470},
                 Papers::PortraitDesigns);
 }
 

@@ -1864,7 +1864,8 @@ std::vector<double> horizontalMarks(const PageRaster& bare, int x1, int x2, int 
       const auto drawsBack = [&](const Row& edge, int way) {
         // Scanning from the side line the shape's rows start on: where the fill begins past it.
         const bool fromLeft = rows.front().cutFrom || !rows.front().cutTo;
-        const int step = fromLeft ? 1 : -1, start = fromLeft ? edge.from : edge.to, end = fromLeft ? edge.to : edge.from;
+        const int step = fromLeft ? 1 : -1;
+        const int start = fromLeft ? edge.from : edge.to, end = fromLeft ? edge.to : edge.from;
         int previous = -1, first = -1;
         for (int k = 1; k <= 4; ++k) {
           const int y = edge.y + k * way;

@@ -597,8 +597,8 @@ MadeLog makeLog(SeededDraw& draw, const PageDepths& pages, const Site& site, con
   // ("150.94"), too wide to keep clear of the long stroke of a labelled tick of the grid (every
   // fifth foot) a little beside it, with a sample's end on its other side, the two less than
   // 0.6 ft apart, moves onto the nearer of them (else the other) where the layers about it keep a
-  // foot or more and stay that far from the breaks. The grid's labels are the typed depths. (A metre's grid leaves
-  // more room beside its ticks.)
+  // foot or more and stay that far from the breaks. The grid's labels are the typed depths. (A
+  // metre's grid leaves more room beside its ticks.)
   if (style.plain && !u.metricIn && !u.metricOut) {
     std::vector<double> ends;
     for (const SampleRow& row : samples) {
