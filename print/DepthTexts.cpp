@@ -24,10 +24,10 @@ constexpr double kSameTick = 1e-6;
 constexpr double kSpacing = 0.5 / 72;
 // A label's middle keeps this much nearer its own tick than the half-way mark to the next.
 constexpr double kNearer = 0.5 / 72;
-// A line beside the scale this near a label's tick is one with it to a reader; this near, a
-// round-off apart, it is on the tick.
+// A line beside the scale this near a label's tick is one with it to a reader; this near, its
+// stroke running into the tick's, it is on the tick.
 constexpr double kOneWithTick = 2.0 / 72;
-constexpr double kOnTick = 0.1 / 72;
+constexpr double kOnTick = 1.0 / 72;
 // The smallest size a text is set at, in points.
 constexpr double kSmallest = 4;
 // A leader's line width, and its gap to the text it ties.
@@ -830,18 +830,18 @@ class Placing {
     // A line beside the scale (a sample's box in the next column) reads as a tick too, but not at
     // the scale's top and foot: their labels always stand just inside the lines, where a box
     // beginning near the break cannot be taken for the page's end. One that prints as one mark
-    // with the tick a grid's figures may stand beside, but not past it, where they would read at
-    // the box: a grid's label crowded off so far gives way to the measured depth beside it.
+    // with the tick the figures may stand beside, but not past it, where they would read at the
+    // box: a grid's label crowded off so far gives way to the measured depth beside it, and a
+    // boundary's is named.
     const bool atEnd = depth <= bandTop_ + kOneMark || depth >= bandBottom_ - kOneMark;
     if (!atEnd) {
       if (const auto above = lastBelow(sideLines_, depth - kOneWithTick); above != sideLines_.end())
         r.low = std::max(r.low, (*above + depth) / 2 + kNearer - figures);
       if (const auto below = firstAbove(sideLines_, depth + kOneWithTick); below != sideLines_.end())
         r.high = std::min(r.high, (*below + depth) / 2 - kNearer - figures);
-      const bool grid = c.t->kind == DepthTextKind::Scale;
-      if (const auto above = lastBelow(sideLines_, depth - kOnTick); grid && above != sideLines_.end())
+      if (const auto above = lastBelow(sideLines_, depth - kOnTick); above != sideLines_.end())
         r.low = std::max(r.low, *above - figures);
-      if (const auto below = firstAbove(sideLines_, depth + kOnTick); grid && below != sideLines_.end())
+      if (const auto below = firstAbove(sideLines_, depth + kOnTick); below != sideLines_.end())
         r.high = std::min(r.high, *below - figures);
     }
     return r;

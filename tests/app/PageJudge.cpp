@@ -757,12 +757,14 @@ std::string namedAs(const HeldText& t, const std::string& log) {
 
 // Whether the notes name the text as left out or cut: its kind, its text (a label: its value)
 // and its log, whatever depth they give.
-bool namedInNotes(const HeldText& t, const std::string& log, const std::vector<std::string>& notes) {
+bool namedInNotes(const HeldText& t, const std::string& log, const std::vector<std::string>& notes,
+                  const std::string& ending = "") {
   std::string text = t.text;
   std::replace(text.begin(), text.end(), '\n', ' ');
   text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
   const std::string head = t.what + " \"", tail = "\" of log " + log + " at ";
   for (const std::string& note : notes) {
+    if (!note.ends_with(ending)) continue;
     for (std::size_t at = note.find(head); at != std::string::npos; at = note.find(head, at + 1)) {
       const std::size_t from = at + head.size(), to = note.find(tail, from);
       if (to == std::string::npos) continue;
@@ -1353,14 +1355,20 @@ void NothingLost::finish() {
       ++result_.textsHeld;
       const HeldText& held = log.texts[t];
       if (seen_[l][t] || namedInNotes(held, log.label, doc_.notes) || inColumnLeftOff(held)) continue;
-      // A label of the grid may give way to a measured depth's label seen beside its tick.
+      // A label of the grid may give way to a measured depth's label on the page beside its tick:
+      // one seen, or one drawn cut at its column's side (a page's top or foot label too wide for
+      // its room), which the notes name as cut.
       const auto gaveWay = [&] {
         for (std::size_t o = 0; o < log.texts.size(); ++o) {
           const HeldText& other = log.texts[o];
-          if (other.measured && seen_[l][o] && other.column == held.column &&
+          const auto drawn = [&] {
+            return seen_[l][o] || namedInNotes(other, log.label, doc_.notes, "; it is cut at the side of its column.");
+          };
+          if (other.measured && other.column == held.column &&
               std::fabs(other.depth - held.depth) <= held.givesWayWithin &&
               std::find_first_of(other.pages.begin(), other.pages.end(), held.pages.begin(), held.pages.end()) !=
-                  other.pages.end())
+                  other.pages.end() &&
+              drawn())
             return true;
         }
         return false;
