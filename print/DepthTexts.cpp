@@ -460,56 +460,70 @@ class Placing {
   // where that leaves out texts (the nearest place just below a well label's arrow, pushing the
   // label further than its few small lines reach), it stands instead no lower than the deeper
   // texts it waited for ask to stand, the texts above it moving up, where that leaves out fewer.
+  // A text that found its place only because one above it waited may find none once that one
+  // stands in its depth order (two thin layers at the band's top, the deeper one's text taking the
+  // room the shallower needs): it is put in its depth order too, a few rounds at the most.
   void trial() {
+    constexpr int kRounds = 4;
     // A label of the scale or of a boundary stands by its tick, in no order of depth: it waits for
     // nothing, and nothing waits for it. For each text, the lowest rank of the deeper texts placed
     // before it: a text waits where its stretch does not hold it, or where that rank is below its own.
-    std::vector<int> before(measured_.size(), INT_MAX);
+    std::vector<int> before;
     const auto waits = [&](std::size_t i) {
       const Measured& m = measured_[i];
       return !tiedToTick(m.t->kind) && (!m.roomInStretch || before[i] < m.rank);
     };
-    bool any = false;
-    for (std::size_t i = 0; i < measured_.size(); ++i) {
-      if (tiedToTick(measured_[i].t->kind)) continue;
-      for (std::size_t k = 0; k < i; ++k)
-        if (!tiedToTick(measured_[k].t->kind) && measured_[k].t->depthY > measured_[i].t->depthY + kSameTick)
-          before[i] = std::min(before[i], measured_[k].rank);
-      any = any || waits(i);
-    }
-    if (!any) return;
-    const std::vector<PageBox> taken = taken_;
-    const std::vector<Measured> asOrdered = measured_;
-    const auto tryOrder = [&] { return dryRun(taken); };
-    const std::vector<const DepthText*> first = tryOrder();
-    bool promoted = false;
-    for (std::size_t i = 0; i < measured_.size(); ++i)
-      if (waits(i) && std::find(first.begin(), first.end(), measured_[i].t) != first.end()) {
-        Measured& m = measured_[i];
-        const Current c = asked(m);
-        for (std::size_t k = 0; k < i; ++k) {
-          const Measured& deeper = measured_[k];
-          if (tiedToTick(deeper.t->kind) || !(deeper.t->depthY > m.t->depthY + kSameTick)) continue;
-          const Current d = asked(deeper);
-          if (d.left < c.right && c.left < d.right) m.aheadOf = std::min(m.aheadOf, d.wanted);
-        }
-        m.roomInStretch = true;
-        m.rank = std::min(m.rank, before[i]);
-        promoted = true;
+    const auto reckonWaits = [&] {
+      before.assign(measured_.size(), INT_MAX);
+      bool any = false;
+      for (std::size_t i = 0; i < measured_.size(); ++i) {
+        if (tiedToTick(measured_[i].t->kind)) continue;
+        for (std::size_t k = 0; k < i; ++k)
+          if (!tiedToTick(measured_[k].t->kind) && measured_[k].t->depthY > measured_[i].t->depthY + kSameTick)
+            before[i] = std::min(before[i], measured_[k].rank);
+        any = any || waits(i);
       }
-    if (!promoted) return;
-    order();
-    std::size_t fewest = tryOrder().size();
-    if (fewest > 0) {
-      keepAhead_ = true;
-      const std::size_t ahead = tryOrder().size();
-      keepAhead_ = ahead < fewest;
-      fewest = std::min(fewest, ahead);
-    }
-    if (fewest >= first.size()) {
-      measured_ = asOrdered;
+      return any;
+    };
+    if (!reckonWaits()) return;
+    const std::vector<PageBox> taken = taken_;
+    const auto tryOrder = [&] { return dryRun(taken); };
+    std::vector<const DepthText*> out = tryOrder();
+    std::vector<Measured> best = measured_;
+    std::size_t fewest = out.size();
+    bool bestAhead = false;
+    for (int round = 0; round < kRounds && !out.empty(); ++round) {
+      if (round > 0 && !reckonWaits()) break;
+      bool promoted = false;
+      for (std::size_t i = 0; i < measured_.size(); ++i)
+        if (waits(i) && std::find(out.begin(), out.end(), measured_[i].t) != out.end()) {
+          Measured& m = measured_[i];
+          const Current c = asked(m);
+          for (std::size_t k = 0; k < i; ++k) {
+            const Measured& deeper = measured_[k];
+            if (tiedToTick(deeper.t->kind) || !(deeper.t->depthY > m.t->depthY + kSameTick)) continue;
+            const Current d = asked(deeper);
+            if (d.left < c.right && c.left < d.right) m.aheadOf = std::min(m.aheadOf, d.wanted);
+          }
+          m.roomInStretch = true;
+          m.rank = std::min(m.rank, before[i]);
+          promoted = true;
+        }
+      if (!promoted) break;
+      order();
       keepAhead_ = false;
+      out = tryOrder();
+      bool ahead = false;
+      if (!out.empty()) {
+        keepAhead_ = true;
+        std::vector<const DepthText*> outAhead = tryOrder();
+        keepAhead_ = false;
+        if (outAhead.size() < out.size()) out = std::move(outAhead), ahead = true;
+      }
+      if (out.size() < fewest) best = measured_, fewest = out.size(), bestAhead = ahead;
     }
+    measured_ = std::move(best);
+    keepAhead_ = bestAhead;
   }
 
   // A trial placing of the texts in their order, which draws nothing: the texts it leaves out.

@@ -410,9 +410,9 @@ MadeLog makeLog(SeededDraw& draw, const PageDepths& pages, const Site& site, con
     double next = m.round(at + feet * foot);
     // A boundary stands on a foot of the scale or a quarter of one clear of it: a few hundredths
     // beside the grid's tick it would print in one mark with that tick, whose long stroke leaves
-    // its label no room beside it on a smaller paper.
-    if (const double tick = std::round(u.printed(next)); std::fabs(u.printed(next) - tick) < 0.25)
-      next = m.round(u.depthAt(tick));
+    // its label no room beside it on a smaller paper. The grid's ticks stand at whole output units
+    // of the typed depth: a printed offset moves the page breaks, not the ticks.
+    if (const double tick = std::round(next * u.f); std::fabs(next * u.f - tick) < 0.25) next = m.round(tick / u.f);
     for (const double b : m.breaks())
       if (std::fabs(next - b) < 1.1 * foot) next = m.roundUp(b + 1.1 * foot);
     if (next > depth - 1.1 * foot) break;
