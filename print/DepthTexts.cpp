@@ -461,8 +461,9 @@ class Placing {
   // label further than its few small lines reach), it stands instead no lower than the deeper
   // texts it waited for ask to stand, the texts above it moving up, where that leaves out fewer.
   // A text that found its place only because one above it waited may find none once that one
-  // stands in its depth order (two thin layers at the band's top, the deeper one's text taking the
-  // room the shallower needs): it is put in its depth order too, a few rounds at the most.
+  // stands in its depth order (two layers too thin for their texts at the band's top, the deeper
+  // one's text taking the room the shallower needs): it is put in its depth order too, a few
+  // rounds at the most.
   void trial() {
     constexpr int kRounds = 4;
     // A label of the scale or of a boundary stands by its tick, in no order of depth: it waits for
