@@ -415,7 +415,9 @@ MadeLog makeLog(SeededDraw& draw, const PageDepths& pages, const Site& site, con
     if (const double tick = std::round(next * u.f); std::fabs(next * u.f - tick) < 0.25) next = m.round(tick / u.f);
     for (const double b : m.breaks())
       if (std::fabs(next - b) < 1.1 * foot) next = m.roundUp(b + 1.1 * foot);
-    if (next > depth - 1.1 * foot) break;
+    // The last layer is two feet or more: on the smallest paper it holds its own text and what the
+    // text above pushes into it, leaving the boring's bottom the room its text takes below it.
+    if (next > depth - 2.2 * foot) break;
     tops.push_back(next);
     at = next;
   }
