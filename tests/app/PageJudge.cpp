@@ -756,7 +756,7 @@ std::string namedAs(const HeldText& t, const std::string& log) {
 }
 
 // Whether the notes name the text as left out or cut: its kind, its text (a label: its value)
-// and its log, whatever depth they give.
+// and its log, whatever depth they give; with an ending, only a note that ends so.
 bool namedInNotes(const HeldText& t, const std::string& log, const std::vector<std::string>& notes,
                   const std::string& ending = "") {
   std::string text = t.text;
