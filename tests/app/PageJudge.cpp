@@ -1816,6 +1816,8 @@ std::vector<double> horizontalMarks(const PageRaster& bare, int x1, int x2, int 
   // leaves the run's ends only a few rows on), holds a piece of ink that reaches past either end
   // of the row's run, but an end cut at a side line, apart from every line that runs down through
   // the run (the side line a tick is drawn from): the run's stroke going on, slanting, away from it.
+  // A piece running across the whole run and past both its ends is another line (the scale's foot
+  // line a few rows under a boundary's tick), not the stroke going on.
   const auto goesOnSlanting = [&](int next, const Row& row) {
     const int rowY = row.y, from = row.from, to = row.to, way = next - rowY;
     // A line runs down through it where it holds ink in the run's row and the next fifteen (a
@@ -1830,6 +1832,7 @@ std::vector<double> horizontalMarks(const PageRaster& bare, int x1, int x2, int 
         int a = x, b = x;
         while (a - 1 >= x1 - minRun && dark(bare, a - 1, y)) --a;
         while (b + 1 <= x2 + minRun && dark(bare, b + 1, y)) ++b;
+        if (a < from && b > to) return false;
         for (int c = std::max(a, from); c <= std::min(b, to); ++c)
           if (down(c)) return false;
         return true;
