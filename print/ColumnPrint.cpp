@@ -438,15 +438,23 @@ void drawTicks(veDAD& pdf, const Column& column, const LogData& log, const qv::p
   }
 }
 
-// A sample's box in the column beside the scale starts on the side line they share: a label of
-// the scale must not read as the depth of its top or bottom.
+// A sample's box in the column beside the scale starts on the side line they share, as does a
+// sample's boundary drawn across a column beside it: a label of the scale must not read as the
+// depth of its top or bottom. A column printed outside a page's section cannot tell its
+// neighbours and takes every sample's lines as meeting its sides.
 void markSampleEdges(const Column& column, const LogData& log, const qv::print::ColumnPlace& place,
                      const DepthScale& scale) {
   const std::string& typeName = place.typeName;
   if (typeName != "depth" && typeName != "elevation" && typeName != "depth2" && typeName != "elevation2") return;
+  const qv::print::DepthTextsOnPage* page = qv::print::DepthTextsOnPage::current();
+  const qv::print::DepthTextsOnPage::SampleLines lines =
+      page ? page->sampleLinesAt(&column) : qv::print::DepthTextsOnPage::SampleLines{true, true};
+  if (!lines.boxes && !lines.boundaries) return;
   const double s = scale.perDepth();
   const qv::print::DepthReader depths(column);
   for (std::size_t i = 0; i < log.Samples.size(); ++i) {
+    // The sample type column draws no box for a sample without a sampler.
+    if (!lines.boundaries && log.Samples[i]->SampleType.empty()) continue;
     const double sampleTop = depths.sampleTop(i), sampleBottom = sampleTop + depths.sampleLength(i);
     for (const double d : {sampleTop, sampleBottom})
       if (d >= scale.low() && d <= scale.high()) place.texts.addSideLine(scale.yTop + (d - scale.topDepth) * s);

@@ -172,6 +172,12 @@ DepthTextsOnPage::~DepthTextsOnPage() { onPage = previous_; }
 
 DepthTextsOnPage* DepthTextsOnPage::current() { return onPage; }
 
+DepthTextsOnPage::SampleLines DepthTextsOnPage::sampleLinesAt(const Column* column) const {
+  for (const auto& [c, lines] : sampleLines)
+    if (c == column) return lines;
+  return {};
+}
+
 void DepthTexts::setBand(double top, double bottom) {
   ++revision_;
   bandTop_ = std::min(top, bottom);

@@ -172,6 +172,16 @@ class DepthTextsOnPage {
   // column's own texts, each in its depth order; see print/ColumnLayerVisit.h.
   std::vector<const Column*> toCome;
   std::vector<std::pair<const Column*, std::function<void(DepthTexts&)>>> forColumns;
+  // Which samples' lines meet a column's side lines on the page, where they read as ticks of a
+  // scale: the boxes of the sample type column beside it (drawn for each sample with a sampler),
+  // and the samples' boundaries drawn across a column beside it or across itself (every sample's).
+  // A column without an entry has none at its sides.
+  struct SampleLines {
+    bool boxes = false;
+    bool boundaries = false;
+  };
+  std::vector<std::pair<const Column*, SampleLines>> sampleLines;
+  SampleLines sampleLinesAt(const Column* column) const;
 
   // The innermost scope, or none.
   static DepthTextsOnPage* current();

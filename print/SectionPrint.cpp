@@ -8,6 +8,7 @@
 #include "base/TextUtil.h"
 #include "model/LogData.h"
 #include "model/MiscExtends.h"
+#include "model/XMLExtends.h"
 #include "pdf/veDAD.h"
 #include "print/DepthTexts.h"
 #include "print/JobNotes.h"
@@ -30,6 +31,27 @@ double ratio(double a, double b) { return b != 0 ? a / b : 1; }
 bool insideFrame(const ::Column& column, const qv::print::SectionFrame& frame) {
   constexpr double kTolerance = 1e-4;
   return frame.x1 + inches(column.x2) * frame.xScale <= frame.x2 + kTolerance;
+}
+
+// Where the page's columns draw the samples' lines, for the scales beside them: the sample type
+// column's boxes meet the side lines it shares with its neighbours, a column drawing the samples'
+// boundaries meets its own side lines and so its neighbours' too. Side lines a few hundredths of an
+// inch apart are taken as one: a line ending that near a scale's side reads as drawn from it.
+void noteSampleLines(qv::print::DepthTextsOnPage& page) {
+  constexpr double kOneSide = 0.05;
+  const auto left = [](const ::Column& c) { return inches(c.x1); };
+  const auto right = [](const ::Column& c) { return inches(c.x1) + inches(c.Width); };
+  for (const ::Column* column : page.toCome) {
+    qv::print::DepthTextsOnPage::SampleLines lines;
+    for (const ::Column* other : page.toCome) {
+      const bool beside = std::fabs(left(*column) - right(*other)) <= kOneSide ||
+                          std::fabs(right(*column) - left(*other)) <= kOneSide;
+      if (!beside && other != column) continue;
+      if (beside && qv::equalsIgnoreCase(other->getColumnType(), "Sample Type")) lines.boxes = true;
+      if (XMLExtends::ToBoolean(other->PrintBoundarySample)) lines.boundaries = true;
+    }
+    if (lines.boxes || lines.boundaries) page.sampleLines.emplace_back(column, lines);
+  }
 }
 
 }  // namespace
@@ -117,6 +139,7 @@ std::vector<std::string> Section::Print(veDAD& pdf, int pageNumber, const std::v
       qv::print::DepthTextsOnPage pageTexts(pdf);
       for (::Column& column : columns)
         if (inches(column.x2) > 0 && insideFrame(column, frame)) pageTexts.toCome.push_back(&column);
+      noteSampleLines(pageTexts);
       for (::Column& column : columns) {
         if (inches(column.x2) > 0) {
           // Column Setup lets the displayed columns be wider than the body: a column that does not

@@ -375,5 +375,79 @@ TEST_F(LogPagesTest, AWellLabelAndARemarkJustBelowItBothStandInTheRemarksColumn)
             << "\"" << a.text << "\" over \"" << b.text << "\"";
 }
 
+TEST_F(LogPagesTest, AScaleLabelKeepsOffOnlyTheSampleLinesAtItsOwnColumnsSides) {
+  // The master template's columns: elevation, depth, sample type. Two boundaries 0.32 m apart
+  // crowd the second's labels 2 pt under its tick, past the foot of a sample's box 1 pt under it.
+  // The box meets the depth column's side line, where it reads as a tick: the depth label is
+  // left out and named. The elevation column is a column away from it and keeps its label; it
+  // loses it only to a sample's boundary drawn across itself.
+  if (!pdfToolsAvailable()) GTEST_SKIP() << "poppler is needed";
+  struct Case {
+    const char* name;
+    const char* sampler;
+    bool boundariesInElevation;
+    std::vector<std::string> leftOut;
+  };
+  const Case cases[] = {
+      {"a box beside the depth column", "SS", false, {"depth label \"11.56\""}},
+      {"a sample without a sampler draws no box", "", false, {}},
+      {"the sample's boundaries across the elevation column", "SS", true,
+       {"depth label \"11.56\"", "elevation label \"88.44\""}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto tpl = dir_ / "boundaries.tpl";
+    std::filesystem::copy_file(masterTemplate(), tpl, std::filesystem::copy_options::overwrite_existing);
+    if (c.boundariesInElevation) {
+      clsTemplateData edit;
+      edit.OpenTemplate(tpl, false);
+      for (Column& column : edit.Column)
+        if (equalsIgnoreCase(column.getColumnType(), "Elevation")) column.PrintBoundarySample = "1";
+      edit.SaveTemplate();
+    }
+    auto p = sampleProject();
+    LogData& log = *p->Logs[0];
+    log.UnitsIn = log.UnitsOut = "metric";
+    log.PrintedOffset = "";
+    log.Header[LogData::kElevationHeader] = "100";
+    log.Layers.clear();
+    const char* bounds[] = {"0", "11.24", "11.56", "20"};
+    for (std::size_t i = 0; i + 1 < std::size(bounds); ++i) {
+      auto layer = std::make_shared<Layer>();
+      layer->Top = bounds[i];
+      layer->Bottom = bounds[i + 1];
+      layer->SoilType = "CL";
+      layer->ShowOnDepthColumn = layer->ShowOnElevationColumn = "true";
+      log.Layers.push_back(layer);
+    }
+    auto sample = std::make_shared<Sample>();
+    sample->Top = "10";
+    sample->Length = "164";  // cm: down to 11.64 m
+    sample->Label = "S-1";
+    sample->SampleType = c.sampler;
+    log.Samples = {sample};
+    auto j = job(p, 0, 0, tpl);
+    j->printKey = false;
+    j->Run();
+    ASSERT_FALSE(j->Failed);
+
+    std::vector<std::string> named;
+    for (const std::string& note : j->Notes)
+      if (note.find("left out") != std::string::npos) named.push_back(note);
+    const std::vector<PlacedWord> words = placedWords(j->OutputFile, 1);
+    for (const char* label : {"depth label \"11.56\"", "elevation label \"88.44\""}) {
+      const bool out = std::find(c.leftOut.begin(), c.leftOut.end(), label) != c.leftOut.end();
+      const std::string text = std::string(label).substr(std::string(label).find('"') + 1, 5);
+      const bool shown =
+          std::any_of(words.begin(), words.end(), [&](const PlacedWord& w) { return w.text == text; });
+      const bool isNamed = std::any_of(named.begin(), named.end(),
+                                       [&](const std::string& note) { return note.find(label) != std::string::npos; });
+      EXPECT_EQ(shown, !out) << label;
+      EXPECT_EQ(isNamed, out) << label;
+    }
+    EXPECT_EQ(named.size(), c.leftOut.size());
+  }
+}
+
 }  // namespace
 }  // namespace qv::test
