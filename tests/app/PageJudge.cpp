@@ -880,13 +880,16 @@ bool findAndTake(const std::vector<std::string>& wanted, std::vector<SeenWord>& 
            w.xMin < b.xMax && w.yMid() - b.yMid() < 1.6 * (w.yMax - w.yMin);
   };
   // Whether the band's words at first and second, one after the other on a line, stand a space
-  // apart, as reckoned by the height of the word at k.
+  // apart, as reckoned by the height of the word at k: words of one text's line, set at one size
+  // (a water note set beside a description's smaller line is a text of its own).
   const auto spaceApart = [&](std::size_t k, std::size_t first, std::size_t second) {
     const PlacedWord& w = *seen[static_cast<std::size_t>(inBand[k])].word;
     const double h = w.yMax - w.yMin;
     const PlacedWord& a = *seen[static_cast<std::size_t>(inBand[first])].word;
     const PlacedWord& b = *seen[static_cast<std::size_t>(inBand[second])].word;
-    return std::fabs(a.yMid() - b.yMid()) <= 0.3 * h && b.xMin - a.xMax < 0.6 * h && b.xMin - a.xMax > -0.1 * h;
+    const bool oneSize = std::fabs((a.yMax - a.yMin) - (b.yMax - b.yMin)) <= 0.15 * h;
+    return oneSize && std::fabs(a.yMid() - b.yMid()) <= 0.3 * h && b.xMin - a.xMax < 0.6 * h &&
+           b.xMin - a.xMax > -0.1 * h;
   };
   // Whether the band's word at k follows another word on its line, a space before it.
   const auto followsOnLine = [&](std::size_t k) { return k > 0 && spaceApart(k, k - 1, k); };
