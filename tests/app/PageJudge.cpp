@@ -45,6 +45,8 @@ namespace {
 constexpr int kDpi = 300;
 constexpr double kPoint = 1.0 / 72;
 constexpr double kPixel = 1.0 / kDpi;
+// How far from its height a text's word is looked for before words farther off: a few lines.
+constexpr double kNearHeight = 0.5;
 
 std::string inches(double v) {
   char text[32];
@@ -937,7 +939,7 @@ bool findAndTake(const std::vector<std::string>& wanted, std::vector<SeenWord>& 
         }
       int best = -1;
       double bestOff = 0;
-      bool bestWithin = false;
+      int bestTier = 0;
       std::size_t bestAt = 0;
       for (std::size_t k = 0; k < inBand.size(); ++k) {
         const int i = inBand[k];
@@ -967,10 +969,14 @@ bool findAndTake(const std::vector<std::string>& wanted, std::vector<SeenWord>& 
         }
         // The rest of a word broken after its hyphen is that word's: "SM" under "SW-" reads "SW-SM".
         if (!number && continues(k)) continue;
+        // Of the words a few lines from the height, one standing alone before one within a line;
+        // a word farther off is no likelier the text's than one within a line near it (an "ATD"
+        // beside a description's first word at its level, another level's lone "ATD" inches down).
         const double off = std::fabs(s.word->yMid() - y);
         const bool within = onItsLines && wanted.size() == 1 && withinLine(k);
-        if (best < 0 || (bestWithin && !within) || (within == bestWithin && off < bestOff))
-          best = i, bestOff = off, bestAt = k, bestWithin = within;
+        const int tier = off > kNearHeight ? 2 : within ? 1 : 0;
+        if (best < 0 || tier < bestTier || (tier == bestTier && off < bestOff))
+          best = i, bestOff = off, bestAt = k, bestTier = tier;
       }
       if (best >= 0) {
         seen[static_cast<std::size_t>(best)].taken = true;
