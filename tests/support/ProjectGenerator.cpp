@@ -638,7 +638,9 @@ MadeLog makeLog(SeededDraw& draw, const PageDepths& pages, const Site& site, con
   }
 
   // Groundwater readings: close pairs and readings at the breaks; on a plain site, one to three
-  // readings 2 ft or more apart.
+  // readings 2 ft or more apart, each a foot or more from a page break, as its layers' boundaries
+  // are: a reading on the break sets its note at the foot of one page, where the texts of the
+  // layers above it are pushed down to.
   struct WaterRow {
     double depth = 0;
     std::string text, type;
@@ -651,6 +653,8 @@ MadeLog makeLog(SeededDraw& draw, const PageDepths& pages, const Site& site, con
     const double wr = style.plain ? 1 : draw.real(0, 1);
     if (style.plain) {
       if (i > 0) w = m.roundUp(w + foot * draw.real(2.2, 6));
+      for (const double b : m.breaks())
+        if (std::fabs(w - b) < 1.1 * foot) w = m.roundUp(b + 1.1 * foot);
       if (w >= depth - foot) break;
     } else if (i > 0 && wr < 0.4)
       w = m.round(w + (u.metricIn ? 0.15 : 0.2));
