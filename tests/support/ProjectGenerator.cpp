@@ -172,6 +172,14 @@ class LogMaker {
     return std::ceil(v * scale - 1e-6) / scale;
   }
 
+  // v, or where it lies less than the clearance from a page break, above or below, the clearance
+  // below that break.
+  double clearOfBreaks(double v, double clearance) const {
+    for (const double b : breaks_)
+      if (std::fabs(v - b) < clearance) v = roundUp(b + clearance);
+    return v;
+  }
+
   // The first page break deeper than from (and within reach), if any.
   bool breakAfter(double from, double reach, double& at) const {
     for (const double b : breaks_)
@@ -358,8 +366,7 @@ MadeLog makeLog(SeededDraw& draw, const PageDepths& pages, const Site& site, con
   depth = m.round(depth);
   // A plain boring ends a foot or more from a page break: one that would end within a foot of it,
   // above or below, reaches a foot past it.
-  for (const double b : m.breaks())
-    if (style.plain && std::fabs(depth - b) < u.out(1.1)) depth = m.roundUp(b + u.out(1.1));
+  if (style.plain) depth = m.clearOfBreaks(depth, u.out(1.1));
   // A plain site's elevation labels stay above -100 in the units the log prints in, as those of
   // high ground stay below a thousand: seven figures to the hundredth ("-100.75") are wider than a
   // narrow elevation column printed on a smaller paper holds at 4 pt. The scale runs on to the
@@ -413,8 +420,7 @@ MadeLog makeLog(SeededDraw& draw, const PageDepths& pages, const Site& site, con
     // its label no room beside it on a smaller paper. The grid's ticks stand at whole output units
     // of the typed depth: a printed offset moves the page breaks, not the ticks.
     if (const double tick = std::round(next * u.f); std::fabs(next * u.f - tick) < 0.25) next = m.round(tick / u.f);
-    for (const double b : m.breaks())
-      if (std::fabs(next - b) < 1.1 * foot) next = m.roundUp(b + 1.1 * foot);
+    next = m.clearOfBreaks(next, 1.1 * foot);
     // The last layer is two feet or more: on the smallest paper it holds its own text and what the
     // text above pushes into it, leaving the boring's bottom the room its text takes below it.
     if (next > depth - 2.2 * foot) break;
@@ -653,8 +659,7 @@ MadeLog makeLog(SeededDraw& draw, const PageDepths& pages, const Site& site, con
     const double wr = style.plain ? 1 : draw.real(0, 1);
     if (style.plain) {
       if (i > 0) w = m.roundUp(w + foot * draw.real(2.2, 6));
-      for (const double b : m.breaks())
-        if (std::fabs(w - b) < 1.1 * foot) w = m.roundUp(b + 1.1 * foot);
+      w = m.clearOfBreaks(w, 1.1 * foot);
       if (w >= depth - foot) break;
     } else if (i > 0 && wr < 0.4)
       w = m.round(w + (u.metricIn ? 0.15 : 0.2));
