@@ -28,6 +28,9 @@ constexpr double kNearer = 0.5 / 72;
 // stroke running into the tick's, it is on the tick.
 constexpr double kOneWithTick = 2.0 / 72;
 constexpr double kOnTick = 1.0 / 72;
+// A label may stand beside a line of the next column that is one with its tick: one kept this
+// much inside that, so that the print's rounding of both lines cannot part them.
+constexpr double kBesideTick = kOneWithTick - 0.25 / 72;
 // The smallest size a text is set at, in points.
 constexpr double kSmallest = 4;
 // A leader's line width, and its gap to the text it ties.
@@ -853,17 +856,28 @@ class Placing {
     // beginning near the break cannot be taken for the page's end. One that prints as one mark
     // with the tick the figures may stand beside, but not past it, where they would read at the
     // box: a grid's label crowded off so far gives way to the measured depth beside it, and a
-    // boundary's is named.
+    // boundary's is named. Lines as near each other as a mark's (the double line a box may end
+    // in) print as one mark, read at its middle: one reaching past what is one with the tick is a
+    // mark of its own, and the figures stand nearer their own mark's middle than its.
     const bool atEnd = depth <= bandTop_ + kOneMark || depth >= bandBottom_ - kOneMark;
     if (!atEnd) {
-      if (const auto above = lastBelow(sideLines_, depth - kOneWithTick); above != sideLines_.end())
+      const double ownMiddle = (markTop + markBottom) / 2;
+      if (const auto above = lastBelow(sideLines_, depth - kBesideTick); above != sideLines_.end())
         r.low = std::max(r.low, (*above + depth) / 2 + kNearer - figures);
-      if (const auto below = firstAbove(sideLines_, depth + kOneWithTick); below != sideLines_.end())
+      if (const auto below = firstAbove(sideLines_, depth + kBesideTick); below != sideLines_.end())
         r.high = std::min(r.high, (*below + depth) / 2 - kNearer - figures);
-      if (const auto above = lastBelow(sideLines_, depth - kOnTick); above != sideLines_.end())
-        r.low = std::max(r.low, *above - figures);
-      if (const auto below = firstAbove(sideLines_, depth + kOnTick); below != sideLines_.end())
-        r.high = std::min(r.high, *below - figures);
+      if (const auto above = lastBelow(sideLines_, depth - kOnTick); above != sideLines_.end()) {
+        double far = *above;
+        for (auto line = above; line != sideLines_.begin() && far - *(line - 1) <= kOneMark;) far = *--line;
+        r.low = std::max(r.low, depth - far > kBesideTick ? ((far + *above) / 2 + ownMiddle) / 2 + kNearer - figures
+                                                           : *above - figures);
+      }
+      if (const auto below = firstAbove(sideLines_, depth + kOnTick); below != sideLines_.end()) {
+        double far = *below;
+        for (auto line = below + 1; line != sideLines_.end() && *line - far <= kOneMark; ++line) far = *line;
+        r.high = std::min(r.high, far - depth > kBesideTick ? ((far + *below) / 2 + ownMiddle) / 2 - kNearer - figures
+                                                             : *below - figures);
+      }
     }
     return r;
   }

@@ -241,6 +241,56 @@ TEST(DepthTextsStack, AScaleLabelKeepsOffTheTicksDrawnIntoItsColumn) {
   }
 }
 
+TEST(DepthTextsStack, AScaleLabelBesideASamplesLineReadsAtItsOwnTickOrIsNamed) {
+  // A boundary's label on its tick at 4 in, two and a half points inside the band's top or foot,
+  // so that it stands off its tick toward a sample's lines in the next column: a box's edge just
+  // under two points off, which the print's rounding may part from the tick; two boxes' edges a
+  // point and a half apart, which print as one mark reaching three points off. Set smaller it
+  // would fit between tick and line, nearer a line than its tick, where it reads as the box's
+  // depth: it stands nearer its tick, or is left out and named.
+  constexpr double pt = 1.0 / 72;
+  struct Case {
+    const char* name;
+    double bandTop, bandBottom;
+    std::vector<double> lines;
+  };
+  const Case cases[] = {
+      {"a box's edge below, at the band's top", 4 - 2.5 * pt, 9, {4 - 3 * pt, 4 + 1.98 * pt}},
+      {"two boxes' edges above, at the band's foot", 1, 4 + 2.5 * pt, {4 - 3.2 * pt, 4 - 1.8 * pt, 4 + 3 * pt}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    veDAD pdf;
+    pdf.BeginMeasuring();
+    pdf.SetFont("Arial", 8, 0, 0);
+    DepthTexts placer;
+    placer.setBand(c.bandTop, c.bandBottom);
+    placer.addTick(4);
+    for (const double y : c.lines) placer.addSideLine(y);
+    DepthText t;
+    t.kind = DepthTextKind::Boundary;
+    t.text = "34";
+    t.depthY = t.spanTop = t.spanBottom = 4;
+    t.left = 1;
+    t.right = 1.5;
+    t.horizontal = 1;
+    t.fontSize = 8;
+    t.note = "the depth label \"34\"";
+    placer.add(t);
+    std::vector<std::string> notes;
+    const qv::print::JobNotesScope scope(notes);
+    const std::vector<PlacedDepthText> placed = placer.place(pdf);
+    if (placed.empty()) {
+      ASSERT_EQ(notes.size(), 1u);
+      EXPECT_NE(notes[0].find("\"34\""), std::string::npos) << notes[0];
+      continue;
+    }
+    pdf.SetFontSize(static_cast<float>(placed[0].size));
+    const double figures = placed[0].box.top + pdf.FiguresMiddle();
+    for (const double line : c.lines) EXPECT_LT(std::fabs(figures - 4), std::fabs(figures - line)) << line;
+  }
+}
+
 TEST(DepthTextsStack, TheGridsFootLabelGoesBeforeABoundarysLabelNearerTheLine) {
   // The scale's foot tick lies half a line's width below the band's foot, a boundary's tick a
   // hair above it, nearer the band's foot: both labels ask for the one place just inside the
