@@ -25,6 +25,21 @@ using qv::print::PlacedDepthText;
 
 constexpr double kPoint = 1.0 / 72;
 
+// A label of the scale (or a boundary's) on its tick at y, in a column from 1 in to 1.5 in, named
+// by its note where it is left out.
+DepthText tickLabel(DepthTextKind kind, const std::string& text, double y) {
+  DepthText t;
+  t.kind = kind;
+  t.text = text;
+  t.depthY = t.spanTop = t.spanBottom = y;
+  t.left = 1;
+  t.right = 1.5;
+  t.horizontal = 1;
+  t.fontSize = 8;
+  t.note = "the depth label \"" + text + "\"";
+  return t;
+}
+
 // A sample's ID at a single depth, in a column from 1 in to 2 in.
 DepthText sampleID(int n, double y) {
   DepthText t;
@@ -164,16 +179,8 @@ TEST(DepthTextsStack, ALabelCrowdedOffItsTickIsNamedByTheNoteItWasRecordedWith) 
     for (const double y : {3.97, 4.06}) placer.addTick(y);
     for (const double y : {4.0, 4.03}) {
       placer.addTick(y);
-      DepthText t;
-      t.kind = kind;
-      t.text = y == 4.0 ? "12" : "12.1";
-      t.depthY = t.spanTop = t.spanBottom = y;
-      t.left = 1;
-      t.right = 1.5;
-      t.horizontal = 1;
-      t.fontSize = 8;
+      DepthText t = tickLabel(kind, y == 4.0 ? "12" : "12.1", y);
       t.rank = kind == DepthTextKind::Scale ? 1 : 0;
-      t.note = "the depth label \"" + t.text + "\"";
       placer.add(t);
     }
     std::vector<std::string> notes;
@@ -213,16 +220,7 @@ TEST(DepthTextsStack, AScaleLabelKeepsOffTheTicksDrawnIntoItsColumn) {
     for (const double y : {3.9, 4.1}) placer.addTick(y);
     placer.addTick(4);
     placer.addTickLine(c.line);
-    DepthText t;
-    t.kind = DepthTextKind::Scale;
-    t.text = "12";
-    t.depthY = t.spanTop = t.spanBottom = 4;
-    t.left = 1;
-    t.right = 1.5;
-    t.horizontal = 1;
-    t.fontSize = 8;
-    t.note = "the depth label \"12\"";
-    placer.add(t);
+    placer.add(tickLabel(DepthTextKind::Scale, "12", 4));
     std::vector<std::string> notes;
     const qv::print::JobNotesScope scope(notes);
     const std::vector<PlacedDepthText> placed = placer.place(pdf);
@@ -248,15 +246,15 @@ TEST(DepthTextsStack, AScaleLabelBesideASamplesLineReadsAtItsOwnTickOrIsNamed) {
   // point and a half apart, which print as one mark reaching three points off. Set smaller it
   // would fit between tick and line, nearer a line than its tick, where it reads as the box's
   // depth: it stands nearer its tick, or is left out and named.
-  constexpr double pt = 1.0 / 72;
   struct Case {
     const char* name;
     double bandTop, bandBottom;
     std::vector<double> lines;
   };
   const Case cases[] = {
-      {"a box's edge below, at the band's top", 4 - 2.5 * pt, 9, {4 - 3 * pt, 4 + 1.98 * pt}},
-      {"two boxes' edges above, at the band's foot", 1, 4 + 2.5 * pt, {4 - 3.2 * pt, 4 - 1.8 * pt, 4 + 3 * pt}},
+      {"a box's edge below, at the band's top", 4 - 2.5 * kPoint, 9, {4 - 3 * kPoint, 4 + 1.98 * kPoint}},
+      {"two boxes' edges above, at the band's foot", 1, 4 + 2.5 * kPoint,
+       {4 - 3.2 * kPoint, 4 - 1.8 * kPoint, 4 + 3 * kPoint}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -267,16 +265,7 @@ TEST(DepthTextsStack, AScaleLabelBesideASamplesLineReadsAtItsOwnTickOrIsNamed) {
     placer.setBand(c.bandTop, c.bandBottom);
     placer.addTick(4);
     for (const double y : c.lines) placer.addSideLine(y);
-    DepthText t;
-    t.kind = DepthTextKind::Boundary;
-    t.text = "34";
-    t.depthY = t.spanTop = t.spanBottom = 4;
-    t.left = 1;
-    t.right = 1.5;
-    t.horizontal = 1;
-    t.fontSize = 8;
-    t.note = "the depth label \"34\"";
-    placer.add(t);
+    placer.add(tickLabel(DepthTextKind::Boundary, "34", 4));
     std::vector<std::string> notes;
     const qv::print::JobNotesScope scope(notes);
     const std::vector<PlacedDepthText> placed = placer.place(pdf);
@@ -302,16 +291,9 @@ TEST(DepthTextsStack, TheGridsFootLabelGoesBeforeABoundarysLabelNearerTheLine) {
   placer.setBand(1, 8.995);
   for (const double y : {8.8, 8.997, 9.0}) placer.addTick(y);
   const auto label = [](DepthTextKind kind, const char* text, double y) {
-    DepthText t;
-    t.kind = kind;
-    t.text = text;
-    t.depthY = t.spanTop = t.spanBottom = y;
-    t.left = 1;
-    t.right = 1.5;
-    t.horizontal = 1;
-    t.fontSize = 8;
+    DepthText t = tickLabel(kind, text, y);
     t.rank = kind == DepthTextKind::Boundary ? 1 : 0;
-    if (kind == DepthTextKind::Scale) t.note = "the depth label \"" + std::string(text) + "\"";
+    if (kind != DepthTextKind::Scale) t.note.clear();
     return t;
   };
   placer.add(label(DepthTextKind::Scale, "35", 9.0));
