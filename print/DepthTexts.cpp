@@ -17,8 +17,9 @@ namespace qv::print {
 
 namespace {
 
-// Two ticks closer than this stand at one height: a boundary on a tick of the scale.
-constexpr double kSameTick = 1e-6;
+// Two ticks closer than this stand at one height: a boundary on a tick of the scale, whose page
+// height the scale and the layer may work out a few millionths of an inch apart.
+constexpr double kSameTick = 1e-4;
 // Between two texts, and between a text and the column's lines or anything kept off, so that
 // their boxes do not touch.
 constexpr double kSpacing = 0.5 / 72;

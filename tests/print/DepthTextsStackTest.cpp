@@ -280,6 +280,27 @@ TEST(DepthTextsStack, AScaleLabelBesideASamplesLineReadsAtItsOwnTickOrIsNamed) {
   }
 }
 
+TEST(DepthTextsStack, ABoundaryOnAGridTickIsLabelledOnceWhereItsHeightIsWorkedOutAHairApart) {
+  // A layer boundary at 21 m on the grid's tick of 21 m: the scale and the layer work out its
+  // page height a few hundred-thousandths of an inch apart. The two labels "21" are one, kept
+  // beside the tick without a word; the boundary's tick is the grid's.
+  veDAD pdf;
+  pdf.BeginMeasuring();
+  pdf.SetFont("Arial", 8, 0, 0);
+  DepthTexts placer;
+  placer.setBand(1, 9);
+  const double grid = 4, boundary = 4 + 2.4e-5;
+  for (const double y : {3.8, grid, boundary, 4.2}) placer.addTick(y);
+  placer.addSideLine(grid + 1.75 * kPoint);
+  placer.add(tickLabel(DepthTextKind::Scale, "21", grid));
+  placer.add(tickLabel(DepthTextKind::Boundary, "21", boundary));
+  std::vector<std::string> notes;
+  const qv::print::JobNotesScope scope(notes);
+  const std::vector<PlacedDepthText> placed = placer.place(pdf);
+  EXPECT_EQ(placed.size(), 1u);
+  EXPECT_TRUE(notes.empty()) << notes.front();
+}
+
 TEST(DepthTextsStack, TheGridsFootLabelGoesBeforeABoundarysLabelNearerTheLine) {
   // The scale's foot tick lies half a line's width below the band's foot, a boundary's tick a
   // hair above it, nearer the band's foot: both labels ask for the one place just inside the
