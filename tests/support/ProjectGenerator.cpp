@@ -711,22 +711,30 @@ MadeLog makeLog(SeededDraw& draw, const PageDepths& pages, const Site& site, con
                                          "Locking cap",
                                          "Grout: cement-bentonite, 5% bentonite by weight"};
     const auto labelXml = [&](double depthOfLabel, const std::string& text) {
-      summary += " " + num(depthOfLabel, u.decimals);
       return "      <Labels" + attr("Depth", num(depthOfLabel, u.decimals)) +
              attr("PointsTo", draw.pick(std::vector<std::string>{"Pipe 1", "Pipe 1 (side)", ""})) +
              attr("Label", text) + attr("Fontsizeoverride", "Default") + " />\n";
     };
     const long long labels = style.plain ? 0 : draw.between(2, 5);
     if (style.plain) {
-      // A plain well's labels: at the top, the seal and the screen, 3 ft or more apart.
+      // A plain well's labels: at the top, the seal and the screen, 3 ft or more apart and as far
+      // from the page breaks: the texts of a sample on a break, shown again at the top of the next
+      // page, take the room above one there in the same column, a remark of three lines on the
+      // smallest paper. Which labels a well has, and the draws made for them, go by the seal's and
+      // the screen's own depths: a label moved off a break leaves the rest of the project as it was.
       summary += "; well to " + num(pipe, u.decimals) + ", labels at";
       const std::vector<std::pair<double, std::string>> plainLabels{
           {0, "Flush-mount monument"}, {seal, "Bentonite seal"}, {screen, "0.010-in. slot screen"}};
-      double last = -1e9;
+      double last = -1e9, lastShown = -1e9;
       for (const auto& [depthOfLabel, text] : plainLabels) {
         if (depthOfLabel - last < 3 * foot) continue;
         last = depthOfLabel;
-        wellXml += labelXml(depthOfLabel, text);
+        const double shown = m.clearOfBreaks(depthOfLabel, 3 * foot);
+        const std::string xml = labelXml(shown, text);
+        if (shown - lastShown < 3 * foot || shown >= depth) continue;
+        lastShown = shown;
+        wellXml += xml;
+        summary += " " + num(shown, u.decimals);
       }
     }
     std::vector<double> where{m.round(u.out(draw.pick(std::vector<double>{0, 0.1, 0.3}))),
