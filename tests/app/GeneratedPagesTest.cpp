@@ -563,11 +563,13 @@ TEST_F(GeneratedPages, LogPagesOfLongRunSeedsThatOnceFailedHold) {
 
 // Seeds of the long run from the landscape designs that once failed: a sample's texts shown
 // again at the top of the page its box runs on to, a leader to a text just below a thin layer
-// that stopped short of its letters, and an X box's top line beside the depth column, just above
-// a tick its diagonal runs onto, once taken for a tick.
+// that stopped short of its letters, an X box's top line beside the depth column, just above
+// a tick its diagonal runs onto, once taken for a tick, and an elevation column of three labels
+// whose line the judge once read from the two set a few points off their ticks, not from the one
+// on its tick (A5 laid out on Letter with columns past the body).
 TEST_F(GeneratedPages, LogPagesOfLandscapeDesignSeedsThatOnceFailedHold) {
   if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
-  judgeLogPages({84395, 81935, 87128});
+  judgeLogPages({84395, 81935, 87128, 160445});
 }
 
 TEST_F(GeneratedPages, EveryFenceSheetOfGeneratedProjectsHolds) {

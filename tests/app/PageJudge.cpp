@@ -234,14 +234,48 @@ constexpr double kEndLabel = 10 * kPoint;
 // The line of a scale whose slope is known (an elevation column beside the page's depth column,
 // in the same units), its labels standing between top and bottom: the place the most labels hold,
 // refined over those. A label set a point or so off its tick to clear a neighbour still holds it;
-// the top and foot labels, set inside the lines, tell nothing of it.
-ScaleFit fitScale(const std::vector<ScaleLabel>& labels, double slope, double top, double bottom) {
+// the top and foot labels, set inside the lines, tell nothing of it. Where the ticks drawn are
+// known, the place that puts the most labels' values on drawn ticks counts first: on a crowded
+// page the few labels left may be mostly ones set a few points off their ticks, which agree on a
+// place of their own where their values' ticks are not drawn.
+ScaleFit fitScale(const std::vector<ScaleLabel>& labels, double slope, double top, double bottom,
+                  const std::vector<double>& ticks) {
   constexpr double kHolds = 2 * kPoint;
+  constexpr double kOnTick = 3 * kPixel;
   ScaleFit fit;
   fit.b = slope;
   std::vector<const ScaleLabel*> inside;
   for (const ScaleLabel& l : labels)
     if (l.y - top >= kEndLabel && bottom - l.y >= kEndLabel) inside.push_back(&l);
+  const auto tickAt = [&](double y) -> std::optional<double> {
+    std::optional<double> nearest;
+    for (const double t : ticks)
+      if (std::fabs(t - y) <= kOnTick && (!nearest || std::fabs(t - y) < std::fabs(*nearest - y))) nearest = t;
+    return nearest;
+  };
+  int bestOnTicks = 0, bestHeld = 0;
+  double bestA = 0;
+  for (const ScaleLabel* at : inside)
+    for (const double t : ticks) {
+      if (std::fabs(t - at->y) > kEndLabel) continue;
+      const double a = t - slope * at->value;
+      int onTicks = 0, held = 0;
+      for (const ScaleLabel* l : inside) {
+        onTicks += tickAt(a + slope * l->value).has_value();
+        held += std::fabs(a + slope * l->value - l->y) <= kHolds;
+      }
+      if (onTicks > bestOnTicks || (onTicks == bestOnTicks && held > bestHeld))
+        bestOnTicks = onTicks, bestHeld = held, bestA = a;
+    }
+  if (bestOnTicks >= 2 && std::fabs(slope) > 1e-6) {
+    double sum = 0;
+    int count = 0;
+    for (const ScaleLabel* l : inside)
+      if (const std::optional<double> t = tickAt(bestA + slope * l->value)) sum += *t - slope * l->value, ++count;
+    fit.a = sum / count;
+    fit.ok = std::isfinite(fit.a);
+    return fit;
+  }
   int bestCount = 0;
   for (const ScaleLabel* at : inside) {
     const double a = at->y - slope * at->value;
@@ -493,7 +527,7 @@ void judgeLogScales(const PageRenders& page, const LogBody& body, const std::vec
     std::vector<ScaleFit> fits{onTicks(fitScale(labels, ticks), labels, ticks)};
     const auto depthSlope = slopes.find(column.type == "elevation" ? "depth" : "depth2");
     if (name == "elevation" && depthSlope != slopes.end())
-      fits.push_back(fitScale(labels, -depthSlope->second, top, bottom));
+      fits.push_back(fitScale(labels, -depthSlope->second, top, bottom, ticks));
     if (fits.front().ok && name == "depth") slopes[column.type] = fits.front().b;
     judgeScale(fits, "the " + name + " column's", labels, ticks, top, bottom, out.faults, out.labelsJudged);
   }
