@@ -206,6 +206,14 @@ ScaleFit fitScale(const std::vector<ScaleLabel>& labels, std::vector<double> tic
   return lineThrough(holding);
 }
 
+// The tick drawn nearest y, where one lies within `within` of it.
+std::optional<double> tickNear(const std::vector<double>& ticks, double y, double within) {
+  const auto nearest = std::min_element(ticks.begin(), ticks.end(),
+                                        [&](double a, double b) { return std::fabs(a - y) < std::fabs(b - y); });
+  if (nearest == ticks.end() || std::fabs(*nearest - y) > within) return std::nullopt;
+  return *nearest;
+}
+
 // A scale's line read from its labels drawn on the ticks themselves: a label set a point off its
 // tick to clear a neighbour tilts a line through the labels, and far from them (at the band's
 // foot) its place drifts by more than a tick's width. Where three labels or more that hold the
@@ -217,10 +225,7 @@ ScaleFit onTicks(const ScaleFit& fit, const std::vector<ScaleLabel>& labels, con
   for (const ScaleLabel& l : labels) {
     const double at = fit.yOf(l.value);
     if (std::fabs(at - l.y) > kHolds) continue;
-    const auto nearest = std::min_element(ticks.begin(), ticks.end(), [&](double a, double b) {
-      return std::fabs(a - at) < std::fabs(b - at);
-    });
-    if (nearest != ticks.end() && std::fabs(*nearest - at) <= kHolds) onTick.emplace_back(l.value, *nearest);
+    if (const std::optional<double> tick = tickNear(ticks, at, kHolds)) onTick.emplace_back(l.value, *tick);
   }
   if (onTick.size() < 3) return fit;
   const ScaleFit refined = lineThrough(onTick);
@@ -247,12 +252,8 @@ ScaleFit fitScale(const std::vector<ScaleLabel>& labels, double slope, double to
   std::vector<const ScaleLabel*> inside;
   for (const ScaleLabel& l : labels)
     if (l.y - top >= kEndLabel && bottom - l.y >= kEndLabel) inside.push_back(&l);
-  const auto tickAt = [&](double y) -> std::optional<double> {
-    std::optional<double> nearest;
-    for (const double t : ticks)
-      if (std::fabs(t - y) <= kOnTick && (!nearest || std::fabs(t - y) < std::fabs(*nearest - y))) nearest = t;
-    return nearest;
-  };
+  const auto tickAt = [&](double y) { return tickNear(ticks, y, kOnTick); };
+  // Each place puts a label's value on a tick drawn within a line of figures of the label.
   int bestOnTicks = 0, bestHeld = 0;
   double bestA = 0;
   for (const ScaleLabel* at : inside)
