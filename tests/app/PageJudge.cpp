@@ -2028,8 +2028,19 @@ std::vector<double> horizontalMarks(const PageRaster& bare, int x1, int x2, int 
       x = end;
     }
     // Rows whose runs share no pixel across are two strokes meeting at a corner (an X's diagonal
-    // running down from a box's corner onto a tick just below it), each a mark of its own.
-    if (row.run > 0 && !rows.empty() && (row.to < rows.back().from || row.from > rows.back().to)) close();
+    // running down from a box's corner onto a tick just below it), each a mark of its own; so are
+    // rows whose runs leave a side line on its two sides, sharing only the line's pixels (a flat
+    // diagonal leaving the box's corner at the side line, over a tick drawn the other way).
+    const auto otherSide = [&](const Row& a, const Row& b) {
+      return std::any_of(sides.begin(), sides.end(), [&](int side) {
+        const auto at = [&](int end) { return std::abs(end - side) <= 4; };
+        return (at(a.to) && at(b.from) && a.from < side - 4 && b.to > side + 4) ||
+               (at(a.from) && at(b.to) && a.to > side + 4 && b.from < side - 4);
+      });
+    };
+    if (row.run > 0 && !rows.empty() &&
+        (row.to < rows.back().from || row.from > rows.back().to || otherSide(rows.back(), row)))
+      close();
     if (row.run > 0) {
       if (rows.empty()) {
         int top = y;

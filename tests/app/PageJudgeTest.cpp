@@ -1280,6 +1280,47 @@ TEST_F(PageJudgeFinds, ATickEndingOnTheSideLineBesideABowtiesSlantingEdgeStandsW
         << "the tick at " << t * kPt << " in:" << found;
 }
 
+TEST_F(PageJudgeFinds, ATickAtTheFootOfAShallowCrossedBoxStandsWhereItIsDrawn) {
+  // Ticks drawn into the depth column up to the side line it shares with the samples column,
+  // beside a sample's box three points tall crossed by an X, where a Legal page drew them (in
+  // points): one just under the box's top, one a quarter point above its foot. The X's diagonals
+  // leave the corners so flatly that the row above the foot holds a run from the side line out
+  // along the diagonal, longer than the tick's, meeting the tick's rows only at the side line.
+  // That run is the diagonal's, slanting on: the tick beside it is marked where it is drawn.
+  if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
+  constexpr double kPt = 1.0 / 72;
+  const double side = 61.2, boxTop = 303.732, boxHeight = 3.063, boxWidth = 21.6;
+  const double ticks[] = {300.877, 304.467, 306.538, 312.388};
+  const int dpi = 300;
+  const fs::path pdf = home.path() / "tick-at-a-shallow-box.pdf";
+  const auto f = [](double points) { return static_cast<float>(points * kPt); };
+  drawnPage(pdf, 612 * kPt, 1008 * kPt, [&](veDAD& w) {
+    w.SetLineWidth(f(0.9));
+    w.DrawLine(f(side), f(250), f(side), f(350), 0);
+    for (const double t : ticks) w.DrawLine(f(side), f(t), f(side - 7.2), f(t), 0);
+    const double right = side + boxWidth, bottom = boxTop + boxHeight;
+    w.BeginClip(f(side), f(boxTop), f(boxWidth), f(boxHeight));
+    w.DrawLine(f(side), f(boxTop), f(right), f(bottom), 0);
+    w.DrawLine(f(right), f(boxTop), f(side), f(bottom), 0);
+    w.EndClip();
+    w.DrawRect(f(side), f(boxTop), f(boxWidth), f(boxHeight), 0, 0, 255);
+  });
+  const PageRaster bare(pdf, 1, dpi, PageRaster::Text::LeftOut);
+  ASSERT_TRUE(bare.ok()) << bare.error();
+  const int x = static_cast<int>(std::lround(side * kPt * dpi)), x1 = x - 39, x2 = x + 39;
+  const auto atSide = [&](int from, int to) {
+    return (std::abs(from - x) <= 4 || std::abs(to - x) <= 4) && from > x1 && to < x2;
+  };
+  const int y1 = static_cast<int>(280 * kPt * dpi), y2 = static_cast<int>(330 * kPt * dpi);
+  const std::vector<double> marks = horizontalMarks(bare, x1, x2, y1, y2, 9, atSide, 12, {x});
+  std::string found;
+  for (const double m : marks) found += " " + std::to_string(m / dpi);
+  for (const double t : ticks)
+    EXPECT_TRUE(std::any_of(marks.begin(), marks.end(),
+                            [&](double m) { return std::fabs(m / dpi - t * kPt) <= 2.0 / dpi; }))
+        << "the tick at " << t * kPt << " in:" << found;
+}
+
 TEST_F(PageJudgeFinds, TicksJustBelowACrossedBoxsTopLineStandWhereTheyAreDrawn) {
   // Two boundaries' ticks and a tick of the scale drawn from a side line close under the top line
   // of a box crossed by an X beside it, which runs on past the reach of a tick: at the render's
