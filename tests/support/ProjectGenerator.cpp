@@ -659,7 +659,21 @@ MadeLog makeLog(SeededDraw& draw, const PageDepths& pages, const Site& site, con
     const double wr = style.plain ? 1 : draw.real(0, 1);
     if (style.plain) {
       if (i > 0) w = m.roundUp(w + foot * draw.real(2.2, 6));
-      w = m.clearOfBreaks(w, 1.1 * foot);
+      // Nor does a reading fall in a layer thinner than 2.5 ft that ends less than 2.5 ft above a
+      // page break: its note takes the room of the layer's description, which on the smallest paper
+      // is pushed down past the layer's foot, and finds no room left above the break. It moves
+      // below the break.
+      for (int moves = 0; moves < 8; ++moves) {
+        const double was = w;
+        w = m.clearOfBreaks(w, 1.1 * foot);
+        for (std::size_t k = 0; k < layers.size(); ++k) {
+          const double bottom = k + 1 < layers.size() ? layers[k + 1].top : depth;
+          if (!(w >= layers[k].top && w < bottom && bottom - layers[k].top < 2.5 * foot)) continue;
+          for (const double b : m.breaks())
+            if (b >= bottom && b - bottom < 2.5 * foot) w = m.roundUp(b + 1.1 * foot);
+        }
+        if (w == was) break;
+      }
       if (w >= depth - foot) break;
     } else if (i > 0 && wr < 0.4)
       w = m.round(w + (u.metricIn ? 0.15 : 0.2));
