@@ -302,6 +302,8 @@ qv::print::DepthText labelText(WellPage& w, const RemarksRoom& room, const WellL
 void addArrow(const WellPage& w, qv::print::DepthText& text, double start, double y, double to,
               std::vector<qv::print::PageBox>& arrows) {
   const double width = w.lineWidth;
+  text.tieLeft = std::min(start, to);
+  text.tieRight = std::max(start, to);
   text.drawWhenPlaced = [start, y, to, width](veDAD& writer, const qv::print::PageBox&) {
     const double lineWidth = writer.GetLineWidth();
     writer.SetLineWidth(f(width));
@@ -309,7 +311,10 @@ void addArrow(const WellPage& w, qv::print::DepthText& text, double start, doubl
     writer.SetLineWidth(f(lineWidth));
   };
   const double half = width / 2, back = to < start ? kArrowHead : -kArrowHead;
-  arrows.push_back({std::min(start, to), y - half, std::max(start, to), y + half});
+  // A text standing at the arrow's tail reads as the label it points from: the texts keep half the
+  // clearance the label leaves there.
+  const double tail = (to < start ? 1 : -1) * qv::print::kColumnLineClearance / 2;
+  arrows.push_back({std::min({start, to, start + tail}), y - half, std::max({start, to, start + tail}), y + half});
   arrows.push_back({std::min(to, to + back) - width, y - kArrowHead / 2 - width, std::max(to, to + back) + width,
                     y + kArrowHead / 2 + width});
 }

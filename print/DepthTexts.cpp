@@ -945,10 +945,14 @@ class Placing {
           xs_.push_back(x);
       }
     }
+    // A text tied to a line drawn across its depth may lead from the line's end beside it as well.
+    const bool tied = c.t->tiedToLine();
+    if (tied) xs_.push_back(c.t->tieRight <= c.inkLeft ? c.t->tieRight - kLeaderWidth : c.t->tieLeft + kLeaderWidth);
     for (const double top : tops_) {
       if (!inOrder(c, top)) continue;
       for (const double x : xs_) {
         const Spot spot = spotAt(c, top, x);
+        if (tied && spot.hasLeader && (x < c.t->tieLeft || x > c.t->tieRight)) continue;
         if (clear(c, spot, stacked)) return spot;
         if (!spot.hasLeader) break;
       }
@@ -990,7 +994,9 @@ class Placing {
     const double height = c.m->height, middle = top + height / 2;
     const double letters = top + roomAboveLetters(*c.m);
     const bool beside = x < c.inkLeft || x > c.inkRight;
-    if (top > c.recordBottom + 1e-6) {
+    // A text tied to a line drawn across its depth (a well label's arrow) meets it only where the
+    // line runs into its letters: one passing over them reads as another text's.
+    if ((c.t->tiedToLine() ? letters : top) > c.recordBottom + 1e-6) {
       s.leader = {x, c.recordBottom - into, x, beside ? middle : letters - kLeaderGap};
       s.hasLeader = s.leader.bottom > s.leader.top;
     } else if (top + height < c.recordTop - 1e-6) {

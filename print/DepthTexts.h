@@ -120,6 +120,11 @@ struct DepthText {
   // leaves beside its room, between laneLeft and laneRight: from where it ties to its depth (a well
   // label's arrow, a sample's remark) beside the texts stacked before it, which fill its room.
   double laneLeft = 0, laneRight = 0;
+  // When tieRight is past tieLeft, what the text ties to is drawn across its depth from tieLeft to
+  // tieRight (a well label's arrow): a leader starts on it, or the leader would tie the text to
+  // whatever stands at its depth beside the drawing.
+  double tieLeft = 0, tieRight = 0;
+  bool tiedToLine() const { return tieRight > tieLeft; }
   // When groundRight is past groundLeft, a white ground that wide is laid under the text's lines
   // where they are placed (a value written over the lines of a graph). Where nothing set or drawn
   // stands beside it, it reaches on across to groundReachLeft and groundReachRight (the graph's

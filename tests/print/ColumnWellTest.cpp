@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -653,6 +655,74 @@ TEST_F(WellColours, ALabelsArrowRunsClearOfTheTextsItPasses) {
       EXPECT_EQ(drawing.count(w.xMin + pixel, w.yMin + pixel, w.xMax - pixel, w.yMax - pixel, notWhite), 0)
           << "a line through \"" << w.text << "\"";
     }
+  }
+}
+
+// Where a page drew them (a metric log on Tabloid): a label of two lines at 3.53 m, and a label at
+// 4.13 m, its arrow a point and a half below the middle of a sample from 4 m to 4.15 m whose remark
+// "Consol" has no room between the labels. No other text stands at the tail of the second arrow,
+// where a reader takes it for the arrow's label, and where that label stands off its arrow its
+// leader starts on the arrow.
+TEST_F(WellColours, NoTextButItsLabelStandsAtTheTailOfAnArrow) {
+  log_.UnitsIn = log_.UnitsOut = "metric";
+  auto pipe = std::make_shared<Pipe>();
+  pipe->Enabled = "1";
+  pipe->CasingDepth = "8.88";
+  log_.Well.Pipes.push_back(pipe);
+  for (const auto& [top, text, to] : {std::tuple{"3.53", "#2/12 sand pack", "Pipe 1 (side)"},
+                                      {"4.13", "Bentonite seal", "Pipe 1"}}) {
+    auto label = std::make_shared<WellLabel>();
+    label->Top = top;
+    label->Label = text;
+    label->PointsTo = to;
+    log_.Well.Labels.push_back(label);
+  }
+  auto sample = std::make_shared<Sample>();
+  sample->Top = "4";
+  sample->Length = "15";
+  sample->Remarks = "Consol";
+  sample->VerticalPosition = "middle";
+  log_.Samples.push_back(sample);
+  Column well = column(ztColumnType::WellLog, 1, 0.6);
+  Column remarks = column(ztColumnType::Remarks, 1.6, 0.9);
+  remarks.FontSize = "7";
+  const double bottom = 22.24;
+  {
+    qv::print::DepthTextsOnPage page(*pdf_);
+    page.toCome = {&well, &remarks};
+    print(well, 0, bottom, 1, &remarks);
+    print(remarks, 0, bottom);
+  }
+  finish();
+
+  const double arrow = yOf(4.13, 0, bottom);
+  const auto all = words();
+  ASSERT_EQ(all.size(), 6u);
+  const qv::test::PageRaster drawing(file_, 1, 600, qv::test::PageRaster::Text::LeftOut);
+  ASSERT_TRUE(drawing.ok()) << drawing.error();
+  // The arrow's tail: the end of its line in the remarks column.
+  const double pixel = 1.0 / 600, room = kOffset + 1.6;
+  double tail = room;
+  while (drawing.at(tail + pixel, arrow).isDark()) tail += pixel;
+  ASSERT_GT(tail, room + 0.02);
+  for (const auto& w : all) {
+    if (w.text == "Bentonite" || w.text == "seal") continue;
+    // Its letters, a point inside the box pdftotext gives, which reaches below them.
+    const bool atTheArrow = w.yMin + 1.0 / 72 < arrow && arrow < w.yMax - 1.5 / 72;
+    EXPECT_FALSE(atTheArrow && w.xMin < tail + 2.0 / 72) << "\"" << w.text << "\" at the arrow's tail";
+  }
+  const auto seal = std::find_if(all.begin(), all.end(), [](const auto& w) { return w.text == "Bentonite"; });
+  ASSERT_NE(seal, all.end());
+  if (!(seal->yMin < arrow && arrow < seal->yMax)) {
+    // Off its arrow: ink runs down from the tail's end to the label's height.
+    const double x0 = tail - 2.5 / 72, from = std::min(arrow, seal->yMin), to = std::max(arrow, seal->yMin);
+    bool led = false;
+    for (double x = x0; x <= tail && !led; x += pixel) {
+      bool down = true;
+      for (double y = from + 2 * pixel; y < to - 2 * pixel && down; y += pixel) down = drawing.at(x, y).isDark();
+      led = down;
+    }
+    EXPECT_TRUE(led) << "no leader from the arrow's tail down to the label";
   }
 }
 

@@ -430,7 +430,9 @@ TEST(DepthTextsStack, ARemarkCrowdedBetweenTheRemarkAboveAndAWellLabelBelowStand
   // leaves the second remark no room below the first. Above the arrow, the remark's first line
   // would stand beside the first remark's sample, where a reader takes it for that sample's: it
   // hangs below the arrow instead, its first line nearer its own sample, and the label, which no
-  // other label's depth bounds, stacks below it, tied to its arrow by a leader.
+  // other label's depth bounds, stacks below it, tied to its arrow by a leader that starts on the
+  // arrow: one from the label's middle would start beside the remark, which a reader then takes
+  // for the arrow's label.
   const double room = 19.84 * kPoint, margin = 5.92 * kPoint;
   const auto remark = [&](const char* text, double top, double bottom) {
     DepthText t;
@@ -468,6 +470,8 @@ TEST(DepthTextsStack, ARemarkCrowdedBetweenTheRemarkAboveAndAWellLabelBelowStand
   placer.setBand(234.45 * kPoint, 556.52 * kPoint);
   const PageBox arrow{1 - 16.7 * kPoint, label.depthY - 0.45 * kPoint, 1 + kPoint, label.depthY + 0.45 * kPoint};
   placer.keepOff(arrow);
+  texts.back().tieLeft = arrow.left;
+  texts.back().tieRight = arrow.right;
   for (const DepthText& t : texts) placer.add(t);
   Placing p{texts, {}, {}};
   const qv::print::JobNotesScope scope(p.notes);
@@ -485,6 +489,11 @@ TEST(DepthTextsStack, ARemarkCrowdedBetweenTheRemarkAboveAndAWellLabelBelowStand
   EXPECT_FALSE(p.placed[1].leader);
   EXPECT_TRUE(p.placed[2].leader);
   EXPECT_GE(p.placed[2].box.top, p.placed[1].box.bottom);
+  ASSERT_FALSE(p.placed[2].leaderLines.empty());
+  const PageBox& stroke = p.placed[2].leaderLines.front();
+  EXPECT_GE(stroke.left, arrow.left - kPoint);
+  EXPECT_LE(stroke.right, arrow.right + kPoint);
+  EXPECT_LE(stroke.top, label.depthY + 1e-6);
 }
 
 TEST(DepthTextsStack, NoLeaderCrossesTheLettersOfATextTheColumnDrewItself) {
