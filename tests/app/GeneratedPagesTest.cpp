@@ -547,18 +547,17 @@ void GeneratedPages::judgeFenceSheets(const std::vector<std::uint64_t>& seeds) {
 // texts of two layers a metre thick at the band's top, the second taking the room the first
 // needed once it stood in its depth order, a plain boring's bottom whose text found no room under
 // two thin last layers' texts pushed down to the page's foot, a plain layer's text with no room
-// above a groundwater note set at the page's foot, a plain thin layer's text pushed past its foot
-// by a groundwater note in it, with no room left above the page's foot, and pages the judge once
-// misread (a grid label at the foot given way to the boring's bottom, cut; a boundary's tick a few
-// rows above the foot line, taken for a stroke slanting on into it; a water note set beside a
-// description's line, taken for a word of that line; a water note beside a description's first
-// word at its level, passed over for another level's lone note inches down).
+// above a groundwater note set at the page's foot, and pages the judge once misread (a
+// grid label at the foot given way to the boring's bottom, cut; a boundary's tick a few rows above
+// the foot line, taken for a stroke slanting on into it; a water note set beside a description's
+// line, taken for a word of that line; a water note beside a description's first word at its
+// level, passed over for another level's lone note inches down).
 TEST_F(GeneratedPages, LogPagesOfLongRunSeedsThatOnceFailedHold) {
   if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
   judgeLogPages({5015, 5064, 5175, 5255, 5297, 5300, 75177, 75962, 5001, 5069, 5438, 76124, 76293, 76922, 77318,
                  77888, 78285, 80276, 84143, 84332, 86694, 86709, 88038, 88281, 93051, 93242, 95346, 98860,
                  99716, 100341, 104470, 108700, 110603, 114273, 115801, 117052, 119800, 122590, 129819, 137793,
-                 142212, 142810, 161740},
+                 142212, 142810},
                 Papers::PortraitDesigns);
 }
 
@@ -567,10 +566,15 @@ TEST_F(GeneratedPages, LogPagesOfLongRunSeedsThatOnceFailedHold) {
 // that stopped short of its letters, an X box's top line beside the depth column, just above
 // a tick its diagonal runs onto, once taken for a tick, and an elevation column of three labels
 // whose line the judge once read from the two set a few points off their ticks, not from the one
-// on its tick (A5 laid out on Letter with columns past the body).
+// on its tick (A5 laid out on Letter with columns past the body); a plain thin layer's text pushed
+// past its foot by a groundwater note in it, with no room left above the page's foot (A5 laid out
+// on Letter); a layer's material at the top of its layer, read by the judge from a like word just
+// above it, a thin layer's text written again at the page's top (A4R laid out on Letter with
+// custom columns); a water note "ATD 3/11/24" broken after its first word, which the judge once
+// gave to the note "ATD" of the level just above (A5 laid out on Letter with custom columns).
 TEST_F(GeneratedPages, LogPagesOfLandscapeDesignSeedsThatOnceFailedHold) {
   if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
-  judgeLogPages({84395, 81935, 87128, 160445});
+  judgeLogPages({84395, 81935, 87128, 160445, 161740, 168855, 169652});
 }
 
 TEST_F(GeneratedPages, EveryFenceSheetOfGeneratedProjectsHolds) {

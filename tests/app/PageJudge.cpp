@@ -873,7 +873,7 @@ void inReadingOrder(std::vector<int>& in, const std::function<const PlacedWord&(
 // word is missing.
 bool findAndTake(const std::vector<std::string>& wanted, std::vector<SeenWord>& seen, const std::vector<int>& inBand,
                  double y, bool number, double value, std::optional<double> centre = std::nullopt,
-                 bool onItsLines = false) {
+                 bool onItsLines = false, std::pair<double, double> stretch = {HUGE_VAL, -HUGE_VAL}) {
   // Whether a word stands beside the line under a piece of a broken word of a text set centred,
   // whose lines stand one under another about one middle: its middle past the piece's ends (a
   // heading set level with the second line of a count lifted up to the headings; another strip's
@@ -973,7 +973,7 @@ bool findAndTake(const std::vector<std::string>& wanted, std::vector<SeenWord>& 
           continue;
         }
       int best = -1;
-      double bestOff = 0;
+      double bestOff = 0, bestFromStretch = 0;
       int bestTier = 0;
       std::size_t bestAt = 0;
       for (std::size_t k = 0; k < inBand.size(); ++k) {
@@ -1010,8 +1010,14 @@ bool findAndTake(const std::vector<std::string>& wanted, std::vector<SeenWord>& 
         const double off = std::fabs(s.word->yMid() - y);
         const bool within = onItsLines && wanted.size() == 1 && withinLine(k);
         const int tier = off > kNearHeight ? 2 : within ? 1 : 0;
-        if (best < 0 || tier < bestTier || (tier == bestTier && off < bestOff))
-          best = i, bestOff = off, bestAt = k, bestTier = tier;
+        // Of like words as near, the one in the text's own stretch (a layer's text hangs from its
+        // top: a like word just above the top, a thin layer's written again at the page's top, is
+        // nearer that height than the one below it, yet stands beside the layer above).
+        const double fromStretch = std::max({0.0, stretch.first - s.word->yMid(), s.word->yMid() - stretch.second});
+        if (best < 0 || tier < bestTier ||
+            (tier == bestTier && (fromStretch < bestFromStretch - 1e-9 ||
+                                  (fromStretch <= bestFromStretch + 1e-9 && off < bestOff))))
+          best = i, bestOff = off, bestFromStretch = fromStretch, bestAt = k, bestTier = tier;
       }
       if (best >= 0) {
         seen[static_cast<std::size_t>(best)].taken = true;
@@ -1299,18 +1305,37 @@ void NothingLost::page(std::size_t n, const PageRenders& page) {
   // A text the notes name may take a word another text needs: it comes after them.
   std::vector<bool> named(log.texts.size(), false);
   for (const std::size_t t : order) named[t] = namedInNotes(log.texts[t], log.label, doc_.notes);
+  // A text whose words begin a longer text of its column ("ATD" and "ATD 3/11/24", broken after
+  // its first word beside the other) may take that text's first word where it stands nearer: it
+  // comes after it.
+  std::vector<bool> begins(log.texts.size(), false);
+  std::vector<std::vector<std::string>> textWords(log.texts.size());
+  for (const std::size_t t : order)
+    if (!log.texts[t].number) textWords[t] = wordsOfText(log.texts[t].text);
+  for (const std::size_t t : order)
+    for (const std::size_t u : order) {
+      const std::vector<std::string>& shorter = textWords[t];
+      const std::vector<std::string>& longer = textWords[u];
+      if (log.texts[u].column == log.texts[t].column && !shorter.empty() && longer.size() > shorter.size() &&
+          std::equal(shorter.begin(), shorter.end(), longer.begin()))
+        begins[t] = true;
+    }
   // A measured label before the grid's: a tick's label gives way to a boundary's beside it, and
   // where both read the same, the word is the boundary's.
   std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
     if (log.texts[a].number != log.texts[b].number) return !log.texts[a].number;
     if (named[a] != named[b]) return !named[a];
     if (log.texts[a].measured != log.texts[b].measured) return log.texts[a].measured;
+    if (begins[a] != begins[b]) return !begins[a];
     return log.texts[a].depth < log.texts[b].depth;
   });
   for (const std::size_t t : order) {
     const HeldText& held = log.texts[t];
     if (seen_[lp->log][t]) continue;
-    const double y = bandTop + (held.depth - topDepth) / (footDepth - topDepth) * (bandBottom - bandTop);
+    const auto yOf = [&, top = topDepth, foot = footDepth](double d) {
+      return bandTop + (d - top) / (foot - top) * (bandBottom - bandTop);
+    };
+    const double y = yOf(held.depth);
     const bool ownColumn = held.column >= 0 && static_cast<std::size_t>(held.column) < bands.size();
     const std::vector<int>& in = ownColumn ? bands[static_cast<std::size_t>(held.column)] : wholeBody;
     const std::vector<std::string> wanted = held.number ? std::vector<std::string>{"#"} : wordsOfText(held.text);
@@ -1321,7 +1346,10 @@ void NothingLost::page(std::size_t n, const PageRenders& page) {
         if (!seen[static_cast<std::size_t>(i)].taken) free.push_back(i);
     // A description the next page shows again may be cut at this page's foot: its first words are
     // enough.
-    bool found = ownColumn ? findAndTake(wanted, seen, in, y, held.number, held.value, std::nullopt, !held.record.empty())
+    const std::pair<double, double> stretch =
+        held.record.empty() ? std::pair{HUGE_VAL, -HUGE_VAL} : std::pair{yOf(held.spanTop), yOf(held.spanBottom)};
+    bool found = ownColumn ? findAndTake(wanted, seen, in, y, held.number, held.value, std::nullopt,
+                                         !held.record.empty(), stretch)
                            : false;
     // A text of the log as a whole (a well's label) stands in one column: it is read in the
     // column where its words stand nearest its height, not word by word from any column (its
