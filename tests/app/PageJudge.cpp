@@ -1329,12 +1329,12 @@ void NothingLost::page(std::size_t n, const PageRenders& page) {
     if (begins[a] != begins[b]) return !begins[a];
     return log.texts[a].depth < log.texts[b].depth;
   });
+  const auto yOf = [&, top = topDepth, foot = footDepth](double d) {
+    return bandTop + (d - top) / (foot - top) * (bandBottom - bandTop);
+  };
   for (const std::size_t t : order) {
     const HeldText& held = log.texts[t];
     if (seen_[lp->log][t]) continue;
-    const auto yOf = [&, top = topDepth, foot = footDepth](double d) {
-      return bandTop + (d - top) / (foot - top) * (bandBottom - bandTop);
-    };
     const double y = yOf(held.depth);
     const bool ownColumn = held.column >= 0 && static_cast<std::size_t>(held.column) < bands.size();
     const std::vector<int>& in = ownColumn ? bands[static_cast<std::size_t>(held.column)] : wholeBody;
