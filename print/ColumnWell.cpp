@@ -313,8 +313,8 @@ void addArrow(const WellPage& w, qv::print::DepthText& text, double start, doubl
   const double half = width / 2, back = to < start ? kArrowHead : -kArrowHead;
   // A text standing at the arrow's tail reads as the label it points from: the texts keep half the
   // clearance the label leaves there.
-  const double tail = (to < start ? 1 : -1) * qv::print::kColumnLineClearance / 2;
-  arrows.push_back({std::min({start, to, start + tail}), y - half, std::max({start, to, start + tail}), y + half});
+  const double tail = start + (to < start ? 1 : -1) * qv::print::kColumnLineClearance / 2;
+  arrows.push_back({std::min(to, tail), y - half, std::max(to, tail), y + half});
   arrows.push_back({std::min(to, to + back) - width, y - kArrowHead / 2 - width, std::max(to, to + back) + width,
                     y + kArrowHead / 2 + width});
 }

@@ -1240,6 +1240,29 @@ TEST_F(PageJudgeFinds, ATickMergedIntoABoxsLineBesideTheScaleIsMarkedWhereItIsDr
         << "the tick at " << t << " in:" << found;
 }
 
+// The marks read on a 300 dpi render without texts between heights y1 and y2 (page points)
+// beside a side line at x (points), ticks drawn from it either way: each tick (points) is among
+// them, within two pixels.
+void expectTicksMarkedBesideTheSideLine(const fs::path& pdf, double side, double y1, double y2,
+                                        const std::vector<double>& ticks) {
+  constexpr double kPt = 1.0 / 72;
+  const int dpi = 300;
+  const PageRaster bare(pdf, 1, dpi, PageRaster::Text::LeftOut);
+  ASSERT_TRUE(bare.ok()) << bare.error();
+  const int x = static_cast<int>(std::lround(side * kPt * dpi)), x1 = x - 39, x2 = x + 39;
+  const auto atSide = [&](int from, int to) {
+    return (std::abs(from - x) <= 4 || std::abs(to - x) <= 4) && from > x1 && to < x2;
+  };
+  const std::vector<double> marks = horizontalMarks(bare, x1, x2, static_cast<int>(y1 * kPt * dpi),
+                                                    static_cast<int>(y2 * kPt * dpi), 9, atSide, 12, {x});
+  std::string found;
+  for (const double m : marks) found += " " + std::to_string(m / dpi);
+  for (const double t : ticks)
+    EXPECT_TRUE(std::any_of(marks.begin(), marks.end(),
+                            [&](double m) { return std::fabs(m / dpi - t * kPt) <= 2.0 / dpi; }))
+        << "the tick at " << t * kPt << " in:" << found;
+}
+
 TEST_F(PageJudgeFinds, ATickEndingOnTheSideLineBesideABowtiesSlantingEdgeStandsWhereItIsDrawn) {
   // A boundary's tick drawn into the depth column, ending on the side line it shares with the
   // samples column, a little above the foot of a sample's box whose lower half is a black
@@ -1251,7 +1274,6 @@ TEST_F(PageJudgeFinds, ATickEndingOnTheSideLineBesideABowtiesSlantingEdgeStandsW
   constexpr double kPt = 1.0 / 72;
   const double side = 84.141, boxTop = 655.438, boxBottom = 679.017, boxWidth = 21.035;
   const double boundary = 676.502, footTick = 678.86, aboveTick = 663.141;
-  const int dpi = 300;
   const fs::path pdf = home.path() / "tick-by-a-bowtie.pdf";
   const auto f = [](double points) { return static_cast<float>(points * kPt); };
   drawnPage(pdf, 596 * kPt, 842 * kPt, [&](veDAD& w) {
@@ -1264,20 +1286,7 @@ TEST_F(PageJudgeFinds, ATickEndingOnTheSideLineBesideABowtiesSlantingEdgeStandsW
       w.DrawPolyline({side * kPt, end * kPt, right * kPt, end * kPt, centre * kPt, middle * kPt, side * kPt, end * kPt},
                      4 | 2);
   });
-  const PageRaster bare(pdf, 1, dpi, PageRaster::Text::LeftOut);
-  ASSERT_TRUE(bare.ok()) << bare.error();
-  const int x = static_cast<int>(std::lround(side * kPt * dpi)), x1 = x - 39, x2 = x + 39;
-  const auto atSide = [&](int from, int to) {
-    return (std::abs(from - x) <= 4 || std::abs(to - x) <= 4) && from > x1 && to < x2;
-  };
-  const int y1 = static_cast<int>(640 * kPt * dpi), y2 = static_cast<int>(700 * kPt * dpi);
-  const std::vector<double> marks = horizontalMarks(bare, x1, x2, y1, y2, 9, atSide, 12, {x});
-  std::string found;
-  for (const double m : marks) found += " " + std::to_string(m / dpi);
-  for (const double t : {aboveTick, boundary, footTick})
-    EXPECT_TRUE(std::any_of(marks.begin(), marks.end(),
-                            [&](double m) { return std::fabs(m / dpi - t * kPt) <= 2.0 / dpi; }))
-        << "the tick at " << t * kPt << " in:" << found;
+  expectTicksMarkedBesideTheSideLine(pdf, side, 640, 700, {aboveTick, boundary, footTick});
 }
 
 TEST_F(PageJudgeFinds, ATickAtTheFootOfAShallowCrossedBoxStandsWhereItIsDrawn) {
@@ -1290,8 +1299,7 @@ TEST_F(PageJudgeFinds, ATickAtTheFootOfAShallowCrossedBoxStandsWhereItIsDrawn) {
   if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
   constexpr double kPt = 1.0 / 72;
   const double side = 61.2, boxTop = 303.732, boxHeight = 3.063, boxWidth = 21.6;
-  const double ticks[] = {300.877, 304.467, 306.538, 312.388};
-  const int dpi = 300;
+  const std::vector<double> ticks{300.877, 304.467, 306.538, 312.388};
   const fs::path pdf = home.path() / "tick-at-a-shallow-box.pdf";
   const auto f = [](double points) { return static_cast<float>(points * kPt); };
   drawnPage(pdf, 612 * kPt, 1008 * kPt, [&](veDAD& w) {
@@ -1305,20 +1313,7 @@ TEST_F(PageJudgeFinds, ATickAtTheFootOfAShallowCrossedBoxStandsWhereItIsDrawn) {
     w.EndClip();
     w.DrawRect(f(side), f(boxTop), f(boxWidth), f(boxHeight), 0, 0, 255);
   });
-  const PageRaster bare(pdf, 1, dpi, PageRaster::Text::LeftOut);
-  ASSERT_TRUE(bare.ok()) << bare.error();
-  const int x = static_cast<int>(std::lround(side * kPt * dpi)), x1 = x - 39, x2 = x + 39;
-  const auto atSide = [&](int from, int to) {
-    return (std::abs(from - x) <= 4 || std::abs(to - x) <= 4) && from > x1 && to < x2;
-  };
-  const int y1 = static_cast<int>(280 * kPt * dpi), y2 = static_cast<int>(330 * kPt * dpi);
-  const std::vector<double> marks = horizontalMarks(bare, x1, x2, y1, y2, 9, atSide, 12, {x});
-  std::string found;
-  for (const double m : marks) found += " " + std::to_string(m / dpi);
-  for (const double t : ticks)
-    EXPECT_TRUE(std::any_of(marks.begin(), marks.end(),
-                            [&](double m) { return std::fabs(m / dpi - t * kPt) <= 2.0 / dpi; }))
-        << "the tick at " << t * kPt << " in:" << found;
+  expectTicksMarkedBesideTheSideLine(pdf, side, 280, 330, ticks);
 }
 
 TEST_F(PageJudgeFinds, TicksJustBelowACrossedBoxsTopLineStandWhereTheyAreDrawn) {
