@@ -571,10 +571,14 @@ TEST_F(GeneratedPages, LogPagesOfLongRunSeedsThatOnceFailedHold) {
 // on Letter); a layer's material at the top of its layer, read by the judge from a like word just
 // above it, a thin layer's text written again at the page's top (A4R laid out on Letter with
 // custom columns); a water note "ATD 3/11/24" broken after its first word, which the judge once
-// gave to the note "ATD" of the level just above (A5 laid out on Letter with custom columns).
+// gave to the note "ATD" of the level just above (A5 laid out on Letter with custom columns); an
+// elevation column whose grid labels gave way, two boundaries' labels left, one on its tick, the
+// other's boundary a point from a regular tick, the two merged into one mark, and the label set a
+// few points off: the judge once found no line through them and read the top label against a line
+// tilted through the end labels (A5 laid out on Letter with a lab's columns).
 TEST_F(GeneratedPages, LogPagesOfLandscapeDesignSeedsThatOnceFailedHold) {
   if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
-  judgeLogPages({84395, 81935, 87128, 160445, 161740, 168855, 169652});
+  judgeLogPages({84395, 81935, 87128, 160445, 161740, 168855, 169652, 177696});
 }
 
 TEST_F(GeneratedPages, EveryFenceSheetOfGeneratedProjectsHolds) {

@@ -247,12 +247,15 @@ ScaleFit fitScale(const std::vector<ScaleLabel>& labels, double slope, double to
                   const std::vector<double>& ticks) {
   constexpr double kHolds = 2 * kPoint;
   constexpr double kOnTick = 3 * kPixel;
+  // A boundary a point or so from a regular tick merges with it on the render into one mark, read
+  // between the two: the label's value lies on that mark all the same.
+  constexpr double kMerged = 2 * kPoint;
   ScaleFit fit;
   fit.b = slope;
   std::vector<const ScaleLabel*> inside;
   for (const ScaleLabel& l : labels)
     if (l.y - top >= kEndLabel && bottom - l.y >= kEndLabel) inside.push_back(&l);
-  const auto tickAt = [&](double y) { return tickNear(ticks, y, kOnTick); };
+  const auto markAt = [&](double y) { return tickNear(ticks, y, kMerged); };
   // Each place puts a label's value on a tick drawn within a line of figures of the label.
   int bestOnTicks = 0, bestHeld = 0;
   double bestA = 0;
@@ -262,17 +265,23 @@ ScaleFit fitScale(const std::vector<ScaleLabel>& labels, double slope, double to
       const double a = t - slope * at->value;
       int onTicks = 0, held = 0;
       for (const ScaleLabel* l : inside) {
-        onTicks += tickAt(a + slope * l->value).has_value();
+        onTicks += markAt(a + slope * l->value).has_value();
         held += std::fabs(a + slope * l->value - l->y) <= kHolds;
       }
       if (onTicks > bestOnTicks || (onTicks == bestOnTicks && held > bestHeld))
         bestOnTicks = onTicks, bestHeld = held, bestA = a;
     }
   if (bestOnTicks >= 2 && std::fabs(slope) > 1e-6) {
+    // The place is read from the values on ticks of their own, a merged mark's middle only where
+    // no value has one.
     double sum = 0;
     int count = 0;
-    for (const ScaleLabel* l : inside)
-      if (const std::optional<double> t = tickAt(bestA + slope * l->value)) sum += *t - slope * l->value, ++count;
+    for (const double within : {kOnTick, kMerged}) {
+      for (const ScaleLabel* l : inside)
+        if (const std::optional<double> t = tickNear(ticks, bestA + slope * l->value, within))
+          sum += *t - slope * l->value, ++count;
+      if (count > 0) break;
+    }
     fit.a = sum / count;
     fit.ok = std::isfinite(fit.a);
     return fit;
