@@ -575,10 +575,12 @@ TEST_F(GeneratedPages, LogPagesOfLongRunSeedsThatOnceFailedHold) {
 // elevation column whose grid labels gave way, two boundaries' labels left, one on its tick, the
 // other's boundary a point from a regular tick, the two merged into one mark, and the label set a
 // few points off: the judge once found no line through them and read the top label against a line
-// tilted through the end labels (A5 laid out on Letter with a lab's columns).
+// tilted through the end labels; and two such labels each on its own tick, which the judge once
+// read as standing on ticks a point or two from theirs, its line leaving the top label beside the
+// scale (both A5 laid out on Letter with a lab's columns, the second with custom columns).
 TEST_F(GeneratedPages, LogPagesOfLandscapeDesignSeedsThatOnceFailedHold) {
   if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
-  judgeLogPages({84395, 81935, 87128, 160445, 161740, 168855, 169652, 177696});
+  judgeLogPages({84395, 81935, 87128, 160445, 161740, 168855, 169652, 177696, 182126});
 }
 
 TEST_F(GeneratedPages, EveryFenceSheetOfGeneratedProjectsHolds) {

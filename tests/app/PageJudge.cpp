@@ -248,40 +248,37 @@ ScaleFit fitScale(const std::vector<ScaleLabel>& labels, double slope, double to
   constexpr double kHolds = 2 * kPoint;
   constexpr double kOnTick = 3 * kPixel;
   // A boundary a point or so from a regular tick merges with it on the render into one mark, read
-  // between the two: the label's value lies on that mark all the same.
+  // between the two: a label's value lies on that mark all the same.
   constexpr double kMerged = 2 * kPoint;
   ScaleFit fit;
   fit.b = slope;
   std::vector<const ScaleLabel*> inside;
   for (const ScaleLabel& l : labels)
     if (l.y - top >= kEndLabel && bottom - l.y >= kEndLabel) inside.push_back(&l);
-  const auto markAt = [&](double y) { return tickNear(ticks, y, kMerged); };
-  // Each place puts a label's value on a tick drawn within a line of figures of the label.
-  int bestOnTicks = 0, bestHeld = 0;
+  const auto tickAt = [&](double y) { return tickNear(ticks, y, kOnTick); };
+  // Each place puts a label's value on a tick drawn within a line of figures of the label. Of the
+  // places that put the most values on their own ticks, the one that puts the most on a mark at
+  // all counts first.
+  int bestOnTicks = 0, bestOnMarks = 0, bestHeld = 0;
   double bestA = 0;
   for (const ScaleLabel* at : inside)
     for (const double t : ticks) {
       if (std::fabs(t - at->y) > kEndLabel) continue;
       const double a = t - slope * at->value;
-      int onTicks = 0, held = 0;
+      int onTicks = 0, onMarks = 0, held = 0;
       for (const ScaleLabel* l : inside) {
-        onTicks += markAt(a + slope * l->value).has_value();
+        onTicks += tickAt(a + slope * l->value).has_value();
+        onMarks += tickNear(ticks, a + slope * l->value, kMerged).has_value();
         held += std::fabs(a + slope * l->value - l->y) <= kHolds;
       }
-      if (onTicks > bestOnTicks || (onTicks == bestOnTicks && held > bestHeld))
-        bestOnTicks = onTicks, bestHeld = held, bestA = a;
+      if (std::tie(onTicks, onMarks, held) > std::tie(bestOnTicks, bestOnMarks, bestHeld))
+        bestOnTicks = onTicks, bestOnMarks = onMarks, bestHeld = held, bestA = a;
     }
-  if (bestOnTicks >= 2 && std::fabs(slope) > 1e-6) {
-    // The place is read from the values on ticks of their own, a merged mark's middle only where
-    // no value has one.
+  if (bestOnTicks >= 1 && bestOnMarks >= 2 && std::fabs(slope) > 1e-6) {
     double sum = 0;
     int count = 0;
-    for (const double within : {kOnTick, kMerged}) {
-      for (const ScaleLabel* l : inside)
-        if (const std::optional<double> t = tickNear(ticks, bestA + slope * l->value, within))
-          sum += *t - slope * l->value, ++count;
-      if (count > 0) break;
-    }
+    for (const ScaleLabel* l : inside)
+      if (const std::optional<double> t = tickAt(bestA + slope * l->value)) sum += *t - slope * l->value, ++count;
     fit.a = sum / count;
     fit.ok = std::isfinite(fit.a);
     return fit;
