@@ -948,12 +948,22 @@ class Placing {
     // A text tied to a line drawn across its depth may lead from the line's end beside it as well.
     const bool tied = c.t->tiedToLine();
     if (tied) xs_.push_back(c.t->tieRight <= c.inkLeft ? c.t->tieRight - kLeaderWidth : c.t->tieLeft + kLeaderWidth);
+    // The text, its leaders and their elbows all stand across from the text or its leaders' xs:
+    // what stands wholly beside that is in no place's way. A sheet of many strips side by side has
+    // hundreds of such boxes down the window, which each place tried would otherwise pass over.
+    double acrossLeft = c.left, acrossRight = c.right;
+    for (const double x : xs_)
+      acrossLeft = std::min(acrossLeft, x - kLeaderWidth), acrossRight = std::max(acrossRight, x + kLeaderWidth);
+    const auto beside = [&](const PageBox& other) { return !(other.left < acrossRight && acrossLeft < other.right); };
+    for (std::vector<PageBox>* boxes : {&nearKeptOff_, &nearKeptOffTexts_, &nearTaken_, &nearTickLines_})
+      std::erase_if(*boxes, beside);
     for (const double top : tops_) {
-      if (!inOrder(c, top)) continue;
+      // Where the text itself does not stand clear, no leader makes the top a place.
+      if (!inOrder(c, top) || !standsClear(c, top)) continue;
       for (const double x : xs_) {
         const Spot spot = spotAt(c, top, x);
         if (tied && spot.hasLeader && (x < c.t->tieLeft || x > c.t->tieRight)) continue;
-        if (clear(c, spot, stacked)) return spot;
+        if (leadsClear(c, spot, stacked)) return spot;
         if (!spot.hasLeader) break;
       }
     }
@@ -1019,40 +1029,46 @@ class Placing {
     return {s.leader.left - kLeaderWidth, s.leader.top, s.leader.right + kLeaderWidth, s.leader.bottom};
   }
 
-  // Whether the text there stands off everything near it, and its leader crosses no text and no
-  // other leader, nor, where it is stacked, anything kept off but what stands at the depth it ties.
-  bool clear(const Current& c, const Spot& s, bool stacked) const {
-    const PageBox box{c.left, s.top, c.right, s.top + c.m->height};
-    const PageBox leader = leaderBox(s);
-    const auto crosses = [](const PageBox& a, const PageBox& b) {
-      return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-    };
-    const PageBox elbow = elbowBox(s);
+  static bool crosses(const PageBox& a, const PageBox& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+  }
+
+  // Whether the text set at top stands off everything near it.
+  bool standsClear(const Current& c, double top) const {
+    const PageBox box{c.left, top, c.right, top + c.m->height};
     // A scale's label stands on its own tick, across which its boundary's line may run.
     if (!c.tick)
-      for (const PageBox& other : nearKeptOff_) {
+      for (const PageBox& other : nearKeptOff_)
         if (overlaps(box, other, kMarkSpacing)) return false;
-        // What stands at the depth it ties (a line bounding its stretch, a water level's
-        // triangle) a stacked text's leader starts on; anything else it keeps off.
-        if (!stacked || !s.hasLeader ||
-            (other.top <= c.spanBottom + kOneWithTick && other.bottom >= c.spanTop - kOneWithTick))
-          continue;
-        if (crosses(leader, other) || (s.hasElbow && crosses(elbow, other))) return false;
-      }
-    // Nor does any leader cross the letters of a text the column drew itself, nor the text's own
-    // letters: its box's room above them may reach over a line's foot by as much as a note's at
-    // the column's size, but a text set smaller has less room.
+    // Nor do its letters cross a text the column drew itself: its box's room above them may reach
+    // over a line's foot by as much as a note's at the column's size, but a text set smaller has less room.
     const PageBox letters{box.left, box.top + roomAboveLetters(*c.m), box.right, box.bottom};
     for (const PageBox& other : nearKeptOffTexts_)
-      if (crosses(letters, other) || (s.hasLeader && crosses(leader, other)) || (s.hasElbow && crosses(elbow, other)))
-        return false;
+      if (crosses(letters, other)) return false;
     for (const PageBox& other : nearTickLines_)
       if (overlaps(box, other, kMarkSpacing)) return false;
-    for (const PageBox& other : nearTaken_) {
+    for (const PageBox& other : nearTaken_)
       if (overlaps(box, other)) return false;
-      if (s.hasLeader && crosses(leader, other)) return false;
-      if (s.hasElbow && crosses(elbow, other)) return false;
-    }
+    return true;
+  }
+
+  // Whether the leader of a text standing clear crosses no text and no other leader, nor the
+  // letters of a text the column drew itself, nor, where it is stacked, anything kept off but what
+  // stands at the depth it ties.
+  bool leadsClear(const Current& c, const Spot& s, bool stacked) const {
+    if (!s.hasLeader) return true;
+    const PageBox leader = leaderBox(s), elbow = elbowBox(s);
+    const auto crossed = [&](const PageBox& other) {
+      return crosses(leader, other) || (s.hasElbow && crosses(elbow, other));
+    };
+    // What stands at the depth it ties (a line bounding its stretch, a water level's triangle) a
+    // stacked text's leader starts on.
+    if (stacked)
+      for (const PageBox& other : nearKeptOff_)
+        if (!(other.top <= c.spanBottom + kOneWithTick && other.bottom >= c.spanTop - kOneWithTick) && crossed(other))
+          return false;
+    for (const std::vector<PageBox>* boxes : {&nearKeptOffTexts_, &nearTaken_})
+      if (std::any_of(boxes->begin(), boxes->end(), crossed)) return false;
     return true;
   }
 
