@@ -8,20 +8,26 @@ namespace qv::print {
 namespace {
 
 // The printing runs on the main thread only.
-std::vector<std::string>* current = nullptr;
+JobNotesScope* current = nullptr;
 
 }  // namespace
 
-JobNotesScope::JobNotesScope(std::vector<std::string>& notes) : previous_(current) { current = &notes; }
+JobNotesScope::JobNotesScope(std::vector<std::string>& notes) : notes_(notes), previous_(current) { current = this; }
 
 JobNotesScope::~JobNotesScope() { current = previous_; }
+
+void JobNotesScope::add(const std::string& text) {
+  if (notes_.size() < heldCount_) held_.clear(), heldCount_ = 0;
+  for (; heldCount_ < notes_.size(); ++heldCount_) held_.insert(notes_[heldCount_]);
+  if (held_.insert(text).second) notes_.push_back(text), ++heldCount_;
+}
 
 void addNoteOnce(std::vector<std::string>& notes, const std::string& text) {
   if (std::find(notes.begin(), notes.end(), text) == notes.end()) notes.push_back(text);
 }
 
 void addJobNote(const std::string& text) {
-  if (current) addNoteOnce(*current, text);
+  if (current) current->add(text);
 }
 
 void noteNotInLibrary(bool sampler, const std::string& id, const std::string& logLabel) {

@@ -3,7 +3,9 @@
 // note here; the job says them all in one message when it ends.
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace qv::print {
@@ -18,8 +20,17 @@ class JobNotesScope {
   JobNotesScope(const JobNotesScope&) = delete;
   JobNotesScope& operator=(const JobNotesScope&) = delete;
 
+  // Adds the note unless the list holds it already.
+  void add(const std::string& text);
+
  private:
-  std::vector<std::string>* previous_;
+  std::vector<std::string>& notes_;
+  JobNotesScope* previous_;
+  // The notes the list holds, to tell a new one in a crowded job (a fence sheet of many strips
+  // names hundreds of texts it left out) without reading the list through. The list may be given
+  // notes besides this scope's: those appended since are taken in before each note.
+  std::unordered_set<std::string> held_;
+  std::size_t heldCount_ = 0;
 };
 
 // Adds a note to the running job's list unless the list holds it already. Without a running
