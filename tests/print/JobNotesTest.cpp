@@ -1,0 +1,35 @@
+// A print job's notes: each given once, whoever gave it to the list first.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "print/JobNotes.h"
+
+namespace qv::test {
+namespace {
+
+TEST(JobNotes, EachNoteIsGivenOnceThoughTheListWasGivenNotesBesideTheScope) {
+  std::vector<std::string> notes{"held before the job"};
+  {
+    const print::JobNotesScope job(notes);
+    print::addJobNote("a picture left out");
+    // The job's own code adds to its list beside the scope (a logo that cannot be placed).
+    print::addNoteOnce(notes, "a logo left out");
+    print::addJobNote("a logo left out");
+    print::addJobNote("held before the job");
+    print::addJobNote("a picture left out");
+    {
+      const print::JobNotesScope again(notes);
+      print::addJobNote("a text cut");
+      print::addJobNote("a picture left out");
+    }
+    print::addJobNote("a text cut");
+  }
+  print::addJobNote("given with no job running");
+  EXPECT_EQ(notes, (std::vector<std::string>{"held before the job", "a picture left out", "a logo left out",
+                                             "a text cut"}));
+}
+
+}  // namespace
+}  // namespace qv::test
