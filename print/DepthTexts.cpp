@@ -1029,9 +1029,8 @@ class Placing {
     return {s.leader.left - kLeaderWidth, s.leader.top, s.leader.right + kLeaderWidth, s.leader.bottom};
   }
 
-  static bool crosses(const PageBox& a, const PageBox& b) {
-    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-  }
+  // Whether a leader's stroke or a text's letters run into the box: no spacing is kept.
+  static bool crosses(const PageBox& a, const PageBox& b) { return overlaps(a, b, 0); }
 
   // Whether the text set at top stands off everything near it.
   bool standsClear(const Current& c, double top) const {
