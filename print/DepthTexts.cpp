@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <cstdint>
 #include <cmath>
+#include <cstring>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 
@@ -304,6 +307,114 @@ struct SetText {
   PageBox box;
 };
 
+// Boxes found by where they stand across the page: each is listed in the cells of the page's width
+// it spans, so that what stands across from a place is found without reading all the others (a
+// sheet of many strips side by side keeps each strip's texts off every other strip's marks and texts).
+class AcrossCells {
+ public:
+  void build(const std::vector<PageBox>& boxes) {
+    boxes_ = &boxes;
+    from_ = HUGE_VAL;
+    double to = -HUGE_VAL;
+    for (const PageBox& b : boxes)
+      if (std::isfinite(b.left) && std::isfinite(b.right))
+        from_ = std::min({from_, b.left, b.right}), to = std::max({to, b.left, b.right});
+    cells_ = std::clamp<std::size_t>(boxes.size() / 4, 1, kMostCells);
+    width_ = to > from_ ? (to - from_) / static_cast<double>(cells_) : 1;
+    // Each cell's boxes stand together in one list, the cells in order: counted, then listed. A
+    // box with no place across is across from nothing.
+    const auto placed = [](const PageBox& b) { return !std::isnan(b.left) && !std::isnan(b.right); };
+    first_.assign(cells_ + 1, 0);
+    for (const PageBox& b : boxes)
+      if (placed(b))
+        for (auto [k, last] = cover(b.left, b.right); k <= last; ++k) ++first_[k + 1];
+    for (std::size_t k = 0; k < cells_; ++k) first_[k + 1] += first_[k];
+    listed_.resize(first_[cells_]);
+    std::vector<std::uint32_t> next(first_.begin(), first_.end() - 1);
+    for (std::uint32_t i = 0; i < boxes.size(); ++i)
+      if (placed(boxes[i]))
+        for (auto [k, last] = cover(boxes[i].left, boxes[i].right); k <= last; ++k) listed_[next[k]++] = i;
+    seen_.assign(boxes.size(), 0);
+  }
+
+  // The boxes standing across from left..right that inWindow takes.
+  template <class InWindow>
+  void find(double left, double right, const InWindow& inWindow, std::vector<PageBox>& near) const {
+    near.clear();
+    if (std::isnan(left) || std::isnan(right)) return;
+    ++stamp_;
+    for (auto [k, last] = cover(left, right); k <= last; ++k)
+      for (std::uint32_t at = first_[k]; at < first_[k + 1]; ++at) {
+        const std::uint32_t i = listed_[at];
+        if (seen_[i] == stamp_) continue;
+        seen_[i] = stamp_;
+        const PageBox& b = (*boxes_)[i];
+        if (b.left < right && left < b.right && inWindow(b)) near.push_back(b);
+      }
+  }
+
+ private:
+  static constexpr std::size_t kMostCells = 256;
+  std::size_t cell(double x) const {
+    const double at = std::floor((x - from_) / width_);
+    if (!(at > 0)) return 0;
+    return std::min(static_cast<std::size_t>(std::min(at, static_cast<double>(cells_))), cells_ - 1);
+  }
+  // The cells from the lesser of a and b to the greater.
+  std::pair<std::size_t, std::size_t> cover(double a, double b) const {
+    return {cell(std::min(a, b)), cell(std::max(a, b))};
+  }
+  const std::vector<PageBox>* boxes_ = nullptr;
+  double from_ = 0, width_ = 1;
+  std::size_t cells_ = 1;
+  // The boxes of cell k are listed_[first_[k]] .. listed_[first_[k + 1] - 1].
+  std::vector<std::uint32_t> first_, listed_;
+  // Which boxes the present finding has met already (a box may stand in several cells).
+  mutable std::vector<std::uint32_t> seen_;
+  mutable std::uint32_t stamp_ = 0;
+};
+
+// The foot or head of a mark kept off.
+struct Edge {
+  double y;
+  std::uint32_t mark;
+};
+
+// What a placing keeps off, indexed: the marks' feet and heads in order down the page, for the
+// tops a text may take just below or above them, and the marks and the texts the column drew
+// itself by where they stand across, for what stands in a place's way.
+struct MarkIndex {
+  std::vector<PageBox> marks, texts;
+  std::vector<Edge> feet, heads;
+  AcrossCells markCells, textCells;
+};
+
+bool sameBoxes(const std::vector<PageBox>& a, const std::vector<PageBox>& b) {
+  return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(PageBox)) == 0);
+}
+
+// The columns of a fence strip each keep off the same marks, every other strip's: the index last
+// built is kept, and serves again for the very same marks.
+std::shared_ptr<const MarkIndex> indexOf(const std::vector<PageBox>& marks, const std::vector<PageBox>& texts) {
+  thread_local std::shared_ptr<const MarkIndex> last;
+  if (last && sameBoxes(last->marks, marks) && sameBoxes(last->texts, texts)) return last;
+  auto index = std::make_shared<MarkIndex>();
+  index->marks = marks;
+  index->texts = texts;
+  for (std::uint32_t i = 0; i < marks.size(); ++i) {
+    // An edge at no height offers no top.
+    if (!std::isnan(marks[i].bottom)) index->feet.push_back({marks[i].bottom, i});
+    if (!std::isnan(marks[i].top)) index->heads.push_back({marks[i].top, i});
+  }
+  const auto down = [](const Edge& a, const Edge& b) { return a.y < b.y || (a.y == b.y && a.mark < b.mark); };
+  std::sort(index->feet.begin(), index->feet.end(), down);
+  std::sort(index->heads.begin(), index->heads.end(), down);
+  index->markCells.build(index->marks);
+  index->textCells.build(index->texts);
+  last = index;
+  return index;
+}
+
 // One placing of a column's texts on a page, in the steps DepthTexts::place takes: measure each
 // text, order them, and for each in turn bound where it may stand, find a place there, lead to it
 // from its depth where it moved off, and draw it.
@@ -327,6 +438,7 @@ class Placing {
 
   std::vector<PlacedDepthText> run() {
     const double before = pdf_.GetFontSize();
+    marks_ = indexOf(keepOff_, keepOffTexts_);
     measure();
     order();
     fitEndLabels();
@@ -338,6 +450,11 @@ class Placing {
   }
 
  private:
+  // A top a text may take, and where it was offered, for two as near where it asked to stand.
+  struct Top {
+    double y;
+    std::size_t order;
+  };
   // The one text being placed and what is worked out for it once.
   struct Current {
     const Measured* m;
@@ -895,8 +1012,6 @@ class Placing {
     const double windowTop = std::min(reach.low, c.spanTop) - kSpacing - 1e-3;
     const double windowBottom = std::max(reach.high + height, c.spanBottom) + kSpacing + 1e-3;
     if (reads_) reads_->emplace_back(windowTop, windowBottom);
-    within(keepOff_, windowTop, windowBottom, nearKeptOff_);
-    within(keepOffTexts_, windowTop, windowBottom, nearKeptOffTexts_);
     within(taken_, windowTop, windowBottom, nearTaken_);
     // A label of the scale keeps off the ticks drawn into the column across from it.
     nearTickLines_.clear();
@@ -904,22 +1019,33 @@ class Placing {
       for (const PageBox& line : tickLines_)
         if (line.left < c.right && c.left < line.right && !(line.bottom < windowTop) && !(line.top > windowBottom))
           nearTickLines_.push_back(line);
-    // Where it asked to be, else just below or above something in the way, nearest that first.
-    // Only the tops its reach allows are tried, so only those are gathered and ordered.
+    // Where it asked to be, else just below or above something in the way, nearest that first:
+    // in the order the tops are offered where two are as near, where it asked first, then below
+    // and above each mark in turn, each text set, each tick. Only the tops its reach allows are
+    // tried, so only those are gathered and ordered, and a top offered twice is tried once.
     const auto open = [&](double top) { return reach.holds(top); };
+    const auto inWindow = [&](const PageBox& b) { return !(b.bottom < windowTop) && !(b.top > windowBottom); };
     tops_.clear();
     if (const double asked = std::clamp(c.wanted, std::min(reach.low, reach.high), std::max(reach.low, reach.high));
         open(asked))
-      tops_.push_back(asked);
-    for (const std::vector<PageBox>* boxes : {&nearKeptOff_, &nearTaken_, &nearTickLines_})
+      tops_.push_back({asked, 0});
+    std::size_t order = 1;
+    if (!c.tick) {
+      markTops(marks_->feet, [](double bottom) { return bottom + kMarkSpacing + 1e-6; }, reach, 0, inWindow);
+      markTops(marks_->heads, [&](double top) { return top - kMarkSpacing - height - 1e-6; }, reach, 1, inWindow);
+    }
+    order += 2 * keepOff_.size();
+    for (const std::vector<PageBox>* boxes : {&nearTaken_, &nearTickLines_})
       for (const PageBox& other : *boxes) {
-        if (c.tick && boxes == &nearKeptOff_) continue;
         const double spacing = boxes == &nearTaken_ ? kSpacing : kMarkSpacing;
-        if (const double below = other.bottom + spacing + 1e-6; open(below)) tops_.push_back(below);
-        if (const double above = other.top - spacing - height - 1e-6; open(above)) tops_.push_back(above);
+        if (const double below = other.bottom + spacing + 1e-6; open(below)) tops_.push_back({below, order});
+        if (const double above = other.top - spacing - height - 1e-6; open(above)) tops_.push_back({above, order + 1});
+        order += 2;
       }
-    std::stable_sort(tops_.begin(), tops_.end(),
-                     [&](double a, double b) { return std::fabs(a - c.wanted) < std::fabs(b - c.wanted); });
+    std::sort(tops_.begin(), tops_.end(), [&](const Top& a, const Top& b) {
+      const double nearA = std::fabs(a.y - c.wanted), nearB = std::fabs(b.y - c.wanted);
+      return nearA < nearB || (nearA == nearB && a.order < b.order);
+    });
     // A leader runs from the text's middle, else from nearer either end where something stands
     // in the way.
     // A leader ties to the text's lines, not to the white ground laid about them, which it crosses.
@@ -955,9 +1081,11 @@ class Placing {
     for (const double x : xs_)
       acrossLeft = std::min(acrossLeft, x - kLeaderWidth), acrossRight = std::max(acrossRight, x + kLeaderWidth);
     const auto beside = [&](const PageBox& other) { return !(other.left < acrossRight && acrossLeft < other.right); };
-    for (std::vector<PageBox>* boxes : {&nearKeptOff_, &nearKeptOffTexts_, &nearTaken_, &nearTickLines_})
-      std::erase_if(*boxes, beside);
-    for (const double top : tops_) {
+    marks_->markCells.find(acrossLeft, acrossRight, inWindow, nearKeptOff_);
+    marks_->textCells.find(acrossLeft, acrossRight, inWindow, nearKeptOffTexts_);
+    for (std::vector<PageBox>* boxes : {&nearTaken_, &nearTickLines_}) std::erase_if(*boxes, beside);
+    for (const Top& offered : tops_) {
+      const double top = offered.y;
       // Where the text itself does not stand clear, no leader makes the top a place.
       if (!inOrder(c, top) || !standsClear(c, top)) continue;
       for (const double x : xs_) {
@@ -968,6 +1096,24 @@ class Placing {
       }
     }
     return std::nullopt;
+  }
+
+  // The tops just below (or above) the marks that reach allows, from the marks' feet (or heads) in
+  // order down the page: top(y) grows with y, so those tops are one run of them.
+  template <class TopAt, class InWindow>
+  void markTops(const std::vector<Edge>& edges, const TopAt& topAt, const Reach& reach, std::size_t side,
+                const InWindow& inWindow) {
+    const auto first =
+        std::partition_point(edges.begin(), edges.end(), [&](const Edge& e) { return topAt(e.y) < reach.low; });
+    const std::size_t from = tops_.size();
+    for (auto e = first; e != edges.end(); ++e) {
+      const double top = topAt(e->y);
+      if (!(top <= reach.high)) break;
+      if (!inWindow(marks_->marks[e->mark])) continue;
+      const std::size_t order = 1 + 2 * std::size_t{e->mark} + side;
+      if (tops_.size() > from && tops_.back().y == top) tops_.back().order = std::min(tops_.back().order, order);
+      else tops_.push_back({top, order});
+    }
   }
 
   static void within(const std::vector<PageBox>& boxes, double top, double bottom, std::vector<PageBox>& near) {
@@ -1202,8 +1348,11 @@ class Placing {
   std::vector<PlacedDepthText> placed_;
   std::vector<PageBox> grounds_;  // the white grounds laid so far
   // Kept across texts for their room: the tops tried, and what stands near the text.
-  std::vector<double> tops_, xs_;
+  std::vector<Top> tops_;
+  std::vector<double> xs_;
   std::vector<PageBox> nearKeptOff_, nearKeptOffTexts_, nearTaken_, nearTickLines_;
+  // What it keeps off, indexed.
+  std::shared_ptr<const MarkIndex> marks_;
   // A trial placing draws nothing and only counts the texts it leaves out.
   bool dry_ = false;
   // Whether the texts placed ahead of the deeper texts they waited for stand no lower than those ask to.
