@@ -232,27 +232,25 @@ std::vector<clsFenceLog::Box> clsFenceLog::placeStripTexts(const PlacedStrip& st
     if (labels.title.shown) boxes.push_back(labels.title.box);
     for (const Heading& h : labels.headings) boxes.push_back(h.text.box);
   }
-  for (qv::print::DepthTexts& column : columns) {
-    column.setBand(plotInside.top, plotInside.bottom);
-    for (const Box& b : above) column.keepOff(qv::print::PageBox{b.left, b.top, b.right, b.bottom});
-    // A word's space off the other strips' headings and texts: a text set flush against one would
-    // read as one word with it.
-    for (const std::vector<Box>* words : {&besides, &setStripTexts})
-      for (const Box& b : *words)
-        column.keepOffText(qv::print::PageBox{b.left - kWordSpace, b.top, b.right + kWordSpace, b.bottom});
-    for (const auto& [index, boxes] : stripInks)
-      if (index != strip.index)
-        for (const Box& b : boxes) column.keepOff(qv::print::PageBox{b.left, b.top, b.right, b.bottom});
-    for (const Box& t : axisTicks)
-      column.keepOff(qv::print::PageBox{t.left - frameHalfLine, t.top - frameHalfLine, t.right + frameHalfLine,
-                                        t.bottom + frameHalfLine});
-  }
-  // The blow graph's arrows run on its column's side lines, their heads reaching into the
-  // columns beside it: the texts there keep off them.
+  // What every column keeps off, in this order: its own strip's title and headings; a word's
+  // space off the other strips' headings and texts (a text set flush against one would read as one
+  // word with it); the other strips' marks, the axis's ticks, and the blow graph's arrows, which
+  // run on its column's side lines, their heads reaching into the columns beside it. Only the
+  // columns with texts to set are given them.
+  const auto box = [](const Box& b) { return qv::print::PageBox{b.left, b.top, b.right, b.bottom}; };
+  std::vector<qv::print::PageBox> ownLabels, words, marks;
+  for (const Box& b : above) ownLabels.push_back(box(b));
+  for (const std::vector<Box>* texts : {&besides, &setStripTexts})
+    for (const Box& b : *texts) words.push_back({b.left - kWordSpace, b.top, b.right + kWordSpace, b.bottom});
+  for (const auto& [index, boxes] : stripInks)
+    if (index != strip.index)
+      for (const Box& b : boxes) marks.push_back(box(b));
+  for (const Box& t : axisTicks)
+    marks.push_back({t.left - frameHalfLine, t.top - frameHalfLine, t.right + frameHalfLine, t.bottom + frameHalfLine});
   const double halfLine = measure.GetLineWidth() / 2;
   for (const Arrow& a : blowGraphArrows(log, frame))
-    for (const Box& b : arrowBoxes(a, halfLine))
-      for (qv::print::DepthTexts& column : columns) column.keepOff(qv::print::PageBox{b.left, b.top, b.right, b.bottom});
+    for (const Box& b : arrowBoxes(a, halfLine)) marks.push_back(box(b));
+  for (qv::print::DepthTexts& column : columns) column.setBand(plotInside.top, plotInside.bottom);
   const auto columnLeft = [&](std::size_t c) { return c % 2 == 0 ? frame.leftColumn(c / 2) : frame.rightColumn(c / 2); };
   const auto kindOf = [&](std::size_t c) { return columnKind(o, c); };
   const double saved = measure.GetFontSize();
@@ -314,6 +312,12 @@ std::vector<clsFenceLog::Box> clsFenceLog::placeStripTexts(const PlacedStrip& st
     yield();
   }
   measure.SetFontSize(f(saved));
+  for (qv::print::DepthTexts& column : columns)
+    if (!column.empty()) {
+      column.keepOff(ownLabels);
+      column.keepOffTexts(words);
+      column.keepOff(marks);
+    }
   std::vector<Box> boxes;
   const double before = writer.GetFontSize();
   writer.SetColorFill("black");

@@ -206,6 +206,15 @@ void DepthTexts::keepOff(const PageBox& box) {
   keepOff_.push_back(box);
 }
 
+void DepthTexts::keepOff(const std::vector<PageBox>& boxes) {
+  ++revision_;
+  keepOff_.insert(keepOff_.end(), boxes.begin(), boxes.end());
+}
+
+void DepthTexts::keepOffTexts(const std::vector<PageBox>& letters) {
+  for (const PageBox& box : letters) keepOffText(box);
+}
+
 void DepthTexts::keepOffLine(double x1, double y1, double x2, double y2, double halfWidth) {
   // Strips a point high at most: across one, a jog a tenth of an inch wide that falls a few lines
   // runs on a fraction of a point.
@@ -319,7 +328,7 @@ class AcrossCells {
     for (const PageBox& b : boxes)
       if (std::isfinite(b.left) && std::isfinite(b.right))
         from_ = std::min({from_, b.left, b.right}), to = std::max({to, b.left, b.right});
-    cells_ = std::clamp<std::size_t>(boxes.size() / 4, 1, kMostCells);
+    cells_ = std::clamp<std::size_t>(boxes.size() / 16, 1, kMostCells);
     width_ = to > from_ ? (to - from_) / static_cast<double>(cells_) : 1;
     // Each cell's boxes stand together in one list, the cells in order: counted, then listed. A
     // box with no place across is across from nothing.
@@ -353,8 +362,20 @@ class AcrossCells {
       }
   }
 
+  // Whether any box standing across from left..right meets what.
+  template <class What>
+  bool any(double left, double right, const What& what) const {
+    if (std::isnan(left) || std::isnan(right)) return false;
+    for (auto [k, last] = cover(left, right); k <= last; ++k)
+      for (std::uint32_t at = first_[k]; at < first_[k + 1]; ++at) {
+        const PageBox& b = (*boxes_)[listed_[at]];
+        if (b.left < right && left < b.right && what(b)) return true;
+      }
+    return false;
+  }
+
  private:
-  static constexpr std::size_t kMostCells = 256;
+  static constexpr std::size_t kMostCells = 64;
   std::size_t cell(double x) const {
     const double at = std::floor((x - from_) / width_);
     if (!(at > 0)) return 0;
@@ -382,11 +403,18 @@ struct Edge {
 
 // What a placing keeps off, indexed: the marks' feet and heads in order down the page, for the
 // tops a text may take just below or above them, and the marks and the texts the column drew
-// itself by where they stand across, for what stands in a place's way.
+// itself by where they stand across, for what stands in a place's way. A top offered below (or
+// above) a mark that reach allows lies inside the stretch the placing looks at, and so does the
+// mark, unless it is drawn upside down (its top below its bottom): of the marks drawn the right
+// way up, the feet (heads) are kept once for each height, with the first mark of that height;
+// those of marks upside down are kept each, to be looked at against the stretch.
+// The marks taller than a few lines (another strip's columns) are found by themselves too: one
+// standing across from a text over all the tops it may take leaves it no place.
 struct MarkIndex {
-  std::vector<PageBox> marks, texts;
-  std::vector<Edge> feet, heads;
-  AcrossCells markCells, textCells;
+  static constexpr double kTall = 0.5;
+  std::vector<PageBox> marks, texts, tall;
+  std::vector<Edge> feet, heads, upsideDownFeet, upsideDownHeads;
+  AcrossCells markCells, textCells, tallCells;
 };
 
 bool sameBoxes(const std::vector<PageBox>& a, const std::vector<PageBox>& b) {
@@ -395,22 +423,31 @@ bool sameBoxes(const std::vector<PageBox>& a, const std::vector<PageBox>& b) {
 
 // The columns of a fence strip each keep off the same marks, every other strip's: the index last
 // built is kept, and serves again for the very same marks.
-std::shared_ptr<const MarkIndex> indexOf(const std::vector<PageBox>& marks, const std::vector<PageBox>& texts) {
+std::shared_ptr<const MarkIndex> indexOf(std::vector<PageBox> marks, std::vector<PageBox> texts) {
   thread_local std::shared_ptr<const MarkIndex> last;
   if (last && sameBoxes(last->marks, marks) && sameBoxes(last->texts, texts)) return last;
   auto index = std::make_shared<MarkIndex>();
-  index->marks = marks;
-  index->texts = texts;
-  for (std::uint32_t i = 0; i < marks.size(); ++i) {
+  index->marks = std::move(marks);
+  index->texts = std::move(texts);
+  const std::vector<PageBox>& marksKept = index->marks;
+  for (std::uint32_t i = 0; i < marksKept.size(); ++i) {
+    const PageBox& b = marksKept[i];
+    const bool upsideDown = b.top > b.bottom;
     // An edge at no height offers no top.
-    if (!std::isnan(marks[i].bottom)) index->feet.push_back({marks[i].bottom, i});
-    if (!std::isnan(marks[i].top)) index->heads.push_back({marks[i].top, i});
+    if (!std::isnan(b.bottom)) (upsideDown ? index->upsideDownFeet : index->feet).push_back({b.bottom, i});
+    if (!std::isnan(b.top)) (upsideDown ? index->upsideDownHeads : index->heads).push_back({b.top, i});
   }
   const auto down = [](const Edge& a, const Edge& b) { return a.y < b.y || (a.y == b.y && a.mark < b.mark); };
-  std::sort(index->feet.begin(), index->feet.end(), down);
-  std::sort(index->heads.begin(), index->heads.end(), down);
+  for (std::vector<Edge>* edges : {&index->feet, &index->heads, &index->upsideDownFeet, &index->upsideDownHeads})
+    std::sort(edges->begin(), edges->end(), down);
+  const auto sameHeight = [](const Edge& a, const Edge& b) { return a.y == b.y; };
+  for (std::vector<Edge>* edges : {&index->feet, &index->heads})
+    edges->erase(std::unique(edges->begin(), edges->end(), sameHeight), edges->end());
+  for (const PageBox& b : marksKept)
+    if (b.bottom - b.top > MarkIndex::kTall) index->tall.push_back(b);
   index->markCells.build(index->marks);
   index->textCells.build(index->texts);
+  index->tallCells.build(index->tall);
   last = index;
   return index;
 }
@@ -424,7 +461,7 @@ class Placing {
           std::vector<PageBox> keepOff, std::vector<PageBox> keepOffTexts, std::vector<PageBox> tickLines,
           const std::vector<DepthRecord>& records, double bandTop, double bandBottom, Reads* reads)
       : pdf_(pdf), texts_(texts), ticks_(std::move(ticks)), sideLines_(std::move(sideLines)),
-        keepOff_(std::move(keepOff)), keepOffTexts_(std::move(keepOffTexts)), tickLines_(std::move(tickLines)), reads_(reads) {
+        marks_(indexOf(std::move(keepOff), std::move(keepOffTexts))), tickLines_(std::move(tickLines)), reads_(reads) {
     std::sort(ticks_.begin(), ticks_.end());
     std::sort(sideLines_.begin(), sideLines_.end());
     gatherRecords(records);
@@ -438,7 +475,6 @@ class Placing {
 
   std::vector<PlacedDepthText> run() {
     const double before = pdf_.GetFontSize();
-    marks_ = indexOf(keepOff_, keepOffTexts_);
     measure();
     order();
     fitEndLabels();
@@ -831,7 +867,7 @@ class Placing {
     const bool clear =
         cut >= c.m->line &&
         std::none_of(taken_.begin(), taken_.end(), [&](const PageBox& other) { return overlaps(box, other); }) &&
-        std::none_of(keepOff_.begin(), keepOff_.end(),
+        std::none_of(marks_->marks.begin(), marks_->marks.end(),
                      [&](const PageBox& other) { return overlaps(box, other, kMarkSpacing); });
     if (!clear) {
       leaveOut(t, "; it is left out.");
@@ -1012,6 +1048,12 @@ class Placing {
     const double windowTop = std::min(reach.low, c.spanTop) - kSpacing - 1e-3;
     const double windowBottom = std::max(reach.high + height, c.spanBottom) + kSpacing + 1e-3;
     if (reads_) reads_->emplace_back(windowTop, windowBottom);
+    // A mark across from the text from above the highest top it may take to below the foot of
+    // the lowest leaves it no place (a scale's label stands on its tick whatever is drawn there).
+    if (!c.tick && marks_->tallCells.any(c.left, c.right, [&](const PageBox& o) {
+          return o.bottom > reach.high && o.top < reach.low + height;
+        }))
+      return std::nullopt;
     within(taken_, windowTop, windowBottom, nearTaken_);
     // A label of the scale keeps off the ticks drawn into the column across from it.
     nearTickLines_.clear();
@@ -1031,10 +1073,15 @@ class Placing {
       tops_.push_back({asked, 0});
     std::size_t order = 1;
     if (!c.tick) {
-      markTops(marks_->feet, [](double bottom) { return bottom + kMarkSpacing + 1e-6; }, reach, 0, inWindow);
-      markTops(marks_->heads, [&](double top) { return top - kMarkSpacing - height - 1e-6; }, reach, 1, inWindow);
+      const auto below = [](double bottom) { return bottom + kMarkSpacing + 1e-6; };
+      const auto above = [&](double top) { return top - kMarkSpacing - height - 1e-6; };
+      const auto anywhere = [](const PageBox&) { return true; };
+      markTops(marks_->feet, below, reach, 0, anywhere);
+      markTops(marks_->heads, above, reach, 1, anywhere);
+      markTops(marks_->upsideDownFeet, below, reach, 0, inWindow);
+      markTops(marks_->upsideDownHeads, above, reach, 1, inWindow);
     }
-    order += 2 * keepOff_.size();
+    order += 2 * marks_->marks.size();
     for (const std::vector<PageBox>* boxes : {&nearTaken_, &nearTickLines_})
       for (const PageBox& other : *boxes) {
         const double spacing = boxes == &nearTaken_ ? kSpacing : kMarkSpacing;
@@ -1297,7 +1344,7 @@ class Placing {
       return b.left < box.right && box.left < b.right && b.top < box.bottom - 1e-9 && box.top + 1e-9 < b.bottom;
     };
     if (std::any_of(taken_.begin(), taken_.empty() ? taken_.end() : taken_.end() - 1, inside)) return false;
-    for (const std::vector<PageBox>* boxes : {&keepOff_, &keepOffTexts_, &tickLines_})
+    for (const std::vector<PageBox>* boxes : {&marks_->marks, &marks_->texts, &tickLines_})
       if (std::any_of(boxes->begin(), boxes->end(), inside)) return false;
     return true;
   }
@@ -1337,8 +1384,10 @@ class Placing {
   std::vector<double> ticks_, sideLines_;
   // What the texts keep off: the column's own lines and marks, which only the leader that ties a
   // text to a stretch they bound may cross, and the texts and leaders set, which nothing crosses;
-  // and of the marks, the texts the column drew itself, which no leader crosses.
-  std::vector<PageBox> keepOff_, taken_, keepOffTexts_;
+  // and of the marks, the texts the column drew itself, which no leader crosses. The marks and
+  // those texts are indexed.
+  std::shared_ptr<const MarkIndex> marks_;
+  std::vector<PageBox> taken_;
   // The ticks drawn into the column, which a label of the scale keeps off.
   std::vector<PageBox> tickLines_;
   Reads* reads_;
@@ -1351,8 +1400,6 @@ class Placing {
   std::vector<Top> tops_;
   std::vector<double> xs_;
   std::vector<PageBox> nearKeptOff_, nearKeptOffTexts_, nearTaken_, nearTickLines_;
-  // What it keeps off, indexed.
-  std::shared_ptr<const MarkIndex> marks_;
   // A trial placing draws nothing and only counts the texts it leaves out.
   bool dry_ = false;
   // Whether the texts placed ahead of the deeper texts they waited for stand no lower than those ask to.
@@ -1372,8 +1419,10 @@ class Placing {
 std::vector<PlacedDepthText> DepthTexts::place(veDAD& pdf, Reads* reads) {
   ++revision_;
   std::vector<DepthText> texts = std::move(texts_);
-  Placing placing(pdf, texts, std::move(ticks_), std::move(sideLines_), std::move(keepOff_), std::move(keepOffTexts_),
-                  std::move(tickLines_), records_, bandTop_, bandBottom_, reads);
+  std::vector<PageBox> keepOff = std::move(keepOff_), keepOffTexts = std::move(keepOffTexts_);
+  std::vector<double> ticks = std::move(ticks_), sideLines = std::move(sideLines_);
+  std::vector<PageBox> tickLines = std::move(tickLines_);
+  const std::vector<DepthRecord> records = std::move(records_);
   records_.clear();
   ticks_.clear();
   sideLines_.clear();
@@ -1382,6 +1431,8 @@ std::vector<PlacedDepthText> DepthTexts::place(veDAD& pdf, Reads* reads) {
   keepOffTexts_.clear();
   tickLines_.clear();
   if (texts.empty()) return {};
+  Placing placing(pdf, texts, std::move(ticks), std::move(sideLines), std::move(keepOff), std::move(keepOffTexts),
+                  std::move(tickLines), records, bandTop_, bandBottom_, reads);
   return placing.run();
 }
 

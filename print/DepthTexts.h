@@ -212,6 +212,8 @@ class DepthTexts {
   void addSideLine(double y);
   // Something drawn in the column that no text may stand on (a line across it, a symbol).
   void keepOff(const PageBox& box);
+  // Each of the boxes, in turn.
+  void keepOff(const std::vector<PageBox>& boxes);
   // A straight line drawn in the column from (x1, y1) to (x2, y2), halfWidth wide each side of it,
   // kept off as anything drawn along the run of its stroke: a sloped one (a contact's jog) by the
   // thin strips of height its stroke crosses, not the whole box about it, so that a text beside
@@ -221,6 +223,8 @@ class DepthTexts {
   // as anything drawn: no leader crosses its letters either, as none crosses a text placed. A text
   // placed, whose box has room above its letters, may stand that room (boxRoom) over their foot.
   void keepOffText(const PageBox& letters, double boxRoom = 0);
+  // Each of the texts, in turn, with no room above their letters.
+  void keepOffTexts(const std::vector<PageBox>& letters);
   // A tick drawn into the column from one of its side lines, as the box its line takes: a scale or
   // boundary label (which stands on its own tick whatever else is kept off) keeps off it too, and
   // moves off it no further than its own tick allows, else is left out.
