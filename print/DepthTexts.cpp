@@ -321,8 +321,12 @@ struct SetText {
 // sheet of many strips side by side keeps each strip's texts off every other strip's marks and texts).
 class AcrossCells {
  public:
+  // Fewer boxes than this are read through, as few are.
+  static constexpr std::size_t kFew = 256;
+
   void build(const std::vector<PageBox>& boxes) {
     boxes_ = &boxes;
+    if (boxes.size() < kFew) return;
     from_ = HUGE_VAL;
     double to = -HUGE_VAL;
     for (const PageBox& b : boxes)
@@ -350,6 +354,11 @@ class AcrossCells {
   template <class InWindow>
   void find(double left, double right, const InWindow& inWindow, std::vector<PageBox>& near) const {
     near.clear();
+    if (boxes_->size() < kFew) {
+      for (const PageBox& b : *boxes_)
+        if (b.left < right && left < b.right && inWindow(b)) near.push_back(b);
+      return;
+    }
     if (std::isnan(left) || std::isnan(right)) return;
     ++stamp_;
     for (auto [k, last] = cover(left, right); k <= last; ++k)
@@ -365,6 +374,9 @@ class AcrossCells {
   // Whether any box standing across from left..right meets what.
   template <class What>
   bool any(double left, double right, const What& what) const {
+    if (boxes_->size() < kFew)
+      return std::any_of(boxes_->begin(), boxes_->end(),
+                         [&](const PageBox& b) { return b.left < right && left < b.right && what(b); });
     if (std::isnan(left) || std::isnan(right)) return false;
     for (auto [k, last] = cover(left, right); k <= last; ++k)
       for (std::uint32_t at = first_[k]; at < first_[k + 1]; ++at) {
@@ -410,8 +422,10 @@ struct Edge {
 // those of marks upside down are kept each, to be looked at against the stretch.
 // The marks taller than a few lines (another strip's columns) are found by themselves too: one
 // standing across from a text over all the tops it may take leaves it no place.
+// Few marks are read through in their order instead.
 struct MarkIndex {
   static constexpr double kTall = 0.5;
+  bool sorted = false;
   std::vector<PageBox> marks, texts, tall;
   std::vector<Edge> feet, heads, upsideDownFeet, upsideDownHeads;
   AcrossCells markCells, textCells, tallCells;
@@ -437,12 +451,15 @@ std::shared_ptr<const MarkIndex> indexOf(std::vector<PageBox> marks, std::vector
     if (!std::isnan(b.bottom)) (upsideDown ? index->upsideDownFeet : index->feet).push_back({b.bottom, i});
     if (!std::isnan(b.top)) (upsideDown ? index->upsideDownHeads : index->heads).push_back({b.top, i});
   }
+  index->sorted = marksKept.size() >= AcrossCells::kFew;
   const auto down = [](const Edge& a, const Edge& b) { return a.y < b.y || (a.y == b.y && a.mark < b.mark); };
-  for (std::vector<Edge>* edges : {&index->feet, &index->heads, &index->upsideDownFeet, &index->upsideDownHeads})
-    std::sort(edges->begin(), edges->end(), down);
   const auto sameHeight = [](const Edge& a, const Edge& b) { return a.y == b.y; };
-  for (std::vector<Edge>* edges : {&index->feet, &index->heads})
-    edges->erase(std::unique(edges->begin(), edges->end(), sameHeight), edges->end());
+  if (index->sorted) {
+    for (std::vector<Edge>* edges : {&index->feet, &index->heads, &index->upsideDownFeet, &index->upsideDownHeads})
+      std::sort(edges->begin(), edges->end(), down);
+    for (std::vector<Edge>* edges : {&index->feet, &index->heads})
+      edges->erase(std::unique(edges->begin(), edges->end(), sameHeight), edges->end());
+  }
   for (const PageBox& b : marksKept)
     if (b.bottom - b.top > MarkIndex::kTall) index->tall.push_back(b);
   index->markCells.build(index->marks);
@@ -1150,6 +1167,12 @@ class Placing {
   template <class TopAt, class InWindow>
   void markTops(const std::vector<Edge>& edges, const TopAt& topAt, const Reach& reach, std::size_t side,
                 const InWindow& inWindow) {
+    if (!marks_->sorted) {
+      for (const Edge& e : edges)
+        if (const double top = topAt(e.y); reach.holds(top) && inWindow(marks_->marks[e.mark]))
+          tops_.push_back({top, 1 + 2 * std::size_t{e.mark} + side});
+      return;
+    }
     const auto first =
         std::partition_point(edges.begin(), edges.end(), [&](const Edge& e) { return topAt(e.y) < reach.low; });
     const std::size_t from = tops_.size();
