@@ -204,8 +204,7 @@ std::vector<clsFenceLog::Box> clsFenceLog::stripTextBoxes(const PlacedStrip& str
   measuring.BeginMeasuring();
   measuring.SetScale(1, 1);
   measuring.SetFont(pdf->GetFontFamily(), f(pdf->GetFontSize()), pdf->GetFontStyle(), 0);
-  std::vector<std::string> ignored;
-  const qv::print::JobNotesScope scope(ignored);
+  const qv::print::JobNotesScope dropped;
   for (const Box& box : placeStripTexts(strip, measuring, pageYScale)) boxes.push_back(box);
   return boxes;
 }
@@ -252,7 +251,8 @@ std::vector<clsFenceLog::Box> clsFenceLog::placeStripTexts(const PlacedStrip& st
     for (const Box& b : arrowBoxes(a, halfLine)) marks.push_back(box(b));
   for (qv::print::DepthTexts& column : columns) column.setBand(plotInside.top, plotInside.bottom);
   const auto columnLeft = [&](std::size_t c) { return c % 2 == 0 ? frame.leftColumn(c / 2) : frame.rightColumn(c / 2); };
-  const auto kindOf = [&](std::size_t c) { return columnKind(o, c); };
+  std::vector<std::string> kinds(columns.size());
+  for (std::size_t c = 0; c < columns.size(); ++c) kinds[c] = columnKind(o, c);
   const double saved = measure.GetFontSize();
   measure.SetFontSize(f(dataFontSize()));
   // A text of the stretch from top to bottom (page y), where some of it lies inside the plot:
@@ -284,7 +284,7 @@ std::vector<clsFenceLog::Box> clsFenceLog::placeStripTexts(const PlacedStrip& st
   for (const LayerPass& pass : layerPasses(log, frame)) {
     if (!pass.layer) continue;
     for (std::size_t c = 0; c < columns.size(); ++c)
-      if (kindOf(c).substr(0, 4) == "uscs")
+      if (kinds[c].starts_with("uscs"))
         record(c, qv::print::DepthTextKind::Layer, pass.label, pass.topY, pass.bottomY, "the material",
                qv::trim(pass.layer->Top));
     yield();
@@ -297,7 +297,7 @@ std::vector<clsFenceLog::Box> clsFenceLog::placeStripTexts(const PlacedStrip& st
     const double topY = pageY(frame.plotTop, ground, sampleTop), bottomY = pageY(frame.plotTop, ground, sampleBottom);
     const std::string depth = qv::trim(sample.Top);
     for (std::size_t c = 0; c < columns.size(); ++c) {
-      const std::string kind = kindOf(c);
+      const std::string& kind = kinds[c];
       if (kind == "sample id") {
         record(c, qv::print::DepthTextKind::Sample, sample.Label, topY, bottomY, "the sample ID", depth);
       } else if (kind == "blows (value)") {
@@ -321,8 +321,10 @@ std::vector<clsFenceLog::Box> clsFenceLog::placeStripTexts(const PlacedStrip& st
   std::vector<Box> boxes;
   const double before = writer.GetFontSize();
   writer.SetColorFill("black");
-  for (qv::print::DepthTexts& column : columns)
-    for (const qv::print::PlacedDepthText& placed : column.place(writer)) {
+  std::vector<qv::print::DepthTextsPlan>& plans = stripPlans[strip.index];
+  plans.resize(columns.size());
+  for (std::size_t c = 0; c < columns.size(); ++c)
+    for (const qv::print::PlacedDepthText& placed : columns[c].place(writer, plans[c])) {
       boxes.push_back(Box{placed.box.left, placed.box.top, placed.box.right, placed.box.bottom});
       // A leader is kept off as its text is.
       for (const qv::print::PageBox& l : placed.leaderLines) setStripTexts.push_back({l.left, l.top, l.right, l.bottom});

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "print/DepthTexts.h"
+
 class HatchPrinter;
 class Layer;
 class LogData;
@@ -321,6 +323,9 @@ class clsFenceLog {
   // The column texts of the strips set so far in a pass over the section, in drawing order, and
   // their leaders.
   std::vector<Box> setStripTexts;
+  // What the placer decided for each strip's columns when the strips' texts were measured, to
+  // set them as it did when they are drawn.
+  std::map<std::size_t, std::vector<qv::print::DepthTextsPlan>> stripPlans;
   // What each strip draws, by the log's place in logs: its layers' strip, the data columns that
   // draw (well, blow graph, water) and the graph's arrows, as boxes widened by their lines.
   std::map<std::size_t, std::vector<Box>> stripInks;

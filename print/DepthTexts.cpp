@@ -316,6 +316,14 @@ struct SetText {
   PageBox box;
 };
 
+// A text's outcome in a placing, as a plan keeps it to set the text again.
+struct PlanStep {
+  enum Outcome { kPlaced, kHung, kLeftOut } outcome;
+  std::size_t text;  // its place among the column's texts
+  Measured m;        // as it was set, its text aside
+  Spot spot;
+};
+
 // Boxes found by where they stand across the page: each is listed in the cells of the page's width
 // it spans, so that what stands across from a place is found without reading all the others (a
 // sheet of many strips side by side keeps each strip's texts off every other strip's marks and texts).
@@ -469,6 +477,14 @@ std::shared_ptr<const MarkIndex> indexOf(std::vector<PageBox> marks, std::vector
   return index;
 }
 
+// The marks as they are, not indexed: for a placing that only sets its texts again.
+std::shared_ptr<const MarkIndex> unindexed(std::vector<PageBox> marks, std::vector<PageBox> texts) {
+  auto index = std::make_shared<MarkIndex>();
+  index->marks = std::move(marks);
+  index->texts = std::move(texts);
+  return index;
+}
+
 // One placing of a column's texts on a page, in the steps DepthTexts::place takes: measure each
 // text, order them, and for each in turn bound where it may stand, find a place there, lead to it
 // from its depth where it moved off, and draw it.
@@ -476,9 +492,11 @@ class Placing {
  public:
   Placing(veDAD& pdf, std::vector<DepthText>& texts, std::vector<double> ticks, std::vector<double> sideLines,
           std::vector<PageBox> keepOff, std::vector<PageBox> keepOffTexts, std::vector<PageBox> tickLines,
-          const std::vector<DepthRecord>& records, double bandTop, double bandBottom, Reads* reads)
+          const std::vector<DepthRecord>& records, double bandTop, double bandBottom, Reads* reads, bool setAgain = false)
       : pdf_(pdf), texts_(texts), ticks_(std::move(ticks)), sideLines_(std::move(sideLines)),
-        marks_(indexOf(std::move(keepOff), std::move(keepOffTexts))), tickLines_(std::move(tickLines)), reads_(reads) {
+        marks_(setAgain ? unindexed(std::move(keepOff), std::move(keepOffTexts))
+                        : indexOf(std::move(keepOff), std::move(keepOffTexts))),
+        tickLines_(std::move(tickLines)), reads_(reads) {
     std::sort(ticks_.begin(), ticks_.end());
     std::sort(sideLines_.begin(), sideLines_.end());
     gatherRecords(records);
@@ -490,13 +508,21 @@ class Placing {
     if (onPage) taken_ = onPage->texts;
   }
 
+  // The outcome of each text is kept in steps, or taken from steps instead of placing the texts.
+  void recordInto(std::vector<PlanStep>& steps) { recording_ = &steps; }
+  void replay(const std::vector<PlanStep>& steps) { replaying_ = &steps; }
+
   std::vector<PlacedDepthText> run() {
     const double before = pdf_.GetFontSize();
     measure();
-    order();
-    fitEndLabels();
-    trial();
-    for (const Measured& m : measured_) placeOne(m);
+    if (replaying_) {
+      for (const PlanStep& step : *replaying_) setAgain(step);
+    } else {
+      order();
+      fitEndLabels();
+      trial();
+      for (const Measured& m : measured_) placeOne(m);
+    }
     pdf_.SetFontSize(f(before));
     if (onPage && onPage->page == &pdf_) onPage->texts = std::move(taken_);
     return std::move(placed_);
@@ -817,17 +843,46 @@ class Placing {
     // A paragraph with no room below where it hangs and no place whole up the page hangs all the
     // same, cut at the foot.
     if (!spot && t.paragraph && bandBottom_ - std::max(c.wanted, bandTop_) < m.height + 2 * kSpacing) {
+      keep(PlanStep::kHung, m, {});
       hang(c);
       return;
     }
     if (!spot) {
+      keep(PlanStep::kLeftOut, m, {});
       leaveOut(t, "; it is left out.");
       return;
     }
+    keep(PlanStep::kPlaced, m, *spot);
     // The leader is drawn over the text's ground, which would hide it.
     draw(c, *spot);
     lead(*spot);
     if (t.kind == DepthTextKind::Boundary) measuredLabels_.push_back(taken_.back());
+  }
+
+  // What a text's placing came to, where a plan keeps it.
+  void keep(PlanStep::Outcome outcome, const Measured& m, const Spot& spot) {
+    if (recording_ && !dry_) recording_->push_back({outcome, static_cast<std::size_t>(m.t - texts_.data()), m, spot});
+  }
+
+  // A text set again as a plan kept it: as placeOne sets it once it knows its outcome.
+  void setAgain(const PlanStep& step) {
+    Measured m = step.m;
+    m.t = &texts_[step.text];
+    pdf_.SetFontSize(f(m.size));
+    const Current c = asked(m);
+    switch (step.outcome) {
+      case PlanStep::kHung:
+        hang(c);
+        break;
+      case PlanStep::kLeftOut:
+        leaveOut(*m.t, "; it is left out.");
+        break;
+      case PlanStep::kPlaced:
+        draw(c, step.spot);
+        lead(step.spot);
+        if (m.t->kind == DepthTextKind::Boundary) measuredLabels_.push_back(taken_.back());
+        break;
+    }
   }
 
   // The text measured at a smaller size, no smaller than the smallest: false where that changes
@@ -1399,7 +1454,7 @@ class Placing {
       leftOut_.push_back(&t);
       return;
     }
-    if (t.hasNote() && !t.shownOnNextPage) addJobNote("There was no room for " + t.noteText() + why);
+    if (t.hasNote() && !t.shownOnNextPage && jobNotesKept()) addJobNote("There was no room for " + t.noteText() + why);
   }
 
   veDAD& pdf_;
@@ -1435,6 +1490,9 @@ class Placing {
   std::array<Records, kDepthTextKinds> records_;
   // Where the measured depths' labels were set.
   std::vector<PageBox> measuredLabels_;
+  // A plan's steps being kept, or being set again.
+  std::vector<PlanStep>* recording_ = nullptr;
+  const std::vector<PlanStep>* replaying_ = nullptr;
 };
 
 }  // namespace
@@ -1457,6 +1515,127 @@ std::vector<PlacedDepthText> DepthTexts::place(veDAD& pdf, Reads* reads) {
   Placing placing(pdf, texts, std::move(ticks), std::move(sideLines), std::move(keepOff), std::move(keepOffTexts),
                   std::move(tickLines), records, bandTop_, bandBottom_, reads);
   return placing.run();
+}
+
+// What a plan was made for, to tell the very same column, and what the placing decided.
+struct DepthTextsPlan::Steps {
+  std::vector<DepthText> texts;
+  // The marks and the column's own texts kept off, by how many and by a digest of their bytes: a
+  // sheet keeps the plans of all its strips' columns at once.
+  std::size_t marks = 0, markTexts = 0;
+  std::uint64_t digest = 0;
+  std::vector<PageBox> tickLines;
+  std::vector<double> ticks, sideLines;
+  std::vector<DepthRecord> records;
+  double bandTop = 0, bandBottom = 0;
+  double foot = 0;  // where the band ends on the paper
+  std::string family;
+  std::int64_t style = 0;
+  std::vector<PlanStep> steps;
+};
+
+DepthTextsPlan::DepthTextsPlan() = default;
+DepthTextsPlan::~DepthTextsPlan() = default;
+DepthTextsPlan::DepthTextsPlan(DepthTextsPlan&&) noexcept = default;
+DepthTextsPlan& DepthTextsPlan::operator=(DepthTextsPlan&&) noexcept = default;
+
+namespace {
+
+bool sameNumber(double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); }
+
+// Two texts recorded alike in all a placing reads of them. One that draws something of its own
+// once placed, or whose note is written out when read, is like no other.
+bool sameText(const DepthText& a, const DepthText& b) {
+  return a.kind == b.kind && a.text == b.text && a.depthY == b.depthY && a.spanTop == b.spanTop &&
+         a.spanBottom == b.spanBottom && a.vertical == b.vertical && a.left == b.left && a.right == b.right &&
+         a.horizontal == b.horizontal && a.fontSize == b.fontSize && a.fitHeight == b.fitHeight && a.rank == b.rank &&
+         a.paragraph == b.paragraph && sameNumber(a.recordTop, b.recordTop) &&
+         sameNumber(a.recordBottom, b.recordBottom) && a.group == b.group && a.shownOnNextPage == b.shownOnNextPage &&
+         a.laneLeft == b.laneLeft && a.laneRight == b.laneRight && a.tieLeft == b.tieLeft && a.tieRight == b.tieRight &&
+         a.groundLeft == b.groundLeft && a.groundRight == b.groundRight && a.groundReachLeft == b.groundReachLeft &&
+         a.groundReachRight == b.groundReachRight && a.note == b.note && !a.logNote.log && !b.logNote.log &&
+         !a.drawWhenPlaced && !b.drawWhenPlaced;
+}
+
+// A digest of the boxes' bytes. The columns of a strip keep off the same boxes: the digest last
+// worked out serves again for the very same boxes.
+std::uint64_t digestOf(const std::vector<PageBox>& marks, const std::vector<PageBox>& texts) {
+  thread_local std::vector<PageBox> lastMarks, lastTexts;
+  thread_local std::uint64_t last = 0;
+  thread_local bool any = false;
+  if (any && sameBoxes(lastMarks, marks) && sameBoxes(lastTexts, texts)) return last;
+  std::uint64_t h = 0x243f6a8885a308d3u;
+  for (const std::vector<PageBox>* boxes : {&marks, &texts}) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(boxes->data());
+    for (std::size_t at = 0; at < boxes->size() * sizeof(PageBox); at += sizeof h) {
+      std::uint64_t w;
+      std::memcpy(&w, bytes + at, sizeof w);
+      h = (h ^ w) * 0x9e3779b97f4a7c15u;
+      h ^= h >> 29;
+    }
+    h = (h ^ boxes->size()) * 0xbf58476d1ce4e5b9u;
+  }
+  lastMarks = marks;
+  lastTexts = texts;
+  last = h;
+  any = true;
+  return h;
+}
+
+bool sameRecords(const std::vector<DepthRecord>& a, const std::vector<DepthRecord>& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const DepthRecord& x, const DepthRecord& y) {
+    return x.kind == y.kind && x.top == y.top && x.bottom == y.bottom && x.group == y.group;
+  });
+}
+
+}  // namespace
+
+std::vector<PlacedDepthText> DepthTexts::place(veDAD& pdf, DepthTextsPlan& plan) {
+  if (onPage) return place(pdf);
+  ++revision_;
+  auto given = std::make_unique<DepthTextsPlan::Steps>();
+  given->texts = std::move(texts_);
+  std::vector<PageBox> keepOff = std::move(keepOff_), keepOffTexts = std::move(keepOffTexts_);
+  given->tickLines = std::move(tickLines_);
+  given->ticks = std::move(ticks_);
+  given->sideLines = std::move(sideLines_);
+  given->records = std::move(records_);
+  given->bandTop = bandTop_;
+  given->bandBottom = bandBottom_;
+  // The band ends at the foot of the paper where the paper ends first, as a placing sees it.
+  const double paper = pdf.GetPageHeight(false);
+  given->foot = paper > bandTop_ ? std::min(bandBottom_, paper) : bandBottom_;
+  given->family = pdf.GetFontFamily();
+  given->style = pdf.GetFontStyle();
+  for (auto* boxes : {&keepOff_, &keepOffTexts_, &tickLines_}) boxes->clear();
+  ticks_.clear();
+  sideLines_.clear();
+  texts_.clear();
+  records_.clear();
+  if (given->texts.empty()) return {};
+  given->marks = keepOff.size();
+  given->markTexts = keepOffTexts.size();
+  given->digest = digestOf(keepOff, keepOffTexts);
+  const DepthTextsPlan::Steps* made = plan.steps_.get();
+  const bool again =
+      made && made->bandTop == given->bandTop && made->bandBottom == given->bandBottom && made->foot == given->foot &&
+      made->family == given->family && made->style == given->style &&
+      std::equal(made->texts.begin(), made->texts.end(), given->texts.begin(), given->texts.end(), sameText) &&
+      made->marks == given->marks && made->markTexts == given->markTexts && made->digest == given->digest &&
+      sameBoxes(made->tickLines, given->tickLines) && made->ticks == given->ticks &&
+      made->sideLines == given->sideLines && sameRecords(made->records, given->records);
+  // A plan being made keeps the texts as they were given.
+  std::vector<DepthText> texts = again ? std::move(given->texts) : given->texts;
+  Placing placing(pdf, texts, given->ticks, given->sideLines, std::move(keepOff), std::move(keepOffTexts),
+                  given->tickLines, given->records, given->bandTop, given->bandBottom, nullptr, again);
+  if (again) {
+    placing.replay(made->steps);
+    return placing.run();
+  }
+  placing.recordInto(given->steps);
+  std::vector<PlacedDepthText> placed = placing.run();
+  if (!made) plan.steps_ = std::move(given);
+  return placed;
 }
 
 }  // namespace qv::print

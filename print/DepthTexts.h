@@ -22,6 +22,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -195,6 +196,22 @@ class DepthTextsOnPage {
   DepthTextsOnPage* previous_;
 };
 
+// What a placing of a column decided, kept so that the very same column can be set again on
+// another writer without being placed anew: a fence sheet places each strip's texts on a writer
+// that only measures, for the gaps its grid leaves them, and then sets them on the page.
+class DepthTextsPlan {
+ public:
+  DepthTextsPlan();
+  ~DepthTextsPlan();
+  DepthTextsPlan(DepthTextsPlan&&) noexcept;
+  DepthTextsPlan& operator=(DepthTextsPlan&&) noexcept;
+
+ private:
+  friend class DepthTexts;
+  struct Steps;
+  std::unique_ptr<Steps> steps_;
+};
+
 class DepthTexts {
  public:
   // The column's top and bottom lines (the depth scale's y1 and y2): every text stays inside,
@@ -273,6 +290,10 @@ class DepthTexts {
   // placing looked at the boxes kept off: a box kept off wholly outside all of them would have
   // changed nothing.
   std::vector<PlacedDepthText> place(veDAD& pdf, std::vector<std::pair<double, double>>* reads = nullptr);
+  // As place, and keeps what it decided in plan where plan holds nothing yet; where plan holds
+  // what a placing of the very same texts and marks decided, sets the texts as it did, on this
+  // writer, without placing them anew. Within a scope of the page's texts it places anew.
+  std::vector<PlacedDepthText> place(veDAD& pdf, DepthTextsPlan& plan);
 
   // Counts the changes to what is recorded: equal counts of one placer, nothing changed between.
   std::uint64_t revision() const { return revision_; }

@@ -12,14 +12,18 @@ JobNotesScope* current = nullptr;
 
 }  // namespace
 
-JobNotesScope::JobNotesScope(std::vector<std::string>& notes) : notes_(notes), previous_(current) { current = this; }
+JobNotesScope::JobNotesScope(std::vector<std::string>& notes) : notes_(&notes), previous_(current) { current = this; }
+
+JobNotesScope::JobNotesScope() : notes_(nullptr), previous_(current) { current = this; }
 
 JobNotesScope::~JobNotesScope() { current = previous_; }
 
 void JobNotesScope::add(const std::string& text) {
-  if (notes_.size() < heldCount_) held_.clear(), heldCount_ = 0;
-  for (; heldCount_ < notes_.size(); ++heldCount_) held_.insert(notes_[heldCount_]);
-  if (held_.insert(text).second) notes_.push_back(text), ++heldCount_;
+  if (!notes_) return;
+  std::vector<std::string>& notes = *notes_;
+  if (notes.size() < heldCount_) held_.clear(), heldCount_ = 0;
+  for (; heldCount_ < notes.size(); ++heldCount_) held_.insert(notes[heldCount_]);
+  if (held_.insert(text).second) notes.push_back(text), ++heldCount_;
 }
 
 void addNoteOnce(std::vector<std::string>& notes, const std::string& text) {
@@ -29,6 +33,8 @@ void addNoteOnce(std::vector<std::string>& notes, const std::string& text) {
 void addJobNote(const std::string& text) {
   if (current) current->add(text);
 }
+
+bool jobNotesKept() { return current && current->notes_; }
 
 void noteNotInLibrary(bool sampler, const std::string& id, const std::string& logLabel) {
   const std::string kind = sampler ? "sampler" : "material";

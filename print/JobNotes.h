@@ -16,6 +16,8 @@ namespace qv::print {
 class JobNotesScope {
  public:
   explicit JobNotesScope(std::vector<std::string>& notes);
+  // A scope whose notes nobody reads (a trial of what the printing will do): they are dropped.
+  JobNotesScope();
   ~JobNotesScope();
   JobNotesScope(const JobNotesScope&) = delete;
   JobNotesScope& operator=(const JobNotesScope&) = delete;
@@ -24,7 +26,8 @@ class JobNotesScope {
   void add(const std::string& text);
 
  private:
-  std::vector<std::string>& notes_;
+  friend bool jobNotesKept();
+  std::vector<std::string>* notes_;  // none: the notes are dropped
   JobNotesScope* previous_;
   // The notes the list holds, to tell a new one in a crowded job (a fence sheet of many strips
   // names hundreds of texts it left out) without reading the list through. The list may be given
@@ -36,6 +39,9 @@ class JobNotesScope {
 // Adds a note to the running job's list unless the list holds it already. Without a running
 // scope the note goes nowhere: drawing outside a print job has nobody to tell.
 void addJobNote(const std::string& text);
+// Whether a note given now is kept: a note that takes some work to write need not be written
+// where it is not.
+bool jobNotesKept();
 
 // Names in the job's notes, once, a material (sampler false) or sampler of log logLabel that its
 // library does not hold: the reader would otherwise take its blank layers or empty sample boxes

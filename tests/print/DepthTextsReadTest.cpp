@@ -1,6 +1,8 @@
 // The placer tells where on the page it looked at the boxes its texts keep off: a box kept off
 // wholly outside those stretches leaves every text where it was, which lets a trial placing be
-// answered again without placing anew.
+// answered again without placing anew. A plan of a placing sets the very same column again as it
+// was placed, notes and all, and a column that differs is placed anew.
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,11 +23,20 @@ using Reads = std::vector<std::pair<double, double>>;
 
 // A layer's text and a water note below it in a column from 1 in to 9 in, with the box kept off
 // (if any), placed on a writer of its own.
+void recordColumn(DepthTexts& texts, const PageBox* extra);
+
 std::vector<qv::print::PlacedDepthText> placeColumn(const PageBox* extra, Reads* reads) {
   veDAD pdf;
   pdf.BeginMeasuring();
   pdf.SetFont("Arial", 9, 0, 0);
   DepthTexts texts;
+  recordColumn(texts, extra);
+  std::vector<std::string> notes;
+  const qv::print::JobNotesScope quiet(notes);
+  return texts.place(pdf, reads);
+}
+
+void recordColumn(DepthTexts& texts, const PageBox* extra) {
   texts.setBand(1, 9);
   texts.keepOff({1, 2.95, 3, 3.05});  // a contact line
   DepthText layer;
@@ -37,6 +48,7 @@ std::vector<qv::print::PlacedDepthText> placeColumn(const PageBox* extra, Reads*
   layer.left = 1;
   layer.right = 3;
   layer.fontSize = 9;
+  layer.note = "the consistency \"Medium dense\"";
   texts.add(layer);
   DepthText note;
   note.kind = DepthTextKind::Water;
@@ -47,11 +59,9 @@ std::vector<qv::print::PlacedDepthText> placeColumn(const PageBox* extra, Reads*
   note.right = 3;
   note.horizontal = 1;
   note.fontSize = 9;
+  note.note = "the water note \"ATD\"";
   texts.add(note);
   if (extra) texts.keepOff(*extra);
-  std::vector<std::string> notes;
-  const qv::print::JobNotesScope quiet(notes);
-  return texts.place(pdf, reads);
 }
 
 bool outside(const PageBox& box, const Reads& reads) {
@@ -89,6 +99,56 @@ TEST(DepthTextsRead, ABoxKeptOffOutsideWhereThePlacerLookedMovesNoText) {
              with[i].size == alone[i].size && with[i].leader == alone[i].leader;
     // Outside: nothing moves. Inside, on a text: that text moves off it.
     EXPECT_EQ(same, c.outsideExpected);
+  }
+}
+
+TEST(DepthTextsRead, APlanSetsTheVerySameColumnAgainAsPlacedAndAColumnThatDiffersAnew) {
+  using Placed = std::vector<qv::print::PlacedDepthText>;
+  const auto same = [](const Placed& a, const Placed& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const auto& x, const auto& y) {
+      return x.box.top == y.box.top && x.box.left == y.box.left && x.box.bottom == y.box.bottom &&
+             x.size == y.size && x.leader == y.leader;
+    });
+  };
+  // A mark on the layer's text moves it; one over the whole column leaves both texts out, named.
+  const PageBox onLayer{1, 2.4, 3, 2.6}, overAll{0.5, 0.5, 3.5, 9.5};
+  struct Case {
+    const char* name;
+    const PageBox* first;   // kept off when the plan is made
+    const PageBox* second;  // kept off when the column is set again
+    std::size_t notes;      // named when it is set again
+  };
+  const Case cases[] = {
+      {"the very same column", nullptr, nullptr, 0},
+      {"the very same column, its texts left out", &overAll, &overAll, 2},
+      {"a mark more when set again", nullptr, &onLayer, 0},
+      {"a mark less when set again", &onLayer, nullptr, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    qv::print::DepthTextsPlan plan;
+    Placed first;
+    {
+      veDAD measuring;
+      measuring.BeginMeasuring();
+      measuring.SetFont("Arial", 9, 0, 0);
+      DepthTexts texts;
+      recordColumn(texts, c.first);
+      const qv::print::JobNotesScope trial;
+      first = texts.place(measuring, plan);
+    }
+    const Placed fresh = placeColumn(c.second, nullptr);
+    // A plan kept for another column would set it as that one was placed.
+    EXPECT_EQ(same(first, fresh), c.first == c.second);
+    veDAD page;
+    page.BeginMeasuring();
+    page.SetFont("Arial", 9, 0, 0);
+    DepthTexts texts;
+    recordColumn(texts, c.second);
+    std::vector<std::string> notes;
+    const qv::print::JobNotesScope job(notes);
+    EXPECT_TRUE(same(texts.place(page, plan), fresh));
+    EXPECT_EQ(notes.size(), c.notes);
   }
 }
 

@@ -31,5 +31,24 @@ TEST(JobNotes, EachNoteIsGivenOnceThoughTheListWasGivenNotesBesideTheScope) {
                                              "a text cut"}));
 }
 
+TEST(JobNotes, ATrialsNotesAreDroppedAndTheJobAroundItKeepsOnlyItsOwn) {
+  std::vector<std::string> notes;
+  EXPECT_FALSE(print::jobNotesKept());
+  {
+    const print::JobNotesScope job(notes);
+    EXPECT_TRUE(print::jobNotesKept());
+    print::addJobNote("a text cut");
+    {
+      const print::JobNotesScope trial;
+      EXPECT_FALSE(print::jobNotesKept());
+      print::addJobNote("a text left out in the trial");
+    }
+    EXPECT_TRUE(print::jobNotesKept());
+    print::addJobNote("a picture left out");
+  }
+  EXPECT_FALSE(print::jobNotesKept());
+  EXPECT_EQ(notes, (std::vector<std::string>{"a text cut", "a picture left out"}));
+}
+
 }  // namespace
 }  // namespace qv::test
