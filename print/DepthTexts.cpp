@@ -492,7 +492,8 @@ class Placing {
  public:
   Placing(veDAD& pdf, std::vector<DepthText>& texts, std::vector<double> ticks, std::vector<double> sideLines,
           std::vector<PageBox> keepOff, std::vector<PageBox> keepOffTexts, std::vector<PageBox> tickLines,
-          const std::vector<DepthRecord>& records, double bandTop, double bandBottom, Reads* reads, bool setAgain = false)
+          const std::vector<DepthRecord>& records, double bandTop, double bandBottom, Reads* reads,
+          bool setAgain = false)
       : pdf_(pdf), texts_(texts), ticks_(std::move(ticks)), sideLines_(std::move(sideLines)),
         marks_(setAgain ? unindexed(std::move(keepOff), std::move(keepOffTexts))
                         : indexOf(std::move(keepOff), std::move(keepOffTexts))),
