@@ -1498,23 +1498,30 @@ class Placing {
 
 }  // namespace
 
-std::vector<PlacedDepthText> DepthTexts::place(veDAD& pdf, Reads* reads) {
+struct DepthTexts::Recorded {
+  std::vector<DepthText> texts;
+  std::vector<PageBox> keepOff, keepOffTexts, tickLines;
+  std::vector<double> ticks, sideLines;
+  std::vector<DepthRecord> records;
+};
+
+DepthTexts::Recorded DepthTexts::takeRecorded() {
   ++revision_;
-  std::vector<DepthText> texts = std::move(texts_);
-  std::vector<PageBox> keepOff = std::move(keepOff_), keepOffTexts = std::move(keepOffTexts_);
-  std::vector<double> ticks = std::move(ticks_), sideLines = std::move(sideLines_);
-  std::vector<PageBox> tickLines = std::move(tickLines_);
-  const std::vector<DepthRecord> records = std::move(records_);
-  records_.clear();
+  Recorded r{std::move(texts_), std::move(keepOff_),   std::move(keepOffTexts_), std::move(tickLines_),
+             std::move(ticks_), std::move(sideLines_), std::move(records_)};
+  texts_.clear();
+  for (std::vector<PageBox>* boxes : {&keepOff_, &keepOffTexts_, &tickLines_}) boxes->clear();
   ticks_.clear();
   sideLines_.clear();
-  texts_.clear();
-  keepOff_.clear();
-  keepOffTexts_.clear();
-  tickLines_.clear();
-  if (texts.empty()) return {};
-  Placing placing(pdf, texts, std::move(ticks), std::move(sideLines), std::move(keepOff), std::move(keepOffTexts),
-                  std::move(tickLines), records, bandTop_, bandBottom_, reads);
+  records_.clear();
+  return r;
+}
+
+std::vector<PlacedDepthText> DepthTexts::place(veDAD& pdf, Reads* reads) {
+  Recorded r = takeRecorded();
+  if (r.texts.empty()) return {};
+  Placing placing(pdf, r.texts, std::move(r.ticks), std::move(r.sideLines), std::move(r.keepOff),
+                  std::move(r.keepOffTexts), std::move(r.tickLines), r.records, bandTop_, bandBottom_, reads);
   return placing.run();
 }
 
@@ -1593,14 +1600,14 @@ bool sameRecords(const std::vector<DepthRecord>& a, const std::vector<DepthRecor
 
 std::vector<PlacedDepthText> DepthTexts::place(veDAD& pdf, DepthTextsPlan& plan) {
   if (onPage) return place(pdf);
-  ++revision_;
+  Recorded r = takeRecorded();
+  if (r.texts.empty()) return {};
   auto given = std::make_unique<DepthTextsPlan::Steps>();
-  given->texts = std::move(texts_);
-  std::vector<PageBox> keepOff = std::move(keepOff_), keepOffTexts = std::move(keepOffTexts_);
-  given->tickLines = std::move(tickLines_);
-  given->ticks = std::move(ticks_);
-  given->sideLines = std::move(sideLines_);
-  given->records = std::move(records_);
+  given->texts = std::move(r.texts);
+  given->tickLines = std::move(r.tickLines);
+  given->ticks = std::move(r.ticks);
+  given->sideLines = std::move(r.sideLines);
+  given->records = std::move(r.records);
   given->bandTop = bandTop_;
   given->bandBottom = bandBottom_;
   // The band ends at the foot of the paper where the paper ends first, as a placing sees it.
@@ -1608,15 +1615,9 @@ std::vector<PlacedDepthText> DepthTexts::place(veDAD& pdf, DepthTextsPlan& plan)
   given->foot = paper > bandTop_ ? std::min(bandBottom_, paper) : bandBottom_;
   given->family = pdf.GetFontFamily();
   given->style = pdf.GetFontStyle();
-  for (auto* boxes : {&keepOff_, &keepOffTexts_, &tickLines_}) boxes->clear();
-  ticks_.clear();
-  sideLines_.clear();
-  texts_.clear();
-  records_.clear();
-  if (given->texts.empty()) return {};
-  given->marks = keepOff.size();
-  given->markTexts = keepOffTexts.size();
-  given->digest = digestOf(keepOff, keepOffTexts);
+  given->marks = r.keepOff.size();
+  given->markTexts = r.keepOffTexts.size();
+  given->digest = digestOf(r.keepOff, r.keepOffTexts);
   const DepthTextsPlan::Steps* made = plan.steps_.get();
   const bool again =
       made && made->bandTop == given->bandTop && made->bandBottom == given->bandBottom && made->foot == given->foot &&
@@ -1627,7 +1628,7 @@ std::vector<PlacedDepthText> DepthTexts::place(veDAD& pdf, DepthTextsPlan& plan)
       made->sideLines == given->sideLines && sameRecords(made->records, given->records);
   // A plan being made keeps the texts as they were given.
   std::vector<DepthText> texts = again ? std::move(given->texts) : given->texts;
-  Placing placing(pdf, texts, given->ticks, given->sideLines, std::move(keepOff), std::move(keepOffTexts),
+  Placing placing(pdf, texts, given->ticks, given->sideLines, std::move(r.keepOff), std::move(r.keepOffTexts),
                   given->tickLines, given->records, given->bandTop, given->bandBottom, nullptr, again);
   if (again) {
     placing.replay(made->steps);

@@ -301,6 +301,10 @@ class DepthTexts {
   const std::vector<PageBox>& keptOff() const { return keepOff_; }
 
  private:
+  // What was recorded for a placing, taken out, which leaves the placer ready for the next page.
+  struct Recorded;
+  Recorded takeRecorded();
+
   std::uint64_t revision_ = 0;
   double bandTop_ = 0, bandBottom_ = 0;
   std::vector<double> ticks_, sideLines_;
