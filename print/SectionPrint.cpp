@@ -3,6 +3,7 @@
 #include "template/Section.h"
 
 #include <cmath>
+#include <vector>
 
 #include "base/Dialogs.h"
 #include "base/TextUtil.h"
@@ -39,18 +40,27 @@ bool insideFrame(const ::Column& column, const qv::print::SectionFrame& frame) {
 // inch apart are taken as one: a line ending that near a scale's side reads as drawn from it.
 void noteSampleLines(qv::print::DepthTextsOnPage& page) {
   constexpr double kOneSide = 0.05;
-  const auto left = [](const ::Column& c) { return inches(c.x1); };
-  const auto right = [](const ::Column& c) { return inches(c.x1) + inches(c.Width); };
-  for (const ::Column* column : page.toCome) {
+  // Each column's sides and what it draws, read once: every column is set beside every other.
+  struct Sides {
+    double left = 0, right = 0;
+    bool sampleType = false, boundaries = false;
+  };
+  std::vector<Sides> sides;
+  sides.reserve(page.toCome.size());
+  for (const ::Column* column : page.toCome)
+    sides.push_back(Sides{inches(column->x1), inches(column->x1) + inches(column->Width),
+                          qv::equalsIgnoreCase(column->getColumnType(), "Sample Type"),
+                          XMLExtends::ToBoolean(column->PrintBoundarySample)});
+  for (std::size_t c = 0; c < page.toCome.size(); ++c) {
     qv::print::DepthTextsOnPage::SampleLines lines;
-    for (const ::Column* other : page.toCome) {
-      const bool beside = std::fabs(left(*column) - right(*other)) <= kOneSide ||
-                          std::fabs(right(*column) - left(*other)) <= kOneSide;
-      if (!beside && other != column) continue;
-      if (beside && qv::equalsIgnoreCase(other->getColumnType(), "Sample Type")) lines.boxes = true;
-      if (XMLExtends::ToBoolean(other->PrintBoundarySample)) lines.boundaries = true;
+    for (std::size_t o = 0; o < page.toCome.size(); ++o) {
+      const bool beside = std::fabs(sides[c].left - sides[o].right) <= kOneSide ||
+                          std::fabs(sides[c].right - sides[o].left) <= kOneSide;
+      if (!beside && o != c) continue;
+      if (beside && sides[o].sampleType) lines.boxes = true;
+      if (sides[o].boundaries) lines.boundaries = true;
     }
-    if (lines.boxes || lines.boundaries) page.sampleLines.emplace_back(column, lines);
+    if (lines.boxes || lines.boundaries) page.sampleLines.emplace_back(page.toCome[c], lines);
   }
 }
 
