@@ -241,9 +241,6 @@ std::vector<clsFenceLog::Box> clsFenceLog::placeStripTexts(const PlacedStrip& st
   for (const Box& b : above) ownLabels.push_back(box(b));
   for (const std::vector<Box>* texts : {&besides, &setStripTexts})
     for (const Box& b : *texts) words.push_back({b.left - kWordSpace, b.top, b.right + kWordSpace, b.bottom});
-  for (const auto& [index, boxes] : stripInks)
-    if (index != strip.index)
-      for (const Box& b : boxes) marks.push_back(box(b));
   for (const Box& t : axisTicks)
     marks.push_back({t.left - frameHalfLine, t.top - frameHalfLine, t.right + frameHalfLine, t.bottom + frameHalfLine});
   const double halfLine = measure.GetLineWidth() / 2;
@@ -316,6 +313,10 @@ std::vector<clsFenceLog::Box> clsFenceLog::placeStripTexts(const PlacedStrip& st
     if (!column.empty()) {
       column.keepOff(ownLabels);
       column.keepOffTexts(words);
+      if (sharedInks) {
+        const auto own = inkGroups.find(strip.index);
+        column.keepOff(sharedInks, own != inkGroups.end() ? own->second : inkGroups.size());
+      }
       column.keepOff(marks);
     }
   std::vector<Box> boxes;

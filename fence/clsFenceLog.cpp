@@ -175,6 +175,16 @@ std::vector<std::string> clsFenceLog::Print(veDAD& writer, double xOffset, doubl
   const std::vector<PlacedStrip>& strips = placeStrips(plotLeft, onFenceCount);
   stripInks.clear();
   for (const PlacedStrip& strip : strips) stripInks[strip.index] = stripInk(strip, pageYScale);
+  {
+    std::vector<std::vector<qv::print::PageBox>> groups;
+    inkGroups.clear();
+    for (const auto& [index, boxes] : stripInks) {
+      inkGroups[index] = groups.size();
+      std::vector<qv::print::PageBox>& group = groups.emplace_back();
+      for (const Box& b : boxes) group.push_back({b.left, b.top, b.right, b.bottom});
+    }
+    sharedInks = std::make_shared<const qv::print::SharedMarks>(groups);
+  }
   arrangeStripLabels(strips, pageYScale);
   gridGaps.clear();
   setStripTexts.clear();

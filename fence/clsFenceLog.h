@@ -330,6 +330,10 @@ class clsFenceLog {
   // draw (well, blow graph, water) and the graph's arrows, as boxes widened by their lines.
   std::map<std::size_t, std::vector<Box>> stripInks;
   std::vector<Box> stripInk(const PlacedStrip& strip, double pageYScale);
+  // The same, indexed once for all the strips' columns, each of which keeps off every strip's but
+  // its own: the strips' groups in the order of stripInks, and each strip's group by its index.
+  std::shared_ptr<const qv::print::SharedMarks> sharedInks;
+  std::map<std::size_t, std::size_t> inkGroups;
   // The axes' tick marks inside the plot's lines (each a line from its top-left to its
   // bottom-right corner), which the strips' texts keep off.
   std::vector<Box> axisTicks;

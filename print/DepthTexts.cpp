@@ -211,6 +211,13 @@ void DepthTexts::keepOff(const std::vector<PageBox>& boxes) {
   keepOff_.insert(keepOff_.end(), boxes.begin(), boxes.end());
 }
 
+void DepthTexts::keepOff(std::shared_ptr<const SharedMarks> marks, std::size_t skipGroup) {
+  ++revision_;
+  shared_ = std::move(marks);
+  sharedAt_ = keepOff_.size();
+  skipGroup_ = skipGroup;
+}
+
 void DepthTexts::keepOffTexts(const std::vector<PageBox>& letters) {
   for (const PageBox& box : letters) keepOffText(box);
 }
@@ -327,14 +334,22 @@ struct PlanStep {
 // Boxes found by where they stand across the page: each is listed in the cells of the page's width
 // it spans, so that what stands across from a place is found without reading all the others (a
 // sheet of many strips side by side keeps each strip's texts off every other strip's marks and texts).
+// Boxes numbered first up to second, passed over.
+struct Skipped {
+  std::size_t first = 0, second = 0;
+  bool holds(std::size_t i) const { return i >= first && i < second; }
+};
+
 class AcrossCells {
  public:
   // Fewer boxes than this are read through, as few are.
   static constexpr std::size_t kFew = 256;
 
-  void build(const std::vector<PageBox>& boxes) {
+  // Few boxes are read through unless always is set: boxes indexed once for many placings.
+  void build(const std::vector<PageBox>& boxes, bool always = false) {
     boxes_ = &boxes;
-    if (boxes.size() < kFew) return;
+    few_ = !always && boxes.size() < kFew;
+    if (few_) return;
     from_ = HUGE_VAL;
     double to = -HUGE_VAL;
     for (const PageBox& b : boxes)
@@ -358,13 +373,15 @@ class AcrossCells {
     seen_.assign(boxes.size(), 0);
   }
 
-  // The boxes standing across from left..right that inWindow takes.
+  // Adds to near the boxes standing across from left..right that inWindow takes, but those
+  // numbered skip.first up to skip.second.
   template <class InWindow>
-  void find(double left, double right, const InWindow& inWindow, std::vector<PageBox>& near) const {
-    near.clear();
-    if (boxes_->size() < kFew) {
-      for (const PageBox& b : *boxes_)
-        if (b.left < right && left < b.right && inWindow(b)) near.push_back(b);
+  void find(double left, double right, const InWindow& inWindow, std::vector<PageBox>& near,
+            Skipped skip = {}) const {
+    if (few_) {
+      for (std::size_t i = 0; i < boxes_->size(); ++i)
+        if (const PageBox& b = (*boxes_)[i]; !skip.holds(i) && b.left < right && left < b.right && inWindow(b))
+          near.push_back(b);
       return;
     }
     if (std::isnan(left) || std::isnan(right)) return;
@@ -375,21 +392,25 @@ class AcrossCells {
         if (seen_[i] == stamp_) continue;
         seen_[i] = stamp_;
         const PageBox& b = (*boxes_)[i];
-        if (b.left < right && left < b.right && inWindow(b)) near.push_back(b);
+        if (!skip.holds(i) && b.left < right && left < b.right && inWindow(b)) near.push_back(b);
       }
   }
 
-  // Whether any box standing across from left..right meets what.
+  // Whether any box standing across from left..right meets what, but those skipped.
   template <class What>
-  bool any(double left, double right, const What& what) const {
-    if (boxes_->size() < kFew)
-      return std::any_of(boxes_->begin(), boxes_->end(),
-                         [&](const PageBox& b) { return b.left < right && left < b.right && what(b); });
+  bool any(double left, double right, const What& what, Skipped skip = {}) const {
+    if (few_) {
+      for (std::size_t i = 0; i < boxes_->size(); ++i)
+        if (const PageBox& b = (*boxes_)[i]; !skip.holds(i) && b.left < right && left < b.right && what(b))
+          return true;
+      return false;
+    }
     if (std::isnan(left) || std::isnan(right)) return false;
     for (auto [k, last] = cover(left, right); k <= last; ++k)
       for (std::uint32_t at = first_[k]; at < first_[k + 1]; ++at) {
-        const PageBox& b = (*boxes_)[listed_[at]];
-        if (b.left < right && left < b.right && what(b)) return true;
+        const std::uint32_t i = listed_[at];
+        const PageBox& b = (*boxes_)[i];
+        if (!skip.holds(i) && b.left < right && left < b.right && what(b)) return true;
       }
     return false;
   }
@@ -406,6 +427,7 @@ class AcrossCells {
     return {cell(std::min(a, b)), cell(std::max(a, b))};
   }
   const std::vector<PageBox>* boxes_ = nullptr;
+  bool few_ = true;
   double from_ = 0, width_ = 1;
   std::size_t cells_ = 1;
   // The boxes of cell k are listed_[first_[k]] .. listed_[first_[k + 1] - 1].
@@ -431,26 +453,126 @@ struct Edge {
 // The marks taller than a few lines (another strip's columns) are found by themselves too: one
 // standing across from a text over all the tops it may take leaves it no place.
 // Few marks are read through in their order instead.
-struct MarkIndex {
-  static constexpr double kTall = 0.5;
-  bool sorted = false;
-  std::vector<PageBox> marks, texts, tall;
-  std::vector<Edge> feet, heads, upsideDownFeet, upsideDownHeads;
-  AcrossCells markCells, textCells, tallCells;
-};
+constexpr double kTall = 0.5;
 
 bool sameBoxes(const std::vector<PageBox>& a, const std::vector<PageBox>& b) {
   return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(PageBox)) == 0);
 }
 
+std::uint64_t digestOf(const std::vector<PageBox>& marks, const std::vector<PageBox>& texts);
+
+}  // namespace
+
+// The shared marks, the groups one after the other, indexed as a placing's own marks are (see
+// MarkIndex below), once for every column that keeps off all the groups but one: a height of
+// feet (or heads) of the marks drawn the right way up keeps its first mark and the first of any
+// other group, so that a column passing over the first's group still finds the first of the rest.
+struct SharedMarks::Index {
+  // A foot or head height and its first marks; kNone where no other group has one there.
+  struct Height {
+    double y;
+    std::uint32_t mark, group, other;
+  };
+  static constexpr std::uint32_t kNone = UINT32_MAX;
+
+  std::vector<PageBox> marks, tall;
+  // Group k's marks are marks[first[k]] .. marks[first[k + 1] - 1]; its tall ones, the same in tall.
+  std::vector<std::size_t> first, tallFirst;
+  std::vector<Height> feet, heads;
+  std::vector<Edge> upsideDownFeet, upsideDownHeads;
+  AcrossCells markCells, tallCells;
+  std::uint64_t digest = 0;
+
+  Skipped skipped(std::size_t group) const {
+    return group + 1 < first.size() ? Skipped{first[group], first[group + 1]} : Skipped{};
+  }
+  Skipped tallSkipped(std::size_t group) const {
+    return group + 1 < tallFirst.size() ? Skipped{tallFirst[group], tallFirst[group + 1]} : Skipped{};
+  }
+};
+
+SharedMarks::SharedMarks(const std::vector<std::vector<PageBox>>& groups) {
+  auto index = std::make_unique<Index>();
+  std::vector<std::uint32_t> groupOf;
+  for (std::size_t k = 0; k < groups.size(); ++k) {
+    index->first.push_back(index->marks.size());
+    index->tallFirst.push_back(index->tall.size());
+    for (const PageBox& b : groups[k]) {
+      index->marks.push_back(b);
+      groupOf.push_back(static_cast<std::uint32_t>(k));
+      if (b.bottom - b.top > kTall) index->tall.push_back(b);
+    }
+  }
+  index->first.push_back(index->marks.size());
+  index->tallFirst.push_back(index->tall.size());
+  std::vector<Edge> feet, heads;
+  for (std::uint32_t i = 0; i < index->marks.size(); ++i) {
+    const PageBox& b = index->marks[i];
+    const bool upsideDown = b.top > b.bottom;
+    if (!std::isnan(b.bottom)) (upsideDown ? index->upsideDownFeet : feet).push_back({b.bottom, i});
+    if (!std::isnan(b.top)) (upsideDown ? index->upsideDownHeads : heads).push_back({b.top, i});
+  }
+  const auto down = [](const Edge& a, const Edge& b) { return a.y < b.y || (a.y == b.y && a.mark < b.mark); };
+  for (std::vector<Edge>* edges : {&feet, &heads, &index->upsideDownFeet, &index->upsideDownHeads})
+    std::sort(edges->begin(), edges->end(), down);
+  for (const auto& [edges, heights] : {std::pair{&feet, &index->feet}, std::pair{&heads, &index->heads}})
+    for (const Edge& e : *edges) {
+      if (heights->empty() || heights->back().y != e.y) {
+        heights->push_back({e.y, e.mark, groupOf[e.mark], Index::kNone});
+      } else if (Index::Height& h = heights->back(); h.other == Index::kNone && groupOf[e.mark] != h.group) {
+        h.other = e.mark;
+      }
+    }
+  index->markCells.build(index->marks, true);
+  index->tallCells.build(index->tall, true);
+  index->digest = digestOf(index->marks, {});
+  index_ = std::move(index);
+}
+
+SharedMarks::~SharedMarks() = default;
+
+namespace {
+
+// Shared marks a column keeps off, given when it had kept off at of its own, all the groups but skipGroup.
+struct SharedKeep {
+  std::shared_ptr<const SharedMarks> marks;
+  std::size_t at = 0, skipGroup = 0;
+};
+
+struct MarkIndex {
+  bool sorted = false;
+  std::vector<PageBox> marks, texts, tall;
+  std::vector<Edge> feet, heads, upsideDownFeet, upsideDownHeads;
+  AcrossCells markCells, textCells, tallCells;
+  SharedKeep shared;
+
+  const SharedMarks::Index* sharedIndex() const { return shared.marks ? &shared.marks->index() : nullptr; }
+  std::size_t sharedCount() const { return shared.marks ? shared.marks->index().marks.size() : 0; }
+  // Where a mark of its own stands among all it keeps off, the shared ones given in their place.
+  std::size_t rankOfOwn(std::size_t mark) const { return mark >= shared.at ? mark + sharedCount() : mark; }
+  std::size_t rankOfShared(std::size_t mark) const { return shared.at + mark; }
+  // More than the rank of any mark.
+  std::size_t ranks() const { return marks.size() + sharedCount(); }
+  // Whether f holds for any mark kept off, its own or shared.
+  template <class F>
+  bool anyMark(double left, double right, const F& f) const {
+    if (std::any_of(marks.begin(), marks.end(), f)) return true;
+    const SharedMarks::Index* s = sharedIndex();
+    return s && s->markCells.any(left, right, f, s->skipped(shared.skipGroup));
+  }
+};
+
 // The columns of a fence strip each keep off the same marks, every other strip's: the index last
 // built is kept, and serves again for the very same marks.
-std::shared_ptr<const MarkIndex> indexOf(std::vector<PageBox> marks, std::vector<PageBox> texts) {
+std::shared_ptr<const MarkIndex> indexOf(std::vector<PageBox> marks, std::vector<PageBox> texts, SharedKeep shared) {
   thread_local std::shared_ptr<const MarkIndex> last;
-  if (last && sameBoxes(last->marks, marks) && sameBoxes(last->texts, texts)) return last;
+  if (last && last->shared.marks == shared.marks && last->shared.at == shared.at &&
+      last->shared.skipGroup == shared.skipGroup && sameBoxes(last->marks, marks) && sameBoxes(last->texts, texts))
+    return last;
   auto index = std::make_shared<MarkIndex>();
   index->marks = std::move(marks);
   index->texts = std::move(texts);
+  index->shared = std::move(shared);
   const std::vector<PageBox>& marksKept = index->marks;
   for (std::uint32_t i = 0; i < marksKept.size(); ++i) {
     const PageBox& b = marksKept[i];
@@ -469,7 +591,7 @@ std::shared_ptr<const MarkIndex> indexOf(std::vector<PageBox> marks, std::vector
       edges->erase(std::unique(edges->begin(), edges->end(), sameHeight), edges->end());
   }
   for (const PageBox& b : marksKept)
-    if (b.bottom - b.top > MarkIndex::kTall) index->tall.push_back(b);
+    if (b.bottom - b.top > kTall) index->tall.push_back(b);
   index->markCells.build(index->marks);
   index->textCells.build(index->texts);
   index->tallCells.build(index->tall);
@@ -478,10 +600,11 @@ std::shared_ptr<const MarkIndex> indexOf(std::vector<PageBox> marks, std::vector
 }
 
 // The marks as they are, not indexed: for a placing that only sets its texts again.
-std::shared_ptr<const MarkIndex> unindexed(std::vector<PageBox> marks, std::vector<PageBox> texts) {
+std::shared_ptr<const MarkIndex> unindexed(std::vector<PageBox> marks, std::vector<PageBox> texts, SharedKeep shared) {
   auto index = std::make_shared<MarkIndex>();
   index->marks = std::move(marks);
   index->texts = std::move(texts);
+  index->shared = std::move(shared);
   return index;
 }
 
@@ -493,10 +616,10 @@ class Placing {
   Placing(veDAD& pdf, std::vector<DepthText>& texts, std::vector<double> ticks, std::vector<double> sideLines,
           std::vector<PageBox> keepOff, std::vector<PageBox> keepOffTexts, std::vector<PageBox> tickLines,
           const std::vector<DepthRecord>& records, double bandTop, double bandBottom, Reads* reads,
-          bool setAgain = false)
+          SharedKeep shared, bool setAgain = false)
       : pdf_(pdf), texts_(texts), ticks_(std::move(ticks)), sideLines_(std::move(sideLines)),
-        marks_(setAgain ? unindexed(std::move(keepOff), std::move(keepOffTexts))
-                        : indexOf(std::move(keepOff), std::move(keepOffTexts))),
+        marks_(setAgain ? unindexed(std::move(keepOff), std::move(keepOffTexts), std::move(shared))
+                        : indexOf(std::move(keepOff), std::move(keepOffTexts), std::move(shared))),
         tickLines_(std::move(tickLines)), reads_(reads) {
     std::sort(ticks_.begin(), ticks_.end());
     std::sort(sideLines_.begin(), sideLines_.end());
@@ -940,8 +1063,7 @@ class Placing {
     const bool clear =
         cut >= c.m->line &&
         std::none_of(taken_.begin(), taken_.end(), [&](const PageBox& other) { return overlaps(box, other); }) &&
-        std::none_of(marks_->marks.begin(), marks_->marks.end(),
-                     [&](const PageBox& other) { return overlaps(box, other, kMarkSpacing); });
+        !marks_->anyMark(box.left, box.right, [&](const PageBox& other) { return overlaps(box, other, kMarkSpacing); });
     if (!clear) {
       leaveOut(t, "; it is left out.");
       return;
@@ -1123,10 +1245,13 @@ class Placing {
     if (reads_) reads_->emplace_back(windowTop, windowBottom);
     // A mark across from the text from above the highest top it may take to below the foot of
     // the lowest leaves it no place (a scale's label stands on its tick whatever is drawn there).
-    if (!c.tick && marks_->tallCells.any(c.left, c.right, [&](const PageBox& o) {
-          return o.bottom > reach.high && o.top < reach.low + height;
-        }))
-      return std::nullopt;
+    const auto across = [&](const PageBox& o) { return o.bottom > reach.high && o.top < reach.low + height; };
+    if (!c.tick) {
+      const SharedMarks::Index* shared = marks_->sharedIndex();
+      if (marks_->tallCells.any(c.left, c.right, across) ||
+          (shared && shared->tallCells.any(c.left, c.right, across, shared->tallSkipped(marks_->shared.skipGroup))))
+        return std::nullopt;
+    }
     within(taken_, windowTop, windowBottom, nearTaken_);
     // A label of the scale keeps off the ticks drawn into the column across from it.
     nearTickLines_.clear();
@@ -1153,8 +1278,14 @@ class Placing {
       markTops(marks_->heads, above, reach, 1, anywhere);
       markTops(marks_->upsideDownFeet, below, reach, 0, inWindow);
       markTops(marks_->upsideDownHeads, above, reach, 1, inWindow);
+      if (const SharedMarks::Index* shared = marks_->sharedIndex()) {
+        sharedTops(shared->feet, below, reach, 0);
+        sharedTops(shared->heads, above, reach, 1);
+        sharedTops(*shared, shared->upsideDownFeet, below, reach, 0, inWindow);
+        sharedTops(*shared, shared->upsideDownHeads, above, reach, 1, inWindow);
+      }
     }
-    order += 2 * marks_->marks.size();
+    order += 2 * marks_->ranks();
     for (const std::vector<PageBox>* boxes : {&nearTaken_, &nearTickLines_})
       for (const PageBox& other : *boxes) {
         const double spacing = boxes == &nearTaken_ ? kSpacing : kMarkSpacing;
@@ -1201,7 +1332,11 @@ class Placing {
     for (const double x : xs_)
       acrossLeft = std::min(acrossLeft, x - kLeaderWidth), acrossRight = std::max(acrossRight, x + kLeaderWidth);
     const auto beside = [&](const PageBox& other) { return !(other.left < acrossRight && acrossLeft < other.right); };
+    nearKeptOff_.clear();
+    nearKeptOffTexts_.clear();
     marks_->markCells.find(acrossLeft, acrossRight, inWindow, nearKeptOff_);
+    if (const SharedMarks::Index* shared = marks_->sharedIndex())
+      shared->markCells.find(acrossLeft, acrossRight, inWindow, nearKeptOff_, shared->skipped(marks_->shared.skipGroup));
     marks_->textCells.find(acrossLeft, acrossRight, inWindow, nearKeptOffTexts_);
     for (std::vector<PageBox>* boxes : {&nearTaken_, &nearTickLines_}) std::erase_if(*boxes, beside);
     for (const Top& offered : tops_) {
@@ -1226,7 +1361,7 @@ class Placing {
     if (!marks_->sorted) {
       for (const Edge& e : edges)
         if (const double top = topAt(e.y); reach.holds(top) && inWindow(marks_->marks[e.mark]))
-          tops_.push_back({top, 1 + 2 * std::size_t{e.mark} + side});
+          tops_.push_back({top, 1 + 2 * marks_->rankOfOwn(e.mark) + side});
       return;
     }
     const auto first =
@@ -1236,9 +1371,40 @@ class Placing {
       const double top = topAt(e->y);
       if (!(top <= reach.high)) break;
       if (!inWindow(marks_->marks[e->mark])) continue;
-      const std::size_t order = 1 + 2 * std::size_t{e->mark} + side;
+      const std::size_t order = 1 + 2 * marks_->rankOfOwn(e->mark) + side;
       if (tops_.size() > from && tops_.back().y == top) tops_.back().order = std::min(tops_.back().order, order);
       else tops_.push_back({top, order});
+    }
+  }
+
+  // As markTops, for the shared marks of every group but the column's own: the heights of the
+  // marks drawn the right way up, each by its first mark outside that group.
+  template <class TopAt>
+  void sharedTops(const std::vector<SharedMarks::Index::Height>& heights, const TopAt& topAt, const Reach& reach,
+                  std::size_t side) {
+    const std::size_t skip = marks_->shared.skipGroup;
+    const auto first = std::partition_point(heights.begin(), heights.end(), [&](const SharedMarks::Index::Height& h) {
+      return topAt(h.y) < reach.low;
+    });
+    for (auto h = first; h != heights.end(); ++h) {
+      const double top = topAt(h->y);
+      if (!(top <= reach.high)) break;
+      const std::uint32_t mark = h->group != skip ? h->mark : h->other;
+      if (mark == SharedMarks::Index::kNone) continue;
+      tops_.push_back({top, 1 + 2 * marks_->rankOfShared(mark) + side});
+    }
+  }
+  template <class TopAt, class InWindow>
+  void sharedTops(const SharedMarks::Index& shared, const std::vector<Edge>& edges, const TopAt& topAt,
+                  const Reach& reach, std::size_t side, const InWindow& inWindow) {
+    const Skipped skipped = shared.skipped(marks_->shared.skipGroup);
+    const auto first =
+        std::partition_point(edges.begin(), edges.end(), [&](const Edge& e) { return topAt(e.y) < reach.low; });
+    for (auto e = first; e != edges.end(); ++e) {
+      const double top = topAt(e->y);
+      if (!(top <= reach.high)) break;
+      if (skipped.holds(e->mark) || !inWindow(shared.marks[e->mark])) continue;
+      tops_.push_back({top, 1 + 2 * marks_->rankOfShared(e->mark) + side});
     }
   }
 
@@ -1423,7 +1589,8 @@ class Placing {
       return b.left < box.right && box.left < b.right && b.top < box.bottom - 1e-9 && box.top + 1e-9 < b.bottom;
     };
     if (std::any_of(taken_.begin(), taken_.empty() ? taken_.end() : taken_.end() - 1, inside)) return false;
-    for (const std::vector<PageBox>* boxes : {&marks_->marks, &marks_->texts, &tickLines_})
+    if (marks_->anyMark(box.left, box.right, inside)) return false;
+    for (const std::vector<PageBox>* boxes : {&marks_->texts, &tickLines_})
       if (std::any_of(boxes->begin(), boxes->end(), inside)) return false;
     return true;
   }
@@ -1503,12 +1670,15 @@ struct DepthTexts::Recorded {
   std::vector<PageBox> keepOff, keepOffTexts, tickLines;
   std::vector<double> ticks, sideLines;
   std::vector<DepthRecord> records;
+  SharedKeep shared;
 };
 
 DepthTexts::Recorded DepthTexts::takeRecorded() {
   ++revision_;
-  Recorded r{std::move(texts_), std::move(keepOff_),   std::move(keepOffTexts_), std::move(tickLines_),
-             std::move(ticks_), std::move(sideLines_), std::move(records_)};
+  Recorded r{std::move(texts_),     std::move(keepOff_),   std::move(keepOffTexts_),
+             std::move(tickLines_), std::move(ticks_),     std::move(sideLines_),
+             std::move(records_),   SharedKeep{std::move(shared_), sharedAt_, skipGroup_}};
+  shared_.reset();
   texts_.clear();
   for (std::vector<PageBox>* boxes : {&keepOff_, &keepOffTexts_, &tickLines_}) boxes->clear();
   ticks_.clear();
@@ -1521,7 +1691,8 @@ std::vector<PlacedDepthText> DepthTexts::place(veDAD& pdf, Reads* reads) {
   Recorded r = takeRecorded();
   if (r.texts.empty()) return {};
   Placing placing(pdf, r.texts, std::move(r.ticks), std::move(r.sideLines), std::move(r.keepOff),
-                  std::move(r.keepOffTexts), std::move(r.tickLines), r.records, bandTop_, bandBottom_, reads);
+                  std::move(r.keepOffTexts), std::move(r.tickLines), r.records, bandTop_, bandBottom_, reads,
+                  std::move(r.shared));
   return placing.run();
 }
 
@@ -1618,6 +1789,12 @@ std::vector<PlacedDepthText> DepthTexts::place(veDAD& pdf, DepthTextsPlan& plan)
   given->marks = r.keepOff.size();
   given->markTexts = r.keepOffTexts.size();
   given->digest = digestOf(r.keepOff, r.keepOffTexts);
+  if (r.shared.marks) {
+    // The shared marks by their own digest, and where and which of them were kept off.
+    given->marks += r.shared.marks->index().marks.size();
+    for (const std::uint64_t w : {r.shared.marks->index().digest, std::uint64_t{r.shared.at}, std::uint64_t{r.shared.skipGroup}})
+      given->digest = (given->digest ^ w) * 0x9e3779b97f4a7c15u;
+  }
   const DepthTextsPlan::Steps* made = plan.steps_.get();
   const bool again =
       made && made->bandTop == given->bandTop && made->bandBottom == given->bandBottom && made->foot == given->foot &&
@@ -1629,7 +1806,8 @@ std::vector<PlacedDepthText> DepthTexts::place(veDAD& pdf, DepthTextsPlan& plan)
   // A plan being made keeps the texts as they were given.
   std::vector<DepthText> texts = again ? std::move(given->texts) : given->texts;
   Placing placing(pdf, texts, given->ticks, given->sideLines, std::move(r.keepOff), std::move(r.keepOffTexts),
-                  given->tickLines, given->records, given->bandTop, given->bandBottom, nullptr, again);
+                  given->tickLines, given->records, given->bandTop, given->bandBottom, nullptr, std::move(r.shared),
+                  again);
   if (again) {
     placing.replay(made->steps);
     return placing.run();

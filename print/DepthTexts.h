@@ -212,6 +212,23 @@ class DepthTextsPlan {
   std::unique_ptr<Steps> steps_;
 };
 
+// Marks that many columns keep off alike, each column all of them but one group: the strips of a
+// fence sheet each keep their texts off every other strip's drawing. Indexed once, for all the
+// columns; never changed once made.
+class SharedMarks {
+ public:
+  explicit SharedMarks(const std::vector<std::vector<PageBox>>& groups);
+  ~SharedMarks();
+  SharedMarks(const SharedMarks&) = delete;
+  SharedMarks& operator=(const SharedMarks&) = delete;
+
+  struct Index;
+  const Index& index() const { return *index_; }
+
+ private:
+  std::unique_ptr<const Index> index_;
+};
+
 class DepthTexts {
  public:
   // The column's top and bottom lines (the depth scale's y1 and y2): every text stays inside,
@@ -231,6 +248,9 @@ class DepthTexts {
   void keepOff(const PageBox& box);
   // Each of the boxes, in turn.
   void keepOff(const std::vector<PageBox>& boxes);
+  // The shared marks of every group but the one numbered skipGroup, kept off as if each were given
+  // here in their order by keepOff. A column keeps off one set of shared marks at most.
+  void keepOff(std::shared_ptr<const SharedMarks> marks, std::size_t skipGroup);
   // A straight line drawn in the column from (x1, y1) to (x2, y2), halfWidth wide each side of it,
   // kept off as anything drawn along the run of its stroke: a sloped one (a contact's jog) by the
   // thin strips of height its stroke crosses, not the whole box about it, so that a text beside
@@ -297,7 +317,7 @@ class DepthTexts {
 
   // Counts the changes to what is recorded: equal counts of one placer, nothing changed between.
   std::uint64_t revision() const { return revision_; }
-  // The boxes kept off so far, in the order they were given.
+  // The boxes kept off so far, in the order they were given, the shared marks aside.
   const std::vector<PageBox>& keptOff() const { return keepOff_; }
 
  private:
@@ -309,6 +329,9 @@ class DepthTexts {
   double bandTop_ = 0, bandBottom_ = 0;
   std::vector<double> ticks_, sideLines_;
   std::vector<PageBox> keepOff_, keepOffTexts_, tickLines_;
+  // The shared marks kept off, given when keepOff_ held sharedAt_ boxes.
+  std::shared_ptr<const SharedMarks> shared_;
+  std::size_t sharedAt_ = 0, skipGroup_ = 0;
   std::vector<DepthText> texts_;
   std::vector<DepthRecord> records_;
 };

@@ -1,8 +1,10 @@
 // The placer tells where on the page it looked at the boxes its texts keep off: a box kept off
 // wholly outside those stretches leaves every text where it was, which lets a trial placing be
 // answered again without placing anew. A plan of a placing sets the very same column again as it
-// was placed, notes and all, and a column that differs is placed anew.
+// was placed, notes and all, and a column that differs is placed anew. Marks shared by many
+// columns, each keeping off all their groups but one, place as the same marks given one by one.
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -150,6 +152,106 @@ TEST(DepthTextsRead, APlanSetsTheVerySameColumnAgainAsPlacedAndAColumnThatDiffer
     EXPECT_TRUE(same(texts.place(page, plan), fresh));
     EXPECT_EQ(notes.size(), c.notes);
   }
+}
+
+// Sample IDs down a column from 1 in to 9 in, among the marks of four groups (as a fence sheet's
+// strips): the groups' feet and heads meet at the same heights, each group has a tall mark, one
+// drawn upside down and one on a sample of its own, and some of each group stands beside the column. Either the groups but
+// one are shared, or the same marks are given one by one.
+struct SharedColumn {
+  static constexpr std::size_t kGroups = 4;
+  std::vector<std::vector<PageBox>> groups;
+  SharedColumn() {
+    for (std::size_t k = 0; k < kGroups; ++k) {
+      std::vector<PageBox>& g = groups.emplace_back();
+      for (int j = 0; j < 90; ++j) {
+        const double top = 1.2 + 0.085 * j + (j % 2 ? 0.013 * static_cast<double>(k) : 0.0);
+        const double left = 0.5 + 0.3 * static_cast<double>(k) + 0.55 * (j % 5);
+        g.push_back({left, top, left + 0.3, top + 0.03});
+      }
+      const double x = 3.3 + 0.2 * static_cast<double>(k);
+      // Tall, beside the column; the third group's across it too, over the last two samples.
+      g.push_back({x, 1, x + 0.05, 9});
+      if (k == 2) g.push_back({1, 7.8, 3, 8.7});
+      // Across the column on a sample of its own, which moves it off.
+      const double on = 1.3 + 0.55 * static_cast<double>(3 * k + 1);
+      g.push_back({1, on - 0.02, 3, on + 0.16});
+      // Upside down, across the column.
+      g.push_back({1, 6.3 + 0.1 * static_cast<double>(k), 3, 6.2 + 0.1 * static_cast<double>(k)});
+    }
+  }
+  void record(DepthTexts& texts, std::size_t skip, bool shared) const {
+    texts.setBand(1, 9);
+    texts.keepOff({1, 2.95, 3, 3.05});
+    if (shared) {
+      texts.keepOff(std::make_shared<const qv::print::SharedMarks>(groups), skip);
+    } else {
+      for (std::size_t k = 0; k < groups.size(); ++k)
+        if (k != skip) texts.keepOff(groups[k]);
+    }
+    texts.keepOff({1, 7.45, 3, 7.55});
+    for (int i = 0; i < 14; ++i) {
+      DepthText t;
+      t.kind = DepthTextKind::Sample;
+      t.text = "S-" + std::to_string(i + 1);
+      t.depthY = t.spanTop = 1.3 + 0.55 * i;
+      t.spanBottom = t.spanTop + 0.2;
+      t.left = 1;
+      t.right = 3;
+      t.fontSize = 9;
+      t.note = "the sample ID \"" + t.text + "\"";
+      texts.add(t);
+    }
+  }
+};
+
+TEST(DepthTextsRead, MarksSharedByColumnsPlaceTheirTextsAsTheSameMarksGivenOneByOne) {
+  using Placed = std::vector<qv::print::PlacedDepthText>;
+  const auto place = [](const SharedColumn& column, std::size_t skip, bool shared, qv::print::DepthTextsPlan* plan,
+                        std::vector<std::string>& notes) {
+    veDAD pdf;
+    pdf.BeginMeasuring();
+    pdf.SetFont("Arial", 9, 0, 0);
+    DepthTexts texts;
+    column.record(texts, skip, shared);
+    const qv::print::JobNotesScope job(notes);
+    return plan ? texts.place(pdf, *plan) : texts.place(pdf);
+  };
+  const auto same = [](const Placed& a, const Placed& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const auto& x, const auto& y) {
+      return x.box.top == y.box.top && x.box.left == y.box.left && x.box.right == y.box.right &&
+             x.box.bottom == y.box.bottom && x.size == y.size && x.leader == y.leader;
+    });
+  };
+  const SharedColumn column;
+  // Each group passed over in turn (the first one holds the first mark of every height the
+  // groups share), and none.
+  std::vector<std::pair<Placed, std::vector<std::string>>> outcomes;
+  for (std::size_t skip = 0; skip <= SharedColumn::kGroups; ++skip) {
+    SCOPED_TRACE("the group passed over: " + std::to_string(skip));
+    std::vector<std::string> oneByOne, shared;
+    const Placed expected = place(column, skip, false, nullptr, oneByOne);
+    ASSERT_FALSE(expected.empty());
+    EXPECT_TRUE(same(place(column, skip, true, nullptr, shared), expected));
+    EXPECT_EQ(shared, oneByOne);
+    outcomes.emplace_back(expected, oneByOne);
+    // A plan made with the shared marks serves the very same column, not one passing over another group.
+    qv::print::DepthTextsPlan plan;
+    std::vector<std::string> ignored, again;
+    place(column, skip, true, &plan, ignored);
+    EXPECT_TRUE(same(place(column, skip, true, &plan, again), expected));
+    EXPECT_EQ(again, oneByOne);
+    const std::size_t other = (skip + 1) % (SharedColumn::kGroups + 1);
+    std::vector<std::string> otherNotes, otherOneByOne;
+    EXPECT_TRUE(same(place(column, other, true, &plan, otherNotes), place(column, other, false, nullptr, otherOneByOne)));
+  }
+  // Which group is passed over matters here: else the cases would show nothing.
+  std::size_t distinct = 0;
+  for (std::size_t i = 0; i < outcomes.size(); ++i)
+    distinct += std::none_of(outcomes.begin(), outcomes.begin() + static_cast<std::ptrdiff_t>(i), [&](const auto& o) {
+      return same(o.first, outcomes[i].first) && o.second == outcomes[i].second;
+    });
+  EXPECT_EQ(distinct, outcomes.size());
 }
 
 }  // namespace
