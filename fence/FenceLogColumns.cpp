@@ -278,35 +278,46 @@ std::vector<clsFenceLog::Box> clsFenceLog::placeStripTexts(const PlacedStrip& st
     t.note = what + " \"" + text + "\" of boring " + boring + " at " + depth + unit;
     columns[c].add(t);
   };
-  for (const LayerPass& pass : layerPasses(log, frame)) {
-    if (!pass.layer) continue;
-    for (std::size_t c = 0; c < columns.size(); ++c)
-      if (kinds[c].starts_with("uscs"))
-        record(c, qv::print::DepthTextKind::Layer, pass.label, pass.topY, pass.bottomY, "the material",
-               qv::trim(pass.layer->Top));
-    yield();
-  }
-  const double ground = frame.ground;
-  for (const auto& samplePtr : log.Samples) {
-    const Sample& sample = *samplePtr;
-    const double sampleTop = ConvertDepth(log, sample.Top, false);
-    const double sampleBottom = sampleTop + ConvertDepth(log, sample.Length, true);
-    const double topY = pageY(frame.plotTop, ground, sampleTop), bottomY = pageY(frame.plotTop, ground, sampleBottom);
-    const std::string depth = qv::trim(sample.Top);
-    for (std::size_t c = 0; c < columns.size(); ++c) {
-      const std::string& kind = kinds[c];
-      if (kind == "sample id") {
-        record(c, qv::print::DepthTextKind::Sample, sample.Label, topY, bottomY, "the sample ID", depth);
-      } else if (kind == "blows (value)") {
-        record(c, qv::print::DepthTextKind::Sample, sample.BlowCount, topY, bottomY, "the blow count", depth);
-      } else if (kind.substr(0, 5) == "custo") {
-        // Only the seven custom columns a sample holds; any other number draws nothing.
-        const int k = customColumnNumber(kind);
-        if (k >= 1 && k <= Sample::kCustomColumns && static_cast<std::size_t>(k) <= sample.CustomColumn.size())
-          record(c, qv::print::DepthTextKind::Sample, sample.CustomColumn[k - 1], topY, bottomY, "the value", depth);
-      }
+  // What the columns record is the same in both passes over the section: the measuring pass keeps
+  // it, and the drawing pass takes it instead of recording the texts again, unless the font the
+  // texts were fitted in has changed between.
+  RecordedStrip now{measure.GetFontFamily(), measure.GetFontStyle(), measure.GetFontSize(), strip.left, pageYScale, {}};
+  if (const auto kept = recordedStrips.find(strip.index); kept != recordedStrips.end() && kept->second.sameAs(now)) {
+    columns = std::move(kept->second.columns);
+    recordedStrips.erase(kept);
+  } else {
+    for (const LayerPass& pass : layerPasses(log, frame)) {
+      if (!pass.layer) continue;
+      for (std::size_t c = 0; c < columns.size(); ++c)
+        if (kinds[c].starts_with("uscs"))
+          record(c, qv::print::DepthTextKind::Layer, pass.label, pass.topY, pass.bottomY, "the material",
+                 qv::trim(pass.layer->Top));
+      yield();
     }
-    yield();
+    const double ground = frame.ground;
+    for (const auto& samplePtr : log.Samples) {
+      const Sample& sample = *samplePtr;
+      const double sampleTop = ConvertDepth(log, sample.Top, false);
+      const double sampleBottom = sampleTop + ConvertDepth(log, sample.Length, true);
+      const double topY = pageY(frame.plotTop, ground, sampleTop), bottomY = pageY(frame.plotTop, ground, sampleBottom);
+      const std::string depth = qv::trim(sample.Top);
+      for (std::size_t c = 0; c < columns.size(); ++c) {
+        const std::string& kind = kinds[c];
+        if (kind == "sample id") {
+          record(c, qv::print::DepthTextKind::Sample, sample.Label, topY, bottomY, "the sample ID", depth);
+        } else if (kind == "blows (value)") {
+          record(c, qv::print::DepthTextKind::Sample, sample.BlowCount, topY, bottomY, "the blow count", depth);
+        } else if (kind.substr(0, 5) == "custo") {
+          // Only the seven custom columns a sample holds; any other number draws nothing.
+          const int k = customColumnNumber(kind);
+          if (k >= 1 && k <= Sample::kCustomColumns && static_cast<std::size_t>(k) <= sample.CustomColumn.size())
+            record(c, qv::print::DepthTextKind::Sample, sample.CustomColumn[k - 1], topY, bottomY, "the value", depth);
+        }
+      }
+      yield();
+    }
+    now.columns = columns;
+    recordedStrips[strip.index] = std::move(now);
   }
   measure.SetFontSize(f(saved));
   for (qv::print::DepthTexts& column : columns)

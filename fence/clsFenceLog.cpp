@@ -189,6 +189,7 @@ std::vector<std::string> clsFenceLog::Print(veDAD& writer, double xOffset, doubl
   gridGaps.clear();
   setStripTexts.clear();
   stripPlans.clear();
+  recordedStrips.clear();
   for (const PlacedStrip& strip : strips) {
     unitConversionFactor = strip.unitFactor;
     const std::vector<Box> boxes = stripTextBoxes(strip, pageYScale);

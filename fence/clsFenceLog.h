@@ -326,6 +326,18 @@ class clsFenceLog {
   // What the placer decided for each strip's columns when the strips' texts were measured, to
   // set them as it did when they are drawn.
   std::map<std::size_t, std::vector<qv::print::DepthTextsPlan>> stripPlans;
+  // What each strip's columns recorded when the strips' texts were measured, and in what font and
+  // where, to be set again when they are drawn.
+  struct RecordedStrip {
+    std::string family;
+    std::int64_t style = 0;
+    double size = 0, left = 0, pageYScale = 0;
+    std::vector<qv::print::DepthTexts> columns;
+    bool sameAs(const RecordedStrip& o) const {
+      return family == o.family && style == o.style && size == o.size && left == o.left && pageYScale == o.pageYScale;
+    }
+  };
+  std::map<std::size_t, RecordedStrip> recordedStrips;
   // What each strip draws, by the log's place in logs: its layers' strip, the data columns that
   // draw (well, blow graph, water) and the graph's arrows, as boxes widened by their lines.
   std::map<std::size_t, std::vector<Box>> stripInks;
