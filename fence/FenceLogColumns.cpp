@@ -281,10 +281,12 @@ std::vector<clsFenceLog::Box> clsFenceLog::placeStripTexts(const PlacedStrip& st
   // What the columns record is the same in both passes over the section: the measuring pass keeps
   // it, and the drawing pass takes it instead of recording the texts again, unless the font the
   // texts were fitted in has changed between.
-  RecordedStrip now{measure.GetFontFamily(), measure.GetFontStyle(), measure.GetFontSize(), strip.left, pageYScale, {}};
-  if (const auto kept = recordedStrips.find(strip.index); kept != recordedStrips.end() && kept->second.sameAs(now)) {
-    columns = std::move(kept->second.columns);
-    recordedStrips.erase(kept);
+  MeasuredStrip& measured = measuredStrips[strip.index];
+  const MeasuredStrip::RecordedAs as{measure.GetFontFamily(), measure.GetFontStyle(), measure.GetFontSize(), strip.left,
+                                     pageYScale};
+  if (measured.recordedAs == as) {
+    columns = std::move(measured.columns);
+    measured.recordedAs.reset();
   } else {
     for (const LayerPass& pass : layerPasses(log, frame)) {
       if (!pass.layer) continue;
@@ -316,8 +318,8 @@ std::vector<clsFenceLog::Box> clsFenceLog::placeStripTexts(const PlacedStrip& st
       }
       yield();
     }
-    now.columns = columns;
-    recordedStrips[strip.index] = std::move(now);
+    measured.recordedAs = as;
+    measured.columns = columns;
   }
   measure.SetFontSize(f(saved));
   for (qv::print::DepthTexts& column : columns)
@@ -333,7 +335,7 @@ std::vector<clsFenceLog::Box> clsFenceLog::placeStripTexts(const PlacedStrip& st
   std::vector<Box> boxes;
   const double before = writer.GetFontSize();
   writer.SetColorFill("black");
-  std::vector<qv::print::DepthTextsPlan>& plans = stripPlans[strip.index];
+  std::vector<qv::print::DepthTextsPlan>& plans = measured.plans;
   plans.resize(columns.size());
   for (std::size_t c = 0; c < columns.size(); ++c)
     for (const qv::print::PlacedDepthText& placed : columns[c].place(writer, plans[c])) {

@@ -188,8 +188,7 @@ std::vector<std::string> clsFenceLog::Print(veDAD& writer, double xOffset, doubl
   arrangeStripLabels(strips, pageYScale);
   gridGaps.clear();
   setStripTexts.clear();
-  stripPlans.clear();
-  recordedStrips.clear();
+  measuredStrips.clear();
   for (const PlacedStrip& strip : strips) {
     unitConversionFactor = strip.unitFactor;
     const std::vector<Box> boxes = stripTextBoxes(strip, pageYScale);

@@ -10,6 +10,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -323,21 +324,21 @@ class clsFenceLog {
   // The column texts of the strips set so far in a pass over the section, in drawing order, and
   // their leaders.
   std::vector<Box> setStripTexts;
-  // What the placer decided for each strip's columns when the strips' texts were measured, to
-  // set them as it did when they are drawn.
-  std::map<std::size_t, std::vector<qv::print::DepthTextsPlan>> stripPlans;
-  // What each strip's columns recorded when the strips' texts were measured, and in what font and
-  // where, to be set again when they are drawn.
-  struct RecordedStrip {
-    std::string family;
-    std::int64_t style = 0;
-    double size = 0, left = 0, pageYScale = 0;
+  // What each strip's columns recorded and the placer decided when the strips' texts were
+  // measured, to set them as they were when they are drawn: the texts (while not yet taken), in
+  // what font and where they were recorded, and the plans of their placing.
+  struct MeasuredStrip {
+    struct RecordedAs {
+      std::string family;
+      std::int64_t style = 0;
+      double size = 0, left = 0, pageYScale = 0;
+      bool operator==(const RecordedAs&) const = default;
+    };
+    std::optional<RecordedAs> recordedAs;
     std::vector<qv::print::DepthTexts> columns;
-    bool sameAs(const RecordedStrip& o) const {
-      return family == o.family && style == o.style && size == o.size && left == o.left && pageYScale == o.pageYScale;
-    }
+    std::vector<qv::print::DepthTextsPlan> plans;
   };
-  std::map<std::size_t, RecordedStrip> recordedStrips;
+  std::map<std::size_t, MeasuredStrip> measuredStrips;
   // What each strip draws, by the log's place in logs: its layers' strip, the data columns that
   // draw (well, blow graph, water) and the graph's arrows, as boxes widened by their lines.
   std::map<std::size_t, std::vector<Box>> stripInks;

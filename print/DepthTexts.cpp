@@ -331,15 +331,15 @@ struct PlanStep {
   Spot spot;
 };
 
-// Boxes found by where they stand across the page: each is listed in the cells of the page's width
-// it spans, so that what stands across from a place is found without reading all the others (a
-// sheet of many strips side by side keeps each strip's texts off every other strip's marks and texts).
 // Boxes numbered first up to second, passed over.
 struct Skipped {
   std::size_t first = 0, second = 0;
   bool holds(std::size_t i) const { return i >= first && i < second; }
 };
 
+// Boxes found by where they stand across the page: each is listed in the cells of the page's width
+// it spans, so that what stands across from a place is found without reading all the others (a
+// sheet of many strips side by side keeps each strip's texts off every other strip's marks and texts).
 class AcrossCells {
  public:
   // Fewer boxes than this are read through, as few are.
@@ -443,16 +443,7 @@ struct Edge {
   std::uint32_t mark;
 };
 
-// What a placing keeps off, indexed: the marks' feet and heads in order down the page, for the
-// tops a text may take just below or above them, and the marks and the texts the column drew
-// itself by where they stand across, for what stands in a place's way. A top offered below (or
-// above) a mark that reach allows lies inside the stretch the placing looks at, and so does the
-// mark, unless it is drawn upside down (its top below its bottom): of the marks drawn the right
-// way up, the feet (heads) are kept once for each height, with the first mark of that height;
-// those of marks upside down are kept each, to be looked at against the stretch.
-// The marks taller than a few lines (another strip's columns) are found by themselves too: one
-// standing across from a text over all the tops it may take leaves it no place.
-// Few marks are read through in their order instead.
+// Marks taller than this (another strip's columns) are found by themselves too.
 constexpr double kTall = 0.5;
 
 bool sameBoxes(const std::vector<PageBox>& a, const std::vector<PageBox>& b) {
@@ -539,6 +530,16 @@ struct SharedKeep {
   std::size_t at = 0, skipGroup = 0;
 };
 
+// What a placing keeps off, indexed: the marks' feet and heads in order down the page, for the
+// tops a text may take just below or above them, and the marks and the texts the column drew
+// itself by where they stand across, for what stands in a place's way. A top offered below (or
+// above) a mark that reach allows lies inside the stretch the placing looks at, and so does the
+// mark, unless it is drawn upside down (its top below its bottom): of the marks drawn the right
+// way up, the feet (heads) are kept once for each height, with the first mark of that height;
+// those of marks upside down are kept each, to be looked at against the stretch.
+// The marks taller than a few lines (another strip's columns) are found by themselves too: one
+// standing across from a text over all the tops it may take leaves it no place.
+// Few marks are read through in their order instead. Shared marks are indexed by themselves, once.
 struct MarkIndex {
   bool sorted = false;
   std::vector<PageBox> marks, texts, tall;
@@ -977,10 +978,14 @@ class Placing {
       return;
     }
     keep(PlanStep::kPlaced, m, *spot);
-    // The leader is drawn over the text's ground, which would hide it.
-    draw(c, *spot);
-    lead(*spot);
-    if (t.kind == DepthTextKind::Boundary) measuredLabels_.push_back(taken_.back());
+    set(c, *spot);
+  }
+
+  // A text drawn where it was placed, and its leader: over the text's ground, which would hide it.
+  void set(const Current& c, const Spot& spot) {
+    draw(c, spot);
+    lead(spot);
+    if (c.t->kind == DepthTextKind::Boundary) measuredLabels_.push_back(taken_.back());
   }
 
   // What a text's placing came to, where a plan keeps it.
@@ -1002,9 +1007,7 @@ class Placing {
         leaveOut(*m.t, "; it is left out.");
         break;
       case PlanStep::kPlaced:
-        draw(c, step.spot);
-        lead(step.spot);
-        if (m.t->kind == DepthTextKind::Boundary) measuredLabels_.push_back(taken_.back());
+        set(c, step.spot);
         break;
     }
   }
