@@ -219,6 +219,10 @@ void DepthTexts::keepOff(std::shared_ptr<const SharedMarks> marks, std::size_t s
 }
 
 void DepthTexts::keepOffTexts(const std::vector<PageBox>& letters) {
+  // A fence strip's columns are each given every text the strips before them set: room for all of
+  // them at once, not grown a box at a time.
+  keepOffTexts_.reserve(keepOffTexts_.size() + letters.size());
+  keepOff_.reserve(keepOff_.size() + letters.size());
   for (const PageBox& box : letters) keepOffText(box);
 }
 
