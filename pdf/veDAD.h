@@ -294,6 +294,9 @@ class veDAD {
   // their turns through them, so all of them are kept (up to a bound, then dropped and resolved
   // anew) rather than the last few.
   mutable std::unordered_map<std::string, ResolvedColour> mvarResolvedColours;
+  // The last few of them, looked up without hashing: a run of text sets the fill to its colour and
+  // back, between the colours of the shapes about it. They point into the map, and are let go with it.
+  mutable qv::RecentResults<ResolvedColour*> mvarRecentColours;
   mutable qv::RecentResults<std::string> mvarRGBOperands;
   // The line widths a page sets again and again (each column's and frame's own), as operators.
   qv::RecentResults<std::string, float> mvarLineWidthOperators;

@@ -4,13 +4,18 @@
 #include "pdf/veDAD.h"
 
 veDAD::ResolvedColour& veDAD::zzResolveColor(const std::string& color) const {
-  if (const auto found = mvarResolvedColours.find(color); found != mvarResolvedColours.end()) return found->second;
   // A document of ever new colour texts holds no more of them than this.
   constexpr std::size_t kMostKept = 256;
-  if (mvarResolvedColours.size() >= kMostKept) mvarResolvedColours.clear();
-  qv::ResolvedColour r = qv::resolveColourString(color);
-  return mvarResolvedColours.emplace(color, ResolvedColour{std::move(r.colour), std::move(r.stencil), {}, {}})
-      .first->second;
+  if (mvarResolvedColours.size() >= kMostKept) {
+    mvarResolvedColours.clear();
+    mvarRecentColours = {};
+  }
+  return *mvarRecentColours.get(color, [&] {
+    if (const auto found = mvarResolvedColours.find(color); found != mvarResolvedColours.end()) return &found->second;
+    qv::ResolvedColour r = qv::resolveColourString(color);
+    return &mvarResolvedColours.emplace(color, ResolvedColour{std::move(r.colour), std::move(r.stencil), {}, {}})
+                .first->second;
+  });
 }
 
 void veDAD::zzParseColor(std::string& color, std::string& stencil) const {
