@@ -18,6 +18,17 @@ std::string clsFenceLog::boringName(const LogData& log, std::size_t index) {
 }
 
 std::pair<double, double> clsFenceLog::stripReach(const PlacedStrip& strip, double pageYScale) {
+  // Asked for again and again while the section is laid out: worked out once for a strip where it
+  // stands.
+  const KnownReach asked{strip.left, pageYScale, unitConversionFactor, {}};
+  if (const auto known = knownReaches.find(strip.index); known != knownReaches.end() && known->second.sameAs(asked))
+    return known->second.reach;
+  KnownReach& known = knownReaches[strip.index] = asked;
+  known.reach = workOutStripReach(strip, pageYScale);
+  return known.reach;
+}
+
+std::pair<double, double> clsFenceLog::workOutStripReach(const PlacedStrip& strip, double pageYScale) {
   const clsFenceOptions& o = *FenceOptions;
   LogData& log = *strip.log;
   const StripFrame frame = stripFrame(log, strip.left, pageYScale, o.IgnoreElevation);

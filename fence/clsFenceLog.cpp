@@ -173,6 +173,7 @@ std::vector<std::string> clsFenceLog::Print(veDAD& writer, double xOffset, doubl
   }
   // The grid lines stop short of every text the strips will set, so they are placed first.
   const std::vector<PlacedStrip>& strips = placeStrips(plotLeft, onFenceCount);
+  knownReaches.clear();
   stripInks.clear();
   for (const PlacedStrip& strip : strips) stripInks[strip.index] = stripInk(strip, pageYScale);
   {

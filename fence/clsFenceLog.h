@@ -303,6 +303,17 @@ class clsFenceLog {
   std::vector<Box> placeStripTexts(const PlacedStrip& strip, veDAD& writer, double pageYScale);
   // How far up and down (page y) the strip's columns reach: its layers, samples, water and well.
   std::pair<double, double> stripReach(const PlacedStrip& strip, double pageYScale);
+  std::pair<double, double> workOutStripReach(const PlacedStrip& strip, double pageYScale);
+  // The reaches worked out for the section being laid out, by the log's place in logs, with where
+  // the strip stood and the scales they were worked out at.
+  struct KnownReach {
+    double left = 0, pageYScale = 0, unitFactor = 0;
+    std::pair<double, double> reach;
+    bool sameAs(const KnownReach& o) const {
+      return left == o.left && pageYScale == o.pageYScale && unitFactor == o.unitFactor;
+    }
+  };
+  std::map<std::size_t, KnownReach> knownReaches;
   // Notes the strip when the plot cuts off some of its columns: at its top, bottom or sides.
   void noteCutStrip(const PlacedStrip& strip, double pageYScale);
   // The page y of the top of the log's well, or infinity when it has no pipe.
