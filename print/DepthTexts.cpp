@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -1259,51 +1260,19 @@ class Placing {
           (shared && shared->tallCells.any(c.left, c.right, across, shared->tallSkipped(marks_->shared.skipGroup))))
         return std::nullopt;
     }
-    within(taken_, windowTop, windowBottom, nearTaken_);
+    within(taken_, windowTop, windowBottom, windowTaken_);
     // A label of the scale keeps off the ticks drawn into the column across from it.
-    nearTickLines_.clear();
+    windowTickLines_.clear();
     if (c.tick)
       for (const PageBox& line : tickLines_)
         if (line.left < c.right && c.left < line.right && !(line.bottom < windowTop) && !(line.top > windowBottom))
-          nearTickLines_.push_back(line);
+          windowTickLines_.push_back(line);
     // Where it asked to be, else just below or above something in the way, nearest that first:
     // in the order the tops are offered where two are as near, where it asked first, then below
     // and above each mark in turn, each text set, each tick. Only the tops its reach allows are
     // tried, so only those are gathered and ordered, and a top offered twice is tried once.
     const auto open = [&](double top) { return reach.holds(top); };
     const auto inWindow = [&](const PageBox& b) { return !(b.bottom < windowTop) && !(b.top > windowBottom); };
-    tops_.clear();
-    if (const double asked = std::clamp(c.wanted, std::min(reach.low, reach.high), std::max(reach.low, reach.high));
-        open(asked))
-      tops_.push_back({asked, 0});
-    std::size_t order = 1;
-    if (!c.tick) {
-      const auto below = [](double bottom) { return bottom + kMarkSpacing + 1e-6; };
-      const auto above = [&](double top) { return top - kMarkSpacing - height - 1e-6; };
-      const auto anywhere = [](const PageBox&) { return true; };
-      markTops(marks_->feet, below, reach, 0, anywhere);
-      markTops(marks_->heads, above, reach, 1, anywhere);
-      markTops(marks_->upsideDownFeet, below, reach, 0, inWindow);
-      markTops(marks_->upsideDownHeads, above, reach, 1, inWindow);
-      if (const SharedMarks::Index* shared = marks_->sharedIndex()) {
-        sharedTops(shared->feet, below, reach, 0);
-        sharedTops(shared->heads, above, reach, 1);
-        sharedTops(*shared, shared->upsideDownFeet, below, reach, 0, inWindow);
-        sharedTops(*shared, shared->upsideDownHeads, above, reach, 1, inWindow);
-      }
-    }
-    order += 2 * marks_->ranks();
-    for (const std::vector<PageBox>* boxes : {&nearTaken_, &nearTickLines_})
-      for (const PageBox& other : *boxes) {
-        const double spacing = boxes == &nearTaken_ ? kSpacing : kMarkSpacing;
-        if (const double below = other.bottom + spacing + 1e-6; open(below)) tops_.push_back({below, order});
-        if (const double above = other.top - spacing - height - 1e-6; open(above)) tops_.push_back({above, order + 1});
-        order += 2;
-      }
-    std::sort(tops_.begin(), tops_.end(), [&](const Top& a, const Top& b) {
-      const double nearA = std::fabs(a.y - c.wanted), nearB = std::fabs(b.y - c.wanted);
-      return nearA < nearB || (nearA == nearB && a.order < b.order);
-    });
     // A leader runs from the text's middle, else from nearer either end where something stands
     // in the way.
     // A leader ties to the text's lines, not to the white ground laid about them, which it crosses.
@@ -1345,9 +1314,32 @@ class Placing {
     if (const SharedMarks::Index* shared = marks_->sharedIndex())
       shared->markCells.find(acrossLeft, acrossRight, inWindow, nearKeptOff_, shared->skipped(marks_->shared.skipGroup));
     marks_->textCells.find(acrossLeft, acrossRight, inWindow, nearKeptOffTexts_);
-    for (std::vector<PageBox>* boxes : {&nearTaken_, &nearTickLines_}) std::erase_if(*boxes, beside);
-    for (const Top& offered : tops_) {
-      const double top = offered.y;
+    // Of the texts set and the ticks down the window, those beside all that are in no place's way.
+    for (const auto& [window, near] :
+         {std::pair{&windowTaken_, &nearTaken_}, std::pair{&windowTickLines_, &nearTickLines_}}) {
+      near->clear();
+      std::copy_if(window->begin(), window->end(), std::back_inserter(*near),
+                   [&](const PageBox& b) { return !beside(b); });
+    }
+    // Where it asked comes first of all the tops (none is nearer), and is where most texts stand:
+    // the others are gathered and ordered only where it is no place.
+    tops_.clear();
+    if (const double asked = std::clamp(c.wanted, std::min(reach.low, reach.high), std::max(reach.low, reach.high));
+        open(asked))
+      tops_.push_back({asked, 0});
+    bool gathered = false;
+    for (std::size_t k = 0;; ++k) {
+      if (k == tops_.size()) {
+        if (gathered) break;
+        gathered = true;
+        gatherTops(c, reach, windowTop, windowBottom);
+        std::sort(tops_.begin() + static_cast<std::ptrdiff_t>(k), tops_.end(), [&](const Top& a, const Top& b) {
+          const double nearA = std::fabs(a.y - c.wanted), nearB = std::fabs(b.y - c.wanted);
+          return nearA < nearB || (nearA == nearB && a.order < b.order);
+        });
+        if (k == tops_.size()) break;
+      }
+      const double top = tops_[k].y;
       // Where the text itself does not stand clear, no leader makes the top a place.
       if (!inOrder(c, top) || !standsClear(c, top)) continue;
       for (const double x : xs_) {
@@ -1358,6 +1350,38 @@ class Placing {
       }
     }
     return std::nullopt;
+  }
+
+  // The tops a text may take besides where it asked, as findPlace offers them: below and above each
+  // mark in turn, each text set, each tick, where reach allows.
+  void gatherTops(const Current& c, const Reach& reach, double windowTop, double windowBottom) {
+    const double height = c.m->height;
+    const auto open = [&](double top) { return reach.holds(top); };
+    const auto inWindow = [&](const PageBox& b) { return !(b.bottom < windowTop) && !(b.top > windowBottom); };
+    std::size_t order = 1;
+    if (!c.tick) {
+      const auto below = [](double bottom) { return bottom + kMarkSpacing + 1e-6; };
+      const auto above = [&](double top) { return top - kMarkSpacing - height - 1e-6; };
+      const auto anywhere = [](const PageBox&) { return true; };
+      markTops(marks_->feet, below, reach, 0, anywhere);
+      markTops(marks_->heads, above, reach, 1, anywhere);
+      markTops(marks_->upsideDownFeet, below, reach, 0, inWindow);
+      markTops(marks_->upsideDownHeads, above, reach, 1, inWindow);
+      if (const SharedMarks::Index* shared = marks_->sharedIndex()) {
+        sharedTops(shared->feet, below, reach, 0);
+        sharedTops(shared->heads, above, reach, 1);
+        sharedTops(*shared, shared->upsideDownFeet, below, reach, 0, inWindow);
+        sharedTops(*shared, shared->upsideDownHeads, above, reach, 1, inWindow);
+      }
+    }
+    order += 2 * marks_->ranks();
+    for (const std::vector<PageBox>* boxes : {&windowTaken_, &windowTickLines_})
+      for (const PageBox& other : *boxes) {
+        const double spacing = boxes == &windowTaken_ ? kSpacing : kMarkSpacing;
+        if (const double below = other.bottom + spacing + 1e-6; open(below)) tops_.push_back({below, order});
+        if (const double above = other.top - spacing - height - 1e-6; open(above)) tops_.push_back({above, order + 1});
+        order += 2;
+      }
   }
 
   // The tops just below (or above) the marks that reach allows, from the marks' feet (or heads) in
@@ -1653,6 +1677,9 @@ class Placing {
   std::vector<Top> tops_;
   std::vector<double> xs_;
   std::vector<PageBox> nearKeptOff_, nearKeptOffTexts_, nearTaken_, nearTickLines_;
+  // The texts set and the ticks down the window, which give tops; of them, those across from the
+  // text and its leaders (near), which may stand in a place's way.
+  std::vector<PageBox> windowTaken_, windowTickLines_;
   // A trial placing draws nothing and only counts the texts it leaves out.
   bool dry_ = false;
   // Whether the texts placed ahead of the deeper texts they waited for stand no lower than those ask to.
