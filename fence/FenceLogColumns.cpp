@@ -202,7 +202,7 @@ std::vector<clsFenceLog::Box> clsFenceLog::stripTextBoxes(const PlacedStrip& str
   // measures, in the page's font, and its notes are not kept. One such writer serves all the
   // strips of a section: each begins in the page's font.
   if (!measuringWriter) {
-    measuringWriter = std::make_unique<veDAD>();
+    measuringWriter = std::make_shared<veDAD>();
     measuringWriter->BeginMeasuring();
     measuringWriter->SetScale(1, 1);
   }

@@ -351,8 +351,9 @@ class clsFenceLog {
   };
   std::map<std::size_t, MeasuredStrip> measuredStrips;
   // The writer that only measures, on which the strips' texts are placed while the section is
-  // measured: made for the first strip, let go after the last.
-  std::unique_ptr<veDAD> measuringWriter;
+  // measured: made for the first strip, let go after the last. (Shared, so that what holds a
+  // fence log need not know the writer.)
+  std::shared_ptr<veDAD> measuringWriter;
   // What each strip draws, by the log's place in logs: its layers' strip, the data columns that
   // draw (well, blow graph, water) and the graph's arrows, as boxes widened by their lines.
   std::map<std::size_t, std::vector<Box>> stripInks;
