@@ -151,6 +151,18 @@ TEST_F(DrawingWriter, ManyColoursInTurnWriteWhatTheyDidTheFirstTime) {
   EXPECT_EQ(w.take(), Lines{"/xxCSxx CS 0 1 0 /SAND7 SCN"});
 }
 
+// Past the bound, what the writer kept is let go: one of the colours it looked up last, given
+// again right then, is resolved anew, not read from what was let go.
+TEST_F(DrawingWriter, AColourGivenAgainAsTheKeptOnesAreLetGoWritesWhatItDid) {
+  for (int i = 0; i < 256; ++i) w.SetColorFill("@" + std::to_string(i) + ";0;0");
+  w.skip();
+  w.SetColorFill("@255;0;0");
+  EXPECT_EQ(w.take(), Lines{"1 0 0 rg"});
+  w.SetColorLine("@254;0;0");
+  EXPECT_EQ(w.take(), Lines{"0.996 0 0 RG"});
+  EXPECT_EQ(w.GetColorFill(), "#FF0000");
+}
+
 TEST_F(DrawingWriter, EmptyAndBlankColoursOnlyRaiseTheEmptyFlag) {
   for (const char* blank : {"", " ", "   ", "\t", ";", "@1;2"}) {
     SCOPED_TRACE(std::string("\"") + blank + "\"");
