@@ -663,6 +663,7 @@ class Placing {
   struct Top {
     double y;
     std::size_t order;
+    double near = 0;  // how far it lies from where the text asked to stand
   };
   // The one text being placed and what is worked out for it once.
   struct Current {
@@ -1333,9 +1334,10 @@ class Placing {
         if (gathered) break;
         gathered = true;
         gatherTops(c, reach, windowTop, windowBottom);
-        std::sort(tops_.begin() + static_cast<std::ptrdiff_t>(k), tops_.end(), [&](const Top& a, const Top& b) {
-          const double nearA = std::fabs(a.y - c.wanted), nearB = std::fabs(b.y - c.wanted);
-          return nearA < nearB || (nearA == nearB && a.order < b.order);
+        for (auto t = tops_.begin() + static_cast<std::ptrdiff_t>(k); t != tops_.end(); ++t)
+          t->near = std::fabs(t->y - c.wanted);
+        std::sort(tops_.begin() + static_cast<std::ptrdiff_t>(k), tops_.end(), [](const Top& a, const Top& b) {
+          return a.near < b.near || (a.near == b.near && a.order < b.order);
         });
         if (k == tops_.size()) break;
       }
