@@ -1268,10 +1268,6 @@ class Placing {
       for (const PageBox& line : tickLines_)
         if (line.left < c.right && c.left < line.right && !(line.bottom < windowTop) && !(line.top > windowBottom))
           windowTickLines_.push_back(line);
-    // Where it asked to be, else just below or above something in the way, nearest that first:
-    // in the order the tops are offered where two are as near, where it asked first, then below
-    // and above each mark in turn, each text set, each tick. Only the tops its reach allows are
-    // tried, so only those are gathered and ordered, and a top offered twice is tried once.
     const auto open = [&](double top) { return reach.holds(top); };
     const auto inWindow = [&](const PageBox& b) { return !(b.bottom < windowTop) && !(b.top > windowBottom); };
     // A leader runs from the text's middle, else from nearer either end where something stands
@@ -1322,8 +1318,12 @@ class Placing {
       std::copy_if(window->begin(), window->end(), std::back_inserter(*near),
                    [&](const PageBox& b) { return !beside(b); });
     }
-    // Where it asked comes first of all the tops (none is nearer), and is where most texts stand:
-    // the others are gathered and ordered only where it is no place.
+    // Where it asked to be, else just below or above something in the way, nearest that first:
+    // in the order the tops are offered where two are as near, where it asked first, then below
+    // and above each mark in turn, each text set, each tick. Only the tops its reach allows are
+    // tried, so only those are gathered and ordered, and a top offered twice is tried once. Where
+    // it asked comes first of all (none is nearer), and is where most texts stand: the others are
+    // gathered and ordered only where it is no place.
     tops_.clear();
     if (const double asked = std::clamp(c.wanted, std::min(reach.low, reach.high), std::max(reach.low, reach.high));
         open(asked))
