@@ -193,20 +193,14 @@ std::vector<clsFenceLog::LayerPass> clsFenceLog::layerPasses(const LogData& log,
   return passes;
 }
 
-std::vector<clsFenceLog::Box> clsFenceLog::stripTextBoxes(const PlacedStrip& strip, double pageYScale) {
+std::vector<clsFenceLog::Box> clsFenceLog::stripTextBoxes(const PlacedStrip& strip, veDAD& measuring,
+                                                          double pageYScale) {
   std::vector<Box> boxes;
   const StripLabels& labels = stripLabels[strip.index];
   if (labels.title.shown) boxes.push_back(labels.title.box);
   for (const Heading& h : labels.headings) boxes.push_back(h.text.box);
-  // The column texts stand where the placer will set them: it is asked on a writer that only
-  // measures, in the page's font, and its notes are not kept. One such writer serves all the
-  // strips of a section: each begins in the page's font.
-  if (!measuringWriter) {
-    measuringWriter = std::make_shared<veDAD>();
-    measuringWriter->BeginMeasuring();
-    measuringWriter->SetScale(1, 1);
-  }
-  veDAD& measuring = *measuringWriter;
+  // The column texts stand where the placer will set them: it is asked in the page's font, and its
+  // notes are not kept.
   measuring.SetFont(pdf->GetFontFamily(), f(pdf->GetFontSize()), pdf->GetFontStyle(), 0);
   const qv::print::JobNotesScope dropped;
   for (const Box& box : placeStripTexts(strip, measuring, pageYScale)) boxes.push_back(box);

@@ -190,13 +190,17 @@ std::vector<std::string> clsFenceLog::Print(veDAD& writer, double xOffset, doubl
   gridGaps.clear();
   setStripTexts.clear();
   measuredStrips.clear();
-  measuringWriter.reset();
-  for (const PlacedStrip& strip : strips) {
-    unitConversionFactor = strip.unitFactor;
-    const std::vector<Box> boxes = stripTextBoxes(strip, pageYScale);
-    gridGaps.insert(gridGaps.end(), boxes.begin(), boxes.end());
+  {
+    // One writer that only measures serves all the strips: each begins in the page's font.
+    veDAD measuring;
+    measuring.BeginMeasuring();
+    measuring.SetScale(1, 1);
+    for (const PlacedStrip& strip : strips) {
+      unitConversionFactor = strip.unitFactor;
+      const std::vector<Box> boxes = stripTextBoxes(strip, measuring, pageYScale);
+      gridGaps.insert(gridGaps.end(), boxes.begin(), boxes.end());
+    }
   }
-  measuringWriter.reset();
   if (!o.IgnoreCoordinates) drawDistanceAxis(plotLeft, plotRight, plotTop, plotBottom);
   drawVerticalAxis(plotLeft, plotRight, plotTop, plotBottom);
 

@@ -286,8 +286,9 @@ class clsFenceLog {
   static std::vector<Box> arrowBoxes(const Arrow& arrow, double halfLine);
   void drawBlowGraphAxes(const LogData& log, const StripFrame& frame);
   std::vector<LayerPass> layerPasses(const LogData& log, const StripFrame& frame) const;
-  // Every text box of a strip: title, headings, and its column texts where they will be placed.
-  std::vector<Box> stripTextBoxes(const PlacedStrip& strip, double pageYScale);
+  // Every text box of a strip: title, headings, and its column texts where they will be placed,
+  // as the placer sets them on measuring, a writer that only measures.
+  std::vector<Box> stripTextBoxes(const PlacedStrip& strip, veDAD& measuring, double pageYScale);
   // Sets the texts of the strip's data columns tied to a depth (USCS, sample IDs, blow counts,
   // custom values) with one placer a column, inside the plot, on the writer; returns their boxes
   // and adds them to setStripTexts. A text of a part of the strip the plot cuts off is not set:
@@ -350,10 +351,6 @@ class clsFenceLog {
     std::vector<qv::print::DepthTextsPlan> plans;
   };
   std::map<std::size_t, MeasuredStrip> measuredStrips;
-  // The writer that only measures, on which the strips' texts are placed while the section is
-  // measured: made for the first strip, let go after the last. (Shared, so that what holds a
-  // fence log need not know the writer.)
-  std::shared_ptr<veDAD> measuringWriter;
   // What each strip draws, by the log's place in logs: its layers' strip, the data columns that
   // draw (well, blow graph, water) and the graph's arrows, as boxes widened by their lines.
   std::map<std::size_t, std::vector<Box>> stripInks;

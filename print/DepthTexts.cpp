@@ -1309,7 +1309,8 @@ class Placing {
     nearKeptOffTexts_.clear();
     marks_->markCells.find(acrossLeft, acrossRight, inWindow, nearKeptOff_);
     if (const SharedMarks::Index* shared = marks_->sharedIndex())
-      shared->markCells.find(acrossLeft, acrossRight, inWindow, nearKeptOff_, shared->skipped(marks_->shared.skipGroup));
+      shared->markCells.find(acrossLeft, acrossRight, inWindow, nearKeptOff_,
+                             shared->skipped(marks_->shared.skipGroup));
     marks_->textCells.find(acrossLeft, acrossRight, inWindow, nearKeptOffTexts_);
     // Of the texts set and the ticks down the window, those beside all that are in no place's way.
     for (const auto& [window, near] :
@@ -1828,7 +1829,8 @@ std::vector<PlacedDepthText> DepthTexts::place(veDAD& pdf, DepthTextsPlan& plan)
   if (r.shared.marks) {
     // The shared marks by their own digest, and where and which of them were kept off.
     given->marks += r.shared.marks->index().marks.size();
-    for (const std::uint64_t w : {r.shared.marks->index().digest, std::uint64_t{r.shared.at}, std::uint64_t{r.shared.skipGroup}})
+    for (const std::uint64_t w :
+         {r.shared.marks->index().digest, std::uint64_t{r.shared.at}, std::uint64_t{r.shared.skipGroup}})
       given->digest = (given->digest ^ w) * 0x9e3779b97f4a7c15u;
   }
   const DepthTextsPlan::Steps* made = plan.steps_.get();
