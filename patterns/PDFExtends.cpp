@@ -176,6 +176,9 @@ FittedText ShrinkToFit(veDAD& pdf, double width, double height, const std::strin
     scratch.SetFont(family, at, style, 0);
     FittedText fitted;
     fitted.size = scratch.FitTaggedBox(0, 0, across, down, text, kStep, smallest, &fitted.fits);
+    // The search leaves the scratch at the size it found, and the writer fitted for may be the
+    // measuring writer itself, laying out lines at the size it was set to.
+    scratch.SetFontSize(at);
     constexpr std::size_t kMostBytes = 64 * 1024;
     if (keptBytes + key.size() > kMostBytes) {
       kept.clear();

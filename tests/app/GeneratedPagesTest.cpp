@@ -496,13 +496,17 @@ TEST_F(GeneratedPages, EveryLogPageOfGeneratedProjectsHolds) {
 //   pushing the next contact the usual gap below it, until the boring's bottom had no room left
 //   for its text.
 // - 22802, a description's first word in 4 points set beside a water mark's triangle in less room
-//   than it takes, and run under the triangle (Letter with custom columns).
+//   than it takes, and run under the triangle (Letter with custom columns);
+// - 194440, a plain site whose description set around two water marks was measured, line by line,
+//   in the size the search for its fit had last tried instead of the one being tried: it seemed to
+//   end inside its layer, was set at its own size and cut at the page's foot (A5 laid out on
+//   Letter).
 TEST_F(GeneratedPages, LogPagesOfSeedsThatOnceFailedHold) {
   if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
   judgeLogPages({5366, 5394, 5636, 5236, 5118, 5208, 5065, 5816, 6608, 6483, 6602, 7467, 7511, 7315, 8226, 8276,
                  5377, 8485, 12603, 10803, 10170, 9579, 13765, 14065, 10627, 9115, 9520,
                  14882, 11485, 12385, 15565, 11267, 16613, 16902, 16419, 18924, 19371,
-                 16465, 22802},
+                 16465, 22802, 194440},
                 Papers::PortraitOnly);
 }
 

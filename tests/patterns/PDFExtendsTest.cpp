@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <regex>
 
 #include <gtest/gtest.h>
@@ -267,6 +268,32 @@ TEST_F(DrawingExtensions, ShrinkToFitChoosesTheSizeOfTheStepByStepSearch) {
         }
       }
     }
+  }
+  finish({});
+}
+
+// The measuring writer is the scratch every fit is worked out on, and a text set around the
+// water marks is laid out on it as well: each measure taken there leaves its font as it found it,
+// or the lines laid out after it come out in another size than the one being tried.
+TEST_F(DrawingExtensions, MeasuringOnTheMeasuringWriterLeavesItsFontAsItWas) {
+  veDAD& measuring = PDFExtends::measuringWriter();
+  struct Measure {
+    const char* name;
+    std::function<void()> take;
+  };
+  // Texts found nowhere else, so that no fit is already known, each too wide for its box.
+  const Measure measures[] = {
+      {"ShrinkToFit", [&] { PDFExtends::ShrinkToFit(measuring, 0.5, 0.1, "<b>MEASURED-ONCE</b> gravel, brown"); }},
+      {"ShrinkToFitWidth", [&] { PDFExtends::ShrinkToFitWidth(measuring, 0.4, "<b>WELL-GRADED-ALONE</b> sand"); }},
+      {"SizeToFit", [&] { PDFExtends::SizeToFit(measuring, 0.3, 0.05, "<i>Only-here</i> silt and clay"); }},
+      {"TextHeightWithin", [&] { PDFExtends::TextHeightWithin(measuring, 0.6, "<b>Seam</b> of peat, wet"); }},
+  };
+  for (const Measure& m : measures) {
+    measuring.SetFont("Times New Roman", 7, 1, 0);
+    m.take();
+    EXPECT_FLOAT_EQ(measuring.GetFontSize(), 7) << m.name;
+    EXPECT_EQ(measuring.GetFontFamily(), "Times New Roman") << m.name;
+    EXPECT_EQ(measuring.GetFontStyle(), 1) << m.name;
   }
   finish({});
 }
