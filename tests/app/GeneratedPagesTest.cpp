@@ -646,11 +646,16 @@ TEST_F(GeneratedPages, EveryFenceSheetOfGeneratedProjectsHolds) {
 // - 67946, a material left out and named whose words the judge took from the rest of a like
 //   material broken after its hyphen further down ("SM" of "SW- SM", LegalR);
 // - 71376, overlapping strips, a blow count broken over three lines with the other strip's figures
-//   set between its lines in their own column, which the judge read between the pieces (LegalR).
+//   set between its lines in their own column, which the judge read between the pieces (LegalR);
+// - 194426, strips lying over each other, a thin layer's "SM" stacked a hair below it, read
+//   there, and the other strip's thick "SM" layer about both with its own "SM" further down: the
+//   judge gave the thin layer's words to the thick layer, and the thin one the words beside the
+//   record below it (TabloidR).
 TEST_F(GeneratedPages, FenceSheetsOfSeedsThatOnceFailedHold) {
   if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
   judgeFenceSheets({6876, 7113, 8277, 8396, 8495, 10902, 12429, 12413, 12774, 12776, 12824, 15854, 17298, 19718,
-                    20171, 18600, 61089, 62132, 61103, 62001, 64017, 64566, 64721, 66539, 68441, 67946, 71376});
+                    20171, 18600, 61089, 62132, 61103, 62001, 64017, 64566, 64721, 66539, 68441, 67946, 71376,
+                    194426});
 }
 
 // What a plain site promises, read back as the program reads the project: samples 2.5 ft or more

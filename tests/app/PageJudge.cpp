@@ -1659,17 +1659,17 @@ NamedOnSheet namedOnSheet(const HeldFenceText& t, const std::vector<std::string>
 // kind, whether or not a leader ties it to its own, as a log page's does. A record that lies over
 // its own (a sample without length inside another's box, boxes back to back a hair over each
 // other) is no other's, and nor is one of the same text, whose words a reader cannot tell from
-// its own.
-void judgeStripTextDepth(const std::string& name, const HeldFenceText& held, const std::vector<SeenWord>& seen,
-                         const std::vector<bool>& takenBefore, DocumentFaults& result) {
-  if (!held.record) return;
+// its own. Returns the fault where it reads elsewhere, else nothing.
+std::string stripTextDepthFault(const std::string& name, const HeldFenceText& held, const std::vector<SeenWord>& seen,
+                                const std::vector<bool>& takenBefore) {
+  if (!held.record) return {};
   double top = 1e9, bottom = -1e9;
   for (std::size_t i = 0; i < seen.size(); ++i)
     if (seen[i].taken && !takenBefore[i]) {
       top = std::min(top, seen[i].word->yMin);
       bottom = std::max(bottom, seen[i].word->yMax);
     }
-  if (top > bottom) return;
+  if (top > bottom) return {};
   const double middle = (top + bottom) / 2;
   const auto from = [&](const HeldFenceText::Record& r) {
     return middle < r.top ? r.top - middle : middle > r.bottom ? middle - r.bottom : 0.0;
@@ -1688,12 +1688,12 @@ void judgeStripTextDepth(const std::string& name, const HeldFenceText& held, con
     if (from(other) + kSlack < ownFrom) {
       std::string text = held.text;
       std::replace(text.begin(), text.end(), '\n', ' ');
-      result.faults.push_back(name + ": " + held.what + " \"" + text + "\" of boring " + held.boring + " stands at " +
-                              inches(middle) + ", nearer the record at " + inches(other.top) + "–" +
-                              inches(other.bottom) + " than its own at " + inches(own.top) + "–" + inches(own.bottom));
-      return;
+      return name + ": " + held.what + " \"" + text + "\" of boring " + held.boring + " stands at " + inches(middle) +
+             ", nearer the record at " + inches(other.top) + "–" + inches(other.bottom) + " than its own at " +
+             inches(own.top) + "–" + inches(own.bottom);
     }
   }
+  return {};
 }
 
 // Every text the project holds for its fence sheet is seen whole where it belongs on the sheet,
@@ -1783,9 +1783,12 @@ void judgeFenceNothingLost(const Printed& doc, const PageRenders& page, const st
     for (const SeenWord& w : seen) before.push_back(w.taken);
     return before;
   };
-  // A strip's text whose words, found as anywhere, all stand on its own record is read there
-  // before the others look for theirs: a thin layer's material, stacked off its layer beside the
-  // like material set on the next layer, would take that one's words, the nearer ones.
+  // A strip's text whose words, found as anywhere, all stand on its own record, or read nearer it
+  // than any other of its column, is read there before the others look for theirs: a thin layer's
+  // material, stacked off its layer beside the like material set on the next layer, would take
+  // that one's words, the nearer ones; and where two strips lie over each other, a thin layer's
+  // material stacked just off it would leave its words to the like material of the other strip's
+  // thick layer around both, and take that one's, set further down beside its next layer.
   std::vector<bool> found(texts.size(), false);
   constexpr double kOnItsOwn = 1.5 * kPoint;
   for (const std::size_t k : order) {
@@ -1795,14 +1798,16 @@ void judgeFenceNothingLost(const Printed& doc, const PageRenders& page, const st
     if (!findAndTake(wantedOf(held), seen, candidatesOf(inBox(held.where, held.notIn), doc.frame.top, doc.frame.bottom),
                      held.y, held.number, held.value, held.centre))
       continue;
-    found[k] = true;
+    bool onItsOwn = true;
     for (std::size_t i = 0; i < seen.size(); ++i) {
       const double y = seen[i].word->yMid();
       if (seen[i].taken && !takenBefore[i] && (y < held.record->top - kOnItsOwn || y > held.record->bottom + kOnItsOwn))
-        found[k] = false;
+        onItsOwn = false;
     }
+    const std::string fault = stripTextDepthFault(doc.name, held, seen, takenBefore);
+    found[k] = onItsOwn || fault.empty();
     if (found[k]) {
-      judgeStripTextDepth(doc.name, held, seen, takenBefore, result);
+      if (!fault.empty()) result.faults.push_back(fault);
       continue;
     }
     for (std::size_t i = 0; i < seen.size(); ++i)
@@ -1818,7 +1823,8 @@ void judgeFenceNothingLost(const Printed& doc, const PageRenders& page, const st
         held.inPlot ? candidatesOf(in, doc.frame.top, doc.frame.bottom) : in;
     const std::vector<bool> takenBefore = taken();
     if (findAndTake(wanted, seen, candidates, held.y, held.number, held.value, held.centre)) {
-      judgeStripTextDepth(doc.name, held, seen, takenBefore, result);
+      if (std::string fault = stripTextDepthFault(doc.name, held, seen, takenBefore); !fault.empty())
+        result.faults.push_back(std::move(fault));
       continue;
     }
     if (named[k] != NamedOnSheet::No) continue;
