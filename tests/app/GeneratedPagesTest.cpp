@@ -650,12 +650,17 @@ TEST_F(GeneratedPages, EveryFenceSheetOfGeneratedProjectsHolds) {
 // - 194426, strips lying over each other, a thin layer's "SM" stacked a hair below it, read
 //   there, and the other strip's thick "SM" layer about both with its own "SM" further down: the
 //   judge gave the thin layer's words to the thick layer, and the thin one the words beside the
-//   record below it (TabloidR).
+//   record below it (TabloidR);
+// - 196004, a heading "GW" standing in the plot, whose word the judge once gave to the material
+//   "GW" of a layer cut off far below the plot, which no other record of its column stood nearer
+//   (LetterR); and 194837, strips lying over each other, one sample's ID set just below its box,
+//   the other strip's like ID left out: the judge once gave the one ID set to the strip whose
+//   record lay just above it, not to the strip whose column it stood centred on (LetterR).
 TEST_F(GeneratedPages, FenceSheetsOfSeedsThatOnceFailedHold) {
   if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
   judgeFenceSheets({6876, 7113, 8277, 8396, 8495, 10902, 12429, 12413, 12774, 12776, 12824, 15854, 17298, 19718,
                     20171, 18600, 61089, 62132, 61103, 62001, 64017, 64566, 64721, 66539, 68441, 67946, 71376,
-                    194426});
+                    194426, 196004, 194837});
 }
 
 // What a plain site promises, read back as the program reads the project: samples 2.5 ft or more

@@ -1783,14 +1783,15 @@ void judgeFenceNothingLost(const Printed& doc, const PageRenders& page, const st
     for (const SeenWord& w : seen) before.push_back(w.taken);
     return before;
   };
-  // A strip's text whose words, found as anywhere, all stand on its own record, or read nearer it
-  // than any other of its column, is read there before the others look for theirs: a thin layer's
-  // material, stacked off its layer beside the like material set on the next layer, would take
-  // that one's words, the nearer ones; and where two strips lie over each other, a thin layer's
-  // material stacked just off it would leave its words to the like material of the other strip's
-  // thick layer around both, and take that one's, set further down beside its next layer.
+  // A strip's text whose words, found as anywhere, all stand on its own record, or just beside it
+  // (no further off than they are high, centred on its column) and nearer it than any other record
+  // of its column, is read there before the others look for theirs: a thin layer's material,
+  // stacked off its layer beside the like material set on the next layer, would take that one's
+  // words, the nearer ones; and where two strips lie over each other, a thin layer's material
+  // stacked just off it would leave its words to the like material of the other strip's thick
+  // layer about both, and take that one's, set further down beside its next layer.
   std::vector<bool> found(texts.size(), false);
-  constexpr double kOnItsOwn = 1.5 * kPoint;
+  constexpr double kOnItsOwn = 1.5 * kPoint, kCentred = 0.01;
   for (const std::size_t k : order) {
     const HeldFenceText& held = texts[k];
     if (!held.record || !held.inPlot || named[k] == NamedOnSheet::Itself) continue;
@@ -1798,14 +1799,22 @@ void judgeFenceNothingLost(const Printed& doc, const PageRenders& page, const st
     if (!findAndTake(wantedOf(held), seen, candidatesOf(inBox(held.where, held.notIn), doc.frame.top, doc.frame.bottom),
                      held.y, held.number, held.value, held.centre))
       continue;
-    bool onItsOwn = true;
+    // On its record; or beside it, no further off than its letters are high, and centred on its
+    // own column (where strips lie over each other, a like text of the other strip's may stand
+    // there, centred on that one's).
+    bool onItsOwn = true, besideItsOwn = true;
+    double left = HUGE_VAL, right = -HUGE_VAL;
     for (std::size_t i = 0; i < seen.size(); ++i) {
-      const double y = seen[i].word->yMid();
-      if (seen[i].taken && !takenBefore[i] && (y < held.record->top - kOnItsOwn || y > held.record->bottom + kOnItsOwn))
-        onItsOwn = false;
+      if (!seen[i].taken || takenBefore[i]) continue;
+      const PlacedWord& w = *seen[i].word;
+      const double y = w.yMid(), high = w.yMax - w.yMin;
+      if (y < held.record->top - kOnItsOwn || y > held.record->bottom + kOnItsOwn) onItsOwn = false;
+      if (y < held.record->top - high || y > held.record->bottom + high) besideItsOwn = false;
+      left = std::min(left, w.xMin), right = std::max(right, w.xMax);
     }
+    if (held.centre && std::fabs((left + right) / 2 - *held.centre) > kCentred) besideItsOwn = false;
     const std::string fault = stripTextDepthFault(doc.name, held, seen, takenBefore);
-    found[k] = onItsOwn || fault.empty();
+    found[k] = onItsOwn || (besideItsOwn && fault.empty());
     if (found[k]) {
       if (!fault.empty()) result.faults.push_back(fault);
       continue;
