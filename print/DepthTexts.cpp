@@ -1523,14 +1523,24 @@ class Placing {
     return true;
   }
 
+  // Whether the box is a leader's upright stroke, as leaderBox gives it: as wide as the stroke and
+  // longer (an elbow's box is as high as the stroke is wide).
+  static bool uprightLeader(const PageBox& b) {
+    return b.right - b.left <= 2 * kLeaderWidth + 1e-9 && b.bottom - b.top > 2 * kLeaderWidth + 1e-9;
+  }
+
   // Whether the leader of a text standing clear crosses no text and no other leader, nor the
   // letters of a text the column drew itself, nor, where it is stacked, anything kept off but what
-  // stands at the depth it ties.
+  // stands at the depth it ties. Nor does it run on into another leader's stroke in its lane, end
+  // to end: the two would read as one line, tying neither text to its own depth; they stand as far
+  // apart as lanes do.
   bool leadsClear(const Current& c, const Spot& s, bool stacked) const {
     if (!s.hasLeader) return true;
     const PageBox leader = leaderBox(s), elbow = elbowBox(s);
+    const PageBox lengthened{leader.left, leader.top - kLaneSpacing, leader.right, leader.bottom + kLaneSpacing};
     const auto crossed = [&](const PageBox& other) {
-      return crosses(leader, other) || (s.hasElbow && crosses(elbow, other));
+      return crosses(leader, other) || (s.hasElbow && crosses(elbow, other)) ||
+             (uprightLeader(other) && crosses(lengthened, other));
     };
     // What stands at the depth it ties (a line bounding its stretch, a water level's triangle) a
     // stacked text's leader starts on.

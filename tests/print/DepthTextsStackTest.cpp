@@ -540,3 +540,45 @@ TEST(DepthTextsStack, NoLeaderCrossesTheLettersOfATextTheColumnDrewItself) {
 }
 
 }  // namespace
+
+TEST(DepthTextsStack, LeadersInOneLaneStandApartEndToEnd) {
+  // Three samples over each other at the band's top, the first run on from the page before: each
+  // ID set in the middle of its box pushes the next down past its own, and each leader runs up to
+  // its box in the lane beside the IDs. Two leaders there end to end, a hair apart, read as one
+  // line from the first ID to the last, tying neither to its own depth: they stand as far apart as
+  // lanes do, or run in lanes of their own.
+  struct Box {
+    int n;
+    double top, bottom;
+  };
+  std::vector<DepthText> texts;
+  for (const Box& b : {Box{12, 2.124, 2.652}, Box{13, 2.150, 2.414}, Box{14, 2.163, 2.560}}) {
+    DepthText t = sampleID(b.n, b.top);
+    t.spanTop = std::max(b.top, 2.150);
+    t.spanBottom = b.bottom;
+    t.recordTop = b.top;
+    t.recordBottom = b.bottom;
+    t.left = 1.514;
+    t.right = 1.836;
+    t.horizontal = 4;
+    t.fontSize = 7;
+    t.fitHeight = t.spanBottom - t.spanTop;
+    texts.push_back(t);
+  }
+  const Placing p = place(texts, 2.150, 14);
+  ASSERT_EQ(p.placed.size(), texts.size());
+  // Each leader's upright stroke, the first of its lines (an elbow turning in to its text follows).
+  std::vector<PageBox> strokes;
+  for (const PlacedDepthText& t : p.placed)
+    if (t.leader && !t.leaderLines.empty()) strokes.push_back(t.leaderLines.front());
+  ASSERT_GE(strokes.size(), 2u);
+  for (std::size_t i = 0; i < strokes.size(); ++i)
+    for (std::size_t k = i + 1; k < strokes.size(); ++k) {
+      const PageBox& a = strokes[i];
+      const PageBox& b = strokes[k];
+      if (a.right <= b.left || b.right <= a.left) continue;
+      EXPECT_GE(std::max(a.top, b.top) - std::min(a.bottom, b.bottom), 1.5 * kPoint - 1e-9)
+          << "leaders " << i << " and " << k << " at " << a.top << "-" << a.bottom << " and " << b.top << "-"
+          << b.bottom;
+    }
+}
