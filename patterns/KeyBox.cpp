@@ -139,9 +139,10 @@ FittedEntry fittedEntry(veDAD& pdf, const KeyBox& box, const std::string& fontNa
 // centred on its swatch, one swatch and gap (pitch) below the last, so a text taller than that
 // runs into the rows above and below: it may do so as far as the shorter texts there leave room,
 // and no further, so that no two descriptions of a column lie over each other. whole is the most
-// a description may take: its swatch and the room above and below it.
+// a description may take: its swatch and the room above and below it; first the most the first
+// row's may take, which rises no higher than the title's line leaves it.
 std::vector<double> descriptionRoom(veDAD& pdf, const KeyBox& box, const std::string& fontName, int s, int e,
-                                    double columnWidth, double sw, double pitch, double whole) {
+                                    double columnWidth, double sw, double pitch, double whole, double first) {
   std::vector<double> free;
   for (int i = s; i <= e; ++i) {
     const KeyBoxEntry& item = box.Item[static_cast<std::size_t>(i)];
@@ -159,7 +160,7 @@ std::vector<double> descriptionRoom(veDAD& pdf, const KeyBox& box, const std::st
   for (std::size_t j = 0; j < free.size(); ++j) {
     const double above = j == 0 ? outside : free[j - 1];
     const double below = j + 1 == free.size() ? outside : free[j + 1];
-    room.push_back(std::min(whole, pitch + 2 * std::min(above, below)));
+    room.push_back(std::min(j == 0 ? std::min(whole, first) : whole, pitch + 2 * std::min(above, below)));
   }
   return room;
 }
@@ -303,8 +304,11 @@ KeyBoxResult drawKeyBox(veDAD& pdf, const KeyBox& box, const std::string& fontNa
   const double titleSize = pdf.GetFontSize();
   if (titleRoom > 0)
     pdf.SetFontSize(f(PDFExtends::ShrinkToFit(pdf, titleRoom, 0, box.Title, PDFExtends::TextLayout::OneLine).size));
-  pdf.DrawText(f(x1 + 0.1 * xs), f(y1 + 0.1 * ys + titleHeight), box.Title, 1);
+  const double titleBaseline = y1 + 0.1 * ys + titleHeight;
+  pdf.DrawText(f(x1 + 0.1 * xs), f(titleBaseline), box.Title, 1);
   pdf.SetFontSize(f(titleSize));
+  // Where the title's line ends below: its descenders, and the underline above them.
+  const double titleFoot = titleBaseline + pdf.TextDescent();
 
   // A box without columns has nothing to share its width with: its title alone is drawn.
   const double designWidth = n > 0 ? inches(box.Width) / n : 0;
@@ -319,8 +323,10 @@ KeyBoxResult drawKeyBox(veDAD& pdf, const KeyBox& box, const std::string& fontNa
   for (std::size_t c = 0; c < columns.size(); ++c) {
     const auto [s, e] = columns[c];
     const double x = x0 + static_cast<double>(c) * w;
+    // The first row's descriptions, centred on their swatches, keep below the title's line.
     const std::vector<double> room = sh > 0 ? descriptionRoom(pdf, box, fontName, s, e, w, sw, sh + rowGap,
-                                                              sh + aboveAndBelow * 2)
+                                                              sh + aboveAndBelow * 2,
+                                                              sh + 2 * std::max(0.0, y0 - titleFoot))
                                             : sharedRoom(pdf, box, fontName, s, e, designWidth, w, ys);
     double y = y0;
     for (int i = s; i <= e; ++i) {

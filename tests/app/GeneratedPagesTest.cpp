@@ -555,15 +555,17 @@ void GeneratedPages::judgeFenceSheets(const std::vector<std::uint64_t>& seeds) {
 // grid label at the foot given way to the boring's bottom, cut; a boundary's tick a few rows above
 // the foot line, taken for a stroke slanting on into it; a water note set beside a description's
 // line, taken for a word of that line; a water note beside a description's first word at its
-// level, passed over for another level's lone note inches down); and two sample IDs stacked below
-// a sample they share the page's top with, their leaders end to end in one lane, read as one line
-// tying neither (Legal laid out on Letter with custom columns).
+// level, passed over for another level's lone note inches down); two sample IDs stacked below a
+// sample they share the page's top with, their leaders end to end in one lane, read as one line
+// tying neither (Legal laid out on Letter with custom columns); and a key page whose first
+// sampler's description, centred on its swatch, rose up against the underline of its box's title
+// (A5 laid out on Letter with columns past the body).
 TEST_F(GeneratedPages, LogPagesOfLongRunSeedsThatOnceFailedHold) {
   if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
   judgeLogPages({5015, 5064, 5175, 5255, 5297, 5300, 75177, 75962, 5001, 5069, 5438, 76124, 76293, 76922, 77318,
                  77888, 78285, 80276, 84143, 84332, 86694, 86709, 88038, 88281, 93051, 93242, 95346, 98860,
                  99716, 100341, 104470, 108700, 110603, 114273, 115801, 117052, 119800, 122590, 129819, 137793,
-                 142212, 142810, 195458},
+                 142212, 142810, 195458, 195977},
                 Papers::PortraitDesigns);
 }
 
