@@ -2641,10 +2641,11 @@ HeldFence heldFenceTexts(const clsFileData& project, const FenceSheetPrinted& pr
       for (std::size_t i = firstOfColumn; i < held.texts.size(); ++i) {
         HeldFenceText& t = held.texts[i];
         if (!t.record) continue;
-        // A record the plot cuts off (a sample below its foot) is none a reader sees.
+        // A record the plot cuts off (a sample below its foot, one beginning on its line) is none a
+        // reader sees.
         for (const HeldFenceText::Record& r : records)
           if ((r.top != t.record->top || r.bottom != t.record->bottom || r.text != t.record->text) &&
-              r.bottom >= frame.top && r.top <= frame.bottom)
+              r.bottom > frame.top + kHalfLine && r.top < frame.bottom - kHalfLine)
             t.otherRecords.push_back(r);
       }
     }
