@@ -1791,7 +1791,7 @@ void judgeFenceNothingLost(const Printed& doc, const PageRenders& page, const st
   // stacked just off it would leave its words to the like material of the other strip's thick
   // layer about both, and take that one's, set further down beside its next layer.
   std::vector<bool> found(texts.size(), false);
-  constexpr double kOnItsOwn = 1.5 * kPoint, kCentred = 0.01;
+  constexpr double kOnItsOwn = 1.5 * kPoint, kCentred = 0.01, kNearer = 0.1 * kPoint;
   for (const std::size_t k : order) {
     const HeldFenceText& held = texts[k];
     if (!held.record || !held.inPlot || named[k] == NamedOnSheet::Itself) continue;
@@ -1813,6 +1813,13 @@ void judgeFenceNothingLost(const Printed& doc, const PageRenders& page, const st
       left = std::min(left, w.xMin), right = std::max(right, w.xMax);
     }
     if (held.centre && std::fabs((left + right) / 2 - *held.centre) > kCentred) besideItsOwn = false;
+    // Words centred on the column of a like text of another strip lying over this one are that
+    // one's before they are this one's, however near this one's record they stand.
+    if (held.centre)
+      for (const HeldFenceText& other : texts)
+        if (other.centre && other.boring != held.boring && other.what == held.what && other.text == held.text &&
+            std::fabs((left + right) / 2 - *other.centre) + kNearer < std::fabs((left + right) / 2 - *held.centre))
+          onItsOwn = besideItsOwn = false;
     const std::string fault = stripTextDepthFault(doc.name, held, seen, takenBefore);
     found[k] = onItsOwn || (besideItsOwn && fault.empty());
     if (found[k]) {
