@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cmath>
 #include <limits>
@@ -372,6 +373,9 @@ void clsFencePage::noteBoringsWithoutCoordinates(bool planDrawn) {
 
 void clsFencePage::noteOverlappingStrips() {
   const auto& strips = FenceLog->placedStrips;
+  // (A crowded section has a note for nearly every pair of strips: each name is made once.)
+  std::vector<std::string> names;
+  for (const auto& strip : strips) names.push_back(clsFenceLog::boringName(*logs[strip.index], strip.index));
   for (std::size_t a = 0; a < strips.size(); ++a)
     for (std::size_t b = a + 1; b < strips.size(); ++b) {
       // A strip hides part of another where it, or one of its data columns, stands over the
@@ -379,8 +383,8 @@ void clsFencePage::noteOverlappingStrips() {
       const double shared = std::min(strips[a].drawnRight, strips[b].drawnRight) -
                             std::max(strips[a].drawnLeft, strips[b].drawnLeft);
       if (!(shared > 1e-9)) continue;
-      const std::string earlier = clsFenceLog::boringName(*logs[strips[a].index], strips[a].index);
-      const std::string later = clsFenceLog::boringName(*logs[strips[b].index], strips[b].index);
+      const std::string& earlier = names[a];
+      const std::string& later = names[b];
       printNotes.push_back("The strips of borings " + earlier + " and " + later + " overlap on the fence section: " +
                            later + " is drawn over " + earlier + ".");
     }
@@ -712,6 +716,7 @@ class PlanLabelPlacer {
         leaderCells_(box, cellFor(box)) {
     for (std::size_t j = 0; j < labels_.size(); ++j)
       dots_.add(j, PlanBox{labels_[j].dotX, labels_[j].dotY, labels_[j].dotX, labels_[j].dotY});
+    crowding_.fill(std::numeric_limits<std::size_t>::max());
   }
 
   void place(std::size_t i) {
@@ -791,13 +796,24 @@ class PlanLabelPlacer {
     const double dotReach = own >= 0 ? std::max(r_ + kLabelRoom, own + std::max(kLabelRoom, own / 2)) + kCellSlack
                                      : std::numeric_limits<double>::infinity();
     const PlanBox nearby = grown(candidate, dotReach);
-    const bool crowded = dots_.any(nearby, [&](std::size_t j) {
+    const auto crowds = [&](std::size_t j) {
       if (j == i || !inside(nearby, labels_[j].dotX, labels_[j].dotY)) return false;
       // A dot of the label's own mark may be touched, as its own dot is.
       if (!otherMark(i, j)) return overlapArea(candidate, dot(j)) > 0;
       return overlapArea(room, dot(j)) > 0 || !clearlyNearer(own, distanceTo(ink, labels_[j].dotX, labels_[j].dotY));
-    });
-    if (crowded) return byBorings();
+    };
+    // The places are tried from the dot outwards, and a dot that crowded one of the last few
+    // nearly always crowds the next: those are asked first, before the cells around the place are
+    // searched.
+    for (const std::size_t j : crowding_)
+      if (j < labels_.size() && crowds(j)) return byBorings();
+    if (dots_.any(nearby, [&](std::size_t j) {
+          if (!crowds(j)) return false;
+          std::rotate(crowding_.rbegin(), crowding_.rbegin() + 1, crowding_.rend());
+          crowding_.front() = j;
+          return true;
+        }))
+      return byBorings();
     if (own > label.lineHeight) {
       // The leader may pass close by another label, as long as it keeps off its letters.
       const auto [ex, ey] = nearestPoint(ink, px, py);
@@ -936,6 +952,8 @@ class PlanLabelPlacer {
   const PlanMarks& marks_;
   const double r_;
   const double outline_;
+  // The dots that crowded the last places, the latest first.
+  std::array<std::size_t, 4> crowding_{};
   std::vector<Taken> taken_;         // the labels placed so far
   std::vector<PlanSegment> leaders_;  // and their leaders
   PlanCells dots_, takenCells_, leaderCells_;
