@@ -585,10 +585,14 @@ TEST_F(GeneratedPages, LogPagesOfLongRunSeedsThatOnceFailedHold) {
 // few points off: the judge once found no line through them and read the top label against a line
 // tilted through the end labels; and two such labels each on its own tick, which the judge once
 // read as standing on ticks a point or two from theirs, its line leaving the top label beside the
-// scale (both A5 laid out on Letter with a lab's columns, the second with custom columns).
+// scale (both A5 laid out on Letter with a lab's columns, the second with custom columns); and an
+// elevation column of two boundaries' labels, one by a thin layer's top and bottom about a regular
+// tick, merged into a band read at its edge two points from the label's value: the judge once read
+// the column's line a metre off, through two regular ticks (A5 laid out on Letter with custom
+// columns).
 TEST_F(GeneratedPages, LogPagesOfLandscapeDesignSeedsThatOnceFailedHold) {
   if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
-  judgeLogPages({84395, 81935, 87128, 160445, 161740, 168855, 169652, 177696, 182126});
+  judgeLogPages({84395, 81935, 87128, 160445, 161740, 168855, 169652, 177696, 182126, 206613});
 }
 
 TEST_F(GeneratedPages, EveryFenceSheetOfGeneratedProjectsHolds) {

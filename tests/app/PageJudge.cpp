@@ -248,8 +248,10 @@ ScaleFit fitScale(const std::vector<ScaleLabel>& labels, double slope, double to
   constexpr double kHolds = 2 * kPoint;
   constexpr double kOnTick = 3 * kPixel;
   // A boundary a point or so from a regular tick merges with it on the render into one mark, read
-  // between the two: a label's value lies on that mark all the same.
-  constexpr double kMerged = 2 * kPoint;
+  // between the two: a label's value lies on that mark all the same. A thin layer's top and bottom
+  // about a regular tick make a band two points and more thick, read at its edge: as far from a
+  // value as the tick a label is judged against may be (labelFault's kSameTick).
+  constexpr double kMerged = 2.25 * kPoint;
   ScaleFit fit;
   fit.b = slope;
   std::vector<const ScaleLabel*> inside;
