@@ -668,12 +668,15 @@ TEST_F(GeneratedPages, EveryFenceSheetOfGeneratedProjectsHolds) {
 //   plot's foot line and is none a reader sees, which the judge once read it against (A4R);
 // - 200654, strips lying over each other, both with a sample "9" at one depth: the one set beside
 //   both records, centred on the one strip's column, was taken for the other strip's, whose record
-//   it stood a hair nearer, and the first given the other's, led below (A4R).
+//   it stood a hair nearer, and the first given the other's, led below (A4R); and 206100, strips
+//   lying over each other half a point apart, each with a sample "S-8", the one's set below a
+//   stack of the other's IDs: the judge gave the other strip's "S-8", nearer the one's record, to
+//   the one (LegalR).
 TEST_F(GeneratedPages, FenceSheetsOfSeedsThatOnceFailedHold) {
   if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
   judgeFenceSheets({6876, 7113, 8277, 8396, 8495, 10902, 12429, 12413, 12774, 12776, 12824, 15854, 17298, 19718,
                     20171, 18600, 61089, 62132, 61103, 62001, 64017, 64566, 64721, 66539, 68441, 67946, 71376,
-                    194426, 196004, 194837, 197639, 200654});
+                    194426, 196004, 194837, 197639, 200654, 206100});
 }
 
 // What a plain site promises, read back as the program reads the project: samples 2.5 ft or more

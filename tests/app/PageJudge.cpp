@@ -1061,8 +1061,10 @@ bool findAndTake(const std::vector<std::string>& wanted, std::vector<SeenWord>& 
     return std::any_of(firsts.begin(), firsts.end(), [&](std::size_t k) { return find(k); });
   }
   // Each word the text may begin with, the text found from it and given back: how far its middle
-  // stands from the centre, and its first word from the height.
-  constexpr double kAsNear = 0.01;
+  // stands from the centre, and its first word from the height. Texts are set centred to a
+  // thousandth of a point; the columns of two strips lying over each other may stand half a point
+  // apart, and a like text of the other strip's, centred on that one's, is no nearer this one's.
+  constexpr double kAsNear = 0.1 * kPoint;
   std::optional<std::size_t> best;
   double bestAside = 0, bestOff = 0;
   for (std::size_t k = 0; k < inBand.size(); ++k) {
