@@ -1181,9 +1181,14 @@ class Placing {
       return std::upper_bound(sorted.begin(), sorted.end(), y);
     };
     Reach r;
-    if (const auto above = lastBelow(ticks_, depth - kSameTick); above != ticks_.end())
+    // Halfway to a tick under a point from its own, less the margin, would keep a label's figures
+    // off their own tick. A grid's label so crowded gives way to the measured depth's beside it; a
+    // measured depth's label (a boundary's, the boring's bottom a fraction of a point from a grid
+    // tick) keeps halfway to the ticks beyond, and the mark's reading below holds it to its mark.
+    const double sameTick = c.t->kind == DepthTextKind::Scale ? kSameTick : 2 * kNearer;
+    if (const auto above = lastBelow(ticks_, depth - sameTick); above != ticks_.end())
       r.low = (*above + depth) / 2 + kNearer - figures;
-    if (const auto below = firstAbove(ticks_, depth + kSameTick); below != ticks_.end())
+    if (const auto below = firstAbove(ticks_, depth + sameTick); below != ticks_.end())
       r.high = (*below + depth) / 2 - kNearer - figures;
     // Ticks closer together than a reader tells apart print as one mark, read at any of its
     // ticks: the figures stand nearer each tick of their own mark than any tick beyond it.

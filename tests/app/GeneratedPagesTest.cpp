@@ -589,10 +589,12 @@ TEST_F(GeneratedPages, LogPagesOfLongRunSeedsThatOnceFailedHold) {
 // elevation column of two boundaries' labels, one by a thin layer's top and bottom about a regular
 // tick, merged into a band read at its edge two points from the label's value: the judge once read
 // the column's line a metre off, through two regular ticks (A5 laid out on Letter with custom
-// columns).
+// columns); and a plain boring's bottom a third of a point above a grid tick, a sample's box
+// ending just above both, whose depth label found no room: halfway to the grid's tick kept its
+// figures off their own (LegalR laid out on LetterR).
 TEST_F(GeneratedPages, LogPagesOfLandscapeDesignSeedsThatOnceFailedHold) {
   if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
-  judgeLogPages({84395, 81935, 87128, 160445, 161740, 168855, 169652, 177696, 182126, 206613});
+  judgeLogPages({84395, 81935, 87128, 160445, 161740, 168855, 169652, 177696, 182126, 206613, 209428});
 }
 
 TEST_F(GeneratedPages, EveryFenceSheetOfGeneratedProjectsHolds) {
