@@ -591,10 +591,13 @@ TEST_F(GeneratedPages, LogPagesOfLongRunSeedsThatOnceFailedHold) {
 // the column's line a metre off, through two regular ticks (A5 laid out on Letter with custom
 // columns); and a plain boring's bottom a third of a point above a grid tick, a sample's box
 // ending just above both, whose depth label found no room: halfway to the grid's tick kept its
-// figures off their own (LegalR laid out on LetterR).
+// figures off their own (LegalR laid out on LetterR); and an elevation column of two boundaries'
+// labels three inches apart, whose line the judge read with the depth column's slope, a third of
+// a percent off its own: the far label's value missed its tick by a tick's width, and a line
+// half a metre off put both values beside other ticks (A5 laid out on Letter with custom columns).
 TEST_F(GeneratedPages, LogPagesOfLandscapeDesignSeedsThatOnceFailedHold) {
   if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
-  judgeLogPages({84395, 81935, 87128, 160445, 161740, 168855, 169652, 177696, 182126, 206613, 209428});
+  judgeLogPages({84395, 81935, 87128, 160445, 161740, 168855, 169652, 177696, 182126, 206613, 209428, 213176});
 }
 
 TEST_F(GeneratedPages, EveryFenceSheetOfGeneratedProjectsHolds) {

@@ -260,27 +260,44 @@ ScaleFit fitScale(const std::vector<ScaleLabel>& labels, double slope, double to
   const auto tickAt = [&](double y) { return tickNear(ticks, y, kOnTick); };
   // Each place puts a label's value on a tick drawn within a line of figures of the label. Of the
   // places that put the most values on their own ticks, the one that puts the most on a mark at
-  // all counts first.
+  // all counts first. The depth column's slope, read from its labels, may be a fraction of a
+  // percent off this column's: over a few inches that parts a far label's value from its tick by
+  // more than a tick's width. So a line through two labels' ticks is tried too, where its slope is
+  // within a percent of the depth column's.
+  constexpr double kSlopeOff = 0.01;
   int bestOnTicks = 0, bestOnMarks = 0, bestHeld = 0;
-  double bestA = 0;
+  double bestA = 0, bestB = slope;
+  const auto consider = [&](double a, double b) {
+    int onTicks = 0, onMarks = 0, held = 0;
+    for (const ScaleLabel* l : inside) {
+      onTicks += tickAt(a + b * l->value).has_value();
+      onMarks += tickNear(ticks, a + b * l->value, kMerged).has_value();
+      held += std::fabs(a + b * l->value - l->y) <= kHolds;
+    }
+    if (std::tie(onTicks, onMarks, held) > std::tie(bestOnTicks, bestOnMarks, bestHeld))
+      bestOnTicks = onTicks, bestOnMarks = onMarks, bestHeld = held, bestA = a, bestB = b;
+  };
   for (const ScaleLabel* at : inside)
-    for (const double t : ticks) {
-      if (std::fabs(t - at->y) > kEndLabel) continue;
-      const double a = t - slope * at->value;
-      int onTicks = 0, onMarks = 0, held = 0;
-      for (const ScaleLabel* l : inside) {
-        onTicks += tickAt(a + slope * l->value).has_value();
-        onMarks += tickNear(ticks, a + slope * l->value, kMerged).has_value();
-        held += std::fabs(a + slope * l->value - l->y) <= kHolds;
+    for (const double t : ticks)
+      if (std::fabs(t - at->y) <= kEndLabel) consider(t - slope * at->value, slope);
+  for (const ScaleLabel* p : inside)
+    for (const ScaleLabel* q : inside) {
+      if (!(q->value > p->value)) continue;
+      for (const double tp : ticks) {
+        if (std::fabs(tp - p->y) > kEndLabel) continue;
+        for (const double tq : ticks) {
+          if (std::fabs(tq - q->y) > kEndLabel) continue;
+          const double b = (tq - tp) / (q->value - p->value);
+          if (std::fabs(b - slope) <= kSlopeOff * std::fabs(slope)) consider(tp - b * p->value, b);
+        }
       }
-      if (std::tie(onTicks, onMarks, held) > std::tie(bestOnTicks, bestOnMarks, bestHeld))
-        bestOnTicks = onTicks, bestOnMarks = onMarks, bestHeld = held, bestA = a;
     }
   if (bestOnTicks >= 1 && bestOnMarks >= 2 && std::fabs(slope) > 1e-6) {
     double sum = 0;
     int count = 0;
     for (const ScaleLabel* l : inside)
-      if (const std::optional<double> t = tickAt(bestA + slope * l->value)) sum += *t - slope * l->value, ++count;
+      if (const std::optional<double> t = tickAt(bestA + bestB * l->value)) sum += *t - bestB * l->value, ++count;
+    fit.b = bestB;
     fit.a = sum / count;
     fit.ok = std::isfinite(fit.a);
     return fit;
