@@ -152,9 +152,9 @@ void clsFenceLog::drawBlowGraphAxes(const LogData& log, const StripFrame& frame)
   }
 }
 
-std::vector<clsFenceLog::LayerPass> clsFenceLog::layerPasses(const LogData& log, const StripFrame& frame) const {
+std::vector<clsFenceLog::LayerDepths> clsFenceLog::workOutLayerDepths(const LogData& log) const {
   const auto& layers = log.Layers;
-  std::vector<LayerPass> passes;
+  std::vector<LayerDepths> passes;
   auto searchMain = [&](std::size_t i) -> const Layer* {
     for (std::size_t j = i; j-- > 0;) {
       if (hasMainBoundary(*layers[j])) return layers[j].get();
@@ -171,12 +171,13 @@ std::vector<clsFenceLog::LayerPass> clsFenceLog::layerPasses(const LogData& log,
     if (layerBottom == 0) layerBottom = last ? layerTop : ConvertDepth(log, layers[i + 1]->Top, false);
     // A layer without thickness is passed over; the layers below it are still drawn.
     if (layerBottom == layerTop && !last) continue;
-    LayerPass pass;
+    LayerDepths pass;
     pass.layer = &layer;
-    pass.topY = pageY(frame.plotTop, frame.ground, layerTop);
-    pass.bottomY = pageY(frame.plotTop, frame.ground, layerBottom);
+    pass.top = layerTop;
+    pass.bottom = layerBottom;
     if (i > 0 && !layers[i - 1]->Bottom.empty() && layers[i - 1]->Bottom != layer.Top) {
-      pass.gapTopY = pageY(frame.plotTop, frame.ground, ConvertDepth(log, layers[i - 1]->Bottom, false));
+      pass.gap = true;
+      pass.gapTop = ConvertDepth(log, layers[i - 1]->Bottom, false);
       pass.gapSource = searchMain(i);
     }
     if (!layer.SoilType.empty()) {
@@ -188,7 +189,33 @@ std::vector<clsFenceLog::LayerPass> clsFenceLog::layerPasses(const LogData& log,
       if (pass.fill) pass.label = pass.fill->SoilType;
     }
     if (qv::toLowerCase(pass.label) == "none") pass.label.clear();
-    passes.push_back(pass);
+    passes.push_back(std::move(pass));
+  }
+  return passes;
+}
+
+std::vector<clsFenceLog::LayerPass> clsFenceLog::layerPasses(const LogData& log, const StripFrame& frame) const {
+  std::vector<LayerDepths> workedOut;
+  const std::vector<LayerDepths>* depths = &workedOut;
+  if (!printingSection) {
+    workedOut = workOutLayerDepths(log);
+  } else if (const auto known = knownLayerDepths.find(&log); known != knownLayerDepths.end()) {
+    depths = &known->second;
+  } else {
+    depths = &(knownLayerDepths[&log] = workOutLayerDepths(log));
+  }
+  std::vector<LayerPass> passes;
+  passes.reserve(depths->size());
+  for (const LayerDepths& d : *depths) {
+    LayerPass pass;
+    pass.layer = d.layer;
+    pass.topY = pageY(frame.plotTop, frame.ground, d.top);
+    pass.bottomY = pageY(frame.plotTop, frame.ground, d.bottom);
+    if (d.gap) pass.gapTopY = pageY(frame.plotTop, frame.ground, d.gapTop);
+    pass.gapSource = d.gapSource;
+    pass.fill = d.fill;
+    pass.label = d.label;
+    passes.push_back(std::move(pass));
   }
   return passes;
 }

@@ -70,8 +70,9 @@ clsFenceLog::clsFenceLog(const std::vector<std::shared_ptr<LogData>>& logList, c
 
 double clsFenceLog::ConvertDepth(const LogData& log, const std::string& value, bool shortUnit) const {
   double factor = 1;
-  const bool english = qv::equalsIgnoreCase(log.UnitsIn, "english");
-  if (!qv::equalsIgnoreCase(log.UnitsIn, FenceOptions->FenceUnits)) {
+  // Asked for every depth of every strip: the units as nearly always written are matched first.
+  const bool english = log.UnitsIn == "english" || qv::equalsIgnoreCase(log.UnitsIn, "english");
+  if (log.UnitsIn != FenceOptions->FenceUnits && !qv::equalsIgnoreCase(log.UnitsIn, FenceOptions->FenceUnits)) {
     if (english)
       factor = shortUnit ? 0.025399999961392 : 0.304799999536704;
     else
@@ -124,6 +125,14 @@ std::vector<std::string> clsFenceLog::Print(veDAD& writer, double xOffset, doubl
   const double savedFontSize = writer.GetFontSize();
   pdf = &writer;
   clsFenceOptions& o = *FenceOptions;
+  struct SectionLayers {
+    clsFenceLog& fence;
+    explicit SectionLayers(clsFenceLog& f) : fence(f) { fence.printingSection = true; }
+    ~SectionLayers() {
+      fence.printingSection = false;
+      fence.knownLayerDepths.clear();
+    }
+  } sectionLayers(*this);
 
   const double plotLeft = inches(x1) * pageXScale + xOffset;
   const double plotRight = plotLeft + (inches(x2) - inches(x1)) * pageXScale;

@@ -286,6 +286,20 @@ class clsFenceLog {
   static std::vector<Box> arrowBoxes(const Arrow& arrow, double halfLine);
   void drawBlowGraphAxes(const LogData& log, const StripFrame& frame);
   std::vector<LayerPass> layerPasses(const LogData& log, const StripFrame& frame) const;
+  // A layer's pass in depths, as layerPasses reads it from the log: the same for every frame.
+  struct LayerDepths {
+    const Layer* layer = nullptr;
+    double top = 0, bottom = 0, gapTop = 0;
+    bool gap = false;
+    const Layer* gapSource = nullptr;
+    const Layer* fill = nullptr;
+    std::string label;
+  };
+  std::vector<LayerDepths> workOutLayerDepths(const LogData& log) const;
+  // While a section is printed its logs stay as they are, and each strip's layers are read
+  // several times over (laid out, measured, drawn): they are read once a log, and let go after.
+  bool printingSection = false;
+  mutable std::map<const LogData*, std::vector<LayerDepths>> knownLayerDepths;
   // Every text box of a strip: title, headings, and its column texts where they will be placed,
   // as the placer sets them on measuring, a writer that only measures.
   std::vector<Box> stripTextBoxes(const PlacedStrip& strip, veDAD& measuring, double pageYScale);
