@@ -594,10 +594,15 @@ TEST_F(GeneratedPages, LogPagesOfLongRunSeedsThatOnceFailedHold) {
 // figures off their own (LegalR laid out on LetterR); and an elevation column of two boundaries'
 // labels three inches apart, whose line the judge read with the depth column's slope, a third of
 // a percent off its own: the far label's value missed its tick by a tick's width, and a line
-// half a metre off put both values beside other ticks (A5 laid out on Letter with custom columns).
+// half a metre off put both values beside other ticks (A5 laid out on Letter with custom columns);
+// and two more such columns of boundaries' labels, each label by a thin layer's band read at its
+// edge a point or so from its value, whose line the judge once read a metre off, where the values
+// fell on whole ticks by chance and every label stood nearer another tick than its own (A5 laid
+// out on Letter, with columns past the body and with custom columns).
 TEST_F(GeneratedPages, LogPagesOfLandscapeDesignSeedsThatOnceFailedHold) {
   if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
-  judgeLogPages({84395, 81935, 87128, 160445, 161740, 168855, 169652, 177696, 182126, 206613, 209428, 213176});
+  judgeLogPages({84395, 81935, 87128, 160445, 161740, 168855, 169652, 177696, 182126, 206613, 209428, 213176,
+                 220223, 221060});
 }
 
 TEST_F(GeneratedPages, EveryFenceSheetOfGeneratedProjectsHolds) {

@@ -236,13 +236,16 @@ ScaleFit onTicks(const ScaleFit& fit, const std::vector<ScaleLabel>& labels, con
 // figures from the line at the most.
 constexpr double kEndLabel = 10 * kPoint;
 
+std::optional<std::string> labelFault(const std::string& scaleName, const ScaleFit& fit, const ScaleLabel& label,
+                                      const std::vector<double>& ticks, double top, double bottom);
+
 // The line of a scale whose slope is known (an elevation column beside the page's depth column,
 // in the same units), its labels standing between top and bottom: the place the most labels hold,
 // refined over those. A label set a point or so off its tick to clear a neighbour still holds it;
 // the top and foot labels, set inside the lines, tell nothing of it. Where the ticks drawn are
-// known, the place that puts the most labels' values on drawn ticks counts first: on a crowded
-// page the few labels left may be mostly ones set a few points off their ticks, which agree on a
-// place of their own where their values' ticks are not drawn.
+// known, a place that puts labels' values on drawn ticks counts first: on a crowded page the few
+// labels left may be mostly ones set a few points off their ticks, which agree on a place of
+// their own where their values' ticks are not drawn.
 ScaleFit fitScale(const std::vector<ScaleLabel>& labels, double slope, double top, double bottom,
                   const std::vector<double>& ticks) {
   constexpr double kHolds = 2 * kPoint;
@@ -259,23 +262,32 @@ ScaleFit fitScale(const std::vector<ScaleLabel>& labels, double slope, double to
     if (l.y - top >= kEndLabel && bottom - l.y >= kEndLabel) inside.push_back(&l);
   const auto tickAt = [&](double y) { return tickNear(ticks, y, kOnTick); };
   // Each place puts a label's value on a tick drawn within a line of figures of the label. Of the
-  // places that put the most values on their own ticks, the one that puts the most on a mark at
-  // all counts first. The depth column's slope, read from its labels, may be a fraction of a
-  // percent off this column's: over a few inches that parts a far label's value from its tick by
-  // more than a tick's width. So a line through two labels' ticks is tried too, where its slope is
-  // within a percent of the depth column's.
+  // places under which as many labels stand at their own ticks, those that put the most values on
+  // their own ticks, then the one that puts the most on a mark at all, count first. The depth
+  // column's slope, read from its labels, may be a fraction of a percent off this column's: over a
+  // few inches that parts a far label's value from its tick by more than a tick's width. So a line
+  // through two labels' ticks is tried too, where its slope is within a percent of the depth
+  // column's.
   constexpr double kSlopeOff = 0.01;
-  int bestOnTicks = 0, bestOnMarks = 0, bestHeld = 0;
+  // A column of a few boundaries' labels and a grid of whole ticks may be read two ways that both
+  // put values on ticks: the boundaries' own, a thin layer's band about one read at its edge, off
+  // its value by a point or so; or ticks a grid step away that the values fall on by chance, every
+  // label then nearer another tick than its own. A reader reads the scale the way its labels stand
+  // at their own ticks: of the places, the one under which the most labels do counts first.
+  int bestRight = 0, bestOnTicks = 0, bestOnMarks = 0, bestHeld = 0;
   double bestA = 0, bestB = slope;
   const auto consider = [&](double a, double b) {
-    int onTicks = 0, onMarks = 0, held = 0;
+    int right = 0, onTicks = 0, onMarks = 0, held = 0;
+    ScaleFit place;
+    place.a = a, place.b = b, place.ok = true;
     for (const ScaleLabel* l : inside) {
+      right += !labelFault("", place, *l, ticks, top, bottom).has_value();
       onTicks += tickAt(a + b * l->value).has_value();
       onMarks += tickNear(ticks, a + b * l->value, kMerged).has_value();
       held += std::fabs(a + b * l->value - l->y) <= kHolds;
     }
-    if (std::tie(onTicks, onMarks, held) > std::tie(bestOnTicks, bestOnMarks, bestHeld))
-      bestOnTicks = onTicks, bestOnMarks = onMarks, bestHeld = held, bestA = a, bestB = b;
+    if (std::tie(right, onTicks, onMarks, held) > std::tie(bestRight, bestOnTicks, bestOnMarks, bestHeld))
+      bestRight = right, bestOnTicks = onTicks, bestOnMarks = onMarks, bestHeld = held, bestA = a, bestB = b;
   };
   for (const ScaleLabel* at : inside)
     for (const double t : ticks)
@@ -292,7 +304,10 @@ ScaleFit fitScale(const std::vector<ScaleLabel>& labels, double slope, double to
         }
       }
     }
-  if (bestOnTicks >= 1 && bestOnMarks >= 2 && std::fabs(slope) > 1e-6) {
+  // A place puts two values on marks, one on its tick; or, with two labels or more, puts one on
+  // its tick and every label at its own.
+  const bool allRight = inside.size() >= 2 && bestRight == static_cast<int>(inside.size());
+  if (bestOnTicks >= 1 && (bestOnMarks >= 2 || allRight) && std::fabs(slope) > 1e-6) {
     double sum = 0;
     int count = 0;
     for (const ScaleLabel* l : inside)

@@ -1601,6 +1601,64 @@ TEST_F(PageJudgeFinds, ALabelsTickBesideABoxRunningOnPastTheScaleIsItsOwn) {
   }
 }
 
+TEST_F(PageJudgeFinds, AnElevationColumnIsReadTheWayItsLabelsStandAtTheirOwnTicks) {
+  // An elevation column of three boundaries' labels beside the depth column, in metres, ground at
+  // 100.04: 95.7 at 4.34 m, 93.0 at 7.04 m and 90.4 at 9.64 m. The second boundary lies just below
+  // a thin layer's top at 6.9 m and the whole tick of 7 m, the three one band on the render, read
+  // at its top: its value a point or so from that mark. Two boundaries below carry no label, at
+  // 7.7 m and 10.3 m, where a line of the depth column's slope through the whole tick of 5 m puts
+  // the second and third values: every value on a tick, every label then nearer another tick than
+  // its own. The column reads as its labels stand; a label set beside the tick of 5 m, a point or
+  // so from where its value's line puts the others, is still found.
+  if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
+  constexpr double kPt = 1.0 / 72;
+  const double xE = 0.6, xL = 1, xR = 1.35, lineTop = 1.5, perMetre = 9.23 * kPt, lineBottom = lineTop + 15 * perMetre;
+  LogBody body;
+  body.top = 1;
+  body.scaleTop = lineTop;
+  body.scaleBottom = lineBottom;
+  body.bottom = lineBottom + 0.1;
+  body.left = 0.5;
+  body.right = 3;
+  body.columns = {{{"Elevation", ""}, "elevation", xE, xL, true, true, true},
+                  {{"Depth", ""}, "depth", xL, xR, true, true, true},
+                  {{"Samples", ""}, "samples", xR, 2, true, true, true}};
+  struct Case {
+    const char* name;
+    double firstAt;  // the depth the first label stands at, metres
+    bool found;
+  };
+  const Case cases[] = {{"each label at its boundary", 4.34, false}, {"the first beside the tick of 5 m", 5, true}};
+  const auto f = [](double v) { return static_cast<float>(v); };
+  const auto yOf = [&](double depth) { return lineTop + depth * perMetre; };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path pdf = home.path() / "elevation-column.pdf";
+    drawnPage(pdf, 8.5, 11, [&](veDAD& w) {
+      w.SetLineWidth(f(0.9 * kPt));
+      for (const double y : {lineTop, lineBottom}) w.DrawLine(f(body.left), f(y), f(body.right), f(y), 0);
+      for (const double x : {xE, xL, xR, 2.0}) w.DrawLine(f(x), f(lineTop), f(x), f(lineBottom), 0);
+      const auto tick = [&](double depth, double length) {
+        for (const double right : {xL, xR}) w.DrawLine(f(right - length), f(yOf(depth)), f(right), f(yOf(depth)), 0);
+      };
+      w.SetFontSize(7);
+      const double height = w.TextHeight(), figures = w.FiguresMiddle();
+      const auto label = [&](double left, double right, double depth, const std::string& text) {
+        w.DrawTextBox(f(left), f(yOf(depth) - figures), f(right - 0.12 - left), f(height), text, 32 | 2, 1, 0, 255);
+      };
+      for (int metre = 1; metre < 15; ++metre) tick(metre, metre % 5 ? 0.05 : 0.1);
+      for (int metre = 2; metre < 15; metre += 2) label(xL, xR, metre, std::to_string(metre));
+      for (const double boundary : {4.34, 6.9, 7.7, 9.64, 10.3}) tick(boundary, 0.1);
+      tick(7.04, 0.05);
+      // The second and third labels set a point and a half off their values, clear of the others.
+      label(xE, xL, c.firstAt, "95.7");
+      label(xE, xL, 7.04 + 1.5 * kPt / perMetre, "93.0");
+      label(xE, xL, 9.64 - 1.5 * kPt / perMetre, "90.4");
+    });
+    expectLabelNearerAnotherTick(pdf, body, c.found, "95.7");
+  }
+}
+
 // Doctors a page's drawing: the text block holding the shown text moved down by the points given
 // (the page draws from its top-left corner, y down).
 void movedDown(std::string& page, const std::string& shown, double points) {
