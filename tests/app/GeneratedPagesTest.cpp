@@ -681,12 +681,16 @@ TEST_F(GeneratedPages, EveryFenceSheetOfGeneratedProjectsHolds) {
 //   it stood a hair nearer, and the first given the other's, led below (A4R); and 206100, strips
 //   lying over each other half a point apart, each with a sample "S-8", the one's set below a
 //   stack of the other's IDs: the judge gave the other strip's "S-8", nearer the one's record, to
-//   the one (LegalR).
+//   the one (LegalR);
+// - 224333, two borings on one spot, their strips one over the other, each with a sample "S-8":
+//   the one's set beside its own depth, inside the other's sample, the other's set just below with
+//   a leader up to its own; the judge gave the first to the strip whose sample held it, and the
+//   one led there to the strip whose depth it was set off (TabloidR).
 TEST_F(GeneratedPages, FenceSheetsOfSeedsThatOnceFailedHold) {
   if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
   judgeFenceSheets({6876, 7113, 8277, 8396, 8495, 10902, 12429, 12413, 12774, 12776, 12824, 15854, 17298, 19718,
                     20171, 18600, 61089, 62132, 61103, 62001, 64017, 64566, 64721, 66539, 68441, 67946, 71376,
-                    194426, 196004, 194837, 197639, 200654, 206100});
+                    194426, 196004, 194837, 197639, 200654, 206100, 224333});
 }
 
 // What a plain site promises, read back as the program reads the project: samples 2.5 ft or more

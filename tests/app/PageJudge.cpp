@@ -1828,6 +1828,14 @@ void judgeFenceNothingLost(const Printed& doc, const PageRenders& page, const st
   // layer about both, and take that one's, set further down beside its next layer.
   std::vector<bool> found(texts.size(), false);
   constexpr double kOnItsOwn = 1.5 * kPoint, kCentred = 0.01, kNearer = 0.1 * kPoint;
+  // The words each text found was read in.
+  std::vector<std::vector<std::size_t>> wordsOf(texts.size());
+  const auto takenNow = [&](const std::vector<bool>& takenBefore) {
+    std::vector<std::size_t> words;
+    for (std::size_t i = 0; i < seen.size(); ++i)
+      if (seen[i].taken && !takenBefore[i]) words.push_back(i);
+    return words;
+  };
   for (const std::size_t k : order) {
     const HeldFenceText& held = texts[k];
     if (!held.record || !held.inPlot || named[k] == NamedOnSheet::Itself) continue;
@@ -1860,11 +1868,36 @@ void judgeFenceNothingLost(const Printed& doc, const PageRenders& page, const st
     found[k] = onItsOwn || (besideItsOwn && fault.empty());
     if (found[k]) {
       if (!fault.empty()) result.faults.push_back(fault);
+      wordsOf[k] = takenNow(takenBefore);
       continue;
     }
     for (std::size_t i = 0; i < seen.size(); ++i)
       if (!takenBefore[i]) seen[i].taken = false;
   }
+  // Strips standing on one spot draw their columns over each other, a like text of each centred
+  // on the same line: a reader cannot tell whose each is, and reads them the way each stands at
+  // its own record. A text whose words stand wrong for it is read in the words of a like text of
+  // such a strip, where that one then stands right in this one's: the two swap.
+  const auto readAsTheOthers = [&](std::size_t k) {
+    const HeldFenceText& held = texts[k];
+    const auto others = [&](const std::vector<std::size_t>& words) {
+      std::vector<bool> before(seen.size(), true);
+      for (const std::size_t i : words) before[i] = false;
+      return before;
+    };
+    for (std::size_t j = 0; j < texts.size(); ++j) {
+      const HeldFenceText& other = texts[j];
+      if (j == k || wordsOf[j].empty() || other.boring == held.boring || other.what != held.what ||
+          other.text != held.text || !other.centre || !held.centre || std::fabs(*other.centre - *held.centre) > kNearer)
+        continue;
+      if (stripTextDepthFault(doc.name, held, seen, others(wordsOf[j])).empty() &&
+          stripTextDepthFault(doc.name, other, seen, others(wordsOf[k])).empty()) {
+        std::swap(wordsOf[j], wordsOf[k]);
+        return true;
+      }
+    }
+    return false;
+  };
   for (const std::size_t k : order) {
     const HeldFenceText& held = texts[k];
     ++result.textsHeld;
@@ -1875,8 +1908,10 @@ void judgeFenceNothingLost(const Printed& doc, const PageRenders& page, const st
         held.inPlot ? candidatesOf(in, doc.frame.top, doc.frame.bottom) : in;
     const std::vector<bool> takenBefore = taken();
     if (findAndTake(wanted, seen, candidates, held.y, held.number, held.value, held.centre)) {
-      if (std::string fault = stripTextDepthFault(doc.name, held, seen, takenBefore); !fault.empty())
-        result.faults.push_back(std::move(fault));
+      wordsOf[k] = takenNow(takenBefore);
+      if (std::string fault = stripTextDepthFault(doc.name, held, seen, takenBefore); !fault.empty()) {
+        if (!readAsTheOthers(k)) result.faults.push_back(std::move(fault));
+      }
       continue;
     }
     if (named[k] != NamedOnSheet::No) continue;
