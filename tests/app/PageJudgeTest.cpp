@@ -1608,8 +1608,8 @@ TEST_F(PageJudgeFinds, AnElevationColumnIsReadTheWayItsLabelsStandAtTheirOwnTick
   // at its top: its value a point or so from that mark. Two boundaries below carry no label, at
   // 7.7 m and 10.3 m, where a line of the depth column's slope through the whole tick of 5 m puts
   // the second and third values: every value on a tick, every label then nearer another tick than
-  // its own. The column reads as its labels stand; a label set beside the tick of 5 m, a point or
-  // so from where its value's line puts the others, is still found.
+  // its own. The column reads as its labels stand; the first label set beside the tick of 5 m
+  // instead is still found, and only it.
   if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
   constexpr double kPt = 1.0 / 72;
   const double xE = 0.6, xL = 1, xR = 1.35, lineTop = 1.5, perMetre = 9.23 * kPt, lineBottom = lineTop + 15 * perMetre;
