@@ -2624,9 +2624,11 @@ HeldFence heldFenceTexts(const clsFileData& project, const FenceSheetPrinted& pr
     const double reach = std::max(0.6, (0.75 * 4.0 / 72 * static_cast<double>(log.Label.size()) -
                                         (strip->right - strip->left)) / 2 + 0.1);
     title.where = {strip->left - reach, 0, strip->right + reach, frame.bottom};
-    // A level title stands centred over its strip: of the like words of the titles about it (as
-    // of borings whose labels differ by a figure), those centred nearest its strip are its own.
-    if (parseNumber(o.TitleRotation) == 0) title.centre = (strip->left + strip->right) / 2;
+    // A title stands centred over its strip, level or turned: of the like words of the titles
+    // about it (as of borings whose labels differ by a figure, or share words: "B-24A (offset
+    // boring)" beside "B-24A (offset boring)-11" and "B-22A (offset boring)"), those centred
+    // nearest its strip are its own.
+    title.centre = (strip->left + strip->right) / 2;
     title.y = std::max(groundY, frame.top) - 0.3;
     title.namedBy = {{"The title of boring " + boring + " is left out", ""}, {cut, "with its title"}};
     // A title keeps off the site plan's lines, so it never stands inside the plan, whose labels name
