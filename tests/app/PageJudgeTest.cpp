@@ -1613,16 +1613,10 @@ TEST_F(PageJudgeFinds, AnElevationColumnIsReadTheWayItsLabelsStandAtTheirOwnTick
   if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
   constexpr double kPt = 1.0 / 72;
   const double xE = 0.6, xL = 1, xR = 1.35, lineTop = 1.5, perMetre = 9.23 * kPt, lineBottom = lineTop + 15 * perMetre;
-  LogBody body;
-  body.top = 1;
-  body.scaleTop = lineTop;
-  body.scaleBottom = lineBottom;
-  body.bottom = lineBottom + 0.1;
-  body.left = 0.5;
-  body.right = 3;
-  body.columns = {{{"Elevation", ""}, "elevation", xE, xL, true, true, true},
-                  {{"Depth", ""}, "depth", xL, xR, true, true, true},
-                  {{"Samples", ""}, "samples", xR, 2, true, true, true}};
+  const LogBody body{1, lineTop, lineBottom, lineBottom + 0.1, 0.5, 3,
+                     {{{"Elevation", ""}, "elevation", xE, xL, true, true, true},
+                      {{"Depth", ""}, "depth", xL, xR, true, true, true},
+                      {{"Samples", ""}, "samples", xR, 2, true, true, true}}};
   struct Case {
     const char* name;
     double firstAt;  // the depth the first label stands at, metres
