@@ -23,13 +23,17 @@ PageRaster::PageRaster(const std::filesystem::path& pdf, int page, int dpi, Text
     error_ = r.output;
     return;
   }
-  std::FILE* file = std::fopen((out + ".ppm").c_str(), "rb");
+  const std::string pixmap = out + ".ppm";
+  std::FILE* file = std::fopen(pixmap.c_str(), "rb");
   if (!file) {
     error_ = "pdftoppm wrote no pixmap";
     return;
   }
   read(file, dpi);
   std::fclose(file);
+  // A pixmap of a large sheet runs to a hundred megabytes; the PDF beside it is what is kept to be looked at.
+  std::error_code ignored;
+  std::filesystem::remove(pixmap, ignored);
 }
 
 bool PageRaster::read(std::FILE* stream, int dpi) {
