@@ -481,10 +481,11 @@ std::vector<clsFenceLog::Box> clsFenceLog::setHeadings(StripLabels& labels, cons
     keepOff.insert(keepOff.end(), others.begin(), others.end());
     keepOff.push_back({plotInside.left - frameHalfLine, plotInside.top - 2 * frameHalfLine,
                        plotInside.right + frameHalfLine, plotInside.top});
+    // The axes' ticks too: those down from the plot's top line, and those in from its sides,
+    // which a heading lifted over a strip at the plot's side would rise into.
     for (const Box& t : axisTicks)
-      if (t.top <= plotInside.top)
-        keepOff.push_back({t.left - frameHalfLine, t.top - frameHalfLine, t.right + frameHalfLine,
-                           t.bottom + frameHalfLine});
+      keepOff.push_back({t.left - frameHalfLine, t.top - frameHalfLine, t.right + frameHalfLine,
+                         t.bottom + frameHalfLine});
     Box box = h.text.box;
     const double up = liftClear(box, keepOff);
     constexpr double kMostLines = 4;

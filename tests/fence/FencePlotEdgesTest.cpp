@@ -1188,6 +1188,39 @@ TEST_F(FencePlotEdges, ALiftedHeadingKeepsOffTheHeadingsOfItsStripSetAfterIt) {
   }
 }
 
+// A boring 1 ft along the section, by the plot's start, whose heading "Penetrometer", wider than
+// its narrow column, spills left over the elevation ticks in from the plot's side (every 5 ft),
+// and would stand over the same heading of the boring 8 ft on, set before it: lifted above that
+// one, it keeps off the ticks as it rises, so that no tick runs through its letters, whatever the
+// ground. There is room between the ticks: both headings are printed.
+TEST_F(FencePlotEdges, AHeadingLiftedByThePlotsSideKeepsOffTheElevationTicks) {
+  if (!qv::test::pdfToolsAvailable() || !qv::test::toolAvailable("gs")) GTEST_SKIP() << "poppler and gs are needed";
+  for (const char* ground : {"97.5", "98", "98.5", "99", "99.5", "100", "100.5", "101", "101.5", "102"}) {
+    SCOPED_TRACE(std::string("ground at ") + ground);
+    clsFileData project;
+    project.Logs.clear();
+    project.Logs.push_back(qv::test::makeBoring("B-2", "9", "0", ground, {{"0", "6", "CL"}}));
+    project.Logs.push_back(qv::test::makeBoring("B-1", "1", "0", ground, {{"0", "6", "CL"}}));
+    clsFenceOptions& o = project.FenceOptions;
+    qv::test::plainSection(o);
+    o.VerticalStep = "5";
+    o.LogWidth = "0.08 in";
+    o.DataWidth = "0.05 in";
+    o.DataFontSize = "4 pt";
+    o.PrintLeft = {"", "", ""};
+    o.PrintLeftTitle = {"", "", ""};
+    o.PrintRight = {"Sample ID", "", ""};
+    o.PrintRightTitle = {"Penetrometer", "", ""};
+    const auto words = printSheet(project, std::string("heading_by_side_ticks_") + ground);
+    const auto headings = qv::test::wordsNamed(words, "Penetrometer");
+    EXPECT_EQ(headings.size(), 2u);
+    const double pixel = 1.0 / 300;
+    for (const Word& w : headings)
+      EXPECT_EQ(inkWithoutText(w.xMin + pixel, w.yMin + pixel, w.xMax - pixel, w.yMax - pixel), 0)
+          << "a line through " << describe(w);
+  }
+}
+
 // Axis labels on steps finer than the labels are tall or wide at the axis's size (elevation
 // labels every foot, 0.05 in apart, and distance labels every 5 ft, 0.125 in apart, "100" and up
 // wider than that) are set smaller, never below 4 points, and where even then one would stand on
