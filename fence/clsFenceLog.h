@@ -239,11 +239,11 @@ class clsFenceLog {
   // stand over a title or heading set before it (taken), or over the drawing apart (as one
   // spilling over its column may, beside a well's casing sticking up there, whose lines would run
   // through its letters), is lifted over its own column to just above what it meets, a few of its
-  // lines at the most, clear of the other strips' drawing, the plot's top line and its ticks, and
-  // the other headings of its strip (those set before it where they were set, those after it
-  // where they stand). Only one that finds no such place is left out and named, and one that
-  // stands over the columns of a strip its own overlaps: lifted there, among that strip's
-  // headings, it would have no clear owner.
+  // lines at the most, clear of the other strips' drawing, the plot's top line, the axes' ticks
+  // (down from that line and in from the plot's sides), and the other headings of its strip
+  // (those set before it where they were set, those after it where they stand). Only one that
+  // finds no such place is left out and named, and one that stands over the columns of a strip
+  // its own overlaps: lifted there, among that strip's headings, it would have no clear owner.
   std::vector<Box> setHeadings(StripLabels& labels, const std::vector<PlacedStrip>& strips,
                                const std::vector<StripDrawing>& drawings, std::size_t k, const StripFrame& frame,
                                const std::vector<Box>& taken);
