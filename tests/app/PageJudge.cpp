@@ -1600,16 +1600,22 @@ std::vector<TurnedLine> turnedLines(const fs::path& pdf, int page) {
 }
 
 // The turned line a word of the page stands in, its middle inside the line's box; -1 for a word
-// set level.
+// set level. Where the boxes of lines side by side reach within the slack of the word's middle (a
+// title broken over two lines, the first running on from another title's line below it), the
+// word is in the line whose middle across the page is nearest its own.
 int turnedLineOf(const PlacedWord& w, const std::vector<TurnedLine>& lines) {
   constexpr double kSlack = 0.5 * kPoint;
+  int nearest = -1;
+  double least = HUGE_VAL;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const PlotFrame& b = lines[i].box;
     if (w.xMid() > b.left - kSlack && w.xMid() < b.right + kSlack && w.yMid() > b.top - kSlack &&
-        w.yMid() < b.bottom + kSlack)
-      return static_cast<int>(i);
+        w.yMid() < b.bottom + kSlack && std::fabs(w.xMid() - (b.left + b.right) / 2) < least) {
+      nearest = static_cast<int>(i);
+      least = std::fabs(w.xMid() - (b.left + b.right) / 2);
+    }
   }
-  return -1;
+  return nearest;
 }
 
 // The turned lines of a fence sheet's words: MuPDF's, or without it each word of more than one
