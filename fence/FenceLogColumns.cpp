@@ -303,16 +303,22 @@ std::vector<clsFenceLog::Box> clsFenceLog::placeStripTexts(const PlacedStrip& st
     t.note = what + " \"" + text + "\" of boring " + boring + " at " + depth + unit;
     columns[c].add(t);
   };
-  // What the columns record is the same in both passes over the section: the measuring pass keeps
-  // it, and the drawing pass takes it instead of recording the texts again, unless the font the
-  // texts were fitted in has changed between.
+  // What the columns record is the same in both passes over the section: the drawing pass takes it
+  // from the plans the measuring pass made of it instead of recording the texts again, unless the
+  // font the texts were fitted in has changed between.
   MeasuredStrip& measured = measuredStrips[strip.index];
   const MeasuredStrip::RecordedAs as{measure.GetFontFamily(), measure.GetFontStyle(), measure.GetFontSize(), strip.left,
                                      pageYScale};
-  if (measured.recordedAs == as) {
-    columns = std::move(measured.columns);
+  bool drawing = measured.recordedAs == as && measured.plans.size() == columns.size();
+  for (std::size_t c = 0; drawing && c < columns.size(); ++c)
+    drawing = columns[c].recordAgain(measured.plans[c]) || !measured.recorded[c];
+  if (drawing) {
     measured.recordedAs.reset();
   } else {
+    for (qv::print::DepthTexts& column : columns) {
+      column = qv::print::DepthTexts();
+      column.setBand(plotInside.top, plotInside.bottom);
+    }
     for (const LayerPass& pass : layerPasses(log, frame)) {
       if (!pass.layer) continue;
       for (std::size_t c = 0; c < columns.size(); ++c)
@@ -344,7 +350,8 @@ std::vector<clsFenceLog::Box> clsFenceLog::placeStripTexts(const PlacedStrip& st
       yield();
     }
     measured.recordedAs = as;
-    measured.columns = columns;
+    measured.recorded.assign(columns.size(), false);
+    for (std::size_t c = 0; c < columns.size(); ++c) measured.recorded[c] = !columns[c].empty();
   }
   measure.SetFontSize(f(saved));
   for (qv::print::DepthTexts& column : columns)
@@ -369,6 +376,9 @@ std::vector<clsFenceLog::Box> clsFenceLog::placeStripTexts(const PlacedStrip& st
       for (const qv::print::PageBox& l : placed.leaderLines) setStripTexts.push_back({l.left, l.top, l.right, l.bottom});
     }
   writer.SetFontSize(f(before));
+  // Drawn as measured, the strip needs its plans no more: what the sheet holds stays what the
+  // strips not yet drawn need.
+  if (drawing) measuredStrips.erase(strip.index);
   setStripTexts.insert(setStripTexts.end(), boxes.begin(), boxes.end());
   return boxes;
 }

@@ -245,7 +245,7 @@ std::vector<std::string> clsFenceLog::Print(veDAD& writer, double xOffset, doubl
       drawHeadings(log, xL, pageYScale, o.IgnoreElevation, labels.headings);
     }
   }
-  notes.insert(notes.end(), placerNotes.begin(), placerNotes.end());
+  notes.insert(notes.end(), std::make_move_iterator(placerNotes.begin()), std::make_move_iterator(placerNotes.end()));
   writer.SetFontSize(f(savedFontSize));
   return result;
 }

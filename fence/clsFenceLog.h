@@ -361,7 +361,8 @@ class clsFenceLog {
       bool operator==(const RecordedAs&) const = default;
     };
     std::optional<RecordedAs> recordedAs;
-    std::vector<qv::print::DepthTexts> columns;
+    // Which columns recorded texts, and the plans of their placing, which hold what they recorded.
+    std::vector<bool> recorded;
     std::vector<qv::print::DepthTextsPlan> plans;
   };
   std::map<std::size_t, MeasuredStrip> measuredStrips;

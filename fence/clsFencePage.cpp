@@ -336,7 +336,9 @@ void clsFencePage::printSheet() {
         {inches(o.TitleBlockX1) * xScale, top, inches(o.TitleBlockX2) * xScale, inches(o.TitleBlockY2) * yScale});
   }
   materiallist = FenceLog->Print(*pdf, 0, 0, xScale, yScale);
-  printNotes.insert(printNotes.end(), FenceLog->notes.begin(), FenceLog->notes.end());
+  printNotes.insert(printNotes.end(), std::make_move_iterator(FenceLog->notes.begin()),
+                    std::make_move_iterator(FenceLog->notes.end()));
+  FenceLog->notes.clear();
   noteOverlappingStrips();
   for (const std::string& note : printNotes) qv::print::addJobNote(note);
   sortUnique(materiallist);
@@ -767,6 +769,39 @@ class PlanLabelPlacer {
     return PlanBox{d.left, d.top - outline_ - kDescentPast * labels_[i].lineHeight, d.right, d.bottom + outline_};
   }
 
+  // A place as the dots about it see it: the room kept round it and its letters, whether they
+  // come back over its own dot, how far they stand from that dot, and how far about the place a
+  // dot may stand and still crowd it (one further off neither meets the place nor stands as near
+  // it as its own).
+  struct Reading {
+    PlanBox room, ink, nearby;
+    bool overOwnDot;
+    double own;
+  };
+  Reading readingOf(std::size_t i, const PlanBox& candidate) const {
+    Reading at{padded(candidate), letters(i, candidate), {}, false, 0};
+    at.overOwnDot = overlapArea(at.ink, ownDot(i)) > 0;
+    at.own = distanceTo(at.ink, labels_[i].dotX, labels_[i].dotY);
+    const double dotReach = at.own >= 0
+                                ? std::max(r_ + kLabelRoom, at.own + std::max(kLabelRoom, at.own / 2)) + kCellSlack
+                                : std::numeric_limits<double>::infinity();
+    at.nearby = grown(candidate, dotReach);
+    return at;
+  }
+  // Whether another boring's dot crowds the place: it meets it, or stands no clearly further from
+  // its letters than its own dot. A dot of the label's own mark may be touched, as its own dot is.
+  bool crowdedBy(std::size_t i, const PlanBox& candidate, const Reading& at, std::size_t j) const {
+    if (j == i || !inside(at.nearby, labels_[j].dotX, labels_[j].dotY)) return false;
+    if (!otherMark(i, j)) return overlapArea(candidate, dot(j)) > 0;
+    return overlapArea(at.room, dot(j)) > 0 ||
+           !clearlyNearer(at.own, distanceTo(at.ink, labels_[j].dotX, labels_[j].dotY));
+  }
+  // Whether the room about a place meets a label or leader set before.
+  bool nearTaken(const PlanBox& room) const {
+    return takenCells_.any(room, [&](std::size_t k) { return overlapArea(room, taken_[k].room) > 0; }) ||
+           leaderCells_.any(room, [&](std::size_t k) { return crossing(room, leaders_[k]) > 0; });
+  }
+
   // What covering the plan's marks a place would cost, or nothing where the place will not do:
   // outside the box, over a dot (its own too), label or leader, nearer another dot than its own,
   // or (set more than a line away) with a leader through another label, past another dot or
@@ -784,33 +819,24 @@ class PlanLabelPlacer {
       return std::nullopt;
     };
     const double px = label.dotX, py = label.dotY;
-    const PlanBox room = padded(candidate);
-    if (takenCells_.any(room, [&](std::size_t k) { return overlapArea(room, taken_[k].room) > 0; }) ||
-        leaderCells_.any(room, [&](std::size_t k) { return crossing(room, leaders_[k]) > 0; }))
-      return byBorings();
-    const PlanBox ink = letters(i, candidate);
-    // Set away from its dot, a label could come back over it.
-    if (overlapArea(ink, ownDot(i)) > 0) return std::nullopt;
-    const double own = distanceTo(ink, px, py);
-    // A dot further off than this neither meets the place nor stands as near it as its own.
-    const double dotReach = own >= 0 ? std::max(r_ + kLabelRoom, own + std::max(kLabelRoom, own / 2)) + kCellSlack
-                                     : std::numeric_limits<double>::infinity();
-    const PlanBox nearby = grown(candidate, dotReach);
-    const auto crowds = [&](std::size_t j) {
-      if (j == i || !inside(nearby, labels_[j].dotX, labels_[j].dotY)) return false;
-      // A dot of the label's own mark may be touched, as its own dot is.
-      if (!otherMark(i, j)) return overlapArea(candidate, dot(j)) > 0;
-      return overlapArea(room, dot(j)) > 0 || !clearlyNearer(own, distanceTo(ink, labels_[j].dotX, labels_[j].dotY));
-    };
+    const Reading reading = readingOf(i, candidate);
+    const PlanBox &room = reading.room, &ink = reading.ink;
+    const double own = reading.own;
+    const auto crowds = [&](std::size_t j) { return crowdedBy(i, candidate, reading, j); };
     // The places are tried from the dot outwards, and a dot that crowded one of the last few
     // nearly always crowds the next: those are asked first, before the cells around the place are
-    // searched.
-    for (const std::size_t j : crowding_)
-      if (j < labels_.size() && crowds(j)) return byBorings();
-    if (dots_.any(nearby, [&](std::size_t j) {
+    // searched, and before the labels and leaders set, which most places that dot crowds need not
+    // be weighed against. What turned the place down is told as if they came first: another label
+    // or leader in the way, else a place over its own dot, and only then a dot that crowds it.
+    const bool crowded = std::any_of(crowding_.begin(), crowding_.end(),
+                                     [&](std::size_t j) { return j < labels_.size() && crowds(j); });
+    if (crowded && (!reading.overOwnDot || nearTaken(room))) return byBorings();
+    if (crowded) return std::nullopt;
+    if (nearTaken(room)) return byBorings();
+    if (reading.overOwnDot) return std::nullopt;
+    if (dots_.any(reading.nearby, [&](std::size_t j) {
           if (!crowds(j)) return false;
-          std::rotate(crowding_.rbegin(), crowding_.rbegin() + 1, crowding_.rend());
-          crowding_.front() = j;
+          crowdedLately(j);
           return true;
         }))
       return byBorings();
@@ -910,14 +936,32 @@ class PlanLabelPlacer {
     }
     const int across = static_cast<int>((reach + w) / kGridStep) + 1;
     const int down = static_cast<int>((reach + h) / kGridStep) + 1;
-    for (int j = -down; j <= down; ++j)
-      for (int k = -across; k <= across; ++k) add(anywhere, px + r + k * kGridStep, py - r + j * kGridStep);
+    for (int j = -down; j <= down; ++j) {
+      // Only the places inside the box and within reach are added: a row or column of places
+      // outside the box, or a row further above or below the dot than reach, holds none.
+      const double cy = py - r + j * kGridStep;
+      if (!(cy >= inside_.top && cy + h <= inside_.bottom) || !(std::fabs(std::clamp(py, cy, cy + h) - py) <= reach))
+        continue;
+      for (int k = -across; k <= across; ++k)
+        if (const double cx = px + r + k * kGridStep; cx >= inside_.left && cx + w <= inside_.right)
+          add(anywhere, cx, cy);
+    }
     const auto byDistance = [](const Place& a, const Place& b) {
-      return std::pair{a.distance, a.offCentre} < std::pair{b.distance, b.offCentre};
+      return a.distance < b.distance || (a.distance == b.distance && a.offCentre < b.offCentre);
     };
     std::optional<PlanBox> chosen;
-    for (std::vector<Place>* places : {&columns, &anywhere}) {
-      std::sort(places->begin(), places->end(), byDistance);
+    for (std::vector<Place>* all : {&columns, &anywhere}) {
+      // Most places of a crowded plan stand nearer another boring's dot than their own, which no
+      // label set changes: they are passed over before the rest are put in order, as if tried and
+      // turned down. That takes the places left in their order among all, unless two of them lie
+      // alike (their order among all is none in particular): then all are ordered and tried.
+      std::vector<Place> open = passOverCrowded(i, *all);
+      std::sort(open.begin(), open.end(), byDistance);
+      const bool alike = std::adjacent_find(open.begin(), open.end(), [](const Place& a, const Place& b) {
+                           return a.distance == b.distance && a.offCentre == b.offCentre;
+                         }) != open.end();
+      if (alike) std::sort(all->begin(), all->end(), byDistance);
+      const std::vector<Place>* places = alike ? all : &open;
       double limit = std::numeric_limits<double>::infinity();
       for (const Place& place : *places) {
         if (place.distance > limit) break;
@@ -929,6 +973,34 @@ class PlanLabelPlacer {
       if (chosen) break;
     }
     return chosen;
+  }
+
+  // The places no other boring's dot crowds, in their order. Each of the others is turned down,
+  // and what turned it down is kept with the label, as judge would.
+  std::vector<Place> passOverCrowded(std::size_t i, const std::vector<Place>& places) {
+    PlanLabel& label = labels_[i];
+    std::vector<Place> open;
+    for (const Place& place : places) {
+      const PlanBox candidate = at(i, place.x, place.y);
+      const Reading reading = readingOf(i, candidate);
+      if (!crowded(i, candidate, reading)) open.push_back(place);
+      else if (!label.blockedByBorings) label.blockedByBorings = !reading.overOwnDot || nearTaken(reading.room);
+    }
+    return open;
+  }
+  // Whether another boring's dot crowds the place, those that crowded the last places asked first.
+  bool crowded(std::size_t i, const PlanBox& candidate, const Reading& reading) {
+    const auto crowds = [&](std::size_t j) { return j < labels_.size() && crowdedBy(i, candidate, reading, j); };
+    if (std::any_of(crowding_.begin(), crowding_.end(), crowds)) return true;
+    return dots_.any(reading.nearby, [&](std::size_t j) {
+      if (!crowds(j)) return false;
+      crowdedLately(j);
+      return true;
+    });
+  }
+  void crowdedLately(std::size_t j) {
+    std::rotate(crowding_.rbegin(), crowding_.rbegin() + 1, crowding_.rend());
+    crowding_.front() = j;
   }
 
   // Sets the label at the place, with a leader where that is more than a line from its dot.

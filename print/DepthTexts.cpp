@@ -384,9 +384,11 @@ class AcrossCells {
   void find(double left, double right, const InWindow& inWindow, std::vector<PageBox>& near,
             Skipped skip = {}) const {
     if (few_) {
-      for (std::size_t i = 0; i < boxes_->size(); ++i)
-        if (const PageBox& b = (*boxes_)[i]; !skip.holds(i) && b.left < right && left < b.right && inWindow(b))
-          near.push_back(b);
+      // Read through in their order, those skipped passed over.
+      const std::size_t n = boxes_->size(), from = std::min(skip.first, n), to = std::clamp(skip.second, from, n);
+      for (const auto& [begin, end] : {std::pair{std::size_t{0}, from}, std::pair{to, n}})
+        for (std::size_t i = begin; i < end; ++i)
+          if (const PageBox& b = (*boxes_)[i]; b.left < right && left < b.right && inWindow(b)) near.push_back(b);
       return;
     }
     if (std::isnan(left) || std::isnan(right)) return;
@@ -405,9 +407,10 @@ class AcrossCells {
   template <class What>
   bool any(double left, double right, const What& what, Skipped skip = {}) const {
     if (few_) {
-      for (std::size_t i = 0; i < boxes_->size(); ++i)
-        if (const PageBox& b = (*boxes_)[i]; !skip.holds(i) && b.left < right && left < b.right && what(b))
-          return true;
+      const std::size_t n = boxes_->size(), from = std::min(skip.first, n), to = std::clamp(skip.second, from, n);
+      for (const auto& [begin, end] : {std::pair{std::size_t{0}, from}, std::pair{to, n}})
+        for (std::size_t i = begin; i < end; ++i)
+          if (const PageBox& b = (*boxes_)[i]; b.left < right && left < b.right && what(b)) return true;
       return false;
     }
     if (std::isnan(left) || std::isnan(right)) return false;
@@ -1821,6 +1824,18 @@ bool sameRecords(const std::vector<DepthRecord>& a, const std::vector<DepthRecor
 
 }  // namespace
 
+bool DepthTexts::recordAgain(const DepthTextsPlan& plan) {
+  const DepthTextsPlan::Steps* made = plan.steps_.get();
+  if (!made) return false;
+  ++revision_;
+  texts_ = made->texts;
+  records_ = made->records;
+  ticks_ = made->ticks;
+  sideLines_ = made->sideLines;
+  tickLines_ = made->tickLines;
+  return true;
+}
+
 std::vector<PlacedDepthText> DepthTexts::place(veDAD& pdf, DepthTextsPlan& plan) {
   if (onPage) return place(pdf);
   Recorded r = takeRecorded();
@@ -1856,8 +1871,10 @@ std::vector<PlacedDepthText> DepthTexts::place(veDAD& pdf, DepthTextsPlan& plan)
       made->marks == given->marks && made->markTexts == given->markTexts && made->digest == given->digest &&
       sameBoxes(made->tickLines, given->tickLines) && made->ticks == given->ticks &&
       made->sideLines == given->sideLines && sameRecords(made->records, given->records);
-  // A plan being made keeps the texts as they were given.
+  // A plan being made keeps the texts as they were given: a copy of them, which takes no more room
+  // than they need, while the placing works on the texts themselves.
   std::vector<DepthText> texts = again ? std::move(given->texts) : given->texts;
+  if (!again) texts.swap(given->texts);
   Placing placing(pdf, texts, given->ticks, given->sideLines, std::move(r.keepOff), std::move(r.keepOffTexts),
                   given->tickLines, given->records, given->bandTop, given->bandBottom, nullptr, std::move(r.shared),
                   again);
@@ -1865,6 +1882,8 @@ std::vector<PlacedDepthText> DepthTexts::place(veDAD& pdf, DepthTextsPlan& plan)
     placing.replay(made->steps);
     return placing.run();
   }
+  // One step for each text at the most.
+  given->steps.reserve(given->texts.size());
   placing.recordInto(given->steps);
   std::vector<PlacedDepthText> placed = placing.run();
   if (!made) plan.steps_ = std::move(given);

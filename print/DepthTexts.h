@@ -314,6 +314,10 @@ class DepthTexts {
   // what a placing of the very same texts and marks decided, sets the texts as it did, on this
   // writer, without placing them anew. Within a scope of the page's texts it places anew.
   std::vector<PlacedDepthText> place(veDAD& pdf, DepthTextsPlan& plan);
+  // Records again what the plan was made of (its texts, records, ticks and tick lines), as if
+  // recorded anew, so that a placing with the same marks kept off sets them as the plan did; the
+  // band is set apart. False where the plan holds nothing, and nothing is recorded.
+  bool recordAgain(const DepthTextsPlan& plan);
 
   // Counts the changes to what is recorded: equal counts of one placer, nothing changed between.
   std::uint64_t revision() const { return revision_; }
