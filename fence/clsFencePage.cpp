@@ -779,22 +779,21 @@ class PlanLabelPlacer {
     double own;
   };
   Reading readingOf(std::size_t i, const PlanBox& candidate) const {
-    Reading at{padded(candidate), letters(i, candidate), {}, false, 0};
-    at.overOwnDot = overlapArea(at.ink, ownDot(i)) > 0;
-    at.own = distanceTo(at.ink, labels_[i].dotX, labels_[i].dotY);
-    const double dotReach = at.own >= 0
-                                ? std::max(r_ + kLabelRoom, at.own + std::max(kLabelRoom, at.own / 2)) + kCellSlack
-                                : std::numeric_limits<double>::infinity();
-    at.nearby = grown(candidate, dotReach);
-    return at;
+    Reading reading{padded(candidate), letters(i, candidate), {}, false, 0};
+    reading.overOwnDot = overlapArea(reading.ink, ownDot(i)) > 0;
+    const double own = reading.own = distanceTo(reading.ink, labels_[i].dotX, labels_[i].dotY);
+    const double dotReach = own >= 0 ? std::max(r_ + kLabelRoom, own + std::max(kLabelRoom, own / 2)) + kCellSlack
+                                     : std::numeric_limits<double>::infinity();
+    reading.nearby = grown(candidate, dotReach);
+    return reading;
   }
   // Whether another boring's dot crowds the place: it meets it, or stands no clearly further from
   // its letters than its own dot. A dot of the label's own mark may be touched, as its own dot is.
-  bool crowdedBy(std::size_t i, const PlanBox& candidate, const Reading& at, std::size_t j) const {
-    if (j == i || !inside(at.nearby, labels_[j].dotX, labels_[j].dotY)) return false;
+  bool crowdedBy(std::size_t i, const PlanBox& candidate, const Reading& reading, std::size_t j) const {
+    if (j == i || !inside(reading.nearby, labels_[j].dotX, labels_[j].dotY)) return false;
     if (!otherMark(i, j)) return overlapArea(candidate, dot(j)) > 0;
-    return overlapArea(at.room, dot(j)) > 0 ||
-           !clearlyNearer(at.own, distanceTo(at.ink, labels_[j].dotX, labels_[j].dotY));
+    return overlapArea(reading.room, dot(j)) > 0 ||
+           !clearlyNearer(reading.own, distanceTo(reading.ink, labels_[j].dotX, labels_[j].dotY));
   }
   // Whether the room about a place meets a label or leader set before.
   bool nearTaken(const PlanBox& room) const {
@@ -826,8 +825,8 @@ class PlanLabelPlacer {
     // The places are tried from the dot outwards, and a dot that crowded one of the last few
     // nearly always crowds the next: those are asked first, before the cells around the place are
     // searched, and before the labels and leaders set, which most places that dot crowds need not
-    // be weighed against. What turned the place down is told as if they came first: another label
-    // or leader in the way, else a place over its own dot, and only then a dot that crowds it.
+    // be weighed against. The reason kept for a place turned down is still the first of: a label
+    // or leader in the way, the place over its own dot, a dot that crowds it.
     const bool crowded = std::any_of(crowding_.begin(), crowding_.end(),
                                      [&](std::size_t j) { return j < labels_.size() && crowds(j); });
     if (crowded && (!reading.overOwnDot || nearTaken(room))) return byBorings();
