@@ -696,7 +696,7 @@ TEST_F(GeneratedPages, FenceSheetsOfSeedsThatOnceFailedHold) {
   judgeFenceSheets({6876, 7113, 8277, 8396, 8495, 10902, 12429, 12413, 12774, 12776, 12824, 15854, 17298, 19718,
                     20171, 18600, 61089, 62132, 61103, 62001, 64017, 64566, 64721, 66539, 68441, 67946, 71376,
                     194426, 196004, 194837, 197639, 200654, 206100, 224333,
-                    245099, 246411, 267318});
+                    245099, 246411, 267318, 287736});
 }
 
 // What a plain site promises, read back as the program reads the project: samples 2.5 ft or more

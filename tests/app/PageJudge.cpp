@@ -1752,6 +1752,25 @@ void judgeFenceNothingLost(const Printed& doc, const PageRenders& page, const st
     turned.push_back(turnedLineOf(w, lines));
     seen.push_back({&w, seenWholeOnSheet(page, w, doc.frame, turned.back() >= 0), false});
   }
+  // The turned texts of a block by where their lines begin: titles of strips on one spot stand
+  // end to end up one column, and a title broken over lines begins each of them at one foot (its
+  // top, read down). Each text's lines are read together, the first text first, before the lines
+  // of the text beyond it, though the two be set across from each other by a little: the lines
+  // of a title centred over its strip stand between those of the one below, centred over its own.
+  std::vector<int> stackOf(lines.size(), 0);
+  {
+    constexpr double kOneFoot = 0.5 * kPoint;
+    std::vector<std::size_t> byFoot(lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) byFoot[i] = i;
+    const auto foot = [&](std::size_t i) { return lines[i].up ? -lines[i].box.bottom : lines[i].box.top; };
+    std::stable_sort(byFoot.begin(), byFoot.end(), [&](std::size_t a, std::size_t b) {
+      return std::pair(lines[a].block, foot(a)) < std::pair(lines[b].block, foot(b));
+    });
+    for (std::size_t k = 1; k < byFoot.size(); ++k) {
+      const std::size_t a = byFoot[k - 1], b = byFoot[k];
+      stackOf[b] = lines[a].block != lines[b].block ? 0 : stackOf[a] + (foot(b) - foot(a) > kOneFoot ? 1 : 0);
+    }
+  }
   // Where each block of turned lines begins: the middle of its first line (those reading up, its
   // leftmost).
   std::map<int, std::pair<double, double>> blockStart;
@@ -1782,9 +1801,11 @@ void judgeFenceNothingLost(const Printed& doc, const PageRenders& page, const st
     }
     inReadingOrder(level, [&](int i) -> const PlacedWord& { return *seen[static_cast<std::size_t>(i)].word; });
     const auto key = [&](int i) {
-      const TurnedLine& l = lines[static_cast<std::size_t>(turned[static_cast<std::size_t>(i)])];
+      const std::size_t line = static_cast<std::size_t>(turned[static_cast<std::size_t>(i)]);
+      const TurnedLine& l = lines[line];
       const double across = (l.box.left + l.box.right) / 2, along = seen[static_cast<std::size_t>(i)].word->yMid();
-      return l.up ? std::tuple(l.block, across, -along) : std::tuple(l.block, -across, along);
+      return l.up ? std::tuple(l.block, stackOf[line], across, -along)
+                  : std::tuple(l.block, stackOf[line], -across, along);
     };
     std::sort(up.begin(), up.end(), [&](int a, int b) { return key(a) < key(b); });
     level.insert(level.end(), up.begin(), up.end());
