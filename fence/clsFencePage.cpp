@@ -821,24 +821,16 @@ class PlanLabelPlacer {
     const Reading reading = readingOf(i, candidate);
     const PlanBox &room = reading.room, &ink = reading.ink;
     const double own = reading.own;
-    const auto crowds = [&](std::size_t j) { return crowdedBy(i, candidate, reading, j); };
-    // The places are tried from the dot outwards, and a dot that crowded one of the last few
-    // nearly always crowds the next: those are asked first, before the cells around the place are
-    // searched, and before the labels and leaders set, which most places that dot crowds need not
-    // be weighed against. The reason kept for a place turned down is still the first of: a label
-    // or leader in the way, the place over its own dot, a dot that crowds it.
-    const bool crowded = std::any_of(crowding_.begin(), crowding_.end(),
-                                     [&](std::size_t j) { return j < labels_.size() && crowds(j); });
-    if (crowded && (!reading.overOwnDot || nearTaken(room))) return byBorings();
-    if (crowded) return std::nullopt;
+    // A dot that crowded one of the last places nearly always crowds this one: that is asked first,
+    // before the labels and leaders set, which most places it crowds need not be weighed against;
+    // the cells around the place are searched for the others only once those have let it pass.
+    if (crowdedByLastCrowding(i, candidate, reading)) {
+      if (crowdingIsTold(reading)) label.blockedByBorings = true;
+      return std::nullopt;
+    }
     if (nearTaken(room)) return byBorings();
     if (reading.overOwnDot) return std::nullopt;
-    if (dots_.any(reading.nearby, [&](std::size_t j) {
-          if (!crowds(j)) return false;
-          crowdedLately(j);
-          return true;
-        }))
-      return byBorings();
+    if (crowdedByAnyDot(i, candidate, reading)) return byBorings();
     if (own > label.lineHeight) {
       // The leader may pass close by another label, as long as it keeps off its letters.
       const auto [ex, ey] = nearestPoint(ink, px, py);
@@ -983,23 +975,32 @@ class PlanLabelPlacer {
       const PlanBox candidate = at(i, place.x, place.y);
       const Reading reading = readingOf(i, candidate);
       if (!crowded(i, candidate, reading)) open.push_back(place);
-      else if (!label.blockedByBorings) label.blockedByBorings = !reading.overOwnDot || nearTaken(reading.room);
+      else if (!label.blockedByBorings) label.blockedByBorings = crowdingIsTold(reading);
     }
     return open;
   }
-  // Whether another boring's dot crowds the place, those that crowded the last places asked first.
+  // Whether a place another dot crowds is told as turned down by the borings: the reason kept is
+  // the first of a label or leader in its way, the place over its own dot (which is not told), and
+  // the dot that crowds it.
+  bool crowdingIsTold(const Reading& reading) const { return !reading.overOwnDot || nearTaken(reading.room); }
+  // Whether another boring's dot crowds the place. The places are tried from the dot outwards, and
+  // a dot that crowded one of the last few nearly always crowds the next: those are asked first,
+  // before the cells around the place are searched.
   bool crowded(std::size_t i, const PlanBox& candidate, const Reading& reading) {
-    const auto crowds = [&](std::size_t j) { return j < labels_.size() && crowdedBy(i, candidate, reading, j); };
-    if (std::any_of(crowding_.begin(), crowding_.end(), crowds)) return true;
+    return crowdedByLastCrowding(i, candidate, reading) || crowdedByAnyDot(i, candidate, reading);
+  }
+  bool crowdedByLastCrowding(std::size_t i, const PlanBox& candidate, const Reading& reading) const {
+    return std::any_of(crowding_.begin(), crowding_.end(),
+                       [&](std::size_t j) { return j < labels_.size() && crowdedBy(i, candidate, reading, j); });
+  }
+  // (The dot found is asked first from then on.)
+  bool crowdedByAnyDot(std::size_t i, const PlanBox& candidate, const Reading& reading) {
     return dots_.any(reading.nearby, [&](std::size_t j) {
-      if (!crowds(j)) return false;
-      crowdedLately(j);
+      if (!crowdedBy(i, candidate, reading, j)) return false;
+      std::rotate(crowding_.rbegin(), crowding_.rbegin() + 1, crowding_.rend());
+      crowding_.front() = j;
       return true;
     });
-  }
-  void crowdedLately(std::size_t j) {
-    std::rotate(crowding_.rbegin(), crowding_.rbegin() + 1, crowding_.rend());
-    crowding_.front() = j;
   }
 
   // Sets the label at the place, with a leader where that is more than a line from its dot.
