@@ -1343,6 +1343,14 @@ class Placing {
         if (gathered) break;
         gathered = true;
         gatherTops(c, reach, windowTop, windowBottom);
+        // Where the text itself does not stand clear, no leader makes the top a place: only the
+        // tops where it does are ordered, nearest first. Each place a top is offered from offers
+        // one height, so two tops as near and offered from the same place are one top: those left
+        // come in the order all the tops would.
+        const auto from = tops_.begin() + static_cast<std::ptrdiff_t>(k);
+        tops_.erase(std::remove_if(from, tops_.end(),
+                                   [&](const Top& t) { return !inOrder(c, t.y) || !standsClear(c, t.y); }),
+                    tops_.end());
         for (auto t = tops_.begin() + static_cast<std::ptrdiff_t>(k); t != tops_.end(); ++t)
           t->near = std::fabs(t->y - c.wanted);
         std::sort(tops_.begin() + static_cast<std::ptrdiff_t>(k), tops_.end(), [](const Top& a, const Top& b) {
@@ -1351,8 +1359,8 @@ class Placing {
         if (k == tops_.size()) break;
       }
       const double top = tops_[k].y;
-      // Where the text itself does not stand clear, no leader makes the top a place.
-      if (!inOrder(c, top) || !standsClear(c, top)) continue;
+      // Where it asked, tried before the others are gathered, is looked at here.
+      if (!gathered && (!inOrder(c, top) || !standsClear(c, top))) continue;
       for (const double x : xs_) {
         const Spot spot = spotAt(c, top, x);
         if (tied && spot.hasLeader && (x < c.t->tieLeft || x > c.t->tieRight)) continue;
