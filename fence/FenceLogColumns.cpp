@@ -354,16 +354,18 @@ std::vector<clsFenceLog::Box> clsFenceLog::placeStripTexts(const PlacedStrip& st
     for (std::size_t c = 0; c < columns.size(); ++c) measured.recorded[c] = !columns[c].empty();
   }
   measure.SetFontSize(f(saved));
+  // Every column keeps off the same: given once, and shared.
+  qv::print::DepthTexts keep;
+  keep.keepOff(ownLabels);
+  keep.keepOffTexts(words);
+  if (sharedInks) {
+    const auto own = inkGroups.find(strip.index);
+    keep.keepOff(sharedInks, own != inkGroups.end() ? own->second : inkGroups.size());
+  }
+  keep.keepOff(marks);
+  const std::shared_ptr<const qv::print::KeptOff> kept = keep.takeKeptOff();
   for (qv::print::DepthTexts& column : columns)
-    if (!column.empty()) {
-      column.keepOff(ownLabels);
-      column.keepOffTexts(words);
-      if (sharedInks) {
-        const auto own = inkGroups.find(strip.index);
-        column.keepOff(sharedInks, own != inkGroups.end() ? own->second : inkGroups.size());
-      }
-      column.keepOff(marks);
-    }
+    if (!column.empty()) column.keepOff(kept);
   std::vector<Box> boxes;
   const double before = writer.GetFontSize();
   writer.SetColorFill("black");

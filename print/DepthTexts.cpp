@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 
 #include "model/MiscExtends.h"
 #include "patterns/PDFExtends.h"
@@ -204,16 +205,19 @@ void DepthTexts::addSideLine(double y) {
 
 void DepthTexts::keepOff(const PageBox& box) {
   ++revision_;
+  ownKeptOff();
   keepOff_.push_back(box);
 }
 
 void DepthTexts::keepOff(const std::vector<PageBox>& boxes) {
   ++revision_;
+  ownKeptOff();
   keepOff_.insert(keepOff_.end(), boxes.begin(), boxes.end());
 }
 
 void DepthTexts::keepOff(std::shared_ptr<const SharedMarks> marks, std::size_t skipGroup) {
   ++revision_;
+  ownKeptOff();
   shared_ = std::move(marks);
   sharedAt_ = keepOff_.size();
   skipGroup_ = skipGroup;
@@ -222,6 +226,7 @@ void DepthTexts::keepOff(std::shared_ptr<const SharedMarks> marks, std::size_t s
 void DepthTexts::keepOffTexts(const std::vector<PageBox>& letters) {
   // A fence strip's columns are each given every text the strips before them set: room for all of
   // them at once, not grown a box at a time.
+  ownKeptOff();
   keepOffTexts_.reserve(keepOffTexts_.size() + letters.size());
   keepOff_.reserve(keepOff_.size() + letters.size());
   for (const PageBox& box : letters) keepOffText(box);
@@ -244,6 +249,7 @@ void DepthTexts::keepOffLine(double x1, double y1, double x2, double y2, double 
 
 void DepthTexts::keepOffText(const PageBox& letters, double boxRoom) {
   ++revision_;
+  ownKeptOff();
   keepOffTexts_.push_back(letters);
   PageBox forBoxes = letters;
   forBoxes.bottom = std::max(letters.top, letters.bottom - std::max(boxRoom, 0.0));
@@ -458,6 +464,8 @@ bool sameBoxes(const std::vector<PageBox>& a, const std::vector<PageBox>& b) {
   return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(PageBox)) == 0);
 }
 
+// A digest of the boxes' bytes; digestOf serves it again for the very same boxes as the last.
+std::uint64_t digestOfBoxes(const std::vector<PageBox>& marks, const std::vector<PageBox>& texts);
 std::uint64_t digestOf(const std::vector<PageBox>& marks, const std::vector<PageBox>& texts);
 
 }  // namespace
@@ -622,13 +630,12 @@ std::shared_ptr<const MarkIndex> unindexed(std::vector<PageBox> marks, std::vect
 // from its depth where it moved off, and draw it.
 class Placing {
  public:
+  // The marks are indexed (indexOf) for a placing, as they are (unindexed) for one that only sets
+  // its texts again.
   Placing(veDAD& pdf, std::vector<DepthText>& texts, std::vector<double> ticks, std::vector<double> sideLines,
-          std::vector<PageBox> keepOff, std::vector<PageBox> keepOffTexts, std::vector<PageBox> tickLines,
-          const std::vector<DepthRecord>& records, double bandTop, double bandBottom, Reads* reads,
-          SharedKeep shared, bool setAgain = false)
-      : pdf_(pdf), texts_(texts), ticks_(std::move(ticks)), sideLines_(std::move(sideLines)),
-        marks_(setAgain ? unindexed(std::move(keepOff), std::move(keepOffTexts), std::move(shared))
-                        : indexOf(std::move(keepOff), std::move(keepOffTexts), std::move(shared))),
+          std::shared_ptr<const MarkIndex> marks, std::vector<PageBox> tickLines,
+          const std::vector<DepthRecord>& records, double bandTop, double bandBottom, Reads* reads)
+      : pdf_(pdf), texts_(texts), ticks_(std::move(ticks)), sideLines_(std::move(sideLines)), marks_(std::move(marks)),
         tickLines_(std::move(tickLines)), reads_(reads) {
     std::sort(ticks_.begin(), ticks_.end());
     std::sort(sideLines_.begin(), sideLines_.end());
@@ -1728,20 +1735,91 @@ class Placing {
 
 }  // namespace
 
+// Boxes several placers keep off alike: as they were given, and indexed and digested once for
+// all of them, the first time one asks.
+struct KeptOff {
+  std::shared_ptr<const MarkIndex> given;  // not indexed
+  mutable std::shared_ptr<const MarkIndex> indexed;
+  mutable std::optional<std::uint64_t> digest;
+
+  const std::shared_ptr<const MarkIndex>& index() const {
+    if (!indexed) indexed = indexOf(given->marks, given->texts, given->shared);
+    return indexed;
+  }
+  std::uint64_t digested() const {
+    if (!digest) digest = digestOfBoxes(given->marks, given->texts);
+    return *digest;
+  }
+};
+
 struct DepthTexts::Recorded {
   std::vector<DepthText> texts;
   std::vector<PageBox> keepOff, keepOffTexts, tickLines;
   std::vector<double> ticks, sideLines;
   std::vector<DepthRecord> records;
   SharedKeep shared;
+  std::shared_ptr<const KeptOff> kept;  // kept off instead of keepOff, keepOffTexts and shared
+
+  std::size_t marks() const { return kept ? kept->given->marks.size() : keepOff.size(); }
+  std::size_t markTexts() const { return kept ? kept->given->texts.size() : keepOffTexts.size(); }
+  const SharedKeep& sharedKeep() const { return kept ? kept->given->shared : shared; }
+  std::uint64_t digest() const { return kept ? kept->digested() : digestOf(keepOff, keepOffTexts); }
+  // The marks indexed for a placing, or as they are for one that only sets its texts again.
+  std::shared_ptr<const MarkIndex> marksFor(bool setAgain) {
+    if (kept) return setAgain ? kept->given : kept->index();
+    return setAgain ? unindexed(std::move(keepOff), std::move(keepOffTexts), std::move(shared))
+                    : indexOf(std::move(keepOff), std::move(keepOffTexts), std::move(shared));
+  }
 };
+
+void DepthTexts::ownKeptOff() {
+  if (!kept_) return;
+  const MarkIndex& given = *kept_->given;
+  keepOff_ = given.marks;
+  keepOffTexts_ = given.texts;
+  shared_ = given.shared.marks;
+  sharedAt_ = given.shared.at;
+  skipGroup_ = given.shared.skipGroup;
+  kept_.reset();
+}
+
+std::shared_ptr<const KeptOff> DepthTexts::takeKeptOff() {
+  ++revision_;
+  if (kept_) return std::exchange(kept_, nullptr);
+  auto kept = std::make_shared<KeptOff>();
+  kept->given = unindexed(std::exchange(keepOff_, {}), std::exchange(keepOffTexts_, {}),
+                          SharedKeep{std::exchange(shared_, nullptr), sharedAt_, skipGroup_});
+  return kept;
+}
+
+void DepthTexts::keepOff(std::shared_ptr<const KeptOff> boxes) {
+  if (!boxes) return;
+  ++revision_;
+  if (!kept_ && keepOff_.empty() && keepOffTexts_.empty() && !shared_) {
+    kept_ = std::move(boxes);
+    return;
+  }
+  ownKeptOff();
+  const MarkIndex& given = *boxes->given;
+  if (given.shared.marks) {
+    shared_ = given.shared.marks;
+    sharedAt_ = keepOff_.size() + given.shared.at;
+    skipGroup_ = given.shared.skipGroup;
+  }
+  keepOff_.insert(keepOff_.end(), given.marks.begin(), given.marks.end());
+  keepOffTexts_.insert(keepOffTexts_.end(), given.texts.begin(), given.texts.end());
+}
+
+const std::vector<PageBox>& DepthTexts::keptOff() const { return kept_ ? kept_->given->marks : keepOff_; }
 
 DepthTexts::Recorded DepthTexts::takeRecorded() {
   ++revision_;
   Recorded r{std::move(texts_),     std::move(keepOff_),   std::move(keepOffTexts_),
              std::move(tickLines_), std::move(ticks_),     std::move(sideLines_),
-             std::move(records_),   SharedKeep{std::move(shared_), sharedAt_, skipGroup_}};
+             std::move(records_),   SharedKeep{std::move(shared_), sharedAt_, skipGroup_},
+             std::move(kept_)};
   shared_.reset();
+  kept_.reset();
   texts_.clear();
   for (std::vector<PageBox>* boxes : {&keepOff_, &keepOffTexts_, &tickLines_}) boxes->clear();
   ticks_.clear();
@@ -1753,9 +1831,8 @@ DepthTexts::Recorded DepthTexts::takeRecorded() {
 std::vector<PlacedDepthText> DepthTexts::place(veDAD& pdf, Reads* reads) {
   Recorded r = takeRecorded();
   if (r.texts.empty()) return {};
-  Placing placing(pdf, r.texts, std::move(r.ticks), std::move(r.sideLines), std::move(r.keepOff),
-                  std::move(r.keepOffTexts), std::move(r.tickLines), r.records, bandTop_, bandBottom_, reads,
-                  std::move(r.shared));
+  Placing placing(pdf, r.texts, std::move(r.ticks), std::move(r.sideLines), r.marksFor(false),
+                  std::move(r.tickLines), r.records, bandTop_, bandBottom_, reads);
   return placing.run();
 }
 
@@ -1806,6 +1883,14 @@ std::uint64_t digestOf(const std::vector<PageBox>& marks, const std::vector<Page
   thread_local std::uint64_t last = 0;
   thread_local bool any = false;
   if (any && sameBoxes(lastMarks, marks) && sameBoxes(lastTexts, texts)) return last;
+  lastMarks = marks;
+  lastTexts = texts;
+  last = digestOfBoxes(marks, texts);
+  any = true;
+  return last;
+}
+
+std::uint64_t digestOfBoxes(const std::vector<PageBox>& marks, const std::vector<PageBox>& texts) {
   std::uint64_t h = 0x243f6a8885a308d3u;
   for (const std::vector<PageBox>* boxes : {&marks, &texts}) {
     const auto* bytes = reinterpret_cast<const unsigned char*>(boxes->data());
@@ -1817,10 +1902,6 @@ std::uint64_t digestOf(const std::vector<PageBox>& marks, const std::vector<Page
     }
     h = (h ^ boxes->size()) * 0xbf58476d1ce4e5b9u;
   }
-  lastMarks = marks;
-  lastTexts = texts;
-  last = h;
-  any = true;
   return h;
 }
 
@@ -1861,14 +1942,14 @@ std::vector<PlacedDepthText> DepthTexts::place(veDAD& pdf, DepthTextsPlan& plan)
   given->foot = paper > bandTop_ ? std::min(bandBottom_, paper) : bandBottom_;
   given->family = pdf.GetFontFamily();
   given->style = pdf.GetFontStyle();
-  given->marks = r.keepOff.size();
-  given->markTexts = r.keepOffTexts.size();
-  given->digest = digestOf(r.keepOff, r.keepOffTexts);
-  if (r.shared.marks) {
+  given->marks = r.marks();
+  given->markTexts = r.markTexts();
+  given->digest = r.digest();
+  if (const SharedKeep& shared = r.sharedKeep(); shared.marks) {
     // The shared marks by their own digest, and where and which of them were kept off.
-    given->marks += r.shared.marks->index().marks.size();
+    given->marks += shared.marks->index().marks.size();
     for (const std::uint64_t w :
-         {r.shared.marks->index().digest, std::uint64_t{r.shared.at}, std::uint64_t{r.shared.skipGroup}})
+         {shared.marks->index().digest, std::uint64_t{shared.at}, std::uint64_t{shared.skipGroup}})
       given->digest = (given->digest ^ w) * 0x9e3779b97f4a7c15u;
   }
   const DepthTextsPlan::Steps* made = plan.steps_.get();
@@ -1883,9 +1964,8 @@ std::vector<PlacedDepthText> DepthTexts::place(veDAD& pdf, DepthTextsPlan& plan)
   // than they need, while the placing works on the texts themselves.
   std::vector<DepthText> texts = again ? std::move(given->texts) : given->texts;
   if (!again) texts.swap(given->texts);
-  Placing placing(pdf, texts, given->ticks, given->sideLines, std::move(r.keepOff), std::move(r.keepOffTexts),
-                  given->tickLines, given->records, given->bandTop, given->bandBottom, nullptr, std::move(r.shared),
-                  again);
+  Placing placing(pdf, texts, given->ticks, given->sideLines, r.marksFor(again), given->tickLines, given->records,
+                  given->bandTop, given->bandBottom, nullptr);
   if (again) {
     placing.replay(made->steps);
     return placing.run();

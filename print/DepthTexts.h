@@ -147,6 +147,7 @@ struct DepthText {
 };
 
 class DepthTexts;
+struct KeptOff;
 
 // Where the placer set a text (for the renderer's own marks beside it and for tests).
 struct PlacedDepthText {
@@ -262,6 +263,13 @@ class DepthTexts {
   void keepOffText(const PageBox& letters, double boxRoom = 0);
   // Each of the texts, in turn, with no room above their letters.
   void keepOffTexts(const std::vector<PageBox>& letters);
+  // Everything kept off so far, taken out for other columns to keep off alike (the columns of a
+  // fence strip each keep off its labels, the texts set before them and the marks): they share it,
+  // and the index and digest worked out of it, rather than each copying, comparing and indexing
+  // it anew. This placer keeps off nothing from then on.
+  std::shared_ptr<const KeptOff> takeKeptOff();
+  // What a placer's takeKeptOff gave, kept off as if given here in the order it was given there.
+  void keepOff(std::shared_ptr<const KeptOff> boxes);
   // A tick drawn into the column from one of its side lines, as the box its line takes: a scale or
   // boundary label (which stands on its own tick whatever else is kept off) keeps off it too, and
   // moves off it no further than its own tick allows, else is left out.
@@ -322,12 +330,14 @@ class DepthTexts {
   // Counts the changes to what is recorded: equal counts of one placer, nothing changed between.
   std::uint64_t revision() const { return revision_; }
   // The boxes kept off so far, in the order they were given, the shared marks aside.
-  const std::vector<PageBox>& keptOff() const { return keepOff_; }
+  const std::vector<PageBox>& keptOff() const;
 
  private:
   // What was recorded for a placing, taken out, which leaves the placer ready for the next page.
   struct Recorded;
   Recorded takeRecorded();
+  // What another placer gave to share, taken in as this one's own, to be given more.
+  void ownKeptOff();
 
   std::uint64_t revision_ = 0;
   double bandTop_ = 0, bandBottom_ = 0;
@@ -336,6 +346,8 @@ class DepthTexts {
   // The shared marks kept off, given when keepOff_ held sharedAt_ boxes.
   std::shared_ptr<const SharedMarks> shared_;
   std::size_t sharedAt_ = 0, skipGroup_ = 0;
+  // Kept off besides, shared with other placers; only while nothing else is.
+  std::shared_ptr<const KeptOff> kept_;
   std::vector<DepthText> texts_;
   std::vector<DepthRecord> records_;
 };

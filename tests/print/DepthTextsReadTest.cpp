@@ -2,7 +2,8 @@
 // wholly outside those stretches leaves every text where it was, which lets a trial placing be
 // answered again without placing anew. A plan of a placing sets the very same column again as it
 // was placed, notes and all, and a column that differs is placed anew. Marks shared by many
-// columns, each keeping off all their groups but one, place as the same marks given one by one.
+// columns, each keeping off all their groups but one, place as the same marks given one by one;
+// and so do boxes given once to another placer and shared by many columns.
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -180,16 +181,27 @@ struct SharedColumn {
       g.push_back({1, 6.3 + 0.1 * static_cast<double>(k), 3, 6.2 + 0.1 * static_cast<double>(k)});
     }
   }
-  void record(DepthTexts& texts, std::size_t skip, bool shared) const {
-    texts.setBand(1, 9);
-    texts.keepOff({1, 2.95, 3, 3.05});
+  static constexpr PageBox kFirst{1, 2.95, 3, 3.05}, kLast{1, 7.45, 3, 7.55};
+  // The boxes a column keeps off: a box, the groups but skip (shared, or given one by one), a box.
+  void keepOff(DepthTexts& texts, std::size_t skip, bool shared) const {
+    texts.keepOff(kFirst);
+    keepOffGroups(texts, skip, shared);
+    texts.keepOff(kLast);
+  }
+  void keepOffGroups(DepthTexts& texts, std::size_t skip, bool shared) const {
     if (shared) {
       texts.keepOff(std::make_shared<const qv::print::SharedMarks>(groups), skip);
     } else {
       for (std::size_t k = 0; k < groups.size(); ++k)
         if (k != skip) texts.keepOff(groups[k]);
     }
-    texts.keepOff({1, 7.45, 3, 7.55});
+  }
+  void record(DepthTexts& texts, std::size_t skip, bool shared) const {
+    texts.setBand(1, 9);
+    keepOff(texts, skip, shared);
+    addTexts(texts);
+  }
+  void addTexts(DepthTexts& texts) const {
     for (int i = 0; i < 14; ++i) {
       DepthText t;
       t.kind = DepthTextKind::Sample;
@@ -252,6 +264,88 @@ TEST(DepthTextsRead, MarksSharedByColumnsPlaceTheirTextsAsTheSameMarksGivenOneBy
       return same(o.first, outcomes[i].first) && o.second == outcomes[i].second;
     });
   EXPECT_EQ(distinct, outcomes.size());
+}
+
+// The columns of a fence strip keep off the same boxes, given once to another placer and shared:
+// each column places its texts as if given the boxes itself, with the boxes of its own given
+// before or after, and a plan made so serves only the column kept off the very same boxes.
+TEST(DepthTextsRead, BoxesSharedFromAnotherPlacerPlaceTheTextsAsTheSameBoxesGivenHere) {
+  using Placed = std::vector<qv::print::PlacedDepthText>;
+  const auto same = [](const Placed& a, const Placed& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const auto& x, const auto& y) {
+      return x.box.top == y.box.top && x.box.left == y.box.left && x.box.right == y.box.right &&
+             x.box.bottom == y.box.bottom && x.size == y.size && x.leader == y.leader;
+    });
+  };
+  const SharedColumn column;
+  const auto place = [](DepthTexts& texts, qv::print::DepthTextsPlan* plan, std::vector<std::string>& notes) {
+    veDAD pdf;
+    pdf.BeginMeasuring();
+    pdf.SetFont("Arial", 9, 0, 0);
+    const qv::print::JobNotesScope job(notes);
+    return plan ? texts.place(pdf, *plan) : texts.place(pdf);
+  };
+  const auto oneByOne = [&](std::size_t skip, std::vector<std::string>& notes) {
+    DepthTexts texts;
+    column.record(texts, skip, false);
+    return place(texts, nullptr, notes);
+  };
+  enum class Own { None, First, Last };
+  // The column's texts, and the boxes: through another placer but for the column's own.
+  const auto recordShared = [&](DepthTexts& texts, std::size_t skip, Own own) {
+    DepthTexts giver;
+    if (own != Own::First) giver.keepOff(SharedColumn::kFirst);
+    column.keepOffGroups(giver, skip, true);
+    if (own != Own::Last) giver.keepOff(SharedColumn::kLast);
+    const std::shared_ptr<const qv::print::KeptOff> kept = giver.takeKeptOff();
+    EXPECT_TRUE(giver.keptOff().empty());
+    texts.setBand(1, 9);
+    if (own == Own::First) texts.keepOff(SharedColumn::kFirst);
+    texts.keepOff(kept);
+    if (own == Own::Last) texts.keepOff(SharedColumn::kLast);
+    column.addTexts(texts);
+    return kept;
+  };
+  struct Case {
+    const char* name;
+    Own own;
+  };
+  const Case cases[] = {
+      {"every box through the other placer", Own::None},
+      {"the first box the column's own", Own::First},
+      {"the last box the column's own", Own::Last},
+  };
+  for (const Case& c : cases)
+    for (std::size_t skip : {std::size_t{0}, std::size_t{2}}) {
+      SCOPED_TRACE(std::string(c.name) + ", the group passed over: " + std::to_string(skip));
+      std::vector<std::string> expectedNotes, notes;
+      const Placed expected = oneByOne(skip, expectedNotes);
+      ASSERT_FALSE(expected.empty());
+      DepthTexts texts;
+      recordShared(texts, skip, c.own);
+      EXPECT_TRUE(same(place(texts, nullptr, notes), expected));
+      EXPECT_EQ(notes, expectedNotes);
+    }
+
+  // Two columns given one placer's boxes, the second indexing nothing anew; a plan made of the
+  // first sets the second again, and not a column kept off other boxes.
+  std::vector<std::string> expectedNotes, otherNotes;
+  const Placed expected = oneByOne(0, expectedNotes), other = oneByOne(1, otherNotes);
+  ASSERT_FALSE(same(expected, other));
+  DepthTexts first, second;
+  const std::shared_ptr<const qv::print::KeptOff> kept = recordShared(first, 0, Own::None);
+  second.setBand(1, 9);
+  second.keepOff(kept);
+  column.addTexts(second);
+  qv::print::DepthTextsPlan plan;
+  std::vector<std::string> notes, again, differing;
+  EXPECT_TRUE(same(place(first, &plan, notes), expected));
+  EXPECT_TRUE(same(place(second, &plan, again), expected));
+  EXPECT_EQ(again, expectedNotes);
+  DepthTexts keptOffOther;
+  recordShared(keptOffOther, 1, Own::None);
+  EXPECT_TRUE(same(place(keptOffOther, &plan, differing), other));
+  EXPECT_EQ(differing, otherNotes);
 }
 
 }  // namespace
