@@ -300,8 +300,10 @@ std::vector<clsFenceLog::Box> clsFenceLog::placeStripTexts(const PlacedStrip& st
     t.left = left + kColumnInset;
     t.right = left + w - kColumnInset;
     t.fontSize = fitted.size;
-    t.note = what + " \"" + text + "\" of boring " + boring + " at " + depth + unit;
-    columns[c].add(t);
+    t.note.reserve(what.size() + text.size() + boring.size() + depth.size() + unit.size() + 20);
+    t.note.append(what).append(" \"").append(text).append("\" of boring ").append(boring).append(" at ").append(depth);
+    t.note.append(unit);
+    columns[c].add(std::move(t));
   };
   // What the columns record is the same in both passes over the section: the drawing pass takes it
   // from the plans the measuring pass made of it instead of recording the texts again, unless the

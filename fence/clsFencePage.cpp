@@ -387,8 +387,11 @@ void clsFencePage::noteOverlappingStrips() {
       if (!(shared > 1e-9)) continue;
       const std::string& earlier = names[a];
       const std::string& later = names[b];
-      printNotes.push_back("The strips of borings " + earlier + " and " + later + " overlap on the fence section: " +
-                           later + " is drawn over " + earlier + ".");
+      std::string& note = printNotes.emplace_back();
+      note.reserve(80 + 2 * (earlier.size() + later.size()));
+      note.append("The strips of borings ").append(earlier).append(" and ").append(later);
+      note.append(" overlap on the fence section: ").append(later);
+      note.append(" is drawn over ").append(earlier).append(".");
     }
 }
 

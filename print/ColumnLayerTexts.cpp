@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/Dialogs.h"
@@ -406,7 +407,7 @@ void addLayerText(LayerVisit& v, const char* what, const std::string& text, doub
   t.recordBottom = std::max(v.yRecordBottom, t.spanBottom);
   t.logNote = {&v.log, what, v.ownTop()};
   t.shownOnNextPage = v.layerEnd > v.column.bottomDepth + kDepthRoundOff;
-  v.place->texts.add(t);
+  v.place->texts.add(std::move(t));
 }
 
 }  // namespace

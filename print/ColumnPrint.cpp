@@ -245,7 +245,7 @@ ScaleLabelRoom addScaleLabel(veDAD& pdf, const ColumnPlace& place, double y, con
   text.fontSize = pdf.GetFontSize();
   text.rank = measured ? 0 : 1;
   text.logNote = note;
-  place.texts.add(text);
+  place.texts.add(std::move(text));
   return room;
 }
 

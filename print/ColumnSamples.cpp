@@ -2,6 +2,7 @@
 // values and as a graph, consistency, laboratory values, remarks and sample boundary lines.
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "base/Dialogs.h"
 #include "base/NumberText.h"
@@ -158,7 +159,7 @@ struct SampleColumn {
     // Read against the sample's box, whatever box a line high its text is set in.
     t.recordTop = c.ConvertToPaperUnits(depths.sampleTop(i));
     t.recordBottom = c.ConvertToPaperUnits(depths.sampleTop(i) + depths.sampleLength(i));
-    columnPlace->texts.add(t);
+    columnPlace->texts.add(std::move(t));
   }
 
   double graphX(double value) const { return left + c.chartMargin + blows.offset(value); }

@@ -205,19 +205,19 @@ void DepthTexts::addSideLine(double y) {
 
 void DepthTexts::keepOff(const PageBox& box) {
   ++revision_;
-  ownKeptOff();
+  if (kept_) ownKeptOff();
   keepOff_.push_back(box);
 }
 
 void DepthTexts::keepOff(const std::vector<PageBox>& boxes) {
   ++revision_;
-  ownKeptOff();
+  if (kept_) ownKeptOff();
   keepOff_.insert(keepOff_.end(), boxes.begin(), boxes.end());
 }
 
 void DepthTexts::keepOff(std::shared_ptr<const SharedMarks> marks, std::size_t skipGroup) {
   ++revision_;
-  ownKeptOff();
+  if (kept_) ownKeptOff();
   shared_ = std::move(marks);
   sharedAt_ = keepOff_.size();
   skipGroup_ = skipGroup;
@@ -226,7 +226,7 @@ void DepthTexts::keepOff(std::shared_ptr<const SharedMarks> marks, std::size_t s
 void DepthTexts::keepOffTexts(const std::vector<PageBox>& letters) {
   // A fence strip's columns are each given every text the strips before them set: room for all of
   // them at once, not grown a box at a time.
-  ownKeptOff();
+  if (kept_) ownKeptOff();
   keepOffTexts_.reserve(keepOffTexts_.size() + letters.size());
   keepOff_.reserve(keepOff_.size() + letters.size());
   for (const PageBox& box : letters) keepOffText(box);
@@ -249,7 +249,7 @@ void DepthTexts::keepOffLine(double x1, double y1, double x2, double y2, double 
 
 void DepthTexts::keepOffText(const PageBox& letters, double boxRoom) {
   ++revision_;
-  ownKeptOff();
+  if (kept_) ownKeptOff();
   keepOffTexts_.push_back(letters);
   PageBox forBoxes = letters;
   forBoxes.bottom = std::max(letters.top, letters.bottom - std::max(boxRoom, 0.0));
@@ -267,7 +267,15 @@ void DepthTexts::addTickLine(const PageBox& line) {
 }
 
 void DepthTexts::add(const DepthText& text) {
-  if (text.text.empty()) return;
+  if (!takenIn(text)) texts_.push_back(text);
+}
+
+void DepthTexts::add(DepthText&& text) {
+  if (!takenIn(text)) texts_.push_back(std::move(text));
+}
+
+bool DepthTexts::takenIn(const DepthText& text) {
+  if (text.text.empty()) return true;
   ++revision_;
   if (tiedToTick(text.kind))
     for (DepthText& other : texts_)
@@ -282,9 +290,9 @@ void DepthTexts::add(const DepthText& text) {
           other.note = text.note;
           other.logNote = text.logNote;
         }
-        return;
+        return true;
       }
-  texts_.push_back(text);
+  return false;
 }
 
 namespace {
@@ -1799,7 +1807,7 @@ void DepthTexts::keepOff(std::shared_ptr<const KeptOff> boxes) {
     kept_ = std::move(boxes);
     return;
   }
-  ownKeptOff();
+  if (kept_) ownKeptOff();
   const MarkIndex& given = *boxes->given;
   if (given.shared.marks) {
     shared_ = given.shared.marks;

@@ -281,6 +281,7 @@ class DepthTexts {
   // text is kept once (a boundary on the grid's tick counts as the boundary's, with the grid
   // label's note).
   void add(const DepthText& text);
+  void add(DepthText&& text);
   bool empty() const { return texts_.empty(); }
 
   // Sets every recorded text in the writer's current font, lower ranks first, each rank down the
@@ -338,6 +339,9 @@ class DepthTexts {
   Recorded takeRecorded();
   // What another placer gave to share, taken in as this one's own, to be given more.
   void ownKeptOff();
+  // Whether add has nothing more to do for the text: it is empty, or a label of the scale or a
+  // boundary given again, taken into the one recorded for its tick, side and text.
+  bool takenIn(const DepthText& text);
 
   std::uint64_t revision_ = 0;
   double bandTop_ = 0, bandBottom_ = 0;

@@ -21,9 +21,14 @@ JobNotesScope::~JobNotesScope() { current = previous_; }
 void JobNotesScope::add(const std::string& text) {
   if (!notes_) return;
   std::vector<std::string>& notes = *notes_;
+  const std::hash<std::string> hash;
   if (notes.size() < heldCount_) held_.clear(), heldCount_ = 0;
-  for (; heldCount_ < notes.size(); ++heldCount_) held_.insert(notes[heldCount_]);
-  if (held_.insert(text).second) notes.push_back(text), ++heldCount_;
+  for (; heldCount_ < notes.size(); ++heldCount_) held_.emplace(hash(notes[heldCount_]), heldCount_);
+  const std::size_t h = hash(text);
+  const auto [first, last] = held_.equal_range(h);
+  if (std::any_of(first, last, [&](const auto& held) { return notes[held.second] == text; })) return;
+  notes.push_back(text);
+  held_.emplace(h, heldCount_++);
 }
 
 void addNoteOnce(std::vector<std::string>& notes, const std::string& text) {

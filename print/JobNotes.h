@@ -5,7 +5,7 @@
 
 #include <cstddef>
 #include <string>
-#include <unordered_set>
+#include <unordered_map>
 #include <vector>
 
 namespace qv::print {
@@ -29,10 +29,11 @@ class JobNotesScope {
   friend bool jobNotesKept();
   std::vector<std::string>* notes_;  // none: the notes are dropped
   JobNotesScope* previous_;
-  // The notes the list holds, to tell a new one in a crowded job (a fence sheet of many strips
-  // names hundreds of texts it left out) without reading the list through. The list may be given
-  // notes besides this scope's: those appended since are taken in before each note.
-  std::unordered_set<std::string> held_;
+  // The notes the list holds, each by a hash of its text and its place in the list, to tell a new
+  // one in a crowded job (a fence sheet of many strips names hundreds of texts it left out)
+  // without reading the list through, nor holding each text twice. The list may be given notes
+  // besides this scope's: those appended since are taken in before each note.
+  std::unordered_multimap<std::size_t, std::size_t> held_;
   std::size_t heldCount_ = 0;
 };
 
