@@ -1697,7 +1697,15 @@ class Placing {
       leftOut_.push_back(&t);
       return;
     }
-    if (t.hasNote() && !t.shownOnNextPage && jobNotesKept()) addJobNote("There was no room for " + t.noteText() + why);
+    if (!t.hasNote() || t.shownOnNextPage || !jobNotesKept()) return;
+    // Written in one string: a crowded sheet leaves out thousands of texts.
+    std::string note;
+    note.reserve(96 + t.note.size());
+    note.append("There was no room for ");
+    if (!t.note.empty()) note.append(t.note);
+    else note.append(t.noteText());
+    note.append(why);
+    addJobNote(note);
   }
 
   veDAD& pdf_;
