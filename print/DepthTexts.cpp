@@ -1789,7 +1789,6 @@ struct DepthTexts::Recorded {
 };
 
 void DepthTexts::ownKeptOff() {
-  if (!kept_) return;
   const MarkIndex& given = *kept_->given;
   keepOff_ = given.marks;
   keepOffTexts_ = given.texts;

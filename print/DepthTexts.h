@@ -337,7 +337,7 @@ class DepthTexts {
   // What was recorded for a placing, taken out, which leaves the placer ready for the next page.
   struct Recorded;
   Recorded takeRecorded();
-  // What another placer gave to share, taken in as this one's own, to be given more.
+  // What another placer gave to share (kept_, which is set), taken in as this one's own, to be given more.
   void ownKeptOff();
   // Whether add has nothing more to do for the text: it is empty, or a label of the scale or a
   // boundary given again, taken into the one recorded for its tick, side and text.

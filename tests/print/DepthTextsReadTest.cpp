@@ -23,6 +23,15 @@ using qv::print::DepthTextKind;
 using qv::print::DepthTexts;
 using qv::print::PageBox;
 using Reads = std::vector<std::pair<double, double>>;
+using Placed = std::vector<qv::print::PlacedDepthText>;
+
+// Whether two placings set the same texts in the same boxes at the same sizes, with leaders alike.
+bool samePlaced(const Placed& a, const Placed& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const auto& x, const auto& y) {
+    return x.box.top == y.box.top && x.box.left == y.box.left && x.box.right == y.box.right &&
+           x.box.bottom == y.box.bottom && x.size == y.size && x.leader == y.leader;
+  });
+}
 
 // A layer's text and a water note below it in a column from 1 in to 9 in, with the box kept off
 // (if any), placed on a writer of its own.
@@ -106,7 +115,6 @@ TEST(DepthTextsRead, ABoxKeptOffOutsideWhereThePlacerLookedMovesNoText) {
 }
 
 TEST(DepthTextsRead, APlanSetsTheVerySameColumnAgainAsPlacedAndAColumnThatDiffersAnew) {
-  using Placed = std::vector<qv::print::PlacedDepthText>;
   const auto same = [](const Placed& a, const Placed& b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const auto& x, const auto& y) {
       return x.box.top == y.box.top && x.box.left == y.box.left && x.box.bottom == y.box.bottom &&
@@ -181,13 +189,8 @@ struct SharedColumn {
       g.push_back({1, 6.3 + 0.1 * static_cast<double>(k), 3, 6.2 + 0.1 * static_cast<double>(k)});
     }
   }
-  static constexpr PageBox kFirst{1, 2.95, 3, 3.05}, kLast{1, 7.45, 3, 7.55};
   // The boxes a column keeps off: a box, the groups but skip (shared, or given one by one), a box.
-  void keepOff(DepthTexts& texts, std::size_t skip, bool shared) const {
-    texts.keepOff(kFirst);
-    keepOffGroups(texts, skip, shared);
-    texts.keepOff(kLast);
-  }
+  static constexpr PageBox kFirst{1, 2.95, 3, 3.05}, kLast{1, 7.45, 3, 7.55};
   void keepOffGroups(DepthTexts& texts, std::size_t skip, bool shared) const {
     if (shared) {
       texts.keepOff(std::make_shared<const qv::print::SharedMarks>(groups), skip);
@@ -198,7 +201,9 @@ struct SharedColumn {
   }
   void record(DepthTexts& texts, std::size_t skip, bool shared) const {
     texts.setBand(1, 9);
-    keepOff(texts, skip, shared);
+    texts.keepOff(kFirst);
+    keepOffGroups(texts, skip, shared);
+    texts.keepOff(kLast);
     addTexts(texts);
   }
   void addTexts(DepthTexts& texts) const {
@@ -218,7 +223,6 @@ struct SharedColumn {
 };
 
 TEST(DepthTextsRead, MarksSharedByColumnsPlaceTheirTextsAsTheSameMarksGivenOneByOne) {
-  using Placed = std::vector<qv::print::PlacedDepthText>;
   const auto place = [](const SharedColumn& column, std::size_t skip, bool shared, qv::print::DepthTextsPlan* plan,
                         std::vector<std::string>& notes) {
     veDAD pdf;
@@ -229,12 +233,6 @@ TEST(DepthTextsRead, MarksSharedByColumnsPlaceTheirTextsAsTheSameMarksGivenOneBy
     const qv::print::JobNotesScope job(notes);
     return plan ? texts.place(pdf, *plan) : texts.place(pdf);
   };
-  const auto same = [](const Placed& a, const Placed& b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const auto& x, const auto& y) {
-      return x.box.top == y.box.top && x.box.left == y.box.left && x.box.right == y.box.right &&
-             x.box.bottom == y.box.bottom && x.size == y.size && x.leader == y.leader;
-    });
-  };
   const SharedColumn column;
   // Each group passed over in turn (the first one holds the first mark of every height the
   // groups share), and none.
@@ -244,24 +242,25 @@ TEST(DepthTextsRead, MarksSharedByColumnsPlaceTheirTextsAsTheSameMarksGivenOneBy
     std::vector<std::string> oneByOne, shared;
     const Placed expected = place(column, skip, false, nullptr, oneByOne);
     ASSERT_FALSE(expected.empty());
-    EXPECT_TRUE(same(place(column, skip, true, nullptr, shared), expected));
+    EXPECT_TRUE(samePlaced(place(column, skip, true, nullptr, shared), expected));
     EXPECT_EQ(shared, oneByOne);
     outcomes.emplace_back(expected, oneByOne);
     // A plan made with the shared marks serves the very same column, not one passing over another group.
     qv::print::DepthTextsPlan plan;
     std::vector<std::string> ignored, again;
     place(column, skip, true, &plan, ignored);
-    EXPECT_TRUE(same(place(column, skip, true, &plan, again), expected));
+    EXPECT_TRUE(samePlaced(place(column, skip, true, &plan, again), expected));
     EXPECT_EQ(again, oneByOne);
     const std::size_t other = (skip + 1) % (SharedColumn::kGroups + 1);
     std::vector<std::string> otherNotes, otherOneByOne;
-    EXPECT_TRUE(same(place(column, other, true, &plan, otherNotes), place(column, other, false, nullptr, otherOneByOne)));
+    EXPECT_TRUE(samePlaced(place(column, other, true, &plan, otherNotes),
+                           place(column, other, false, nullptr, otherOneByOne)));
   }
   // Which group is passed over matters here: else the cases would show nothing.
   std::size_t distinct = 0;
   for (std::size_t i = 0; i < outcomes.size(); ++i)
     distinct += std::none_of(outcomes.begin(), outcomes.begin() + static_cast<std::ptrdiff_t>(i), [&](const auto& o) {
-      return same(o.first, outcomes[i].first) && o.second == outcomes[i].second;
+      return samePlaced(o.first, outcomes[i].first) && o.second == outcomes[i].second;
     });
   EXPECT_EQ(distinct, outcomes.size());
 }
@@ -270,13 +269,6 @@ TEST(DepthTextsRead, MarksSharedByColumnsPlaceTheirTextsAsTheSameMarksGivenOneBy
 // each column places its texts as if given the boxes itself, with the boxes of its own given
 // before or after, and a plan made so serves only the column kept off the very same boxes.
 TEST(DepthTextsRead, BoxesSharedFromAnotherPlacerPlaceTheTextsAsTheSameBoxesGivenHere) {
-  using Placed = std::vector<qv::print::PlacedDepthText>;
-  const auto same = [](const Placed& a, const Placed& b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const auto& x, const auto& y) {
-      return x.box.top == y.box.top && x.box.left == y.box.left && x.box.right == y.box.right &&
-             x.box.bottom == y.box.bottom && x.size == y.size && x.leader == y.leader;
-    });
-  };
   const SharedColumn column;
   const auto place = [](DepthTexts& texts, qv::print::DepthTextsPlan* plan, std::vector<std::string>& notes) {
     veDAD pdf;
@@ -323,7 +315,7 @@ TEST(DepthTextsRead, BoxesSharedFromAnotherPlacerPlaceTheTextsAsTheSameBoxesGive
       ASSERT_FALSE(expected.empty());
       DepthTexts texts;
       recordShared(texts, skip, c.own);
-      EXPECT_TRUE(same(place(texts, nullptr, notes), expected));
+      EXPECT_TRUE(samePlaced(place(texts, nullptr, notes), expected));
       EXPECT_EQ(notes, expectedNotes);
     }
 
@@ -331,7 +323,7 @@ TEST(DepthTextsRead, BoxesSharedFromAnotherPlacerPlaceTheTextsAsTheSameBoxesGive
   // first sets the second again, and not a column kept off other boxes.
   std::vector<std::string> expectedNotes, otherNotes;
   const Placed expected = oneByOne(0, expectedNotes), other = oneByOne(1, otherNotes);
-  ASSERT_FALSE(same(expected, other));
+  ASSERT_FALSE(samePlaced(expected, other));
   DepthTexts first, second;
   const std::shared_ptr<const qv::print::KeptOff> kept = recordShared(first, 0, Own::None);
   second.setBand(1, 9);
@@ -339,12 +331,12 @@ TEST(DepthTextsRead, BoxesSharedFromAnotherPlacerPlaceTheTextsAsTheSameBoxesGive
   column.addTexts(second);
   qv::print::DepthTextsPlan plan;
   std::vector<std::string> notes, again, differing;
-  EXPECT_TRUE(same(place(first, &plan, notes), expected));
-  EXPECT_TRUE(same(place(second, &plan, again), expected));
+  EXPECT_TRUE(samePlaced(place(first, &plan, notes), expected));
+  EXPECT_TRUE(samePlaced(place(second, &plan, again), expected));
   EXPECT_EQ(again, expectedNotes);
   DepthTexts keptOffOther;
   recordShared(keptOffOther, 1, Own::None);
-  EXPECT_TRUE(same(place(keptOffOther, &plan, differing), other));
+  EXPECT_TRUE(samePlaced(place(keptOffOther, &plan, differing), other));
   EXPECT_EQ(differing, otherNotes);
 }
 
