@@ -690,13 +690,16 @@ TEST_F(GeneratedPages, EveryFenceSheetOfGeneratedProjectsHolds) {
 //   "B-22A (offset boring)" side by side: the first took the second's first words and the third's
 //   "boring)", whose first line stood in its room, and the third was not found (A4R);
 // - 246411, a strip by the plot's side whose "Sample" heading, lifted above that of a strip set
-//   before it, rose into the elevation tick of 0 m in from the side (A4R).
+//   before it, rose into the elevation tick of 0 m in from the side (A4R);
+// - 442619, a long sample's "WOH" led down past its box, beside a sample begun inside it, and a
+//   short sample "WOH" inside the long one: the judge read the led one at the short sample's
+//   record, which the sample beside it does not lie over, as set beside that sample (A4R).
 TEST_F(GeneratedPages, FenceSheetsOfSeedsThatOnceFailedHold) {
   if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
   judgeFenceSheets({6876, 7113, 8277, 8396, 8495, 10902, 12429, 12413, 12774, 12776, 12824, 15854, 17298, 19718,
                     20171, 18600, 61089, 62132, 61103, 62001, 64017, 64566, 64721, 66539, 68441, 67946, 71376,
                     194426, 196004, 194837, 197639, 200654, 206100, 224333,
-                    245099, 246411, 267318, 287736});
+                    245099, 246411, 267318, 287736, 442619});
 }
 
 // What a plain site promises, read back as the program reads the project: samples 2.5 ft or more

@@ -1721,11 +1721,16 @@ std::string stripTextDepthFault(const std::string& name, const HeldFenceText& he
   const HeldFenceText::Record& own = *held.record;
   // Words a reader cannot tell from its own are read at whichever of the records of its text
   // they stand nearest: two layers of one material each take one of its texts.
+  // A record over the one they are read at is no other's either, as over its own.
   double ownFrom = from(own);
+  const HeldFenceText::Record* readAt = &own;
   for (const HeldFenceText::Record& other : held.otherRecords)
-    if (other.text == own.text) ownFrom = std::min(ownFrom, from(other));
+    if (other.text == own.text && from(other) < ownFrom) ownFrom = from(other), readAt = &other;
+  const auto over = [](const HeldFenceText::Record& a, const HeldFenceText::Record& b) {
+    return a.top < b.bottom - 1e-6 && a.bottom > b.top + 1e-6;
+  };
   for (const HeldFenceText::Record& other : held.otherRecords) {
-    if (other.top < own.bottom - 1e-6 && other.bottom > own.top + 1e-6) continue;
+    if (over(other, own) || over(other, *readAt)) continue;
     if (other.text == own.text) continue;
     if (from(other) + kSlack < ownFrom) {
       std::string text = held.text;
