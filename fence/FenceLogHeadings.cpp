@@ -626,19 +626,12 @@ std::vector<clsFenceLog::Heading> clsFenceLog::headings(const StripFrame& frame)
     h.text.text = text;
     result.push_back(h);
   };
-  // A heading wider than its column is set smaller, so that it stays over its own column; one
-  // that is wider even at the smallest size stands whole, centred on its column, where it keeps
-  // off the headings beside it, else broken between its letters too. Broken into lines, its last
-  // line stands on the headings' line and the others above it, clear of the strip below.
-  const auto fit = [&](Heading& h, bool betweenLetters) {
-    h.text = columnText(h.text.text, h.columnLeft + frame.dataWidth / 2, frame.headingTop + baseline,
-                        frame.dataWidth - 2 * kColumnInset, betweenLetters);
-    double up = static_cast<double>(h.text.lines.size() - 1) * h.text.lineStep / 2;
-    // A heading that would stand across the plot's top line, as its lines above the headings'
-    // line may where the strip begins just below it, stands just above the line instead.
+  // A heading that would stand across the plot's top line, as its lines above the headings' line
+  // may where the strip begins just below it, stands just above the line instead. So does one that
+  // a tick of the distance axis, down from that line, would run through. One that an elevation
+  // tick in from the plot's side would run through stands just above it.
+  const auto offTheLines = [&](Heading& h, double up) {
     const double lineTop = frame.plotTop - frameHalfLine, lineBottom = frame.plotTop + frameHalfLine;
-    // So does one that a tick of the distance axis, down from that line, would run through.
-    // One that an elevation tick in from the plot's side would run through stands just above it.
     const auto at = [&] { return Box{h.text.box.left, h.text.box.top - up, h.text.box.right, h.text.box.bottom - up}; };
     for (int tries = 0; tries < 4; ++tries)
       if (const Box* tick = tickThrough(at(), false))
@@ -648,6 +641,15 @@ std::vector<clsFenceLog::Heading> clsFenceLog::headings(const StripFrame& frame)
     h.text.baseline -= up;
     h.text.box.top -= up;
     h.text.box.bottom -= up;
+  };
+  // A heading wider than its column is set smaller, so that it stays over its own column; one
+  // that is wider even at the smallest size stands whole, centred on its column, where it keeps
+  // off the headings beside it, else broken between its letters too. Broken into lines, its last
+  // line stands on the headings' line and the others above it, clear of the strip below.
+  const auto fit = [&](Heading& h, bool betweenLetters) {
+    h.text = columnText(h.text.text, h.columnLeft + frame.dataWidth / 2, frame.headingTop + baseline,
+                        frame.dataWidth - 2 * kColumnInset, betweenLetters);
+    offTheLines(h, static_cast<double>(h.text.lines.size() - 1) * h.text.lineStep / 2);
   };
   for (std::size_t i = 0; i < o.PrintLeft.size() && i < o.PrintLeftTitle.size(); ++i) {
     add(o.PrintLeftTitle[i], o.PrintLeft[i], frame.leftColumn(i));
@@ -666,9 +668,12 @@ std::vector<clsFenceLog::Heading> clsFenceLog::headings(const StripFrame& frame)
     double shift = 0;
     if (b.left < plotInside.left + kFrameRoom) shift = plotInside.left + kFrameRoom - b.left;
     else if (b.right > plotInside.right - kFrameRoom) shift = plotInside.right - kFrameRoom - b.right;
+    if (shift == 0) return;
     h.text.x += shift;
     b.left += shift;
     b.right += shift;
+    // Moved in, it may come to stand where a tick runs in from a line.
+    offTheLines(h, 0);
   };
   for (Heading& h : result) {
     fit(h, false);

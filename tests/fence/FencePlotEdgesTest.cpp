@@ -808,6 +808,51 @@ TEST_F(FencePlotEdges, NoSideTickRunsThroughAHeading) {
   }
 }
 
+// A boring at the section's start, the axis begun before it to take in its columns, whose
+// outermost column's heading is wider than the column and moves in off the plot's left line. Its
+// headings' row stands just under the plot's top line, and a tick of the distance axis runs down
+// from the line just past where the heading ended before it moved in: the heading, moved onto the
+// tick, stands above the line instead, whole.
+TEST_F(FencePlotEdges, NoTopTickRunsThroughAHeadingMovedInOffThePlotsSide) {
+  if (!qv::test::pdfToolsAvailable()) GTEST_SKIP() << "qpdf and poppler are not installed";
+  for (const char* ground : {"109.2", "109", "108.8"})
+    for (const char* first : {"-8", "-7"}) {
+      SCOPED_TRACE(std::string("ground at ") + ground + ", first tick at " + first + " ft");
+      clsFileData project;
+      project.Logs.clear();
+      project.Logs.push_back(qv::test::makeBoring("B-1", "0", "0", ground, {{"0", "6", "CL"}, {"6", "20", "SP"}}));
+      qv::test::addSample(*project.Logs[0], "2", "18", "S-1", "12");
+      clsFenceOptions& o = project.FenceOptions;
+      qv::test::plainSection(o);
+      o.EW = {"0", "300"};
+      o.VerticalFirstLabel = "105";
+      o.HorizontalStep = "20";
+      o.HorizontalFirstLabel = first;
+      o.DataWidth = "0.1 in";
+      o.DataFontSize = "4 pt";
+      o.DataTitleOffset = "0.03 in";
+      o.PrintLeft = {"Blows (Value)", "Sample ID", ""};
+      o.PrintLeftTitle = {"", "Sample", ""};
+      o.PrintRight = {"", "", ""};
+      o.PrintRightTitle = {"", "", ""};
+      const auto words = printSheet(project, std::string("top_tick_by_side_") + ground + "_" + first);
+      const clsFenceLog& section = *sheet->FenceLog;
+      const double tick = 0.04, halfLine = 0.0075 / 2;
+      const std::vector<Word> headings = qv::test::wordsNamed(words, "Sample");
+      ASSERT_EQ(headings.size(), 1u);
+      const Word& w = headings[0];
+      EXPECT_TRUE(w.yMax <= plotTop() - halfLine + kSlack || w.yMin >= plotTop() + halfLine - kSlack)
+          << describe(w) << " across the plot's top line";
+      if (w.yMin < plotTop()) continue;  // above the plot
+      EXPECT_GE(w.xMin, plotLeft() + halfLine - kSlack) << describe(w) << " across the plot's left line";
+      if (w.yMin >= plotTop() + tick) continue;
+      for (std::int64_t d = section.xFirstLabel; d <= section.xFirstLabel + 20; d += section.xStep) {
+        const double x = plotLeft() + static_cast<double>(d - section.xMin) * section.xScale;
+        EXPECT_FALSE(w.xMin < x && x < w.xMax) << describe(w) << " across the tick at " << d << " ft";
+      }
+    }
+}
+
 // A heading wider than its column stands whole, centred on it; on the outermost column of a
 // boring by the plot's side, where the heading stands inside the plot, it would reach across the
 // side's line, which would run through its letters. It moves in off the line; where it would then
