@@ -598,11 +598,15 @@ TEST_F(GeneratedPages, LogPagesOfLongRunSeedsThatOnceFailedHold) {
 // and two more such columns of boundaries' labels, each label by a thin layer's band read at its
 // edge a point or so from its value, whose line the judge once read a metre off, where the values
 // fell on whole ticks by chance and every label stood nearer another tick than its own (A5 laid
-// out on Letter, with columns past the body and with custom columns).
+// out on Letter, with columns past the body and with custom columns); and an elevation column of
+// two boundaries' labels inside its band, the one's boundary a point below a whole tick, the two
+// merged into one mark, whose line the judge read through the two labels' marks, tilted a percent
+// off the depth column's slope: fifteen feet up, the top label's value fell past the band's top
+// (A5 laid out on Letter with custom columns).
 TEST_F(GeneratedPages, LogPagesOfLandscapeDesignSeedsThatOnceFailedHold) {
   if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
   judgeLogPages({84395, 81935, 87128, 160445, 161740, 168855, 169652, 177696, 182126, 206613, 209428, 213176,
-                 220223, 221060});
+                 220223, 221060, 458498});
 }
 
 TEST_F(GeneratedPages, EveryFenceSheetOfGeneratedProjectsHolds) {
@@ -693,13 +697,15 @@ TEST_F(GeneratedPages, EveryFenceSheetOfGeneratedProjectsHolds) {
 //   before it, rose into the elevation tick of 0 m in from the side (A4R);
 // - 442619, a long sample's "WOH" led down past its box, beside a sample begun inside it, and a
 //   short sample "WOH" inside the long one: the judge read the led one at the short sample's
-//   record, which the sample beside it does not lie over, as set beside that sample (A4R).
+//   record, which the sample beside it does not lie over, as set beside that sample (A4R);
+// - 475005, a strip at the plot's start whose "Sample" heading, moved in off the plot's side line,
+//   came to stand on the distance axis's tick of 0 ft, which ran through its last letter (LetterR).
 TEST_F(GeneratedPages, FenceSheetsOfSeedsThatOnceFailedHold) {
   if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
   judgeFenceSheets({6876, 7113, 8277, 8396, 8495, 10902, 12429, 12413, 12774, 12776, 12824, 15854, 17298, 19718,
                     20171, 18600, 61089, 62132, 61103, 62001, 64017, 64566, 64721, 66539, 68441, 67946, 71376,
                     194426, 196004, 194837, 197639, 200654, 206100, 224333,
-                    245099, 246411, 267318, 287736, 442619});
+                    245099, 246411, 267318, 287736, 442619, 475005});
 }
 
 // What a plain site promises, read back as the program reads the project: samples 2.5 ft or more

@@ -247,7 +247,7 @@ std::optional<std::string> labelFault(const std::string& scaleName, const ScaleF
 // labels left may be mostly ones set a few points off their ticks, which agree on a place of
 // their own where their values' ticks are not drawn.
 ScaleFit fitScale(const std::vector<ScaleLabel>& labels, double slope, double top, double bottom,
-                  const std::vector<double>& ticks) {
+                  const std::vector<double>& ticks, bool tilted) {
   constexpr double kHolds = 2 * kPoint;
   constexpr double kOnTick = 3 * kPixel;
   // A boundary a point or so from a regular tick merges with it on the render into one mark, read
@@ -294,7 +294,7 @@ ScaleFit fitScale(const std::vector<ScaleLabel>& labels, double slope, double to
       if (std::fabs(t - at->y) <= kEndLabel) consider(t - slope * at->value, slope);
   for (const ScaleLabel* p : inside)
     for (const ScaleLabel* q : inside) {
-      if (!(q->value > p->value)) continue;
+      if (!tilted || !(q->value > p->value)) continue;
       for (const double tp : ticks) {
         if (std::fabs(tp - p->y) > kEndLabel) continue;
         for (const double tq : ticks) {
@@ -567,8 +567,12 @@ void judgeLogScales(const PageRenders& page, const LogBody& body, const std::vec
     const double top = innerEdge(body.scaleTop, 1), bottom = innerEdge(body.scaleBottom, -1);
     std::vector<ScaleFit> fits{onTicks(fitScale(labels, ticks), labels, ticks)};
     const auto depthSlope = slopes.find(column.type == "elevation" ? "depth" : "depth2");
+    // Read at the depth column's slope itself too: where only two labels stand inside the band, a
+    // line through their ticks, one of them a boundary's merged with a whole tick a point away, is
+    // tilted by as much, and at the top and foot labels, a few inches off, it drifts past the band.
     if (name == "elevation" && depthSlope != slopes.end())
-      fits.push_back(fitScale(labels, -depthSlope->second, top, bottom, ticks));
+      for (const bool tilted : {true, false})
+        fits.push_back(fitScale(labels, -depthSlope->second, top, bottom, ticks, tilted));
     if (fits.front().ok && name == "depth") slopes[column.type] = fits.front().b;
     judgeScale(fits, "the " + name + " column's", labels, ticks, top, bottom, out.faults, out.labelsJudged);
   }
