@@ -74,6 +74,8 @@ namespace {
 struct Measure {
   std::string text;  // as it is laid out: a text shrunk into its box with its typed line breaks as lines
   double size = 0, line = 0, height = 0, natural = 0;
+  // Where the room breaks the text into lines (it is wider than the room), the widest of them.
+  double wrapped = 0;
   bool tooWide = false;  // a word wider than the room even at the smallest size
   bool broken = false;   // such a word broken across lines to fit it
 };
@@ -314,6 +316,9 @@ struct Measured {
   // that line.
   int end;
   double endOff;
+  // The widest of its lines, where the room breaks it into lines narrower than the room: what its
+  // leader ties to. 0 where its lines are as wide as it takes.
+  double ink = 0;
 };
 
 // The room a text's box has above its letters: what a line's height takes beyond the font's em.
@@ -713,7 +718,7 @@ class Placing {
       }
       const bool roomInStretch = std::fabs(t.spanBottom - t.spanTop) >= m.height + 2 * kSpacing;
       Measured placed{&t, m.size, m.line, m.height, std::min(m.natural, room), roomInStretch, t.rank, HUGE_VAL,
-                      m.tooWide, m.broken, 0, 0};
+                      m.tooWide, m.broken, 0, 0, m.wrapped};
       atEnd(placed);
       // The page's top and foot labels are shown whatever their room: one too wide for it even at
       // the smallest size is drawn cut at its sides, and named as cut.
@@ -784,6 +789,10 @@ class Placing {
           m.natural = PDFExtends::TextWidth(pdf_, m.text);
         }
       }
+      // The lines the room breaks it into, as the box sets them.
+      if (!m.tooWide && m.natural > room + 1e-4)
+        for (const veDAD::TaggedLineBox& line : pdf_.TaggedLineBoxes(0, 0, f(room), m.text, 1))
+          m.wrapped = std::max(m.wrapped, static_cast<double>(line.right - line.left));
     }
     return m;
   }
@@ -945,6 +954,12 @@ class Placing {
     c.right = c.left + m.width;
     c.inkLeft = c.left;
     c.inkRight = c.right;
+    // Broken into lines narrower than its room, its letters stand across only the widest of them.
+    if (m.ink > 0 && m.ink < m.width) {
+      if (t.horizontal == 2) c.inkLeft = c.inkRight - m.ink;
+      else if (t.horizontal == 4) c.inkLeft += (m.width - m.ink) / 2, c.inkRight = c.inkLeft + m.ink;
+      else c.inkRight = c.inkLeft + m.ink;
+    }
     // A text's ground is part of what it takes: nothing else may stand where it is laid.
     if (t.groundRight > t.groundLeft) {
       c.left = std::min(c.left, t.groundLeft);
@@ -1057,6 +1072,7 @@ class Placing {
     m.line = again.line;
     m.height = again.height;
     m.width = std::min(again.natural, room);
+    m.ink = again.wrapped;
     pdf_.SetFontSize(f(m.size));
     return true;
   }

@@ -602,11 +602,14 @@ TEST_F(GeneratedPages, LogPagesOfLongRunSeedsThatOnceFailedHold) {
 // two boundaries' labels inside its band, the one's boundary a point below a whole tick, the two
 // merged into one mark, whose line the judge read through the two labels' marks, tilted a percent
 // off the depth column's slope: fifteen feet up, the top label's value fell past the band's top
-// (A5 laid out on Letter with custom columns).
+// (A5 laid out on Letter with custom columns); and a remark its room broke into two lines much
+// narrower than the room, stacked below two others at its sample's depth, its leader run in the
+// lane beside where it would have ended on one line: the leader ended a quarter of an inch past its
+// letters, its elbow to them drawn as a point (LetterR laid out on Letter with custom columns).
 TEST_F(GeneratedPages, LogPagesOfLandscapeDesignSeedsThatOnceFailedHold) {
   if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
   judgeLogPages({84395, 81935, 87128, 160445, 161740, 168855, 169652, 177696, 182126, 206613, 209428, 213176,
-                 220223, 221060, 458498});
+                 220223, 221060, 458498, 459069});
 }
 
 TEST_F(GeneratedPages, EveryFenceSheetOfGeneratedProjectsHolds) {
