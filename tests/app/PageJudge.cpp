@@ -16,6 +16,7 @@
 #include <optional>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -1569,14 +1570,24 @@ struct TurnedLine {
   int block = 0;  // lines read one after another: along each other, the next a line's width on
 };
 
-std::vector<TurnedLine> turnedLines(const fs::path& pdf, int page) {
-  const CommandResult run =
-      runCommand("mutool draw -q -F stext -o - " + shellQuote(pdf.string()) + " " + std::to_string(page) +
-                 " 2>/dev/null");
+// MuPDF's structured text of a page, and the pattern of its lines: their box (points) and the way
+// they read.
+std::string structuredText(const fs::path& pdf, int page) {
+  return runCommand("mutool draw -q -F stext -o - " + shellQuote(pdf.string()) + " " + std::to_string(page) +
+                    " 2>/dev/null")
+      .output;
+}
+
+const std::regex& structuredLine() {
   static const std::regex line(
       R"re(<line bbox="([-0-9.e]+) ([-0-9.e]+) ([-0-9.e]+) ([-0-9.e]+)"[^>]* dir="([-0-9.e]+) ([-0-9.e]+)")re");
+  return line;
+}
+
+std::vector<TurnedLine> turnedLines(const fs::path& pdf, int page) {
+  const std::string text = structuredText(pdf, page);
   std::vector<TurnedLine> lines;
-  for (std::sregex_iterator it(run.output.begin(), run.output.end(), line), end; it != end; ++it) {
+  for (std::sregex_iterator it(text.begin(), text.end(), structuredLine()), end; it != end; ++it) {
     const std::smatch& m = *it;
     const double dx = std::stod(m[5].str()), dy = std::stod(m[6].str());
     if (std::fabs(dy) <= std::fabs(dx)) continue;
@@ -1601,6 +1612,72 @@ std::vector<TurnedLine> turnedLines(const fs::path& pdf, int page) {
       }
   }
   return lines;
+}
+
+// The lines MuPDF's text extraction reads level on a page: each line's box (page inches) and its
+// text, blanks at its ends left off.
+struct LevelLine {
+  PlotFrame box;
+  std::string text;
+};
+
+std::vector<LevelLine> levelLines(const fs::path& pdf, int page) {
+  static const std::regex letter(R"re(<char [^>]* c="([^"]*)")re");
+  std::vector<LevelLine> lines;
+  std::istringstream in(structuredText(pdf, page));
+  std::optional<LevelLine> open;
+  for (std::string row; std::getline(in, row);) {
+    std::smatch m;
+    if (std::regex_search(row, m, structuredLine())) {
+      open.reset();
+      const double dx = std::stod(m[5].str()), dy = std::stod(m[6].str());
+      if (std::fabs(dy) < std::fabs(dx))
+        open = LevelLine{{std::stod(m[1].str()) / 72, std::stod(m[2].str()) / 72, std::stod(m[3].str()) / 72,
+                          std::stod(m[4].str()) / 72},
+                         {}};
+    } else if (open && std::regex_search(row, m, letter)) {
+      std::string c = m[1].str();
+      for (const auto& [escaped, plain] : {std::pair{"&amp;", "&"}, {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""},
+                                           {"&apos;", "'"}})
+        if (c == escaped) c = plain;
+      open->text += c;
+    } else if (open && row.find("</line>") != std::string::npos) {
+      open->text = std::string(qv::trim(open->text));
+      if (!open->text.empty()) lines.push_back(*open);
+      open.reset();
+    }
+  }
+  return lines;
+}
+
+// pdftotext reads short texts set one under another at one x, one after the other (a strip's
+// sample IDs "1" and "3" at 4 points), as one word two lines tall ("13"). Where MuPDF reads the
+// word's box as lines set level one under another whose texts make the word, the word is those
+// lines: each as tall as the word's last line, as pdftotext boxes it.
+std::vector<PlacedWord> splitStackedWords(const std::vector<PlacedWord>& words, const std::vector<LevelLine>& lines) {
+  std::vector<PlacedWord> out;
+  for (const PlacedWord& w : words) {
+    std::vector<const LevelLine*> inside;
+    for (const LevelLine& l : lines) {
+      const double x = (l.box.left + l.box.right) / 2, y = (l.box.top + l.box.bottom) / 2;
+      if (x > w.xMin && x < w.xMax && y > w.yMin && y < w.yMax) inside.push_back(&l);
+    }
+    std::sort(inside.begin(), inside.end(), [](const LevelLine* a, const LevelLine* b) { return a->box.top < b->box.top; });
+    bool stacked = inside.size() >= 2;
+    std::string joined;
+    for (std::size_t i = 0; i < inside.size(); ++i) {
+      joined += inside[i]->text;
+      if (i > 0 && inside[i]->box.top < (inside[i - 1]->box.top + inside[i - 1]->box.bottom) / 2) stacked = false;
+    }
+    if (!stacked || joined != w.text) {
+      out.push_back(w);
+      continue;
+    }
+    const double shift = w.yMin - inside.front()->box.top, tall = w.yMax - (inside.back()->box.top + shift);
+    for (const LevelLine* l : inside)
+      out.push_back({l->text, l->box.left, l->box.top + shift, l->box.right, l->box.top + shift + tall});
+  }
+  return out;
 }
 
 // The turned line a word of the page stands in, its middle inside the line's box; -1 for a word
@@ -2246,7 +2323,8 @@ DocumentFaults judgeDocument(const Printed& doc, const fs::path& work) {
   }
   for (const auto& [where, times] : small)
     fault(where.first, where.second + (times > 1 ? " (" + std::to_string(times) + " times)" : ""));
-  const std::vector<std::vector<PlacedWord>> pages = placedWordsByPage(doc.pdf);
+  std::vector<std::vector<PlacedWord>> pages = placedWordsByPage(doc.pdf);
+  if (doc.fence && !pages.empty() && toolAvailable("mutool")) pages[0] = splitStackedWords(pages[0], levelLines(doc.pdf, 1));
   RenderedPages fullPages(doc.pdf, kDpi, RenderedParts::All), barePages(doc.pdf, kDpi, RenderedParts::AllButText),
       textPages(doc.pdf, kDpi, RenderedParts::TextOnly);
   PageRaster full, bare, text;
