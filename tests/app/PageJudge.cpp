@@ -1571,7 +1571,7 @@ struct TurnedLine {
 };
 
 // MuPDF's structured text of a page, and the pattern of its lines: their box (points) and the way
-// they read.
+// they read. A fence sheet's is read once, for its turned lines and its level ones.
 std::string structuredText(const fs::path& pdf, int page) {
   return runCommand("mutool draw -q -F stext -o - " + shellQuote(pdf.string()) + " " + std::to_string(page) +
                     " 2>/dev/null")
@@ -1584,8 +1584,7 @@ const std::regex& structuredLine() {
   return line;
 }
 
-std::vector<TurnedLine> turnedLines(const fs::path& pdf, int page) {
-  const std::string text = structuredText(pdf, page);
+std::vector<TurnedLine> turnedLines(const std::string& text) {
   std::vector<TurnedLine> lines;
   for (std::sregex_iterator it(text.begin(), text.end(), structuredLine()), end; it != end; ++it) {
     const std::smatch& m = *it;
@@ -1621,10 +1620,10 @@ struct LevelLine {
   std::string text;
 };
 
-std::vector<LevelLine> levelLines(const fs::path& pdf, int page) {
+std::vector<LevelLine> levelLines(const std::string& text) {
   static const std::regex letter(R"re(<char [^>]* c="([^"]*)")re");
   std::vector<LevelLine> lines;
-  std::istringstream in(structuredText(pdf, page));
+  std::istringstream in(text);
   std::optional<LevelLine> open;
   for (std::string row; std::getline(in, row);) {
     std::smatch m;
@@ -1662,7 +1661,8 @@ std::vector<PlacedWord> splitStackedWords(const std::vector<PlacedWord>& words, 
       const double x = (l.box.left + l.box.right) / 2, y = (l.box.top + l.box.bottom) / 2;
       if (x > w.xMin && x < w.xMax && y > w.yMin && y < w.yMax) inside.push_back(&l);
     }
-    std::sort(inside.begin(), inside.end(), [](const LevelLine* a, const LevelLine* b) { return a->box.top < b->box.top; });
+    std::sort(inside.begin(), inside.end(),
+              [](const LevelLine* a, const LevelLine* b) { return a->box.top < b->box.top; });
     bool stacked = inside.size() >= 2;
     std::string joined;
     for (std::size_t i = 0; i < inside.size(); ++i) {
@@ -1701,8 +1701,9 @@ int turnedLineOf(const PlacedWord& w, const std::vector<TurnedLine>& lines) {
 
 // The turned lines of a fence sheet's words: MuPDF's, or without it each word of more than one
 // letter much taller than wide, as a line of its own reading up.
-std::vector<TurnedLine> turnedLinesOfSheet(const fs::path& pdf, const std::vector<PlacedWord>& words) {
-  if (toolAvailable("mutool")) return turnedLines(pdf, 1);
+std::vector<TurnedLine> turnedLinesOfSheet(const std::optional<std::string>& sheetText,
+                                           const std::vector<PlacedWord>& words) {
+  if (sheetText) return turnedLines(*sheetText);
   std::vector<TurnedLine> lines;
   for (const PlacedWord& w : words)
     if (w.text.size() > 1 && w.yMax - w.yMin > 1.5 * (w.xMax - w.xMin))
@@ -1827,11 +1828,11 @@ std::string stripTextDepthFault(const std::string& name, const HeldFenceText& he
 // Every text the project holds for its fence sheet is seen whole where it belongs on the sheet,
 // or named in the job's notes, where two overlapping strips share the plot too.
 void judgeFenceNothingLost(const Printed& doc, const PageRenders& page, const std::vector<PlacedWord>& words,
-                           DocumentFaults& result) {
+                           const std::optional<std::string>& sheetText, DocumentFaults& result) {
   std::vector<HeldFenceText> texts = doc.fenceHeld.texts;
   const std::vector<PlacedWord> typed = asTyped(words);
   for (HeldFenceText& t : distanceLabels(doc.fenceHeld, doc.frame, typed)) texts.push_back(std::move(t));
-  const std::vector<TurnedLine> lines = turnedLinesOfSheet(doc.pdf, typed);
+  const std::vector<TurnedLine> lines = turnedLinesOfSheet(sheetText, typed);
   std::vector<int> turned;  // each word's turned line, -1 for one set level
   std::vector<SeenWord> seen;
   for (const PlacedWord& w : typed) {
@@ -2324,7 +2325,10 @@ DocumentFaults judgeDocument(const Printed& doc, const fs::path& work) {
   for (const auto& [where, times] : small)
     fault(where.first, where.second + (times > 1 ? " (" + std::to_string(times) + " times)" : ""));
   std::vector<std::vector<PlacedWord>> pages = placedWordsByPage(doc.pdf);
-  if (doc.fence && !pages.empty() && toolAvailable("mutool")) pages[0] = splitStackedWords(pages[0], levelLines(doc.pdf, 1));
+  // A fence sheet's text as MuPDF reads it, where MuPDF is there.
+  std::optional<std::string> sheetText;
+  if (doc.fence && toolAvailable("mutool")) sheetText = structuredText(doc.pdf, 1);
+  if (sheetText && !pages.empty()) pages[0] = splitStackedWords(pages[0], levelLines(*sheetText));
   RenderedPages fullPages(doc.pdf, kDpi, RenderedParts::All), barePages(doc.pdf, kDpi, RenderedParts::AllButText),
       textPages(doc.pdf, kDpi, RenderedParts::TextOnly);
   PageRaster full, bare, text;
@@ -2356,7 +2360,8 @@ DocumentFaults judgeDocument(const Printed& doc, const fs::path& work) {
         judgePictures(page, *found.body, pages[n], drawn->second, found);
     }
     nothingLost.page(n, page);
-    if (doc.fence && n == 0 && !doc.fenceHeld.texts.empty()) judgeFenceNothingLost(doc, page, pages[n], result);
+    if (doc.fence && n == 0 && !doc.fenceHeld.texts.empty())
+      judgeFenceNothingLost(doc, page, pages[n], sheetText, result);
     for (const std::string& f : found.faults) fault(number, f);
     result.wordsJudged += found.wordsJudged;
     result.labelsJudged += found.labelsJudged;
