@@ -46,6 +46,14 @@ bool drawingColumn(const std::string& kind) {
   return kind == "well" || kind == "blows (graph)" || kind == "water" || kind == "groundwater";
 }
 
+// The kind of the texts a data column of that kind sets, tied to a depth; none for a column
+// without such texts.
+std::optional<qv::print::DepthTextKind> textKind(const std::string& kind) {
+  if (kind.starts_with("uscs")) return qv::print::DepthTextKind::Layer;
+  if (kind == "sample id" || kind == "blows (value)" || kind.starts_with("custo")) return qv::print::DepthTextKind::Sample;
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::vector<clsFenceLog::Box> clsFenceLog::stripInk(const PlacedStrip& strip, double pageYScale) {
@@ -220,6 +228,40 @@ std::vector<clsFenceLog::LayerPass> clsFenceLog::layerPasses(const LogData& log,
   return passes;
 }
 
+void clsFenceLog::visitColumnRecords(const LogData& log, const StripFrame& frame, const std::vector<std::string>& kinds,
+                                     const ColumnRecordVisit& visit) {
+  for (const LayerPass& pass : layerPasses(log, frame)) {
+    if (!pass.layer) continue;
+    for (std::size_t c = 0; c < kinds.size(); ++c)
+      if (kinds[c].starts_with("uscs"))
+        visit(c, qv::print::DepthTextKind::Layer, pass.label, pass.topY, pass.bottomY, "the material",
+              qv::trim(pass.layer->Top));
+    yield();
+  }
+  for (const auto& samplePtr : log.Samples) {
+    const Sample& sample = *samplePtr;
+    const double sampleTop = ConvertDepth(log, sample.Top, false);
+    const double sampleBottom = sampleTop + ConvertDepth(log, sample.Length, true);
+    const double topY = pageY(frame.plotTop, frame.ground, sampleTop);
+    const double bottomY = pageY(frame.plotTop, frame.ground, sampleBottom);
+    const std::string depth = qv::trim(sample.Top);
+    for (std::size_t c = 0; c < kinds.size(); ++c) {
+      const std::string& kind = kinds[c];
+      if (kind == "sample id") {
+        visit(c, qv::print::DepthTextKind::Sample, sample.Label, topY, bottomY, "the sample ID", depth);
+      } else if (kind == "blows (value)") {
+        visit(c, qv::print::DepthTextKind::Sample, sample.BlowCount, topY, bottomY, "the blow count", depth);
+      } else if (kind.substr(0, 5) == "custo") {
+        // Only the seven custom columns a sample holds; any other number draws nothing.
+        const int k = customColumnNumber(kind);
+        if (k >= 1 && k <= Sample::kCustomColumns && static_cast<std::size_t>(k) <= sample.CustomColumn.size())
+          visit(c, qv::print::DepthTextKind::Sample, sample.CustomColumn[k - 1], topY, bottomY, "the value", depth);
+      }
+    }
+    yield();
+  }
+}
+
 std::vector<clsFenceLog::Box> clsFenceLog::stripTextBoxes(const PlacedStrip& strip, veDAD& measuring,
                                                           double pageYScale) {
   std::vector<Box> boxes;
@@ -277,17 +319,25 @@ std::vector<clsFenceLog::Box> clsFenceLog::placeStripTexts(const PlacedStrip& st
   for (std::size_t c = 0; c < columns.size(); ++c) kinds[c] = columnKind(o, c);
   const double saved = measure.GetFontSize();
   measure.SetFontSize(f(dataFontSize()));
+  // The part of a record's stretch inside the plot, of a column at left; none in the part of the
+  // strip the plot cuts off.
+  const auto inPlot = [&](double left, double top, double bottom) -> std::optional<std::pair<double, double>> {
+    const double spanTop = std::max(std::min(top, bottom), plotInside.top);
+    const double spanBottom = std::min(std::max(top, bottom), plotInside.bottom);
+    const double line = frameHalfLine + kOnTheLine;
+    if (spanTop > spanBottom || left < plotInside.left - line || left + w > plotInside.right + line)
+      return std::nullopt;
+    return std::pair{spanTop, spanBottom};
+  };
   // A text of the stretch from top to bottom (page y), where some of it lies inside the plot:
   // set as large as fits its column on one line, or broken after its hyphens and at its blanks
   // into lines that fit at the smallest size; read against the part inside the plot.
   const auto record = [&](std::size_t c, qv::print::DepthTextKind kind, const std::string& text, double top,
                           double bottom, const std::string& what, const std::string& depth) {
-    const double spanTop = std::max(std::min(top, bottom), plotInside.top);
-    const double spanBottom = std::min(std::max(top, bottom), plotInside.bottom);
     const double left = columnLeft(c);
-    // In the part of the strip the plot cuts off.
-    const double line = frameHalfLine + kOnTheLine;
-    if (spanTop > spanBottom || left < plotInside.left - line || left + w > plotInside.right + line) return;
+    const std::optional<std::pair<double, double>> span = inPlot(left, top, bottom);
+    if (!span) return;
+    const auto [spanTop, spanBottom] = *span;
     // A record without a text still bounds how far its neighbours' texts may move.
     if (qv::trim(text).empty()) return columns[c].addRecord(kind, spanTop, spanBottom);
     const StripText fitted = columnText(text, left + w / 2, 0, room, true);
@@ -321,36 +371,34 @@ std::vector<clsFenceLog::Box> clsFenceLog::placeStripTexts(const PlacedStrip& st
       column = qv::print::DepthTexts();
       column.setBand(plotInside.top, plotInside.bottom);
     }
-    for (const LayerPass& pass : layerPasses(log, frame)) {
-      if (!pass.layer) continue;
-      for (std::size_t c = 0; c < columns.size(); ++c)
-        if (kinds[c].starts_with("uscs"))
-          record(c, qv::print::DepthTextKind::Layer, pass.label, pass.topY, pass.bottomY, "the material",
-                 qv::trim(pass.layer->Top));
-      yield();
+    visitColumnRecords(log, frame, kinds,
+                       [&](std::size_t c, qv::print::DepthTextKind kind, const std::string& text, double top,
+                           double bottom, const char* what, const std::string& depth) {
+                         record(c, kind, text, top, bottom, what, depth);
+                       });
+    // Where a column of another strip's texts lies over one of this strip's (borings nearer each
+    // other than a strip is wide), that strip's records of the kind are this column's too: a
+    // reader cannot tell whose a text there is, and one set at a record of the other strip reads as
+    // that record's.
+    const double ownFactor = unitConversionFactor;
+    for (const PlacedStrip& other : placedStrips) {
+      if (other.index == strip.index || other.drawnRight <= strip.drawnLeft || other.drawnLeft >= strip.drawnRight)
+        continue;
+      unitConversionFactor = other.unitFactor;
+      const StripFrame at = stripFrame(*other.log, other.left, pageYScale, o.IgnoreElevation);
+      visitColumnRecords(*other.log, at, kinds,
+                         [&](std::size_t oc, qv::print::DepthTextKind kind, const std::string&, double top,
+                             double bottom, const char*, const std::string&) {
+                           const double left = oc % 2 == 0 ? at.leftColumn(oc / 2) : at.rightColumn(oc / 2);
+                           const std::optional<std::pair<double, double>> span = inPlot(left, top, bottom);
+                           if (!span) return;
+                           for (std::size_t c = 0; c < columns.size(); ++c)
+                             if (textKind(kinds[c]) == kind &&
+                                 std::min(columnLeft(c), left) + w - std::max(columnLeft(c), left) > 1e-9)
+                               columns[c].addRecord(kind, span->first, span->second);
+                         });
     }
-    const double ground = frame.ground;
-    for (const auto& samplePtr : log.Samples) {
-      const Sample& sample = *samplePtr;
-      const double sampleTop = ConvertDepth(log, sample.Top, false);
-      const double sampleBottom = sampleTop + ConvertDepth(log, sample.Length, true);
-      const double topY = pageY(frame.plotTop, ground, sampleTop), bottomY = pageY(frame.plotTop, ground, sampleBottom);
-      const std::string depth = qv::trim(sample.Top);
-      for (std::size_t c = 0; c < columns.size(); ++c) {
-        const std::string& kind = kinds[c];
-        if (kind == "sample id") {
-          record(c, qv::print::DepthTextKind::Sample, sample.Label, topY, bottomY, "the sample ID", depth);
-        } else if (kind == "blows (value)") {
-          record(c, qv::print::DepthTextKind::Sample, sample.BlowCount, topY, bottomY, "the blow count", depth);
-        } else if (kind.substr(0, 5) == "custo") {
-          // Only the seven custom columns a sample holds; any other number draws nothing.
-          const int k = customColumnNumber(kind);
-          if (k >= 1 && k <= Sample::kCustomColumns && static_cast<std::size_t>(k) <= sample.CustomColumn.size())
-            record(c, qv::print::DepthTextKind::Sample, sample.CustomColumn[k - 1], topY, bottomY, "the value", depth);
-        }
-      }
-      yield();
-    }
+    unitConversionFactor = ownFactor;
     measured.recordedAs = as;
     measured.recorded.assign(columns.size(), false);
     for (std::size_t c = 0; c < columns.size(); ++c) measured.recorded[c] = !columns[c].empty();

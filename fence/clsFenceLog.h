@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <map>
 #include <memory>
@@ -314,8 +315,18 @@ class clsFenceLog {
   // off every strip's title and headings, and off the texts the strips before it in drawing
   // order set (setStripTexts). A text that so finds no place beside its own depth is left out and
   // named by the placer: of two texts that would meet, the earlier strip's keeps its place and
-  // the later strip's gives way.
+  // the later strip's gives way. Where a column of one strip lies over a column of another, each
+  // strip's texts there read nearer their own records than any of the other strip's of their kind.
   std::vector<Box> placeStripTexts(const PlacedStrip& strip, veDAD& writer, double pageYScale);
+  // What the log's data columns record for the placer, by the column kinds in the order of
+  // placeStripTexts, in the log's units (unitConversionFactor is its): each layer's material in
+  // a USCS column and each sample's ID, blow count or custom value in its column, with the stretch
+  // of the record (page y), how the notes name it and at what depth. A text may be empty.
+  using ColumnRecordVisit =
+      std::function<void(std::size_t column, qv::print::DepthTextKind kind, const std::string& text, double top,
+                         double bottom, const char* what, const std::string& depth)>;
+  void visitColumnRecords(const LogData& log, const StripFrame& frame, const std::vector<std::string>& kinds,
+                          const ColumnRecordVisit& visit);
   // How far up and down (page y) the strip's columns reach: its layers, samples, water and well.
   std::pair<double, double> stripReach(const PlacedStrip& strip, double pageYScale);
   std::pair<double, double> workOutStripReach(const PlacedStrip& strip, double pageYScale);

@@ -2710,6 +2710,16 @@ HeldFence heldFenceTexts(const clsFileData& project, const FenceSheetPrinted& pr
   };
   const double logWidth = in(o.LogWidth), dataWidth = in(o.DataWidth);
   constexpr double kSlotGap = 0.05, kHalfLine = 0.0075 / 2;
+  // Each strip's columns of texts tied to a depth inside the plot: where it stands across the
+  // page, whether its records are layers or samples, the records a reader sees, and its texts.
+  struct HeldColumn {
+    std::size_t strip = 0;
+    double left = 0, right = 0;
+    bool layers = false;
+    std::vector<HeldFenceText::Record> records;
+    std::size_t first = 0, end = 0;
+  };
+  std::vector<HeldColumn> heldColumns;
   for (std::size_t index = 0; index < project.Logs.size(); ++index) {
     const LogData& log = *project.Logs[index];
     if (!XMLExtends::ToBoolean(log.OnFence)) continue;
@@ -2837,18 +2847,31 @@ HeldFence heldFenceTexts(const clsFileData& project, const FenceSheetPrinted& pr
             text("the value", s->CustomColumn[static_cast<std::size_t>(k) - 1], from, to, trimmed(s->Top));
         }
       }
+      // A record the plot cuts off (a sample below its foot, one beginning on its line) is none a
+      // reader sees.
+      std::erase_if(records, [&](const HeldFenceText::Record& r) {
+        return !(r.bottom > frame.top + kHalfLine && r.top < frame.bottom - kHalfLine);
+      });
       for (std::size_t i = firstOfColumn; i < held.texts.size(); ++i) {
         HeldFenceText& t = held.texts[i];
         if (!t.record) continue;
-        // A record the plot cuts off (a sample below its foot, one beginning on its line) is none a
-        // reader sees.
         for (const HeldFenceText::Record& r : records)
-          if ((r.top != t.record->top || r.bottom != t.record->bottom || r.text != t.record->text) &&
-              r.bottom > frame.top + kHalfLine && r.top < frame.bottom - kHalfLine)
+          if (r.top != t.record->top || r.bottom != t.record->bottom || r.text != t.record->text)
             t.otherRecords.push_back(r);
       }
+      if (!pastSide && !records.empty())
+        heldColumns.push_back({index, c.left, c.left + dataWidth, c.kind.compare(0, 4, "uscs") == 0, std::move(records),
+                               firstOfColumn, held.texts.size()});
     }
   }
+  // Where columns of two strips lie over each other, the records of each are the other's too: a
+  // reader cannot tell whose a text there is.
+  for (const HeldColumn& a : heldColumns)
+    for (const HeldColumn& b : heldColumns)
+      if (a.strip != b.strip && a.layers == b.layers && std::min(a.right, b.right) - std::max(a.left, b.left) > 1e-9)
+        for (std::size_t i = a.first; i < a.end; ++i)
+          if (held.texts[i].record)
+            held.texts[i].otherRecords.insert(held.texts[i].otherRecords.end(), b.records.begin(), b.records.end());
 
   // The plan's labels, of the borings on it with both coordinates.
   if (MiscExtends::BoolVal(o.PrintSitePlan) && !o.IgnoreCoordinates)

@@ -1083,6 +1083,62 @@ TEST_F(FenceLayout, AHeadingSpillingPastItsStripKeepsOffTheTextsOfAStripItOverla
       << qv::join(sheet->printNotes, "\n");
 }
 
+// Two borings at one station, whose sample ID columns lie one over the other: one boring's two
+// samples a foot apart, too near for their IDs at 8 points to stand each at its own depth, and
+// the other boring's sample just above the first of them. The pair may move apart only as far as
+// each still reads nearer its own sample than any other sample in the column, the other boring's
+// too (a reader cannot tell whose the IDs there are); an ID that finds no such place is named.
+// Whichever strip is drawn first, so it holds for texts set before the other strip's and after.
+TEST_F(FenceLayout, AStripsTextStaysNearerItsOwnRecordThanTheRecordsOfAStripOverIt) {
+  if (!qv::test::pdfToolsAvailable()) GTEST_SKIP() << "qpdf and poppler are not installed";
+  for (const bool pairFirst : {true, false}) {
+    SCOPED_TRACE(pairFirst ? "the pair's strip drawn first" : "the pair's strip drawn over the other");
+    clsFileData project;
+    auto pair = qv::test::makeBoring("B-1", "50", "0", "100", {{"0", "20", "SP"}});
+    qv::test::addSample(*pair, "10", "6", "S-1", "");
+    qv::test::addSample(*pair, "11", "6", "S-2", "");
+    auto single = qv::test::makeBoring("B-2", "50", "0", "100", {{"0", "20", "SP"}});
+    qv::test::addSample(*single, "9.2", "3", "T-1", "");
+    project.Logs.clear();
+    if (pairFirst) project.Logs = {pair, single};
+    else project.Logs = {single, pair};
+    clsFenceOptions& o = project.FenceOptions;
+    qv::test::plainSection(o);
+    o.DataFontSize = "8 pt";
+    o.PrintLeft = {"Sample ID", "", ""};
+    o.PrintLeftTitle = {"ID", "", ""};
+    o.PrintRight = {"", "", ""};
+    o.PrintRightTitle = {"", "", ""};
+    const auto words = printSheet(project, pairFirst ? "records_of_a_strip_over_it" : "records_of_a_strip_under_it");
+    // The samples' stretches (page y), feet below the ground.
+    const double top = stripTop(*pair), perFoot = sheet->FenceLog->yScale;
+    struct Record {
+      const char* id;
+      const char* boring;
+      double from, to;
+    };
+    const Record records[] = {{"S-1", "B-1", 10, 10.5}, {"S-2", "B-1", 11, 11.5}, {"T-1", "B-2", 9.2, 9.45}};
+    const auto distance = [&](double y, const Record& r) {
+      const double a = top + r.from * perFoot, b = top + r.to * perFoot;
+      return y < a ? a - y : y > b ? y - b : 0.0;
+    };
+    for (const Record& own : records) {
+      const std::vector<Word> seen = qv::test::wordsNamed(words, own.id);
+      const std::string note = std::string("the sample ID \"") + own.id + "\" of boring \"" + own.boring + "\"";
+      const bool named = std::any_of(sheet->printNotes.begin(), sheet->printNotes.end(),
+                                     [&](const std::string& n) { return n.find(note) != std::string::npos; });
+      EXPECT_EQ(seen.size() + (named ? 1u : 0u), 1u) << own.id << "\n" << qv::join(sheet->printNotes, "\n");
+      for (const Word& w : seen) {
+        const double middle = (w.yMin + w.yMax) / 2;
+        for (const Record& other : records)
+          if (&other != &own)
+            EXPECT_GE(distance(middle, other) + 1.0 / 72, distance(middle, own))
+                << describe(w) << " reads nearer the sample " << other.id << " of " << other.boring << " than its own";
+      }
+    }
+  }
+}
+
 // A long title turned upright under a sheet frame close above the plot: it stays inside the frame,
 // set smaller where that fits it on its line, else at 4 points on as many lines as it needs, and
 // every letter of it is printed. Where the room under the frame would hold only a letter or two
