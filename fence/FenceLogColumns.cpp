@@ -50,7 +50,10 @@ bool drawingColumn(const std::string& kind) {
 // without such texts.
 std::optional<qv::print::DepthTextKind> textKind(const std::string& kind) {
   if (kind.starts_with("uscs")) return qv::print::DepthTextKind::Layer;
-  if (kind == "sample id" || kind == "blows (value)" || kind.starts_with("custo")) return qv::print::DepthTextKind::Sample;
+  if (kind == "sample id" || kind == "blows (value)") return qv::print::DepthTextKind::Sample;
+  // Only the seven custom columns a sample holds; any other number sets nothing.
+  if (const int k = customColumnNumber(kind); kind.starts_with("custo") && k >= 1 && k <= Sample::kCustomColumns)
+    return qv::print::DepthTextKind::Sample;
   return std::nullopt;
 }
 
@@ -228,38 +231,39 @@ std::vector<clsFenceLog::LayerPass> clsFenceLog::layerPasses(const LogData& log,
   return passes;
 }
 
-void clsFenceLog::visitColumnRecords(const LogData& log, const StripFrame& frame, const std::vector<std::string>& kinds,
-                                     const ColumnRecordVisit& visit) {
-  for (const LayerPass& pass : layerPasses(log, frame)) {
-    if (!pass.layer) continue;
-    for (std::size_t c = 0; c < kinds.size(); ++c)
-      if (kinds[c].starts_with("uscs"))
-        visit(c, qv::print::DepthTextKind::Layer, pass.label, pass.topY, pass.bottomY, "the material",
-              qv::trim(pass.layer->Top));
-    yield();
+std::pair<double, double> clsFenceLog::sampleSpan(const LogData& log, const StripFrame& frame,
+                                                  const Sample& sample) const {
+  const double top = ConvertDepth(log, sample.Top, false);
+  const double bottom = top + ConvertDepth(log, sample.Length, true);
+  return {pageY(frame.plotTop, frame.ground, top), pageY(frame.plotTop, frame.ground, bottom)};
+}
+
+const clsFenceLog::StripRecords& clsFenceLog::recordsOf(const PlacedStrip& strip, double pageYScale) {
+  if (const auto known = stripRecords.find(strip.index); known != stripRecords.end()) return known->second;
+  const double factor = unitConversionFactor;
+  unitConversionFactor = strip.unitFactor;
+  const StripFrame frame = stripFrame(*strip.log, strip.left, pageYScale, FenceOptions->IgnoreElevation);
+  StripRecords& records = stripRecords[strip.index];
+  // The part of a stretch inside the plot, where some of it is.
+  const auto add = [&](std::vector<std::pair<double, double>>& to, double a, double b) {
+    const double top = std::max(std::min(a, b), plotInside.top), bottom = std::min(std::max(a, b), plotInside.bottom);
+    if (top <= bottom) to.emplace_back(top, bottom);
+  };
+  for (const LayerPass& pass : layerPasses(*strip.log, frame))
+    if (pass.layer) add(records.layersByTop, pass.topY, pass.bottomY);
+  for (const auto& sample : strip.log->Samples) {
+    const auto [top, bottom] = sampleSpan(*strip.log, frame, *sample);
+    add(records.samplesByTop, top, bottom);
   }
-  for (const auto& samplePtr : log.Samples) {
-    const Sample& sample = *samplePtr;
-    const double sampleTop = ConvertDepth(log, sample.Top, false);
-    const double sampleBottom = sampleTop + ConvertDepth(log, sample.Length, true);
-    const double topY = pageY(frame.plotTop, frame.ground, sampleTop);
-    const double bottomY = pageY(frame.plotTop, frame.ground, sampleBottom);
-    const std::string depth = qv::trim(sample.Top);
-    for (std::size_t c = 0; c < kinds.size(); ++c) {
-      const std::string& kind = kinds[c];
-      if (kind == "sample id") {
-        visit(c, qv::print::DepthTextKind::Sample, sample.Label, topY, bottomY, "the sample ID", depth);
-      } else if (kind == "blows (value)") {
-        visit(c, qv::print::DepthTextKind::Sample, sample.BlowCount, topY, bottomY, "the blow count", depth);
-      } else if (kind.substr(0, 5) == "custo") {
-        // Only the seven custom columns a sample holds; any other number draws nothing.
-        const int k = customColumnNumber(kind);
-        if (k >= 1 && k <= Sample::kCustomColumns && static_cast<std::size_t>(k) <= sample.CustomColumn.size())
-          visit(c, qv::print::DepthTextKind::Sample, sample.CustomColumn[k - 1], topY, bottomY, "the value", depth);
-      }
-    }
-    yield();
+  unitConversionFactor = factor;
+  const auto byBottom = [](const auto& a, const auto& b) { return a.second < b.second; };
+  for (auto [sorted, byTop] : {std::pair{&records.layersByBottom, &records.layersByTop},
+                               std::pair{&records.samplesByBottom, &records.samplesByTop}}) {
+    *sorted = *byTop;
+    std::sort(sorted->begin(), sorted->end(), byBottom);
+    std::sort(byTop->begin(), byTop->end());
   }
+  return records;
 }
 
 std::vector<clsFenceLog::Box> clsFenceLog::stripTextBoxes(const PlacedStrip& strip, veDAD& measuring,
@@ -371,34 +375,70 @@ std::vector<clsFenceLog::Box> clsFenceLog::placeStripTexts(const PlacedStrip& st
       column = qv::print::DepthTexts();
       column.setBand(plotInside.top, plotInside.bottom);
     }
-    visitColumnRecords(log, frame, kinds,
-                       [&](std::size_t c, qv::print::DepthTextKind kind, const std::string& text, double top,
-                           double bottom, const char* what, const std::string& depth) {
-                         record(c, kind, text, top, bottom, what, depth);
-                       });
+    for (const LayerPass& pass : layerPasses(log, frame)) {
+      if (!pass.layer) continue;
+      for (std::size_t c = 0; c < columns.size(); ++c)
+        if (kinds[c].starts_with("uscs"))
+          record(c, qv::print::DepthTextKind::Layer, pass.label, pass.topY, pass.bottomY, "the material",
+                 qv::trim(pass.layer->Top));
+      yield();
+    }
+    for (const auto& samplePtr : log.Samples) {
+      const Sample& sample = *samplePtr;
+      const auto [topY, bottomY] = sampleSpan(log, frame, sample);
+      const std::string depth = qv::trim(sample.Top);
+      for (std::size_t c = 0; c < columns.size(); ++c) {
+        const std::string& kind = kinds[c];
+        if (kind == "sample id") {
+          record(c, qv::print::DepthTextKind::Sample, sample.Label, topY, bottomY, "the sample ID", depth);
+        } else if (kind == "blows (value)") {
+          record(c, qv::print::DepthTextKind::Sample, sample.BlowCount, topY, bottomY, "the blow count", depth);
+        } else if (kind.substr(0, 5) == "custo") {
+          // Only the seven custom columns a sample holds; any other number draws nothing.
+          const int k = customColumnNumber(kind);
+          if (k >= 1 && k <= Sample::kCustomColumns && static_cast<std::size_t>(k) <= sample.CustomColumn.size())
+            record(c, qv::print::DepthTextKind::Sample, sample.CustomColumn[k - 1], topY, bottomY, "the value", depth);
+        }
+      }
+      yield();
+    }
     // Where a column of another strip's texts lies over one of this strip's (borings nearer each
     // other than a strip is wide), that strip's records of the kind are this column's too: a
     // reader cannot tell whose a text there is, and one set at a record of the other strip reads as
     // that record's.
-    const double ownFactor = unitConversionFactor;
+    std::vector<std::optional<qv::print::DepthTextKind>> textKinds(columns.size());
+    for (std::size_t c = 0; c < columns.size(); ++c) textKinds[c] = textKind(kinds[c]);
+    std::vector<std::size_t> withTexts, recording;
+    for (std::size_t c = 0; c < columns.size(); ++c)
+      if (textKinds[c]) {
+        recording.push_back(c);
+        if (!columns[c].empty()) withTexts.push_back(c);
+      }
+    std::vector<std::vector<qv::print::DepthTexts::SortedStretches>> over(columns.size());
     for (const PlacedStrip& other : placedStrips) {
-      if (other.index == strip.index || other.drawnRight <= strip.drawnLeft || other.drawnLeft >= strip.drawnRight)
+      if (withTexts.empty() || other.index == strip.index || other.drawnRight <= strip.drawnLeft ||
+          other.drawnLeft >= strip.drawnRight)
         continue;
-      unitConversionFactor = other.unitFactor;
-      const StripFrame at = stripFrame(*other.log, other.left, pageYScale, o.IgnoreElevation);
-      visitColumnRecords(*other.log, at, kinds,
-                         [&](std::size_t oc, qv::print::DepthTextKind kind, const std::string&, double top,
-                             double bottom, const char*, const std::string&) {
-                           const double left = oc % 2 == 0 ? at.leftColumn(oc / 2) : at.rightColumn(oc / 2);
-                           const std::optional<std::pair<double, double>> span = inPlot(left, top, bottom);
-                           if (!span) return;
-                           for (std::size_t c = 0; c < columns.size(); ++c)
-                             if (textKind(kinds[c]) == kind &&
-                                 std::min(columnLeft(c), left) + w - std::max(columnLeft(c), left) > 1e-9)
-                               columns[c].addRecord(kind, span->first, span->second);
-                         });
+      StripFrame at = frame;
+      at.stripLeft = other.left;
+      const StripRecords* records = nullptr;
+      for (const std::size_t oc : recording) {
+        const double left = oc % 2 == 0 ? at.leftColumn(oc / 2) : at.rightColumn(oc / 2);
+        if (!inPlot(left, plotInside.top, plotInside.bottom)) continue;
+        for (const std::size_t c : withTexts) {
+          const double shared = std::min(columnLeft(c), left) + w - std::max(columnLeft(c), left);
+          if (textKinds[oc] != textKinds[c] || shared <= 1e-9) continue;
+          if (!records) records = &recordsOf(other, pageYScale);
+          const bool layers = *textKinds[c] == qv::print::DepthTextKind::Layer;
+          const qv::print::DepthTexts::SortedStretches stretches =
+              layers ? qv::print::DepthTexts::SortedStretches{&records->layersByBottom, &records->layersByTop}
+                     : qv::print::DepthTexts::SortedStretches{&records->samplesByBottom, &records->samplesByTop};
+          if (over[c].empty() || over[c].back().byTop != stretches.byTop) over[c].push_back(stretches);
+        }
+      }
     }
-    unitConversionFactor = ownFactor;
+    for (const std::size_t c : withTexts)
+      if (!over[c].empty()) columns[c].addNearestRecords(*textKinds[c], over[c]);
     measured.recordedAs = as;
     measured.recorded.assign(columns.size(), false);
     for (std::size_t c = 0; c < columns.size(); ++c) measured.recorded[c] = !columns[c].empty();

@@ -199,6 +199,7 @@ std::vector<std::string> clsFenceLog::Print(veDAD& writer, double xOffset, doubl
   gridGaps.clear();
   setStripTexts.clear();
   measuredStrips.clear();
+  stripRecords.clear();
   {
     // One writer that only measures serves all the strips: each begins in the page's font.
     veDAD measuring;

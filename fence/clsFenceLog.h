@@ -7,7 +7,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <limits>
 #include <map>
 #include <memory>
@@ -20,6 +19,7 @@
 class HatchPrinter;
 class Layer;
 class LogData;
+class Sample;
 class clsFenceOptions;
 class veDAD;
 namespace qv {
@@ -318,15 +318,17 @@ class clsFenceLog {
   // the later strip's gives way. Where a column of one strip lies over a column of another, each
   // strip's texts there read nearer their own records than any of the other strip's of their kind.
   std::vector<Box> placeStripTexts(const PlacedStrip& strip, veDAD& writer, double pageYScale);
-  // What the log's data columns record for the placer, by the column kinds in the order of
-  // placeStripTexts, in the log's units (unitConversionFactor is its): each layer's material in
-  // a USCS column and each sample's ID, blow count or custom value in its column, with the stretch
-  // of the record (page y), how the notes name it and at what depth. A text may be empty.
-  using ColumnRecordVisit =
-      std::function<void(std::size_t column, qv::print::DepthTextKind kind, const std::string& text, double top,
-                         double bottom, const char* what, const std::string& depth)>;
-  void visitColumnRecords(const LogData& log, const StripFrame& frame, const std::vector<std::string>& kinds,
-                          const ColumnRecordVisit& visit);
+  // The stretch of a sample's box (page y, top first as typed) on the strip of the frame, in the
+  // log's units (unitConversionFactor is its).
+  std::pair<double, double> sampleSpan(const LogData& log, const StripFrame& frame, const Sample& sample) const;
+  // A strip's records as the columns of a strip over it read them: the parts inside the plot
+  // (page y, top first) of its layers' and its samples' stretches, sorted by their bottoms and by
+  // their tops, worked out once a section.
+  struct StripRecords {
+    std::vector<std::pair<double, double>> layersByBottom, layersByTop, samplesByBottom, samplesByTop;
+  };
+  std::map<std::size_t, StripRecords> stripRecords;
+  const StripRecords& recordsOf(const PlacedStrip& strip, double pageYScale);
   // How far up and down (page y) the strip's columns reach: its layers, samples, water and well.
   std::pair<double, double> stripReach(const PlacedStrip& strip, double pageYScale);
   std::pair<double, double> workOutStripReach(const PlacedStrip& strip, double pageYScale);

@@ -58,6 +58,13 @@ constexpr double kLeaderReach = 2.0 / 72;
 
 bool tiedToTick(DepthTextKind kind) { return kind == DepthTextKind::Scale || kind == DepthTextKind::Boundary; }
 
+// The record a text belongs to, top first: its own, else its stretch.
+std::pair<double, double> recordOf(const DepthText& t) {
+  if (std::isnan(t.recordTop) || std::isnan(t.recordBottom))
+    return {std::min(t.spanTop, t.spanBottom), std::max(t.spanTop, t.spanBottom)};
+  return {std::min(t.recordTop, t.recordBottom), std::max(t.recordTop, t.recordBottom)};
+}
+
 bool overlaps(const PageBox& a, const PageBox& b, double spacing = kSpacing) {
   return a.left < b.right && b.left < a.right && a.top < b.bottom + spacing && b.top - spacing < a.bottom;
 }
@@ -261,6 +268,40 @@ void DepthTexts::keepOffText(const PageBox& letters, double boxRoom) {
 void DepthTexts::addRecord(DepthTextKind kind, double top, double bottom) {
   ++revision_;
   records_.push_back({kind, top, bottom, 0});
+}
+
+void DepthTexts::addNearestRecords(DepthTextKind kind, const std::vector<SortedStretches>& lists) {
+  using Stretch = std::pair<double, double>;
+  // A text is bounded by the deepest-ending record above its own that does not reach into it, and
+  // by the highest-beginning one below that does not: as Placing::ownRecord finds them.
+  for (std::size_t i = 0, n = texts_.size(); i < n; ++i) {
+    if (texts_[i].kind != kind) continue;
+    const auto [top, bottom] = recordOf(texts_[i]);
+    const Stretch* above = nullptr;
+    const Stretch* below = nullptr;
+    for (const SortedStretches& list : lists) {
+      const std::vector<Stretch>& byBottom = *list.byBottom;
+      for (auto r = std::upper_bound(byBottom.begin(), byBottom.end(), top + kSameTick,
+                                     [](double y, const Stretch& s) { return y < s.second; });
+           r != byBottom.begin();) {
+        --r;
+        if (r->first < top - kSameTick) {
+          if (!above || r->second > above->second) above = &*r;
+          break;
+        }
+      }
+      const std::vector<Stretch>& byTop = *list.byTop;
+      for (auto r = std::lower_bound(byTop.begin(), byTop.end(), bottom - kSameTick,
+                                     [](const Stretch& s, double y) { return s.first < y; });
+           r != byTop.end(); ++r)
+        if (r->second > bottom + kSameTick) {
+          if (!below || r->first < below->first) below = &*r;
+          break;
+        }
+    }
+    if (above) addRecord(kind, above->first, above->second);
+    if (below) addRecord(kind, below->first, below->second);
+  }
 }
 
 void DepthTexts::addTickLine(const PageBox& line) {
@@ -934,13 +975,6 @@ class Placing {
         end = less;
       }
     }
-  }
-
-  // The record a text belongs to, top first: its own, else its stretch.
-  static std::pair<double, double> recordOf(const DepthText& t) {
-    if (std::isnan(t.recordTop) || std::isnan(t.recordBottom))
-      return {std::min(t.spanTop, t.spanBottom), std::max(t.spanTop, t.spanBottom)};
-    return {std::min(t.recordTop, t.recordBottom), std::max(t.recordTop, t.recordBottom)};
   }
 
   // Where the text asks to stand: across its room, with its ground, and the top it asks for.

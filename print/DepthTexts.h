@@ -277,6 +277,16 @@ class DepthTexts {
   // A record of the column from top to bottom (page y): a sample's box, a layer's stretch on the
   // page. Each text recorded counts its own stretch as one; a record without a text counts all the same.
   void addRecord(DepthTextKind kind, double top, double bottom);
+  // Records of the kind that lie in the column from elsewhere (the columns of other strips of a
+  // fence section over this one), given once the column's texts are recorded: lists of stretches
+  // (top, bottom) inside the band, each list sorted by their bottoms and again by their tops. Of
+  // them only those are kept that bound how far one of those texts may move (the nearest above
+  // its record and the nearest below): the texts are placed as they would be among all of them.
+  struct SortedStretches {
+    const std::vector<std::pair<double, double>>* byBottom = nullptr;
+    const std::vector<std::pair<double, double>>* byTop = nullptr;
+  };
+  void addNearestRecords(DepthTextKind kind, const std::vector<SortedStretches>& lists);
   // Records a text. A label of the scale or of a boundary given twice for one tick, side and
   // text is kept once (a boundary on the grid's tick counts as the boundary's, with the grid
   // label's note).

@@ -3,9 +3,11 @@
 // answered again without placing anew. A plan of a placing sets the very same column again as it
 // was placed, notes and all, and a column that differs is placed anew. Marks shared by many
 // columns, each keeping off all their groups but one, place as the same marks given one by one;
-// and so do boxes given once to another placer and shared by many columns.
+// and so do boxes given once to another placer and shared by many columns. Records from the
+// columns of other strips, given as only those nearest the texts, place the texts as all of them.
 #include <algorithm>
 #include <memory>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -338,6 +340,91 @@ TEST(DepthTextsRead, BoxesSharedFromAnotherPlacerPlaceTheTextsAsTheSameBoxesGive
   recordShared(keptOffOther, 1, Own::None);
   EXPECT_TRUE(samePlaced(place(keptOffOther, &plan, differing), other));
   EXPECT_EQ(differing, otherNotes);
+}
+
+// A fence strip's column under the columns of other strips takes their records as its own, given
+// as lists each sorted by the records' bottoms and tops, of which it keeps only the nearest above
+// and below each of its texts: its texts are placed, and named, just as among all of those records
+// given one by one. Crowded samples a line apart or less, their IDs at 9 points; the other strips'
+// samples of every length among them, some reaching into the column's own, some a point long,
+// some ending or beginning a hair from where one of its own begins or ends, some beyond the band.
+TEST(DepthTextsRead, RecordsOfOtherStripsGivenNearestOnlyPlaceTheTextsAsAllOfThemGivenOneByOne) {
+  using Stretch = std::pair<double, double>;
+  std::mt19937 draw(20261221);
+  const auto between = [&](double low, double high) { return std::uniform_real_distribution<double>(low, high)(draw); };
+  std::size_t moved = 0;
+  for (int round = 0; round < 40; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    std::vector<Stretch> own;
+    for (double top = 1.2 + between(0, 0.3); top < 8.6; top += between(0.04, 0.2))
+      own.emplace_back(top, top + between(0, 0.1));
+    std::vector<std::vector<Stretch>> others(1 + round % 5);
+    for (std::vector<Stretch>& list : others)
+      for (double top = 0.8 + between(0, 0.4); top < 9.2; top += between(0.02, 0.5)) {
+        const double length = round % 3 == 0 ? 0 : between(0, 0.3);
+        const std::size_t kind = draw() % 6;
+        const Stretch& sample = own[draw() % own.size()];
+        // Now and then one that ends where a sample of the column begins, or one that begins where
+        // a sample of the column begins or ends, as worked out on another strip (a few millionths
+        // of an inch off).
+        const double start = kind == 1 ? sample.first - 3e-6 : kind == 2 ? sample.second + 3e-6 : top;
+        const double end = kind == 0 ? sample.first : start + length;
+        list.emplace_back(std::min(start, end), std::max(start, end));
+      }
+    const auto record = [&](DepthTexts& texts) {
+      texts.setBand(1, 9);
+      for (std::size_t i = 0; i < own.size(); ++i) {
+        DepthText t;
+        t.kind = DepthTextKind::Sample;
+        t.text = "S-" + std::to_string(i + 1);
+        t.spanTop = own[i].first;
+        t.spanBottom = own[i].second;
+        t.depthY = (t.spanTop + t.spanBottom) / 2;
+        t.left = 1;
+        t.right = 1.6;
+        t.fontSize = 9;
+        t.note = "the sample ID \"" + t.text + "\"";
+        texts.add(std::move(t));
+      }
+    };
+    const auto place = [](DepthTexts& texts, std::vector<std::string>& notes) {
+      veDAD pdf;
+      pdf.BeginMeasuring();
+      pdf.SetFont("Arial", 9, 0, 0);
+      const qv::print::JobNotesScope job(notes);
+      return texts.place(pdf);
+    };
+    // The band's part of each, as the strip gives them.
+    const auto inside = [](const Stretch& s) { return Stretch{std::max(s.first, 1.0), std::min(s.second, 9.0)}; };
+    DepthTexts all, nearest, alone;
+    record(all);
+    record(nearest);
+    record(alone);
+    std::vector<std::vector<Stretch>> byBottom, byTop;
+    for (const std::vector<Stretch>& list : others) {
+      std::vector<Stretch>& bottoms = byBottom.emplace_back();
+      for (const Stretch& s : list)
+        if (inside(s).first <= inside(s).second) {
+          all.addRecord(DepthTextKind::Sample, inside(s).first, inside(s).second);
+          bottoms.push_back(inside(s));
+        }
+      byTop.push_back(bottoms);
+      std::sort(bottoms.begin(), bottoms.end(), [](const Stretch& a, const Stretch& b) { return a.second < b.second; });
+      std::sort(byTop.back().begin(), byTop.back().end());
+    }
+    std::vector<DepthTexts::SortedStretches> lists;
+    for (std::size_t k = 0; k < byBottom.size(); ++k) lists.push_back({&byBottom[k], &byTop[k]});
+    nearest.addNearestRecords(DepthTextKind::Sample, lists);
+    // Records of another kind bound none of these texts.
+    nearest.addNearestRecords(DepthTextKind::Layer, lists);
+    std::vector<std::string> allNotes, nearestNotes, aloneNotes;
+    const Placed expected = place(all, allNotes);
+    EXPECT_TRUE(samePlaced(place(nearest, nearestNotes), expected));
+    EXPECT_EQ(nearestNotes, allNotes);
+    moved += !samePlaced(place(alone, aloneNotes), expected) || aloneNotes != allNotes;
+  }
+  // The other strips' records bound the texts in most rounds: else the rounds would show nothing.
+  EXPECT_GT(moved, 30u);
 }
 
 }  // namespace
