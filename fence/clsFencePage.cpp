@@ -765,12 +765,13 @@ class PlanLabelPlacer {
   PlanBox dot(std::size_t j) const {
     return PlanBox{labels_[j].dotX - r_, labels_[j].dotY - r_, labels_[j].dotX + r_, labels_[j].dotY + r_};
   }
-  // The own dot as a label's letters keep off it: over or under it, off the stroke round it too,
-  // and over it with the descenders that reach past the foot of the label's line.
-  PlanBox ownDot(std::size_t i) const {
-    const PlanBox d = dot(i);
+  // A dot of its own mark as label i's letters keep off it: over or under it, off the stroke
+  // round it too, and over it with the descenders that reach past the foot of the label's line.
+  PlanBox markDot(std::size_t i, std::size_t j) const {
+    const PlanBox d = dot(j);
     return PlanBox{d.left, d.top - outline_ - kDescentPast * labels_[i].lineHeight, d.right, d.bottom + outline_};
   }
+  PlanBox ownDot(std::size_t i) const { return markDot(i, i); }
 
   // A place as the dots about it see it: the room kept round it and its letters, whether they
   // come back over its own dot, how far they stand from that dot, and how far about the place a
@@ -791,10 +792,11 @@ class PlanLabelPlacer {
     return reading;
   }
   // Whether another boring's dot crowds the place: it meets it, or stands no clearly further from
-  // its letters than its own dot. A dot of the label's own mark may be touched, as its own dot is.
+  // its letters than its own dot. A dot of the label's own mark may be touched, as its own dot is,
+  // its letters keeping off it as off their own.
   bool crowdedBy(std::size_t i, const PlanBox& candidate, const Reading& reading, std::size_t j) const {
     if (j == i || !inside(reading.nearby, labels_[j].dotX, labels_[j].dotY)) return false;
-    if (!otherMark(i, j)) return overlapArea(candidate, dot(j)) > 0;
+    if (!otherMark(i, j)) return overlapArea(candidate, dot(j)) > 0 || overlapArea(reading.ink, markDot(i, j)) > 0;
     return overlapArea(reading.room, dot(j)) > 0 ||
            !clearlyNearer(reading.own, distanceTo(reading.ink, labels_[j].dotX, labels_[j].dotY));
   }

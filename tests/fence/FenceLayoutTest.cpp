@@ -394,6 +394,55 @@ TEST(FencePlanLabels, ALabelNeverCoversItsOwnDot) {
   }
 }
 
+// Dots that overlap on the page are one mark, and a label beside it names a boring there: its
+// letters keep off every dot of the mark as off its own, with the stroke round them and the
+// descenders past the foot of its line ("boring)" over two borings a few feet apart, its ")"
+// touching the other dot's stroke). Borings in pairs and threes whose dots overlap, with
+// neighbours about them that push the labels round the marks.
+TEST(FencePlanLabels, ALabelKeepsOffTheOtherDotsOfItsMarkAsOffItsOwn) {
+  using Label = clsFencePage::PlanLabel;
+  const clsFencePage::PlanBox box{0, 0, 3, 2};
+  constexpr double r = 0.025, outline = 0.004;
+  // How far the deepest descenders reach past the foot of a label's line, of its height.
+  constexpr double descent = (0.220 - 0.212) / 1.221;
+  std::mt19937 random(526359);
+  std::uniform_real_distribution<double> near(-0.25, 0.25), apart(1.0 * r, 1.95 * r), turn(0, 6.283), wide(0.2, 0.8);
+  int marksBeside = 0;
+  for (int k = 0; k < 300; ++k) {
+    SCOPED_TRACE("plan " + std::to_string(k));
+    std::vector<Label> labels;
+    for (int mark = 0; mark < 3; ++mark) {
+      double x = 1.5 + near(random), y = 1 + near(random);
+      for (int j = 0; j < 2 + mark % 2; ++j) {
+        labels.push_back(planLabel(x, y, wide(random), j % 3 == 2 ? 2 : 1));
+        const double a = turn(random), d = apart(random);
+        x += d * std::cos(a);
+        y += d * std::sin(a);
+      }
+    }
+    for (int j = 0; j < 3; ++j) labels.push_back(planLabel(1.5 + near(random), 1 + near(random), wide(random)));
+    clsFencePage::placePlanLabels(labels, box, {}, r, outline);
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+      const Label& l = labels[i];
+      if (!l.shown) continue;
+      // Its letters: below the blank above the capitals, down to its descenders.
+      const clsFencePage::PlanBox letters{l.x, l.y + l.lineHeight / 4, l.x + l.width,
+                                          l.y + l.height + descent * l.lineHeight};
+      for (std::size_t j = 0; j < labels.size(); ++j) {
+        const Label& o = labels[j];
+        if (j == i || std::hypot(o.dotX - l.dotX, o.dotY - l.dotY) > 2 * r) continue;
+        ++marksBeside;
+        const double overX = std::min(letters.right, o.dotX + r) - std::max(letters.left, o.dotX - r);
+        const double overY =
+            std::min(letters.bottom, o.dotY + r + outline) - std::max(letters.top, o.dotY - r - outline);
+        EXPECT_FALSE(overX > 1e-9 && overY > 1e-9)
+            << "label " << i << " at " << l.x << ", " << l.y << " meets the dot of " << j << " of its mark";
+      }
+    }
+  }
+  EXPECT_GT(marksBeside, 500);
+}
+
 // On a plan many labels wide, with borings crowded in clusters and rows and scattered between
 // them, every label keeps what the placer promises on a small one: inside the box, off the other
 // labels and the other borings' dots, nearer its own dot than any other boring's, and its leader
