@@ -238,16 +238,20 @@ std::pair<double, double> clsFenceLog::sampleSpan(const LogData& log, const Stri
   return {pageY(frame.plotTop, frame.ground, top), pageY(frame.plotTop, frame.ground, bottom)};
 }
 
+std::optional<std::pair<double, double>> clsFenceLog::plotPart(double a, double b) const {
+  const double top = std::max(std::min(a, b), plotInside.top), bottom = std::min(std::max(a, b), plotInside.bottom);
+  if (top > bottom) return std::nullopt;
+  return std::pair{top, bottom};
+}
+
 const clsFenceLog::StripRecords& clsFenceLog::recordsOf(const PlacedStrip& strip, double pageYScale) {
   if (const auto known = stripRecords.find(strip.index); known != stripRecords.end()) return known->second;
   const double factor = unitConversionFactor;
   unitConversionFactor = strip.unitFactor;
   const StripFrame frame = stripFrame(*strip.log, strip.left, pageYScale, FenceOptions->IgnoreElevation);
   StripRecords& records = stripRecords[strip.index];
-  // The part of a stretch inside the plot, where some of it is.
   const auto add = [&](std::vector<std::pair<double, double>>& to, double a, double b) {
-    const double top = std::max(std::min(a, b), plotInside.top), bottom = std::min(std::max(a, b), plotInside.bottom);
-    if (top <= bottom) to.emplace_back(top, bottom);
+    if (const auto part = plotPart(a, b)) to.push_back(*part);
   };
   for (const LayerPass& pass : layerPasses(*strip.log, frame))
     if (pass.layer) add(records.layersByTop, pass.topY, pass.bottomY);
@@ -325,13 +329,12 @@ std::vector<clsFenceLog::Box> clsFenceLog::placeStripTexts(const PlacedStrip& st
   measure.SetFontSize(f(dataFontSize()));
   // The part of a record's stretch inside the plot, of a column at left; none in the part of the
   // strip the plot cuts off.
+  const double line = frameHalfLine + kOnTheLine;
+  const auto insideSides = [&](double left) {
+    return left >= plotInside.left - line && left + w <= plotInside.right + line;
+  };
   const auto inPlot = [&](double left, double top, double bottom) -> std::optional<std::pair<double, double>> {
-    const double spanTop = std::max(std::min(top, bottom), plotInside.top);
-    const double spanBottom = std::min(std::max(top, bottom), plotInside.bottom);
-    const double line = frameHalfLine + kOnTheLine;
-    if (spanTop > spanBottom || left < plotInside.left - line || left + w > plotInside.right + line)
-      return std::nullopt;
-    return std::pair{spanTop, spanBottom};
+    return insideSides(left) ? plotPart(top, bottom) : std::nullopt;
   };
   // A text of the stretch from top to bottom (page y), where some of it lies inside the plot:
   // set as large as fits its column on one line, or broken after its hyphens and at its blanks
@@ -424,7 +427,7 @@ std::vector<clsFenceLog::Box> clsFenceLog::placeStripTexts(const PlacedStrip& st
       const StripRecords* records = nullptr;
       for (const std::size_t oc : recording) {
         const double left = oc % 2 == 0 ? at.leftColumn(oc / 2) : at.rightColumn(oc / 2);
-        if (!inPlot(left, plotInside.top, plotInside.bottom)) continue;
+        if (!insideSides(left)) continue;
         for (const std::size_t c : withTexts) {
           const double shared = std::min(columnLeft(c), left) + w - std::max(columnLeft(c), left);
           if (textKinds[oc] != textKinds[c] || shared <= 1e-9) continue;

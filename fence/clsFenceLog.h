@@ -321,6 +321,9 @@ class clsFenceLog {
   // The stretch of a sample's box (page y, top first as typed) on the strip of the frame, in the
   // log's units (unitConversionFactor is its).
   std::pair<double, double> sampleSpan(const LogData& log, const StripFrame& frame, const Sample& sample) const;
+  // The part inside the plot of the stretch between page heights a and b, top first; none where
+  // it lies wholly above or below the plot.
+  std::optional<std::pair<double, double>> plotPart(double a, double b) const;
   // A strip's records as the columns of a strip over it read them: the parts inside the plot
   // (page y, top first) of its layers' and its samples' stretches, sorted by their bottoms and by
   // their tops, worked out once a section.
