@@ -633,8 +633,38 @@ struct MarkIndex {
   }
 };
 
-// The columns of a fence strip each keep off the same marks, every other strip's: the index last
-// built is kept, and serves again for the very same marks.
+// Indexes the marks and texts index holds, in place.
+void indexBoxes(MarkIndex& index) {
+  const std::vector<PageBox>& marksKept = index.marks;
+  // Room for every edge at once: a fence strip keeps off thousands of boxes, and lists grown a box
+  // at a time would copy them over and over.
+  index.feet.reserve(marksKept.size());
+  index.heads.reserve(marksKept.size());
+  for (std::uint32_t i = 0; i < marksKept.size(); ++i) {
+    const PageBox& b = marksKept[i];
+    const bool upsideDown = b.top > b.bottom;
+    // An edge at no height offers no top.
+    if (!std::isnan(b.bottom)) (upsideDown ? index.upsideDownFeet : index.feet).push_back({b.bottom, i});
+    if (!std::isnan(b.top)) (upsideDown ? index.upsideDownHeads : index.heads).push_back({b.top, i});
+  }
+  index.sorted = marksKept.size() >= AcrossCells::kFew;
+  const auto down = [](const Edge& a, const Edge& b) { return a.y < b.y || (a.y == b.y && a.mark < b.mark); };
+  const auto sameHeight = [](const Edge& a, const Edge& b) { return a.y == b.y; };
+  if (index.sorted) {
+    for (std::vector<Edge>* edges : {&index.feet, &index.heads, &index.upsideDownFeet, &index.upsideDownHeads})
+      std::sort(edges->begin(), edges->end(), down);
+    for (std::vector<Edge>* edges : {&index.feet, &index.heads})
+      edges->erase(std::unique(edges->begin(), edges->end(), sameHeight), edges->end());
+  }
+  for (const PageBox& b : marksKept)
+    if (b.bottom - b.top > kTall) index.tall.push_back(b);
+  index.markCells.build(index.marks);
+  index.textCells.build(index.texts);
+  index.tallCells.build(index.tall);
+}
+
+// A column's marks indexed for its placing. The index last built is kept, and serves again for the
+// very same marks.
 std::shared_ptr<const MarkIndex> indexOf(std::vector<PageBox> marks, std::vector<PageBox> texts, SharedKeep shared) {
   thread_local std::shared_ptr<const MarkIndex> last;
   if (last && last->shared.marks == shared.marks && last->shared.at == shared.at &&
@@ -644,34 +674,13 @@ std::shared_ptr<const MarkIndex> indexOf(std::vector<PageBox> marks, std::vector
   index->marks = std::move(marks);
   index->texts = std::move(texts);
   index->shared = std::move(shared);
-  const std::vector<PageBox>& marksKept = index->marks;
-  for (std::uint32_t i = 0; i < marksKept.size(); ++i) {
-    const PageBox& b = marksKept[i];
-    const bool upsideDown = b.top > b.bottom;
-    // An edge at no height offers no top.
-    if (!std::isnan(b.bottom)) (upsideDown ? index->upsideDownFeet : index->feet).push_back({b.bottom, i});
-    if (!std::isnan(b.top)) (upsideDown ? index->upsideDownHeads : index->heads).push_back({b.top, i});
-  }
-  index->sorted = marksKept.size() >= AcrossCells::kFew;
-  const auto down = [](const Edge& a, const Edge& b) { return a.y < b.y || (a.y == b.y && a.mark < b.mark); };
-  const auto sameHeight = [](const Edge& a, const Edge& b) { return a.y == b.y; };
-  if (index->sorted) {
-    for (std::vector<Edge>* edges : {&index->feet, &index->heads, &index->upsideDownFeet, &index->upsideDownHeads})
-      std::sort(edges->begin(), edges->end(), down);
-    for (std::vector<Edge>* edges : {&index->feet, &index->heads})
-      edges->erase(std::unique(edges->begin(), edges->end(), sameHeight), edges->end());
-  }
-  for (const PageBox& b : marksKept)
-    if (b.bottom - b.top > kTall) index->tall.push_back(b);
-  index->markCells.build(index->marks);
-  index->textCells.build(index->texts);
-  index->tallCells.build(index->tall);
+  indexBoxes(*index);
   last = index;
   return index;
 }
 
 // The marks as they are, not indexed: for a placing that only sets its texts again.
-std::shared_ptr<const MarkIndex> unindexed(std::vector<PageBox> marks, std::vector<PageBox> texts, SharedKeep shared) {
+std::shared_ptr<MarkIndex> unindexed(std::vector<PageBox> marks, std::vector<PageBox> texts, SharedKeep shared) {
   auto index = std::make_shared<MarkIndex>();
   index->marks = std::move(marks);
   index->texts = std::move(texts);
@@ -1801,16 +1810,17 @@ class Placing {
 
 }  // namespace
 
-// Boxes several placers keep off alike: as they were given, and indexed and digested once for
-// all of them, the first time one asks.
+// Boxes several placers keep off alike: as they were given, and indexed (in place, the boxes being
+// many) and digested once for all of them, the first time one asks.
 struct KeptOff {
-  std::shared_ptr<const MarkIndex> given;  // not indexed
-  mutable std::shared_ptr<const MarkIndex> indexed;
+  std::shared_ptr<MarkIndex> given;
+  mutable bool indexed = false;
   mutable std::optional<std::uint64_t> digest;
 
-  const std::shared_ptr<const MarkIndex>& index() const {
-    if (!indexed) indexed = indexOf(given->marks, given->texts, given->shared);
-    return indexed;
+  std::shared_ptr<const MarkIndex> index() const {
+    if (!indexed) indexBoxes(*given);
+    indexed = true;
+    return given;
   }
   std::uint64_t digested() const {
     if (!digest) digest = digestOfBoxes(given->marks, given->texts);
