@@ -314,6 +314,7 @@ std::vector<clsFenceLog::Box> clsFenceLog::placeStripTexts(const PlacedStrip& st
   const auto box = [](const Box& b) { return qv::print::PageBox{b.left, b.top, b.right, b.bottom}; };
   std::vector<qv::print::PageBox> ownLabels, words, marks;
   for (const Box& b : above) ownLabels.push_back(box(b));
+  words.reserve(besides.size() + setStripTexts.size());
   for (const std::vector<Box>* texts : {&besides, &setStripTexts})
     for (const Box& b : *texts) words.push_back({b.left - kWordSpace, b.top, b.right + kWordSpace, b.bottom});
   for (const Box& t : axisTicks)
@@ -449,6 +450,7 @@ std::vector<clsFenceLog::Box> clsFenceLog::placeStripTexts(const PlacedStrip& st
   measure.SetFontSize(f(saved));
   // Every column keeps off the same: given once, and shared.
   qv::print::DepthTexts keep;
+  keep.roomToKeepOff(ownLabels.size() + words.size() + marks.size(), words.size());
   keep.keepOff(ownLabels);
   keep.keepOffTexts(words);
   if (sharedInks) {

@@ -232,6 +232,12 @@ void DepthTexts::keepOff(std::shared_ptr<const SharedMarks> marks, std::size_t s
   skipGroup_ = skipGroup;
 }
 
+void DepthTexts::roomToKeepOff(std::size_t boxes, std::size_t texts) {
+  if (kept_) ownKeptOff();
+  keepOff_.reserve(keepOff_.size() + boxes);
+  keepOffTexts_.reserve(keepOffTexts_.size() + texts);
+}
+
 void DepthTexts::keepOffTexts(const std::vector<PageBox>& letters) {
   // A fence strip's columns are each given every text the strips before them set: room for all of
   // them at once, not grown a box at a time.

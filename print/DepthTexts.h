@@ -263,6 +263,9 @@ class DepthTexts {
   void keepOffText(const PageBox& letters, double boxRoom = 0);
   // Each of the texts, in turn, with no room above their letters.
   void keepOffTexts(const std::vector<PageBox>& letters);
+  // Room for as many more boxes and texts as are to be kept off: given first, what follows is not
+  // copied again as the lists grow.
+  void roomToKeepOff(std::size_t boxes, std::size_t texts);
   // Everything kept off so far, taken out for other columns to keep off alike (the columns of a
   // fence strip each keep off its labels, the texts set before them and the marks): they share it,
   // and the index and digest worked out of it, rather than each copying, comparing and indexing
