@@ -233,17 +233,14 @@ void DepthTexts::keepOff(std::shared_ptr<const SharedMarks> marks, std::size_t s
 }
 
 void DepthTexts::roomToKeepOff(std::size_t boxes, std::size_t texts) {
+  // A fence strip's columns are each given every text the strips before them set: room for all of
+  // them at once, not grown a box at a time.
   if (kept_) ownKeptOff();
   keepOff_.reserve(keepOff_.size() + boxes);
   keepOffTexts_.reserve(keepOffTexts_.size() + texts);
 }
 
 void DepthTexts::keepOffTexts(const std::vector<PageBox>& letters) {
-  // A fence strip's columns are each given every text the strips before them set: room for all of
-  // them at once, not grown a box at a time.
-  if (kept_) ownKeptOff();
-  keepOffTexts_.reserve(keepOffTexts_.size() + letters.size());
-  keepOff_.reserve(keepOff_.size() + letters.size());
   for (const PageBox& box : letters) keepOffText(box);
 }
 
