@@ -35,6 +35,11 @@ void addNoteOnce(std::vector<std::string>& notes, const std::string& text) {
   if (std::find(notes.begin(), notes.end(), text) == notes.end()) notes.push_back(text);
 }
 
+void addNotesOnce(std::vector<std::string>& notes, const std::vector<std::string>& more) {
+  JobNotesScope into(notes);
+  for (const std::string& note : more) into.add(note);
+}
+
 void addJobNote(const std::string& text) {
   if (current) current->add(text);
 }

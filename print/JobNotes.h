@@ -51,5 +51,9 @@ void noteNotInLibrary(bool sampler, const std::string& id, const std::string& lo
 
 // Adds a note to the list unless it holds it already.
 void addNoteOnce(std::vector<std::string>& notes, const std::string& text);
+// Adds each of more, in order, that the list does not hold yet: as addNoteOnce does for each, but
+// without reading the list through for every note (a fence sheet of close borings has thousands).
+// more is another list than notes.
+void addNotesOnce(std::vector<std::string>& notes, const std::vector<std::string>& more);
 
 }  // namespace qv::print

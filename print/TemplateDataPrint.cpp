@@ -92,8 +92,8 @@ void clsTemplateData::Print(int logIndex, int /*unused*/, bool keyPage) {
   if (!keyPage)
     for (const auto& image : log.Images)
       if (!image->Filename.empty() && !fileExists(image->Filename))
-        qv::print::addNoteOnce(printNotes, "The picture \"" + image->Filename + "\" of log " + log.Label +
-                                               " was not found; the log is printed without it.");
+        qv::print::addJobNote("The picture \"" + image->Filename + "\" of log " + log.Label +
+                              " was not found; the log is printed without it.");
 
   // How deep the log is printed, in output units: down to its deepest top or bottom (a last
   // layer's bottom included), shifted by the printed offset.
@@ -146,8 +146,8 @@ void clsTemplateData::Print(int logIndex, int /*unused*/, bool keyPage) {
       pageCount = 1 + static_cast<int>(std::min(std::ceil((depth - firstBottom) / logAmounts[2]), 1e6));
     } else if (!keyPage) {
       // The key page shows no depth of the log it is drawn with: the note is about its own pages.
-      qv::print::addNoteOnce(printNotes, "Log " + log.Label +
-                                             " was printed on one page: the template's remaining pages hold no depth of log.");
+      qv::print::addJobNote("Log " + log.Label +
+                            " was printed on one page: the template's remaining pages hold no depth of log.");
     }
   }
 

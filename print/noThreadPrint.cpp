@@ -35,11 +35,11 @@ void noThreadPrint::Run() {
   } catch (const std::exception& e) {
     t.Print_Abort();
     Failed = true;
-    for (const std::string& note : t.printNotes) qv::print::addNoteOnce(Notes, note);
+    qv::print::addNotesOnce(Notes, t.printNotes);
     qv::dialogs().showMessage(std::string("The logs could not be printed. ") + e.what(), qv::MessageKind::Error);
     return;
   }
-  for (const std::string& note : t.printNotes) qv::print::addNoteOnce(Notes, note);
+  qv::print::addNotesOnce(Notes, t.printNotes);
   if (!Notes.empty()) {
     std::string text;
     for (const std::string& note : Notes) text += (text.empty() ? "" : "\n") + note;

@@ -31,6 +31,25 @@ TEST(JobNotes, EachNoteIsGivenOnceThoughTheListWasGivenNotesBesideTheScope) {
                                              "a text cut"}));
 }
 
+TEST(JobNotes, ANoteListTakenIntoAnotherAddsEachNoteOnceInItsOrder) {
+  struct Case {
+    std::vector<std::string> held, more, merged;
+  };
+  const std::vector<Case> cases{
+      {{}, {}, {}},
+      {{"held"}, {}, {"held"}},
+      {{}, {"a", "b", "a", "c", "b"}, {"a", "b", "c"}},
+      {{"held", "a cut"},
+       {"a picture", "held", "a cut", "a picture", "a text"},
+       {"held", "a cut", "a picture", "a text"}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> notes = c.held;
+    print::addNotesOnce(notes, c.more);
+    EXPECT_EQ(notes, c.merged) << testing::PrintToString(c.more);
+  }
+}
+
 TEST(JobNotes, ATrialsNotesAreDroppedAndTheJobAroundItKeepsOnlyItsOwn) {
   std::vector<std::string> notes;
   EXPECT_FALSE(print::jobNotesKept());
