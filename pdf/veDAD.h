@@ -533,6 +533,9 @@ class veDAD {
                          const std::string& descriptor);
   // Raises the font count and gives the new entry a fresh record; returns its index.
   std::int64_t zzAddFontEntry();
+  // Makes the font of the family, style and encoding the writer's, finding it on the font list or
+  // adding it there: its index and resource name.
+  void zzChooseFont(const std::string& family, std::int64_t style, std::int64_t encoding);
   void zzFillStandardFont(qv::StandardFamily family, std::int64_t style);
   void zzFontArial(std::int64_t style);
   void zzFontTimes(std::int64_t style);
@@ -577,6 +580,11 @@ class veDAD {
   };
   std::vector<FontFound> mvarFontsFound;
   std::int64_t mvarFontsFoundAmong = -1;
+  // The encoding SetFont last chose the font in, and how many fonts the list held then (-1: none
+  // chosen in this document): the same family, style and encoding asked again with no font added
+  // since is the font chosen, and only its size is set.
+  std::int64_t mvarFontChosenEncoding = 0;
+  std::int64_t mvarFontChosenAmong = -1;
   // Counts the changes to the markup tags.
   std::uint64_t mvarTagChanges = 0;
   // The heights TaggedTextHeight measured, by everything the layout reads: a text measured again

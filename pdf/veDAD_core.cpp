@@ -128,6 +128,7 @@ void veDAD::AbortDoc() {
   mvarClipsOpen = 0;
   mvarPAGECount = mvarFONTCount = mvarCurPAGE = 0;
   mvarFontsFound.clear();
+  mvarFontChosenAmong = -1;
   mvarTextHeights.clear();
   mvarTextHeightBytes = 0;
   mvarTaggedLayouts.clear();

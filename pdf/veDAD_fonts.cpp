@@ -13,13 +13,25 @@
 // ---- selection ----
 
 void veDAD::SetFont(const std::string& family, float size, std::int64_t style, std::int64_t encoding) {
-  mvarFontFamily = family;
-  mvarFontStyle = style;
-  if (size != 0) mvarFontSize = size;
-  if (mvarFontSize == 0) mvarFontSize = 10;
   // Only the MacRoman variant differs; any other value is the WinAnsi variant, so that one
   // resource name never stands for two font objects.
   if (encoding != 1) encoding = 0;
+  // The font chosen last, asked for again at any size (a page's texts switch sizes far more often
+  // than fonts): with no font added since, the same is found.
+  const bool chosen = mvarFontChosenAmong == mvarFONTCount && encoding == mvarFontChosenEncoding &&
+                      style == mvarFontStyle && family == mvarFontFamily;
+  if (size != 0) mvarFontSize = size;
+  if (mvarFontSize == 0) mvarFontSize = 10;
+  if (chosen) return;
+  mvarFontChosenAmong = -1;
+  mvarFontFamily = family;
+  mvarFontStyle = style;
+  zzChooseFont(family, style, encoding);
+  mvarFontChosenEncoding = encoding;
+  mvarFontChosenAmong = mvarFONTCount;
+}
+
+void veDAD::zzChooseFont(const std::string& family, std::int64_t style, std::int64_t encoding) {
   if (mvarFontsFoundAmong != mvarFONTCount) {
     mvarFontsFound.clear();
     mvarFontsFoundAmong = mvarFONTCount;

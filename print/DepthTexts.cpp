@@ -268,9 +268,22 @@ void DepthTexts::keepOffText(const PageBox& letters, double boxRoom) {
   if (forBoxes.bottom > forBoxes.top) keepOff_.push_back(forBoxes);
 }
 
+namespace {
+
+// The list, with room for as many entries as most columns' pages record: taken with the first,
+// rather than moving the entries on at each of the first few, for every column of every page.
+template <class Entry>
+std::vector<Entry>& withRoom(std::vector<Entry>& list) {
+  constexpr std::size_t kMost = 16;
+  if (list.capacity() == 0) list.reserve(kMost);
+  return list;
+}
+
+}  // namespace
+
 void DepthTexts::addRecord(DepthTextKind kind, double top, double bottom) {
   ++revision_;
-  records_.push_back({kind, top, bottom, 0});
+  withRoom(records_).push_back({kind, top, bottom, 0});
 }
 
 void DepthTexts::addNearestRecords(DepthTextKind kind, const std::vector<SortedStretches>& lists) {
@@ -313,11 +326,11 @@ void DepthTexts::addTickLine(const PageBox& line) {
 }
 
 void DepthTexts::add(const DepthText& text) {
-  if (!takenIn(text)) texts_.push_back(text);
+  if (!takenIn(text)) withRoom(texts_).push_back(text);
 }
 
 void DepthTexts::add(DepthText&& text) {
-  if (!takenIn(text)) texts_.push_back(std::move(text));
+  if (!takenIn(text)) withRoom(texts_).push_back(std::move(text));
 }
 
 bool DepthTexts::takenIn(const DepthText& text) {
@@ -710,8 +723,15 @@ class Placing {
     const double paper = pdf.GetPageHeight(false);
     bandTop_ = bandTop;
     bandBottom_ = paper > bandTop ? std::min(bandBottom, paper) : bandBottom;
-    // The other columns' texts on the page count as set.
-    if (onPage) taken_ = onPage->texts;
+    // The other columns' texts on the page count as set. Room is taken at once for what each text
+    // sets (its lines, a leader and its elbow), as for the texts measured and placed: lists grown a
+    // text at a time would be copied over and over, for every column of every page.
+    const std::size_t before = onPage ? onPage->texts.size() : 0;
+    taken_.reserve(before + 3 * texts_.size());
+    if (onPage) taken_.assign(onPage->texts.begin(), onPage->texts.end());
+    measured_.reserve(texts_.size());
+    set_.reserve(texts_.size());
+    placed_.reserve(texts_.size());
   }
 
   // The outcome of each text is kept in steps, or taken from steps instead of placing the texts.
