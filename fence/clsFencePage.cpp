@@ -377,14 +377,23 @@ void clsFencePage::noteOverlappingStrips() {
   const auto& strips = FenceLog->placedStrips;
   // (A crowded section has a note for nearly every pair of strips: each name is made once.)
   std::vector<std::string> names;
+  names.reserve(strips.size());
   for (const auto& strip : strips) names.push_back(clsFenceLog::boringName(*logs[strip.index], strip.index));
+  // A strip hides part of another where it, or one of its data columns, stands over the other's
+  // strip or one of its data columns; strips that only touch hide nothing of each other.
+  const auto overlap = [&strips](std::size_t a, std::size_t b) {
+    const double shared =
+        std::min(strips[a].drawnRight, strips[b].drawnRight) - std::max(strips[a].drawnLeft, strips[b].drawnLeft);
+    return shared > 1e-9;
+  };
+  // Counted first, so that the notes of a crowded section take their room at once.
+  std::size_t pairs = 0;
+  for (std::size_t a = 0; a < strips.size(); ++a)
+    for (std::size_t b = a + 1; b < strips.size(); ++b) pairs += overlap(a, b) ? 1 : 0;
+  printNotes.reserve(printNotes.size() + pairs);
   for (std::size_t a = 0; a < strips.size(); ++a)
     for (std::size_t b = a + 1; b < strips.size(); ++b) {
-      // A strip hides part of another where it, or one of its data columns, stands over the
-      // other's strip or one of its data columns; strips that only touch hide nothing of each other.
-      const double shared = std::min(strips[a].drawnRight, strips[b].drawnRight) -
-                            std::max(strips[a].drawnLeft, strips[b].drawnLeft);
-      if (!(shared > 1e-9)) continue;
+      if (!overlap(a, b)) continue;
       const std::string& earlier = names[a];
       const std::string& later = names[b];
       std::string& note = printNotes.emplace_back();
@@ -918,71 +927,88 @@ class PlanLabelPlacer {
     for (std::size_t j = 0; j < labels_.size(); ++j)
       if (j != i && otherMark(i, j)) nextDot = std::min(nextDot, length(labels_[j].dotX - px, labels_[j].dotY - py));
     const double reach = std::min(kReachLines * label.lineHeight, 2 * nextDot);
-    std::vector<Place> columns, anywhere;
     const auto add = [&](std::vector<Place>& places, double cx, double cy) {
       const PlanBox candidate = at(i, cx, cy);
       const double d = distanceTo(candidate, px, py);
       if (d <= reach && holds(inside_, candidate))
         places.push_back(Place{d, length(cx + w / 2 - px, cy + h / 2 - py), cx, cy});
     };
-    // Both are laid from the dot; the grid's places lie within reach of it.
-    for (int k = -static_cast<int>((reach + h) / kColumnStep) - 1; k * kColumnStep <= reach + r; ++k) {
-      add(columns, px + r, py - r + k * kColumnStep);
-      add(columns, px - r - w, py - r + k * kColumnStep);
-    }
-    const int across = static_cast<int>((reach + w) / kGridStep) + 1;
-    const int down = static_cast<int>((reach + h) / kGridStep) + 1;
-    for (int j = -down; j <= down; ++j) {
-      // Only the places inside the box and within reach are added: a row or column of places
-      // outside the box, or a row further above or below the dot than reach, holds none.
-      const double cy = py - r + j * kGridStep;
-      if (!(cy >= inside_.top && cy + h <= inside_.bottom) || !(std::fabs(std::clamp(py, cy, cy + h) - py) <= reach))
-        continue;
-      for (int k = -across; k <= across; ++k)
-        if (const double cx = px + r + k * kGridStep; cx >= inside_.left && cx + w <= inside_.right)
-          add(anywhere, cx, cy);
-    }
-    const auto byDistance = [](const Place& a, const Place& b) {
-      return a.distance < b.distance || (a.distance == b.distance && a.offCentre < b.offCentre);
+    // Both are laid from the dot; the grid's places lie within reach of it. The grid is laid only
+    // where the columns hold no place that will do.
+    const auto layColumns = [&](std::vector<Place>& columns) {
+      for (int k = -static_cast<int>((reach + h) / kColumnStep) - 1; k * kColumnStep <= reach + r; ++k) {
+        add(columns, px + r, py - r + k * kColumnStep);
+        add(columns, px - r - w, py - r + k * kColumnStep);
+      }
+    };
+    const auto layGrid = [&](std::vector<Place>& anywhere) {
+      const int across = static_cast<int>((reach + w) / kGridStep) + 1;
+      const int down = static_cast<int>((reach + h) / kGridStep) + 1;
+      for (int j = -down; j <= down; ++j) {
+        // Only the places inside the box and within reach are added: a row or column of places
+        // outside the box, or a row further above or below the dot than reach, holds none.
+        const double cy = py - r + j * kGridStep;
+        if (!(cy >= inside_.top && cy + h <= inside_.bottom) || !(std::fabs(std::clamp(py, cy, cy + h) - py) <= reach))
+          continue;
+        for (int k = -across; k <= across; ++k)
+          if (const double cx = px + r + k * kGridStep; cx >= inside_.left && cx + w <= inside_.right)
+            add(anywhere, cx, cy);
+      }
     };
     std::optional<PlanBox> chosen;
-    for (std::vector<Place>* all : {&columns, &anywhere}) {
-      // Most places of a crowded plan stand nearer another boring's dot than their own, which no
-      // label set changes: they are passed over before the rest are put in order, as if tried and
-      // turned down. That takes the places left in their order among all, unless two of them lie
-      // alike (their order among all is none in particular): then all are ordered and tried.
-      std::vector<Place> open = passOverCrowded(i, *all);
-      std::sort(open.begin(), open.end(), byDistance);
-      const bool alike = std::adjacent_find(open.begin(), open.end(), [](const Place& a, const Place& b) {
-                           return a.distance == b.distance && a.offCentre == b.offCentre;
-                         }) != open.end();
-      if (alike) std::sort(all->begin(), all->end(), byDistance);
-      const std::vector<Place>* places = alike ? all : &open;
-      double limit = std::numeric_limits<double>::infinity();
-      for (const Place& place : *places) {
-        if (place.distance > limit) break;
-        const bool first = !chosen;
-        const bool clear = consider(i, at(i, place.x, place.y), least, chosen);
-        if (first && chosen) limit = place.distance + 2 * (label.lineHeight + 2 * kLabelRoom);
-        if (clear) break;
-      }
+    for (const bool grid : {false, true}) {
+      places_.clear();
+      if (grid) layGrid(places_);
+      else layColumns(places_);
+      chosen = nearestThatWillDo(i, places_, least);
       if (chosen) break;
     }
     return chosen;
   }
 
-  // The places no other boring's dot crowds, in their order. Each of the others is turned down,
-  // and what turned it down is kept with the label, as judge would.
-  std::vector<Place> passOverCrowded(std::size_t i, const std::vector<Place>& places) {
+  // The nearest of the places that will do, tried from the nearest out: the first clear of the
+  // plan's marks, else the one that covers the least of them of those up to two lines further
+  // than the first that will do.
+  std::optional<PlanBox> nearestThatWillDo(std::size_t i, std::vector<Place>& all, double& least) {
+    const double lineHeight = labels_[i].lineHeight;
+    const auto byDistance = [](const Place& a, const Place& b) {
+      return a.distance < b.distance || (a.distance == b.distance && a.offCentre < b.offCentre);
+    };
+    // Most places of a crowded plan stand nearer another boring's dot than their own, which no
+    // label set changes: they are passed over before the rest are put in order, as if tried and
+    // turned down. That takes the places left in their order among all, unless two of them lie
+    // alike (their order among all is none in particular): then all are ordered and tried.
+    std::vector<Place>& open = open_;
+    passOverCrowded(i, all, open);
+    std::sort(open.begin(), open.end(), byDistance);
+    const bool alike = std::adjacent_find(open.begin(), open.end(), [](const Place& a, const Place& b) {
+                         return a.distance == b.distance && a.offCentre == b.offCentre;
+                       }) != open.end();
+    if (alike) std::sort(all.begin(), all.end(), byDistance);
+    const std::vector<Place>& places = alike ? all : open;
+    std::optional<PlanBox> chosen;
+    double limit = std::numeric_limits<double>::infinity();
+    for (const Place& place : places) {
+      if (place.distance > limit) break;
+      const bool first = !chosen;
+      const bool clear = consider(i, at(i, place.x, place.y), least, chosen);
+      if (first && chosen) limit = place.distance + 2 * (lineHeight + 2 * kLabelRoom);
+      if (clear) break;
+    }
+    return chosen;
+  }
+
+  // Gives in open the places no other boring's dot crowds, in their order. Each of the others is
+  // turned down, and what turned it down is kept with the label, as judge would.
+  void passOverCrowded(std::size_t i, const std::vector<Place>& places, std::vector<Place>& open) {
     PlanLabel& label = labels_[i];
-    std::vector<Place> open;
+    open.clear();
     for (const Place& place : places) {
       const PlanBox candidate = at(i, place.x, place.y);
       const Reading reading = readingOf(i, candidate);
       if (!crowded(i, candidate, reading)) open.push_back(place);
       else if (!label.blockedByBorings) label.blockedByBorings = crowdingIsTold(reading);
     }
-    return open;
   }
   // Whether a place another dot crowds is told as turned down by the borings: the reason kept is
   // the first of a label or leader in its way, the place over its own dot (which is not told), and
@@ -1033,6 +1059,7 @@ class PlanLabelPlacer {
   std::array<std::size_t, 4> crowding_{};
   std::vector<Taken> taken_;         // the labels placed so far
   std::vector<PlanSegment> leaders_;  // and their leaders
+  std::vector<Place> places_, open_;  // the places looked at for the label being set, kept for the next
   PlanCells dots_, takenCells_, leaderCells_;
 };
 
