@@ -1989,16 +1989,25 @@ std::uint64_t digestOf(const std::vector<PageBox>& marks, const std::vector<Page
 }
 
 std::uint64_t digestOfBoxes(const std::vector<PageBox>& marks, const std::vector<PageBox>& texts) {
-  std::uint64_t h = 0x243f6a8885a308d3u;
+  // Each of a box's four numbers goes into a lane of its own, so that the multiplications of one box
+  // need not wait on each other: a fence strip's boxes are digested by the thousand.
+  static_assert(sizeof(PageBox) == 4 * sizeof(std::uint64_t));
+  std::uint64_t lane[4] = {0x243f6a8885a308d3u, 0x13198a2e03707344u, 0xa4093822299f31d0u, 0x082efa98ec4e6c89u};
   for (const std::vector<PageBox>* boxes : {&marks, &texts}) {
     const auto* bytes = reinterpret_cast<const unsigned char*>(boxes->data());
-    for (std::size_t at = 0; at < boxes->size() * sizeof(PageBox); at += sizeof h) {
-      std::uint64_t w;
-      std::memcpy(&w, bytes + at, sizeof w);
-      h = (h ^ w) * 0x9e3779b97f4a7c15u;
-      h ^= h >> 29;
-    }
-    h = (h ^ boxes->size()) * 0xbf58476d1ce4e5b9u;
+    for (std::size_t at = 0; at < boxes->size() * sizeof(PageBox); at += sizeof(PageBox))
+      for (std::size_t k = 0; k < 4; ++k) {
+        std::uint64_t w;
+        std::memcpy(&w, bytes + at + k * sizeof w, sizeof w);
+        lane[k] = (lane[k] ^ w) * 0x9e3779b97f4a7c15u;
+        lane[k] ^= lane[k] >> 29;
+      }
+    lane[0] = (lane[0] ^ boxes->size()) * 0xbf58476d1ce4e5b9u;
+  }
+  std::uint64_t h = lane[0];
+  for (std::size_t k = 1; k < 4; ++k) {
+    h = (h ^ lane[k]) * 0x9e3779b97f4a7c15u;
+    h ^= h >> 29;
   }
   return h;
 }
