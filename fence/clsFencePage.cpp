@@ -955,6 +955,7 @@ class PlanLabelPlacer {
             add(anywhere, cx, cy);
       }
     };
+    // (One search serves both, called from one place.)
     std::optional<PlanBox> chosen;
     for (const bool grid : {false, true}) {
       places_.clear();

@@ -79,7 +79,7 @@ void clsTemplateData::Print(int logIndex, int /*unused*/, bool keyPage) {
   }
   qv::PatternLibraryCache::JobScope jobLibraries(libraries);
   // The columns say here what they leave out of the log's pages.
-  const qv::print::JobNotesScope notes(printNotes);
+  qv::print::JobNotesScope notes(printNotes);
 
   std::vector<double> logAmounts(3, 0.0);
   for (std::size_t k = 0; k < 3 && k < Page.size(); ++k) logAmounts[k] = qv::parseNumber(Page[k].LogAmount);
@@ -92,8 +92,8 @@ void clsTemplateData::Print(int logIndex, int /*unused*/, bool keyPage) {
   if (!keyPage)
     for (const auto& image : log.Images)
       if (!image->Filename.empty() && !fileExists(image->Filename))
-        qv::print::addJobNote("The picture \"" + image->Filename + "\" of log " + log.Label +
-                              " was not found; the log is printed without it.");
+        notes.add("The picture \"" + image->Filename + "\" of log " + log.Label +
+                  " was not found; the log is printed without it.");
 
   // How deep the log is printed, in output units: down to its deepest top or bottom (a last
   // layer's bottom included), shifted by the printed offset.
@@ -146,8 +146,7 @@ void clsTemplateData::Print(int logIndex, int /*unused*/, bool keyPage) {
       pageCount = 1 + static_cast<int>(std::min(std::ceil((depth - firstBottom) / logAmounts[2]), 1e6));
     } else if (!keyPage) {
       // The key page shows no depth of the log it is drawn with: the note is about its own pages.
-      qv::print::addJobNote("Log " + log.Label +
-                            " was printed on one page: the template's remaining pages hold no depth of log.");
+      notes.add("Log " + log.Label + " was printed on one page: the template's remaining pages hold no depth of log.");
     }
   }
 
