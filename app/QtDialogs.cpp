@@ -2,12 +2,17 @@
 
 #include "app/frmInputBox.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 
 namespace qv {
 namespace {
@@ -61,6 +66,45 @@ QString wrappableAtSlashes(const std::string& text) {
   return out;
 }
 
+// The height a text takes wrapped at a message box's width, estimated from its lines' advance in
+// the box's font.
+int wrappedHeight(const QFontMetrics& metrics, const QString& text, int width) {
+  int lines = 0;
+  for (const QStringView line : QStringView(text).split('\n'))
+    lines += std::max(1, (metrics.horizontalAdvance(line.toString()) + width - 1) / width);
+  return lines * metrics.lineSpacing();
+}
+
+// A text taller than half the screen (a print's notes may run to thousands of lines) is shown in a
+// view of that height that scrolls, in the label's place. A label would make the box as tall as
+// all its lines, its OK button below the screen's foot and most of the text out of sight, and
+// would take seconds to lay out.
+void scrollWhenLong(QMessageBox& box, const QString& text) {
+  auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  if (!label || !grid) return;
+  const QScreen* screen = box.screen() ? box.screen() : QGuiApplication::primaryScreen();
+  const int room = screen ? screen->availableGeometry().height() / 2 : 400;
+  const QFontMetrics metrics(label->font());
+  const int width = 70 * metrics.averageCharWidth();
+  if (wrappedHeight(metrics, text, width) <= room) return;
+  int row = 0, column = 0, rows = 0, columns = 0;
+  grid->getItemPosition(grid->indexOf(label), &row, &column, &rows, &columns);
+  label->clear();
+  label->hide();
+  auto* view = new QPlainTextEdit(&box);
+  view->setReadOnly(true);
+  view->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  view->setPlainText(text);
+  view->setMinimumSize(width, room);
+  grid->addWidget(view, row, column, rows, columns);
+  // The keys start on the default button, as in any message box, so that Enter and Escape answer
+  // it; the text is a tab away.
+  QPushButton* answer = box.defaultButton();
+  if (!answer) box.setDefaultButton(answer = box.addButton(QMessageBox::Ok));
+  QWidget::setTabOrder(answer, view);
+}
+
 // A box's sentences are shown as written: a file name or a reason that holds "<" is not taken as
 // markup.
 void setSentence(QMessageBox& box, const std::string& text, const std::string& explanation) {
@@ -76,9 +120,12 @@ void setSentence(QMessageBox& box, const std::string& text, const std::string& e
 // Whether text is what one of the box's sentences has selected, as a copy puts it on the
 // clipboard (with line ends where the selection holds paragraph or line separators).
 bool selectedInBox(const QMessageBox& box, const QString& text) {
-  for (const QLabel* label : box.findChildren<QLabel*>()) {
-    if (!label->hasSelectedText()) continue;
-    QString selected = label->selectedText();
+  QStringList selections;
+  for (const QLabel* label : box.findChildren<QLabel*>())
+    if (label->hasSelectedText()) selections << label->selectedText();
+  for (const QPlainTextEdit* view : box.findChildren<QPlainTextEdit*>())
+    if (view->textCursor().hasSelection()) selections << view->textCursor().selectedText();
+  for (QString& selected : selections) {
     selected.replace(QChar::ParagraphSeparator, '\n').replace(QChar::LineSeparator, '\n');
     if (selected == text) return true;
   }
@@ -116,6 +163,7 @@ void QtDialogs::showMessage(const std::string& text, MessageKind kind) {
     case MessageKind::Warning: box.setIcon(QMessageBox::Warning); break;
     case MessageKind::Error: box.setIcon(QMessageBox::Critical); break;
   }
+  scrollWhenLong(box, box.text());
   run(box);
 }
 
@@ -136,6 +184,7 @@ DialogButton QtDialogs::ask(const DialogRequest& request) {
   QPushButton* cancel = request.cancelCaption.empty() ? nullptr : box.addButton(q(request.cancelCaption), QMessageBox::RejectRole);
   box.setDefaultButton(action);
   if (cancel) box.setEscapeButton(cancel);
+  scrollWhenLong(box, box.text());
   run(box);
   if (box.clickedButton() == action) return DialogButton::Action;
   if (alternate && box.clickedButton() == alternate) return DialogButton::Alternate;

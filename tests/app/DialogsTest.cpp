@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTextLayout>
 #include <QTest>
@@ -202,6 +203,62 @@ TEST(MessageBoxes, LeaveTheClipboardToEverythingButTheirOwnCopy) {
   for (const QString& text : kept) EXPECT_EQ(text.toStdString(), elsewhere.toStdString());
   EXPECT_EQ(kept.size(), modes.size());
   EXPECT_EQ(copied.toStdString(), message);
+}
+
+// A print's notes may run to thousands of lines. They are shown whole, in a text that scrolls
+// inside a box that stays on the screen, OK in sight and the keys on it: Enter or Escape answers.
+// A path among them still wraps between its folders and is copied as written.
+TEST(MessageBoxes, NotesLongerThanTheScreenScrollInsideIt) {
+  QtDialogs boxes;
+  const std::string path = "/home/fieldcrew/Documents/riverside_industrial_park/pictures/Riverside-BH-12.png";
+  std::string notes = "The picture \"" + path + "\" of log B-1 could not be read; it is left out.";
+  for (int i = 1; i <= 2000; ++i)
+    notes += "\nThe strips of borings B-" + std::to_string(i) + " and B-" + std::to_string(i + 1) +
+             " overlap on the sheet; their texts that would print over each other give way and are named.";
+  for (const int key : {Qt::Key_Escape, Qt::Key_Return}) {
+    SCOPED_TRACE(key == Qt::Key_Escape ? "Escape" : "Enter");
+    QString shown, copied;
+    QRect box, screen, ok;
+    bool readOnly = false, okHasTheKeys = false, answered = false;
+    whenModal([&](QWidget* w) {
+      auto* message = qobject_cast<QMessageBox*>(w);
+      auto* view = w->findChild<QPlainTextEdit*>();
+      w->activateWindow();
+      (void)QTest::qWaitForWindowActive(w, 2000);
+      box = w->frameGeometry();
+      screen = w->screen()->availableGeometry();
+      if (message && view) {
+        shown = QString(view->toPlainText()).remove(QChar(0x200B)).remove(QChar(0x2060));
+        readOnly = view->isReadOnly();
+        if (QAbstractButton* button = message->button(QMessageBox::Ok)) {
+          ok = QRect(button->mapTo(w, QPoint(0, 0)), button->size());
+          okHasTheKeys = QApplication::focusWidget() == button && message->defaultButton() == button;
+        }
+        if (key == Qt::Key_Escape) w->grab().save("message-long.png");
+        QTextCursor cursor = view->textCursor();
+        cursor.setPosition(static_cast<int>(view->toPlainText().indexOf('"')) + 1);
+        cursor.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor,
+                            static_cast<int>(view->toPlainText().indexOf('"', cursor.position()) - cursor.position()));
+        view->setTextCursor(cursor);
+        view->copy();
+        QCoreApplication::processEvents();
+        copied = QGuiApplication::clipboard()->text();
+      }
+      QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w, static_cast<Qt::Key>(key));
+      QCoreApplication::processEvents();
+      answered = !w->isVisible();
+      if (!answered) w->close();
+    });
+    boxes.showMessage(notes, MessageKind::Warning);
+    EXPECT_TRUE(screen.contains(box)) << "box " << box.height() << " px high on a screen of " << screen.height();
+    ASSERT_FALSE(shown.isEmpty()) << "the notes are not in a text that scrolls";
+    EXPECT_EQ(shown.toStdString(), notes);
+    EXPECT_TRUE(readOnly);
+    EXPECT_TRUE(QRect(QPoint(0, 0), box.size()).contains(ok)) << "OK is out of sight";
+    EXPECT_TRUE(okHasTheKeys);
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(copied.toStdString(), path);
+  }
 }
 
 TEST(FontTexts, ReadAndWrittenAsTheSelectorDoes) {
