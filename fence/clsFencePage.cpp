@@ -955,16 +955,12 @@ class PlanLabelPlacer {
             add(anywhere, cx, cy);
       }
     };
-    // (One search serves both, called from one place.)
-    std::optional<PlanBox> chosen;
-    for (const bool grid : {false, true}) {
-      places_.clear();
-      if (grid) layGrid(places_);
-      else layColumns(places_);
-      chosen = nearestThatWillDo(i, places_, least);
-      if (chosen) break;
-    }
-    return chosen;
+    places_.clear();
+    layColumns(places_);
+    if (std::optional<PlanBox> chosen = nearestThatWillDo(i, places_, least)) return chosen;
+    places_.clear();
+    layGrid(places_);
+    return nearestThatWillDo(i, places_, least);
   }
 
   // The nearest of the places that will do, tried from the nearest out: the first clear of the
