@@ -547,12 +547,52 @@ void clsFenceLog::setTitle(TitlePlace& title, const std::vector<StripDrawing>& d
   }
   const Box box = titleBox(title);
   const Box letters = titleBox(title, true);
+  std::vector<Box> texts = taken;
+  texts.insert(texts.end(), lifted.begin(), lifted.end());
   const bool clear = meetsAny(box) == keepOff.end() && tickThrough(letters, false) == nullptr &&
-                     !meetsTopTick(letters) && sheetBoxShift(box) == 0;
+                     !meetsTopTick(letters) && sheetBoxShift(box) == 0 && !brokenLineRunsOn(title, texts);
   if (!clear || box.top < sheetTop + frameHalfLine) {
     title.shown = false;
     notes.push_back("The title of boring " + boring + " is left out: it has no room clear of the strips and lines beside it.");
   }
+}
+
+bool clsFenceLog::brokenLineRunsOn(const TitlePlace& title, const std::vector<Box>& texts) {
+  // A reader, and a viewer's copy, reads such a line on from the text beside it as one line:
+  // the piece of the title reads as part of the other text, and the title no longer reads whole.
+  if (title.lines.size() < 2) return false;
+  const double r = title.angle * 3.14159265358979323846 / 180;
+  const double c = std::cos(r), s = std::sin(r);
+  const double em = title.size / 72;
+  veDAD& writer = *pdf;
+  const float saved = writer.GetFontSize();
+  writer.SetFontSize(f(title.size));
+  bool runsOn = false;
+  for (std::size_t j = 0; j < title.lines.size() && !runsOn; ++j) {
+    // The line's letters, along the line from the title's origin and across it, as drawTitle
+    // sets them.
+    const double length = boldWidth(writer, title.lines[j]);
+    const double first = static_cast<double>(j) * title.lineHeight + em;
+    const double acrossTop = first - kLetterAscent * em, acrossBottom = first + kLetterDescent * em;
+    for (const Box& b : texts) {
+      double alongLeast = HUGE_VAL, alongMost = -HUGE_VAL, acrossLeast = HUGE_VAL, acrossMost = -HUGE_VAL;
+      for (const double px : {b.left, b.right})
+        for (const double py : {b.top, b.bottom}) {
+          const double along = (px - title.originX) * c - (py - title.y) * s;
+          const double across = (px - title.originX) * s + (py - title.y) * c;
+          alongLeast = std::min(alongLeast, along), alongMost = std::max(alongMost, along);
+          acrossLeast = std::min(acrossLeast, across), acrossMost = std::max(acrossMost, across);
+        }
+      const double shared = std::min(acrossMost, acrossBottom) - std::max(acrossLeast, acrossTop);
+      const double gap = std::max(alongLeast - length, -alongMost);
+      if (shared >= (acrossBottom - acrossTop) / 2 && gap < em) {
+        runsOn = true;
+        break;
+      }
+    }
+  }
+  writer.SetFontSize(saved);
+  return runsOn;
 }
 
 void clsFenceLog::drawTitle(const LogData& log, const TitlePlace& title) {

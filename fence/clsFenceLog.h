@@ -258,6 +258,9 @@ class clsFenceLog {
                 const std::vector<Box>& taken, const std::vector<Box>& lifted, const std::string& boring);
   // Whether two boxes come nearer each other than the room a title keeps free.
   static bool nearEachOther(const Box& a, const Box& b);
+  // Whether a line of a title broken over several lines stands in line with one of the texts,
+  // less than a letter's height before or after it along the line.
+  bool brokenLineRunsOn(const TitlePlace& title, const std::vector<Box>& texts);
   void drawTitle(const LogData& log, const TitlePlace& title);
   // Moves a title standing in the plot off its foot line and the axis ticks up from it and in
   // from its sides.

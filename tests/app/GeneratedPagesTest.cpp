@@ -708,13 +708,16 @@ TEST_F(GeneratedPages, EveryFenceSheetOfGeneratedProjectsHolds) {
 // - 495615, two borings at one station, whose sample ID columns lie one over the other: the first
 //   strip's "SPT-1", pushed up by its "SPT-2", stood across the other strip's SPT-2 (LegalR);
 // - 526359, a plan label "B-17A (offset boring)" set above and left of its dot, whose ")" came
-//   down onto the dot of the boring beside it, one mark with its own (LetterR).
+//   down onto the dot of the boring beside it, one mark with its own (LetterR);
+// - 698342, three borings within 5 ft: the title "B-11", lifted over "B-36" and broken under the
+//   sheet's frame into "B-" and "11", had its "B-" just above "MW-37", read on as "MW-37 B-"
+//   (TabloidR).
 TEST_F(GeneratedPages, FenceSheetsOfSeedsThatOnceFailedHold) {
   if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
   judgeFenceSheets({6876, 7113, 8277, 8396, 8495, 10902, 12429, 12413, 12774, 12776, 12824, 15854, 17298, 19718,
                     20171, 18600, 61089, 62132, 61103, 62001, 64017, 64566, 64721, 66539, 68441, 67946, 71376,
                     194426, 196004, 194837, 197639, 200654, 206100, 224333,
-                    245099, 246411, 267318, 287736, 442619, 475005, 493005, 495615, 526359});
+                    245099, 246411, 267318, 287736, 442619, 475005, 493005, 495615, 526359, 698342});
 }
 
 // What a plain site promises, read back as the program reads the project: samples 2.5 ft or more
