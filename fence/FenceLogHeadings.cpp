@@ -337,6 +337,13 @@ clsFenceLog::Box clsFenceLog::titleBox(const TitlePlace& title, bool letters) {
   return {e.left, e.top, e.right, e.bottom};
 }
 
+clsFenceLog::Box clsFenceLog::keptOffBox(const TitlePlace& title) {
+  Box box = titleBox(title);
+  if (!title.aside) return box;
+  const double apart = std::max(title.lineHeight, title.size / 72);
+  return {box.left - apart, box.top - apart, box.right + apart, box.bottom + apart};
+}
+
 bool clsFenceLog::nearEachOther(const Box& a, const Box& b) {
   return a.left < b.right + kTitleClearance && b.left < a.right + kTitleClearance &&
          a.top < b.bottom + kTitleClearance && b.top < a.bottom + kTitleClearance;
@@ -368,8 +375,8 @@ void clsFenceLog::arrangeStripLabels(const std::vector<PlacedStrip>& strips, dou
       for (const Heading& h : headings(frame)) labels.headingsLeftOut.push_back(h.text.text);
     } else {
       const std::vector<Box> lifted = setHeadings(labels, strips, drawings, k, frame, taken);
-      setTitle(labels.title, drawings, k, frame, taken, lifted, boringName(*strip.log, strip.index));
-      if (labels.title.shown) taken.push_back(titleBox(labels.title));
+      setTitle(labels.title, strips, drawings, k, frame, taken, lifted, boringName(*strip.log, strip.index));
+      if (labels.title.shown) taken.push_back(keptOffBox(labels.title));
       for (const Heading& h : labels.headings) taken.push_back(h.text.box);
     }
     labels.title.box = titleBox(labels.title);
@@ -515,9 +522,9 @@ double clsFenceLog::liftClear(Box& box, const std::vector<Box>& keepOff) {
   return up;
 }
 
-void clsFenceLog::setTitle(TitlePlace& title, const std::vector<StripDrawing>& drawings, std::size_t k,
-                           const StripFrame& frame, const std::vector<Box>& taken, const std::vector<Box>& lifted,
-                           const std::string& boring) {
+void clsFenceLog::setTitle(TitlePlace& title, const std::vector<PlacedStrip>& strips,
+                           const std::vector<StripDrawing>& drawings, std::size_t k, const StripFrame& frame,
+                           const std::vector<Box>& taken, const std::vector<Box>& lifted, const std::string& boring) {
   if (!title.shown) return;
   // It keeps off its own headings where they were lifted, as off those of the strips beside it,
   // off the other strips' drawing, which would cover it or run through it, and off its own well's
@@ -545,24 +552,108 @@ void clsFenceLog::setTitle(TitlePlace& title, const std::vector<StripDrawing>& d
     keepOffTicks(title);
     keepOffSheetBoxes(title);
   }
-  const Box box = titleBox(title);
-  const Box letters = titleBox(title, true);
   std::vector<Box> texts = taken;
   texts.insert(texts.end(), lifted.begin(), lifted.end());
-  const bool clear = meetsAny(box) == keepOff.end() && tickThrough(letters, false) == nullptr &&
-                     !meetsTopTick(letters) && sheetBoxShift(box) == 0 && !brokenLineRunsOn(title, texts);
-  if (!clear || box.top < sheetTop + frameHalfLine) {
+  const auto clear = [&](const TitlePlace& t) {
+    const Box box = titleBox(t);
+    const Box letters = titleBox(t, true);
+    return meetsAny(box) == keepOff.end() && tickThrough(letters, false) == nullptr && !meetsTopTick(letters) &&
+           sheetBoxShift(box) == 0 && !brokenLineRunsOn(t, texts) && box.top >= sheetTop + frameHalfLine;
+  };
+  if (!clear(title) && title.lines.size() > 1) moveAcrossItsLines(title, strips, k, texts, clear);
+  if (!clear(title)) {
     title.shown = false;
     notes.push_back("The title of boring " + boring + " is left out: it has no room clear of the strips and lines beside it.");
   }
+}
+
+void clsFenceLog::moveAcrossItsLines(TitlePlace& title, const std::vector<PlacedStrip>& strips, std::size_t k,
+                                     const std::vector<Box>& texts,
+                                     const std::function<bool(const TitlePlace&)>& clear) {
+  // Where a title broken into lines finds no clear room where it was lifted to, as where one of
+  // its lines would stand in the line of another strip's title, it may stand a little to one side,
+  // across its lines: the nearest place, in steps of a quarter line and no further than its
+  // strip is wide, where it is clear of everything it keeps off and still stands nearer its own
+  // strip's middle than any other strip's, or no further from it than it stood.
+  const double r = title.angle * 3.14159265358979323846 / 180;
+  const double c = std::cos(r), s = std::sin(r);
+  const auto middleOf = [](const PlacedStrip& p) { return (p.left + p.right) / 2; };
+  const auto offOwn = [&](const TitlePlace& t) {
+    const Box letters = titleBox(t, true);
+    return std::fabs((letters.left + letters.right) / 2 - middleOf(strips[k]));
+  };
+  const double stoodOff = offOwn(title);
+  const auto readsAsItsOwn = [&](const TitlePlace& t) {
+    const double off = offOwn(t);
+    if (off <= stoodOff) return true;
+    const Box letters = titleBox(t, true);
+    const double middle = (letters.left + letters.right) / 2;
+    for (std::size_t j = 0; j < strips.size(); ++j)
+      if (j != k && std::fabs(middle - middleOf(strips[j])) < off) return false;
+    return true;
+  };
+  // Nor is it moved onto the plot's top line or, standing in the plot, across one of its sides.
+  const auto offThePlotsLines = [&](const TitlePlace& t) {
+    const Box letters = titleBox(t, true);
+    const double lineTop = plotInside.top - 2 * frameHalfLine;
+    if (letters.top < plotInside.top && letters.bottom > lineTop) return false;
+    return letters.bottom <= lineTop ||
+           (letters.left >= plotInside.left + kFrameRoom && letters.right <= plotInside.right - kFrameRoom);
+  };
+  const double step = title.lineHeight / 4;
+  const double furthest = std::max(title.logWidth, title.lineHeight);
+  for (int i = 1; i * step <= furthest; ++i)
+    for (const double side : {-1.0, 1.0}) {
+      TitlePlace moved = title;
+      moved.originX += side * i * step * s;
+      moved.y += side * i * step * c;
+      if (readsAsItsOwn(moved) && offThePlotsLines(moved) && standsApart(moved, texts) && clear(moved)) {
+        moved.aside = true;
+        title = moved;
+        return;
+      }
+    }
+}
+
+bool clsFenceLog::standsApart(const TitlePlace& title, const std::vector<Box>& texts) {
+  // Set aside, a title stands as a block of lines of its own, as a reader takes it: no other text
+  // comes within a line's height of its lines across them while it stands within a letter's
+  // height of them along.
+  const double em = title.size / 72;
+  veDAD& writer = *pdf;
+  const float saved = writer.GetFontSize();
+  writer.SetFontSize(f(title.size));
+  double length = 0;
+  for (const std::string& line : title.lines) length = std::max(length, boldWidth(writer, line));
+  writer.SetFontSize(saved);
+  const double acrossTop = em - kLetterAscent * em;
+  const double acrossBottom = static_cast<double>(title.lines.size() - 1) * title.lineHeight + em + kLetterDescent * em;
+  return std::none_of(texts.begin(), texts.end(), [&](const Box& b) {
+    const AlongAcross a = alongAcross(title, b);
+    const double acrossGap = std::max(a.acrossLeast - acrossBottom, acrossTop - a.acrossMost);
+    const double alongGap = std::max(a.alongLeast - length, -a.alongMost);
+    return acrossGap < title.lineHeight && alongGap < em;
+  });
+}
+
+clsFenceLog::AlongAcross clsFenceLog::alongAcross(const TitlePlace& title, const Box& b) {
+  const double r = title.angle * 3.14159265358979323846 / 180;
+  const double c = std::cos(r), s = std::sin(r);
+  AlongAcross a{HUGE_VAL, -HUGE_VAL, HUGE_VAL, -HUGE_VAL};
+  for (const double px : {b.left, b.right})
+    for (const double py : {b.top, b.bottom}) {
+      const double along = (px - title.originX) * c - (py - title.y) * s;
+      const double across = (px - title.originX) * s + (py - title.y) * c;
+      a.alongLeast = std::min(a.alongLeast, along), a.alongMost = std::max(a.alongMost, along);
+      a.acrossLeast = std::min(a.acrossLeast, across), a.acrossMost = std::max(a.acrossMost, across);
+    }
+  return a;
 }
 
 bool clsFenceLog::brokenLineRunsOn(const TitlePlace& title, const std::vector<Box>& texts) {
   // A reader, and a viewer's copy, reads such a line on from the text beside it as one line:
   // the piece of the title reads as part of the other text, and the title no longer reads whole.
   if (title.lines.size() < 2) return false;
-  const double r = title.angle * 3.14159265358979323846 / 180;
-  const double c = std::cos(r), s = std::sin(r);
   const double em = title.size / 72;
   veDAD& writer = *pdf;
   const float saved = writer.GetFontSize();
@@ -575,16 +666,9 @@ bool clsFenceLog::brokenLineRunsOn(const TitlePlace& title, const std::vector<Bo
     const double first = static_cast<double>(j) * title.lineHeight + em;
     const double acrossTop = first - kLetterAscent * em, acrossBottom = first + kLetterDescent * em;
     for (const Box& b : texts) {
-      double alongLeast = HUGE_VAL, alongMost = -HUGE_VAL, acrossLeast = HUGE_VAL, acrossMost = -HUGE_VAL;
-      for (const double px : {b.left, b.right})
-        for (const double py : {b.top, b.bottom}) {
-          const double along = (px - title.originX) * c - (py - title.y) * s;
-          const double across = (px - title.originX) * s + (py - title.y) * c;
-          alongLeast = std::min(alongLeast, along), alongMost = std::max(alongMost, along);
-          acrossLeast = std::min(acrossLeast, across), acrossMost = std::max(acrossMost, across);
-        }
-      const double shared = std::min(acrossMost, acrossBottom) - std::max(acrossLeast, acrossTop);
-      const double gap = std::max(alongLeast - length, -alongMost);
+      const AlongAcross a = alongAcross(title, b);
+      const double shared = std::min(a.acrossMost, acrossBottom) - std::max(a.acrossLeast, acrossTop);
+      const double gap = std::max(a.alongLeast - length, -a.alongMost);
       if (shared >= (acrossBottom - acrossTop) / 2 && gap < em) {
         runsOn = true;
         break;

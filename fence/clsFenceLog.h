@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <map>
 #include <memory>
@@ -134,6 +135,7 @@ class clsFenceLog {
     std::vector<std::string> lines;
     double logWidth = 0;
     bool shown = true;
+    bool aside = false;  // broken into lines and moved across them to stand clear
     Box box;
   };
   // A text in a column: centred on x, at its size, in one line or (too wide for the column even
@@ -253,9 +255,26 @@ class clsFenceLog {
   static double liftClear(Box& box, const std::vector<Box>& keepOff);
   // Lifts strip k's title clear of the titles and headings set before it (taken), its own lifted
   // headings, the other strips' drawing and its own well, as far as the sheet's frame lets it;
-  // one that finds no such place is left out and named.
-  void setTitle(TitlePlace& title, const std::vector<StripDrawing>& drawings, std::size_t k, const StripFrame& frame,
-                const std::vector<Box>& taken, const std::vector<Box>& lifted, const std::string& boring);
+  // one that finds no such place, nor (broken into lines there) one a little to its side, is left
+  // out and named.
+  void setTitle(TitlePlace& title, const std::vector<PlacedStrip>& strips, const std::vector<StripDrawing>& drawings,
+                std::size_t k, const StripFrame& frame, const std::vector<Box>& taken, const std::vector<Box>& lifted,
+                const std::string& boring);
+  // Moves a title broken into lines that is not clear where it stands across its lines, a little
+  // to one side, to the nearest place where it is clear and still reads as strip k's.
+  void moveAcrossItsLines(TitlePlace& title, const std::vector<PlacedStrip>& strips, std::size_t k,
+                          const std::vector<Box>& texts, const std::function<bool(const TitlePlace&)>& clear);
+  // Whether no text comes within a line's height across the title's lines and a letter's height
+  // along them.
+  bool standsApart(const TitlePlace& title, const std::vector<Box>& texts);
+  // A box's least and most distances along a title's line from its origin, and across it.
+  struct AlongAcross {
+    double alongLeast, alongMost, acrossLeast, acrossMost;
+  };
+  static AlongAcross alongAcross(const TitlePlace& title, const Box& b);
+  // The box the later titles and headings keep off: the title's; about a title set aside, as far
+  // again as it stands apart from the texts beside it, so that none comes to read on from it.
+  static Box keptOffBox(const TitlePlace& title);
   // Whether two boxes come nearer each other than the room a title keeps free.
   static bool nearEachOther(const Box& a, const Box& b);
   // Whether a line of a title broken over several lines stands in line with one of the texts,

@@ -720,6 +720,30 @@ TEST_F(GeneratedPages, FenceSheetsOfSeedsThatOnceFailedHold) {
                     245099, 246411, 267318, 287736, 442619, 475005, 493005, 495615, 526359, 698342});
 }
 
+// A turned title too long for the room under the sheet's frame, broken there into lines, whose
+// line would stand in line with the title of a strip beside it and read on from it, stands a
+// little to one side across its lines, clear of the other titles, and is kept rather than left
+// out: "B-11" beside "MW-37" and "B-36" on seed 698342 (TabloidR), "B-28" over "B-14A (offset
+// boring)" on 698598 and "B-2" over "B-25A (offset boring)" on 698735.
+TEST_F(GeneratedPages, BrokenTitlesThatWouldReadOnFromAnotherStandAsideAndAreKept) {
+  app().SetupFolders();
+  const fs::path tplFile = appState().fTemplates / appState().masterTemplateName.front();
+  for (const auto& [seed, boring] : {std::pair<std::uint64_t, std::string>{698342, "B-11"}, {698598, "B-28"},
+                                     {698735, "B-2"}}) {
+    const GeneratedProject project = generateProject(seed);
+    FenceSheetPrinted printed;
+    const fs::path pdf = printFenceSheet(writeProject(project), tplFile,
+                                         home.path() / ("seed-" + std::to_string(seed) + "-fence.pdf"), dialogs, viewed,
+                                         &printed);
+    ASSERT_FALSE(pdf.empty()) << seedName(seed);
+    for (const std::string& note : printed.notes)
+      EXPECT_EQ(note.find("The title of boring \"" + boring + "\" is left out"), std::string::npos)
+          << seedName(seed) << ": " << note;
+  }
+  if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
+  judgeFenceSheets({698598, 698735});
+}
+
 // What a plain site promises, read back as the program reads the project: samples 2.5 ft or more
 // apart, layers 1 ft or more thick on every page they print on, one to three water readings 2 ft
 // or more apart (metres where the log prints in metres), header values of at most 80 characters. The hazard sites of the CI seeds have 200-character header values and
