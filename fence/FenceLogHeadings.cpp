@@ -337,6 +337,12 @@ clsFenceLog::Box clsFenceLog::titleBox(const TitlePlace& title, bool letters) {
   return {e.left, e.top, e.right, e.bottom};
 }
 
+double clsFenceLog::plotTopLineTop() const { return plotInside.top - 2 * frameHalfLine; }
+
+bool clsFenceLog::acrossPlotTopLine(const Box& letters) const {
+  return letters.top < plotInside.top && letters.bottom > plotTopLineTop();
+}
+
 clsFenceLog::Box clsFenceLog::keptOffBox(const TitlePlace& title) {
   Box box = titleBox(title);
   if (!title.aside) return box;
@@ -545,9 +551,8 @@ void clsFenceLog::setTitle(TitlePlace& title, const std::vector<PlacedStrip>& st
     title.y -= box.bottom - (other->top - kTitleClearance) + 1e-4;
     // Nor is it lifted onto the plot's top line.
     const Box letters = titleBox(title, true);
-    const double lineTop = plotInside.top - 2 * frameHalfLine;
-    if ((letters.top < plotInside.top && letters.bottom > lineTop) || meetsTopTick(letters))
-      title.y -= letters.bottom - (lineTop - kTitleClearance);
+    if (acrossPlotTopLine(letters) || meetsTopTick(letters))
+      title.y -= letters.bottom - (plotTopLineTop() - kTitleClearance);
     fitUnderSheetTop(title, titleBox(title).top);
     keepOffTicks(title);
     keepOffSheetBoxes(title);
@@ -595,9 +600,8 @@ void clsFenceLog::moveAcrossItsLines(TitlePlace& title, const std::vector<Placed
   // Nor is it moved onto the plot's top line or, standing in the plot, across one of its sides.
   const auto offThePlotsLines = [&](const TitlePlace& t) {
     const Box letters = titleBox(t, true);
-    const double lineTop = plotInside.top - 2 * frameHalfLine;
-    if (letters.top < plotInside.top && letters.bottom > lineTop) return false;
-    return letters.bottom <= lineTop ||
+    if (acrossPlotTopLine(letters)) return false;
+    return letters.bottom <= plotTopLineTop() ||
            (letters.left >= plotInside.left + kFrameRoom && letters.right <= plotInside.right - kFrameRoom);
   };
   const double step = title.lineHeight / 4;
@@ -620,18 +624,12 @@ bool clsFenceLog::standsApart(const TitlePlace& title, const std::vector<Box>& t
   // comes within a line's height of its lines across them while it stands within a letter's
   // height of them along.
   const double em = title.size / 72;
-  veDAD& writer = *pdf;
-  const float saved = writer.GetFontSize();
-  writer.SetFontSize(f(title.size));
-  double length = 0;
-  for (const std::string& line : title.lines) length = std::max(length, boldWidth(writer, line));
-  writer.SetFontSize(saved);
   const double acrossTop = em - kLetterAscent * em;
   const double acrossBottom = static_cast<double>(title.lines.size() - 1) * title.lineHeight + em + kLetterDescent * em;
   return std::none_of(texts.begin(), texts.end(), [&](const Box& b) {
     const AlongAcross a = alongAcross(title, b);
     const double acrossGap = std::max(a.acrossLeast - acrossBottom, acrossTop - a.acrossMost);
-    const double alongGap = std::max(a.alongLeast - length, -a.alongMost);
+    const double alongGap = std::max(a.alongLeast - title.width, -a.alongMost);
     return acrossGap < title.lineHeight && alongGap < em;
   });
 }

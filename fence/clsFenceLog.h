@@ -266,7 +266,7 @@ class clsFenceLog {
                           const std::vector<Box>& texts, const std::function<bool(const TitlePlace&)>& clear);
   // Whether no text comes within a line's height across the title's lines and a letter's height
   // along them.
-  bool standsApart(const TitlePlace& title, const std::vector<Box>& texts);
+  static bool standsApart(const TitlePlace& title, const std::vector<Box>& texts);
   // A box's least and most distances along a title's line from its origin, and across it.
   struct AlongAcross {
     double alongLeast, alongMost, acrossLeast, acrossMost;
@@ -275,6 +275,10 @@ class clsFenceLog {
   // The box the later titles and headings keep off: the title's; about a title set aside, as far
   // again as it stands apart from the texts beside it, so that none comes to read on from it.
   static Box keptOffBox(const TitlePlace& title);
+  // Where the line of the plot's top begins above the plot, and whether a title's letters stand
+  // across it.
+  double plotTopLineTop() const;
+  bool acrossPlotTopLine(const Box& letters) const;
   // Whether two boxes come nearer each other than the room a title keeps free.
   static bool nearEachOther(const Box& a, const Box& b);
   // Whether a line of a title broken over several lines stands in line with one of the texts,
