@@ -846,11 +846,14 @@ class PlanLabelPlacer {
     if (reading.overOwnDot) return std::nullopt;
     if (crowdedByAnyDot(i, candidate, reading)) return byBorings();
     if (own > label.lineHeight) {
-      // The leader may pass close by another label, as long as it keeps off its letters.
+      // The leader may pass close by another label, as long as it keeps off its letters by its
+      // own width (half the plan's line, the stroke round a dot): one along their top would be
+      // drawn over it.
       const auto [ex, ey] = nearestPoint(ink, px, py);
       const PlanSegment leader{px, py, ex, ey};
       const PlanBox alongside = grown(around(leader), r_ + kLabelRoom + kCellSlack);
-      if (takenCells_.any(around(leader), [&](std::size_t k) { return crossing(taken_[k].letters, leader) > 0; }) ||
+      if (takenCells_.any(around(leader),
+                          [&](std::size_t k) { return crossing(grown(taken_[k].letters, outline_), leader) > 0; }) ||
           dots_.any(alongside, [&](std::size_t j) {
             return j != i && inside(alongside, labels_[j].dotX, labels_[j].dotY) && otherMark(i, j) &&
                    distanceToLine(leader, labels_[j].dotX, labels_[j].dotY) < r_ + kLabelRoom;
