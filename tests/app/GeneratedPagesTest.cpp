@@ -713,13 +713,15 @@ TEST_F(GeneratedPages, EveryFenceSheetOfGeneratedProjectsHolds) {
 //   sheet's frame into "B-" and "11", had its "B-" just above "MW-37", read on as "MW-37 B-"
 //   (TabloidR);
 // - 751368, three borings within 8 ft on the site plan: the leader of "MW-9 (nested well, deep)"
-//   ran along the tops of the capitals of "MW-1", set beside the dot before it (LegalR).
+//   ran along the tops of the capitals of "MW-1", set beside the dot before it (LegalR);
+// - 768594, a sheet the judge once misread: a thin layer's "SP-SM" broken into "SP-" over "SM",
+//   the sample number "8" beside "SM" a point below its line, read between the pieces (TabloidR).
 TEST_F(GeneratedPages, FenceSheetsOfSeedsThatOnceFailedHold) {
   if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
   judgeFenceSheets({6876, 7113, 8277, 8396, 8495, 10902, 12429, 12413, 12774, 12776, 12824, 15854, 17298, 19718,
                     20171, 18600, 61089, 62132, 61103, 62001, 64017, 64566, 64721, 66539, 68441, 67946, 71376,
                     194426, 196004, 194837, 197639, 200654, 206100, 224333,
-                    245099, 246411, 267318, 287736, 442619, 475005, 493005, 495615, 526359, 698342, 751368});
+                    245099, 246411, 267318, 287736, 442619, 475005, 493005, 495615, 526359, 698342, 751368, 768594});
 }
 
 // A turned title too long for the room under the sheet's frame, broken there into lines, whose

@@ -932,8 +932,22 @@ bool findAndTake(const std::vector<std::string>& wanted, std::vector<SeenWord>& 
     const bool beside = std::fabs(y - piece.yMid()) < 0.3 * h && (w.xMin > piece.xMax || w.xMax < piece.xMin);
     return under || beside;
   };
+  // Whether the band's word at j stands beside the next piece of the word, the word after it, on
+  // that one's line, left or right of it (a strip's sample number a point below the second line of
+  // its material broken over two lines, in the column beside): reading order puts it before that
+  // piece; it is no part of the word.
+  const auto besideNextPiece = [&](std::size_t j, const std::string& word, std::size_t made) {
+    if (!centre || j + 1 >= inBand.size()) return false;
+    const PlacedWord& w = *seen[static_cast<std::size_t>(inBand[j])].word;
+    const SeenWord& next = seen[static_cast<std::size_t>(inBand[j + 1])];
+    const PlacedWord& piece = *next.word;
+    return !next.taken && next.visible && word.compare(made, piece.text.size(), piece.text) == 0 &&
+           std::fabs(w.yMid() - piece.yMid()) < 0.3 * (piece.yMax - piece.yMin) &&
+           (w.xMin > piece.xMax || w.xMax < piece.xMin);
+  };
   // The word made of consecutive words of the band from k on, in reading order (passing over the
-  // words beside the line under a piece): their positions, none when they do not make it.
+  // words beside the line under a piece, or beside the next piece): their positions, none when
+  // they do not make it.
   const auto piecesFrom = [&](std::size_t k, const std::string& word) {
     std::string made;
     std::vector<std::size_t> pieces;
@@ -941,7 +955,8 @@ bool findAndTake(const std::vector<std::string>& wanted, std::vector<SeenWord>& 
       const SeenWord& s = seen[static_cast<std::size_t>(inBand[j])];
       if (s.taken || !s.visible || word.compare(made.size(), s.word->text.size(), s.word->text) != 0) {
         if (!pieces.empty() &&
-            besideNextLine(*seen[static_cast<std::size_t>(inBand[pieces.back()])].word, *s.word))
+            (besideNextLine(*seen[static_cast<std::size_t>(inBand[pieces.back()])].word, *s.word) ||
+             besideNextPiece(j, word, made.size())))
           continue;
         break;
       }
