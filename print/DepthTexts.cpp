@@ -1164,15 +1164,22 @@ class Placing {
     const DepthText& t = *c.t;
     if (reads_) reads_->emplace_back(-HUGE_VAL, HUGE_VAL);
     // Its first line, which it is read at, no nearer another record of its kind than its own: a
-    // paragraph centred on its sample would hang its first line beside the samples above.
+    // paragraph centred on its sample would hang its first line beside the samples above, and one
+    // hung from a sample less than a line above the next would read at the next one's depth. It
+    // hangs higher where that needs it, no higher than the band's top.
     const double firstLine = c.m->line / 2;
-    const double top = std::max({c.wanted, bandTop_ + kSpacing, ownRecord(c).low - firstLine});
+    const Reach own = ownRecord(c);
+    const double top = std::min(std::max({c.wanted, bandTop_ + kSpacing, own.low - firstLine}), own.high - firstLine);
     const double cut = bandBottom_ - kSpacing - top;
     const PageBox box{c.left, top, c.right, top + cut};
+    // Hung higher than it asked, its letters may reach a text the column drew itself.
+    const PageBox letters{box.left, box.top + roomAboveLetters(*c.m), box.right, box.bottom};
     const bool clear =
-        cut >= c.m->line &&
+        top >= bandTop_ + kSpacing - 1e-9 && cut >= c.m->line &&
         std::none_of(taken_.begin(), taken_.end(), [&](const PageBox& other) { return overlaps(box, other); }) &&
-        !marks_->anyMark(box.left, box.right, [&](const PageBox& other) { return overlaps(box, other, kMarkSpacing); });
+        !marks_->anyMark(box.left, box.right, [&](const PageBox& other) { return overlaps(box, other, kMarkSpacing); }) &&
+        std::none_of(marks_->texts.begin(), marks_->texts.end(),
+                     [&](const PageBox& other) { return crosses(letters, other); });
     if (!clear) {
       leaveOut(t, "; it is left out.");
       return;

@@ -605,11 +605,15 @@ TEST_F(GeneratedPages, LogPagesOfLongRunSeedsThatOnceFailedHold) {
 // (A5 laid out on Letter with custom columns); and a remark its room broke into two lines much
 // narrower than the room, stacked below two others at its sample's depth, its leader run in the
 // lane beside where it would have ended on one line: the leader ended a quarter of an inch past its
-// letters, its elbow to them drawn as a point (LetterR laid out on Letter with custom columns).
+// letters, its elbow to them drawn as a point (LetterR laid out on Letter with custom columns); and
+// a remark of a sample of no length hung at the page's foot, with no place whole left it by a
+// well label set ahead of it, the next sample's top less than a line below: hung from its own
+// depth, its first line read at the next sample's (LegalR laid out on Letter with a lab's columns
+// and a well).
 TEST_F(GeneratedPages, LogPagesOfLandscapeDesignSeedsThatOnceFailedHold) {
   if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
   judgeLogPages({84395, 81935, 87128, 160445, 161740, 168855, 169652, 177696, 182126, 206613, 209428, 213176,
-                 220223, 221060, 458498, 459069});
+                 220223, 221060, 458498, 459069, 594558});
 }
 
 TEST_F(GeneratedPages, EveryFenceSheetOfGeneratedProjectsHolds) {

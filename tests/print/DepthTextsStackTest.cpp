@@ -496,6 +496,48 @@ TEST(DepthTextsStack, ARemarkCrowdedBetweenTheRemarkAboveAndAWellLabelBelowStand
   EXPECT_LE(stroke.top, label.depthY + 1e-6);
 }
 
+TEST(DepthTextsStack, ARemarkHungAtTheBandsFootReadsAtItsOwnSampleOrIsNamed) {
+  // A remark at the smallest size hung from a sample of no length 5.5 points above the band's
+  // foot, the next sample's top 4 points below it: too little room below for the remark whole, so
+  // it hangs, cut at the foot. A note the column drew itself ends a point below the remark's depth,
+  // which leaves the remark no place whole nearer its own sample. Hung from its own depth, its
+  // first line would read nearer the next sample's. It is set higher, where its first line reads
+  // nearer its own sample; where that would cross the note, it is left out and named.
+  const double depth = 5, next = depth + 4 * kPoint, foot = depth + 5.5 * kPoint;
+  DepthText remark;
+  remark.kind = DepthTextKind::Sample;
+  remark.text = "Disturbed";
+  remark.depthY = remark.spanTop = remark.spanBottom = depth;
+  remark.recordTop = remark.recordBottom = depth;
+  remark.vertical = 8;
+  remark.left = 1;
+  remark.right = 1.8;
+  remark.horizontal = 1;
+  remark.fontSize = 4;
+  remark.paragraph = true;
+  remark.note = "the remarks \"Disturbed\"";
+  veDAD pdf;
+  pdf.BeginMeasuring();
+  pdf.SetFont("Arial", 4, 0, 0);
+  DepthTexts placer;
+  placer.setBand(1, foot);
+  placer.addRecord(DepthTextKind::Sample, next, next + 1.5 * kPoint);
+  // Its box's room above its letters reaches over the note's foot.
+  placer.keepOffText({1, depth - 8 * kPoint, 1.8, depth + kPoint}, 1.5 * kPoint);
+  placer.add(remark);
+  std::vector<std::string> notes;
+  const qv::print::JobNotesScope scope(notes);
+  const std::vector<PlacedDepthText> placed = placer.place(pdf);
+  for (const PlacedDepthText& t : placed) {
+    pdf.SetFontSize(static_cast<float>(t.size));
+    EXPECT_LE(t.box.top + pdf.TextHeight() / 2, (depth + next) / 2) << "its first line reads at the next sample";
+  }
+  if (placed.empty()) {
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_NE(notes[0].find("the remarks \"Disturbed\""), std::string::npos) << notes[0];
+  }
+}
+
 TEST(DepthTextsStack, NoLeaderCrossesTheLettersOfATextTheColumnDrewItself) {
   // A water note asking to stand just below its level at 1.09 in, a line of a description drawn
   // across the column from 1.1 in to 1.2 in. Just below that line is nearer than just above it,
