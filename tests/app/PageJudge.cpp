@@ -925,12 +925,16 @@ bool findAndTake(const std::vector<std::string>& wanted, std::vector<SeenWord>& 
   // figures set between the lines, in its own column beside), or past them on the piece's own
   // line, which the piece ends (a strip's figures in the column beside its material broken over
   // two lines). Reading order puts it between the pieces; it is no part of them.
+  // Whether a word stands on a piece's line, wholly left or right of it.
+  const auto levelBeside = [](const PlacedWord& piece, const PlacedWord& w) {
+    return std::fabs(w.yMid() - piece.yMid()) < 0.3 * (piece.yMax - piece.yMin) &&
+           (w.xMin > piece.xMax || w.xMax < piece.xMin);
+  };
   const auto besideNextLine = [&](const PlacedWord& piece, const PlacedWord& w) {
     const double x = w.xMid(), y = w.yMid(), h = piece.yMax - piece.yMin;
     if (!centre || (x >= piece.xMin && x <= piece.xMax)) return false;
     const bool under = y > piece.yMid() && y - piece.yMid() < 1.6 * h;
-    const bool beside = std::fabs(y - piece.yMid()) < 0.3 * h && (w.xMin > piece.xMax || w.xMax < piece.xMin);
-    return under || beside;
+    return under || levelBeside(piece, w);
   };
   // Whether the band's word at j stands beside the next piece of the word, the word after it, on
   // that one's line, left or right of it (a strip's sample number a point below the second line of
@@ -942,8 +946,7 @@ bool findAndTake(const std::vector<std::string>& wanted, std::vector<SeenWord>& 
     const SeenWord& next = seen[static_cast<std::size_t>(inBand[j + 1])];
     const PlacedWord& piece = *next.word;
     return !next.taken && next.visible && word.compare(made, piece.text.size(), piece.text) == 0 &&
-           std::fabs(w.yMid() - piece.yMid()) < 0.3 * (piece.yMax - piece.yMin) &&
-           (w.xMin > piece.xMax || w.xMax < piece.xMin);
+           levelBeside(piece, w);
   };
   // The word made of consecutive words of the band from k on, in reading order (passing over the
   // words beside the line under a piece, or beside the next piece): their positions, none when
