@@ -609,11 +609,14 @@ TEST_F(GeneratedPages, LogPagesOfLongRunSeedsThatOnceFailedHold) {
 // a remark of a sample of no length hung at the page's foot, with no place whole left it by a
 // well label set ahead of it, the next sample's top less than a line below: hung from its own
 // depth, its first line read at the next sample's (LegalR laid out on Letter with a lab's columns
-// and a well).
+// and a well); and a depth label on its own tick amid five boundaries' ticks a point apart,
+// which the render merges into one band read at its edges, each some two points from the label's
+// value: the judge once took the upper edge for its tick and the lower for another depth's (A4R
+// laid out on LetterR with custom columns).
 TEST_F(GeneratedPages, LogPagesOfLandscapeDesignSeedsThatOnceFailedHold) {
   if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
   judgeLogPages({84395, 81935, 87128, 160445, 161740, 168855, 169652, 177696, 182126, 206613, 209428, 213176,
-                 220223, 221060, 458498, 459069, 594558});
+                 220223, 221060, 458498, 459069, 594558, 619352});
 }
 
 TEST_F(GeneratedPages, EveryFenceSheetOfGeneratedProjectsHolds) {
@@ -719,13 +722,17 @@ TEST_F(GeneratedPages, EveryFenceSheetOfGeneratedProjectsHolds) {
 // - 751368, three borings within 8 ft on the site plan: the leader of "MW-9 (nested well, deep)"
 //   ran along the tops of the capitals of "MW-1", set beside the dot before it (LegalR);
 // - 768594, a sheet the judge once misread: a thin layer's "SP-SM" broken into "SP-" over "SM",
-//   the sample number "8" beside "SM" a point below its line, read between the pieces (TabloidR).
+//   the sample number "8" beside "SM" a point below its line, read between the pieces (TabloidR);
+// - 859499, a strip past the plot's side, cut off and named, whose USCS column's room reached a
+//   hair into the plot: its layer's "GW", on its record there, took the "GW" heading of the strip
+//   beside it, centred on that one's column, and the heading was not found (A4R).
 TEST_F(GeneratedPages, FenceSheetsOfSeedsThatOnceFailedHold) {
   if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
   judgeFenceSheets({6876, 7113, 8277, 8396, 8495, 10902, 12429, 12413, 12774, 12776, 12824, 15854, 17298, 19718,
                     20171, 18600, 61089, 62132, 61103, 62001, 64017, 64566, 64721, 66539, 68441, 67946, 71376,
                     194426, 196004, 194837, 197639, 200654, 206100, 224333,
-                    245099, 246411, 267318, 287736, 442619, 475005, 493005, 495615, 526359, 698342, 751368, 768594});
+                    245099, 246411, 267318, 287736, 442619, 475005, 493005, 495615, 526359, 698342, 751368, 768594,
+                    859499});
 }
 
 // A turned title too long for the room under the sheet's frame, broken there into lines, whose

@@ -237,8 +237,13 @@ ScaleFit onTicks(const ScaleFit& fit, const std::vector<ScaleLabel>& labels, con
 // figures from the line at the most.
 constexpr double kEndLabel = 10 * kPoint;
 
+// The filled shapes of a scale's render read at their top and bottom edges, top first (page inches):
+// bands of ticks drawn too close together for the render to part them.
+using TickBands = std::vector<std::pair<double, double>>;
+
 std::optional<std::string> labelFault(const std::string& scaleName, const ScaleFit& fit, const ScaleLabel& label,
-                                      const std::vector<double>& ticks, double top, double bottom);
+                                      const std::vector<double>& ticks, double top, double bottom,
+                                      const TickBands& bands = {});
 
 // The line of a scale whose slope is known (an elevation column beside the page's depth column,
 // in the same units), its labels standing between top and bottom: the place the most labels hold,
@@ -337,7 +342,8 @@ ScaleFit fitScale(const std::vector<ScaleLabel>& labels, double slope, double to
 // where its value lies when none is drawn) than any other. top and bottom bound the scale: where
 // the band its labels stand in begins and ends (a log column's, at the inner edges of its lines).
 std::optional<std::string> labelFault(const std::string& scaleName, const ScaleFit& fit, const ScaleLabel& label,
-                                      const std::vector<double>& ticks, double top, double bottom) {
+                                      const std::vector<double>& ticks, double top, double bottom,
+                                      const TickBands& bands) {
   // Ticks closer than this are one to a reader beside a label of figures six points tall: a thin
   // layer's top and bottom, a boundary on a regular tick; a tick drawn this near a value is its.
   // Two points as the printing reckons them between the lines' middles, found on the render to
@@ -369,8 +375,21 @@ std::optional<std::string> labelFault(const std::string& scaleName, const ScaleF
     return std::fabs(own - line) <= kSameTick || std::fabs(at - line) <= kSameTick;
   };
   if ((atLine(top) && y - top < kEndLabel) || (atLine(bottom) && bottom - y < kEndLabel)) return std::nullopt;
+  // A band of ticks a point or so apart (a run of thin layers), which the render merges into one
+  // shape read at its edges, holds its value's tick lost among the others: where the band holds
+  // both the value and the tick taken for its own, its other edge is no other depth's tick a
+  // reader tells apart, within twice the tolerance of the value.
+  const auto edgeOfItsBand = [&](double t) {
+    if (std::fabs(t - at) > 2 * kSameTick) return false;
+    const auto holds = [](const std::pair<double, double>& band, double y) {
+      return y >= band.first - 1e-9 && y <= band.second + 1e-9;
+    };
+    return std::any_of(bands.begin(), bands.end(), [&](const std::pair<double, double>& band) {
+      return (t == band.first || t == band.second) && holds(band, at) && holds(band, own);
+    });
+  };
   for (const double t : ticks) {
-    if (std::fabs(t - own) <= kSameTick || std::fabs(t - at) <= kSameTick) continue;
+    if (std::fabs(t - own) <= kSameTick || std::fabs(t - at) <= kSameTick || edgeOfItsBand(t)) continue;
     if (std::fabs(y - t) + kNearer < std::fabs(y - own))
       return scaleName + " label " + quoted(label.word) + " stands nearer the tick of " +
              MiscExtends::FormatNumber(std::round(fit.valueAt(t) * 100) / 100) + " (at " + inches(t) +
@@ -384,7 +403,7 @@ std::optional<std::string> labelFault(const std::string& scaleName, const ScaleF
 // stands wrong against each of them.
 void judgeScale(const std::vector<ScaleFit>& fits, const std::string& scaleName, const std::vector<ScaleLabel>& labels,
                 const std::vector<double>& ticks, double top, double bottom, std::vector<std::string>& faults,
-                int& judged) {
+                int& judged, const TickBands& bands = {}) {
   std::vector<const ScaleFit*> usable;
   for (const ScaleFit& fit : fits)
     if (fit.ok) usable.push_back(&fit);
@@ -393,7 +412,7 @@ void judgeScale(const std::vector<ScaleFit>& fits, const std::string& scaleName,
     ++judged;
     std::optional<std::string> fault;
     for (const ScaleFit* fit : usable) {
-      std::optional<std::string> against = labelFault(scaleName, *fit, label, ticks, top, bottom);
+      std::optional<std::string> against = labelFault(scaleName, *fit, label, ticks, top, bottom, bands);
       if (!against) {
         fault.reset();
         break;
@@ -541,9 +560,11 @@ void judgeLogScales(const PageRenders& page, const LogBody& body, const std::vec
       return atSide && to - from + 1 <= longest && from > x1 && to < x2;
     };
     std::vector<double> ticks;
+    TickBands bands;
     for (const double y : horizontalMarks(page.bare, x1, x2, px(body.scaleTop) - 4, px(body.scaleBottom) + 4, px(0.03),
-                                          isTick, px(0.04), {xL, xR}))
+                                          isTick, px(0.04), {xL, xR}, &bands))
       ticks.push_back(y / kDpi);
+    for (auto& [bandTop, bandBottom] : bands) bandTop /= kDpi, bandBottom /= kDpi;
     // The labels stand inside the band the scale's top and bottom lines bound: from the lines'
     // inner edges, half a line's width off their middles, as drawn across the column's middle.
     // Ink running on farther than a thick line's width is more than the line: its middle stands.
@@ -575,7 +596,7 @@ void judgeLogScales(const PageRenders& page, const LogBody& body, const std::vec
       for (const bool tilted : {true, false})
         fits.push_back(fitScale(labels, -depthSlope->second, top, bottom, ticks, tilted));
     if (fits.front().ok && name == "depth") slopes[column.type] = fits.front().b;
-    judgeScale(fits, "the " + name + " column's", labels, ticks, top, bottom, out.faults, out.labelsJudged);
+    judgeScale(fits, "the " + name + " column's", labels, ticks, top, bottom, out.faults, out.labelsJudged, bands);
   }
 }
 
@@ -1989,11 +2010,13 @@ void judgeFenceNothingLost(const Printed& doc, const PageRenders& page, const st
       left = std::min(left, w.xMin), right = std::max(right, w.xMax);
     }
     if (held.centre && std::fabs((left + right) / 2 - *held.centre) > kCentred) besideItsOwn = false;
-    // Words centred on the column of a like text of another strip lying over this one are that
-    // one's before they are this one's, however near this one's record they stand.
+    // Words centred on the column of another strip's text of the same words are that one's before
+    // they are this one's, however near this one's record they stand: a like text of a strip lying
+    // over this one, or a heading over the strip beside one cut off at the plot's side, into which
+    // the cut strip's column's room reaches a hair.
     if (held.centre)
       for (const HeldFenceText& other : texts)
-        if (other.centre && other.boring != held.boring && other.what == held.what && other.text == held.text &&
+        if (other.centre && other.boring != held.boring && other.text == held.text &&
             std::fabs((left + right) / 2 - *other.centre) + kNearer < std::fabs((left + right) / 2 - *held.centre))
           onItsOwn = besideItsOwn = false;
     const std::string fault = stripTextDepthFault(doc.name, held, seen, takenBefore);
@@ -2087,7 +2110,7 @@ void judgeFenceNothingLost(const Printed& doc, const PageRenders& page, const st
 // rows about their longest.
 std::vector<double> horizontalMarks(const PageRaster& bare, int x1, int x2, int y1, int y2, int minRun,
                                     const std::function<bool(int, int)>& runCounts, int thickest,
-                                    const std::vector<int>& sides) {
+                                    const std::vector<int>& sides, std::vector<std::pair<double, double>>* shapes) {
   std::vector<double> marks;
   struct Row {
     int y, run, from, to;  // the longest counted run of the row
@@ -2247,6 +2270,7 @@ std::vector<double> horizontalMarks(const PageRaster& bare, int x1, int x2, int 
       lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
       marks.insert(marks.end(), lines.begin(), lines.end());
       if (!bottomSlants) marks.push_back(shapeBottom - 0.5);
+      if (shapes && !topSlants && !bottomSlants) shapes->emplace_back(shapeTop + 1.5, shapeBottom - 0.5);
     } else {
       // A tick merged into a line that runs on past what counts (a box's line beside the scale
       // at the tick's height) is part of the shape, not of the counted rows: where the shape
