@@ -932,11 +932,11 @@ void inReadingOrder(std::vector<int>& in, const std::function<const PlacedWord&(
 // Finds the words of a held text among the seen words of a column's band, each the one nearest
 // the height the text belongs at, and takes them; a word broken over lines is found as its
 // pieces, one after another in reading order. A word on the line under one that ends in a hyphen
-// is read as the rest of that word: it is taken whole only where the band holds no other. A text
-// set centred on a line (a heading over its column, a strip's text in its column) is the one of
-// its like words centred nearest `centre`, and of those as near, the one nearest the height; a
-// rest of a broken word, here too, only where no other begins it. False (taking nothing) when a
-// word is missing.
+// is read as the rest of that word, and one on the line over a word that begins with a hyphen as
+// its start: it is taken whole only where the band holds no other. A text set centred on a line
+// (a heading over its column, a strip's text in its column) is the one of its like words centred
+// nearest `centre`, and of those as near, the one nearest the height; a piece of a broken word,
+// here too, only where no other begins it. False (taking nothing) when a word is missing.
 bool findAndTake(const std::vector<std::string>& wanted, std::vector<SeenWord>& seen, const std::vector<int>& inBand,
                  double y, bool number, double value, std::optional<double> centre = std::nullopt,
                  bool onItsLines = false, std::pair<double, double> stretch = {HUGE_VAL, -HUGE_VAL}) {
@@ -999,6 +999,17 @@ bool findAndTake(const std::vector<std::string>& wanted, std::vector<SeenWord>& 
     const PlacedWord& b = *before.word;
     return before.visible && !b.text.empty() && b.text.back() == '-' && b.yMid() < w.yMin && b.xMin < w.xMax &&
            w.xMin < b.xMax && w.yMid() - b.yMid() < 1.6 * (w.yMax - w.yMin);
+  };
+  // Whether the band's word at k stands on the line over a word that begins with a hyphen, no
+  // figure: the first piece of a word broken before its hyphen ("GW" over "-GM" reads "GW-GM").
+  const auto runsOn = [&](std::size_t k) {
+    if (k + 1 >= inBand.size()) return false;
+    const PlacedWord& w = *seen[static_cast<std::size_t>(inBand[k])].word;
+    const SeenWord& after = seen[static_cast<std::size_t>(inBand[k + 1])];
+    const PlacedWord& a = *after.word;
+    return after.visible && !after.taken && a.text.size() > 1 && a.text.front() == '-' &&
+           !parseNumberStrict(a.text) && w.yMid() < a.yMin && w.xMin < a.xMax && a.xMin < w.xMax &&
+           a.yMid() - w.yMid() < 1.6 * (w.yMax - w.yMin);
   };
   // Whether the band's words at first and second, one after the other on a line, stand a space
   // apart, as reckoned by the height of the word at k: words of one text's line, set at one size
@@ -1086,8 +1097,9 @@ bool findAndTake(const std::vector<std::string>& wanted, std::vector<SeenWord>& 
           best = i, bestAt = k;
           break;
         }
-        // The rest of a word broken after its hyphen is that word's: "SM" under "SW-" reads "SW-SM".
-        if (!number && continues(k)) continue;
+        // The rest of a word broken after its hyphen is that word's: "SM" under "SW-" reads "SW-SM";
+        // and so is the first piece of one broken before it.
+        if (!number && (continues(k) || runsOn(k))) continue;
         // Of the words a few lines from the height, one standing alone before one within a line;
         // a word farther off is no likelier the text's than one within a line near it (an "ATD"
         // beside a description's first word at its level, another level's lone "ATD" inches down).
@@ -1145,7 +1157,7 @@ bool findAndTake(const std::vector<std::string>& wanted, std::vector<SeenWord>& 
   double bestAside = 0, bestOff = 0;
   for (std::size_t k = 0; k < inBand.size(); ++k) {
     const SeenWord& s = seen[static_cast<std::size_t>(inBand[k])];
-    if (s.taken || !s.visible || continues(k) || !find(k)) continue;
+    if (s.taken || !s.visible || continues(k) || (runsOn(k) && s.word->text == wanted.front()) || !find(k)) continue;
     double left = 1e9, right = -1e9;
     for (const int i : took) {
       left = std::min(left, seen[static_cast<std::size_t>(i)].word->xMin);
