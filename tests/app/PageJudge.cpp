@@ -237,10 +237,6 @@ ScaleFit onTicks(const ScaleFit& fit, const std::vector<ScaleLabel>& labels, con
 // figures from the line at the most.
 constexpr double kEndLabel = 10 * kPoint;
 
-// The filled shapes of a scale's render read at their top and bottom edges, top first (page inches):
-// bands of ticks drawn too close together for the render to part them.
-using TickBands = std::vector<std::pair<double, double>>;
-
 std::optional<std::string> labelFault(const std::string& scaleName, const ScaleFit& fit, const ScaleLabel& label,
                                       const std::vector<double>& ticks, double top, double bottom,
                                       const TickBands& bands = {});
@@ -2122,7 +2118,7 @@ void judgeFenceNothingLost(const Printed& doc, const PageRenders& page, const st
 // rows about their longest.
 std::vector<double> horizontalMarks(const PageRaster& bare, int x1, int x2, int y1, int y2, int minRun,
                                     const std::function<bool(int, int)>& runCounts, int thickest,
-                                    const std::vector<int>& sides, std::vector<std::pair<double, double>>* shapes) {
+                                    const std::vector<int>& sides, TickBands* shapes) {
   std::vector<double> marks;
   struct Row {
     int y, run, from, to;  // the longest counted run of the row

@@ -159,11 +159,12 @@ DocumentFaults judgeDocument(const Printed& doc, const std::filesystem::path& wo
 // side line ticks are drawn from) that runCounts does not take whole is taken as its parts on
 // either side of that line, each from the line: a tick drawn one way from the line is a tick
 // whatever runs on from it the other way. Where shapes is given, the two edge marks of each filled
-// shape marked at both go into it, top first.
+// shape marked at both go into it, top first: on a scale, bands of ticks drawn too close together
+// for the render to part them.
+using TickBands = std::vector<std::pair<double, double>>;
 std::vector<double> horizontalMarks(const PageRaster& bare, int x1, int x2, int y1, int y2, int minRun,
                                     const std::function<bool(int, int)>& runCounts, int thickest = 0,
-                                    const std::vector<int>& sides = {},
-                                    std::vector<std::pair<double, double>>* shapes = nullptr);
+                                    const std::vector<int>& sides = {}, TickBands* shapes = nullptr);
 
 // Judges documents on a few threads while the printing goes on; done() waits for all of them.
 class Judges {
