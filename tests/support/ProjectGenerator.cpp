@@ -661,16 +661,23 @@ MadeLog makeLog(SeededDraw& draw, const PageDepths& pages, const Site& site, con
       if (i > 0) w = m.roundUp(w + foot * draw.real(2.2, 6));
       // Nor does a reading fall in a layer thinner than 2.5 ft that ends less than 2.5 ft above a
       // page break: its note takes the room of the layer's description, which on the smallest paper
-      // is pushed down past the layer's foot, and finds no room left above the break. It moves
-      // below the break.
+      // is pushed down past the layer's foot, and finds no room left above the break. Where thin
+      // layers follow, each description pushes the next one down in turn, to the foot of the run
+      // of them, and the break is reckoned from there. It moves below the break.
       for (int moves = 0; moves < 8; ++moves) {
         const double was = w;
         w = m.clearOfBreaks(w, 1.1 * foot);
         for (std::size_t k = 0; k < layers.size(); ++k) {
           const double bottom = k + 1 < layers.size() ? layers[k + 1].top : depth;
           if (!(w >= layers[k].top && w < bottom && bottom - layers[k].top < 2.5 * foot)) continue;
+          double runBottom = bottom;
+          for (std::size_t j = k + 1; j < layers.size(); ++j) {
+            const double next = j + 1 < layers.size() ? layers[j + 1].top : depth;
+            if (next - layers[j].top >= 2.5 * foot) break;
+            runBottom = next;
+          }
           for (const double b : m.breaks())
-            if (b >= bottom && b - bottom < 2.5 * foot) w = m.roundUp(b + 1.1 * foot);
+            if (b >= bottom && b - runBottom < 2.5 * foot) w = m.roundUp(b + 1.1 * foot);
         }
         if (w == was) break;
       }
