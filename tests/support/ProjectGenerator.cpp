@@ -664,20 +664,17 @@ MadeLog makeLog(SeededDraw& draw, const PageDepths& pages, const Site& site, con
       // is pushed down past the layer's foot, and finds no room left above the break. Where thin
       // layers follow, each description pushes the next one down in turn, to the foot of the run
       // of them, and the break is reckoned from there. It moves below the break.
+      const auto bottomOf = [&](std::size_t k) { return k + 1 < layers.size() ? layers[k + 1].top : depth; };
+      const auto thin = [&](std::size_t k) { return bottomOf(k) - layers[k].top < 2.5 * foot; };
       for (int moves = 0; moves < 8; ++moves) {
         const double was = w;
         w = m.clearOfBreaks(w, 1.1 * foot);
         for (std::size_t k = 0; k < layers.size(); ++k) {
-          const double bottom = k + 1 < layers.size() ? layers[k + 1].top : depth;
-          if (!(w >= layers[k].top && w < bottom && bottom - layers[k].top < 2.5 * foot)) continue;
-          double runBottom = bottom;
-          for (std::size_t j = k + 1; j < layers.size(); ++j) {
-            const double next = j + 1 < layers.size() ? layers[j + 1].top : depth;
-            if (next - layers[j].top >= 2.5 * foot) break;
-            runBottom = next;
-          }
+          if (!(w >= layers[k].top && w < bottomOf(k) && thin(k))) continue;
+          std::size_t last = k;
+          while (last + 1 < layers.size() && thin(last + 1)) ++last;
           for (const double b : m.breaks())
-            if (b >= bottom && b - runBottom < 2.5 * foot) w = m.roundUp(b + 1.1 * foot);
+            if (b >= bottomOf(k) && b - bottomOf(last) < 2.5 * foot) w = m.roundUp(b + 1.1 * foot);
         }
         if (w == was) break;
       }
