@@ -967,18 +967,29 @@ bool findAndTake(const std::vector<std::string>& wanted, std::vector<SeenWord>& 
   };
   // The word made of consecutive words of the band from k on, in reading order (passing over the
   // words beside the line under a piece, or beside the next piece): their positions, none when
-  // they do not make it.
+  // they do not make it. A piece found past words passed over stands on a line under the last
+  // one: words standing on the last piece's line are passed over as another text's, and a word
+  // further along that line, past them, is no rest of the piece's word either (the pieces of a
+  // turned title broken over its lines stand side by side, one line after another: "B-" of "B-38"
+  // is not read on in the "6A" of "B-6A" past "38" and the "B-" of that title).
   const auto piecesFrom = [&](std::size_t k, const std::string& word) {
     std::string made;
     std::vector<std::size_t> pieces;
+    bool passedOver = false;
     for (std::size_t j = k; j < inBand.size(); ++j) {
       const SeenWord& s = seen[static_cast<std::size_t>(inBand[j])];
       if (s.taken || !s.visible || word.compare(made.size(), s.word->text.size(), s.word->text) != 0) {
         if (!pieces.empty() &&
             (besideNextLine(*seen[static_cast<std::size_t>(inBand[pieces.back()])].word, *s.word) ||
-             besideNextPiece(j, word, made.size())))
+             besideNextPiece(j, word, made.size()))) {
+          passedOver = true;
           continue;
+        }
         break;
+      }
+      if (passedOver) {
+        const PlacedWord& last = *seen[static_cast<std::size_t>(inBand[pieces.back()])].word;
+        if (s.word->yMid() - last.yMid() <= 0.3 * (last.yMax - last.yMin)) break;
       }
       made += s.word->text;
       pieces.push_back(j);
