@@ -547,7 +547,7 @@ MadeLog makeLog(SeededDraw& draw, const PageDepths& pages, const Site& site, con
   double underAMetre = 0;
   if (style.extra && out && style.extra->chance(0.5))
     underAMetre = style.extra->pick(std::vector<double>{0.76, 0.76, 0.6, 0.9});
-  if (underAMetre > 0) summary += "samples " + num(underAMetre, 2) + " m apart; ";
+  if (underAMetre > 0) summary += "; samples " + num(underAMetre, 2) + " m apart";
   while (!style.plain && s < depth - u.out(0.2)) {
     SampleRow row;
     row.top = s;
