@@ -614,11 +614,15 @@ TEST_F(GeneratedPages, LogPagesOfLongRunSeedsThatOnceFailedHold) {
 // value: the judge once took the upper edge for its tick and the lower for another depth's (A4R
 // laid out on LetterR with custom columns); and a plain site's groundwater note in a thin layer at
 // the head of a run of thin layers, each description pushing the next one down in turn, until the
-// last above the page's foot had no room left (A5 laid out on Letter with a lab's columns).
+// last above the page's foot had no room left (A5 laid out on Letter with a lab's columns); and
+// an elevation column of two boundaries' labels, each boundary as far below a whole tick, which
+// the judge read as well through the whole ticks, its values a point or two above their labels,
+// and took that way: the top label's value fell just past the band's top (A5 laid out on Letter
+// with columns past the body).
 TEST_F(GeneratedPages, LogPagesOfLandscapeDesignSeedsThatOnceFailedHold) {
   if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
   judgeLogPages({84395, 81935, 87128, 160445, 161740, 168855, 169652, 177696, 182126, 206613, 209428, 213176,
-                 220223, 221060, 458498, 459069, 594558, 619352, 656440});
+                 220223, 221060, 458498, 459069, 594558, 619352, 656440, 804773});
 }
 
 TEST_F(GeneratedPages, EveryFenceSheetOfGeneratedProjectsHolds) {

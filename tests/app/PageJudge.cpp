@@ -276,10 +276,16 @@ ScaleFit fitScale(const std::vector<ScaleLabel>& labels, double slope, double to
   // its value by a point or so; or ticks a grid step away that the values fall on by chance, every
   // label then nearer another tick than its own. A reader reads the scale the way its labels stand
   // at their own ticks: of the places, the one under which the most labels do counts first.
+  //
+  // Boundaries' labels each a point or two below a whole tick (the same fraction of a metre below
+  // a round elevation) read as well through the whole ticks as through the boundaries' own: every
+  // count the same, the place that puts the values nearest their labels counts, as a reader's eye
+  // takes the mark beside the figures.
   int bestRight = 0, bestOnTicks = 0, bestOnMarks = 0, bestHeld = 0;
-  double bestA = 0, bestB = slope;
+  double bestA = 0, bestB = slope, bestOff = 0;
   const auto consider = [&](double a, double b) {
     int right = 0, onTicks = 0, onMarks = 0, held = 0;
+    double off = 0;
     ScaleFit place;
     place.a = a, place.b = b, place.ok = true;
     for (const ScaleLabel* l : inside) {
@@ -287,9 +293,13 @@ ScaleFit fitScale(const std::vector<ScaleLabel>& labels, double slope, double to
       onTicks += tickAt(a + b * l->value).has_value();
       onMarks += tickNear(ticks, a + b * l->value, kMerged).has_value();
       held += std::fabs(a + b * l->value - l->y) <= kHolds;
+      off += std::fabs(a + b * l->value - l->y);
     }
-    if (std::tie(right, onTicks, onMarks, held) > std::tie(bestRight, bestOnTicks, bestOnMarks, bestHeld))
-      bestRight = right, bestOnTicks = onTicks, bestOnMarks = onMarks, bestHeld = held, bestA = a, bestB = b;
+    const auto counts = std::tie(right, onTicks, onMarks, held);
+    const auto best = std::tie(bestRight, bestOnTicks, bestOnMarks, bestHeld);
+    if (counts > best || (counts == best && off < bestOff))
+      bestRight = right, bestOnTicks = onTicks, bestOnMarks = onMarks, bestHeld = held, bestA = a, bestB = b,
+      bestOff = off;
   };
   for (const ScaleLabel* at : inside)
     for (const double t : ticks)
