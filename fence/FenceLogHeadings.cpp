@@ -807,20 +807,29 @@ std::vector<clsFenceLog::Heading> clsFenceLog::headings(const StripFrame& frame)
   // The well's stick-up, drawn in its column from the well's top down, may reach up beside a
   // heading: a heading that spills over its column keeps off it too. So does one that fits its
   // column but moved in off the plot's side line over the column beside it.
+  // A heading broken so may come to stand on another line, lifted off the plot's top line or a
+  // tick, beside one looked at before it that spilled over toward it: the headings are looked at
+  // again until none is crowded that can still be broken.
   const std::vector<Box> wells = wellColumns(frame);
-  for (std::size_t i = 0; i < result.size(); ++i) {
-    Heading& h = result[i];
-    if (h.text.box.left >= h.columnLeft && h.text.box.right <= h.columnLeft + frame.dataWidth) continue;
-    bool crowded = std::any_of(wells.begin(), wells.end(), [&](const Box& w) {
-      return w.left != h.columnLeft && meets(h.text.box, w);
-    });
-    // Two headings on a line closer than a space read as one word.
-    constexpr double kSpace = 1.0 / 72;
-    const Box spaced{h.text.box.left - kSpace, h.text.box.top, h.text.box.right + kSpace, h.text.box.bottom};
-    for (std::size_t j = 0; j < result.size() && !crowded; ++j) crowded = j != i && meets(spaced, result[j].text.box);
-    if (crowded) {
-      fit(h, true);
-      insideSides(h);
+  std::vector<bool> broken(result.size(), false);
+  for (bool again = true; again;) {
+    again = false;
+    for (std::size_t i = 0; i < result.size(); ++i) {
+      Heading& h = result[i];
+      if (broken[i] || (h.text.box.left >= h.columnLeft && h.text.box.right <= h.columnLeft + frame.dataWidth))
+        continue;
+      bool crowded = std::any_of(wells.begin(), wells.end(), [&](const Box& w) {
+        return w.left != h.columnLeft && meets(h.text.box, w);
+      });
+      // Two headings on a line closer than a space read as one word.
+      constexpr double kSpace = 1.0 / 72;
+      const Box spaced{h.text.box.left - kSpace, h.text.box.top, h.text.box.right + kSpace, h.text.box.bottom};
+      for (std::size_t j = 0; j < result.size() && !crowded; ++j) crowded = j != i && meets(spaced, result[j].text.box);
+      if (crowded) {
+        fit(h, true);
+        insideSides(h);
+        broken[i] = again = true;
+      }
     }
   }
   writer.SetFontSize(f(saved));

@@ -738,14 +738,18 @@ TEST_F(GeneratedPages, EveryFenceSheetOfGeneratedProjectsHolds) {
 // - 1027583, four borings within 10 ft, their turned titles broken under the sheet's frame: "B-38"
 //   into "B-" and "38", and beside it "B-6A (offset boring)" into a line a piece. The judge read
 //   "B-6A" on from the "B-" of "B-38", past "38" and that title's own "B-", and "B-38" was not
-//   found (LetterR).
+//   found (LetterR);
+// - 1237887, a strip whose "Sample" heading, wider than its column, stood lifted above the
+//   headings' line and so did not crowd the whole "USCS" beside it; "USCS", crowded by the "Well"
+//   heading, was broken into "US" over "CS" and lifted onto Sample's line, where "CS" ran into
+//   "Sample" (LetterR).
 TEST_F(GeneratedPages, FenceSheetsOfSeedsThatOnceFailedHold) {
   if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
   judgeFenceSheets({6876, 7113, 8277, 8396, 8495, 10902, 12429, 12413, 12774, 12776, 12824, 15854, 17298, 19718,
                     20171, 18600, 61089, 62132, 61103, 62001, 64017, 64566, 64721, 66539, 68441, 67946, 71376,
                     194426, 196004, 194837, 197639, 200654, 206100, 224333,
                     245099, 246411, 267318, 287736, 442619, 475005, 493005, 495615, 526359, 698342, 751368, 768594,
-                    859499, 894362, 1027583});
+                    859499, 894362, 1027583, 1237887});
 }
 
 // A turned title too long for the room under the sheet's frame, broken there into lines, whose
