@@ -618,11 +618,14 @@ TEST_F(GeneratedPages, LogPagesOfLongRunSeedsThatOnceFailedHold) {
 // an elevation column of two boundaries' labels, each boundary as far below a whole tick, which
 // the judge read as well through the whole ticks, its values a point or two above their labels,
 // and took that way: the top label's value fell just past the band's top (A5 laid out on Letter
-// with columns past the body).
+// with columns past the body); and a plain site's groundwater reading just below two thin layers
+// that ended less than 2.5 ft above a page break: the second one's description, pushed down past
+// its foot, met the reading's note and was cut at the page's foot (A5 laid out on Letter with a
+// lab's columns).
 TEST_F(GeneratedPages, LogPagesOfLandscapeDesignSeedsThatOnceFailedHold) {
   if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
   judgeLogPages({84395, 81935, 87128, 160445, 161740, 168855, 169652, 177696, 182126, 206613, 209428, 213176,
-                 220223, 221060, 458498, 459069, 594558, 619352, 656440, 804773});
+                 220223, 221060, 458498, 459069, 594558, 619352, 656440, 804773, 814090});
 }
 
 TEST_F(GeneratedPages, EveryFenceSheetOfGeneratedProjectsHolds) {

@@ -663,18 +663,26 @@ MadeLog makeLog(SeededDraw& draw, const PageDepths& pages, const Site& site, con
       // page break: its note takes the room of the layer's description, which on the smallest paper
       // is pushed down past the layer's foot, and finds no room left above the break. Where thin
       // layers follow, each description pushes the next one down in turn, to the foot of the run
-      // of them, and the break is reckoned from there. It moves below the break.
+      // of them, and the break is reckoned from there. Nor does it fall just below such a run, in
+      // the thicker layer after it, above a break less than 2.5 ft below the run's foot: the last
+      // thin layer's description, pushed down past that foot, meets its note there. It moves below
+      // the break.
       const auto bottomOf = [&](std::size_t k) { return k + 1 < layers.size() ? layers[k + 1].top : depth; };
       const auto thin = [&](std::size_t k) { return bottomOf(k) - layers[k].top < 2.5 * foot; };
       for (int moves = 0; moves < 8; ++moves) {
         const double was = w;
         w = m.clearOfBreaks(w, 1.1 * foot);
         for (std::size_t k = 0; k < layers.size(); ++k) {
-          if (!(w >= layers[k].top && w < bottomOf(k) && thin(k))) continue;
-          std::size_t last = k;
-          while (last + 1 < layers.size() && thin(last + 1)) ++last;
-          for (const double b : m.breaks())
-            if (b >= bottomOf(k) && b - bottomOf(last) < 2.5 * foot) w = m.roundUp(b + 1.1 * foot);
+          if (!(w >= layers[k].top && w < bottomOf(k))) continue;
+          if (thin(k)) {
+            std::size_t last = k;
+            while (last + 1 < layers.size() && thin(last + 1)) ++last;
+            for (const double b : m.breaks())
+              if (b >= bottomOf(k) && b - bottomOf(last) < 2.5 * foot) w = m.roundUp(b + 1.1 * foot);
+          } else if (k > 0 && thin(k - 1)) {
+            for (const double b : m.breaks())
+              if (b > w && b - layers[k].top < 2.5 * foot) w = m.roundUp(b + 1.1 * foot);
+          }
         }
         if (w == was) break;
       }
