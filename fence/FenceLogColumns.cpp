@@ -306,14 +306,14 @@ std::vector<clsFenceLog::Box> clsFenceLog::placeStripTexts(const PlacedStrip& st
     if (labels.title.shown) boxes.push_back(labels.title.box);
     for (const Heading& h : labels.headings) boxes.push_back(h.text.box);
   }
-  // What every column keeps off, in this order: its own strip's title and headings; a word's
-  // space off the other strips' headings and texts (a text set flush against one would read as one
-  // word with it); the other strips' marks, the axis's ticks, and the blow graph's arrows, which
-  // run on its column's side lines, their heads reaching into the columns beside it. Only the
-  // columns with texts to set are given them.
+  // What every column keeps off, in this order: a word's space off its own strip's title and
+  // headings, and off the other strips' headings and texts (a text set flush against one would read
+  // as one word with it); the other strips' marks, the axis's ticks, and the blow graph's arrows,
+  // which run on its column's side lines, their heads reaching into the columns beside it. Only
+  // the columns with texts to set are given them.
   const auto box = [](const Box& b) { return qv::print::PageBox{b.left, b.top, b.right, b.bottom}; };
   std::vector<qv::print::PageBox> ownLabels, words, marks;
-  for (const Box& b : above) ownLabels.push_back(box(b));
+  for (const Box& b : above) ownLabels.push_back({b.left - kWordSpace, b.top, b.right + kWordSpace, b.bottom});
   words.reserve(besides.size() + setStripTexts.size());
   for (const std::vector<Box>* texts : {&besides, &setStripTexts})
     for (const Box& b : *texts) words.push_back({b.left - kWordSpace, b.top, b.right + kWordSpace, b.bottom});
