@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/KeptByText.h"
 #include "base/SafeFiles.h"
 #include "pdf/BookmarkDescriptor.h"
 #include "pdf/BufferString.h"
@@ -589,12 +590,12 @@ class veDAD {
   std::uint64_t mvarTagChanges = 0;
   // The heights TaggedTextHeight measured, by everything the layout reads: a text measured again
   // in the same font, box settings and tags, with no font added since, takes as much room.
-  std::unordered_map<std::string, float> mvarTextHeights;
+  qv::KeptByText<float> mvarTextHeights;
   std::size_t mvarTextHeightBytes = 0;
   std::string mvarTextHeightKey;
   // The layouts DrawTaggedBox worked out, by the same things and its area: a page's column
   // titles, scale labels and sample texts come again on every page.
-  std::unordered_map<std::string, KeptTaggedLayout> mvarTaggedLayouts;
+  qv::KeptByText<KeptTaggedLayout> mvarTaggedLayouts;
   std::size_t mvarTaggedLayoutBytes = 0;
   std::string mvarTaggedLayoutKey;
   KeptTaggedLayout mvarTaggedLayoutMade;

@@ -362,10 +362,10 @@ const veDAD::KeptTaggedLayout& veDAD::zzTaggedBoxLayout(const TaggedBoxArea& are
   const std::size_t fontCountAt = zzAppendTaggedKey(key, text);
   // A writer of no size takes the sizes the text's fonts leave it: such a text is laid out anew.
   const bool keep = mvarFontSize != 0;
-  if (const auto found = keep ? mvarTaggedLayouts.find(key) : mvarTaggedLayouts.end(); found != mvarTaggedLayouts.end()) {
+  if (const KeptTaggedLayout* found = keep ? mvarTaggedLayouts.find(key) : nullptr) {
     // What encoding the text leaves the writer: the tag list made.
     if (mvarFTAGCount == 0) aFTAG.assign(1, FontTag{});
-    return found->second;
+    return *found;
   }
   KeptTaggedLayout& made = mvarTaggedLayoutMade;
   made.encoded = zzEncodeTaggedText(text);
@@ -387,7 +387,7 @@ const veDAD::KeptTaggedLayout& veDAD::zzTaggedBoxLayout(const TaggedBoxArea& are
   const std::int64_t fontCount = mvarFONTCount;
   std::memcpy(key.data() + fontCountAt, &fontCount, sizeof fontCount);
   mvarTaggedLayoutBytes += bytes;
-  return mvarTaggedLayouts.emplace(key, std::move(made)).first->second;
+  return mvarTaggedLayouts.insert(key, std::move(made));
 }
 
 float veDAD::TaggedTextHeight(float width, const std::string& text) {
@@ -402,13 +402,13 @@ float veDAD::TaggedTextHeight(float width, const std::string& text) {
   const std::size_t fontCountAt = zzAppendTaggedKey(key, text);
   // A writer of no size takes the sizes the text's fonts leave it: such a text is measured anew.
   const bool keep = mvarFontSize != 0;
-  if (const auto found = keep ? mvarTextHeights.find(key) : mvarTextHeights.end(); found != mvarTextHeights.end()) {
+  if (const float* found = keep ? mvarTextHeights.find(key) : nullptr) {
     // What measuring leaves the writer as it is: the tag list made, the font and colour set again.
     if (mvarFTAGCount == 0) aFTAG.assign(1, FontTag{});
     const std::string family = mvarFontFamily, colour = mvarColorText;
     SetFont(family, mvarFontSize, mvarFontStyle, 0);
     SetColorText(colour);
-    return found->second;
+    return *found;
   }
   const float measured = zzTaggedTextHeight(width, text);
   if (keep) {
@@ -422,7 +422,7 @@ float veDAD::TaggedTextHeight(float width, const std::string& text) {
     const std::int64_t fonts = mvarFONTCount;
     std::memcpy(key.data() + fontCountAt, &fonts, sizeof fonts);
     mvarTextHeightBytes += key.size();
-    mvarTextHeights.emplace(key, measured);
+    mvarTextHeights.insert(key, measured);
   }
   return measured;
 }

@@ -9,9 +9,9 @@
 #include <iterator>
 #include <memory>
 #include <optional>
-#include <unordered_map>
 #include <utility>
 
+#include "base/KeptByText.h"
 #include "model/MiscExtends.h"
 #include "patterns/PDFExtends.h"
 #include "pdf/veDAD.h"
@@ -110,16 +110,16 @@ class Measures {
     add(family.size());
     key_ += family;
     key_ += t.text;
-    if (const auto found = kept_.find(key_); found != kept_.end()) return found->second;
+    if (const Measure* found = kept_.find(key_)) return *found;
     // A bound on what is kept: a long job's texts are dropped now and then, and measured anew.
     constexpr std::size_t kMost = 512;
     if (kept_.size() >= kMost) kept_.clear();
-    return kept_.emplace(key_, make()).first->second;
+    return kept_.insert(key_, make());
   }
 
  private:
   std::string key_;
-  std::unordered_map<std::string, Measure> kept_;
+  qv::KeptByText<Measure> kept_;
 };
 
 Measures& kept() {
