@@ -1,9 +1,9 @@
 #include "print/PrintUnits.h"
 
-#include <cstdint>
-#include <vector>
+#include <cstddef>
 
 #include "base/AppState.h"
+#include "base/KeptByText.h"
 #include "base/TextUtil.h"
 #include "model/LogData.h"
 #include "print/ColumnLayerVisit.h"
@@ -13,47 +13,22 @@ namespace qv::print {
 namespace {
 
 // What MiscExtends::ConvertUnits gives for each text asked for, in one unit. The same few texts
-// come on every page, many times over: they are found by a short hash in a table of their own
-// rather than through a general map, whose hashing and chains cost more than the reading saved.
+// come on every page, many times over.
 class RememberedLengths {
  public:
   explicit RememberedLengths(int unit) : unit_(unit) {}
 
   double get(const std::string& length) {
-    std::size_t at = hash(length) & (kSlots - 1);
-    for (;;) {
-      Slot& slot = slots_[at];
-      if (!slot.used) break;
-      if (slot.text == length) return slot.value;
-      at = (at + 1) & (kSlots - 1);
-    }
-    const double value = MiscExtends::ConvertUnits(length, unit_);
-    // Texts that keep changing (a log's own sizes) are not hoarded: the table is let go at half full.
-    if (used_ >= kSlots / 2) {
-      for (Slot& slot : slots_) slot = Slot{};
-      used_ = 0;
-      at = hash(length) & (kSlots - 1);
-    }
-    slots_[at] = Slot{true, length, value};
-    ++used_;
-    return value;
+    if (const double* found = known_.find(length)) return *found;
+    // Texts that keep changing (a log's own sizes) are not hoarded: the table is let go now and then.
+    constexpr std::size_t kMost = 256;
+    if (known_.size() >= kMost) known_.clear();
+    return known_.insert(length, MiscExtends::ConvertUnits(length, unit_));
   }
 
  private:
-  static constexpr std::size_t kSlots = 512;
-  struct Slot {
-    bool used = false;
-    std::string text;
-    double value = 0;
-  };
-  static std::size_t hash(const std::string& text) {
-    std::uint32_t h = 2166136261u;
-    for (const char c : text) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
-    return h;
-  }
   int unit_;
-  std::vector<Slot> slots_ = std::vector<Slot>(kSlots);
-  std::size_t used_ = 0;
+  qv::KeptByText<double> known_;
 };
 
 }  // namespace
