@@ -317,8 +317,10 @@ clsFenceLog::StripFrame clsFenceLog::stripFrame(const LogData& log, double strip
   frame.lineHeight = writer.TextHeight();
   writer.SetFontSize(f(size));
   // A strip whose ground lies above the plot, where the plot cuts it off, has its headings and
-  // title set from the plot's top, over what it shows of the strip.
-  frame.shownTop = std::max(frame.stripTop, frame.plotTop);
+  // title set from the plot's top, over what it shows of the strip; one whose ground lies below the
+  // plot's foot, where only its well's stick-up reaches up into the plot, from the plot's foot, over
+  // the stick-up: set from the ground they would stand on the foot line or under it.
+  frame.shownTop = std::clamp(frame.stripTop, frame.plotTop, plotInside.bottom + frameHalfLine);
   frame.headingTop = qv::equalsIgnoreCase(o.DataTitleOffset, "top") ? frame.plotTop - 1.5 * frame.lineHeight
                                                                      : frame.shownTop - inches(o.DataTitleOffset);
   frame.logWidth = inches(o.LogWidth);

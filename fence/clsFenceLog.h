@@ -120,7 +120,7 @@ class clsFenceLog {
   // Where a strip's parts stand: its ground surface, the line of its headings, its columns.
   struct StripFrame {
     double ground = 0, plotTop = 0, stripTop = 0, lineHeight = 0, headingTop = 0;
-    double shownTop = 0;  // the strip's top, or the plot's where the plot cuts the strip off above
+    double shownTop = 0;  // the strip's top, or the plot's top or foot where its ground lies past it
     double logWidth = 0, dataWidth = 0, stripLeft = 0;
     // The top of the log's well (page y), infinity when it has none.
     double wellTop = std::numeric_limits<double>::infinity();

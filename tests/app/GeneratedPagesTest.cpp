@@ -747,14 +747,16 @@ TEST_F(GeneratedPages, EveryFenceSheetOfGeneratedProjectsHolds) {
 //   heading, was broken into "US" over "CS" and lifted onto Sample's line, where "CS" ran into
 //   "Sample" (LetterR); and 1257131, three borings within 20 ft, where a sample's blow count,
 //   stacked up beside its own strip's headings, stood flush against the "Sample" heading and read
-//   on into it as "28-35Sample": neither was found (LegalR).
+//   on into it as "28-35Sample": neither was found (LegalR); and 1362188, a well whose ground
+//   lay a tenth of an inch below the plot's foot and whose stick-up rose into the plot: its
+//   headings, set from the ground, stood on the foot line, struck through by it (TabloidR).
 TEST_F(GeneratedPages, FenceSheetsOfSeedsThatOnceFailedHold) {
   if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
   judgeFenceSheets({6876, 7113, 8277, 8396, 8495, 10902, 12429, 12413, 12774, 12776, 12824, 15854, 17298, 19718,
                     20171, 18600, 61089, 62132, 61103, 62001, 64017, 64566, 64721, 66539, 68441, 67946, 71376,
                     194426, 196004, 194837, 197639, 200654, 206100, 224333,
                     245099, 246411, 267318, 287736, 442619, 475005, 493005, 495615, 526359, 698342, 751368, 768594,
-                    859499, 894362, 1027583, 1237887, 1257131});
+                    859499, 894362, 1027583, 1237887, 1257131, 1362188});
 }
 
 // A turned title too long for the room under the sheet's frame, broken there into lines, whose
