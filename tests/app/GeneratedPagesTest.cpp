@@ -621,11 +621,14 @@ TEST_F(GeneratedPages, LogPagesOfLongRunSeedsThatOnceFailedHold) {
 // with columns past the body); and a plain site's groundwater reading just below two thin layers
 // that ended less than 2.5 ft above a page break: the second one's description, pushed down past
 // its foot, met the reading's note and was cut at the page's foot (A5 laid out on Letter with a
-// lab's columns).
+// lab's columns); and a plain boring of feet printed in metres ending 1.1 m above its page's foot,
+// whose "Bottom of boring at 106.112 feet" took two lines at 4 points, a third of a point more than
+// the room left under it: "feet" was cut at the foot (A5 laid out on Letter with a lab's columns);
+// such a boring now ends a foot and a half or more above a break.
 TEST_F(GeneratedPages, LogPagesOfLandscapeDesignSeedsThatOnceFailedHold) {
   if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
   judgeLogPages({84395, 81935, 87128, 160445, 161740, 168855, 169652, 177696, 182126, 206613, 209428, 213176,
-                 220223, 221060, 458498, 459069, 594558, 619352, 656440, 804773, 814090});
+                 220223, 221060, 458498, 459069, 594558, 619352, 656440, 804773, 814090, 866290});
 }
 
 TEST_F(GeneratedPages, EveryFenceSheetOfGeneratedProjectsHolds) {

@@ -172,13 +172,14 @@ class LogMaker {
     return std::ceil(v * scale - 1e-6) / scale;
   }
 
-  // v, or where it lies less than the clearance from a page break, above or below, the clearance
-  // below that break.
-  double clearOfBreaks(double v, double clearance) const {
+  // v, or where it lies less than the clearance below a page break or less than above it above one,
+  // the clearance below that break.
+  double clearOfBreaks(double v, double clearance, double above) const {
     for (const double b : breaks_)
-      if (std::fabs(v - b) < clearance) v = roundUp(b + clearance);
+      if (v - b < clearance && b - v < above) v = roundUp(b + clearance);
     return v;
   }
+  double clearOfBreaks(double v, double clearance) const { return clearOfBreaks(v, clearance, clearance); }
 
   // The first page break deeper than from (and within reach), if any.
   bool breakAfter(double from, double reach, double& at) const {
@@ -365,8 +366,17 @@ MadeLog makeLog(SeededDraw& draw, const PageDepths& pages, const Site& site, con
   if (!style.plain && draw.chance(0.15) && m.breakAfter(depth - u.out(12), u.out(24), endBreak)) depth = endBreak;
   depth = m.round(depth);
   // A plain boring ends a foot or more from a page break: one that would end within a foot of it,
-  // above or below, reaches a foot past it.
-  if (style.plain) depth = m.clearOfBreaks(depth, u.out(1.1));
+  // above or below, reaches a foot past it. Above a break, the page holds the text under its
+  // bottom too. At 4 points the narrowest description column (0.74 in) holds "Bottom of boring at
+  // 35.12 feet" or "Bottom of boring at 10.247 m" on a line, but a depth of five figures in feet or
+  // six in metres ("106.112 feet") takes two lines, which a foot and a half holds on the smallest
+  // paper, where a foot is about a ninth of an inch.
+  if (style.plain) {
+    const std::string typed = num(depth, u.decimals);
+    const auto figures = std::count_if(typed.begin(), typed.end(), [](char c) { return c >= '0' && c <= '9'; });
+    const bool twoLines = figures >= (u.metricIn ? 6 : 5);
+    depth = m.clearOfBreaks(depth, u.out(1.1), u.out(twoLines ? 1.6 : 1.1));
+  }
   // A plain site's elevation labels stay above -100 in the units the log prints in, as those of
   // high ground stay below a thousand: seven figures to the hundredth ("-100.75") are wider than a
   // narrow elevation column printed on a smaller paper holds at 4 pt. The scale runs on to the
