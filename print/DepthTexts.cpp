@@ -1297,18 +1297,20 @@ class Placing {
       r.low = (*above + depth) / 2 + kNearer - figures;
     if (const auto below = firstAbove(ticks_, depth + sameTick); below != ticks_.end())
       r.high = (*below + depth) / 2 - kNearer - figures;
-    // Ticks closer together than a reader tells apart print as one mark, read at any of its
-    // ticks: the figures stand nearer each tick of their own mark than any tick beyond it.
+    // Ticks closer to its own than a reader tells apart print as one mark with it, read at any of
+    // its ticks: the figures stand nearer each tick of their own mark than any tick beyond it. A
+    // tick further than that from its own is another depth's, even where a run of ticks a point or
+    // two apart leads on to it: a reader tells it from the label's own tick.
     double markTop = depth, markBottom = depth;
     for (auto other = std::lower_bound(ticks_.begin(), ticks_.end(), depth); other != ticks_.begin();) {
       --other;
       if (*other >= markTop) continue;
-      if (markTop - *other > kOneMark) break;
+      if (depth - *other > kOneMark) break;
       markTop = *other;
     }
     for (auto other = firstAbove(ticks_, depth); other != ticks_.end(); ++other) {
       if (*other <= markBottom) continue;
-      if (*other - markBottom > kOneMark) break;
+      if (*other - depth > kOneMark) break;
       markBottom = *other;
     }
     if (const auto above = lastBelow(ticks_, markTop); above != ticks_.end())

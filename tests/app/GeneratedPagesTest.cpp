@@ -624,11 +624,15 @@ TEST_F(GeneratedPages, LogPagesOfLongRunSeedsThatOnceFailedHold) {
 // lab's columns); and a plain boring of feet printed in metres ending 1.1 m above its page's foot,
 // whose "Bottom of boring at 106.112 feet" took two lines at 4 points, a third of a point more than
 // the room left under it: "feet" was cut at the foot (A5 laid out on Letter with a lab's columns);
-// such a boring now ends a foot and a half or more above a break.
+// such a boring now ends a foot and a half or more above a break; and an elevation label of a
+// boundary in a run of five ticks a point or two apart (two boundaries, a thin layer's top and
+// bottom, a whole metre's tick between them), which took the whole run for one mark with its own
+// tick and stood nearer the whole metre's tick, three points from its own, than its own (LegalR
+// laid out on Letter with a lab's columns).
 TEST_F(GeneratedPages, LogPagesOfLandscapeDesignSeedsThatOnceFailedHold) {
   if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
   judgeLogPages({84395, 81935, 87128, 160445, 161740, 168855, 169652, 177696, 182126, 206613, 209428, 213176,
-                 220223, 221060, 458498, 459069, 594558, 619352, 656440, 804773, 814090, 866290});
+                 220223, 221060, 458498, 459069, 594558, 619352, 656440, 804773, 814090, 866290, 886320});
 }
 
 TEST_F(GeneratedPages, EveryFenceSheetOfGeneratedProjectsHolds) {
