@@ -320,7 +320,7 @@ clsFenceLog::StripFrame clsFenceLog::stripFrame(const LogData& log, double strip
   // title set from the plot's top, over what it shows of the strip; one whose ground lies below the
   // plot's foot, where only its well's stick-up reaches up into the plot, from the plot's foot, over
   // the stick-up: set from the ground they would stand on the foot line or under it.
-  frame.shownTop = std::clamp(frame.stripTop, frame.plotTop, plotInside.bottom + frameHalfLine);
+  frame.shownTop = std::min(std::max(frame.stripTop, frame.plotTop), plotInside.bottom + frameHalfLine);
   frame.headingTop = qv::equalsIgnoreCase(o.DataTitleOffset, "top") ? frame.plotTop - 1.5 * frame.lineHeight
                                                                      : frame.shownTop - inches(o.DataTitleOffset);
   frame.logWidth = inches(o.LogWidth);
