@@ -1301,18 +1301,14 @@ class Placing {
     // its ticks: the figures stand nearer each tick of their own mark than any tick beyond it. A
     // tick further than that from its own is another depth's, even where a run of ticks a point or
     // two apart leads on to it: a reader tells it from the label's own tick.
-    double markTop = depth, markBottom = depth;
-    for (auto other = std::lower_bound(ticks_.begin(), ticks_.end(), depth); other != ticks_.begin();) {
-      --other;
-      if (*other >= markTop) continue;
-      if (depth - *other > kOneMark) break;
-      markTop = *other;
-    }
-    for (auto other = firstAbove(ticks_, depth); other != ticks_.end(); ++other) {
-      if (*other <= markBottom) continue;
-      if (*other - depth > kOneMark) break;
-      markBottom = *other;
-    }
+    const auto ownAt = std::lower_bound(ticks_.begin(), ticks_.end(), depth);
+    const auto markFirst =
+        std::partition_point(ticks_.begin(), ownAt, [&](double tick) { return depth - tick > kOneMark; });
+    const auto pastOwn = firstAbove(ticks_, depth);
+    const auto markEnd =
+        std::partition_point(pastOwn, ticks_.end(), [&](double tick) { return tick - depth <= kOneMark; });
+    const double markTop = markFirst != ownAt ? *markFirst : depth;
+    const double markBottom = markEnd != pastOwn ? *(markEnd - 1) : depth;
     if (const auto above = lastBelow(ticks_, markTop); above != ticks_.end())
       r.low = std::max(r.low, (*above + markBottom) / 2 + kNearer - figures);
     if (const auto below = firstAbove(ticks_, markBottom); below != ticks_.end())
