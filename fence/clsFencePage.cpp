@@ -44,9 +44,9 @@ constexpr double kPi = 3.14159265359;
 // Where the construction's message asks users to report a failure.
 constexpr const char* kSupportAddress = "support@tarnwick.example";
 
-double inches(const std::string& length) { return MiscExtends::ConvertUnits(length, MiscExtends::Inches); }
-float f(double v) { return static_cast<float>(v); }
-void yield() { qv::dialogs().yieldToEventLoop(); }
+using qv::fencelog::f;
+using qv::fencelog::inches;
+using qv::fencelog::yield;
 bool flag(const std::string& text) { return XMLExtends::ToBoolean(text); }
 
 std::mt19937& fileNumbers() {
