@@ -1322,11 +1322,13 @@ class Placing {
     // A line beside the scale (a sample's box in the next column) reads as a tick too, but not at
     // the scale's top and foot: their labels always stand just inside the lines, where a box
     // beginning near the break cannot be taken for the page's end. One that prints as one mark
-    // with the tick the figures may stand beside, but not past it, where they would read at the
-    // box: a grid's label crowded off so far gives way to the measured depth beside it, and a
-    // boundary's is named. Lines as near each other as a mark's (the double line a box may end
-    // in) print as one mark, read at its middle: one reaching past what is one with the tick is a
-    // mark of its own, and the figures stand nearer their own mark's middle than its.
+    // with the tick the figures may stand beside, a point from the tick at most, short of the line
+    // itself: what is drawn in the box runs into its line at the side (a sampler's strokes) and
+    // thickens it away from the tick, so that set on the line they would read at the box. A grid's
+    // label crowded off so far gives way to the measured depth beside it, and a boundary's is
+    // named. Lines as near each other as a mark's (the double line a box may end in) print as one
+    // mark, read at its middle: one reaching past what is one with the tick is a mark of its own,
+    // and the figures stand nearer their own mark's middle than its.
     const bool atEnd = depth <= bandTop_ + kOneMark || depth >= bandBottom_ - kOneMark;
     if (!atEnd) {
       const double ownMiddle = (markTop + markBottom) / 2;
@@ -1338,13 +1340,13 @@ class Placing {
         double far = *above;
         for (auto line = above; line != sideLines_.begin() && far - *(line - 1) <= kOneMark;) far = *--line;
         r.low = std::max(r.low, depth - far > kBesideTick ? ((far + *above) / 2 + ownMiddle) / 2 + kNearer - figures
-                                                           : *above - figures);
+                                                           : depth - kOnTick - figures);
       }
       if (const auto below = firstAbove(sideLines_, depth + kOnTick); below != sideLines_.end()) {
         double far = *below;
         for (auto line = below + 1; line != sideLines_.end() && *line - far <= kOneMark; ++line) far = *line;
         r.high = std::min(r.high, far - depth > kBesideTick ? ((far + *below) / 2 + ownMiddle) / 2 - kNearer - figures
-                                                             : *below - figures);
+                                                             : depth + kOnTick - figures);
       }
     }
     return r;

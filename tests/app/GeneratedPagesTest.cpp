@@ -628,11 +628,15 @@ TEST_F(GeneratedPages, LogPagesOfLongRunSeedsThatOnceFailedHold) {
 // boundary in a run of five ticks a point or two apart (two boundaries, a thin layer's top and
 // bottom, a whole metre's tick between them), which took the whole run for one mark with its own
 // tick and stood nearer the whole metre's tick, three points from its own, than its own (LegalR
-// laid out on Letter with a lab's columns).
+// laid out on Letter with a lab's columns); and a grid label crowded down off its tick, its
+// figures' middle set on the top of a sample's box a point and two thirds below, which the
+// sampler's strokes running into that line at the scale's side thicken downward: the mark read
+// two and a half points from the label's tick, and the label beside it, not its own (Legal laid
+// out on Letter with columns past the body).
 TEST_F(GeneratedPages, LogPagesOfLandscapeDesignSeedsThatOnceFailedHold) {
   if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
   judgeLogPages({84395, 81935, 87128, 160445, 161740, 168855, 169652, 177696, 182126, 206613, 209428, 213176,
-                 220223, 221060, 458498, 459069, 594558, 619352, 656440, 804773, 814090, 866290, 886320});
+                 220223, 221060, 458498, 459069, 594558, 619352, 656440, 804773, 814090, 866290, 886320, 968279});
 }
 
 TEST_F(GeneratedPages, EveryFenceSheetOfGeneratedProjectsHolds) {
