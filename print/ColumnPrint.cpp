@@ -456,8 +456,12 @@ void markSampleEdges(const Column& column, const LogData& log, const qv::print::
     // The sample type column draws no box for a sample without a sampler.
     if (!lines.boundaries && log.Samples[i]->SampleType.empty()) continue;
     const double sampleTop = depths.sampleTop(i), sampleBottom = sampleTop + depths.sampleLength(i);
-    for (const double d : {sampleTop, sampleBottom})
-      if (d >= scale.low() && d <= scale.high()) place.texts.addSideLine(scale.yTop + (d - scale.topDepth) * s);
+    // The box lies below the upper of its lines and above the lower.
+    const bool downward = (sampleBottom - sampleTop) * s >= 0;
+    using Side = qv::print::DepthTexts::BoxSide;
+    for (const auto& [d, box] : {std::pair{sampleTop, downward ? Side::Below : Side::Above},
+                                 std::pair{sampleBottom, downward ? Side::Above : Side::Below}})
+      if (d >= scale.low() && d <= scale.high()) place.texts.addSideLine(scale.yTop + (d - scale.topDepth) * s, box);
   }
 }
 

@@ -207,9 +207,9 @@ void DepthTexts::addTick(double y) {
   ticks_.push_back(y);
 }
 
-void DepthTexts::addSideLine(double y) {
+void DepthTexts::addSideLine(double y, BoxSide box) {
   ++revision_;
-  sideLines_.push_back(y);
+  (box == BoxSide::Below ? boxTops_ : boxBottoms_).push_back(y);
 }
 
 void DepthTexts::keepOff(const PageBox& box) {
@@ -711,13 +711,17 @@ class Placing {
  public:
   // The marks are indexed (indexOf) for a placing, as they are (unindexed) for one that only sets
   // its texts again.
-  Placing(veDAD& pdf, std::vector<DepthText>& texts, std::vector<double> ticks, std::vector<double> sideLines,
-          std::shared_ptr<const MarkIndex> marks, std::vector<PageBox> tickLines,
+  Placing(veDAD& pdf, std::vector<DepthText>& texts, std::vector<double> ticks, std::vector<double> boxTops,
+          std::vector<double> boxBottoms, std::shared_ptr<const MarkIndex> marks, std::vector<PageBox> tickLines,
           const std::vector<DepthRecord>& records, double bandTop, double bandBottom, Reads* reads)
-      : pdf_(pdf), texts_(texts), ticks_(std::move(ticks)), sideLines_(std::move(sideLines)), marks_(std::move(marks)),
-        tickLines_(std::move(tickLines)), reads_(reads) {
+      : pdf_(pdf), texts_(texts), ticks_(std::move(ticks)), boxTops_(std::move(boxTops)),
+        boxBottoms_(std::move(boxBottoms)), marks_(std::move(marks)), tickLines_(std::move(tickLines)), reads_(reads) {
     std::sort(ticks_.begin(), ticks_.end());
-    std::sort(sideLines_.begin(), sideLines_.end());
+    std::sort(boxTops_.begin(), boxTops_.end());
+    std::sort(boxBottoms_.begin(), boxBottoms_.end());
+    sideLines_.reserve(boxTops_.size() + boxBottoms_.size());
+    std::merge(boxTops_.begin(), boxTops_.end(), boxBottoms_.begin(), boxBottoms_.end(),
+               std::back_inserter(sideLines_));
     gatherRecords(records);
     // The band ends at the foot of the paper where the paper ends first.
     const double paper = pdf.GetPageHeight(false);
@@ -1322,14 +1326,19 @@ class Placing {
     // A line beside the scale (a sample's box in the next column) reads as a tick too, but not at
     // the scale's top and foot: their labels always stand just inside the lines, where a box
     // beginning near the break cannot be taken for the page's end. One that prints as one mark
-    // with the tick the figures may stand beside, a point from the tick at most, short of the line
-    // itself: what is drawn in the box runs into its line at the side (a sampler's strokes) and
-    // thickens it away from the tick, so that set on the line they would read at the box. A grid's
-    // label crowded off so far gives way to the measured depth beside it, and a boundary's is
-    // named. Lines as near each other as a mark's (the double line a box may end in) print as one
-    // mark, read at its middle: one reaching past what is one with the tick is a mark of its own,
-    // and the figures stand nearer their own mark's middle than its.
+    // with the tick the figures may stand beside, but not past it, where they would read at the
+    // box. Where that line bounds a box lying beyond it, away from the tick, what is drawn in the
+    // box runs into the line at the side (a sampler's strokes) and thickens it away from the tick:
+    // set on the line the figures would read at the box, so they stand a point from the tick at
+    // most. A grid's label crowded off so far gives way to the measured depth beside it, and a
+    // boundary's is named. Lines as near each other as a mark's (the double line a box may end
+    // in) print as one mark, read at its middle: one reaching past what is one with the tick is a
+    // mark of its own, and the figures stand nearer their own mark's middle than its.
     const bool atEnd = depth <= bandTop_ + kOneMark || depth >= bandBottom_ - kOneMark;
+    const auto anyFrom = [](const std::vector<double>& sorted, double from, double to) {
+      const auto at = std::lower_bound(sorted.begin(), sorted.end(), from);
+      return at != sorted.end() && *at <= to;
+    };
     if (!atEnd) {
       const double ownMiddle = (markTop + markBottom) / 2;
       if (const auto above = lastBelow(sideLines_, depth - kBesideTick); above != sideLines_.end())
@@ -1339,14 +1348,16 @@ class Placing {
       if (const auto above = lastBelow(sideLines_, depth - kOnTick); above != sideLines_.end()) {
         double far = *above;
         for (auto line = above; line != sideLines_.begin() && far - *(line - 1) <= kOneMark;) far = *--line;
+        const double beside = anyFrom(boxBottoms_, far, *above) ? depth - kOnTick : *above;
         r.low = std::max(r.low, depth - far > kBesideTick ? ((far + *above) / 2 + ownMiddle) / 2 + kNearer - figures
-                                                           : depth - kOnTick - figures);
+                                                           : beside - figures);
       }
       if (const auto below = firstAbove(sideLines_, depth + kOnTick); below != sideLines_.end()) {
         double far = *below;
         for (auto line = below + 1; line != sideLines_.end() && *line - far <= kOneMark; ++line) far = *line;
+        const double beside = anyFrom(boxTops_, *below, far) ? depth + kOnTick : *below;
         r.high = std::min(r.high, far - depth > kBesideTick ? ((far + *below) / 2 + ownMiddle) / 2 - kNearer - figures
-                                                             : depth + kOnTick - figures);
+                                                             : beside - figures);
       }
     }
     return r;
@@ -1799,7 +1810,8 @@ class Placing {
 
   veDAD& pdf_;
   std::vector<DepthText>& texts_;
-  std::vector<double> ticks_, sideLines_;
+  // The lines beside the scale, and which of them are boxes' tops and bottoms.
+  std::vector<double> ticks_, boxTops_, boxBottoms_, sideLines_;
   // What the texts keep off: the column's own lines and marks, which only the leader that ties a
   // text to a stretch they bound may cross, and the texts and leaders set, which nothing crosses;
   // and of the marks, the texts the column drew itself, which no leader crosses. The marks and
@@ -1861,7 +1873,7 @@ struct KeptOff {
 struct DepthTexts::Recorded {
   std::vector<DepthText> texts;
   std::vector<PageBox> keepOff, keepOffTexts, tickLines;
-  std::vector<double> ticks, sideLines;
+  std::vector<double> ticks, boxTops, boxBottoms;
   std::vector<DepthRecord> records;
   SharedKeep shared;
   std::shared_ptr<const KeptOff> kept;  // kept off instead of keepOff, keepOffTexts and shared
@@ -1920,15 +1932,16 @@ const std::vector<PageBox>& DepthTexts::keptOff() const { return kept_ ? kept_->
 DepthTexts::Recorded DepthTexts::takeRecorded() {
   ++revision_;
   Recorded r{std::move(texts_),     std::move(keepOff_),   std::move(keepOffTexts_),
-             std::move(tickLines_), std::move(ticks_),     std::move(sideLines_),
-             std::move(records_),   SharedKeep{std::move(shared_), sharedAt_, skipGroup_},
+             std::move(tickLines_), std::move(ticks_),     std::move(boxTops_),
+             std::move(boxBottoms_), std::move(records_), SharedKeep{std::move(shared_), sharedAt_, skipGroup_},
              std::move(kept_)};
   shared_.reset();
   kept_.reset();
   texts_.clear();
   for (std::vector<PageBox>* boxes : {&keepOff_, &keepOffTexts_, &tickLines_}) boxes->clear();
   ticks_.clear();
-  sideLines_.clear();
+  boxTops_.clear();
+  boxBottoms_.clear();
   records_.clear();
   return r;
 }
@@ -1936,7 +1949,7 @@ DepthTexts::Recorded DepthTexts::takeRecorded() {
 std::vector<PlacedDepthText> DepthTexts::place(veDAD& pdf, Reads* reads) {
   Recorded r = takeRecorded();
   if (r.texts.empty()) return {};
-  Placing placing(pdf, r.texts, std::move(r.ticks), std::move(r.sideLines), r.marksFor(false),
+  Placing placing(pdf, r.texts, std::move(r.ticks), std::move(r.boxTops), std::move(r.boxBottoms), r.marksFor(false),
                   std::move(r.tickLines), r.records, bandTop_, bandBottom_, reads);
   return placing.run();
 }
@@ -1949,7 +1962,7 @@ struct DepthTextsPlan::Steps {
   std::size_t marks = 0, markTexts = 0;
   std::uint64_t digest = 0;
   std::vector<PageBox> tickLines;
-  std::vector<double> ticks, sideLines;
+  std::vector<double> ticks, boxTops, boxBottoms;
   std::vector<DepthRecord> records;
   double bandTop = 0, bandBottom = 0;
   double foot = 0;  // where the band ends on the paper
@@ -2034,7 +2047,8 @@ bool DepthTexts::recordAgain(const DepthTextsPlan& plan) {
   texts_ = made->texts;
   records_ = made->records;
   ticks_ = made->ticks;
-  sideLines_ = made->sideLines;
+  boxTops_ = made->boxTops;
+  boxBottoms_ = made->boxBottoms;
   tickLines_ = made->tickLines;
   return true;
 }
@@ -2047,7 +2061,8 @@ std::vector<PlacedDepthText> DepthTexts::place(veDAD& pdf, DepthTextsPlan& plan)
   given->texts = std::move(r.texts);
   given->tickLines = std::move(r.tickLines);
   given->ticks = std::move(r.ticks);
-  given->sideLines = std::move(r.sideLines);
+  given->boxTops = std::move(r.boxTops);
+  given->boxBottoms = std::move(r.boxBottoms);
   given->records = std::move(r.records);
   given->bandTop = bandTop_;
   given->bandBottom = bandBottom_;
@@ -2073,13 +2088,14 @@ std::vector<PlacedDepthText> DepthTexts::place(veDAD& pdf, DepthTextsPlan& plan)
       std::equal(made->texts.begin(), made->texts.end(), given->texts.begin(), given->texts.end(), sameText) &&
       made->marks == given->marks && made->markTexts == given->markTexts && made->digest == given->digest &&
       sameBoxes(made->tickLines, given->tickLines) && made->ticks == given->ticks &&
-      made->sideLines == given->sideLines && sameRecords(made->records, given->records);
+      made->boxTops == given->boxTops && made->boxBottoms == given->boxBottoms &&
+      sameRecords(made->records, given->records);
   // A plan being made keeps the texts as they were given: a copy of them, which takes no more room
   // than they need, while the placing works on the texts themselves.
   std::vector<DepthText> texts = again ? std::move(given->texts) : given->texts;
   if (!again) texts.swap(given->texts);
-  Placing placing(pdf, texts, given->ticks, given->sideLines, r.marksFor(again), given->tickLines, given->records,
-                  given->bandTop, given->bandBottom, nullptr);
+  Placing placing(pdf, texts, given->ticks, given->boxTops, given->boxBottoms, r.marksFor(again), given->tickLines,
+                  given->records, given->bandTop, given->bandBottom, nullptr);
   if (again) {
     placing.replay(made->steps);
     return placing.run();

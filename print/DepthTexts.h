@@ -243,8 +243,10 @@ class DepthTexts {
   // A line another column draws at the page height y from the side line it shares with this
   // one (a sample's box): beside the scale it reads as a tick. A scale or boundary label stands
   // nearer its own tick than such a line too, unless the line lies so near its tick that a
-  // reader takes the two for one.
-  void addSideLine(double y);
+  // reader takes the two for one. box tells on which side of the line the box it bounds lies:
+  // what is drawn in the box runs into the line there.
+  enum class BoxSide { Below, Above };
+  void addSideLine(double y, BoxSide box);
   // Something drawn in the column that no text may stand on (a line across it, a symbol).
   void keepOff(const PageBox& box);
   // Each of the boxes, in turn.
@@ -358,7 +360,9 @@ class DepthTexts {
 
   std::uint64_t revision_ = 0;
   double bandTop_ = 0, bandBottom_ = 0;
-  std::vector<double> ticks_, sideLines_;
+  std::vector<double> ticks_;
+  // The lines beside the scale: the tops of boxes below them, the bottoms of boxes above them.
+  std::vector<double> boxTops_, boxBottoms_;
   std::vector<PageBox> keepOff_, keepOffTexts_, tickLines_;
   // The shared marks kept off, given when keepOff_ held sharedAt_ boxes.
   std::shared_ptr<const SharedMarks> shared_;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -239,6 +240,35 @@ TEST(DepthTextsStack, AScaleLabelKeepsOffTheTicksDrawnIntoItsColumn) {
   }
 }
 
+// A boundary's label "34" on its tick at 4 in, in the band from bandTop to bandBottom, beside
+// lines of a sample's box in the next column: where it was placed (none where it was left out),
+// the middle of its figures there, and the job's notes.
+struct LabelBesideLines {
+  std::vector<PlacedDepthText> placed;
+  double figures = 0;
+  std::vector<std::string> notes;
+};
+
+LabelBesideLines placeLabelBeside(double bandTop, double bandBottom,
+                                  const std::vector<std::pair<double, DepthTexts::BoxSide>>& lines) {
+  veDAD pdf;
+  pdf.BeginMeasuring();
+  pdf.SetFont("Arial", 8, 0, 0);
+  DepthTexts placer;
+  placer.setBand(bandTop, bandBottom);
+  placer.addTick(4);
+  for (const auto& [y, side] : lines) placer.addSideLine(y, side);
+  placer.add(tickLabel(DepthTextKind::Boundary, "34", 4));
+  LabelBesideLines out;
+  const qv::print::JobNotesScope scope(out.notes);
+  out.placed = placer.place(pdf);
+  if (!out.placed.empty()) {
+    pdf.SetFontSize(static_cast<float>(out.placed[0].size));
+    out.figures = out.placed[0].box.top + pdf.FiguresMiddle();
+  }
+  return out;
+}
+
 TEST(DepthTextsStack, AScaleLabelBesideASamplesLineReadsAtItsOwnTickOrIsNamed) {
   // A boundary's label on its tick at 4 in, two and a half points inside the band's top or foot,
   // so that it stands off its tick toward a sample's lines in the next column: a box's edge just
@@ -246,37 +276,67 @@ TEST(DepthTextsStack, AScaleLabelBesideASamplesLineReadsAtItsOwnTickOrIsNamed) {
   // point and a half apart, which print as one mark reaching three points off. Set smaller it
   // would fit between tick and line, nearer a line than its tick, where it reads as the box's
   // depth: it stands nearer its tick, or is left out and named.
+  using Side = DepthTexts::BoxSide;
   struct Case {
     const char* name;
     double bandTop, bandBottom;
-    std::vector<double> lines;
+    std::vector<std::pair<double, Side>> lines;
   };
   const Case cases[] = {
-      {"a box's edge below, at the band's top", 4 - 2.5 * kPoint, 9, {4 - 3 * kPoint, 4 + 1.98 * kPoint}},
-      {"two boxes' edges above, at the band's foot", 1, 4 + 2.5 * kPoint,
-       {4 - 3.2 * kPoint, 4 - 1.8 * kPoint, 4 + 3 * kPoint}},
+      {"a box's edge below, at the band's top",
+       4 - 2.5 * kPoint,
+       9,
+       {{4 - 3 * kPoint, Side::Below}, {4 + 1.98 * kPoint, Side::Above}}},
+      {"two boxes' edges above, at the band's foot",
+       1,
+       4 + 2.5 * kPoint,
+       {{4 - 3.2 * kPoint, Side::Above}, {4 - 1.8 * kPoint, Side::Below}, {4 + 3 * kPoint, Side::Above}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    veDAD pdf;
-    pdf.BeginMeasuring();
-    pdf.SetFont("Arial", 8, 0, 0);
-    DepthTexts placer;
-    placer.setBand(c.bandTop, c.bandBottom);
-    placer.addTick(4);
-    for (const double y : c.lines) placer.addSideLine(y);
-    placer.add(tickLabel(DepthTextKind::Boundary, "34", 4));
-    std::vector<std::string> notes;
-    const qv::print::JobNotesScope scope(notes);
-    const std::vector<PlacedDepthText> placed = placer.place(pdf);
-    if (placed.empty()) {
-      ASSERT_EQ(notes.size(), 1u);
-      EXPECT_NE(notes[0].find("\"34\""), std::string::npos) << notes[0];
+    const LabelBesideLines label = placeLabelBeside(c.bandTop, c.bandBottom, c.lines);
+    if (label.placed.empty()) {
+      ASSERT_EQ(label.notes.size(), 1u);
+      EXPECT_NE(label.notes[0].find("\"34\""), std::string::npos) << label.notes[0];
       continue;
     }
-    pdf.SetFontSize(static_cast<float>(placed[0].size));
-    const double figures = placed[0].box.top + pdf.FiguresMiddle();
-    for (const double line : c.lines) EXPECT_LT(std::fabs(figures - 4), std::fabs(figures - line)) << line;
+    for (const auto& line : c.lines)
+      EXPECT_LT(std::fabs(label.figures - 4), std::fabs(label.figures - line.first)) << line.first;
+  }
+}
+
+TEST(DepthTextsStack, AScaleLabelBesideABoxLineOneWithItsTickKeepsAPointFromItWhereTheBoxLiesBeyond) {
+  // A boundary's label on its tick at 4 in, two and a half points inside the band's top (or foot),
+  // pushed off its tick toward a sample's line a point and two thirds off, which prints as one
+  // mark with the tick. Where the box lies between the line and the tick the label may stand
+  // beside the line, up to it. Where the box lies beyond the line, its sampler's strokes run into
+  // the line at the side and thicken it away from the tick: the figures stand a point from the
+  // tick at the most, never on the line.
+  using Side = DepthTexts::BoxSide;
+  struct Case {
+    const char* name;
+    double bandTop, bandBottom, line;
+    Side box;
+    bool beyond;
+  };
+  const Case cases[] = {
+      {"a box's top below, the box below it", 4 - 2.5 * kPoint, 9, 4 + 1.66 * kPoint, Side::Below, true},
+      {"a box's bottom below, the box over the tick", 4 - 2.5 * kPoint, 9, 4 + 1.66 * kPoint, Side::Above, false},
+      {"a box's bottom above, the box above it", 1, 4 + 2.5 * kPoint, 4 - 1.66 * kPoint, Side::Above, true},
+      {"a box's top above, the box over the tick", 1, 4 + 2.5 * kPoint, 4 - 1.66 * kPoint, Side::Below, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const LabelBesideLines label = placeLabelBeside(c.bandTop, c.bandBottom, {{c.line, c.box}});
+    ASSERT_EQ(label.placed.size(), 1u);
+    EXPECT_TRUE(label.notes.empty()) << label.notes.front();
+    const double off = std::fabs(label.figures - 4);
+    if (c.beyond) {
+      EXPECT_LE(off, kPoint + 1e-6) << off / kPoint;
+    } else {
+      EXPECT_GT(off, kPoint) << "the room up to the line is the label's";
+      EXPECT_LE(off, 1.66 * kPoint + 1e-6) << "not past the line";
+    }
   }
 }
 
@@ -291,7 +351,7 @@ TEST(DepthTextsStack, ABoundaryOnAGridTickIsLabelledOnceWhereItsHeightIsWorkedOu
   placer.setBand(1, 9);
   const double grid = 4, boundary = 4 + 2.4e-5;
   for (const double y : {3.8, grid, boundary, 4.2}) placer.addTick(y);
-  placer.addSideLine(grid + 1.75 * kPoint);
+  placer.addSideLine(grid + 1.75 * kPoint, DepthTexts::BoxSide::Above);
   placer.add(tickLabel(DepthTextKind::Scale, "21", grid));
   placer.add(tickLabel(DepthTextKind::Boundary, "21", boundary));
   std::vector<std::string> notes;
