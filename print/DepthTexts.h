@@ -361,7 +361,8 @@ class DepthTexts {
   std::uint64_t revision_ = 0;
   double bandTop_ = 0, bandBottom_ = 0;
   std::vector<double> ticks_;
-  // The lines beside the scale: the tops of boxes below them, the bottoms of boxes above them.
+  // The lines beside the scale: boxes' top lines (the box below the line) and bottom lines (the
+  // box above it).
   std::vector<double> boxTops_, boxBottoms_;
   std::vector<PageBox> keepOff_, keepOffTexts_, tickLines_;
   // The shared marks kept off, given when keepOff_ held sharedAt_ boxes.
