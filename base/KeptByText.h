@@ -5,7 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -53,9 +53,32 @@ class KeptByText {
     std::string key;
     Value value{};
   };
-  // No key hashes to 0, which marks a free slot.
+  // No key hashes to 0, which marks a free slot. The keys are short and looked up on every text
+  // of a page: they are hashed here, eight bytes at a time, rather than through the library's
+  // general hash in a call of its own. The last step mixes the high bits into the low ones, which
+  // pick the slot.
   static std::uint64_t hash(std::string_view key) {
-    const std::uint64_t h = std::hash<std::string_view>{}(key);
+    constexpr std::uint64_t kMul = 0x9E3779B97F4A7C15ull;
+    std::uint64_t h = key.size() * kMul;
+    const char* p = key.data();
+    std::size_t left = key.size();
+    for (; left >= 8; p += 8, left -= 8) {
+      std::uint64_t word;
+      std::memcpy(&word, p, 8);
+      h = (h ^ word) * kMul;
+      h ^= h >> 29;
+    }
+    if (left > 0) {
+      // The last eight bytes, overlapping the words before; a key shorter than eight, by bytes.
+      std::uint64_t word = 0;
+      if (key.size() >= 8) std::memcpy(&word, key.data() + key.size() - 8, 8);
+      else
+        for (std::size_t i = 0; i < left; ++i) word |= std::uint64_t{static_cast<unsigned char>(p[i])} << (8 * i);
+      h = (h ^ word) * kMul;
+    }
+    h ^= h >> 32;
+    h *= 0xD6E8FEB86659FD93ull;
+    h ^= h >> 32;
     return h == 0 ? 1 : h;
   }
   std::size_t mask() const { return hashes_.size() - 1; }
