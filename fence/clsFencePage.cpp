@@ -1124,7 +1124,8 @@ double clsFencePage::PrintTitleBlock() {
         std::string("the ") + what + " " + qv::print::quotedInNote(text) + " of the fence sheet's title block";
     const std::string fitted = wordsBrokenToFit(writer, text, w - 2 * across);
     if (fitted != text) qv::print::addJobNote("To fit its field, a word of " + named + " is broken across lines.");
-    qv::print::drawFieldText(writer, x + across, top + down, w - 2 * across, h - 2 * down, fitted, align, named);
+    qv::print::drawFieldText(writer, x + across, top + down, w - 2 * across, h - 2 * down, fitted, align,
+                             [&] { return named; });
   };
   const bool project = flag(o.PrintProject);
   const bool figure = flag(o.PrintFigure);

@@ -28,8 +28,10 @@ double Header::Print(veDAD& pdf, double originX, double originY, double scaleX, 
   const std::string& label = qv::equalsIgnoreCase(units, "english") ? EnglishLabel : MetricLabel;
   const int align = GetAlignment();
 
-  const std::string field = "the header field " + qv::print::quotedInNote(label);
-  const std::string what = value.empty() ? field : "the value " + qv::print::quotedInNote(value) + " of " + field;
+  const auto what = [&] {
+    const std::string field = "the header field " + qv::print::quotedInNote(label);
+    return value.empty() ? field : "the value " + qv::print::quotedInNote(value) + " of " + field;
+  };
   double result = 0;
   if (align == 4 || align == 2) {
     // Label and value share the box: a value too long for it sets both smaller, and what does not

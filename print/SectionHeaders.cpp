@@ -44,7 +44,7 @@ std::string quotedInNote(const std::string& text) {
 }
 
 double drawFieldText(veDAD& pdf, double x, double y, double width, double height, const std::string& text, int align,
-                     const std::string& what) {
+                     const std::function<std::string()>& what) {
   const std::string converted = MiscExtends::ReplaceAllLineEndings(text);
   // Centred down unless the caller places it so.
   const int placed = (align & (8 | 16 | 32)) != 0 ? align : align + 32;
@@ -59,7 +59,7 @@ double drawFieldText(veDAD& pdf, double x, double y, double width, double height
   pdf.SetFontSize(f(fitted.size));
   const std::string rest = pdf.DrawTaggedBox(f(x), f(y), f(width), f(height), converted, align, 1, 0, 255);
   pdf.SetFontSize(f(size));
-  if (!qv::isBlank(rest)) addJobNote("There was no room for all of " + what + "; it is cut at the foot of its field.");
+  if (!qv::isBlank(rest)) addJobNote("There was no room for all of " + what() + "; it is cut at the foot of its field.");
   return fitted.size;
 }
 
@@ -70,7 +70,7 @@ void printHeaderFields(veDAD& pdf, const Section& section, const SectionFrame& f
     if (titleBlock && MiscExtends::BoolVal(titleBlock->FreeFormProjectInfo)) {
       drawFieldText(pdf, frame.x1 + frame.shiftX + 0.05, frame.y1 + frame.shiftY, frame.x2 - frame.x1,
                     frame.y2 - frame.y1, log.FreeFormProjectInfo, 0,
-                    "the project information " + quotedInNote(log.FreeFormProjectInfo) + " of log " + log.Label);
+                    [&] { return "the project information " + quotedInNote(log.FreeFormProjectInfo) + " of log " + log.Label; });
       first = last = 4;
     } else {
       first = 1;

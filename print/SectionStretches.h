@@ -3,6 +3,7 @@
 // printing layer.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,9 +33,9 @@ struct SectionFrame {
 // down the box (8 from the top, 16 at the foot), at the size ShrinkToFit finds from the writer's
 // current one; returns that size and puts the writer's size back. A text that does not fit even at the smallest size is set at it from the box's top and
 // cut at the box's foot: the lines below are left out, and the notes name what (say, the value
-// "..." of the header field "Project:").
+// "..." of the header field "Project:"). What the note names is worked out only for a note.
 double drawFieldText(veDAD& pdf, double x, double y, double width, double height, const std::string& text, int align,
-                     const std::string& what);
+                     const std::function<std::string()>& what);
 
 // A text as a note quotes it: on one line, its typed and real line breaks as blanks.
 std::string quotedInNote(const std::string& text);
