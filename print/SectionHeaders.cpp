@@ -59,7 +59,8 @@ double drawFieldText(veDAD& pdf, double x, double y, double width, double height
   pdf.SetFontSize(f(fitted.size));
   const std::string rest = pdf.DrawTaggedBox(f(x), f(y), f(width), f(height), converted, align, 1, 0, 255);
   pdf.SetFontSize(f(size));
-  if (!qv::isBlank(rest)) addJobNote("There was no room for all of " + what() + "; it is cut at the foot of its field.");
+  if (!qv::isBlank(rest))
+    addJobNote("There was no room for all of " + what() + "; it is cut at the foot of its field.");
   return fitted.size;
 }
 
@@ -70,7 +71,10 @@ void printHeaderFields(veDAD& pdf, const Section& section, const SectionFrame& f
     if (titleBlock && MiscExtends::BoolVal(titleBlock->FreeFormProjectInfo)) {
       drawFieldText(pdf, frame.x1 + frame.shiftX + 0.05, frame.y1 + frame.shiftY, frame.x2 - frame.x1,
                     frame.y2 - frame.y1, log.FreeFormProjectInfo, 0,
-                    [&] { return "the project information " + quotedInNote(log.FreeFormProjectInfo) + " of log " + log.Label; });
+                    [&] {
+                      return "the project information " + quotedInNote(log.FreeFormProjectInfo) + " of log " +
+                             log.Label;
+                    });
       first = last = 4;
     } else {
       first = 1;
