@@ -49,7 +49,7 @@ double clsFenceLog::outermostReach(bool leftSide) const {
     }
   // A blow graph left of the strip runs its downward arrow on its column's outer line: the
   // arrow's head reaches half its width, and half the line, past it.
-  if (leftSide && outermost < choices.size() && qv::toLowerCase(choices[outermost]) == "blows (graph)") {
+  if (leftSide && outermost < choices.size() && qv::equalsIgnoreCase(choices[outermost], "blows (graph)")) {
     const double halfLine = pdf ? pdf->GetLineWidth() / 2 : 0;
     double past = 0;
     for (const Box& box : arrowBoxes({0, 0, 0, 1, kLeftGraphHead}, halfLine)) past = std::max(past, -box.left);

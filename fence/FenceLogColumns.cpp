@@ -24,8 +24,9 @@ using namespace qv::fencelog;
 namespace {
 
 bool hasMainBoundary(const Layer& layer) {
-  const std::string first = qv::toLowerCase(layer.Boundary.substr(0, 4));
-  return first == "know" || first == "quer" || first == "infe" || first == "mino";
+  const std::string& b = layer.Boundary;
+  return qv::startsWithIgnoreCase(b, "know") || qv::startsWithIgnoreCase(b, "quer") ||
+         qv::startsWithIgnoreCase(b, "infe") || qv::startsWithIgnoreCase(b, "mino");
 }
 
 // The number of a custom column kind ("Custom Col 4" is 4), 0 when its last character is no digit.
@@ -126,8 +127,8 @@ std::vector<clsFenceLog::Arrow> clsFenceLog::blowGraphArrows(const LogData& log,
     if (bottom) arrows.push_back({left, frame.stripTop, left, *bottom, head});
   };
   for (std::size_t i = 0; i < o.PrintLeft.size(); ++i) {
-    if (qv::toLowerCase(o.PrintLeft[i]) == "blows (graph)") add(frame.leftColumn(i), kLeftGraphHead);
-    if (i < o.PrintRight.size() && qv::toLowerCase(o.PrintRight[i]) == "blows (graph)")
+    if (qv::equalsIgnoreCase(o.PrintLeft[i], "blows (graph)")) add(frame.leftColumn(i), kLeftGraphHead);
+    if (i < o.PrintRight.size() && qv::equalsIgnoreCase(o.PrintRight[i], "blows (graph)"))
       add(frame.rightColumn(i), kRightGraphHead);
   }
   return arrows;
@@ -199,7 +200,7 @@ std::vector<clsFenceLog::LayerDepths> clsFenceLog::workOutLayerDepths(const LogD
       pass.fill = searchMain(i);
       if (pass.fill) pass.label = pass.fill->SoilType;
     }
-    if (qv::toLowerCase(pass.label) == "none") pass.label.clear();
+    if (qv::equalsIgnoreCase(pass.label, "none")) pass.label.clear();
     passes.push_back(std::move(pass));
   }
   return passes;
@@ -557,7 +558,7 @@ void clsFenceLog::PrintSamples(LogData& log, double stripLeft, double stripRight
       for (const auto& [kind, left] : {std::pair{o.PrintLeft[j], stripLeft - kSlotGap - (jj + 1) * w},
                                        std::pair{j < o.PrintRight.size() ? o.PrintRight[j] : std::string(),
                                                  stripRight + kSlotGap + jj * w}}) {
-        if (qv::toLowerCase(kind) != "blows (graph)" || !(previousBlow > 0) || sample.BlowCount.empty()) continue;
+        if (!qv::equalsIgnoreCase(kind, "blows (graph)") || !(previousBlow > 0) || sample.BlowCount.empty()) continue;
         const double v = qv::parseNumber(sample.BlowCount);
         writer.DrawLine(f(left + (previousBlow - bmin) * k), f(previousY), f(left + (v - bmin) * k), f(yMid), 0);
       }
@@ -601,7 +602,7 @@ std::vector<std::string> clsFenceLog::PrintWell(LogData& log, double stripLeft, 
   // (Inside the frame's lines: the casing's white would cover their inner half.)
   const auto inPlot = [&](double y) { return std::clamp(y, top + frameHalfLine, plotBottom - frameHalfLine); };
   const double w = inches(o.DataWidth);
-  auto isWell = [](const std::string& kind) { return qv::toLowerCase(kind) == "well"; };
+  auto isWell = [](const std::string& kind) { return qv::equalsIgnoreCase(kind, "well"); };
   auto rightLeft = [&](std::size_t j) { return stripRight + kSlotGap + static_cast<double>(j) * w; };
   auto leftLeft = [&](std::size_t j) { return stripLeft - kSlotGap - static_cast<double>(j + 1) * w; };
 

@@ -744,7 +744,7 @@ std::vector<clsFenceLog::Heading> clsFenceLog::headings(const StripFrame& frame)
     if (columnLeft < plotInside.left - line || columnLeft + frame.dataWidth > plotInside.right + line) return;
     Heading h;
     h.columnLeft = columnLeft;
-    h.well = qv::toLowerCase(choice) == "well";
+    h.well = qv::equalsIgnoreCase(choice, "well");
     h.text.text = text;
     result.push_back(h);
   };
@@ -841,7 +841,7 @@ std::vector<clsFenceLog::Box> clsFenceLog::wellColumns(const StripFrame& frame) 
   std::vector<Box> wells;
   if (!std::isfinite(frame.wellTop)) return wells;
   const auto add = [&](const std::string& choice, double columnLeft) {
-    if (qv::toLowerCase(choice) == "well")
+    if (qv::equalsIgnoreCase(choice, "well"))
       wells.push_back({columnLeft, std::max(frame.wellTop, plotInside.top), columnLeft + frame.dataWidth,
                        std::numeric_limits<double>::infinity()});
   };

@@ -12,6 +12,7 @@
 #include "model/MiscExtends.h"
 #include "patterns/PDFExtends.h"
 #include "pdf/veDAD.h"
+#include "print/PrintUnits.h"
 
 namespace qv::fencelog {
 
@@ -23,8 +24,9 @@ constexpr double kLabelSpace = 1.0 / 72;
 constexpr double kSlotGap = 0.05;
 constexpr double kNoElevation = -1234;
 
-inline double inches(const std::string& length) { return MiscExtends::ConvertUnits(length, MiscExtends::Inches); }
-inline double points(const std::string& size) { return MiscExtends::ConvertUnits(size, MiscExtends::Points); }
+// The sheet's few option lengths are asked for again for every strip, and each reading remembered.
+inline double inches(const std::string& length) { return qv::print::inches(length); }
+inline double points(const std::string& size) { return qv::print::points(size); }
 inline std::int64_t cut(double value) {
   if (!std::isfinite(value)) return 0;
   constexpr double kLimit = 9.0e15;

@@ -23,8 +23,7 @@ using namespace qv::fencelog;
 namespace {
 
 bool isWater(const std::string& kind) {
-  const std::string k = qv::toLowerCase(kind);
-  return k == "water" || k == "groundwater";
+  return qv::equalsIgnoreCase(kind, "water") || qv::equalsIgnoreCase(kind, "groundwater");
 }
 
 }  // namespace

@@ -751,7 +751,15 @@ class Placing {
       order();
       fitEndLabels();
       trial();
-      for (const Measured& m : measured_) placeOne(m);
+      if (trialPlaced_) {
+        // The trial that was kept placed the texts as this placing would: its outcomes are set.
+        for (const PlanStep& step : trialSteps_) {
+          if (recording_) recording_->push_back(step);
+          setAgain(step);
+        }
+      } else {
+        for (const Measured& m : measured_) placeOne(m);
+      }
     }
     pdf_.SetFontSize(f(before));
     if (onPage && onPage->page == &pdf_) onPage->texts = std::move(taken_);
@@ -929,8 +937,12 @@ class Placing {
     };
     if (!reckonWaits()) return;
     const std::vector<PageBox> taken = taken_;
-    const auto tryOrder = [&] { return dryRun(taken); };
-    std::vector<const DepthText*> out = tryOrder();
+    // Each trial keeps its outcomes, so that those of the order kept need not be found again. A
+    // placing that tells what it read is not given them: it reads again as it places.
+    const bool keepSteps = !reads_;
+    std::vector<PlanStep> steps, stepsAhead, bestSteps;
+    const auto tryOrder = [&](std::vector<PlanStep>& into) { return dryRun(taken, keepSteps ? &into : nullptr); };
+    std::vector<const DepthText*> out = tryOrder(bestSteps);
     std::vector<Measured> best = measured_;
     std::size_t fewest = out.size();
     bool bestAhead = false;
@@ -954,27 +966,35 @@ class Placing {
       if (!promoted) break;
       order();
       keepAhead_ = false;
-      out = tryOrder();
+      out = tryOrder(steps);
       bool ahead = false;
       if (!out.empty()) {
         keepAhead_ = true;
-        std::vector<const DepthText*> outAhead = tryOrder();
+        std::vector<const DepthText*> outAhead = tryOrder(stepsAhead);
         keepAhead_ = false;
         if (outAhead.size() < out.size()) out = std::move(outAhead), ahead = true;
       }
-      if (out.size() < fewest) best = measured_, fewest = out.size(), bestAhead = ahead;
+      if (out.size() < fewest) {
+        best = measured_, fewest = out.size(), bestAhead = ahead;
+        bestSteps.swap(ahead ? stepsAhead : steps);
+      }
     }
     measured_ = std::move(best);
     keepAhead_ = bestAhead;
+    if (keepSteps) trialSteps_ = std::move(bestSteps), trialPlaced_ = true;
   }
 
-  // A trial placing of the texts in their order, which draws nothing: the texts it leaves out.
-  // What it set is taken back, the page's texts left as taken.
-  std::vector<const DepthText*> dryRun(const std::vector<PageBox>& taken) {
+  // A trial placing of the texts in their order, which draws nothing: the texts it leaves out, and
+  // into steps (where given) each text's outcome. What it set is taken back, the page's texts
+  // left as taken.
+  std::vector<const DepthText*> dryRun(const std::vector<PageBox>& taken, std::vector<PlanStep>* steps = nullptr) {
     dry_ = true;
+    dryRecording_ = steps;
+    if (steps) steps->clear();
     leftOut_.clear();
     for (const Measured& m : measured_) placeOne(m);
     dry_ = false;
+    dryRecording_ = nullptr;
     taken_ = taken;
     set_.clear();
     measuredLabels_.clear();
@@ -1099,7 +1119,8 @@ class Placing {
 
   // What a text's placing came to, where a plan keeps it.
   void keep(PlanStep::Outcome outcome, const Measured& m, const Spot& spot) {
-    if (recording_ && !dry_) recording_->push_back({outcome, static_cast<std::size_t>(m.t - texts_.data()), m, spot});
+    std::vector<PlanStep>* into = dry_ ? dryRecording_ : recording_;
+    if (into) into->push_back({outcome, static_cast<std::size_t>(m.t - texts_.data()), m, spot});
   }
 
   // A text set again as a plan kept it: as placeOne sets it once it knows its outcome.
@@ -1848,6 +1869,10 @@ class Placing {
   // A plan's steps being kept, or being set again.
   std::vector<PlanStep>* recording_ = nullptr;
   const std::vector<PlanStep>* replaying_ = nullptr;
+  // The outcomes a trial placing is keeping, and those of the trial kept, which the placing sets.
+  std::vector<PlanStep>* dryRecording_ = nullptr;
+  std::vector<PlanStep> trialSteps_;
+  bool trialPlaced_ = false;
 };
 
 }  // namespace

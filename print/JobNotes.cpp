@@ -18,17 +18,44 @@ JobNotesScope::JobNotesScope() : notes_(nullptr), previous_(current) { current =
 
 JobNotesScope::~JobNotesScope() { current = previous_; }
 
+namespace {
+
+std::size_t noteHash(const std::string& text) {
+  const std::size_t h = std::hash<std::string>()(text);
+  return h != 0 ? h : 1;
+}
+
+}  // namespace
+
+void JobNotesScope::hold(std::size_t hash, std::size_t place) {
+  if (2 * (heldCount_ + 1) > held_.size()) {
+    // Grown to twice the room, every note held placed again.
+    std::vector<std::pair<std::size_t, std::size_t>> kept(std::max<std::size_t>(64, 2 * held_.size()));
+    kept.swap(held_);
+    for (const auto& entry : kept)
+      if (entry.first != 0) {
+        std::size_t at = entry.first & (held_.size() - 1);
+        while (held_[at].first != 0) at = (at + 1) & (held_.size() - 1);
+        held_[at] = entry;
+      }
+  }
+  std::size_t at = hash & (held_.size() - 1);
+  while (held_[at].first != 0) at = (at + 1) & (held_.size() - 1);
+  held_[at] = {hash, place};
+}
+
 void JobNotesScope::add(const std::string& text) {
   if (!notes_) return;
   std::vector<std::string>& notes = *notes_;
-  const std::hash<std::string> hash;
   if (notes.size() < heldCount_) held_.clear(), heldCount_ = 0;
-  for (; heldCount_ < notes.size(); ++heldCount_) held_.emplace(hash(notes[heldCount_]), heldCount_);
-  const std::size_t h = hash(text);
-  const auto [first, last] = held_.equal_range(h);
-  if (std::any_of(first, last, [&](const auto& held) { return notes[held.second] == text; })) return;
+  for (; heldCount_ < notes.size(); ++heldCount_) hold(noteHash(notes[heldCount_]), heldCount_);
+  const std::size_t h = noteHash(text);
+  if (!held_.empty())
+    for (std::size_t at = h & (held_.size() - 1); held_[at].first != 0; at = (at + 1) & (held_.size() - 1))
+      if (held_[at].first == h && notes[held_[at].second] == text) return;
   notes.push_back(text);
-  held_.emplace(h, heldCount_++);
+  hold(h, heldCount_);
+  ++heldCount_;
 }
 
 void addNoteOnce(std::vector<std::string>& notes, const std::string& text) {

@@ -5,7 +5,7 @@
 
 #include <cstddef>
 #include <string>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace qv::print {
@@ -30,10 +30,12 @@ class JobNotesScope {
   std::vector<std::string>* notes_;  // none: the notes are dropped
   JobNotesScope* previous_;
   // The notes the list holds, each by a hash of its text and its place in the list, to tell a new
-  // one in a crowded job (a fence sheet of many strips names hundreds of texts it left out)
+  // one in a crowded job (a fence sheet of many strips names thousands of texts it left out)
   // without reading the list through, nor holding each text twice. The list may be given notes
-  // besides this scope's: those appended since are taken in before each note.
-  std::unordered_multimap<std::size_t, std::size_t> held_;
+  // besides this scope's: those appended since are taken in before each note. An open table: a
+  // note's hash (never 0, which marks a free slot) and its place, side by side.
+  void hold(std::size_t hash, std::size_t place);
+  std::vector<std::pair<std::size_t, std::size_t>> held_;
   std::size_t heldCount_ = 0;
 };
 

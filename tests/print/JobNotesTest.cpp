@@ -50,6 +50,22 @@ TEST(JobNotes, ANoteListTakenIntoAnotherAddsEachNoteOnceInItsOrder) {
   }
 }
 
+TEST(JobNotes, ThousandsOfNotesGivenOverAndOverAreEachKeptOnceInTheOrderFirstGiven) {
+  // A crowded fence sheet names thousands of texts, many of them more than once.
+  std::vector<std::string> notes{"held before the job"}, expected = notes;
+  {
+    const print::JobNotesScope job(notes);
+    for (int round = 0; round < 3; ++round)
+      for (int k = 0; k < 3000; ++k) {
+        const std::string note = "There was no room for the sample ID \"S-" + std::to_string(k) + "\".";
+        if (round == 0) expected.push_back(note);
+        print::addJobNote(note);
+        if (k % 500 == 0) print::addJobNote("held before the job");
+      }
+  }
+  EXPECT_EQ(notes, expected);
+}
+
 TEST(JobNotes, ATrialsNotesAreDroppedAndTheJobAroundItKeepsOnlyItsOwn) {
   std::vector<std::string> notes;
   EXPECT_FALSE(print::jobNotesKept());
