@@ -987,18 +987,62 @@ class Placing {
   // A trial placing of the texts in their order, which draws nothing: the texts it leaves out, and
   // into steps (where given) each text's outcome. What it set is taken back, the page's texts
   // left as taken.
+  // A trial of an order that begins as the last trial's did goes on from where the two orders part:
+  // a text is placed by what was set before it alone, so the texts up to there stand as they stood.
   std::vector<const DepthText*> dryRun(const std::vector<PageBox>& taken, std::vector<PlanStep>* steps = nullptr) {
     dry_ = true;
     dryRecording_ = steps;
     if (steps) steps->clear();
     leftOut_.clear();
-    for (const Measured& m : measured_) placeOne(m);
+    LastTrial& last = lastTrial_;
+    std::size_t from = 0;
+    // A placing that tells what it read reads all again.
+    if (!reads_ && last.made && last.takenAtStart == taken.size() && last.withSteps == (steps != nullptr)) {
+      const std::size_t n = std::min(measured_.size(), last.order.size());
+      // The top a text ahead of deeper ones may take depends on whether it is kept ahead.
+      while (from < n && sameMeasured(measured_[from], last.order[from]) &&
+             (keepAhead_ == last.ahead || !(measured_[from].aheadOf < HUGE_VAL)))
+        ++from;
+    }
+    last.after.resize(from + 1);
+    if (from == 0) {
+      last.after[0] = {taken_.size(), 0, 0, 0, 0};
+    } else {
+      const LastTrial::Sizes& at = last.after[from];
+      taken_.assign(last.taken.begin(), last.taken.begin() + static_cast<std::ptrdiff_t>(at.taken));
+      set_.assign(last.set.begin(), last.set.begin() + static_cast<std::ptrdiff_t>(at.set));
+      measuredLabels_.assign(last.measuredLabels.begin(),
+                             last.measuredLabels.begin() + static_cast<std::ptrdiff_t>(at.measuredLabels));
+      leftOut_.assign(last.leftOut.begin(), last.leftOut.begin() + static_cast<std::ptrdiff_t>(at.leftOut));
+      if (steps) steps->assign(last.steps.begin(), last.steps.begin() + static_cast<std::ptrdiff_t>(at.steps));
+    }
+    for (std::size_t i = from; i < measured_.size(); ++i) {
+      placeOne(measured_[i]);
+      last.after.push_back(
+          {taken_.size(), set_.size(), measuredLabels_.size(), leftOut_.size(), steps ? steps->size() : 0});
+    }
+    last.made = true;
+    last.order = measured_;
+    last.ahead = keepAhead_;
+    last.takenAtStart = taken.size();
+    last.withSteps = steps != nullptr;
+    last.taken.swap(taken_);
+    last.set.swap(set_);
+    last.measuredLabels.swap(measuredLabels_);
+    last.leftOut = leftOut_;
+    if (steps) last.steps = *steps;
     dry_ = false;
     dryRecording_ = nullptr;
     taken_ = taken;
     set_.clear();
     measuredLabels_.clear();
     return leftOut_;
+  }
+
+  static bool sameMeasured(const Measured& a, const Measured& b) {
+    return a.t == b.t && a.size == b.size && a.line == b.line && a.height == b.height && a.width == b.width &&
+           a.roomInStretch == b.roomInStretch && a.rank == b.rank && a.aheadOf == b.aheadOf && a.cut == b.cut &&
+           a.broken == b.broken && a.end == b.end && a.endOff == b.endOff && a.ink == b.ink;
   }
 
   // The scale's top and foot labels, which take their place first, are set smaller where that
@@ -1871,6 +1915,21 @@ class Placing {
   const std::vector<PlanStep>* replaying_ = nullptr;
   // The outcomes a trial placing is keeping, and those of the trial kept, which the placing sets.
   std::vector<PlanStep>* dryRecording_ = nullptr;
+  // The last trial placing: its order, what it set, and how much of each it had set after each
+  // text (after[i], after its first i texts).
+  struct LastTrial {
+    struct Sizes {
+      std::size_t taken, set, measuredLabels, leftOut, steps;
+    };
+    bool made = false, ahead = false, withSteps = false;
+    std::size_t takenAtStart = 0;
+    std::vector<Measured> order;
+    std::vector<PageBox> taken, measuredLabels;
+    std::vector<SetText> set;
+    std::vector<const DepthText*> leftOut;
+    std::vector<PlanStep> steps;
+    std::vector<Sizes> after;
+  } lastTrial_;
   std::vector<PlanStep> trialSteps_;
   bool trialPlaced_ = false;
 };
