@@ -937,9 +937,11 @@ class Placing {
     };
     if (!reckonWaits()) return;
     const std::vector<PageBox> taken = taken_;
-    // Each trial keeps its outcomes, so that those of the order kept need not be found again. A
-    // placing that tells what it read is not given them: it reads again as it places.
-    const bool keepSteps = !reads_;
+    // Where the placing keeps a plan of its outcomes (a fence strip's column, whose texts wait for
+    // trials on nearly every sheet), each trial keeps its outcomes too, so that those of the order
+    // kept need not be found again. A log page's column seldom waits: keeping them there saves
+    // little, and only churns the heap of a long job.
+    const bool keepSteps = recording_ && !reads_;
     std::vector<PlanStep> steps, stepsAhead, bestSteps;
     const auto tryOrder = [&](std::vector<PlanStep>& into) { return dryRun(taken, keepSteps ? &into : nullptr); };
     std::vector<const DepthText*> out = tryOrder(bestSteps);
