@@ -988,9 +988,9 @@ class Placing {
 
   // A trial placing of the texts in their order, which draws nothing: the texts it leaves out, and
   // into steps (where given) each text's outcome. What it set is taken back, the page's texts
-  // left as taken.
-  // A trial of an order that begins as the last trial's did goes on from where the two orders part:
-  // a text is placed by what was set before it alone, so the texts up to there stand as they stood.
+  // left as taken. A trial of an order that begins as the last trial's did goes on from where the
+  // two orders part: a text is placed by what was set before it alone, so the texts up to there
+  // stand as they stood.
   std::vector<const DepthText*> dryRun(const std::vector<PageBox>& taken, std::vector<PlanStep>* steps = nullptr) {
     dry_ = true;
     dryRecording_ = steps;
