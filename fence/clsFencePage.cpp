@@ -6,7 +6,6 @@
 #include <array>
 #include <cerrno>
 #include <cmath>
-#include <cstdint>
 #include <limits>
 #include <optional>
 #include <mutex>
@@ -768,18 +767,9 @@ class PlanLabelPlacer {
   PlanBox at(std::size_t i, double x, double y) const {
     return PlanBox{x, y, x + labels_[i].width, y + labels_[i].height};
   }
-  // Dots that overlap on the page are one mark: a label beside it reads as any of theirs. Asked
-  // of the same few dots for every place a label is tried at, the answer is kept while the label
-  // is being set.
+  // Dots that overlap on the page are one mark: a label beside it reads as any of theirs.
   bool otherMark(std::size_t i, std::size_t j) const {
-    if (otherMarksOf_ != i) {
-      otherMarks_.assign(labels_.size(), kNotAsked);
-      otherMarksOf_ = i;
-    }
-    std::int8_t& known = otherMarks_[j];
-    if (known == kNotAsked)
-      known = length(labels_[j].dotX - labels_[i].dotX, labels_[j].dotY - labels_[i].dotY) > 2 * r_ ? 1 : 0;
-    return known == 1;
+    return length(labels_[j].dotX - labels_[i].dotX, labels_[j].dotY - labels_[i].dotY) > 2 * r_;
   }
   PlanBox dot(std::size_t j) const {
     return PlanBox{labels_[j].dotX - r_, labels_[j].dotY - r_, labels_[j].dotX + r_, labels_[j].dotY + r_};
@@ -1067,10 +1057,6 @@ class PlanLabelPlacer {
   const double outline_;
   // The dots that crowded the last places, the latest first.
   std::array<std::size_t, 4> crowding_{};
-  // Of the label otherMarksOf_, which dots are of another mark: 1 or 0, kNotAsked until asked.
-  static constexpr std::int8_t kNotAsked = -1;
-  mutable std::vector<std::int8_t> otherMarks_;
-  mutable std::size_t otherMarksOf_ = std::numeric_limits<std::size_t>::max();
   std::vector<Taken> taken_;         // the labels placed so far
   std::vector<PlanSegment> leaders_;  // and their leaders
   std::vector<Place> places_, open_;  // the places looked at for the label being set, kept for the next

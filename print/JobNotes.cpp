@@ -28,20 +28,19 @@ std::size_t noteHash(const std::string& text) {
 }  // namespace
 
 void JobNotesScope::hold(std::size_t hash, std::size_t place) {
+  const auto put = [this](const std::pair<std::size_t, std::size_t>& entry) {
+    std::size_t at = entry.first & (held_.size() - 1);
+    while (held_[at].first != 0) at = (at + 1) & (held_.size() - 1);
+    held_[at] = entry;
+  };
   if (2 * (heldCount_ + 1) > held_.size()) {
     // Grown to twice the room, every note held placed again.
     std::vector<std::pair<std::size_t, std::size_t>> kept(std::max<std::size_t>(64, 2 * held_.size()));
     kept.swap(held_);
     for (const auto& entry : kept)
-      if (entry.first != 0) {
-        std::size_t at = entry.first & (held_.size() - 1);
-        while (held_[at].first != 0) at = (at + 1) & (held_.size() - 1);
-        held_[at] = entry;
-      }
+      if (entry.first != 0) put(entry);
   }
-  std::size_t at = hash & (held_.size() - 1);
-  while (held_[at].first != 0) at = (at + 1) & (held_.size() - 1);
-  held_[at] = {hash, place};
+  put({hash, place});
 }
 
 void JobNotesScope::add(const std::string& text) {
