@@ -329,14 +329,20 @@ void clsFenceLog::drawGridLine(double xa, double ya, double xb, double yb) {
   }
   std::sort(cuts.begin(), cuts.end());
   // The dashes keep the line's own rhythm from piece to piece: a piece that begins inside a dash
-  // draws the rest of it, and the dashed line goes on from the next whole dash.
+  // draws the rest of it, and the dashed line goes on from the next whole dash. Beside a text no
+  // dash is cut to less than half its length: a sliver there stands against the letters like a
+  // point or a hyphen of their own (".CL"), so the line stops at the whole dash before it.
   constexpr double kPeriod = 0.2 * 0.75, kDash = 0.1 * 0.75;
   auto at = [&](double t) { return horizontal ? std::pair{t, ya} : std::pair{xa, t}; };
-  auto piece = [&](double a, double b) {
+  auto piece = [&](double a, double b, bool afterText, bool beforeText) {
+    if (const double into = b - from - std::floor((b - from) / kPeriod) * kPeriod;
+        beforeText && into > 0 && into < kDash / 2)
+      b -= into + (kPeriod - kDash);
     if (!(b > a)) return;
     const double k = std::floor((a - from) / kPeriod);
     const double dashEnd = from + k * kPeriod + kDash;
-    if (a < dashEnd) {
+    const bool besideText = afterText || (beforeText && b <= dashEnd);
+    if (a < dashEnd && (!besideText || std::min(b, dashEnd) - a >= kDash / 2)) {
       const auto [px, py] = at(a);
       const auto [qx, qy] = at(std::min(b, dashEnd));
       writer.DrawLine(f(px), f(py), f(qx), f(qy), 0);
@@ -350,10 +356,10 @@ void clsFenceLog::drawGridLine(double xa, double ya, double xb, double yb) {
   };
   double start = from;
   for (const auto& [lo, hi] : cuts) {
-    piece(start, std::min(lo, to));
+    piece(start, std::min(lo, to), start != from, lo < to);
     start = std::max(start, hi);
   }
-  piece(start, to);
+  piece(start, to, start != from, false);
 }
 
 const clsFenceLog::Box* clsFenceLog::tickThrough(const Box& box, bool top) const {

@@ -84,6 +84,23 @@ class FenceLayout : public FenceFixture {
     qv::test::plainSection(project.FenceOptions);
   }
 
+  // The two borings' sheet with texts in four columns, with a grid line every foot across them or
+  // without the grid: its words and the file printed (printSheet keeps a copy of the sheet under
+  // the name among the renders).
+  std::pair<std::vector<Word>, fs::path> sheetAcrossTheGrid(bool grid, const std::string& name) {
+    clsFileData project;
+    twoBorings(project, "SP", "ML", "S-2", "50/5");
+    clsFenceOptions& o = project.FenceOptions;
+    o.VerticalStep = "1";
+    o.HorizontalGrid = grid ? "true" : "false";
+    o.PrintLeft = {"USCS", "Sample ID", ""};
+    o.PrintLeftTitle = {"USCS", "ID", ""};
+    o.PrintRight = {"Blows (Value)", "Custom Col 1", ""};
+    o.PrintRightTitle = {"N", "MC", ""};
+    std::vector<Word> words = printSheet(project, name);
+    return {std::move(words), renderFile};
+  }
+
   // The plot's edges on the page of the sheet last printed.
   double plotTop() const { return in(sheet->FenceOptions.FenceY1) * sheet->yScale; }
   double plotLeft() const { return in(sheet->FenceOptions.FenceX1) * sheet->xScale; }
@@ -855,22 +872,8 @@ TEST_F(FenceLayout, EveryTextOfAStripStaysInsideItsColumn) {
 // through: inside its box the page is the same with the grid as without it.
 TEST_F(FenceLayout, GridLinesDoNotRunThroughTheStripsTexts) {
   if (!qv::test::pdfToolsAvailable()) GTEST_SKIP() << "qpdf and poppler are not installed";
-  const auto sheetWith = [&](bool grid, const std::string& name) {
-    clsFileData project;
-    twoBorings(project, "SP", "ML", "S-2", "50/5");
-    clsFenceOptions& o = project.FenceOptions;
-    o.VerticalStep = "1";
-    o.HorizontalGrid = grid ? "true" : "false";
-    o.PrintLeft = {"USCS", "Sample ID", ""};
-    o.PrintLeftTitle = {"USCS", "ID", ""};
-    o.PrintRight = {"Blows (Value)", "Custom Col 1", ""};
-    o.PrintRightTitle = {"N", "MC", ""};
-    // (printSheet keeps a copy of the sheet under the name among the renders.)
-    std::vector<Word> words = printSheet(project, name);
-    return std::pair{std::move(words), renderFile};
-  };
-  const auto [words, gridded] = sheetWith(true, "grid_on");
-  const auto plain = sheetWith(false, "grid_off").second;
+  const auto [words, gridded] = sheetAcrossTheGrid(true, "grid_on");
+  const auto plain = sheetAcrossTheGrid(false, "grid_off").second;
   const qv::test::PageRaster on(gridded, 1, 300), off(plain, 1, 300);
   ASSERT_TRUE(on.ok()) << on.error();
   ASSERT_TRUE(off.ok()) << off.error();
@@ -887,6 +890,42 @@ TEST_F(FenceLayout, GridLinesDoNotRunThroughTheStripsTexts) {
     ++checked;
   }
   EXPECT_GE(checked, 20);
+}
+
+// Where a grid line stops short of a text, the dash beside the text is whole or at least half of
+// one: a sliver of a dash there stands against the letters like a point or a hyphen of their own
+// (".CL"). Read from what the grid adds to the sheet: every stroke of it that stands free of the
+// sheet's other drawing, at either end, is half a dash long or more.
+TEST_F(FenceLayout, GridLinesLeaveNoSliverOfADashBesideAText) {
+  if (!qv::test::pdfToolsAvailable()) GTEST_SKIP() << "qpdf and poppler are not installed";
+  constexpr int kDpi = 600;
+  const qv::test::PageRaster on(sheetAcrossTheGrid(true, "slivers_grid_on").second, 1, kDpi);
+  const qv::test::PageRaster off(sheetAcrossTheGrid(false, "slivers_grid_off").second, 1, kDpi);
+  ASSERT_TRUE(on.ok()) << on.error();
+  ASSERT_TRUE(off.ok()) << off.error();
+  const auto inked = [](const qv::test::PageRaster& r, int x, int y) { return r.grey(x, y) <= 235; };
+  // A dash is a tenth of an inch at three quarters; rendering may round a stroke's ends by a pixel.
+  const int halfDash = static_cast<int>(0.0375 * kDpi) - 2;
+  int strokes = 0;
+  for (int y = 0; y < on.height(); ++y) {
+    for (int x = 0; x < on.width();) {
+      if (!inked(on, x, y) || inked(off, x, y)) {
+        ++x;
+        continue;
+      }
+      int end = x;
+      while (end < on.width() && inked(on, end, y) && !inked(off, end, y)) ++end;
+      // A stroke ending on another drawing (the plot's frame, a strip) is cut by that drawing.
+      const bool free = !inked(off, x - 1, y) && !inked(off, end, y);
+      if (free && end - x > 4) {
+        ++strokes;
+        EXPECT_GE(end - x, halfDash) << "a grid stroke of " << (end - x) * 72.0 / kDpi << " pt at "
+                                     << x * 1.0 / kDpi << ", " << y * 1.0 / kDpi << " in";
+      }
+      x = end;
+    }
+  }
+  EXPECT_GE(strokes, 100);
 }
 
 // Titles turned upright: one whose letters end 1.3 pt under the plot's top line stays where its
