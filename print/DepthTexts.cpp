@@ -42,6 +42,9 @@ constexpr double kSmallest = 4;
 // A leader's line width, and its gap to the text it ties.
 constexpr double kLeaderWidth = 0.25 / 72;
 constexpr double kLeaderGap = 0.75 / 72;
+// The shortest leader drawn from a depth no line marks: a stroke shorter than this at a text's
+// corner reads as a mark of the text's own, a prime ("8'" for 8), not as a line to its depth.
+constexpr double kShortestLeader = 2.0 / 72;
 // How far a text may move, in lines of itself: about a line, and enough to step over a line of
 // the column that bounds its stretch; where it finds no place there, a few lines, stacked below or
 // above its neighbours.
@@ -1665,8 +1668,10 @@ class Placing {
   // Where x lies beside the text, the leader runs to the height of the text's middle and across
   // to its side. A leader that would end before it begins, its text off a single depth by less
   // than the gap a leader leaves before it, is none: it would run back from the depth, away from
-  // the text, which reads there as at its depth. The gap is left before the letters: a line's
-  // box has room above them, what its height takes beyond the font's em, and none below.
+  // the text, which reads there as at its depth; so is one shorter than the shortest leader, its
+  // text as near its depth, but where it starts on the line it ties the text to. The gap is left
+  // before the letters: a line's box has room above them, what its height takes beyond the font's
+  // em, and none below.
   Spot spotAt(const Current& c, double top, double x) const {
     Spot s{top, {}, false, {}, false};
     if (c.tick) return s;
@@ -1674,14 +1679,15 @@ class Placing {
     const double height = c.m->height, middle = top + height / 2;
     const double letters = top + roomAboveLetters(*c.m);
     const bool beside = x < c.inkLeft || x > c.inkRight;
+    const double shortest = c.t->tiedToLine() ? 0 : kShortestLeader;
     // A text tied to a line drawn across its depth (a well label's arrow) meets it only where the
     // line runs into its letters: one passing over them reads as another text's.
     if ((c.t->tiedToLine() ? letters : top) > c.recordBottom + 1e-6) {
       s.leader = {x, c.recordBottom - into, x, beside ? middle : letters - kLeaderGap};
-      s.hasLeader = s.leader.bottom > s.leader.top;
+      s.hasLeader = s.leader.bottom - s.leader.top > shortest;
     } else if (top + height < c.recordTop - 1e-6) {
       s.leader = {x, beside ? middle : top + height + kLeaderGap, x, c.recordTop + into};
-      s.hasLeader = s.leader.bottom > s.leader.top;
+      s.hasLeader = s.leader.bottom - s.leader.top > shortest;
     }
     if (s.hasLeader && beside) {
       s.hasElbow = true;

@@ -315,11 +315,13 @@ class DepthTexts {
   //   paragraph's first line) stands nearer its own stretch than the nearest record of its kind
   //   above or below it. It keeps its depth order among the column's texts across from it, and is
   //   tied to its stretch by a thin leader where it no longer meets it (so near it that the leader
-  //   would end before it began, it reads there as on it, and has none). No leader crosses a text
-  //   (placed, or drawn by the column itself) or another leader; a stacked text's leader crosses
-  //   no line of the column but those bounding its stretch. A text placed after deeper texts (by
-  //   their lower rank, or as its stretch does not hold it) that finds no place for them is placed
-  //   in its depth order among them instead, where that leaves out fewer texts.
+  //   would be shorter than two points, it reads there as on it, and has none: a stroke that short
+  //   reads as a mark of the text's; one tied to a line has a leader of any length from the line
+  //   to it). No leader crosses a text (placed, or drawn by the column itself) or another leader;
+  //   a stacked text's leader crosses no line of the column but those bounding its stretch. A text
+  //   placed after deeper texts (by their lower rank, or as its stretch does not hold it) that
+  //   finds no place for them is placed in its depth order among them instead, where that leaves
+  //   out fewer texts.
   // A text that finds no place at its size is tried again a point smaller at a time, down to 4
   // points, near its depth, and then stacked at its size and at 4 points.
   // A text with no such place is left out and named in the job's notes by the note it was

@@ -450,6 +450,61 @@ TEST_F(DepthTextsOnThePage, ATextAHairOffItsDepthHasNoLeaderRunningBackIntoTheTe
   EXPECT_EQ(drawing.count(1, first, 2, second - 1.0 / 1200, [](const Rgb& p) { return !p.isWhite(); }), 0);
 }
 
+// A text pushed just off its single depth by the text above it reads there as at its depth: a
+// leader of a point or so at its corner would read as a mark of the text's own, a prime ("8'" for
+// a value of 8). Pushed two points and more off, it is tied to its depth by a leader.
+TEST_F(DepthTextsOnThePage, ATextJustOffItsDepthHasNoLeaderTooShortToReadAsOne) {
+  pdf_->SetFontSize(8);
+  const double line = pdf_->TextHeight();
+  const double point = 1.0 / 72;
+  struct Case {
+    double under;  // how far the second depth lies under the middle of the first text's lines
+    bool leader;
+  };
+  const Case cases[] = {{line / 2 - 0.5 * point, false}, {line / 2 - 3 * point, true}};
+  std::vector<qv::print::PlacedDepthText> second;
+  const double first = 5;
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    qv::print::DepthTexts placer;
+    placer.setBand(kTop, kBottom);
+    // Texts of two kinds, as a sample's remark and a well label below it in the remarks column:
+    // neither bounds the other's reach, and the first keeps its place and size.
+    for (const auto& [depth, text, kind] :
+         {std::tuple{first, "19", qv::print::DepthTextKind::Sample},
+          {first + cases[i].under, "8", qv::print::DepthTextKind::Well}}) {
+      qv::print::DepthText t;
+      t.kind = kind;
+      t.text = text;
+      t.depthY = t.spanTop = t.spanBottom = depth;
+      t.left = 1 + 1.5 * static_cast<double>(i);
+      t.right = t.left + 1;
+      t.horizontal = 1;
+      t.fontSize = 8;
+      t.note = text;
+      placer.add(t);
+    }
+    const std::vector<qv::print::PlacedDepthText> placed = placer.place(*pdf_);
+    ASSERT_EQ(placed.size(), 2u);
+    second.push_back(placed[1]);
+  }
+  finish();
+  EXPECT_TRUE(notes_.empty()) << notes_.front();
+  const PageRaster drawing(file_, 1, 1200, PageRaster::Text::LeftOut);
+  ASSERT_TRUE(drawing.ok()) << drawing.error();
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const qv::print::PlacedDepthText& p = second[i];
+    const double depth = first + cases[i].under;
+    SCOPED_TRACE("off its depth by " + std::to_string((p.box.top - depth) / point) + " pt");
+    EXPECT_GT(p.box.top, depth);
+    EXPECT_EQ(p.leader, cases[i].leader);
+    // Ink between its depth and its letters, across its column: the leader, where there is one.
+    const double left = 1 + 1.5 * static_cast<double>(i);
+    const int ink = drawing.count(left, depth, left + 1, p.box.top + 1.5 * point,
+                                  [](const Rgb& px) { return !px.isWhite(); });
+    EXPECT_EQ(ink > 0, cases[i].leader) << ink;
+  }
+}
+
 TEST_F(DepthTextsOnThePage, AValueOverTheGraphLaysItsGroundUnderNoOtherValue) {
   // Values written over the blow graph stand on a white ground wider than themselves. A sample
   // 0.4 ft below another, with a value to the right of the first, has its ground laid where
