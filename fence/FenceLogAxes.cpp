@@ -332,7 +332,7 @@ void clsFenceLog::drawGridLine(double xa, double ya, double xb, double yb) {
   // draws the rest of it, and the dashed line goes on from the next whole dash. Beside a text no
   // dash is cut to less than half its length: a sliver there stands against the letters like a
   // point or a hyphen of their own (".CL"), so the line stops at the whole dash before it.
-  constexpr double kPeriod = 0.2 * 0.75, kDash = 0.1 * 0.75;
+  constexpr double kPeriod = PDFExtends::kQueriedPeriod, kDash = PDFExtends::kQueriedDash;
   auto at = [&](double t) { return horizontal ? std::pair{t, ya} : std::pair{xa, t}; };
   auto piece = [&](double a, double b, bool afterText, bool beforeText) {
     if (const double into = b - from - std::floor((b - from) / kPeriod) * kPeriod;

@@ -33,10 +33,10 @@ void drawSymbol(veDAD& pdf, const std::string& symbol, double x, double y, doubl
     PDFExtends::drawwater(pdf, x, mid, "solid", "", false, true, sw / 2, sw * 0.75, 0.05, 0.001);
   } else if (equalsIgnoreCase(symbol, "minorchange")) {
     PDFExtends::DrawArrow(pdf, x, mid, true);
-  } else if (equalsIgnoreCase(symbol, "inferred")) {
-    PDFExtends::drawQueriedLine(pdf, x, mid, x + sw, mid, false);
-  } else if (equalsIgnoreCase(symbol, "queried")) {
-    PDFExtends::drawQueriedLine(pdf, x, mid, x + sw, mid, true);
+  } else if (equalsIgnoreCase(symbol, "inferred") || equalsIgnoreCase(symbol, "queried")) {
+    // The line ends on a whole dash, or half a dash at the least, before the description.
+    PDFExtends::drawQueriedLine(pdf, x, mid, x + PDFExtends::wholeDashesWithin(sw), mid,
+                                equalsIgnoreCase(symbol, "queried"));
   }
 }
 

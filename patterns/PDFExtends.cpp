@@ -95,6 +95,13 @@ void drawQueriedLine(veDAD& pdf, double x1, double y1, double x2, double y2, boo
   pdf.EndSpace();
 }
 
+double wholeDashesWithin(double length) {
+  const double into = length - std::floor(length / kQueriedPeriod) * kQueriedPeriod;
+  return length > kQueriedPeriod && into > 0 && into < kQueriedDash / 2
+             ? length - into - (kQueriedPeriod - kQueriedDash)
+             : length;
+}
+
 void DrawScale(veDAD& pdf, double x, double y, double length, double height, const std::string& /*midLabel*/,
                const std::string& endLabel, int segments, const std::string& caption, double angle) {
   pdf.BeginSpace(f(x), f(y), 1, 1, f(angle));

@@ -20,6 +20,12 @@ void drawbracket(veDAD& pdf, double x, double yTop, double yBottom);
 // (from and to, page inches from the first point).
 void drawQueriedLine(veDAD& pdf, double x1, double y1, double x2, double y2, bool showQuery,
                      const std::function<bool(double from, double to)>& markFits = nullptr);
+// The rhythm of drawQueriedLine's dashes along the line, in page inches: a dash, and the step from
+// the start of one to the start of the next.
+constexpr double kQueriedDash = 0.1 * 0.75, kQueriedPeriod = 0.2 * 0.75;
+// The longest dashed line drawQueriedLine draws within length whose last dash is half a dash or
+// more: where a line ends beside a text, a sliver of a dash reads as a mark of the text's own.
+double wholeDashesWithin(double length);
 // midLabel is not drawn: the bar shows "0", the end label and the caption.
 void DrawScale(veDAD& pdf, double x, double y, double length, double height, const std::string& midLabel,
                const std::string& endLabel, int segments, const std::string& caption, double angle);

@@ -69,4 +69,58 @@ TEST_F(KeyBoxes, AFirstRowsTallDescriptionStaysBelowTheTitlesLine) {
   }
 }
 
+// The key's contact lines end on a whole dash, or half of one at the least, before their
+// descriptions: at a swatch a hair longer than two dashes and their gaps, a third dash cut to a
+// sliver stood before "Queried contact between strata" like a hyphen of its own. Every stroke of
+// a swatch is half a dash long or more, at a swatch width of its own and the paper's scale alike.
+TEST_F(KeyBoxes, AContactLinesSwatchEndsOnNoSliverOfADash) {
+  if (!qv::test::pdfToolsAvailable()) GTEST_SKIP() << "poppler is needed";
+  struct Case {
+    double width, xScale;
+  };
+  const Case cases[] = {{0.2, 1}, {0.2, 1.54}, {0.31, 1}, {0.46, 1}};
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    qv::KeyBox box;
+    box.Title = "OTHER GRAPHIC SYMBOLS";
+    box.TitleFontSize = "8";
+    box.BoxFontSize = "6";
+    box.DescriptionFontSize = "7";
+    box.x1 = "0.5 in";
+    box.y1 = std::to_string(1 + 1.2 * static_cast<double>(i)) + " in";
+    box.Width = "6 in";
+    box.NumCols = "1";
+    box.SBoxHeight = "0.2 in";
+    box.SBoxWidth = std::to_string(cases[i].width) + " in";
+    box.xScale = cases[i].xScale;
+    box.Item = {{"", "", "Inferred/gradational contact between strata", "inferred", "other"},
+                {"", "", "Queried contact between strata", "queried", "other"}};
+    pdf_->SetFont("Arial", 8, 0, 0);
+    qv::drawKeyBox(*pdf_, box, "Arial");
+  }
+  finish({});
+  constexpr int kDpi = 600;
+  const qv::test::PageRaster drawing(file_, 1, kDpi, qv::test::PageRaster::Text::LeftOut);
+  ASSERT_TRUE(drawing.ok()) << drawing.error();
+  // Half a dash (a tenth of an inch at three quarters), less what rendering rounds off its ends.
+  const int halfDash = static_cast<int>(0.0375 * kDpi) - 2;
+  int strokes = 0;
+  for (int y = 0; y < drawing.height(); ++y)
+    for (int x = 0; x < static_cast<int>(1.5 * kDpi);) {
+      if (drawing.grey(x, y) > 235) {
+        ++x;
+        continue;
+      }
+      int end = x;
+      while (drawing.grey(end, y) <= 235) ++end;
+      // The title's underline runs on past the swatches.
+      if (end - x < static_cast<int>(0.5 * kDpi)) {
+        ++strokes;
+        EXPECT_GE(end - x, halfDash) << "a stroke of " << (end - x) * 72.0 / kDpi << " pt at "
+                                     << x * 1.0 / kDpi << ", " << y * 1.0 / kDpi << " in";
+      }
+      x = end;
+    }
+  EXPECT_GE(strokes, 16);
+}
+
 }  // namespace
