@@ -335,9 +335,7 @@ void clsFenceLog::drawGridLine(double xa, double ya, double xb, double yb) {
   constexpr double kPeriod = PDFExtends::kQueriedPeriod, kDash = PDFExtends::kQueriedDash;
   auto at = [&](double t) { return horizontal ? std::pair{t, ya} : std::pair{xa, t}; };
   auto piece = [&](double a, double b, bool afterText, bool beforeText) {
-    if (const double into = b - from - std::floor((b - from) / kPeriod) * kPeriod;
-        beforeText && into > 0 && into < kDash / 2)
-      b -= into + (kPeriod - kDash);
+    if (beforeText) b = from + PDFExtends::wholeDashesWithin(b - from);
     if (!(b > a)) return;
     const double k = std::floor((a - from) / kPeriod);
     const double dashEnd = from + k * kPeriod + kDash;
