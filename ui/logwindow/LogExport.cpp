@@ -1,7 +1,7 @@
 #include "ui/logwindow/LogExport.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 
 #include "base/TextUtil.h"
 #include "model/clsFileData.h"
@@ -54,10 +54,13 @@ std::string PrepareForCSV(std::string_view value, bool quote) {
 }
 
 std::string elevationText(double value) {
+  // The general form of "%.7G", written without the C library's locale: the Qt application sets
+  // that to the desktop's, whose decimal mark may be a comma.
   char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.7G", value);
-  // The C library writes the point of the "C" locale, which the program never changes.
-  return buffer;
+  std::string text(buffer, std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 7).ptr);
+  for (char& c : text)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');  // "E", "INF", "NAN", as in any locale
+  return text;
 }
 
 std::string ExportLog(const clsFileData& project, int index, std::string_view format) {

@@ -249,6 +249,22 @@ TEST_F(TypedNumbers, TheHeaderNumberFieldsTakeEitherMarkAndRefuseAWord) {
   EXPECT_EQ(savedAttribute(file, "Dataset", "FirstTick"), "1.5");
 }
 
+// The Voxler file a German user exports from the window holds the surface elevation with a
+// point, as the format has it and as the other numbers of its line stand: the program's Qt
+// application takes the desktop's locale for the C library too.
+TEST_F(TypedNumbers, TheVoxlerExportWritesTheElevationWithAPoint) {
+  openFile();
+  QLineEdit* elevation = w->taInput[16];
+  elevation->setFocus();
+  elevation->selectAll();
+  QTest::keyClicks(elevation, "102.5 ft");
+  QTest::keyClick(elevation, Qt::Key_Tab);
+  dialogs.answerFile(home / "out");
+  w->ExportLogs("vox");
+  EXPECT_EQ(dialogs.messages.back(), "Data exported to " + (home / "out.vox").string());
+  EXPECT_EQ(readFile(home / "out.vox"), "B-1\r\nB-1\t\t\t102.5\tSM\tSilty sand\t0\r\n\r\n\r\n");
+}
+
 // The Soil Layer Input: a word typed as a layer's Top is refused at Next, the layer keeping its
 // top and the window staying on it, so neither it nor the layers after it are rewritten; a
 // decimal comma is taken. The four tops are saved as 0.5|3.5|7|12.
