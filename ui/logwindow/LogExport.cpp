@@ -57,10 +57,8 @@ std::string elevationText(double value) {
   // The general form of "%.7G", written without the C library's locale: the Qt application sets
   // that to the desktop's, whose decimal mark may be a comma.
   char buffer[64];
-  std::string text(buffer, std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 7).ptr);
-  for (char& c : text)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');  // "E", "INF", "NAN", as in any locale
-  return text;
+  const char* end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 7).ptr;
+  return qv::toUpperCase(std::string_view(buffer, static_cast<std::size_t>(end - buffer)));  // "E", "INF", "NAN"
 }
 
 std::string ExportLog(const clsFileData& project, int index, std::string_view format) {
