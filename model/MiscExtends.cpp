@@ -22,6 +22,13 @@ constexpr UnitWord kUnitWords[] = {
     {"pixel", 0.0016666667f}, {"point", 0.013888889f}, {"points", 0.013888889f}, {"pt", 0.013888889f},
 };
 
+// The unit a word names, in any letter case; nothing for a word that is no unit.
+const UnitWord* unitNamed(std::string_view word) {
+  for (const UnitWord& unit : kUnitWords)
+    if (qv::equalsIgnoreCase(word, unit.word)) return &unit;
+  return nullptr;
+}
+
 float unitsPerInch(int code) {
   switch (code) {
     case Points: return 72.0f;
@@ -62,12 +69,24 @@ double ConvertUnits(std::string_view length, int targetCode) {
   if (length.find(' ', blank + 1) != std::string_view::npos) return 0;
   const std::string_view number = length.substr(0, blank);
   const std::string_view word = length.substr(blank + 1);
-  for (const UnitWord& unit : kUnitWords) {
-    if (qv::equalsIgnoreCase(word, unit.word))
-      return qv::parseNumber(number) * static_cast<double>(unitsPerInch(targetCode)) *
-             static_cast<double>(unit.inchesPerUnit);
-  }
+  if (const UnitWord* unit = unitNamed(word))
+    return qv::parseNumber(number) * static_cast<double>(unitsPerInch(targetCode)) *
+           static_cast<double>(unit->inchesPerUnit);
   return qv::parseNumber(number);
+}
+
+std::string LengthWithPoint(std::string_view typed) {
+  const std::size_t blank = typed.find(' ');
+  const std::string_view number = typed.substr(0, blank);
+  if (number.find(',') == std::string_view::npos) return std::string(typed);
+  if (blank != std::string_view::npos) {
+    const std::string_view word = typed.substr(blank + 1);
+    if (!word.empty() && !unitNamed(word)) return std::string(typed);
+  }
+  // The number as a number field takes it; one with a tab beside it, which that would trim, stays.
+  const std::optional<std::string> withPoint = qv::typedNumber(number);
+  if (!withPoint || withPoint->size() != number.size()) return std::string(typed);
+  return *withPoint + std::string(typed.substr(number.size()));
 }
 
 std::string FormatNumber(double value) {

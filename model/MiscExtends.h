@@ -21,6 +21,16 @@ enum UnitCode : int { Points = 0, Inches = 1, Millimetres = 2, Centimetres = 4, 
 // number with a word that is no unit, comes back unconverted; malformed texts give 0.
 double ConvertUnits(std::string_view length, int targetCode);
 
+// A length or number typed into a free-text field of a template or fence window, with its decimal
+// comma written as a point: "0,25 in" -> "0.25 in", "1,5" -> "1.5", ",5 pt" -> ".5 pt". Lengths
+// are read by ConvertUnits and numbers by qv::parseNumber, and both stop at a comma, so on a
+// desktop whose decimal mark is a comma "0,25 in" would read as 0. Only a text that then reads as
+// its number in the unit it names changes: one number (as qv::typedNumber takes it), alone or
+// followed by one blank and nothing or a unit word ConvertUnits knows. Anything else is kept as
+// typed, since these fields hold free text: "abc", "1,000.5 in", "1,2,3", "Arial,8,Bold",
+// "0,25 in extra", "12,5 ft", and "0,25in", which ConvertUnits would read without its unit.
+std::string LengthWithPoint(std::string_view typed);
+
 // Rounded to two decimals, no leading zero before the point, no trailing zeros, no trailing
 // point: 2.5 -> "2.5", 0.25 -> ".25", 3 -> "3", 0 -> "".
 std::string FormatNumber(double value);

@@ -41,6 +41,52 @@ TEST(MiscExtends, ConvertUnits) {
   EXPECT_NEAR(ConvertUnits("6 pt", 1), 0.0833333340, 1e-9);
 }
 
+// A length typed with a decimal comma is kept with a point, so that it reads as typed; a text
+// that would not then read as its number in its own unit is kept exactly as typed.
+TEST(MiscExtends, LengthWithPoint) {
+  struct Case {
+    const char* typed;
+    const char* kept;
+    double inches;  // what the kept text reads as
+  } cases[] = {
+      {"0,25 in", "0.25 in", 0.25},
+      {"1,5", "1.5", 1.5},
+      {"-0,5 in", "-0.5 in", -0.5},
+      {"+1,5 in", "+1.5 in", 1.5},
+      {"12,5 cm", "12.5 cm", 12.5 * static_cast<double>(0.39370078f)},
+      {",5 in", ".5 in", 0.5},
+      {"7,2 pt", "7.2 pt", 7.2 * static_cast<double>(0.013888889f)},
+      {"0,25 IN", "0.25 IN", 0.25},
+      {"2,5e1 mm", "2.5e1 mm", 25 * static_cast<double>(0.03937008f)},
+      // A blank after the number and no word: the number alone.
+      {"1,5 ", "1.5 ", 1.5},
+      // Kept as typed: no comma, no number, a thousands mark, a list, more than a number and a unit.
+      {"0.25 in", "0.25 in", 0.25},
+      {"abc", "abc", 0},
+      {"", "", 0},
+      {"1,000.5 in", "1,000.5 in", 1},
+      {"1.234,5", "1.234,5", 1.234},
+      {"1,2,3", "1,2,3", 1},
+      {"Arial,8,Bold", "Arial,8,Bold", 0},
+      {",", ",", 0},
+      {"0,25 in extra", "0,25 in extra", 0},
+      {"0,25 in ", "0,25 in ", 0},
+      {" 0,25 in", " 0,25 in", 0},
+      {"1,5\tin", "1,5\tin", 1},
+      // A word that is no unit, or a unit without a blank, would be read without it: "0.25cm" as
+      // 0.25 in.
+      {"12,5 ft", "12,5 ft", 12},
+      {"0,25 furlongs", "0,25 furlongs", 0},
+      {"0,25in", "0,25in", 0},
+      {"0,25cm", "0,25cm", 0},
+  };
+  for (const Case& c : cases) {
+    const std::string kept = LengthWithPoint(c.typed);
+    EXPECT_EQ(kept, c.kept) << '"' << c.typed << '"';
+    EXPECT_DOUBLE_EQ(ConvertUnits(kept, Inches), c.inches) << '"' << c.typed << '"';
+  }
+}
+
 TEST(MiscExtends, FormatNumber) {
   struct Case {
     double value;

@@ -5,6 +5,7 @@
 #include "base/Dialogs.h"
 #include "base/NumberText.h"
 #include "base/TextUtil.h"
+#include "model/MiscExtends.h"
 
 namespace qv::typed {
 
@@ -32,5 +33,7 @@ bool acceptInto(QLineEdit& edit, const Field& field, const std::string& before) 
   }
   return kept.has_value();
 }
+
+std::string withPoint(const QLineEdit& edit) { return MiscExtends::LengthWithPoint(edit.text().toStdString()); }
 
 }  // namespace qv::typed

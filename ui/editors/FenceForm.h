@@ -1,7 +1,8 @@
 // What the "Print Fence Logs" window shows, as a plain value: one member per control, named after
-// it, holding the control's text or check state. Loading the project's and the template's fence
-// settings into the form, storing the form back, and the axis arithmetic of the "Axis Options"
-// tab are plain functions over this value, so they can be judged without a window.
+// it, holding the control's text (a length or number with a decimal comma written as a point) or
+// check state. Loading the project's and the template's fence settings into the form, storing the
+// form back, and the axis arithmetic of the "Axis Options" tab are plain functions over this
+// value, so they can be judged without a window.
 #pragma once
 
 #include <array>

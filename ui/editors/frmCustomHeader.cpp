@@ -12,6 +12,7 @@
 #include "base/TextUtil.h"
 #include "model/XMLExtends.h"
 #include "template/Header.h"
+#include "ui/controls/TypedNumber.h"
 #include "ui/controls/ZtLabel.h"
 #include "ui/controls/ZtPushButton.h"
 
@@ -161,16 +162,16 @@ void frmCustomHeader::SaveData() {
   h->ScreenLabel = txtScreen->toPlainText().toStdString();
   h->EnglishLabel = txtPrintedE->toPlainText().toStdString();
   h->MetricLabel = txtPrintedM->toPlainText().toStdString();
-  h->x1 = txtX->text().toStdString();
-  h->y1 = txtY->text().toStdString();
-  h->Width = txtWidth->text().toStdString();
-  h->Height = txtHeight->text().toStdString();
+  h->x1 = qv::typed::withPoint(*txtX);
+  h->y1 = qv::typed::withPoint(*txtY);
+  h->Width = qv::typed::withPoint(*txtWidth);
+  h->Height = qv::typed::withPoint(*txtHeight);
   // Only three fonts are offered; a header printed in any other keeps its font unless one of
   // the three is chosen, since OK is the only way out of the window.
   if (pmFont->currentIndex() >= 0) h->FontName = qv::toLowerCase(pmFont->currentText().toStdString());
   h->align = optAlign[1]->isChecked() ? "center" : optAlign[2]->isChecked() ? "right" : "left";
-  h->FontSize = txtFontSize->text().toStdString();
-  h->ValueFontSize = txtValueFontSize->text().toStdString();
+  h->FontSize = qv::typed::withPoint(*txtFontSize);
+  h->ValueFontSize = qv::typed::withPoint(*txtValueFontSize);
   h->Enabled = cbEnabled->isChecked() ? "True" : "False";
 }
 

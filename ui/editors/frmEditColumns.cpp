@@ -21,6 +21,7 @@
 #include "base/TextUtil.h"
 #include "model/MiscExtends.h"
 #include "template/clsTemplateData.h"
+#include "ui/controls/TypedNumber.h"
 #include "ui/controls/ZtPushButton.h"
 #include "ui/editors/ReorderList.h"
 
@@ -441,7 +442,7 @@ void frmEditColumns::fillfields(const std::string& name) {
 
 void frmEditColumns::SaveFields(const std::string& name) {
   if (!td) return;
-  td->BlowCountChartMargin = ss(txtBlowCountChartMargin->text());
+  td->BlowCountChartMargin = qv::typed::withPoint(*txtBlowCountChartMargin);
   const std::string wanted = qv::toLowerCase(name);
   for (::Column& c : td->Column) {
     if (qv::toLowerCase(c.getColumnType()) != wanted) continue;
@@ -451,7 +452,7 @@ void frmEditColumns::SaveFields(const std::string& name) {
     c.MetricTitle = ss(txtTitle[1]->toPlainText());
     c.MetricDescription = ss(txtDescription[1]->toPlainText());
     c.MetricConvert = ss(comboConversionsM->currentText());
-    c.Width = ss(txtWidth->text());
+    c.Width = qv::typed::withPoint(*txtWidth);
     c.ScreenTitle = ss(txtTitle[2]->toPlainText());
     c.ShrinkText = flag(checkShrinkText);
     c.DrawLeft = flag(checkDrawLeft);
@@ -472,18 +473,18 @@ void frmEditColumns::SaveFields(const std::string& name) {
     c.ShowWater = flag(checkGroundwater);
     c.ShowWaterText = flag(checkGroundwaterText);
     if (waterGroup_->checkedId() >= 0) c.WaterSide = qv::integerToText(waterGroup_->checkedId());
-    c.WaterSize = ss(txtGroundwaterSize->text());
-    c.WaterOffset = ss(txtGroundwaterOffset->text());
-    c.WaterLineWidth = ss(txtGroundwaterLinewidth->text());
-    c.PipeWidth = ss(txtPipeWidth->text());
+    c.WaterSize = qv::typed::withPoint(*txtGroundwaterSize);
+    c.WaterOffset = qv::typed::withPoint(*txtGroundwaterOffset);
+    c.WaterLineWidth = qv::typed::withPoint(*txtGroundwaterLinewidth);
+    c.PipeWidth = qv::typed::withPoint(*txtPipeWidth);
     c.ShowWellKey = flag(checkDisplayWellKey);
     c.ShowWellKeyWater = flag(checkDisplayWellWater);
-    c.FontSize = ss(txtDefaultFontsize->text());
-    c.FontSizeTitle = ss(tfTitleFontsize->text());
-    c.LineWidthLeft = ss(txtDefaultLinewidthL->text());
-    c.LineWidthRight = ss(txtDefaultLinewidthR->text());
-    c.LineWidthTop = ss(txtDefaultLineWidthT->text());
-    c.LineWidth = ss(txtDefaultLineWidth->text());
+    c.FontSize = qv::typed::withPoint(*txtDefaultFontsize);
+    c.FontSizeTitle = qv::typed::withPoint(*tfTitleFontsize);
+    c.LineWidthLeft = qv::typed::withPoint(*txtDefaultLinewidthL);
+    c.LineWidthRight = qv::typed::withPoint(*txtDefaultLinewidthR);
+    c.LineWidthTop = qv::typed::withPoint(*txtDefaultLineWidthT);
+    c.LineWidth = qv::typed::withPoint(*txtDefaultLineWidth);
     c.ShowBlowValue = flag(checkBlowValue);
     c.ShowBlowGraph = flag(checkBlowGraph);
   }
@@ -497,7 +498,7 @@ std::string frmEditColumns::ComputeTotalWidth(bool flagSet) {
   for (int i = 0; i < listDisplayed->count(); ++i) {
     const std::string name = rowText(listDisplayed, i);
     if (!shown.empty() && qv::equalsIgnoreCase(name, shown)) {
-      sum += MiscExtends::ConvertUnits(ss(txtWidth->text()), MiscExtends::Inches);
+      sum += MiscExtends::ConvertUnits(qv::typed::withPoint(*txtWidth), MiscExtends::Inches);
       continue;
     }
     if (!td) continue;
@@ -614,11 +615,11 @@ void frmEditColumns::listAvailable_Change() {
 void frmEditColumns::cmdLineWidth_Action() {
   if (!td) return;
   for (::Column& c : td->Column) {
-    c.LineWidthLeft = ss(txtDefaultLinewidthL->text());
-    c.LineWidthRight = ss(txtDefaultLinewidthR->text());
-    c.LineWidthTop = ss(txtDefaultLineWidthT->text());
-    c.LineWidth = ss(txtDefaultLineWidth->text());
-    c.FontSizeTitle = ss(tfTitleFontsize->text());
+    c.LineWidthLeft = qv::typed::withPoint(*txtDefaultLinewidthL);
+    c.LineWidthRight = qv::typed::withPoint(*txtDefaultLinewidthR);
+    c.LineWidthTop = qv::typed::withPoint(*txtDefaultLineWidthT);
+    c.LineWidth = qv::typed::withPoint(*txtDefaultLineWidth);
+    c.FontSizeTitle = qv::typed::withPoint(*tfTitleFontsize);
   }
 }
 

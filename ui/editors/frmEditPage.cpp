@@ -29,6 +29,7 @@
 #include "model/XMLExtends.h"
 #include "template/clsTemplateData.h"
 #include "ui/controls/PaperSizePopup.h"
+#include "ui/controls/TypedNumber.h"
 #include "ui/controls/ZtLabel.h"
 #include "ui/controls/ZtListBox.h"
 #include "ui/controls/ZtPushButton.h"
@@ -672,10 +673,10 @@ void frmEditPage::SaveValues() {
   td->printColor = checkPrintColor->isChecked();
   td->printBackColor = checkPrintBackColor->isChecked();
   clsTitleBlock& tb = *td->TitleBlock;
-  tb.x1 = ss(txtCompanyX1->text());
-  tb.y1 = ss(txtCompanyY1->text());
-  tb.x2 = ss(txtCompanyX2->text());
-  tb.y2 = ss(txtCompanyY2->text());
+  tb.x1 = qv::typed::withPoint(*txtCompanyX1);
+  tb.y1 = qv::typed::withPoint(*txtCompanyY1);
+  tb.x2 = qv::typed::withPoint(*txtCompanyX2);
+  tb.y2 = qv::typed::withPoint(*txtCompanyY2);
   tb.CompanyInfo = ss(txtCompanyInfo->toPlainText());
   tb.FreeFormProjectInfo = qv::integerToText(MiscExtends::ToInt(checkFreeFormProjectInfo->isChecked()));
   auto digit = [](const QCheckBox* box) { return qv::integerToText(MiscExtends::ToInt(box->isChecked())); };
@@ -683,9 +684,9 @@ void frmEditPage::SaveValues() {
     const std::string kind = lowered(item.Type);
     if (kind == "sheet") {
       item.Enabled = digit(checkSheetNumber);
-      item.X1 = ss(txtSheetX->text());
-      item.Y1 = ss(txtSheetY->text());
-      item.Rotate = ss(txtSheetRotation->text());
+      item.X1 = qv::typed::withPoint(*txtSheetX);
+      item.Y1 = qv::typed::withPoint(*txtSheetY);
+      item.Rotate = qv::typed::withPoint(*txtSheetRotation);
       item.Label = ss(txtSheetLabel->text());
       item.Separator = ss(txtSheetSeparator->text());
       item.Alignment = ss(pmSheetAlign->currentText());
@@ -694,24 +695,24 @@ void frmEditPage::SaveValues() {
       for (int k = 0; k < 3; ++k) item.ShowOnPage[k] = checkSheetNumberOnPage[k]->isChecked() ? "True" : "False";
     } else if (kind == "footer") {
       item.Enabled = digit(checkFooter);
-      item.X1 = ss(txtFooterX->text());
-      item.Y1 = ss(txtFooterY->text());
-      item.Rotate = ss(txtFooterRotation->text());
+      item.X1 = qv::typed::withPoint(*txtFooterX);
+      item.Y1 = qv::typed::withPoint(*txtFooterY);
+      item.Rotate = qv::typed::withPoint(*txtFooterRotation);
       item.Alignment = ss(pmFooterAlign->currentText());
       item.Font = ss(txtFooterFont->text());
     } else if (kind == "figure") {
       item.Enabled = digit(checkFigureNumber);
-      item.X1 = ss(txtFigureX->text());
-      item.Y1 = ss(txtFigureY->text());
-      item.Rotate = ss(txtFigureRotation->text());
+      item.X1 = qv::typed::withPoint(*txtFigureX);
+      item.Y1 = qv::typed::withPoint(*txtFigureY);
+      item.Rotate = qv::typed::withPoint(*txtFigureRotation);
       item.Label = ss(txtFigureLabel->text());
       item.Alignment = ss(pmFigureAlign->currentText());
       item.Font = ss(txtFigureFont->text());
     } else if (kind == "logo") {
       item.Enabled = digit(checkLogo);
-      item.X1 = ss(txtLogoX->text());
-      item.Y1 = ss(txtLogoY->text());
-      item.Width = ss(txtLogoWidth->text());
+      item.X1 = qv::typed::withPoint(*txtLogoX);
+      item.Y1 = qv::typed::withPoint(*txtLogoY);
+      item.Width = qv::typed::withPoint(*txtLogoWidth);
       item.Filename = ss(txtLogoFilename->text());
     }
   }
@@ -731,20 +732,20 @@ void frmEditPage::SaveValues() {
         s.waterOpenTitle = ss(txtWaterOpenTitle->text());
       }
       if (r == 2) {
-        s.ColumnTop = ss(taColumnTop[p]->text());
-        s.ColumnLength = ss(taColumnLength[p]->text());
-        page.LogAmount = ss(taLogAmount[p]->text());
-        page.TickInterval = ss(taTickInterval[p]->text());
-        page.MinorTicksPerMajor = ss(taMinorTicksPerMajor[p]->text());
+        s.ColumnTop = qv::typed::withPoint(*taColumnTop[p]);
+        s.ColumnLength = qv::typed::withPoint(*taColumnLength[p]);
+        page.LogAmount = qv::typed::withPoint(*taLogAmount[p]);
+        page.TickInterval = qv::typed::withPoint(*taTickInterval[p]);
+        page.MinorTicksPerMajor = qv::typed::withPoint(*taMinorTicksPerMajor[p]);
       }
       const int k = 3 * static_cast<int>(p) + r;
       s.Enabled = digit(cbPrinted[k]);
-      s.x1 = ss(taX1[k]->text());
-      s.y1 = ss(taY1[k]->text());
-      s.x2 = ss(taX2[k]->text());
-      s.y2 = ss(taY2[k]->text());
-      s.Radius = ss(taRadius[k]->text());
-      s.Width = ss(taLineWidth[k]->text());
+      s.x1 = qv::typed::withPoint(*taX1[k]);
+      s.y1 = qv::typed::withPoint(*taY1[k]);
+      s.x2 = qv::typed::withPoint(*taX2[k]);
+      s.y2 = qv::typed::withPoint(*taY2[k]);
+      s.Radius = qv::typed::withPoint(*taRadius[k]);
+      s.Width = qv::typed::withPoint(*taLineWidth[k]);
       s.FontSize = ss(taFontSize[k]->text());
       s.Shape.clear();
       ZtListBox* list = lbShapes[k];
@@ -752,7 +753,7 @@ void frmEditPage::SaveValues() {
         std::string cells[5];
         bool empty = true;
         for (int c = 0; c < 5; ++c) {
-          cells[c] = list->Cell(row, c);
+          cells[c] = MiscExtends::LengthWithPoint(list->Cell(row, c));
           empty = empty && cells[c].empty();
         }
         // A row with no cell filled in is no line: a click below the list adds fifty of them.
@@ -771,7 +772,7 @@ void frmEditPage::SaveValues() {
   TemplatePage& key = td->Page[0];
   key.KeyTitle = ss(txtKeyTitle->text());
   key.Figure = ss(txtKeyFigure->text());
-  key.SpaceBetween = ss(txtLogSpacing->text());
+  key.SpaceBetween = qv::typed::withPoint(*txtLogSpacing);
   key.AutoMaterials = checkUsedMaterials->isChecked();
   key.AutoSamplers = checkUsedSamplers->isChecked();
   for (::TextBox& box : key.TextBox) {
@@ -901,10 +902,10 @@ void frmEditPage::AdjustTitleBlock(int style) {
       if (p < 3) showShapes(3 * static_cast<int>(p), s);
     }
   }
-  tb.x1 = ss(txtCompanyX1->text());
-  tb.y1 = ss(txtCompanyY1->text());
-  tb.x2 = ss(txtCompanyX2->text());
-  tb.y2 = ss(txtCompanyY2->text());
+  tb.x1 = qv::typed::withPoint(*txtCompanyX1);
+  tb.y1 = qv::typed::withPoint(*txtCompanyY1);
+  tb.x2 = qv::typed::withPoint(*txtCompanyX2);
+  tb.y2 = qv::typed::withPoint(*txtCompanyY2);
 }
 
 void frmEditPage::cmdAutoLayout_Action(int index) {
@@ -918,11 +919,11 @@ void frmEditPage::cmdAutoLayout_Action(int index) {
   for (std::size_t p = 0; p < td->Page.size(); ++p) {
     for (Section& s : td->Page[p].Section) {
       if (lowered(s.Name) != wanted) continue;
-      s.x1 = ss(taX1[index]->text());
-      s.y1 = ss(taY1[index]->text());
-      s.x2 = ss(taX2[index]->text());
-      s.y2 = ss(taY2[index]->text());
-      s.Width = ss(taLineWidth[index]->text());
+      s.x1 = qv::typed::withPoint(*taX1[index]);
+      s.y1 = qv::typed::withPoint(*taY1[index]);
+      s.x2 = qv::typed::withPoint(*taX2[index]);
+      s.y2 = qv::typed::withPoint(*taY2[index]);
+      s.Width = qv::typed::withPoint(*taLineWidth[index]);
       const double W = inches(s.x2) - inches(s.x1);
       const double H = inches(s.y2) - inches(s.y1);
       if (region == 0) {

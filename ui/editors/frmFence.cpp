@@ -22,6 +22,7 @@
 #include "template/FenceSheet.h"
 #include "template/clsTemplateData.h"
 #include "ui/controls/PaperSizePopup.h"
+#include "ui/controls/TypedNumber.h"
 #include "ui/controls/ZtLabel.h"
 #include "ui/controls/ZtListBox.h"
 #include "ui/controls/ZtPushButton.h"
@@ -566,15 +567,15 @@ fenceform::FenceForm frmFence::readForm() const {
   for (int r = 0; r < lbLogs->RowCount(); ++r) {
     fenceform::LogRow row;
     row.Label = lbLogs->Cell(r, 0);
-    row.NS = lbLogs->Cell(r, 1);
-    row.EW = lbLogs->Cell(r, 2);
+    row.NS = MiscExtends::LengthWithPoint(lbLogs->Cell(r, 1));
+    row.EW = MiscExtends::LengthWithPoint(lbLogs->Cell(r, 2));
     row.OnPlan = lbLogs->CellCheck(r, 3);
     row.OnFence = lbLogs->CellCheck(r, 4);
     f.lbLogs.push_back(std::move(row));
   }
   for (std::size_t i = 0; i < 2; ++i) {
-    f.taNS[i] = s(taNS[i]->text());
-    f.taEW[i] = s(taEW[i]->text());
+    f.taNS[i] = qv::typed::withPoint(*taNS[i]);
+    f.taEW[i] = qv::typed::withPoint(*taEW[i]);
   }
   f.pmFenceUnits = s(pmFenceUnits->currentText());
   f.checkIgnoreCoordinates = checkIgnoreCoordinates->isChecked();
@@ -582,78 +583,78 @@ fenceform::FenceForm frmFence::readForm() const {
   f.checkPrintColor = checkPrintColor->isChecked();
   f.checkPrintBackColor = checkPrintBackColor->isChecked();
 
-  f.taTitleRotation = s(taTitleRotation->text());
+  f.taTitleRotation = qv::typed::withPoint(*taTitleRotation);
   for (std::size_t i = 0; i < 3; ++i) {
     f.pmLeft[i] = s(pmLeft[i]->currentText());
     f.taLeft[i] = s(taLeft[i]->text());
     f.pmRight[i] = s(pmRight[i]->currentText());
     f.taRight[i] = s(taRight[i]->text());
   }
-  f.tfLogTitleOffset = s(tfLogTitleOffset->text());
+  f.tfLogTitleOffset = qv::typed::withPoint(*tfLogTitleOffset);
   f.chkLogTitleTopOfFence = chkLogTitleTopOfFence->isChecked();
-  f.tfDataTitleOffset = s(tfDataTitleOffset->text());
+  f.tfDataTitleOffset = qv::typed::withPoint(*tfDataTitleOffset);
   f.chkDatatitleTopofFence = chkDatatitleTopofFence->isChecked();
-  f.tfLogWidth = s(tfLogWidth->text());
-  f.tfDataWidth = s(tfDataWidth->text());
-  f.taDataFontSize = s(taDataFontSize->text());
+  f.tfLogWidth = qv::typed::withPoint(*tfLogWidth);
+  f.tfDataWidth = qv::typed::withPoint(*tfDataWidth);
+  f.taDataFontSize = qv::typed::withPoint(*taDataFontSize);
 
-  f.PageULX = s(PageULX->text());
-  f.PageULY = s(PageULY->text());
-  f.PageLRX = s(PageLRX->text());
-  f.PageLRY = s(PageLRY->text());
-  f.FenceULX = s(FenceULX->text());
-  f.FenceULY = s(FenceULY->text());
-  f.FenceLRX = s(FenceLRX->text());
-  f.FenceLRY = s(FenceLRY->text());
+  f.PageULX = qv::typed::withPoint(*PageULX);
+  f.PageULY = qv::typed::withPoint(*PageULY);
+  f.PageLRX = qv::typed::withPoint(*PageLRX);
+  f.PageLRY = qv::typed::withPoint(*PageLRY);
+  f.FenceULX = qv::typed::withPoint(*FenceULX);
+  f.FenceULY = qv::typed::withPoint(*FenceULY);
+  f.FenceLRX = qv::typed::withPoint(*FenceLRX);
+  f.FenceLRY = qv::typed::withPoint(*FenceLRY);
   f.cbSitePlan = cbSitePlan->isChecked();
   f.cbShowPlanScale = cbShowPlanScale->isChecked();
-  f.PlanULX = s(PlanULX->text());
-  f.PlanULY = s(PlanULY->text());
-  f.PlanLRX = s(PlanLRX->text());
-  f.PlanLRY = s(PlanLRY->text());
+  f.PlanULX = qv::typed::withPoint(*PlanULX);
+  f.PlanULY = qv::typed::withPoint(*PlanULY);
+  f.PlanLRX = qv::typed::withPoint(*PlanLRX);
+  f.PlanLRY = qv::typed::withPoint(*PlanLRY);
   f.cbMaterial = cbMaterial->isChecked();
   f.checkUsedMaterials = checkUsedMaterials->isChecked();
-  f.MaterialULX = s(MaterialULX->text());
-  f.MaterialULY = s(MaterialULY->text());
-  f.MaterialLRX = s(MaterialLRX->text());
-  f.MaterialLRY = s(MaterialLRY->text());
+  f.MaterialULX = qv::typed::withPoint(*MaterialULX);
+  f.MaterialULY = qv::typed::withPoint(*MaterialULY);
+  f.MaterialLRX = qv::typed::withPoint(*MaterialLRX);
+  f.MaterialLRY = qv::typed::withPoint(*MaterialLRY);
   f.cbTitleBlock = cbTitleBlock->isChecked();
-  f.taTitleBlockX1 = s(taTitleBlockX1->text());
-  f.TitleBlockLRX = s(TitleBlockLRX->text());
-  f.TitleBlockLRY = s(TitleBlockLRY->text());
+  f.taTitleBlockX1 = qv::typed::withPoint(*taTitleBlockX1);
+  f.TitleBlockLRX = qv::typed::withPoint(*TitleBlockLRX);
+  f.TitleBlockLRY = qv::typed::withPoint(*TitleBlockLRY);
 
-  f.taTopElev = s(taTopElev->text());
-  f.taYStart = s(taYStart->text());
-  f.taYStep = s(taYStep->text());
-  f.taVerticalScale = s(taVerticalScale->text());
+  f.taTopElev = qv::typed::withPoint(*taTopElev);
+  f.taYStart = qv::typed::withPoint(*taYStart);
+  f.taYStep = qv::typed::withPoint(*taYStep);
+  f.taVerticalScale = qv::typed::withPoint(*taVerticalScale);
   f.cbVerticalScale = cbVerticalScale->isChecked();
   f.taBottomElev = s(taBottomElev->text());
   f.cbHorizontalGrid = cbHorizontalGrid->isChecked();
   f.cbVerticalGrid = cbVerticalGrid->isChecked();
   f.cbLogsInFront = cbLogsInFront->isChecked();
-  f.taXMin = s(taXMin->text());
+  f.taXMin = qv::typed::withPoint(*taXMin);
   f.taXMax = s(taXMax->text());
-  f.taXStart = s(taXStart->text());
-  f.taXStep = s(taXStep->text());
-  f.taHorizontalScale = s(taHorizontalScale->text());
+  f.taXStart = qv::typed::withPoint(*taXStart);
+  f.taXStep = qv::typed::withPoint(*taXStep);
+  f.taHorizontalScale = qv::typed::withPoint(*taHorizontalScale);
   f.cbHorizontalScale = cbHorizontalScale->isChecked();
-  f.taAxisLabelFontSize = s(taAxisLabelFontSize->text());
-  f.taAxisDataFontSize = s(taAxisDataFontSize->text());
+  f.taAxisLabelFontSize = qv::typed::withPoint(*taAxisLabelFontSize);
+  f.taAxisDataFontSize = qv::typed::withPoint(*taAxisDataFontSize);
 
   f.cbCompany = cbCompany->isChecked();
   f.taCompany = s(taCompany->toPlainText());
-  f.taCompanyHeight = s(taCompanyHeight->text());
+  f.taCompanyHeight = qv::typed::withPoint(*taCompanyHeight);
   f.cbTitle = cbTitle->isChecked();
   f.taTitle = s(taTitle->toPlainText());
-  f.taTitleHeight = s(taTitleHeight->text());
+  f.taTitleHeight = qv::typed::withPoint(*taTitleHeight);
   f.cbSubtitle = cbSubtitle->isChecked();
   f.taSubtitle = s(taSubtitle->toPlainText());
-  f.taSubtitleHeight = s(taSubtitleHeight->text());
+  f.taSubtitleHeight = qv::typed::withPoint(*taSubtitleHeight);
   f.cbProject = cbProject->isChecked();
   f.taProjectTitle = s(taProjectTitle->text());
-  f.taProjectTitleHeight = s(taProjectTitleHeight->text());
+  f.taProjectTitleHeight = qv::typed::withPoint(*taProjectTitleHeight);
   f.taProject = s(taProject->toPlainText());
-  f.taProjectHeight = s(taProjectHeight->text());
+  f.taProjectHeight = qv::typed::withPoint(*taProjectHeight);
   f.cbFigure = cbFigure->isChecked();
   f.taFigureTitle = s(taFigureTitle->text());
   f.taFigure = s(taFigure->toPlainText());

@@ -53,7 +53,9 @@ class frmFence : public QDialog {
   void updateHorizontal();
   void updateVertical();
 
-  // What the controls show, and the controls set from a form.
+  // What the controls show, and the controls set from a form. A length or number is read with its
+  // decimal comma written as a point, so that the calculated ends and the stored settings read it
+  // as typed.
   fenceform::FenceForm readForm() const;
   void writeForm(const fenceform::FenceForm& form);
 

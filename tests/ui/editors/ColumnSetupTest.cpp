@@ -17,7 +17,9 @@
 
 #include <functional>
 
+#include "FieldTyping.h"
 #include "TemplateEditorTestSupport.h"
+#include "model/MiscExtends.h"
 #include "support/TestSupport.h"
 #include "template/TemplateEditors.h"
 #include "template/clsTemplateData.h"
@@ -477,6 +479,61 @@ TEST(ColumnSetupFile, EditedTemplateSavedAndReopenedHoldsWhatWasSet) {
       " " + qv::test::shellQuote(file.string()));
   EXPECT_EQ(parsed.exitCode, 0) << parsed.output;
   EXPECT_EQ(parsed.output, "Template 6\n");
+}
+
+void typeInto(frmEditColumns& w, QLineEdit* field, const char* text) { qv::test::typeInto(w.TabPanel1, field, text); }
+
+// Widths, sizes and line widths typed with a decimal comma, as on a German desktop, are stored
+// with a point: the total counts the width as it will be stored, the columns are laid out with
+// it, and the saved template holds it.
+TEST(ColumnSetupFile, LengthsTypedWithADecimalCommaAreStoredWithAPoint) {
+  TempDir dir;
+  const auto file = qv::test::copyEditorFixture(dir.path());
+  qv::TemplateEditorWindows windows;
+  qv::setTemplateEditors(&windows);
+  std::string total;
+  {
+    clsTemplateData tpl;
+    tpl.OpenTemplate(file, false);
+    tpl.Column.emplace_back();
+    tpl.Column.back().ColumnType = "9";
+    qv::test::whenModalUp([&total](QWidget* modal) {
+      auto* window = qobject_cast<frmEditColumns*>(modal);
+      ASSERT_NE(window, nullptr);
+      frmEditColumns& w = *window;
+      clickRow(w.listAvailable, rowNamed(w.listAvailable, "Depth"));
+      typeInto(w, w.txtWidth, "0,75 in");
+      total = w.lblTotalWidth->text().toStdString();
+      typeInto(w, w.txtDefaultFontsize, "7,5");
+      typeInto(w, w.txtDefaultLineWidth, "0,5 pt");
+      typeInto(w, w.txtBlowCountChartMargin, "0,1 in");
+      typeInto(w, w.txtDefaultLinewidthL, "0,02 in");
+      QTest::mouseClick(w.cmdLineWidth, Qt::LeftButton);
+      clickRow(w.listAvailable, rowNamed(w.listAvailable, "Well Log"));
+      typeInto(w, w.txtPipeWidth, "0,15 in");
+      typeInto(w, w.txtGroundwaterSize, ",1 in");
+      typeInto(w, w.txtGroundwaterOffset, "-0,05 in");
+      typeInto(w, w.txtGroundwaterLinewidth, "1,000.5 in");
+      QTest::mouseClick(w.pbOK, Qt::LeftButton);
+    });
+    EXPECT_TRUE(tpl.EditColumns());
+    tpl.SaveTemplate();
+  }
+  qv::setTemplateEditors(nullptr);
+  EXPECT_EQ(total, "All columns: 4.75 in/7.5 in");
+  clsTemplateData again;
+  again.OpenTemplate(file, false);
+  const ::Column& depth = again.Column.at(1);
+  EXPECT_EQ(depth.getColumnType(), "Depth");
+  EXPECT_EQ(depth.Width + "|" + depth.FontSize + "|" + depth.LineWidth, "0.75 in|7.5|0.5 pt");
+  EXPECT_EQ(again.BlowCountChartMargin, "0.1 in");
+  for (const ::Column& c : again.Column) EXPECT_EQ(c.LineWidthLeft, "0.02 in") << c.getColumnType();
+  const ::Column& well = again.Column.back();
+  EXPECT_EQ(well.PipeWidth + "|" + well.WaterSize + "|" + well.WaterOffset + "|" + well.WaterLineWidth,
+            "0.15 in|.1 in|-0.05 in|1,000.5 in");
+  // Sample Type, printed after Depth, starts where Depth's typed width ends.
+  EXPECT_EQ(again.Column.at(2).getColumnType(), "Sample Type");
+  EXPECT_NEAR(MiscExtends::ConvertUnits(again.Column.at(2).x1, MiscExtends::Inches), 0.75, 1e-9);
 }
 
 TEST(ColumnSetupGrabs, EveryTabWithABlowAndAWellColumn) {

@@ -123,6 +123,15 @@ TEST(CustomHeader, TypedValuesAreStoredAsTyped) {
   w.txtX->clear();
   QTest::keyClicks(w.txtX, "abc");
   w.txtHeight->clear();
+  // Numbers typed with a decimal comma, as on a German desktop, are kept with a point.
+  w.txtWidth->clear();
+  QTest::keyClicks(w.txtWidth, "0,25 in");
+  w.txtY->clear();
+  QTest::keyClicks(w.txtY, "-0,1 in");
+  w.txtFontSize->clear();
+  QTest::keyClicks(w.txtFontSize, "7,5");
+  w.txtValueFontSize->clear();
+  QTest::keyClicks(w.txtValueFontSize, "8,5 pt");
   // Choosing a font by keys, as a user would.
   w.pmFont->setFocus();
   QTest::keyClick(w.pmFont, Qt::Key_T);
@@ -132,6 +141,10 @@ TEST(CustomHeader, TypedValuesAreStoredAsTyped) {
   EXPECT_EQ(h.EnglishLabel, "DEPTH\n(feet)");
   EXPECT_EQ(h.x1, "abc");
   EXPECT_EQ(h.Height, "");
+  EXPECT_EQ(h.Width, "0.25 in");
+  EXPECT_EQ(h.y1, "-0.1 in");
+  EXPECT_EQ(h.FontSize, "7.5");
+  EXPECT_EQ(h.ValueFontSize, "8.5 pt");
   EXPECT_EQ(h.FontName, "times");
   EXPECT_EQ(h.align, "right");
   EXPECT_EQ(h.Enabled, "False");

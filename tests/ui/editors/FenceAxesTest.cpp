@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "EditorWindowsSupport.h"
+#include "FieldTyping.h"
 #include "fence/FenceFixture.h"
 #include "fence/clsFencePage.h"
 #include "model/clsFileData.h"
@@ -299,6 +300,9 @@ TEST_F(FenceWindow, FitButtonsWriteRoundScalesAndTheEndsFollow) {
   w.FenceULY->setText(QStringLiteral("1.5 in"));
   w.FenceLRY->setText(QStringLiteral("7.5 in"));
   EXPECT_EQ(t(w.taBottomElev->text()), "-20");
+  // A corner typed with a decimal comma counts as it will be stored: 8.5 in gives a bottom of -40.
+  qv::test::typeInto(w.TabPanel1, w.FenceLRY, "8,5 in");
+  EXPECT_EQ(t(w.taBottomElev->text()), "-40");
 }
 
 TEST_F(FenceWindow, VerticalFitWithNoLogOnTheFenceChangesNothing) {

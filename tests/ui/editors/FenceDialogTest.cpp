@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "EditorWindowsSupport.h"
+#include "FieldTyping.h"
 #include "fence/FenceFixture.h"
 #include "model/clsFileData.h"
 #include "support/TestSupport.h"
@@ -33,6 +34,20 @@ using qv::test::writeFile;
 namespace {
 
 std::string t(const QString& text) { return text.toStdString(); }
+
+void typeInto(frmFence& w, QLineEdit* field, const char* text) { qv::test::typeInto(w.TabPanel1, field, text); }
+
+// Types into a cell of the logs table: a click opens its editor, Return ends the edit.
+void typeIntoCell(ZtListBox* list, int row, int column, const char* text) {
+  const QModelIndex index = list->model().index(row, column);
+  list->scrollTo(index);
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
+  QLineEdit* editor = list->ActiveCell();
+  ASSERT_NE(editor, nullptr) << "the cell did not open for editing";
+  editor->selectAll();
+  QTest::keyClicks(editor, text);
+  QTest::keyClick(editor, Qt::Key_Return);
+}
 
 class FenceDialog : public qv::test::FenceFixture {
  protected:
@@ -227,6 +242,15 @@ TEST_F(FenceDialog, PrintStoresTheTableAndEverySettingInTheirForms) {
   w.taCompany->setPlainText(QStringLiteral("Line one\nLine two"));
   w.taNS[0]->setText(QStringLiteral("abc"));
   w.taXStep->clear();
+  // Numbers typed with a decimal comma, as on a German desktop, are stored with a point.
+  typeIntoCell(w.lbLogs, 1, 2, "55,5");
+  typeInto(w, w.taEW[1], "100,5");
+  typeInto(w, w.taHorizontalScale, "240,5");
+  typeInto(w, w.taAxisDataFontSize, "4,5");
+  typeInto(w, w.tfLogWidth, "0,25 in");
+  typeInto(w, w.FenceLRX, "10,25 in");
+  typeInto(w, w.taProjectHeight, ",3 in");
+  typeInto(w, w.taTitleRotation, "1,000.5");
   QTest::mouseClick(w.pbOK, Qt::LeftButton);
   EXPECT_TRUE(w.shouldIPrint);
   EXPECT_FALSE(w.isVisible());
@@ -246,6 +270,14 @@ TEST_F(FenceDialog, PrintStoresTheTableAndEverySettingInTheirForms) {
   EXPECT_EQ(o.HorizontalStep, "");
   EXPECT_EQ(o.TitleHeight, "0.4 in");
   EXPECT_EQ(o.LogTitleOffset, "0.2 in");
+  EXPECT_EQ(project->Logs[1]->CoordE, "55.5");
+  EXPECT_EQ(o.EW[1], "100.5");
+  EXPECT_EQ(o.HorizontalScale, "240.5");
+  EXPECT_EQ(o.AxisDataFontSize, "4.5");
+  EXPECT_EQ(o.LogWidth, "0.25 in");
+  EXPECT_EQ(o.FenceX2, "10.25 in");
+  EXPECT_EQ(o.ProjectHeight, ".3 in");
+  EXPECT_EQ(o.TitleRotation, "1,000.5");
 }
 
 TEST_F(FenceDialog, TemplateSaveWritesTheDefaultsAndCancelWritesNothing) {
@@ -269,6 +301,10 @@ TEST_F(FenceDialog, TemplateSaveWritesTheDefaultsAndCancelWritesNothing) {
   QTest::mouseClick(w.chkDatatitleTopofFence, Qt::LeftButton);
   w.pmRight[0]->setCurrentIndex(2);
   QTest::mouseClick(w.cbHorizontalScale, Qt::LeftButton);
+  typeInto(w, w.taSubtitleHeight, "0,3 in");
+  typeInto(w, w.tfDataWidth, "0,25 in");
+  typeInto(w, w.PlanLRY, "4,5 in");
+  typeInto(w, w.taDataFontSize, "3,5");
   // Return presses neither button.
   QTest::keyClick(&w, Qt::Key_Return);
   EXPECT_TRUE(w.isVisible());
@@ -285,6 +321,7 @@ TEST_F(FenceDialog, TemplateSaveWritesTheDefaultsAndCancelWritesNothing) {
   EXPECT_EQ(d.PrintRightTitle[0], "Sampl");
   EXPECT_EQ(d.PrintScaleHorizontal, "True");
   EXPECT_EQ(d.PaperSizeDesign, "LetterR");
+  EXPECT_EQ(d.SubtitleHeight + "|" + d.DataWidth + "|" + d.PlanY2 + "|" + d.DataFontSize, "0.3 in|0.25 in|4.5 in|3.5");
   // Unedited, a second save gives the same bytes, and Python's parser reads the file.
   {
     frmFence w2;

@@ -16,9 +16,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <regex>
 #include <sstream>
 
+#include "FieldTyping.h"
 #include "TemplateEditorTestSupport.h"
 #include "app/frmFont.h"
 #include "base/Host.h"
@@ -485,6 +487,81 @@ TEST_F(PageSetup, OkStoresEveryTabAsTyped) {
   EXPECT_EQ(notes->Item[2].Description, "  ");
   for (const ::SymbolLegend& legend : tpl.Page[0].SymbolLegend)
     if (legend.Type == "other") EXPECT_EQ(legend.Title, "SYMBOLS");
+}
+
+void typeInto(frmEditPage& w, QLineEdit* field, const char* text) { qv::test::typeInto(w.TabStrip1, field, text); }
+
+// On a desktop whose decimal mark is a comma a length is typed "0,25 in", which the printing
+// reads as 0: OK stores it with a point, in the template and its file. Labels stay as typed.
+TEST_F(PageSetup, ALengthTypedWithADecimalCommaIsStoredWithAPoint) {
+  struct Case {
+    QLineEdit* field;
+    const char* typed;
+    std::function<std::string(clsTemplateData&)> stored;
+    const char* kept;
+  };
+  const Case cases[] = {
+      {w.txtSheetRotation, "-0,5", [](clsTemplateData& t) { return item(t, "sheet").Rotate; }, "-0.5"},
+      {w.txtFooterY, "0,25 in", [](clsTemplateData& t) { return item(t, "footer").Y1; }, "0.25 in"},
+      {w.txtLogoWidth, "2,5 cm", [](clsTemplateData& t) { return item(t, "logo").Width; }, "2.5 cm"},
+      {w.txtFigureLabel, "1,5", [](clsTemplateData& t) { return item(t, "figure").Label; }, "1,5"},
+      {w.txtCompanyY2, "10,7 in", [](clsTemplateData& t) { return t.TitleBlock->y2; }, "10.7 in"},
+      {w.taColumnTop[1], "0,25 in", [](clsTemplateData& t) { return t.Page[1].Section[2].ColumnTop; }, "0.25 in"},
+      {w.taColumnLength[2], "8,5 in", [](clsTemplateData& t) { return t.Page[2].Section[2].ColumnLength; },
+       "8.5 in"},
+      {w.taLogAmount[1], "22,5", [](clsTemplateData& t) { return t.Page[1].LogAmount; }, "22.5"},
+      {w.taTickInterval[2], "2,5", [](clsTemplateData& t) { return t.Page[2].TickInterval; }, "2.5"},
+      {w.taX2[5], "7,75 in", [](clsTemplateData& t) { return t.Page[1].Section[2].x2; }, "7.75 in"},
+      {w.taLineWidth[5], "0,25 pt", [](clsTemplateData& t) { return t.Page[1].Section[2].Width; }, "0.25 pt"},
+      {w.taRadius[3], ",1 in", [](clsTemplateData& t) { return t.Page[1].Section[0].Radius; }, ".1 in"},
+      {w.taY1[8], "1,000.5 in", [](clsTemplateData& t) { return t.Page[2].Section[2].y1; }, "1,000.5 in"},
+      {w.txtLogSpacing, "0,15 in", [](clsTemplateData& t) { return t.Page[0].SpaceBetween; }, "0.15 in"},
+  };
+  for (const Case& c : cases) typeInto(w, c.field, c.typed);
+  ZtListBox* lines = w.lbShapes[5];
+  lines->DeleteAllRows();
+  lines->AddRow({"2,5 in", "0 in", "2,5 in", "8 in", "0,01 in"});
+  QTest::mouseClick(w.cmdOK, Qt::LeftButton);
+  ASSERT_FALSE(w.isVisible());
+  tpl.SaveTemplate();
+  clsTemplateData again;
+  again.OpenTemplate(file, false);
+  for (clsTemplateData* t : {&tpl, &again}) {
+    SCOPED_TRACE(t == &tpl ? "stored" : "saved and reopened");
+    for (const Case& c : cases) EXPECT_EQ(c.stored(*t), c.kept) << c.typed;
+    ASSERT_EQ(t->Page[1].Section[2].Shape.size(), 1u);
+    const ::Shape& line = t->Page[1].Section[2].Shape[0];
+    EXPECT_EQ(line.x1 + "|" + line.y1 + "|" + line.x2 + "|" + line.y2 + "|" + line.Width,
+              "2.5 in|0 in|2.5 in|8 in|0.01 in");
+  }
+}
+
+// The buttons that store the boxes at once take a typed comma as the point too: Auto Layout lays
+// the header block out over the typed width, and a style keeps the company box as typed.
+TEST_F(PageSetup, AutoLayoutAndStylesStoreATypedDecimalCommaWithAPoint) {
+  w.taX1[4]->setText("0.5 in");
+  w.taY1[4]->setText("1.5 in");
+  typeInto(w, w.taX2[4], "8,5 in");
+  typeInto(w, w.taY2[4], "2,5 in");
+  typeInto(w, w.taLineWidth[4], "0,01 in");
+  QTest::mouseClick(w.cmdAutoLayout[4], Qt::LeftButton);
+  const ::Section& s = section(1, 1);
+  EXPECT_EQ(s.x2 + "|" + s.y2 + "|" + s.Width, "8.5 in|2.5 in|0.01 in");
+  ASSERT_EQ(s.Shape.size(), 6u);
+  EXPECT_NEAR(in(s.Shape[0].x1), 8.0 / 3, 1e-9);
+  EXPECT_NEAR(in(s.Shape[0].y2), 1, 1e-9);
+  EXPECT_EQ(s.Shape[0].Width, "0.01 in");
+  EXPECT_NEAR(in(tpl.Headers[4].Width), 8.0 / 3 - 0.1, 1e-9);
+
+  // Style 3 keeps the company box as typed.
+  w.optTitleBlock[1]->click();
+  typeInto(w, w.txtCompanyX1, "3,25 in");
+  typeInto(w, w.txtCompanyY1, "10,05 in");
+  QTest::mouseClick(w.optTitleBlock[3], Qt::LeftButton, {}, QPoint(6, w.optTitleBlock[3]->height() / 2));
+  ASSERT_TRUE(w.optTitleBlock[3]->isChecked());
+  QTest::mouseClick(w.cmdCancel, Qt::LeftButton);
+  EXPECT_EQ(tpl.TitleBlock->x1, "3.25 in");
+  EXPECT_EQ(tpl.TitleBlock->y1, "10.05 in");
 }
 
 TEST(PageSetupPaper, APaperTheListLacksIsKept) {
