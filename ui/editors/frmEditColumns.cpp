@@ -266,6 +266,11 @@ frmEditColumns::frmEditColumns(QWidget* parent) : QDialog(parent) {
   Label7->setGeometry(174, 529, 70, 25);
   checkCenterColumns = new QCheckBox(QStringLiteral("Center Columns"), this);
   checkCenterColumns->setGeometry(250, 529, 141, 25);
+  // Where the block of columns starts and whether it is centred are shown as the template holds
+  // them, but nothing keeps them: the template file has no place for either, and the pages place
+  // the columns in their sections. Typed or ticked here they would be gone by the next opening.
+  txtColStart->setEnabled(false);
+  checkCenterColumns->setEnabled(false);
   lblTotalWidth = new QLabel(QStringLiteral("Total Column Width:"), this);
   lblTotalWidth->setGeometry(378, 529, 189, 25);
   lblTotalWidth->setAlignment(Qt::AlignCenter);

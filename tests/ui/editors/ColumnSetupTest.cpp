@@ -536,6 +536,44 @@ TEST(ColumnSetupFile, LengthsTypedWithADecimalCommaAreStoredWithAPoint) {
   EXPECT_NEAR(MiscExtends::ConvertUnits(again.Column.at(2).x1, MiscExtends::Inches), 0.75, 1e-9);
 }
 
+// "Left column at:" and "Center Columns" show the template's settings, which neither the window
+// nor the template file keeps: what a user typed or ticked there would be gone when the window
+// next opens. They take no typing and no click.
+TEST(ColumnSetupFile, TheColumnsStartAndCentringShowButTakeNoInput) {
+  TempDir dir;
+  const auto file = qv::test::copyEditorFixture(dir.path());
+  qv::TemplateEditorWindows windows;
+  qv::setTemplateEditors(&windows);
+  std::string typed;
+  bool ticked = true;
+  {
+    clsTemplateData tpl;
+    tpl.OpenTemplate(file, false);
+    qv::test::whenModalUp([&](QWidget* modal) {
+      auto* window = qobject_cast<frmEditColumns*>(modal);
+      ASSERT_NE(window, nullptr);
+      frmEditColumns& w = *window;
+      QTest::mouseClick(w.txtColStart, Qt::LeftButton);
+      QTest::keyClicks(w.txtColStart, "2 in");
+      typed = w.txtColStart->text().toStdString();
+      QTest::mouseClick(w.checkCenterColumns, Qt::LeftButton);
+      ticked = w.checkCenterColumns->isChecked();
+      QTest::mouseClick(w.pbOK, Qt::LeftButton);
+    });
+    EXPECT_TRUE(tpl.EditColumns());
+    EXPECT_EQ(tpl.ColumnsStartAt, "0 in");
+    EXPECT_EQ(tpl.CenterColumns, "false");
+    tpl.SaveTemplate();
+  }
+  qv::setTemplateEditors(nullptr);
+  EXPECT_EQ(typed, "0 in");
+  EXPECT_FALSE(ticked);
+  clsTemplateData again;
+  again.OpenTemplate(file, false);
+  EXPECT_EQ(again.ColumnsStartAt, "0 in");
+  EXPECT_EQ(again.CenterColumns, "false");
+}
+
 TEST(ColumnSetupGrabs, EveryTabWithABlowAndAWellColumn) {
   TempDir dir;
   clsTemplateData tpl;
