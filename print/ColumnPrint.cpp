@@ -371,6 +371,16 @@ void drawHeaderLines(veDAD& pdf, const Column& column, const qv::print::ColumnPl
   }
 }
 
+// An elevation column counts from the log's surface elevation: one the log holds that is no plain
+// number ("102,5", "5,280") leaves the column without its elevations, which the job's notes say.
+// An empty one, or the number that stands for none, leaves nothing out.
+void noteUnreadElevation(const LogData& log) {
+  const std::string& given = log.Header.at(LogData::kElevationHeader);
+  if (qv::isBlank(given) || qv::parseNumber(given) == LogData::kNoElevation) return;
+  qv::print::addJobNote("The surface elevation \"" + given + "\" of log " + log.Label +
+                        " is not a plain number; its elevations are left out.");
+}
+
 // The depth ticks on the column's sides, and the depth or elevation of each major tick of a
 // labelled side, recorded for the column's placer.
 void drawTicks(veDAD& pdf, const Column& column, const LogData& log, const qv::print::ColumnPlace& place,
@@ -386,6 +396,7 @@ void drawTicks(veDAD& pdf, const Column& column, const LogData& log, const qv::p
   const double firstTick = qv::parseNumber(log.FirstTick);
   const bool elevationColumn = place.typeName == "elevation" || place.typeName == "elevation2";
   const double elevation = elevationColumn ? qv::print::outputElevation(log) : 0;
+  if (elevationColumn && elevation == LogData::kNoElevation) noteUnreadElevation(log);
   const bool leftTicksLeft = flag(column.DrawLeftTicksLeft), leftTicksRight = flag(column.DrawLeftTicksRight);
   const bool rightTicksLeft = flag(column.DrawRightTicksLeft), rightTicksRight = flag(column.DrawRightTicksRight);
   const bool leftLabels = flag(column.DrawLeftLabels), rightLabels = flag(column.DrawRightLabels);

@@ -169,6 +169,30 @@ TEST_F(PrintJobTest, EveryNoteIsGivenOnceAndEveryPictureLeftOutIsNamed) {
   EXPECT_EQ(dialogs_.messages[0], joined);
 }
 
+// The elevation column counts from the log's surface elevation. One the log holds that is no plain
+// number ("102,5" with a decimal comma, "5,280" with a thousands comma) leaves the column without
+// its elevations, and the notes say so once for the log; an elevation left empty, or stored as the
+// number that means none, is nothing left out.
+TEST_F(PrintJobTest, ASurfaceElevationThatIsNoNumberIsNamedForItsElevations) {
+  auto project = sampleProject();
+  const std::vector<std::string> given = {"102,5", "5,280 ft", "", "412.6 ft NAVD88", "-1234"};
+  ASSERT_GE(project->Logs.size(), given.size());
+  for (std::size_t i = 0; i < given.size(); ++i) project->Logs[i]->Header[LogData::kElevationHeader] = given[i];
+  auto j = job(project, 0, static_cast<int>(given.size()) - 1);
+  j->printKey = false;
+  j->Run();
+  ASSERT_FALSE(j->Failed);
+  std::vector<std::string> named;
+  for (const std::string& note : j->Notes)
+    if (note.find("surface elevation") != std::string::npos) named.push_back(note);
+  const std::vector<std::string> expected = {
+      "The surface elevation \"102,5\" of log " + project->Logs[0]->Label +
+          " is not a plain number; its elevations are left out.",
+      "The surface elevation \"5,280 ft\" of log " + project->Logs[1]->Label +
+          " is not a plain number; its elevations are left out."};
+  EXPECT_EQ(named, expected);
+}
+
 // A logo the pages cannot show is named once, with the reason, as a picture of a log column is;
 // the pages print without it.
 TEST_F(PrintJobTest, ALogoThatCannotBePlacedIsNamed) {
