@@ -34,9 +34,9 @@ std::optional<std::string> accept(const Field& field, const std::string& typed, 
 bool acceptInto(QLineEdit& edit, const Field& field, const std::string& before);
 
 // The text of a free-text length or number field (Page Setup, Column Setup, a header's box, the
-// fence settings) as the template or project keeps it: nothing is refused there, but a number
-// typed with a decimal comma is written with a point (MiscExtends::LengthWithPoint), so that
-// "0,25 in" does not print as 0.
+// fence settings, a hatch's scale, rotation and point size) as the template, project or hatch
+// library keeps it: nothing is refused there, but a number typed with a decimal comma is written
+// with a point (MiscExtends::LengthWithPoint), so that "0,25 in" does not print as 0.
 std::string withPoint(const QLineEdit& edit);
 
 }  // namespace qv::typed

@@ -15,11 +15,13 @@
 
 #include "base/Dialogs.h"
 #include "base/TextUtil.h"
+#include "model/MiscExtends.h"
 #include "model/XMLExtends.h"
 #include "model/XmlFile.h"
 #include "patterns/clsHatch.h"
 #include "patterns/clsHatchDefinitions.h"
 #include "patterns/clsHatchShape.h"
+#include "ui/controls/TypedNumber.h"
 #include "ui/controls/ZtLabel.h"
 #include "ui/controls/ZtListBox.h"
 #include "ui/controls/ZtPushButton.h"
@@ -295,20 +297,22 @@ bool frmHatchEditor::lbShapes_CellClick(int row, int, int, int) {
 patternform::HatchForm frmHatchEditor::readForm() const {
   patternform::HatchForm f;
   f.Name = s(txtName->text());
-  f.Size = s(txtSize->text());
+  // The scale factor, rotation and point size are numbers the printing reads with a point.
+  f.Size = qv::typed::withPoint(*txtSize);
   f.Description = s(txtDescription->text());
   f.Filled = cbFilled->isChecked();
   f.FillColor = s(cbFillColor->currentText());
   f.Width = s(cbWidth->currentText());
-  f.Rotate = s(txtRotate->text());
-  f.PointSize = s(txtPointSize->text());
+  f.Rotate = qv::typed::withPoint(*txtRotate);
+  f.PointSize = qv::typed::withPoint(*txtPointSize);
   for (int r = 0; r < lbShapes->RowCount(); ++r) f.ShapeWidths.push_back(lbShapes->Cell(r, 1));
   return f;
 }
 
 std::vector<patternform::LineWeightRow> frmHatchEditor::readLineWeights() const {
   std::vector<patternform::LineWeightRow> rows;
-  for (int r = 0; r < lbLineWeights->RowCount(); ++r) rows.push_back({lbLineWeights->Cell(r, 0), lbLineWeights->Cell(r, 1)});
+  for (int r = 0; r < lbLineWeights->RowCount(); ++r)
+    rows.push_back({lbLineWeights->Cell(r, 0), MiscExtends::LengthWithPoint(lbLineWeights->Cell(r, 1))});
   return rows;
 }
 

@@ -37,17 +37,7 @@ std::string t(const QString& text) { return text.toStdString(); }
 
 void typeInto(frmFence& w, QLineEdit* field, const char* text) { qv::test::typeInto(w.TabPanel1, field, text); }
 
-// Types into a cell of the logs table: a click opens its editor, Return ends the edit.
-void typeIntoCell(ZtListBox* list, int row, int column, const char* text) {
-  const QModelIndex index = list->model().index(row, column);
-  list->scrollTo(index);
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
-  QLineEdit* editor = list->ActiveCell();
-  ASSERT_NE(editor, nullptr) << "the cell did not open for editing";
-  editor->selectAll();
-  QTest::keyClicks(editor, text);
-  QTest::keyClick(editor, Qt::Key_Return);
-}
+using qv::test::typeIntoCell;
 
 class FenceDialog : public qv::test::FenceFixture {
  protected:

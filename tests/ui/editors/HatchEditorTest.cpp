@@ -11,10 +11,12 @@
 #include <QtTest/QTest>
 
 #include <filesystem>
+#include <map>
 
 #include <gtest/gtest.h>
 
 #include "EditorWindowsSupport.h"
+#include "FieldTyping.h"
 #include "app/QtDialogs.h"
 #include "app/frmInputBox.h"
 #include "base/AppState.h"
@@ -162,6 +164,34 @@ TEST_F(HatchEditor, UpdateStoresTheShownHatchAndTheLineWeights) {
   QTest::keyClick(&again, Qt::Key_Escape);
   EXPECT_FALSE(again.isVisible());
   EXPECT_EQ(readFile(qv::appState().fHatch), saved);
+}
+
+// A scale factor, rotation, point size or line thickness typed with a decimal comma (a desktop
+// whose decimal mark is one) is kept with a point: the printing reads "0,25" as 0, a pattern of no
+// size. A text that would not then read as its number in its own unit is kept as typed.
+TEST_F(HatchEditor, NumbersTypedWithADecimalCommaAreStoredWithAPoint) {
+  frmHatchEditor w;
+  ASSERT_TRUE(w.Constructor());
+  w.show();
+  select(w, "vertical_thin");
+  qv::test::typeInto(w.TabPanel1, w.txtSize, "0,25");
+  qv::test::typeInto(w.TabPanel1, w.txtRotate, "22,5");
+  qv::test::typeInto(w.TabPanel1, w.txtPointSize, "0,02 in");
+  w.TabPanel1->setCurrentIndex(1);
+  ASSERT_GE(w.lbLineWeights->RowCount(), 2);
+  const std::string first = w.lbLineWeights->Cell(0, 0), second = w.lbLineWeights->Cell(1, 0);
+  qv::test::typeIntoCell(w.lbLineWeights, 0, 1, "0,015 in");
+  qv::test::typeIntoCell(w.lbLineWeights, 1, 1, "1,5 pt thick");
+  QTest::mouseClick(w.pbClose, Qt::LeftButton);
+  EXPECT_FALSE(w.isVisible());
+  clsHatchDefinitions library = fileLibrary();
+  auto h = hatchNamed(library, "vertical_thin");
+  ASSERT_TRUE(h);
+  EXPECT_EQ(h->Size + "|" + h->Rotate + "|" + h->PointSize, "0.25|22.5|0.02 in");
+  std::map<std::string, std::string> thickness;
+  for (const clsLineWeight& weight : library.LineWeight) thickness[weight.Name] = weight.Thickness;
+  EXPECT_EQ(thickness[first], "0.015 in");
+  EXPECT_EQ(thickness[second], "1,5 pt thick");
 }
 
 TEST_F(HatchEditor, DuplicateAsksForAUniqueNameAndRestoreDefaultDropsTheUsersVersion) {
