@@ -168,9 +168,12 @@ void frmPreferences::pbBackupDirectory_Action() {
 }
 
 void frmPreferences::pbSave_Action() {
+  // The interval is kept written with a point, typed with either decimal mark.
+  const std::string typedInterval = txtInterval->text().toStdString();
+  const std::optional<std::string> interval = qv::typedNumber(typedInterval);
   // Backups ticked with an interval that gives no period would be saved as on and run as off.
   if (cbBackup->isChecked()) {
-    const std::optional<double> minutes = qv::parseNumberStrict(txtInterval->text().toStdString());
+    const std::optional<double> minutes = interval ? qv::parseNumberStrict(*interval) : std::nullopt;
     if (!minutes || !qv::backupPeriodOfMinutes(*minutes)) {
       qv::dialogs().showMessage("The backup interval must be a number of minutes above 0, such as " +
                                     std::string(qv::kDefaultBackupInterval) + ".",
@@ -188,7 +191,7 @@ void frmPreferences::pbSave_Action() {
   };
   pugi::xml_node backup = root.append_child("backup");
   text(backup, "value", cbBackup->isChecked() ? "True" : "False");
-  text(backup, "interval", txtInterval->text());
+  text(backup, "interval", QString::fromStdString(interval.value_or(typedInterval)));
   text(backup, "backupdirectory", txtBackupDirectory->text());
   pugi::xml_node dirs = root.append_child("directories");
   text(dirs, "usedefaults", cbDirectoryDefaults->isChecked() ? "True" : "False");

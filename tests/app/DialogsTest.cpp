@@ -629,8 +629,8 @@ TEST_F(Preferences, OkKeepsTheSettingsTheWindowDoesNotShow) {
 }
 
 // Backups ticked with an interval that is no number of minutes above 0 would save as on and run
-// as off: OK says why, stays open and writes nothing. A good interval is written and applies to
-// the open log window's backup timer at once.
+// as off: OK says why, stays open and writes nothing. A good interval, its decimal mark a point or
+// a comma, is written with a point and applies to the open log window's backup timer at once.
 TEST_F(Preferences, OkRefusesABackupIntervalThatIsNoNumberAboveZero) {
   app().SetupFolders();
   const std::string before = readFile(appState().fPreferences);
@@ -657,15 +657,15 @@ TEST_F(Preferences, OkRefusesABackupIntervalThatIsNoNumberAboveZero) {
   }
   w.grab().save("frmPreferences-refused-interval.png");
   w.txtInterval->selectAll();
-  QTest::keyClicks(w.txtInterval, QStringLiteral("15"));
+  QTest::keyClicks(w.txtInterval, QStringLiteral("7,5"));
   QTest::mouseClick(w.pbSave, Qt::LeftButton);
   EXPECT_FALSE(w.isVisible());
   auto r = runCommand("python3 -c \"import sys,xml.etree.ElementTree as E; r=E.parse(sys.argv[1]).getroot(); "
                       "print(r.find('backup/value').text, r.find('backup/interval').text)\" " +
                       shellQuote(appState().fPreferences.string()));
-  EXPECT_EQ(r.output, "True 15\n");
+  EXPECT_EQ(r.output, "True 7.5\n");
   EXPECT_TRUE(log->backupTimer->isActive());
-  EXPECT_EQ(log->backupTimer->interval(), 15 * 60000);
+  EXPECT_EQ(log->backupTimer->interval(), 7 * 60000 + 30000);
 }
 
 TEST_F(Preferences, FlagsReadAsTheProgramReadsThem) {
