@@ -7,13 +7,16 @@
 #include <QPushButton>
 
 #include "app/FontText.h"
+#include "ui/controls/TypedNumber.h"
 
 namespace {
 
-// Selects the first entry equal to the text; without one the box stays as it was.
+// Selects the first entry equal to the text; without one the box shows the text itself, so that
+// a font or size the list does not hold comes back from OK as it was given.
 void setText(QComboBox* box, const std::string& text) {
   int i = box->findText(QString::fromStdString(text), Qt::MatchFixedString);
   if (i >= 0) box->setCurrentIndex(i);
+  else box->setEditText(QString::fromStdString(text));
 }
 
 }  // namespace
@@ -46,6 +49,7 @@ frmFont::frmFont(QWidget* parent) : QDialog(parent) {
   connect(pbOK, &QPushButton::clicked, this, &frmFont::pbOK_Action);
   cbFont_Open();
   comboFontSize_Open();
+  sizeShown_ = comboFontSize->currentText().toStdString();
 }
 
 void frmFont::cbFont_Open() {
@@ -63,6 +67,7 @@ void frmFont::SetFont(const std::string& text) {
   qv::FontChoice c = qv::parseFontText(text);
   setText(cbFont, c.font);
   setText(comboFontSize, c.size);
+  sizeShown_ = comboFontSize->currentText().toStdString();
   if (c.bold) cbBold->setChecked(true);
   if (c.italic) cbItalic->setChecked(true);
   if (c.underline) cbUnderline->setChecked(true);
@@ -72,6 +77,8 @@ void frmFont::SetFont(const std::string& text) {
 void frmFont::pbOK_Action() {
   qv::FontChoice c;
   c.font = cbFont->currentText().toStdString();
+  // The size is a number, written with a point: a decimal comma would split the font text.
+  if (!qv::typed::acceptInto(*comboFontSize->lineEdit(), {"Size", qv::typed::Kind::Number}, sizeShown_)) return;
   c.size = comboFontSize->currentText().toStdString();
   c.bold = cbBold->isChecked();
   c.italic = cbItalic->isChecked();

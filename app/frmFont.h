@@ -33,4 +33,8 @@ class frmFont : public QDialog {
  protected:
   // There is no Cancel: Escape leaves returnFont as SetFont gave it.
   void reject() override { hide(); QDialog::reject(); }
+
+ private:
+  // The size SetFont showed, which a size that is no number gives way to.
+  std::string sizeShown_;
 };

@@ -374,11 +374,47 @@ TEST(FontSelector, ShowsAFontTextAndReturnsTheChoice) {
   QTest::mouseClick(w.pbOK, Qt::LeftButton);
   EXPECT_EQ(w.returnFont, "Courier, 9, BoldUnderline");
   frmFont v;
-  v.SetFont("Arial, 20, Regular");
-  EXPECT_EQ(v.comboFontSize->currentText(), "4");
+  v.SetFont("Arial, 12, Regular");
+  EXPECT_EQ(v.comboFontSize->currentText(), "12");
   v.comboFontSize->setEditText("");
   v.pbOK_Action();
   EXPECT_EQ(v.returnFont, "Arial, , Regular");
+}
+
+class FontSizes : public AppFixture {};
+
+// A font or size the lists do not hold is shown as the font text gives it, so that OK after
+// ticking Bold does not turn "Helvetica, 20" into Arial at 4 points. A size typed with a decimal
+// comma is handed back with a point (a comma would split the font text); one that is no number is
+// refused, naming the field, and the window stays open with the size it had.
+TEST_F(FontSizes, AreShownAsGivenAndTypedWithEitherDecimalMark) {
+  frmFont w;
+  w.SetFont("Helvetica, 20, Regular");
+  w.show();
+  EXPECT_EQ(w.cbFont->currentText(), "Helvetica");
+  EXPECT_EQ(w.comboFontSize->currentText(), "20");
+  QTest::mouseClick(w.cbBold, Qt::LeftButton, {}, QPoint(8, 10));
+  QTest::mouseClick(w.pbOK, Qt::LeftButton);
+  EXPECT_EQ(w.returnFont, "Helvetica, 20, Bold");
+
+  frmFont v;
+  v.SetFont("Arial, 9, Regular");
+  v.show();
+  const auto typeSize = [&v](const char* text) {
+    v.comboFontSize->lineEdit()->selectAll();
+    QTest::keyClicks(v.comboFontSize->lineEdit(), QString::fromUtf8(text));
+    QTest::mouseClick(v.pbOK, Qt::LeftButton);
+  };
+  typeSize("abc");
+  EXPECT_TRUE(v.isVisible());
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0], "Size must be a number, such as 12.5 or 12,5. \"abc\" is not a number, so Size keeps \"9\".");
+  EXPECT_EQ(v.comboFontSize->currentText(), "9");
+  EXPECT_EQ(v.returnFont, "Arial, 9, Regular");
+  typeSize("8,5");
+  EXPECT_FALSE(v.isVisible());
+  EXPECT_EQ(v.returnFont, "Arial, 8.5, Regular");
+  EXPECT_EQ(qv::parseFontText(v.returnFont).size, "8.5");
 }
 
 TEST(InputBox, LaysItselfOutForTheQuestion) {
