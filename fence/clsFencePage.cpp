@@ -31,6 +31,7 @@
 #include "patterns/PDFExtends.h"
 #include "patterns/PatternLibraryCache.h"
 #include "patterns/clsPatternDefinitions.h"
+#include "pdf/PdfText.h"
 #include "print/JobNotes.h"
 #include "print/SectionStretches.h"
 #include "pdf/vbRoutines.h"
@@ -306,6 +307,8 @@ void clsFencePage::Print(bool color, bool backColor) {
 
 void clsFencePage::printSheet() {
   const qv::PatternLibraryCache::JobScope jobLibraries(libraries_);
+  // What the sheet holds that the fonts have no letter for prints as "?", and is named.
+  const qv::UnshownCharacters unshown;
   pdf->BeginDoc(prnFile.string());
   SetDesignPaperSizes();
   SetOutputPaperSizes();
@@ -349,6 +352,10 @@ void clsFencePage::printSheet() {
                      lengthText(inches(FenceOptions.MaterialY2) * yScale));
   }
   pdf->EndPage();
+  if (!unshown.empty()) {
+    printNotes.push_back(qv::print::unshownCharactersNote("The fence sheet", unshown));
+    qv::print::addJobNote(printNotes.back());
+  }
   for (const std::string& name : FenceLog->hatchlist) {
     hatchList.push_back(name);
     yield();

@@ -15,11 +15,14 @@ constexpr char32_t kCp1252High[32] = {
     0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
+thread_local UnshownCharacters* innermostUnshown = nullptr;
+
 char winAnsiByte(char32_t cp) {
   if (cp <= 0xFF) return static_cast<char>(cp);
   for (int i = 0; i < 32; ++i) {
     if (kCp1252High[i] == cp) return static_cast<char>(0x80 + i);
   }
+  if (innermostUnshown) innermostUnshown->keep(cp);
   return '?';
 }
 
@@ -115,6 +118,20 @@ std::string encodeUtf8(char32_t cp) {
     s += static_cast<char>(0x80 | (cp & 0x3F));
   }
   return s;
+}
+
+UnshownCharacters::UnshownCharacters() : previous_(std::exchange(innermostUnshown, this)) {}
+
+UnshownCharacters::~UnshownCharacters() { innermostUnshown = previous_; }
+
+void UnshownCharacters::keep(char32_t character) {
+  if (kept_.find(character) == std::u32string::npos) kept_ += character;
+}
+
+std::string UnshownCharacters::listed() const {
+  std::string out;
+  for (const char32_t c : kept_) out += (out.empty() ? "\"" : ", \"") + encodeUtf8(c) + "\"";
+  return out;
 }
 
 std::string toWinAnsi(std::string_view text) {

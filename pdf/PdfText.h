@@ -22,6 +22,26 @@ std::string encodeUtf8(char32_t codePoint);
 // The C1 code points U+0080-U+009F map to the byte of the same value, so a byte string carried
 // as Latin-1 text (see bytesAsText) comes out unchanged.
 std::string toWinAnsi(std::string_view text);
+
+// While one lives, each character that toWinAnsi had no byte for, and so wrote as "?", is kept
+// here once, in the order met: a print job names them in its notes. Scopes nest; the innermost
+// one keeps them.
+class UnshownCharacters {
+ public:
+  UnshownCharacters();
+  ~UnshownCharacters();
+  UnshownCharacters(const UnshownCharacters&) = delete;
+  UnshownCharacters& operator=(const UnshownCharacters&) = delete;
+
+  bool empty() const { return kept_.empty(); }
+  // Each character in double quotes, joined by ", ": "ł", "≤".
+  std::string listed() const;
+  void keep(char32_t character);
+
+ private:
+  std::u32string kept_;
+  UnshownCharacters* previous_;
+};
 // The character a Windows-1252 byte stands for; the five unused bytes stand for themselves.
 char32_t winAnsiCodePoint(unsigned char byte);
 

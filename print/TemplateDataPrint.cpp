@@ -17,6 +17,7 @@
 #include "patterns/HatchStencils.h"
 #include "patterns/MaterialLibrarySource.h"
 #include "patterns/PatternLibraryCache.h"
+#include "pdf/PdfText.h"
 #include "pdf/veDAD.h"
 #include "print/JobFiles.h"
 #include "print/JobNotes.h"
@@ -80,6 +81,8 @@ void clsTemplateData::Print(int logIndex, int /*unused*/, bool keyPage) {
   qv::PatternLibraryCache::JobScope jobLibraries(libraries);
   // The columns say here what they leave out of the log's pages.
   qv::print::JobNotesScope notes(printNotes);
+  // What the log holds that the fonts have no letter for prints as "?", and is named.
+  const qv::UnshownCharacters unshown;
 
   std::vector<double> logAmounts(3, 0.0);
   for (std::size_t k = 0; k < 3 && k < Page.size(); ++k) logAmounts[k] = qv::parseNumber(Page[k].LogAmount);
@@ -173,6 +176,8 @@ void clsTemplateData::Print(int logIndex, int /*unused*/, bool keyPage) {
         hatchList.push_back(name);
     pdf->EndPage();
   }
+  if (!unshown.empty())
+    notes.add(qv::print::unshownCharactersNote(keyPage ? std::string("The key page") : "Log " + log.Label, unshown));
 }
 
 void clsTemplateData::Print_Close(bool directToFile) {

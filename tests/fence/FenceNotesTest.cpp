@@ -221,6 +221,26 @@ TEST_F(FenceNotes, StripsOverEachOtherBeyondTheirColumnsAreNamed) {
   }
 }
 
+// A letter the fonts' encoding lacks ("ł" of a boring's name, in its strip's heading) prints as
+// "?", and the sheet's notes say so once, naming it.
+TEST_F(FenceNotes, CharactersTheFontsCannotShowAreNamed) {
+  if (!qv::test::pdfToolsAvailable()) GTEST_SKIP() << "qpdf and poppler are not installed";
+  clsFileData project;
+  project.Logs = {qv::test::makeBoring("Bł-1", "100", "0", "100", {{"0", "5", "CL"}, {"5", "9", "SP"}}),
+                  boring("B-2", "160", "0")};
+  eastwardSection(project);
+  const auto words = printSheet(project, "notes_unshown_characters");
+  EXPECT_TRUE(std::any_of(words.begin(), words.end(), [](const auto& w) { return w.text == "B?-1"; }));
+  const std::string note =
+      "The fence sheet holds characters that the printing's fonts have no letter for: \"ł\"; "
+      "each is printed as \"?\".";
+  EXPECT_EQ(std::count(sheet->printNotes.begin(), sheet->printNotes.end(), note), 1) << [&] {
+    std::string all;
+    for (const std::string& n : sheet->printNotes) all += n + "\n";
+    return all;
+  }();
+}
+
 // A strip's material the library does not hold is drawn blank, as on the log pages, and named
 // once for its boring however many of its layers it fills.
 TEST_F(FenceNotes, AStripsMaterialTheLibraryLacksIsNamedOnce) {

@@ -193,6 +193,37 @@ TEST_F(PrintJobTest, ASurfaceElevationThatIsNoNumberIsNamedForItsElevations) {
   EXPECT_EQ(named, expected);
 }
 
+// The fonts' encoding has no letter for "ł" or "≤": each prints as "?", which the notes say once
+// for the log that holds them, naming the characters in the order met. A log all of whose letters
+// print ("é", "°", "±") is not named.
+TEST_F(PrintJobTest, CharactersTheFontsCannotShowAreNamedForTheirLog) {
+  if (!pdfToolsAvailable()) GTEST_SKIP() << "poppler is needed";
+  auto project = sampleProject();
+  ASSERT_GE(project->Logs.size(), 2u);
+  LogData& odd = *project->Logs[0];
+  ASSERT_FALSE(odd.Layers.empty());
+  ASSERT_FALSE(odd.Samples.empty());
+  odd.Layers[0]->Description = "Glina z łupkiem";
+  odd.Samples[0]->Remarks = "PID ≤ 1 ppm, łupek";
+  LogData& plain = *project->Logs[1];
+  ASSERT_FALSE(plain.Layers.empty());
+  plain.Layers[0]->Description = "Limon brun, sec à 20 °C ± 2";
+  auto j = job(project, 0, 1);
+  j->printKey = false;
+  j->Run();
+  ASSERT_FALSE(j->Failed);
+  std::vector<std::string> named;
+  for (const std::string& note : j->Notes)
+    if (note.find("no letter for") != std::string::npos) named.push_back(note);
+  const std::vector<std::string> expected = {"Log " + odd.Label +
+                                             " holds characters that the printing's fonts have no letter for: "
+                                             "\"ł\", \"≤\"; each is printed as \"?\"."};
+  EXPECT_EQ(named, expected);
+  const ToolResult text = pdfToText(j->OutputFile);
+  EXPECT_NE(text.output.find("Glina z ?upkiem"), std::string::npos);
+  EXPECT_NE(text.output.find("± 2"), std::string::npos);
+}
+
 // A logo the pages cannot show is named once, with the reason, as a picture of a log column is;
 // the pages print without it.
 TEST_F(PrintJobTest, ALogoThatCannotBePlacedIsNamed) {
