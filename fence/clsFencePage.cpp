@@ -353,7 +353,7 @@ void clsFencePage::printSheet() {
   }
   pdf->EndPage();
   if (!unshown.empty()) {
-    printNotes.push_back(qv::print::unshownCharactersNote("The fence sheet", unshown));
+    printNotes.push_back(unshown.note("The fence sheet"));
     qv::print::addJobNote(printNotes.back());
   }
   for (const std::string& name : FenceLog->hatchlist) {

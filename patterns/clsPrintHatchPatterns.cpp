@@ -3,16 +3,20 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/Dialogs.h"
 #include "base/NumberText.h"
 #include "patterns/HatchStencils.h"
 #include "patterns/KeyBox.h"
 #include "patterns/LibrarySheet.h"
+#include "pdf/PdfText.h"
 
 std::vector<double> clsPrintHatchPatterns::ArrayToDouble(const std::vector<std::string>& texts) const {
   return qv::arrayToDouble(texts);
 }
 
 void clsPrintHatchPatterns::Print(const std::vector<std::string>& names) {
+  // What the sheet holds that the fonts have no letter for prints as "?", and is said.
+  const qv::UnshownCharacters unshown;
   Print_Initialize();
   const double count = static_cast<double>(names.size());
   qv::KeyBox box = qv::sheetBox(*pdf, "Available Hatch Patterns");
@@ -26,6 +30,7 @@ void clsPrintHatchPatterns::Print(const std::vector<std::string>& names) {
   auto used = qv::drawSheetPages(*pdf, std::move(box), rows);
   hatchlist.insert(hatchlist.end(), used.begin(), used.end());
   Print_Close();
+  if (!unshown.empty()) qv::dialogs().showMessage(unshown.note("The hatch pattern sheet"), qv::MessageKind::Warning);
 }
 
 void clsPrintHatchPatterns::Print_Close() { qv::closeSheet(*pdf, hatchlist, cancelled, [this] { readStencils(); }); }

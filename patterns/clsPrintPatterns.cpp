@@ -2,10 +2,12 @@
 
 #include <cmath>
 
+#include "base/Dialogs.h"
 #include "base/NumberText.h"
 #include "patterns/HatchStencils.h"
 #include "patterns/KeyBox.h"
 #include "patterns/LibrarySheet.h"
+#include "pdf/PdfText.h"
 #include "patterns/clsPatternDefinitions.h"
 
 std::vector<double> clsPrintPatterns::ArrayToDouble(const std::vector<std::string>& texts) const {
@@ -13,6 +15,8 @@ std::vector<double> clsPrintPatterns::ArrayToDouble(const std::vector<std::strin
 }
 
 void clsPrintPatterns::Print() {
+  // What the sheet holds that the fonts have no letter for prints as "?", and is said.
+  const qv::UnshownCharacters unshown;
   Print_Initialize();
   qv::KeyBox box = qv::sheetBox(*pdf, "Materials");
   clsPatternDefinitions lib(clsPatternDefinitions::material);
@@ -28,6 +32,7 @@ void clsPrintPatterns::Print() {
   auto used = qv::drawSheetPages(*pdf, std::move(box), rows);
   hatchlist.insert(hatchlist.end(), used.begin(), used.end());
   Print_Close();
+  if (!unshown.empty()) qv::dialogs().showMessage(unshown.note("The material sheet"), qv::MessageKind::Warning);
 }
 
 void clsPrintPatterns::Print_Close() { qv::closeSheet(*pdf, hatchlist, cancelled, [this] { readStencils(); }); }

@@ -134,6 +134,11 @@ std::string UnshownCharacters::listed() const {
   return out;
 }
 
+std::string UnshownCharacters::note(const std::string& holder) const {
+  return holder + " holds characters that the printing's fonts have no letter for: " + listed() +
+         "; each is printed as \"?\".";
+}
+
 std::string toWinAnsi(std::string_view text) {
   // Plain ASCII is by far the most common line: pass it through without decoding.
   bool ascii = true;

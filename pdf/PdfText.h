@@ -36,6 +36,8 @@ class UnshownCharacters {
   bool empty() const { return kept_.empty(); }
   // Each character in double quotes, joined by ", ": "ł", "≤".
   std::string listed() const;
+  // The note naming them for what held them: holder is "Log B-1", "The fence sheet", ...
+  std::string note(const std::string& holder) const;
   void keep(char32_t character);
 
  private:

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "pdf/PdfText.h"
 #include "print/SectionStretches.h"
 
 namespace qv::print {
@@ -77,11 +76,6 @@ void noteNotInLibrary(bool sampler, const std::string& id, const std::string& lo
   const std::string kind = sampler ? "sampler" : "material";
   addJobNote("The " + kind + " " + quotedInNote(id) + " of log " + logLabel + " is not in the " + kind +
              " library; its " + (sampler ? "samples" : "layers") + " are drawn without a pattern.");
-}
-
-std::string unshownCharactersNote(const std::string& holder, const UnshownCharacters& unshown) {
-  return holder + " holds characters that the printing's fonts have no letter for: " + unshown.listed() +
-         "; each is printed as \"?\".";
 }
 
 }  // namespace qv::print

@@ -8,10 +8,6 @@
 #include <utility>
 #include <vector>
 
-namespace qv {
-class UnshownCharacters;
-}
-
 namespace qv::print {
 
 // While a scope lives, the notes of the printing go into its list, each text once however often
@@ -54,10 +50,6 @@ bool jobNotesKept();
 // library does not hold: the reader would otherwise take its blank layers or empty sample boxes
 // for a drawing.
 void noteNotInLibrary(bool sampler, const std::string& id, const std::string& logLabel);
-
-// The note that names the characters holder's texts held that the fonts have no letter for, and so
-// printed as "?": holder is "Log B-1", "The key page" or "The fence sheet".
-std::string unshownCharactersNote(const std::string& holder, const UnshownCharacters& unshown);
 
 // Adds a note to the list unless it holds it already.
 void addNoteOnce(std::vector<std::string>& notes, const std::string& text);

@@ -177,7 +177,7 @@ void clsTemplateData::Print(int logIndex, int /*unused*/, bool keyPage) {
     pdf->EndPage();
   }
   if (!unshown.empty())
-    notes.add(qv::print::unshownCharactersNote(keyPage ? std::string("The key page") : "Log " + log.Label, unshown));
+    notes.add(unshown.note(keyPage ? std::string("The key page") : "Log " + log.Label));
 }
 
 void clsTemplateData::Print_Close(bool directToFile) {

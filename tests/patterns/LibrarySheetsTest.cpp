@@ -19,6 +19,7 @@
 #include "model/XmlFile.h"
 #include "support/LibrarySheetJudge.h"
 #include "support/PdfTools.h"
+#include "support/ScriptedDialogs.h"
 
 namespace {
 
@@ -183,6 +184,27 @@ std::string longName(int n, const std::string& joint) {
 // the sheet's pages, the columns go on over as many pages as they take, each page under the
 // sheet's title, and nothing reaches the paper's edges. Before, the columns ran past the foot of
 // the one page and the third column's names past its right edge.
+// A material or hatch named with a letter the fonts' encoding lacks ("ł") shows it as "?": the
+// sheet says so once it is made, naming the letter. A sheet whose names all print says nothing.
+TEST_F(LibrarySheets, ANameWithALetterTheFontsLackIsSaid) {
+  qv::test::ScriptedDialogs dialogs;
+  clsPrintHatchPatterns plain;
+  plain.cancelled = true;
+  plain.Print({"solid", "none"});
+  EXPECT_TRUE(dialogs.messages.empty());
+  qv::test::writeFile(qv::appState().fMaterials,
+                      "<materials><material><id>Ił pylasty</id><hatch><type>solid</type></hatch></material>"
+                      "</materials>");
+  clsPrintPatterns materials;
+  materials.cancelled = true;
+  materials.Print();
+  EXPECT_EQ(dialogs.messages, (std::vector<std::string>{
+                                  "The material sheet holds characters that the printing's fonts have no letter for: "
+                                  "\"ł\"; each is printed as \"?\"."}));
+  if (!qv::test::pdfToolsAvailable()) return;
+  EXPECT_NE(qv::test::pdfToText(materials.prnFile).output.find("I? pylasty:"), std::string::npos);
+}
+
 TEST_F(LibrarySheets, AHundredEntriesEachStandOnAPageUnderTheTitleInsideThePaper) {
   if (!qv::test::pdfToolsAvailable() || !qv::test::toolAvailable("gs")) GTEST_SKIP() << "poppler and Ghostscript are needed";
   clsPatternDefinitions builtIn(clsPatternDefinitions::material);
