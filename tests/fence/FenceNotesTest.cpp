@@ -57,6 +57,7 @@ TEST_F(FenceNotes, EachBoringGetsOneTrueNote) {
       boring("B-6", "200", "-5"),      // at the far end
       boring("B-7", "120", "unknown"),  // a north coordinate that is no number
       boring("B-8", "150", "0"),
+      boring("B-9", "180", "0", "102,5"),  // a ground elevation that is no number
   };
   eastwardSection(project);
   const auto words = printSheet(project, "notes_each_boring");
@@ -68,6 +69,7 @@ TEST_F(FenceNotes, EachBoringGetsOneTrueNote) {
                 "is not a number.",
                 "Boring \"B-2\" is left off the fence section: it has no ground elevation.",
                 "Boring \"B-5\" is left off the fence section: it does not lie between the ends of the section line.",
+                "Boring \"B-9\" is left off the fence section: its ground elevation \"102,5\" is not a number.",
             }));
   // On the section (left of the plan) stand the borings at the ends and the one between them.
   auto onSection = [&](const std::string& label) {
@@ -77,7 +79,7 @@ TEST_F(FenceNotes, EachBoringGetsOneTrueNote) {
     return std::any_of(words.begin(), words.end(), [&](const Word& w) { return w.text == label && onPlan(w); });
   };
   for (const char* label : {"B-1", "B-6", "B-8"}) EXPECT_TRUE(onSection(label)) << label;
-  for (const char* label : {"B-2", "B-3", "B-4", "B-5", "B-7"}) EXPECT_FALSE(onSection(label)) << label;
+  for (const char* label : {"B-2", "B-3", "B-4", "B-5", "B-7", "B-9"}) EXPECT_FALSE(onSection(label)) << label;
   for (const char* label : {"B-1", "B-2", "B-5", "B-6", "B-8"}) EXPECT_TRUE(planned(label)) << label;
   for (const char* label : {"B-3", "B-4", "B-7"}) EXPECT_FALSE(planned(label)) << label;
 
