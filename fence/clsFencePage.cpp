@@ -353,7 +353,7 @@ void clsFencePage::printSheet() {
   }
   pdf->EndPage();
   if (!unshown.empty()) {
-    printNotes.push_back(unshown.note("The fence sheet"));
+    printNotes.push_back(unshown.note("the fence sheet"));
     qv::print::addJobNote(printNotes.back());
   }
   for (const std::string& name : FenceLog->hatchlist) {

@@ -30,7 +30,7 @@ void clsPrintHatchPatterns::Print(const std::vector<std::string>& names) {
   auto used = qv::drawSheetPages(*pdf, std::move(box), rows);
   hatchlist.insert(hatchlist.end(), used.begin(), used.end());
   Print_Close();
-  if (!unshown.empty()) qv::dialogs().showMessage(unshown.note("The hatch pattern sheet"), qv::MessageKind::Warning);
+  if (!unshown.empty()) qv::dialogs().showMessage(unshown.note("the hatch pattern sheet"), qv::MessageKind::Warning);
 }
 
 void clsPrintHatchPatterns::Print_Close() { qv::closeSheet(*pdf, hatchlist, cancelled, [this] { readStencils(); }); }

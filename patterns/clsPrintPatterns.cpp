@@ -32,7 +32,7 @@ void clsPrintPatterns::Print() {
   auto used = qv::drawSheetPages(*pdf, std::move(box), rows);
   hatchlist.insert(hatchlist.end(), used.begin(), used.end());
   Print_Close();
-  if (!unshown.empty()) qv::dialogs().showMessage(unshown.note("The material sheet"), qv::MessageKind::Warning);
+  if (!unshown.empty()) qv::dialogs().showMessage(unshown.note("the material sheet"), qv::MessageKind::Warning);
 }
 
 void clsPrintPatterns::Print_Close() { qv::closeSheet(*pdf, hatchlist, cancelled, [this] { readStencils(); }); }

@@ -135,8 +135,7 @@ std::string UnshownCharacters::listed() const {
 }
 
 std::string UnshownCharacters::note(const std::string& holder) const {
-  return holder + " holds characters that the printing's fonts have no letter for: " + listed() +
-         "; each is printed as \"?\".";
+  return "On " + holder + ", the printing's fonts have no letter for " + listed() + "; each is printed as \"?\".";
 }
 
 std::string toWinAnsi(std::string_view text) {

@@ -36,7 +36,7 @@ class UnshownCharacters {
   bool empty() const { return kept_.empty(); }
   // Each character in double quotes, joined by ", ": "ł", "≤".
   std::string listed() const;
-  // The note naming them for what held them: holder is "Log B-1", "The fence sheet", ...
+  // The note naming them for where they stood: holder is "the pages of log B-1", "the fence sheet", ...
   std::string note(const std::string& holder) const;
   void keep(char32_t character);
 

@@ -81,7 +81,7 @@ void clsTemplateData::Print(int logIndex, int /*unused*/, bool keyPage) {
   qv::PatternLibraryCache::JobScope jobLibraries(libraries);
   // The columns say here what they leave out of the log's pages.
   qv::print::JobNotesScope notes(printNotes);
-  // What the log holds that the fonts have no letter for prints as "?", and is named.
+  // What the pages hold that the fonts have no letter for prints as "?", and is named.
   const qv::UnshownCharacters unshown;
 
   std::vector<double> logAmounts(3, 0.0);
@@ -177,7 +177,7 @@ void clsTemplateData::Print(int logIndex, int /*unused*/, bool keyPage) {
     pdf->EndPage();
   }
   if (!unshown.empty())
-    notes.add(unshown.note(keyPage ? std::string("The key page") : "Log " + log.Label));
+    notes.add(unshown.note(keyPage ? std::string("the key page") : "the pages of log " + log.Label));
 }
 
 void clsTemplateData::Print_Close(bool directToFile) {

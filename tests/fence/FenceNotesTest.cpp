@@ -234,8 +234,7 @@ TEST_F(FenceNotes, CharactersTheFontsCannotShowAreNamed) {
   const auto words = printSheet(project, "notes_unshown_characters");
   EXPECT_TRUE(std::any_of(words.begin(), words.end(), [](const auto& w) { return w.text == "B?-1"; }));
   const std::string note =
-      "The fence sheet holds characters that the printing's fonts have no letter for: \"ł\"; "
-      "each is printed as \"?\".";
+      "On the fence sheet, the printing's fonts have no letter for \"ł\"; each is printed as \"?\".";
   EXPECT_EQ(std::count(sheet->printNotes.begin(), sheet->printNotes.end(), note), 1) << [&] {
     std::string all;
     for (const std::string& n : sheet->printNotes) all += n + "\n";

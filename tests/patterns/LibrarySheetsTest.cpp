@@ -199,8 +199,8 @@ TEST_F(LibrarySheets, ANameWithALetterTheFontsLackIsSaid) {
   materials.cancelled = true;
   materials.Print();
   EXPECT_EQ(dialogs.messages, (std::vector<std::string>{
-                                  "The material sheet holds characters that the printing's fonts have no letter for: "
-                                  "\"ł\"; each is printed as \"?\"."}));
+                                  "On the material sheet, the printing's fonts have no letter for \"ł\"; each is "
+                                  "printed as \"?\"."}));
   if (!qv::test::pdfToolsAvailable()) return;
   EXPECT_NE(qv::test::pdfToText(materials.prnFile).output.find("I? pylasty:"), std::string::npos);
 }

@@ -215,9 +215,9 @@ TEST_F(PrintJobTest, CharactersTheFontsCannotShowAreNamedForTheirLog) {
   std::vector<std::string> named;
   for (const std::string& note : j->Notes)
     if (note.find("no letter for") != std::string::npos) named.push_back(note);
-  const std::vector<std::string> expected = {"Log " + odd.Label +
-                                             " holds characters that the printing's fonts have no letter for: "
-                                             "\"ł\", \"≤\"; each is printed as \"?\"."};
+  const std::vector<std::string> expected = {"On the pages of log " + odd.Label +
+                                             ", the printing's fonts have no letter for \"ł\", \"≤\"; each is printed "
+                                             "as \"?\"."};
   EXPECT_EQ(named, expected);
   const ToolResult text = pdfToText(j->OutputFile);
   EXPECT_NE(text.output.find("Glina z ?upkiem"), std::string::npos);
