@@ -7,8 +7,8 @@
 #include "patterns/HatchStencils.h"
 #include "patterns/KeyBox.h"
 #include "patterns/LibrarySheet.h"
-#include "pdf/PdfText.h"
 #include "patterns/clsPatternDefinitions.h"
+#include "pdf/PdfText.h"
 
 std::vector<double> clsPrintPatterns::ArrayToDouble(const std::vector<std::string>& texts) const {
   return qv::arrayToDouble(texts);
