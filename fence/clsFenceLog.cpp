@@ -294,10 +294,9 @@ const std::vector<clsFenceLog::PlacedStrip>& clsFenceLog::placeStrips(double plo
       qv::systemLog("Fence diagram: the log \"" + log.Label +
                     "\" has no ground elevation and is left off the section, which uses elevations.");
       // One written that is no number ("102,5") is named as the log holds it.
-      const std::string& given = log.Header.at(LogData::kElevationHeader);
-      const bool unread = !qv::isBlank(given) && qv::parseNumber(given) != kNoElevation;
+      const std::optional<std::string> given = log.UnreadElevation();
       const std::string why =
-          unread ? "its ground elevation \"" + given + "\" is not a number" : "it has no ground elevation";
+          given ? "its ground elevation \"" + *given + "\" is not a number" : "it has no ground elevation";
       notes.push_back("Boring " + boringName(log, index) + " is left off the fence section: " + why + ".");
       continue;
     }

@@ -64,6 +64,12 @@ double LogData::GetElevation(std::string_view units) const {
   return v;
 }
 
+std::optional<std::string> LogData::UnreadElevation() const {
+  const std::string& text = Header.at(kElevationHeader);
+  if (qv::isBlank(text) || GetElevation("") != kNoElevation || qv::parseNumber(text) == kNoElevation) return {};
+  return text;
+}
+
 double LogData::GetMaxDepth() const {
   double m = 0;
   for (const auto& layer : Layers) {

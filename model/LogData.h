@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -65,6 +66,10 @@ class LogData {
   // Derived values.
   std::string GetAllSamplers() const;
   double GetElevation(std::string_view units) const;
+  // The surface elevation as the header holds it, where GetElevation reads it as not given though
+  // it is written ("102,5", "5,280 ft"); nothing for an empty one, a number, or the number that
+  // stands for none.
+  std::optional<std::string> UnreadElevation() const;
   double GetMaxDepth() const;
 
   // The log's Dataset element, the root element of a new document.

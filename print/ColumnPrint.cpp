@@ -373,12 +373,10 @@ void drawHeaderLines(veDAD& pdf, const Column& column, const qv::print::ColumnPl
 
 // An elevation column counts from the log's surface elevation: one the log holds that is no plain
 // number ("102,5", "5,280") leaves the column without its elevations, which the job's notes say.
-// An empty one, or the number that stands for none, leaves nothing out.
 void noteUnreadElevation(const LogData& log) {
-  const std::string& given = log.Header.at(LogData::kElevationHeader);
-  if (qv::isBlank(given) || qv::parseNumber(given) == LogData::kNoElevation) return;
-  qv::print::addJobNote("The surface elevation \"" + given + "\" of log " + log.Label +
-                        " is not a plain number; its elevations are left out.");
+  if (const std::optional<std::string> given = log.UnreadElevation())
+    qv::print::addJobNote("The surface elevation \"" + *given + "\" of log " + log.Label +
+                          " is not a plain number; its elevations are left out.");
 }
 
 // The depth ticks on the column's sides, and the depth or elevation of each major tick of a
