@@ -1,6 +1,10 @@
 // Putting a log's layers, samples and well backfill in order of top depth. Each sort places every
 // entry before the first one already placed that lies deeper; ties keep their order, except that
 // two layers starting at the same depth are separated by 0.01.
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "base/Dialogs.h"
 #include "base/NumberText.h"
 #include "base/TextUtil.h"
@@ -35,11 +39,16 @@ Outcome sortByTop(std::vector<std::shared_ptr<T>>& list, bool emptyTopLast, bool
   order.push_back(0);
   keys.push_back(qv::parseNumber(list[0]->Top));
   const double step = qv::parseNumber(kAdjustment);
+  // The greatest key placed so far: an entry deeper than every one before it (as most are, the
+  // entries being kept in order) goes last without a look at the others.
+  double deepest = std::isnan(keys[0]) ? -std::numeric_limits<double>::infinity() : keys[0];
   for (std::size_t i = 1; i < n; ++i) {
     T& e = *list[i];
     double key = qv::parseNumber(e.Top);
     std::size_t at = order.size();
-    if (!(emptyTopLast && e.Top.empty())) {
+    if (key > deepest) {
+      deepest = key;
+    } else if (!(emptyTopLast && e.Top.empty())) {
       for (std::size_t k = 0; k < order.size(); ++k) {
         if (keys[k] > key) {
           at = k;
@@ -56,6 +65,7 @@ Outcome sortByTop(std::vector<std::shared_ptr<T>>& list, bool emptyTopLast, bool
               list[order[k]]->Top = qv::numberToText(keys[k]);
               at = k;
             }
+            deepest = std::max({deepest, key, keys[k]});
             outcome.adjusted = true;
             break;
           }

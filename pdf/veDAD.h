@@ -509,6 +509,8 @@ class veDAD {
   struct KeptTaggedLayout {
     std::string encoded;
     qv::TaggedLayout layout;
+    // One line holding the whole text, with no tag and no line end in it: it is set as one run.
+    bool oneRun = false;
   };
   // A tagged box's text encoded and laid out in the area from base, as DrawTaggedBox lays it
   // out, with fonts selected through fonts; the same text in the same area and writer state is

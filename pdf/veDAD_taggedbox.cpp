@@ -168,7 +168,20 @@ std::string veDAD::DrawTaggedBox(float x, float y, float width, float height, co
       f = innerHeight - layout.accumulatedHeight;
     }
     SetXY(innerLeft, static_cast<float>(innerTop + f));
-
+  }
+  if (lineCount >= 1 && kept.oneRun && (align & 64) == 0) {
+    // The one line as the walk below sets it, without walking it: the run is the whole text, in
+    // the box's own font and colour, which are given already.
+    const qv::TaggedLine& L = layout.lines[1];
+    const float s = indentation + innerLeft;
+    const float b = GetY() + L.height + L.descent;
+    float lineX = s;
+    if ((align & 2) != 0) lineX = (innerWidth - L.width) + s;
+    else if ((align & 4) != 0) lineX = static_cast<float>((static_cast<double>(innerWidth) - L.width) / 2 + s);
+    SetXY(lineX, b);
+    zzDrawText(static_cast<float>(static_cast<double>(mvarCurrX) / K),
+               static_cast<float>(static_cast<double>(mvarCurrY) / K), 0, encoded, 0, 1, false);
+  } else if (lineCount >= 1) {
     qv::TagStyleStack stack(base);
     const auto length = static_cast<std::int64_t>(encoded.size());
     const auto at = [&](std::int64_t pos) { return encoded[static_cast<std::size_t>(pos - 1)]; };
@@ -371,6 +384,10 @@ const veDAD::KeptTaggedLayout& veDAD::zzTaggedBoxLayout(const TaggedBoxArea& are
   made.encoded = zzEncodeTaggedText(text);
   made.layout = qv::TaggedLayout{};
   qv::walkTaggedText(made.encoded, aFTAG, base, area.width, area.height, area.indentation, fonts, &made.layout);
+  constexpr char kSpanOrLineEnd[] = {qv::kTagOpen, qv::kTagClose, '\r'};
+  made.oneRun = made.layout.lines.size() == 2 &&
+                made.layout.lines[1].end == static_cast<std::int64_t>(made.encoded.size()) &&
+                made.encoded.find_first_of(std::string_view(kSpanOrLineEnd, 3)) == std::string::npos;
   if (!keep) return made;
   // Bounded by what the entries hold, the map's own share counted: past the bound what is kept is
   // dropped and laid out anew. A print's pages hold fewer different boxes than this.

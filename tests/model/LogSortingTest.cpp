@@ -144,6 +144,13 @@ TEST(LogSorting, LayersWithEqualTopsAreSeparatedByOneHundredth) {
       {{{{"12", "Known", "A"}}, {{"12", "thin", "T"}}}, {"A@12", "T@12.01"}},
       {{{{"5", "Known", "A"}}, {{"5", " thin", "T"}}}, {"T@5", "A@5.01"}},
       {{{{"10", "Known", "A"}}, {{"2", "Known", "B"}}}, {"B@2", "A@10"}},
+      // A separated tie can take a top past the ones after it: a later top below the separated
+      // one still goes before it.
+      {{{{"1", "Known", "A"}}, {{"1.005", "Known", "B"}}, {{"1", "Known", "C"}}, {{"1.008", "Known", "D"}}},
+       {"C@1", "D@1.008", "A@1.01", "B@1.005"}},
+      {{{{"1", "Known", "A"}}, {{"3", "Known", "B"}}, {{"2", "Known", "C"}}, {{"4", "Known", "D"}},
+        {{"0", "Known", "E"}}},
+       {"E@0", "A@1", "C@2", "B@3", "D@4"}},
   };
   for (const Case& c : cases) {
     LogData log;

@@ -441,6 +441,32 @@ TEST(veDADText, TheLinesOfATaggedBoxShowNoLineEnd) {
   }
 }
 
+// A box of one line with no tag is set as one run without walking its characters; the walk sets
+// it the same. Asking for a stretch sends a box through the walk, and a word without a blank is
+// not stretched: each alignment of each such word is set alike either way, in a box with
+// indentation and padding, drawn or framed, with or without a height of its own.
+TEST(veDADText, AOneLineBoxIsSetAsTheWalkSetsIt) {
+  const struct {
+    const char* text;
+    float width, height;
+    std::int64_t style;
+  } boxes[] = {{"word", 3, 1, 1},   {"S-12", 0.4f, 0.3f, 1}, {"19-21-22", 2, 0, 1},
+               {"1.5", 1, 0.5f, 0},  {"\xC3\xA9t\xC3\xA9", 1, 0.5f, 1}, {"Wideword", 0.2f, 1, 1}};
+  for (const auto& box : boxes)
+    for (const std::int64_t align : {1, 2, 4, 17, 18, 20, 33, 34, 36}) {
+      SCOPED_TRACE(box.text);
+      SCOPED_TRACE(align);
+      const auto set = [&](std::int64_t asked) {
+        Page p;
+        p.w.SetTextBoxStyle(-1, 0.1f, 0.05f, 0.04f, 0.03f, 0.02f, 0);
+        const std::string rest = p.w.DrawTaggedBox(1, 2, box.width, box.height, box.text, asked, box.style, 0, 255);
+        return rest + "|" + p.w.content() + "|" + qv::formatPdfNumber(p.w.GetX()) + " " +
+               qv::formatPdfNumber(p.w.GetY());
+      };
+      EXPECT_EQ(set(align), set(align | 64));
+    }
+}
+
 // Where a tagged box sets its lines, as the writer tells it without drawing: each line from where
 // DrawTaggedBox starts it to the end of its words, one under the other from the box's top, for
 // every alignment across; with a wider span (bold) measured in its own font.
