@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <unordered_map>
 
+#include "base/KeptByText.h"
 #include "base/TextUtil.h"
 #include "model/MiscExtends.h"
 #include "pdf/vbRoutines.h"
@@ -165,7 +165,7 @@ FittedText ShrinkToFit(veDAD& pdf, double width, double height, const std::strin
     // description measured for its page and again where it is drawn, the texts of every log's
     // header): its fit is worked out once and kept. What is kept is bounded; past the bound it
     // is dropped and worked out anew.
-    thread_local std::unordered_map<std::string, FittedText> kept;
+    thread_local qv::KeptByText<FittedText> kept;
     thread_local std::size_t keptBytes = 0;
     thread_local std::string key;
     const std::string family = pdf.GetFontFamily();
@@ -178,7 +178,7 @@ FittedText ShrinkToFit(veDAD& pdf, double width, double height, const std::strin
     key.append(reinterpret_cast<const char*>(&familyLength), sizeof familyLength);
     key += family;
     key += text;
-    if (const auto found = kept.find(key); found != kept.end()) return found->second;
+    if (const FittedText* found = kept.find(key)) return *found;
     veDAD& scratch = measuringWriter();
     scratch.SetFont(family, at, style, 0);
     FittedText fitted;
@@ -191,7 +191,7 @@ FittedText ShrinkToFit(veDAD& pdf, double width, double height, const std::strin
       kept.clear();
       keptBytes = 0;
     }
-    kept.emplace(key, fitted);
+    kept.insert(key, fitted);
     keptBytes += key.size();
     return fitted;
   }

@@ -398,6 +398,8 @@ void drawTicks(veDAD& pdf, const Column& column, const LogData& log, const qv::p
   const bool leftTicksLeft = flag(column.DrawLeftTicksLeft), leftTicksRight = flag(column.DrawLeftTicksRight);
   const bool rightTicksLeft = flag(column.DrawRightTicksLeft), rightTicksRight = flag(column.DrawRightTicksRight);
   const bool leftLabels = flag(column.DrawLeftLabels), rightLabels = flag(column.DrawRightLabels);
+  // A column that draws no tick and writes no label has nothing to do at any of them.
+  if (!leftTicksLeft && !leftTicksRight && !rightTicksLeft && !rightTicksRight && !leftLabels && !rightLabels) return;
   // The ticks stand on the grid of steps counted from the first tick, whatever depth the page
   // starts at: a printed offset or first tick that is not a whole number of steps from the
   // page's top moves the page, not the scale. Each tick's depth is counted from the first tick
