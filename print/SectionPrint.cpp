@@ -29,9 +29,9 @@ double ratio(double a, double b) { return b != 0 ? a / b : 1; }
 
 // Whether a displayed column lies whole inside the section's frame: one that ends on the frame,
 // give or take the rounding of its place, does.
-bool insideFrame(const ::Column& column, const qv::print::SectionFrame& frame) {
+bool insideFrame(double columnRight, const qv::print::SectionFrame& frame) {
   constexpr double kTolerance = 1e-4;
-  return frame.x1 + inches(column.x2) * frame.xScale <= frame.x2 + kTolerance;
+  return frame.x1 + columnRight * frame.xScale <= frame.x2 + kTolerance;
 }
 
 // Where the page's columns draw the samples' lines, for the scales beside them: the sample type
@@ -47,10 +47,12 @@ void noteSampleLines(qv::print::DepthTextsOnPage& page) {
   };
   std::vector<Sides> sides;
   sides.reserve(page.toCome.size());
-  for (const ::Column* column : page.toCome)
-    sides.push_back(Sides{inches(column->x1), inches(column->x1) + inches(column->Width),
+  for (const ::Column* column : page.toCome) {
+    const double left = inches(column->x1);
+    sides.push_back(Sides{left, left + inches(column->Width),
                           qv::equalsIgnoreCase(column->getColumnType(), "Sample Type"),
                           XMLExtends::ToBoolean(column->PrintBoundarySample)});
+  }
   for (std::size_t c = 0; c < page.toCome.size(); ++c) {
     qv::print::DepthTextsOnPage::SampleLines lines;
     for (std::size_t o = 0; o < page.toCome.size(); ++o) {
@@ -131,13 +133,18 @@ std::vector<std::string> Section::Print(veDAD& pdf, int pageNumber, const std::v
     qv::print::printHeaderFields(pdf, *this, frame, pageNumber, log, headers, titleBlock);
 
     if (inches(ColumnLength) > 0) {
+      // Each column's right side, read once for the choices made before any column is drawn.
+      std::vector<double> rights;
+      rights.reserve(columns.size());
+      for (const ::Column& column : columns) rights.push_back(inches(column.x2));
       ::Column* wellLogColumn = nullptr;
       ::Column* remarksColumn = nullptr;
-      for (::Column& column : columns) {
+      for (std::size_t k = 0; k < columns.size(); ++k) {
+        ::Column& column = columns[k];
         const std::string type = column.getColumnType();
         if (qv::equalsIgnoreCase(type, "Well Log")) wellLogColumn = &column;
         // The well's labels stand in the remarks column: none when it is left off the page.
-        else if (qv::equalsIgnoreCase(type, "Remarks") && insideFrame(column, frame)) remarksColumn = &column;
+        else if (qv::equalsIgnoreCase(type, "Remarks") && insideFrame(rights[k], frame)) remarksColumn = &column;
         qv::dialogs().yieldToEventLoop();
       }
       const double areaTop = top + columnTop;
@@ -147,15 +154,15 @@ std::vector<std::string> Section::Print(veDAD& pdf, int pageNumber, const std::v
       // The columns' texts keep off each other where one column sets its texts in another's room;
       // what one column records for another still to be drawn is placed with that column's texts.
       qv::print::DepthTextsOnPage pageTexts(pdf);
-      for (::Column& column : columns)
-        if (inches(column.x2) > 0 && insideFrame(column, frame)) pageTexts.toCome.push_back(&column);
+      for (std::size_t k = 0; k < columns.size(); ++k)
+        if (rights[k] > 0 && insideFrame(rights[k], frame)) pageTexts.toCome.push_back(&columns[k]);
       noteSampleLines(pageTexts);
       for (::Column& column : columns) {
-        if (inches(column.x2) > 0) {
+        if (const double right = inches(column.x2); right > 0) {
           // Column Setup lets the displayed columns be wider than the body: a column that does not
           // fit whole inside the frame is left off the page whole, never cut through its words at
           // the frame, and named.
-          if (!insideFrame(column, frame)) {
+          if (!insideFrame(right, frame)) {
             qv::print::addJobNote("The column \"" + column.getColumnType() +
                                   "\" is left off the page: the displayed columns are wider than the log body.");
           } else {
