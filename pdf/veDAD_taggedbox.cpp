@@ -159,6 +159,12 @@ std::string veDAD::DrawTaggedBox(float x, float y, float width, float height, co
   if (mvarMeasuring) return qv::fromFontEncoding(layout.result, 0);
 
   const auto lineCount = static_cast<std::int64_t>(layout.lines.size()) - 1;
+  // Where a line starting at s sets off: at s, or as far along as its alignment across puts it.
+  const auto alignedX = [&](const qv::TaggedLine& L, float s) {
+    if ((align & 2) != 0) return (innerWidth - L.width) + s;
+    if ((align & 4) != 0) return static_cast<float>((static_cast<double>(innerWidth) - L.width) / 2 + s);
+    return s;
+  };
   if (lineCount >= 1) {
     if (height == 0) height = static_cast<float>(layout.accumulatedHeight + (mvarTextPaddingT + mvarTextPaddingB) / K);
     double f = 0;
@@ -175,10 +181,7 @@ std::string veDAD::DrawTaggedBox(float x, float y, float width, float height, co
     const qv::TaggedLine& L = layout.lines[1];
     const float s = indentation + innerLeft;
     const float b = GetY() + L.height + L.descent;
-    float lineX = s;
-    if ((align & 2) != 0) lineX = (innerWidth - L.width) + s;
-    else if ((align & 4) != 0) lineX = static_cast<float>((static_cast<double>(innerWidth) - L.width) / 2 + s);
-    SetXY(lineX, b);
+    SetXY(alignedX(L, s), b);
     zzDrawText(static_cast<float>(static_cast<double>(mvarCurrX) / K),
                static_cast<float>(static_cast<double>(mvarCurrY) / K), 0, encoded, 0, 1, false);
   } else if (lineCount >= 1) {
@@ -214,12 +217,8 @@ std::string veDAD::DrawTaggedBox(float x, float y, float width, float height, co
         const float s = indentation * indentFactor + innerLeft;
         const float b = GetY() + L.height + L.descent * firstLineFactor;
         const bool endsInCR = L.end >= 1 && L.end <= length && at(L.end) == '\r';
-        float lineX = s;
-        if ((align & 2) != 0) {
-          lineX = (innerWidth - L.width) + s;
-        } else if ((align & 4) != 0) {
-          lineX = static_cast<float>((static_cast<double>(innerWidth) - L.width) / 2 + s);
-        } else if ((align & 64) != 0) {
+        const float lineX = alignedX(L, s);
+        if ((align & (2 | 4)) == 0 && (align & 64) != 0) {
           extraBlank = 0;
           const bool stretch = line == lineCount ? !layout.result.empty() : !endsInCR;
           if (L.blanks > 0 && stretch) {

@@ -133,7 +133,7 @@ std::vector<std::string> Section::Print(veDAD& pdf, int pageNumber, const std::v
     qv::print::printHeaderFields(pdf, *this, frame, pageNumber, log, headers, titleBlock);
 
     if (inches(ColumnLength) > 0) {
-      // Each column's right side, read once for the choices made before any column is drawn.
+      // Each column's right side, read once for the page: drawing a column moves no column's right side.
       std::vector<double> rights;
       rights.reserve(columns.size());
       for (const ::Column& column : columns) rights.push_back(inches(column.x2));
@@ -157,12 +157,13 @@ std::vector<std::string> Section::Print(veDAD& pdf, int pageNumber, const std::v
       for (std::size_t k = 0; k < columns.size(); ++k)
         if (rights[k] > 0 && insideFrame(rights[k], frame)) pageTexts.toCome.push_back(&columns[k]);
       noteSampleLines(pageTexts);
-      for (::Column& column : columns) {
-        if (const double right = inches(column.x2); right > 0) {
+      for (std::size_t k = 0; k < columns.size(); ++k) {
+        ::Column& column = columns[k];
+        if (rights[k] > 0) {
           // Column Setup lets the displayed columns be wider than the body: a column that does not
           // fit whole inside the frame is left off the page whole, never cut through its words at
           // the frame, and named.
-          if (!insideFrame(right, frame)) {
+          if (!insideFrame(rights[k], frame)) {
             qv::print::addJobNote("The column \"" + column.getColumnType() +
                                   "\" is left off the page: the displayed columns are wider than the log body.");
           } else {
