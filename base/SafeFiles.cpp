@@ -265,8 +265,11 @@ void ReplacingFile::writeOut(const char* data, std::size_t size) {
 
 void ReplacingFile::write(const char* data, std::size_t size) {
   static constexpr std::size_t kBufferSize = 1 << 20;
-  if (buffer_.size() + size > kBufferSize) flush();
-  if (size >= kBufferSize) {
+  // A block this large (a fence sheet's content) goes out from where it stands, not copied into
+  // the buffer first: that would fault in as much of the buffer again.
+  static constexpr std::size_t kWrittenAtOnce = 1 << 16;
+  if (size >= kWrittenAtOnce || buffer_.size() + size > kBufferSize) flush();
+  if (size >= kWrittenAtOnce) {
     writeOut(data, size);
   } else {
     if (buffer_.capacity() < kBufferSize) buffer_.reserve(kBufferSize);

@@ -6,7 +6,7 @@
 #include <string>
 
 struct BufferString {
-  std::string Buffer;           // the storage; bytes after the used part are blanks
-  std::int64_t BufferLen = 0;   // capacity, always Buffer's length
-  std::int64_t Pointer = 0;     // bytes in use
+  std::string Buffer;           // the bytes in use; its capacity is at least BufferLen
+  std::int64_t BufferLen = 0;   // the room taken
+  std::int64_t Pointer = 0;     // bytes in use, always Buffer's length
 };

@@ -74,30 +74,34 @@ std::u32string decodeUtf8Lenient(std::string_view text) {
 
 void appendUtf8AsBytes(std::string_view text, std::vector<std::uint8_t>& out) {
   const std::size_t start = out.size();
-  out.resize(start + text.size());  // never more bytes than the text has
-  std::uint8_t* to = out.data() + start;
-  std::size_t i = 0;
-  while (i < text.size()) {
-    // Runs of ASCII, which page content almost wholly is, are copied as they are; they are
-    // found eight bytes at a time.
+  out.insert(out.end(), text.begin(), text.end());
+  out.resize(start + utf8AsBytesInPlace(reinterpret_cast<char*>(out.data() + start), text.size()));
+}
+
+std::size_t utf8AsBytesInPlace(char* data, std::size_t size) {
+  const std::string_view text(data, size);
+  std::size_t to = 0, i = 0;
+  while (i < size) {
+    // Runs of ASCII, which page content almost wholly is, stay as they are; they are found eight
+    // bytes at a time, and moved only once a sequence before them has come out shorter.
     std::size_t run = i;
     constexpr std::uint64_t kHighBits = 0x8080808080808080u;
-    for (std::uint64_t word; run + 8 <= text.size(); run += 8) {
-      std::memcpy(&word, text.data() + run, 8);
+    for (std::uint64_t word; run + 8 <= size; run += 8) {
+      std::memcpy(&word, data + run, 8);
       if ((word & kHighBits) != 0) break;
     }
-    while (run < text.size() && static_cast<unsigned char>(text[run]) < 0x80) ++run;
+    while (run < size && static_cast<unsigned char>(data[run]) < 0x80) ++run;
     if (run > i) {
-      std::memcpy(to, text.data() + i, run - i);
+      if (to != i) std::memmove(data + to, data + i, run - i);
       to += run - i;
       i = run;
       continue;
     }
     const auto [cp, len] = nextCodePoint(text, i);
-    *to++ = static_cast<std::uint8_t>(cp & 0xFF);
+    data[to++] = static_cast<char>(cp & 0xFF);
     i += len;
   }
-  out.resize(static_cast<std::size_t>(to - out.data()));
+  return to;
 }
 
 std::string encodeUtf8(char32_t cp) {

@@ -15,6 +15,9 @@ std::u32string decodeUtf8Lenient(std::string_view text);
 // Appends the low byte of each code point of text (read as decodeUtf8Lenient reads it) to out:
 // the single-byte form of writer text, without building the code points first.
 void appendUtf8AsBytes(std::string_view text, std::vector<std::uint8_t>& out);
+// The same where the text stands: its single-byte form, which is never longer, takes the text's
+// place at its start. Returns the form's length.
+std::size_t utf8AsBytesInPlace(char* text, std::size_t size);
 std::string encodeUtf8(char32_t codePoint);
 
 // Writer text to Windows-1252 bytes: ASCII and Latin-1 as they are, the typographic characters

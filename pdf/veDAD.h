@@ -83,14 +83,16 @@ class veDAD {
   void zzAddData(std::string_view line);
   // Writes writer text as Windows-1252 and one LF.
   void zzWriteToFile(std::string_view line);
-  // Writes bytes unchanged and one LF (stream data).
-  void zzWriteBytesToFile(std::string_view bytes);
+  // Writes bytes unchanged, and more after them, and one LF (stream data).
+  void zzWriteBytesToFile(std::string_view bytes, std::string_view more = {});
 
   // Indirect objects and streams.
   std::int64_t zzObjInit(std::int64_t number);
   void zzObjEnd();
   void zzPutStream(std::vector<std::uint8_t>& data, std::int64_t objectNumber, const std::string& filter,
                    std::int64_t length1, std::uint8_t kind);
+  // A page's content stream: its head, then the content, each in its single-byte form.
+  void zzPutPageContent(std::string_view head, std::string_view content);
   void zzSetReaderSpec(std::int64_t level);
 
   // Number and string formatting.

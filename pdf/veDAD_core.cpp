@@ -297,21 +297,17 @@ void veDAD::EndPage() {
   if (mvarOBCount > 0) zzInsertObject(true);
   mvarInPage = false;
 
-  // The page's content goes into its single-byte form in a buffer kept from page to page, so a
-  // long document does not allocate and fault in fresh memory for every page.
+  // The page's content takes its single-byte form where it stands, the head set before it when
+  // it is written. The page's own storage is given up with it.
   std::string head = "1 0 0 -1 " + zzFSng(mvarMarginL) + " " + zzFSng(mvarPageHeight - mvarMarginT) + " cm " + vbCR;
   if (mvarClipPage) {
     float width = mvarPageWidth - mvarMarginR - mvarMarginL;
     float height = mvarPageHeight - mvarMarginB - mvarMarginT;
     head += "0 0 " + zzFSng(width) + " " + zzFSng(height) + " re W n" + vbCR;
   }
-  std::vector<std::uint8_t>& bytes = mvarPageBytes;
-  bytes.clear();
-  bytes.reserve(head.size() + static_cast<std::size_t>(mvarBufferPage.Pointer));
-  qv::appendUtf8AsBytes(head, bytes);
-  qv::appendUtf8AsBytes(std::string_view(mvarBufferPage.Buffer).substr(0, static_cast<std::size_t>(mvarBufferPage.Pointer)),
-                        bytes);
-  // The text is in the buffer now; the page's own storage is given up as before.
+  head.resize(qv::utf8AsBytesInPlace(head.data(), head.size()));
+  std::string content = std::move(mvarBufferPage.Buffer);
+  content.resize(qv::utf8AsBytesInPlace(content.data(), content.size()));
   zzBStringInit(mvarBufferPage);
 
   std::int64_t openScript = 0, closeScript = 0;
@@ -346,7 +342,7 @@ void veDAD::EndPage() {
 
   zzObjInit(0);
   zzWriteToFile("<<");
-  zzPutStream(bytes, 0, "", 0, 0);
+  zzPutPageContent(head, content);
   zzObjEnd();
 
   if (!mvarNoteOnPage.empty()) {

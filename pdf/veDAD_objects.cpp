@@ -1,11 +1,22 @@
 // Content buffers, output lines, indirect objects and streams.
-#include <cstring>
 #include <stdexcept>
 
 #include "base/NumberText.h"
 #include "pdf/PdfText.h"
 #include "pdf/vbRoutines.h"
 #include "pdf/veDAD.h"
+
+namespace {
+
+// Grows the room by the size the used part reaches (end), so growth steps get geometrically
+// larger. Only the room is taken: the bytes not written yet are not touched, so a page as large
+// as a fence sheet's faults in no more memory than its content needs.
+void grow(BufferString& buffer, std::int64_t end) {
+  buffer.BufferLen += end;
+  buffer.Buffer.reserve(static_cast<std::size_t>(buffer.BufferLen));
+}
+
+}  // namespace
 
 void veDAD::zzBStringInit(BufferString& buffer) {
   // Giving the storage up (not just clearing it) is what keeps a finished page out of memory.
@@ -18,25 +29,18 @@ void veDAD::zzBStringAdd(BufferString& buffer, std::string_view text) {
   if (text.empty()) return;
   std::int64_t n = static_cast<std::int64_t>(text.size());
   std::int64_t end = buffer.Pointer + n;
-  if (buffer.BufferLen < end) {
-    // Grow by the size the used part reaches, so growth steps get geometrically larger.
-    buffer.Buffer.append(static_cast<std::size_t>(end), ' ');
-    buffer.BufferLen += end;
-  }
-  // As many bytes replaced as written: a plain copy, not a general replace.
-  std::memcpy(buffer.Buffer.data() + buffer.Pointer, text.data(), text.size());
+  if (buffer.BufferLen < end) grow(buffer, end);
+  buffer.Buffer.append(text);
   buffer.Pointer = end;
 }
 
 void veDAD::zzBStringAddChar(BufferString& buffer, std::uint8_t code) {
   // Each character takes one two-byte slot: the inflater counts its output that way.
   std::int64_t end = buffer.Pointer + 2;
-  if (buffer.BufferLen < end) {
-    buffer.Buffer.append(static_cast<std::size_t>(end), ' ');
-    buffer.BufferLen += end;
-  }
-  std::string ch = qv::encodeUtf8(code);
-  buffer.Buffer.replace(static_cast<std::size_t>(buffer.Pointer), ch.size(), ch);
+  if (buffer.BufferLen < end) grow(buffer, end);
+  const std::string ch = qv::encodeUtf8(code);
+  buffer.Buffer.append(ch);
+  if (ch.size() < 2) buffer.Buffer.push_back(' ');
   buffer.Pointer = end;
 }
 
@@ -56,13 +60,14 @@ void veDAD::zzAddData(std::string_view line) {
 
 void veDAD::zzWriteToFile(std::string_view line) { zzWriteBytesToFile(qv::toWinAnsi(line)); }
 
-void veDAD::zzWriteBytesToFile(std::string_view bytes) {
+void veDAD::zzWriteBytesToFile(std::string_view bytes, std::string_view more) {
   if (mvarMeasuring) return;
   if (!mvarFileBinaryStream || !mvarFileBinaryStream->is_open()) {
     throw std::runtime_error("veDAD: no PDF document is open for writing.");
   }
   try {
     mvarFileBinaryStream->write(bytes.data(), bytes.size());
+    if (!more.empty()) mvarFileBinaryStream->write(more.data(), more.size());
     mvarFileBinaryStream->put('\n');
   } catch (const std::system_error& e) {
     zzWriteFailed(e);
@@ -126,6 +131,24 @@ void veDAD::zzPutStream(std::vector<std::uint8_t>& data, std::int64_t objectNumb
     zzWriteBytesToFile(std::string_view(reinterpret_cast<const char*>(data.data()), data.size()));
   }
   zzWriteToFile("endstream");
+}
+
+void veDAD::zzPutPageContent(std::string_view head, std::string_view content) {
+  // Content that no filter encodes and no key encrypts goes out as it stands: a page as large as
+  // a fence sheet's is not copied once more into a buffer of its own.
+  if ((mvarCmpText & 31) == 0 && !mvarEncryption) {
+    const auto length = static_cast<std::int64_t>(head.size() + content.size());
+    zzWriteToFile("/Length " + qv::integerToText(length) + " >>" + vbCR + "stream");
+    zzWriteBytesToFile(head, content);
+    zzWriteToFile("endstream");
+    return;
+  }
+  // Else the bytes are encoded in a buffer kept from page to page, so a long document does not
+  // allocate and fault in fresh memory for every page.
+  std::vector<std::uint8_t>& bytes = mvarPageBytes;
+  bytes.assign(head.begin(), head.end());
+  bytes.insert(bytes.end(), content.begin(), content.end());
+  zzPutStream(bytes, 0, "", 0, 0);
 }
 
 void veDAD::zzSetReaderSpec(std::int64_t level) {

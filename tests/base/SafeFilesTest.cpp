@@ -203,6 +203,26 @@ TEST(ReplacingFile, TargetHoldsTheOldFileUntilCommit) {
   EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"report.pdf"});
 }
 
+TEST(ReplacingFile, BlocksOfEverySizeGoOutInTheOrderWritten) {
+  // Small ones gather in the buffer; a large one goes out from where it stands, the small ones
+  // before it first.
+  TempDir dir;
+  const fs::path target = dir / "sizes.pdf";
+  ReplacingFile out(target);
+  std::string expected;
+  std::int64_t written = 0;
+  for (const std::size_t size : {std::size_t{10}, std::size_t{1} << 16, std::size_t{3}, std::size_t{200000},
+                                 (std::size_t{1} << 20) - 5, std::size_t{7}, std::size_t{3} << 20, std::size_t{1}}) {
+    const std::string block(size, static_cast<char>('a' + expected.size() % 26));
+    writeAll(out, block);
+    expected += block;
+    written += static_cast<std::int64_t>(size);
+    EXPECT_EQ(out.tellp(), written) << size;
+  }
+  out.commit();
+  EXPECT_TRUE(test::readFile(target) == expected);
+}
+
 TEST(ReplacingFile, KeepsTheReplacedFilesModeAndGivesNewFilesTheUsualOne) {
   TempDir dir;
   ::umask(022);

@@ -3,6 +3,7 @@
 
 #include "support/PdfTools.h"
 #include "support/TestSupport.h"
+#include "pdf/encode/FlateDecoder.h"
 #include "pdf/veDAD.h"
 
 namespace {
@@ -60,7 +61,9 @@ TEST(veDADBuffers, GrowByTheUsedSizeAndGiveStorageUp) {
   for (int i = 0; i < 4; ++i) {
     w.zzBStringAdd(b, std::string(static_cast<std::size_t>(appends[i]), 'x'));
     EXPECT_EQ(b.BufferLen, capacities[i]);
-    EXPECT_EQ(static_cast<std::int64_t>(b.Buffer.size()), b.BufferLen);
+    // The room is taken, but only the bytes written are held.
+    EXPECT_GE(static_cast<std::int64_t>(b.Buffer.capacity()), b.BufferLen);
+    EXPECT_EQ(static_cast<std::int64_t>(b.Buffer.size()), b.Pointer);
   }
   EXPECT_EQ(b.Pointer, 14);
   w.zzBStringAdd(b, "");
@@ -178,6 +181,53 @@ TEST(veDADObjects, FilterBitsNameTheirFiltersInDecodingOrder) {
   EXPECT_NE(bytes.find("/Filter [/ASCIIHexDecode /ASCII85Decode /LZWDecode /FlateDecode /RunLengthDecode ]"),
             std::string::npos);
   EXPECT_TRUE(qv::test::checkPdfStructure(bytes).empty());
+}
+
+// The data of the stream that holds marker, by the length its dictionary gives.
+std::string streamHolding(const std::string& pdf, const std::string& marker) {
+  const std::size_t at = pdf.find(marker);
+  const std::size_t dictionary = pdf.rfind("/Length ", at);
+  const std::size_t start = pdf.find("stream\n", dictionary) + 7;
+  if (at == std::string::npos || dictionary == std::string::npos || start > at) return {};
+  const std::size_t length = std::stoul(pdf.substr(dictionary + 8));
+  return pdf.substr(start, length) + (pdf.compare(start + length, 10, "\nendstream") == 0 ? "" : " (unended)");
+}
+
+TEST(veDADObjects, APageGoesOutInItsSingleByteFormWhetherEncodedOrNot) {
+  // Text of several bytes in the page's buffer comes out as one byte each, the ASCII after it
+  // moving up; a page larger than the file's buffer comes out whole. Encoded, it decodes to the
+  // same bytes.
+  const std::string tail(100000, 'x');
+  std::string plain;
+  for (const std::int64_t filters : {0, 2}) {
+    qv::test::TempDir dir;
+    auto pdf = dir / "p.pdf";
+    Writer w;
+    w.BeginDoc(pdf.string());
+    w.SetCompression(filters, 0, 0);
+    w.BeginPage(0);
+    w.zzAddData("(caf\xC3\xA9 90\xC2\xB0) Tj");
+    w.zzAddData(tail);
+    w.EndPage();
+    w.EndDoc();
+    const std::string bytes = qv::test::readFile(pdf);
+    EXPECT_TRUE(qv::test::checkPdfStructure(bytes).empty()) << filters;
+    if (filters == 0) {
+      plain = streamHolding(bytes, tail);
+      EXPECT_EQ(plain.substr(0, 9), "1 0 0 -1 ");
+      EXPECT_NE(plain.find(" cm \r"), std::string::npos);
+      const std::string content = "\r(caf\xE9 90\xB0) Tj\r" + tail;
+      ASSERT_GE(plain.size(), content.size());
+      EXPECT_TRUE(plain.substr(plain.size() - content.size()) == content);
+    } else {
+      const std::size_t stream = bytes.find("stream\n", bytes.find("/FlateDecode")) + 7;
+      const std::size_t length = std::stoul(bytes.substr(bytes.rfind("/Length ", stream) + 8));
+      const qv::FlateDecodeResult decoded =
+          zzFromFlateDecode(reinterpret_cast<const std::uint8_t*>(bytes.data()) + stream + 2, length - 2, 1 << 20);
+      ASSERT_TRUE(decoded.ok());
+      EXPECT_TRUE(decoded.bytes == plain);
+    }
+  }
 }
 
 TEST(veDADObjects, ReaderLevelOnlyRisesAndWritesTheHeader) {
