@@ -23,6 +23,16 @@ using namespace qv::fencelog;
 
 namespace {
 
+// What is worked out for a log: kept while a section is printed (its logs stay as they are) and
+// read again from there, else worked out into workedOut each time.
+template <class Value, class WorkOut>
+const Value& readOnce(bool printingSection, std::map<const LogData*, Value>& known, const LogData& log,
+                      Value& workedOut, const WorkOut& workOut) {
+  if (!printingSection) return workedOut = workOut();
+  if (const auto at = known.find(&log); at != known.end()) return at->second;
+  return known[&log] = workOut();
+}
+
 bool hasMainBoundary(const Layer& layer) {
   const std::string& b = layer.Boundary;
   return qv::startsWithIgnoreCase(b, "know") || qv::startsWithIgnoreCase(b, "quer") ||
@@ -104,13 +114,22 @@ void clsFenceLog::stripFill(double stripLeft, double stripRight, double backTop,
   if (printer.entriesFound() == known && !material.empty()) qv::print::noteNotInLibrary(false, material, log.Label);
 }
 
+std::vector<double> clsFenceLog::workOutPipeTops(const LogData& log) const {
+  std::vector<double> tops;
+  for (const auto& pipe : log.Well.Pipes)
+    if (MiscExtends::BoolVal(pipe->Enabled))
+      tops.push_back(ConvertDepth(log, qv::numberToText(pipe->GetTop(log.GetElevation(""))), false));
+  return tops;
+}
+
 double clsFenceLog::wellTopY(const LogData& log, double pageYScale, bool ignoreElevation) const {
   const double ground = groundElevation(log, ignoreElevation);
   const double top = inches(y1) * pageYScale;
+  std::vector<double> workedOut;
+  const std::vector<double>& depths =
+      readOnce(printingSection, knownPipeTops, log, workedOut, [&] { return workOutPipeTops(log); });
   double y = std::numeric_limits<double>::infinity();
-  for (const auto& pipe : log.Well.Pipes)
-    if (MiscExtends::BoolVal(pipe->Enabled))
-      y = std::min(y, pageY(top, ground, ConvertDepth(log, qv::numberToText(pipe->GetTop(log.GetElevation(""))), false)));
+  for (const double depth : depths) y = std::min(y, pageY(top, ground, depth));
   return y;
 }
 
@@ -208,14 +227,8 @@ std::vector<clsFenceLog::LayerDepths> clsFenceLog::workOutLayerDepths(const LogD
 
 std::vector<clsFenceLog::LayerPass> clsFenceLog::layerPasses(const LogData& log, const StripFrame& frame) const {
   std::vector<LayerDepths> workedOut;
-  const std::vector<LayerDepths>* depths = &workedOut;
-  if (!printingSection) {
-    workedOut = workOutLayerDepths(log);
-  } else if (const auto known = knownLayerDepths.find(&log); known != knownLayerDepths.end()) {
-    depths = &known->second;
-  } else {
-    depths = &(knownLayerDepths[&log] = workOutLayerDepths(log));
-  }
+  const std::vector<LayerDepths>* depths =
+      &readOnce(printingSection, knownLayerDepths, log, workedOut, [&] { return workOutLayerDepths(log); });
   std::vector<LayerPass> passes;
   passes.reserve(depths->size());
   for (const LayerDepths& d : *depths) {

@@ -130,6 +130,7 @@ std::vector<std::string> clsFenceLog::Print(veDAD& writer, double xOffset, doubl
     ~SectionLayers() {
       fence.printingSection = false;
       fence.knownLayerDepths.clear();
+      fence.knownPipeTops.clear();
     }
   } sectionLayers(*this);
 

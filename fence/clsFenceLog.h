@@ -327,6 +327,9 @@ class clsFenceLog {
   // several times over (laid out, measured, drawn): they are read once a log, and let go after.
   bool printingSection = false;
   mutable std::map<const LogData*, std::vector<LayerDepths>> knownLayerDepths;
+  // The depths of a log's well pipe tops, read once a log the same way while a section is printed.
+  std::vector<double> workOutPipeTops(const LogData& log) const;
+  mutable std::map<const LogData*, std::vector<double>> knownPipeTops;
   // Every text box of a strip: title, headings, and its column texts where they will be placed,
   // as the placer sets them on measuring, a writer that only measures.
   std::vector<Box> stripTextBoxes(const PlacedStrip& strip, veDAD& measuring, double pageYScale);

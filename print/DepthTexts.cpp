@@ -339,6 +339,7 @@ void DepthTexts::add(DepthText&& text) {
 bool DepthTexts::takenIn(const DepthText& text) {
   if (text.text.empty()) return true;
   ++revision_;
+  textsOfPlan_ = nullptr;
   if (tiedToTick(text.kind))
     for (DepthText& other : texts_)
       if (tiedToTick(other.kind) && std::fabs(other.depthY - text.depthY) <= kSameTick &&
@@ -443,17 +444,20 @@ class AcrossCells {
     width_ = to > from_ ? (to - from_) / static_cast<double>(cells_) : 1;
     // Each cell's boxes stand together in one list, the cells in order: counted, then listed. A
     // box with no place across is across from nothing.
+    // Each box's cells are worked out once, for the counting and for the listing.
     const auto placed = [](const PageBox& b) { return !std::isnan(b.left) && !std::isnan(b.right); };
+    thread_local std::vector<std::pair<std::size_t, std::size_t>> spans;
+    spans.clear();
     first_.assign(cells_ + 1, 0);
-    for (const PageBox& b : boxes)
-      if (placed(b))
-        for (auto [k, last] = cover(b.left, b.right); k <= last; ++k) ++first_[k + 1];
+    for (const PageBox& b : boxes) {
+      spans.push_back(placed(b) ? cover(b.left, b.right) : std::pair<std::size_t, std::size_t>{1, 0});
+      for (auto [k, last] = spans.back(); k <= last; ++k) ++first_[k + 1];
+    }
     for (std::size_t k = 0; k < cells_; ++k) first_[k + 1] += first_[k];
     listed_.resize(first_[cells_]);
     std::vector<std::uint32_t> next(first_.begin(), first_.end() - 1);
     for (std::uint32_t i = 0; i < boxes.size(); ++i)
-      if (placed(boxes[i]))
-        for (auto [k, last] = cover(boxes[i].left, boxes[i].right); k <= last; ++k) listed_[next[k]++] = i;
+      for (auto [k, last] = spans[i]; k <= last; ++k) listed_[next[k]++] = i;
     seen_.assign(boxes.size(), 0);
   }
 
@@ -1969,6 +1973,7 @@ struct DepthTexts::Recorded {
   std::vector<DepthRecord> records;
   SharedKeep shared;
   std::shared_ptr<const KeptOff> kept;  // kept off instead of keepOff, keepOffTexts and shared
+  const void* textsOfPlan = nullptr;    // the plan the texts are, as recordAgain handed them over
 
   std::size_t marks() const { return kept ? kept->given->marks.size() : keepOff.size(); }
   std::size_t markTexts() const { return kept ? kept->given->texts.size() : keepOffTexts.size(); }
@@ -2026,7 +2031,7 @@ DepthTexts::Recorded DepthTexts::takeRecorded() {
   Recorded r{std::move(texts_),     std::move(keepOff_),   std::move(keepOffTexts_),
              std::move(tickLines_), std::move(ticks_),     std::move(boxTops_),
              std::move(boxBottoms_), std::move(records_), SharedKeep{std::move(shared_), sharedAt_, skipGroup_},
-             std::move(kept_)};
+             std::move(kept_),      std::exchange(textsOfPlan_, nullptr)};
   shared_.reset();
   kept_.reset();
   texts_.clear();
@@ -2072,8 +2077,11 @@ namespace {
 
 bool sameNumber(double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); }
 
-// Two texts recorded alike in all a placing reads of them. One that draws something of its own
-// once placed, or whose note is written out when read, is like no other.
+// A text that draws something of its own once placed, or whose note is written out when read:
+// it is like no other, not even itself handed back by recordAgain.
+bool unlikeAny(const DepthText& t) { return t.logNote.log || t.drawWhenPlaced; }
+
+// Two texts recorded alike in all a placing reads of them.
 bool sameText(const DepthText& a, const DepthText& b) {
   return a.kind == b.kind && a.text == b.text && a.depthY == b.depthY && a.spanTop == b.spanTop &&
          a.spanBottom == b.spanBottom && a.vertical == b.vertical && a.left == b.left && a.right == b.right &&
@@ -2082,8 +2090,7 @@ bool sameText(const DepthText& a, const DepthText& b) {
          sameNumber(a.recordBottom, b.recordBottom) && a.group == b.group && a.shownOnNextPage == b.shownOnNextPage &&
          a.laneLeft == b.laneLeft && a.laneRight == b.laneRight && a.tieLeft == b.tieLeft && a.tieRight == b.tieRight &&
          a.groundLeft == b.groundLeft && a.groundRight == b.groundRight && a.groundReachLeft == b.groundReachLeft &&
-         a.groundReachRight == b.groundReachRight && a.note == b.note && !a.logNote.log && !b.logNote.log &&
-         !a.drawWhenPlaced && !b.drawWhenPlaced;
+         a.groundReachRight == b.groundReachRight && a.note == b.note && !unlikeAny(a) && !unlikeAny(b);
 }
 
 // A digest of the boxes' bytes. The columns of a strip keep off the same boxes: the digest last
@@ -2132,11 +2139,13 @@ bool sameRecords(const std::vector<DepthRecord>& a, const std::vector<DepthRecor
 
 }  // namespace
 
-bool DepthTexts::recordAgain(const DepthTextsPlan& plan) {
-  const DepthTextsPlan::Steps* made = plan.steps_.get();
+bool DepthTexts::recordAgain(DepthTextsPlan& plan) {
+  DepthTextsPlan::Steps* made = plan.steps_.get();
   if (!made) return false;
   ++revision_;
-  texts_ = made->texts;
+  texts_ = std::move(made->texts);
+  made->texts.clear();
+  textsOfPlan_ = made;
   records_ = made->records;
   ticks_ = made->ticks;
   boxTops_ = made->boxTops;
@@ -2177,7 +2186,9 @@ std::vector<PlacedDepthText> DepthTexts::place(veDAD& pdf, DepthTextsPlan& plan)
   const bool again =
       made && made->bandTop == given->bandTop && made->bandBottom == given->bandBottom && made->foot == given->foot &&
       made->family == given->family && made->style == given->style &&
-      std::equal(made->texts.begin(), made->texts.end(), given->texts.begin(), given->texts.end(), sameText) &&
+      (r.textsOfPlan == made ? std::none_of(given->texts.begin(), given->texts.end(), unlikeAny)
+                             : std::equal(made->texts.begin(), made->texts.end(), given->texts.begin(),
+                                          given->texts.end(), sameText)) &&
       made->marks == given->marks && made->markTexts == given->markTexts && made->digest == given->digest &&
       sameBoxes(made->tickLines, given->tickLines) && made->ticks == given->ticks &&
       made->boxTops == given->boxTops && made->boxBottoms == given->boxBottoms &&

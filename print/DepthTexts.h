@@ -342,8 +342,9 @@ class DepthTexts {
   std::vector<PlacedDepthText> place(veDAD& pdf, DepthTextsPlan& plan);
   // Records again what the plan was made of (its texts, records, ticks and tick lines), as if
   // recorded anew, so that a placing with the same marks kept off sets them as the plan did; the
-  // band is set apart. False where the plan holds nothing, and nothing is recorded.
-  bool recordAgain(const DepthTextsPlan& plan);
+  // band is set apart. The texts are handed over, not copied: the plan serves that one placing.
+  // False where the plan holds nothing, and nothing is recorded.
+  bool recordAgain(DepthTextsPlan& plan);
 
   // Counts the changes to what is recorded: equal counts of one placer, nothing changed between.
   std::uint64_t revision() const { return revision_; }
@@ -374,6 +375,8 @@ class DepthTexts {
   std::shared_ptr<const KeptOff> kept_;
   std::vector<DepthText> texts_;
   std::vector<DepthRecord> records_;
+  // The plan whose texts recordAgain handed over, while the texts stay as they were handed.
+  const void* textsOfPlan_ = nullptr;
 };
 
 }  // namespace qv::print

@@ -165,6 +165,71 @@ TEST(DepthTextsRead, APlanSetsTheVerySameColumnAgainAsPlacedAndAColumnThatDiffer
   }
 }
 
+TEST(DepthTextsRead, AColumnItsPlanHandsBackIsSetAsPlacedAndOneGivenATextMoreIsPlacedAnew) {
+  // A fence strip's column is recorded again from the plan its measuring made, then given its
+  // marks; a text given besides must be placed with the others, not passed over by the plan.
+  DepthText more;
+  more.kind = DepthTextKind::Water;
+  more.text = "24 hr";
+  more.depthY = more.spanTop = more.spanBottom = 7;
+  more.left = 1.5;
+  more.right = 3;
+  more.fontSize = 9;
+  more.note = "the water note \"24 hr\"";
+  const PageBox onLayer{1, 2.4, 3, 2.6};
+  struct Case {
+    const char* name;
+    const PageBox* first;   // kept off when the plan is made
+    const PageBox* second;  // kept off when the column is set again
+    bool textMore;          // given when it is set again
+  };
+  const Case cases[] = {
+      {"the very same column", nullptr, nullptr, false},
+      {"a mark more when set again", nullptr, &onLayer, false},
+      {"a text more when set again", nullptr, nullptr, true},
+      {"a mark and a text more when set again", &onLayer, &onLayer, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    qv::print::DepthTextsPlan plan;
+    {
+      veDAD measuring;
+      measuring.BeginMeasuring();
+      measuring.SetFont("Arial", 9, 0, 0);
+      DepthTexts texts;
+      recordColumn(texts, c.first);
+      const qv::print::JobNotesScope trial;
+      texts.place(measuring, plan);
+    }
+    std::vector<std::string> freshNotes, notes;
+    Placed fresh;
+    {
+      veDAD pdf;
+      pdf.BeginMeasuring();
+      pdf.SetFont("Arial", 9, 0, 0);
+      DepthTexts texts;
+      recordColumn(texts, c.second);
+      if (c.textMore) texts.add(more);
+      const qv::print::JobNotesScope job(freshNotes);
+      fresh = texts.place(pdf);
+    }
+    veDAD page;
+    page.BeginMeasuring();
+    page.SetFont("Arial", 9, 0, 0);
+    DepthTexts again;
+    again.setBand(1, 9);
+    ASSERT_TRUE(again.recordAgain(plan));
+    again.keepOff({1, 2.95, 3, 3.05});
+    if (c.second) again.keepOff(*c.second);
+    if (c.textMore) again.add(more);
+    const qv::print::JobNotesScope job(notes);
+    const Placed set = again.place(page, plan);
+    EXPECT_EQ(set.size(), c.textMore ? 3u : 2u);
+    EXPECT_TRUE(samePlaced(set, fresh));
+    EXPECT_EQ(notes, freshNotes);
+  }
+}
+
 // Sample IDs down a column from 1 in to 9 in, among the marks of four groups (as a fence sheet's
 // strips): the groups' feet and heads meet at the same heights, each group has a tall mark, one
 // drawn upside down and one on a sample of its own, and some of each group stands beside the column. Either the groups but
