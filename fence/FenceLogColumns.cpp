@@ -284,6 +284,26 @@ const clsFenceLog::StripRecords& clsFenceLog::recordsOf(const PlacedStrip& strip
   return records;
 }
 
+const clsFenceLog::FittedColumnText& clsFenceLog::fittedColumnText(const std::string& text, double room) {
+  const veDAD& writer = *pdf;
+  std::string& key = fittedColumnTextKey;
+  key.clear();
+  const double size = writer.GetFontSize();
+  const std::int64_t style = writer.GetFontStyle();
+  for (const double value : {room, size}) key.append(reinterpret_cast<const char*>(&value), sizeof value);
+  key.append(reinterpret_cast<const char*>(&style), sizeof style);
+  key.append(writer.GetFontFamily()).push_back('\0');
+  key.append(text);
+  if (const FittedColumnText* known = printingSection ? fittedColumnTexts.find(key) : nullptr) return *known;
+  const StripText fitted = columnText(text, 0, 0, room, true);
+  FittedColumnText made{fitted.size, qv::join(fitted.lines, std::string(MiscExtends::LineEnd))};
+  if (!printingSection) return fittedOutsideSection = std::move(made);
+  // Bounded: a section of ever new texts keeps no more of them than this.
+  constexpr std::size_t kMostKept = 4096;
+  if (fittedColumnTexts.size() >= kMostKept) fittedColumnTexts.clear();
+  return fittedColumnTexts.insert(key, std::move(made));
+}
+
 std::vector<clsFenceLog::Box> clsFenceLog::stripTextBoxes(const PlacedStrip& strip, veDAD& measuring,
                                                           double pageYScale) {
   std::vector<Box> boxes;
@@ -362,10 +382,10 @@ std::vector<clsFenceLog::Box> clsFenceLog::placeStripTexts(const PlacedStrip& st
     const auto [spanTop, spanBottom] = *span;
     // A record without a text still bounds how far its neighbours' texts may move.
     if (qv::trim(text).empty()) return columns[c].addRecord(kind, spanTop, spanBottom);
-    const StripText fitted = columnText(text, left + w / 2, 0, room, true);
+    const FittedColumnText& fitted = fittedColumnText(text, room);
     qv::print::DepthText t;
     t.kind = kind;
-    t.text = qv::join(fitted.lines, std::string(MiscExtends::LineEnd));
+    t.text = fitted.text;
     t.depthY = (spanTop + spanBottom) / 2;
     t.spanTop = spanTop;
     t.spanBottom = spanBottom;

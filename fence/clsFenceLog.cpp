@@ -131,6 +131,7 @@ std::vector<std::string> clsFenceLog::Print(veDAD& writer, double xOffset, doubl
       fence.printingSection = false;
       fence.knownLayerDepths.clear();
       fence.knownPipeTops.clear();
+      fence.fittedColumnTexts.clear();
     }
   } sectionLayers(*this);
 

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "base/KeptByText.h"
 #include "print/DepthTexts.h"
 
 class HatchPrinter;
@@ -383,6 +384,17 @@ class clsFenceLog {
   // (a column's text, which must not leave its column); else it stands whole, centred (a heading).
   StripText columnText(const std::string& text, double centre, double baseline, double room,
                        bool betweenLetters = false);
+  // A column text's size and its lines (joined by line ends) as columnText fits it in the writer's
+  // font, broken between letters where it must be. The strips of a section set the same texts (the
+  // sample IDs, the blow counts, the materials) in columns as wide: each is fitted once a section.
+  struct FittedColumnText {
+    double size = 0;
+    std::string text;
+  };
+  const FittedColumnText& fittedColumnText(const std::string& text, double room);
+  qv::KeptByText<FittedColumnText> fittedColumnTexts;
+  FittedColumnText fittedOutsideSection;
+  std::string fittedColumnTextKey;
   void stripFill(double stripLeft, double stripRight, double backTop, double backBottom, double hatchTop,
                  double hatchBottom, const std::string& material, const std::string& fore, const std::string& back,
                  HatchPrinter& printer, const LogData& log);
