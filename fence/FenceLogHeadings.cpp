@@ -414,31 +414,30 @@ std::vector<clsFenceLog::StripDrawing> clsFenceLog::stripDrawings(const std::vec
   return drawings;
 }
 
-std::vector<clsFenceLog::Box> clsFenceLog::drawingApart(const std::vector<PlacedStrip>& strips,
-                                                        const std::vector<StripDrawing>& drawings,
-                                                        std::size_t k) const {
+bool clsFenceLog::anyDrawingApart(const std::vector<PlacedStrip>& strips, const std::vector<StripDrawing>& drawings,
+                                  std::size_t k, const std::function<bool(const Box&)>& near) const {
   const PlacedStrip& strip = strips[k];
   // That drawing's lines stand on the edges of its box, half their width beyond them.
   const double ink = frameHalfLine + kColumnInset;
-  std::vector<Box> apart;
   for (std::size_t j = 0; j < drawings.size(); ++j) {
     if (j == k || !drawings[j].drawn()) continue;
     const Box& d = drawings[j].box;
     const double shared =
         std::min(strips[j].drawnRight, strip.drawnRight) - std::max(strips[j].drawnLeft, strip.drawnLeft);
     if (!(shared > 1e-9)) {
-      apart.push_back(d);
+      if (near(d)) return true;
       continue;
     }
-    if (d.left < strip.drawnLeft - ink) apart.push_back({d.left, d.top, std::min(d.right, strip.drawnLeft - ink), d.bottom});
-    if (d.right > strip.drawnRight + ink)
-      apart.push_back({std::max(d.left, strip.drawnRight + ink), d.top, d.right, d.bottom});
+    if (d.left < strip.drawnLeft - ink && near({d.left, d.top, std::min(d.right, strip.drawnLeft - ink), d.bottom}))
+      return true;
+    if (d.right > strip.drawnRight + ink && near({std::max(d.left, strip.drawnRight + ink), d.top, d.right, d.bottom}))
+      return true;
     // And where they share the page, what it draws there: its hatches and lines would run
     // through the heading's letters, or cover them.
     if (const auto drawn = stripInks.find(strips[j].index); drawn != stripInks.end())
-      apart.insert(apart.end(), drawn->second.begin(), drawn->second.end());
+      if (std::any_of(drawn->second.begin(), drawn->second.end(), near)) return true;
   }
-  return apart;
+  return false;
 }
 
 std::vector<clsFenceLog::Box> clsFenceLog::setHeadings(StripLabels& labels, const std::vector<PlacedStrip>& strips,
@@ -449,10 +448,9 @@ std::vector<clsFenceLog::Box> clsFenceLog::setHeadings(StripLabels& labels, cons
   std::vector<Box> others;
   for (std::size_t j = 0; j < drawings.size(); ++j)
     if (j != k && drawings[j].drawn()) others.push_back(drawings[j].box);
-  const std::vector<Box> apart = drawingApart(strips, drawings, k);
   const double ink = frameHalfLine + kColumnInset;
   const auto onDrawing = [&](const Box& box) {
-    return std::any_of(apart.begin(), apart.end(), [&](const Box& b) {
+    return anyDrawingApart(strips, drawings, k, [&](const Box& b) {
       return box.left < b.right + ink && b.left < box.right + ink && box.top < b.bottom + ink &&
              b.top < box.bottom + ink;
     });

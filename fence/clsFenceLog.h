@@ -234,11 +234,12 @@ class clsFenceLog {
     bool drawn() const { return box.left < box.right && box.top < box.bottom; }
   };
   std::vector<StripDrawing> stripDrawings(const std::vector<PlacedStrip>& strips, double pageYScale);
-  // The other strips' drawing that strip k's headings keep off: all of a strip it does not
-  // overlap, and of one it overlaps what reaches out beyond its own drawing on either side, where
-  // that strip's texts stand by themselves, and what that strip draws (stripInks).
-  std::vector<Box> drawingApart(const std::vector<PlacedStrip>& strips, const std::vector<StripDrawing>& drawings,
-                                std::size_t k) const;
+  // Whether near holds for any of the other strips' drawing that strip k's headings keep off: all
+  // of a strip it does not overlap, and of one it overlaps what reaches out beyond its own drawing
+  // on either side, where that strip's texts stand by themselves, and what that strip draws
+  // (stripInks). Read where they stand: a crowded section's strips each overlap dozens.
+  bool anyDrawingApart(const std::vector<PlacedStrip>& strips, const std::vector<StripDrawing>& drawings,
+                       std::size_t k, const std::function<bool(const Box&)>& near) const;
   // Strip k's headings, into labels; returns the boxes of those it lifted. A heading that would
   // stand over a title or heading set before it (taken), or over the drawing apart (as one
   // spilling over its column may, beside a well's casing sticking up there, whose lines would run
