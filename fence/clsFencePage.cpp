@@ -741,6 +741,11 @@ class PlanLabelPlacer {
   }
 
   void place(std::size_t i) {
+    // Which dots are another mark than this label's, asked of nearly every place it is tried at.
+    otherMarks_.resize(labels_.size());
+    for (std::size_t j = 0; j < labels_.size(); ++j)
+      otherMarks_[j] = length(labels_[j].dotX - labels_[i].dotX, labels_[j].dotY - labels_[i].dotY) > 2 * r_;
+    otherMarksOf_ = i;
     double least = std::numeric_limits<double>::infinity();
     std::optional<PlanBox> chosen = besideDot(i, least);
     if (!chosen) chosen = awayFromDot(i, least);
@@ -776,6 +781,7 @@ class PlanLabelPlacer {
   }
   // Dots that overlap on the page are one mark: a label beside it reads as any of theirs.
   bool otherMark(std::size_t i, std::size_t j) const {
+    if (i == otherMarksOf_) return otherMarks_[j] != 0;
     return length(labels_[j].dotX - labels_[i].dotX, labels_[j].dotY - labels_[i].dotY) > 2 * r_;
   }
   PlanBox dot(std::size_t j) const {
@@ -1067,6 +1073,9 @@ class PlanLabelPlacer {
   std::vector<Taken> taken_;         // the labels placed so far
   std::vector<PlanSegment> leaders_;  // and their leaders
   std::vector<Place> places_, open_;  // the places looked at for the label being set, kept for the next
+  // For the label being set (otherMarksOf_), whether each dot is another mark than its own.
+  std::vector<char> otherMarks_;
+  std::size_t otherMarksOf_ = std::numeric_limits<std::size_t>::max();
   PlanCells dots_, takenCells_, leaderCells_;
 };
 
