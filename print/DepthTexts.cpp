@@ -1,6 +1,7 @@
 #include "print/DepthTexts.h"
 
 #include <algorithm>
+#include <atomic>
 #include <array>
 #include <climits>
 #include <cstdint>
@@ -339,7 +340,7 @@ void DepthTexts::add(DepthText&& text) {
 bool DepthTexts::takenIn(const DepthText& text) {
   if (text.text.empty()) return true;
   ++revision_;
-  textsOfPlan_ = nullptr;
+  textsOfPlan_ = 0;
   if (tiedToTick(text.kind))
     for (DepthText& other : texts_)
       if (tiedToTick(other.kind) && std::fabs(other.depthY - text.depthY) <= kSameTick &&
@@ -1973,7 +1974,7 @@ struct DepthTexts::Recorded {
   std::vector<DepthRecord> records;
   SharedKeep shared;
   std::shared_ptr<const KeptOff> kept;  // kept off instead of keepOff, keepOffTexts and shared
-  const void* textsOfPlan = nullptr;    // the plan the texts are, as recordAgain handed them over
+  std::uint64_t textsOfPlan = 0;        // the plan the texts are, as recordAgain handed them over
 
   std::size_t marks() const { return kept ? kept->given->marks.size() : keepOff.size(); }
   std::size_t markTexts() const { return kept ? kept->given->texts.size() : keepOffTexts.size(); }
@@ -2031,7 +2032,7 @@ DepthTexts::Recorded DepthTexts::takeRecorded() {
   Recorded r{std::move(texts_),     std::move(keepOff_),   std::move(keepOffTexts_),
              std::move(tickLines_), std::move(ticks_),     std::move(boxTops_),
              std::move(boxBottoms_), std::move(records_), SharedKeep{std::move(shared_), sharedAt_, skipGroup_},
-             std::move(kept_),      std::exchange(textsOfPlan_, nullptr)};
+             std::move(kept_),      std::exchange(textsOfPlan_, 0)};
   shared_.reset();
   kept_.reset();
   texts_.clear();
@@ -2053,6 +2054,9 @@ std::vector<PlacedDepthText> DepthTexts::place(veDAD& pdf, Reads* reads) {
 
 // What a plan was made for, to tell the very same column, and what the placing decided.
 struct DepthTextsPlan::Steps {
+  // Which plan this is, told apart from every other made in the program's run: never 0.
+  std::uint64_t serial = ++lastSerial;
+  static inline std::atomic<std::uint64_t> lastSerial{0};
   std::vector<DepthText> texts;
   // The marks and the column's own texts kept off, by how many and by a digest of their bytes: a
   // sheet keeps the plans of all its strips' columns at once.
@@ -2145,7 +2149,7 @@ bool DepthTexts::recordAgain(DepthTextsPlan& plan) {
   ++revision_;
   texts_ = std::move(made->texts);
   made->texts.clear();
-  textsOfPlan_ = made;
+  textsOfPlan_ = made->serial;
   records_ = made->records;
   ticks_ = made->ticks;
   boxTops_ = made->boxTops;
@@ -2186,7 +2190,7 @@ std::vector<PlacedDepthText> DepthTexts::place(veDAD& pdf, DepthTextsPlan& plan)
   const bool again =
       made && made->bandTop == given->bandTop && made->bandBottom == given->bandBottom && made->foot == given->foot &&
       made->family == given->family && made->style == given->style &&
-      (r.textsOfPlan == made ? std::none_of(given->texts.begin(), given->texts.end(), unlikeAny)
+      (r.textsOfPlan == made->serial ? std::none_of(given->texts.begin(), given->texts.end(), unlikeAny)
                              : std::equal(made->texts.begin(), made->texts.end(), given->texts.begin(),
                                           given->texts.end(), sameText)) &&
       made->marks == given->marks && made->markTexts == given->markTexts && made->digest == given->digest &&

@@ -375,8 +375,9 @@ class DepthTexts {
   std::shared_ptr<const KeptOff> kept_;
   std::vector<DepthText> texts_;
   std::vector<DepthRecord> records_;
-  // The plan whose texts recordAgain handed over, while the texts stay as they were handed.
-  const void* textsOfPlan_ = nullptr;
+  // The plan whose texts recordAgain handed over (its serial), while the texts stay as they were
+  // handed; 0 for none.
+  std::uint64_t textsOfPlan_ = 0;
 };
 
 }  // namespace qv::print
