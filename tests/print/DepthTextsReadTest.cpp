@@ -35,6 +35,21 @@ bool samePlaced(const Placed& a, const Placed& b) {
   });
 }
 
+// A water note at the depth, set to the right in the column's right part.
+DepthText waterNote(const std::string& text, double depth) {
+  DepthText note;
+  note.kind = DepthTextKind::Water;
+  note.text = text;
+  note.depthY = note.spanTop = note.spanBottom = depth;
+  note.vertical = 16;
+  note.left = 1.5;
+  note.right = 3;
+  note.horizontal = 1;
+  note.fontSize = 9;
+  note.note = "the water note \"" + text + "\"";
+  return note;
+}
+
 // A layer's text and a water note below it in a column from 1 in to 9 in, with the box kept off
 // (if any), placed on a writer of its own.
 void recordColumn(DepthTexts& texts, const PageBox* extra);
@@ -48,6 +63,17 @@ std::vector<qv::print::PlacedDepthText> placeColumn(const PageBox* extra, Reads*
   std::vector<std::string> notes;
   const qv::print::JobNotesScope quiet(notes);
   return texts.place(pdf, reads);
+}
+
+// The column placed on a writer that only measures, its placing kept in plan, its notes dropped.
+Placed placeIntoPlan(qv::print::DepthTextsPlan& plan, const PageBox* extra) {
+  veDAD measuring;
+  measuring.BeginMeasuring();
+  measuring.SetFont("Arial", 9, 0, 0);
+  DepthTexts texts;
+  recordColumn(texts, extra);
+  const qv::print::JobNotesScope trial;
+  return texts.place(measuring, plan);
 }
 
 void recordColumn(DepthTexts& texts, const PageBox* extra) {
@@ -64,17 +90,7 @@ void recordColumn(DepthTexts& texts, const PageBox* extra) {
   layer.fontSize = 9;
   layer.note = "the consistency \"Medium dense\"";
   texts.add(layer);
-  DepthText note;
-  note.kind = DepthTextKind::Water;
-  note.text = "ATD";
-  note.depthY = note.spanTop = note.spanBottom = 5;
-  note.vertical = 16;
-  note.left = 1.5;
-  note.right = 3;
-  note.horizontal = 1;
-  note.fontSize = 9;
-  note.note = "the water note \"ATD\"";
-  texts.add(note);
+  texts.add(waterNote("ATD", 5));
   if (extra) texts.keepOff(*extra);
 }
 
@@ -140,16 +156,7 @@ TEST(DepthTextsRead, APlanSetsTheVerySameColumnAgainAsPlacedAndAColumnThatDiffer
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     qv::print::DepthTextsPlan plan;
-    Placed first;
-    {
-      veDAD measuring;
-      measuring.BeginMeasuring();
-      measuring.SetFont("Arial", 9, 0, 0);
-      DepthTexts texts;
-      recordColumn(texts, c.first);
-      const qv::print::JobNotesScope trial;
-      first = texts.place(measuring, plan);
-    }
+    const Placed first = placeIntoPlan(plan, c.first);
     const Placed fresh = placeColumn(c.second, nullptr);
     // A plan kept for another column would set it as that one was placed.
     EXPECT_EQ(same(first, fresh), c.first == c.second);
@@ -168,14 +175,7 @@ TEST(DepthTextsRead, APlanSetsTheVerySameColumnAgainAsPlacedAndAColumnThatDiffer
 TEST(DepthTextsRead, AColumnItsPlanHandsBackIsSetAsPlacedAndOneGivenATextMoreIsPlacedAnew) {
   // A fence strip's column is recorded again from the plan its measuring made, then given its
   // marks; a text given besides must be placed with the others, not passed over by the plan.
-  DepthText more;
-  more.kind = DepthTextKind::Water;
-  more.text = "24 hr";
-  more.depthY = more.spanTop = more.spanBottom = 7;
-  more.left = 1.5;
-  more.right = 3;
-  more.fontSize = 9;
-  more.note = "the water note \"24 hr\"";
+  const DepthText more = waterNote("24 hr", 7);
   const PageBox onLayer{1, 2.4, 3, 2.6};
   struct Case {
     const char* name;
@@ -192,15 +192,7 @@ TEST(DepthTextsRead, AColumnItsPlanHandsBackIsSetAsPlacedAndOneGivenATextMoreIsP
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     qv::print::DepthTextsPlan plan;
-    {
-      veDAD measuring;
-      measuring.BeginMeasuring();
-      measuring.SetFont("Arial", 9, 0, 0);
-      DepthTexts texts;
-      recordColumn(texts, c.first);
-      const qv::print::JobNotesScope trial;
-      texts.place(measuring, plan);
-    }
+    placeIntoPlan(plan, c.first);
     std::vector<std::string> freshNotes, notes;
     Placed fresh;
     {
