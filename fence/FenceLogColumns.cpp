@@ -284,7 +284,7 @@ const clsFenceLog::StripRecords& clsFenceLog::recordsOf(const PlacedStrip& strip
   return records;
 }
 
-const clsFenceLog::FittedColumnText& clsFenceLog::fittedColumnText(const std::string& text, double room) {
+clsFenceLog::FittedColumnText clsFenceLog::fittedColumnText(const std::string& text, double room) {
   const veDAD& writer = *pdf;
   std::string& key = fittedColumnTextKey;
   key.clear();
@@ -297,11 +297,12 @@ const clsFenceLog::FittedColumnText& clsFenceLog::fittedColumnText(const std::st
   if (const FittedColumnText* known = printingSection ? fittedColumnTexts.find(key) : nullptr) return *known;
   const StripText fitted = columnText(text, 0, 0, room, true);
   FittedColumnText made{fitted.size, qv::join(fitted.lines, std::string(MiscExtends::LineEnd))};
-  if (!printingSection) return fittedOutsideSection = std::move(made);
+  if (!printingSection) return made;
   // Bounded: a section of ever new texts keeps no more of them than this.
   constexpr std::size_t kMostKept = 4096;
   if (fittedColumnTexts.size() >= kMostKept) fittedColumnTexts.clear();
-  return fittedColumnTexts.insert(key, std::move(made));
+  fittedColumnTexts.insert(key, made);
+  return made;
 }
 
 std::vector<clsFenceLog::Box> clsFenceLog::stripTextBoxes(const PlacedStrip& strip, veDAD& measuring,
@@ -382,10 +383,10 @@ std::vector<clsFenceLog::Box> clsFenceLog::placeStripTexts(const PlacedStrip& st
     const auto [spanTop, spanBottom] = *span;
     // A record without a text still bounds how far its neighbours' texts may move.
     if (qv::trim(text).empty()) return columns[c].addRecord(kind, spanTop, spanBottom);
-    const FittedColumnText& fitted = fittedColumnText(text, room);
+    FittedColumnText fitted = fittedColumnText(text, room);
     qv::print::DepthText t;
     t.kind = kind;
-    t.text = fitted.text;
+    t.text = std::move(fitted.text);
     t.depthY = (spanTop + spanBottom) / 2;
     t.spanTop = spanTop;
     t.spanBottom = spanBottom;

@@ -392,9 +392,8 @@ class clsFenceLog {
     double size = 0;
     std::string text;
   };
-  const FittedColumnText& fittedColumnText(const std::string& text, double room);
+  FittedColumnText fittedColumnText(const std::string& text, double room);
   qv::KeptByText<FittedColumnText> fittedColumnTexts;
-  FittedColumnText fittedOutsideSection;
   std::string fittedColumnTextKey;
   void stripFill(double stripLeft, double stripRight, double backTop, double backBottom, double hatchTop,
                  double hatchBottom, const std::string& material, const std::string& fore, const std::string& back,

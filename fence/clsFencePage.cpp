@@ -743,8 +743,7 @@ class PlanLabelPlacer {
   void place(std::size_t i) {
     // Which dots are another mark than this label's, asked of nearly every place it is tried at.
     otherMarks_.resize(labels_.size());
-    for (std::size_t j = 0; j < labels_.size(); ++j)
-      otherMarks_[j] = length(labels_[j].dotX - labels_[i].dotX, labels_[j].dotY - labels_[i].dotY) > 2 * r_;
+    for (std::size_t j = 0; j < labels_.size(); ++j) otherMarks_[j] = dotsApart(i, j);
     otherMarksOf_ = i;
     double least = std::numeric_limits<double>::infinity();
     std::optional<PlanBox> chosen = besideDot(i, least);
@@ -781,7 +780,9 @@ class PlanLabelPlacer {
   }
   // Dots that overlap on the page are one mark: a label beside it reads as any of theirs.
   bool otherMark(std::size_t i, std::size_t j) const {
-    if (i == otherMarksOf_) return otherMarks_[j] != 0;
+    return i == otherMarksOf_ ? otherMarks_[j] != 0 : dotsApart(i, j);
+  }
+  bool dotsApart(std::size_t i, std::size_t j) const {
     return length(labels_[j].dotX - labels_[i].dotX, labels_[j].dotY - labels_[i].dotY) > 2 * r_;
   }
   PlanBox dot(std::size_t j) const {
