@@ -339,8 +339,10 @@ void drawDepthLabels(LayerVisit& v) {
     // A thin layer without a bottom depth ends at the next layer's top; that depth is labelled
     // as the next layer's own top where that layer asks for it.
     const bool noBottom = k == 2 && !(depth != 0);
-    const bool skip = onGrid || (k == 2 && (!thin || noBottom)) || depth > column.bottomDepth ||
-                      depth < column.topDepth;
+    // A depth typed in metres that falls on a break of a log printed in feet stands a round-off
+    // off the break: it is the page's own.
+    const bool skip = onGrid || (k == 2 && (!thin || noBottom)) || depth > column.bottomDepth + kDepthRoundOff ||
+                      depth < column.topDepth - kDepthRoundOff;
     if (!skip) {
       const double g = v.place->majorTick;
       const double y = k == 1 ? v.yTop : v.yBottom;

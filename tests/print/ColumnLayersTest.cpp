@@ -511,6 +511,54 @@ TEST_F(ColumnLayers, BoundaryDepthsAreLabelledOffTheTickGrid) {
   EXPECT_TRUE(wordsNamed(last, "14").empty()) << "another layer's bottom is not";
 }
 
+// A thin layer typed in metres whose bottom falls on the page's break once printed in feet
+// (10.668 m is 35 ft, which the scale's grid does not label): the converted depth stands a
+// round-off past the break, and must not read as a depth beyond the page. The boundary is measured
+// data: it is labelled at the foot, in the depth column and in the elevation column alike.
+TEST_F(ColumnLayers, AThinLayersBottomOnTheBreakWithinARoundOffIsLabelledAtTheFoot) {
+  log_.UnitsIn = "metric";
+  log_.UnitsOut = "english";
+  log_.FirstTick = "2.5";
+  log_.Header[LogData::kElevationHeader] = "30.48";  // 100 ft
+  addLayer("0", "", "Known (---)");
+  addLayer("9", "", "Known (---)");
+  addLayer("10.637", "10.668", "Thin Layer (Bracketed)");
+  addLayer("12", "", "Bottom of Boring (---)");
+  for (const auto& layer : log_.Layers) {
+    layer->ShowOnDepthColumn = "true";
+    layer->ShowOnElevationColumn = "true";
+  }
+  const std::pair<ztColumnType, const char*> cases[] = {{ztColumnType::Depth, "35"},
+                                                       {ztColumnType::Elevation, "65"}};
+  std::vector<std::vector<std::string>> notes;
+  for (const auto& [type, label] : cases) {
+    Column scale = column(type, 0, 0.6);
+    scale.TickInterval = "5";
+    scale.MinorTicksPerMajor = "5";
+    scale.DrawRightLabels = "1";
+    scale.DrawRightTicksLeft = "1";
+    for (const auto& [top, bottom] : {std::pair{0.0, 35.0}, std::pair{35.0, 75.0}}) {
+      notes.emplace_back();
+      const print::JobNotesScope scope(notes.back());
+      print(scale, top, bottom);
+      nextPage();
+    }
+  }
+  finish();
+  for (std::size_t k = 0; k < std::size(cases); ++k) {
+    const char* label = cases[k].second;
+    SCOPED_TRACE(label);
+    const int foot = static_cast<int>(2 * k + 1);
+    const std::vector<PlacedWord> shown = wordsNamed(words(foot), label);
+    EXPECT_EQ(shown.size(), 1u) << "the boundary on the break is not labelled at the foot";
+    if (shown.empty()) continue;
+    EXPECT_NEAR(shown[0].yMid(), kBottom, 0.1);
+    EXPECT_LE(shown[0].yMax, kBottom);
+    for (const std::vector<std::string>& page : {notes[2 * k], notes[2 * k + 1]})
+      for (const std::string& note : page) EXPECT_EQ(note.find('"' + std::string(label) + '"'), std::string::npos) << note;
+  }
+}
+
 TEST_F(ColumnLayers, MaterialTypesOfUscsSoilsAndConsistencies) {
   addLayer("0", "5", "Known (---)", "SP").Consistency = "Loose";
   addLayer("5", "10", "Known (---)", "Sand").Consistency = "Dense";
