@@ -632,11 +632,15 @@ TEST_F(GeneratedPages, LogPagesOfLongRunSeedsThatOnceFailedHold) {
 // figures' middle set on the top of a sample's box a point and two thirds below, which the
 // sampler's strokes running into that line at the scale's side thicken downward: the mark read
 // two and a half points from the label's tick, and the label beside it, not its own (Legal laid
-// out on Letter with columns past the body).
+// out on Letter with columns past the body); and a thin layer typed in metres whose bottom falls
+// on a page break of a log printed in feet, a round-off past it: the depth and elevation of that
+// boundary, the page's foot labels, were shown on neither page (A4 laid out on Letter with a lab's
+// columns).
 TEST_F(GeneratedPages, LogPagesOfLandscapeDesignSeedsThatOnceFailedHold) {
   if (!pdfToolsAvailable() || !toolAvailable("gs")) GTEST_SKIP() << "qpdf, poppler and Ghostscript are needed";
   judgeLogPages({84395, 81935, 87128, 160445, 161740, 168855, 169652, 177696, 182126, 206613, 209428, 213176,
-                 220223, 221060, 458498, 459069, 594558, 619352, 656440, 804773, 814090, 866290, 886320, 968279});
+                 220223, 221060, 458498, 459069, 594558, 619352, 656440, 804773, 814090, 866290, 886320, 968279,
+                 1106196});
 }
 
 TEST_F(GeneratedPages, EveryFenceSheetOfGeneratedProjectsHolds) {
