@@ -83,10 +83,13 @@ double columnFoot(const LayerVisit& v) { return v.column.ConvertToPaperUnits(v.c
 // stands on the next page), and its contact joins the closing line there.
 double contactCrossing(const LayerVisit& v) { return std::min(v.yText, columnFoot(v)); }
 
-// The column's texts keep off a line across it that runs between the heights a and b.
+// The column's texts keep off a line across it that runs between the heights a and b, and a
+// scale's labels as well.
 void keepTextsOff(const LayerVisit& v, double a, double b) {
   const double half = v.pdf.GetLineWidth() / 2;
-  v.place->texts.keepOff({v.xL, std::min(a, b) - half, v.xR, std::max(a, b) + half});
+  const qv::print::PageBox line{v.xL, std::min(a, b) - half, v.xR, std::max(a, b) + half};
+  v.place->texts.keepOff(line);
+  qv::print::addLineAcrossScale(*v.place, line);
 }
 
 // The column's texts keep off the three strokes of a jog as jogLine draws them, from the column's

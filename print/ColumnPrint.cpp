@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <exception>
+#include <string_view>
 #include <tuple>
 #include <utility>
 #include <unordered_map>
@@ -184,6 +185,15 @@ void addScaleTick(const ColumnPlace& place, double y) { place.texts.addTick(y); 
 void addInwardTick(veDAD& pdf, const ColumnPlace& place, double y, double x1, double x2) {
   const double half = pdf.GetLineWidth() / 2;
   place.texts.addTickLine({std::min(x1, x2) - half, y - half, std::max(x1, x2) + half, y + half});
+}
+
+void addLineAcrossScale(const ColumnPlace& place, const PageBox& line) {
+  const std::string_view kind = std::string_view(place.typeName).substr(0, 5);
+  if (kind != "depth" && kind != "eleva") return;
+  // On an end line when it meets the stroke of a line as wide as its own drawn there.
+  const double width = line.bottom - line.top;
+  const auto onEnd = [&](double end) { return line.top <= end + width && line.bottom >= end - width; };
+  if (!onEnd(place.top) && !onEnd(place.bottom)) place.texts.addTickLine(line);
 }
 
 namespace {

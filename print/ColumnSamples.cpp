@@ -401,9 +401,13 @@ void Column::PrintSamples(const std::string& xOffset, std::vector<std::string>& 
       if (boundaries) {
         pdf->DrawLine(f(col.left), f(p.topY), f(col.right), f(p.topY), 0);
         pdf->DrawLine(f(col.left), f(p.bottomY), f(col.right), f(p.bottomY), 0);
-        // The column's texts keep off them.
+        // The column's texts keep off them, and a scale's labels as well.
         const double half = pdf->GetLineWidth() / 2;
-        for (const double y : {p.topY, p.bottomY}) place.texts.keepOff({col.left, y - half, col.right, y + half});
+        for (const double y : {p.topY, p.bottomY}) {
+          const qv::print::PageBox line{col.left, y - half, col.right, y + half};
+          place.texts.keepOff(line);
+          qv::print::addLineAcrossScale(place, line);
+        }
       }
       pdf->SetFontSize(f(saved));
     }

@@ -1135,7 +1135,7 @@ class Placing {
     };
     std::optional<Spot> spot;
     if (!c.tick) spot = attempt(kReach, false, true, true);
-    if (!spot) spot = attempt(kReach, false, false, m.end == 0);
+    if (!spot) spot = attempt(kReach, false, false, true);
     if (!spot && !c.tick) spot = attempt(kStackReach, true, false, true);
     if (!spot && !c.tick) {
       m = asMeasured;

@@ -15,8 +15,10 @@
 // before a remark, the texts whose stretch holds them before those it does not (a thin layer's),
 // and down the page, so that of a run too crowded the deeper texts are the ones left out. The
 // scale's top and foot labels are always set, cut at their room's sides and named where even the
-// smallest size is too wide. Symbols (a sample's box, the water triangle) are drawn by their
-// renderers at their depth as before; only their texts come here.
+// smallest size is too wide, and set smaller where a line drawn into the column stands in their
+// way (a boundary's line across it just inside the top line); one that finds no room from that
+// line even at the smallest size is left out and named. Symbols (a sample's box, the water
+// triangle) are drawn by their renderers at their depth as before; only their texts come here.
 #pragma once
 
 #include <cmath>

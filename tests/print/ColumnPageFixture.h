@@ -53,12 +53,16 @@ class ColumnPage : public LibraryFixture {
   }
 
   // A column of the type at x1 (inches from the section's left edge) and width, with no frame
-  // lines, ticks or title unless a test asks for them.
+  // lines, ticks or title unless a test asks for them; a depth or elevation column draws no
+  // material boundaries across it either, as the templates draw them.
   static Column column(ztColumnType type, double x1 = 1, double width = 2) {
     Column c;
     c.ColumnType = std::to_string(static_cast<int>(type));
     c.x1 = std::to_string(x1) + " in";
     c.Width = std::to_string(width) + " in";
+    if (type == ztColumnType::Depth || type == ztColumnType::Depth2 || type == ztColumnType::Elevation ||
+        type == ztColumnType::Elevation2)
+      c.PrintBoundary = "0";
     c.DrawTop = "0";
     c.DrawLeft = "0";
     c.DrawRight = "0";

@@ -211,6 +211,17 @@ constexpr int kInkDpi = 300;
 
 class ColumnFrame : public ColumnPage {
  protected:
+  // A scale column as the master template draws it: framed, 7 point labels, a major tick every 5
+  // depth units and a minor one every unit; its ticks and labels as each test asks.
+  static Column templateScale(ztColumnType type, double width = 0.35) {
+    Column scale = column(type, 1, width);
+    scale.FontSize = "7";
+    scale.DrawTop = scale.DrawLeft = scale.DrawRight = "1";
+    scale.TickInterval = "5";
+    scale.MinorTicksPerMajor = "5";
+    return scale;
+  }
+
   // The log's layers from the ground down, one boundary at each depth given, each labelled on the
   // depth column; the last layer is open.
   void layersWithBoundariesAt(const std::vector<double>& boundaries) {
@@ -466,11 +477,7 @@ TEST_F(ColumnFrame, LabelsReadAtTheirOwnDepths) {
       layer.ShowOnDepthColumn = "true";
       layer.ShowOnElevationColumn = "true";
     }
-    Column scale = column(c.type, 1, 0.35);
-    scale.FontSize = "7";
-    scale.DrawTop = scale.DrawLeft = scale.DrawRight = "1";
-    scale.TickInterval = "5";
-    scale.MinorTicksPerMajor = "5";
+    Column scale = templateScale(c.type);
     const bool left = c.type == ztColumnType::Elevation;
     (left ? scale.DrawLeftTicksRight : scale.DrawRightTicksLeft) = "1";
     (left ? scale.DrawLeftLabels : scale.DrawRightLabels) = "1";
@@ -491,6 +498,91 @@ TEST_F(ColumnFrame, LabelsReadAtTheirOwnDepths) {
       const std::string text = qv::numberToText(elevation ? std::round((409.1 - depth) * 100) / 100 : depth);
       EXPECT_EQ(wordsNamed(all, text).size(), 1u) << text;
     }
+  }
+}
+
+// A scale column asked to draw the material and sample boundaries ("Draw material boundary" and
+// "Draw sample boundary" in the template editor) draws each boundary's line across it, from side
+// line to side line: its labels stand clear of every such line (the grid's label of 10 ft, where a
+// sample begins, too) and still read at their own ticks, or are named. The page's top label stands
+// between the top line and the first boundary's line, set smaller where that needs it (half a foot
+// down); where even the smallest size has no room there (0.3 ft down) it is named.
+TEST_F(ColumnFrame, LabelsKeepOffTheBoundaryLinesDrawnAcrossTheScale) {
+  struct Case {
+    ztColumnType type;
+    double first;  // the first boundary's depth
+    bool topShown;
+  };
+  const Case cases[] = {{ztColumnType::Elevation, 0.3, false},
+                        {ztColumnType::Depth, 0.3, false},
+                        {ztColumnType::Elevation, 0.5, true},
+                        {ztColumnType::Depth, 0.5, true}};
+  log_.Header[LogData::kElevationHeader] = "409.1";
+  std::vector<std::string> notes[std::size(cases)];
+  for (std::size_t k = 0; k < std::size(cases); ++k) {
+    const Case& c = cases[k];
+    log_.Layers.clear();
+    const std::string first = qv::numberToText(c.first);
+    for (const auto& [top, bottom] :
+         {std::pair<std::string, std::string>{"0", first}, {first, "6.5"}, {"6.5", "17.2"}, {"17.2", ""}}) {
+      Layer& layer = addLayer(top, bottom);
+      layer.ShowOnDepthColumn = "true";
+      layer.ShowOnElevationColumn = "true";
+    }
+    log_.Samples.clear();
+    auto sample = std::make_shared<Sample>();
+    sample->Top = "10";
+    sample->Length = "18";
+    log_.Samples.push_back(sample);
+    Column scale = templateScale(c.type);
+    scale.PrintBoundary = "1";
+    scale.PrintBoundarySample = "1";
+    const bool left = c.type == ztColumnType::Elevation;
+    (left ? scale.DrawLeftTicksRight : scale.DrawRightTicksLeft) = "1";
+    (left ? scale.DrawLeftLabels : scale.DrawRightLabels) = "1";
+    {
+      const qv::print::JobNotesScope scope(notes[k]);
+      print(scale, 0, 35);
+    }
+    nextPage();
+  }
+  finish();
+  for (std::size_t k = 0; k < std::size(cases); ++k) {
+    const Case& c = cases[k];
+    const bool elevation = c.type == ztColumnType::Elevation;
+    SCOPED_TRACE(std::string(elevation ? "elevation, " : "depth, ") + qv::numberToText(c.first));
+    const int page = static_cast<int>(k) + 1;
+    const std::vector<PlacedWord> all = words(page);
+    const std::vector<double> measured = {c.first, 6.5, 17.2};
+    ScaleSpec spec{0, 35, 1, measured, std::nullopt, kOffset + 1, kOffset + 1.35, elevation, std::nullopt};
+    if (elevation) spec.ground = 409.1;
+    spec.sideLines = {10, 11.5};
+    expectLabelsReadAtTheirDepths(all, render(page, kInkDpi), spec);
+    // The middle of a word's box is its figures' ink: no boundary's line runs through it.
+    for (const double depth : {c.first, 6.5, 10.0, 11.5, 17.2}) {
+      const double y = yOf(depth, 0, 35);
+      for (const PlacedWord& w : all) {
+        const double inset = (w.yMax - w.yMin) / 5;
+        EXPECT_FALSE(w.yMin + inset < y + kPoint / 2 && y - kPoint / 2 < w.yMax - inset)
+            << "the line of the boundary at " << depth << " runs through \"" << w.text << "\"";
+      }
+    }
+    // Each label once, on the page or in the notes; the page's top label where asked.
+    const auto label = [&](double depth) {
+      return qv::numberToText(elevation ? std::round((409.1 - depth) * 100) / 100 : depth);
+    };
+    std::vector<double> labelled = measured;
+    labelled.push_back(0);
+    labelled.push_back(35);
+    for (const double depth : labelled) {
+      const std::string text = label(depth);
+      const auto named = std::count_if(notes[k].begin(), notes[k].end(), [&](const std::string& n) {
+        return n.find(" label \"" + text + "\"") != std::string::npos;
+      });
+      EXPECT_EQ(wordsNamed(all, text).size() + static_cast<std::size_t>(named), 1u) << text;
+    }
+    EXPECT_EQ(wordsNamed(all, label(0)).size(), c.topShown ? 1u : 0u);
+    EXPECT_EQ(wordsNamed(all, label(35)).size(), 1u);
   }
 }
 
@@ -520,11 +612,7 @@ TEST_F(ColumnFrame, LabelsReadAtTheirOwnDepthsBesideTheSamplesBoxes) {
       s->Length = length;
       log_.Samples.push_back(s);
     }
-    Column scale = column(ztColumnType::Depth, 1, 0.35);
-    scale.FontSize = "7";
-    scale.DrawTop = scale.DrawLeft = scale.DrawRight = "1";
-    scale.TickInterval = "5";
-    scale.MinorTicksPerMajor = "5";
+    Column scale = templateScale(ztColumnType::Depth);
     scale.DrawRightTicksLeft = scale.DrawRightLabels = "1";
     print(scale, 0, 35);
     nextPage();
@@ -561,11 +649,7 @@ TEST_F(ColumnFrame, LabelsReadAtTheMarkOfTicksTooCloseToTellApart) {
     log_.Layers.clear();
     layersWithBoundariesAt(c.boundaries);
     // Wide enough for the boundaries' labels at 7 points.
-    Column scale = column(ztColumnType::Depth, 1, 0.45);
-    scale.FontSize = "7";
-    scale.DrawTop = scale.DrawLeft = scale.DrawRight = "1";
-    scale.TickInterval = "5";
-    scale.MinorTicksPerMajor = "5";
+    Column scale = templateScale(ztColumnType::Depth, 0.45);
     scale.DrawRightTicksLeft = scale.DrawRightLabels = "1";
     print(scale, 0, c.bottom);
     nextPage();
@@ -676,11 +760,7 @@ TEST_F(ColumnFrame, NarrowScalesOnASmallerPaperLabelEveryMajorTick) {
   }
   for (const Case& c : cases) {
     log_.Header[LogData::kElevationHeader] = qv::numberToText(c.ground);
-    Column scale = column(c.type, 1, 0.35);
-    scale.FontSize = "7";
-    scale.DrawTop = scale.DrawLeft = scale.DrawRight = "1";
-    scale.TickInterval = "5";
-    scale.MinorTicksPerMajor = "5";
+    Column scale = templateScale(c.type);
     scale.PrintBoundary = "0";
     (c.leftLabels ? scale.DrawLeftLabels : scale.DrawRightLabels) = "1";
     if (c.leftLabels || c.bothSides) scale.DrawLeftTicksRight = "1";
@@ -734,11 +814,7 @@ TEST_F(ColumnFrame, AGridLabelBesideItsShortTickKeepsItsPlaceBesideABoundaryOfIt
   sample->Top = "40.2";
   sample->Length = "18";
   log_.Samples.push_back(sample);
-  Column scale = column(ztColumnType::Elevation, 1, 0.35);
-  scale.FontSize = "7";
-  scale.DrawTop = scale.DrawLeft = scale.DrawRight = "1";
-  scale.TickInterval = "5";
-  scale.MinorTicksPerMajor = "5";
+  Column scale = templateScale(ztColumnType::Elevation);
   scale.PrintBoundary = "0";
   scale.DrawLeftLabels = scale.DrawLeftTicksRight = "1";
   print(scale, 35, 70, kScale);
