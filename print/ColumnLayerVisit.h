@@ -86,8 +86,9 @@ void addScaleTick(const ColumnPlace& place, double y);
 void addInwardTick(veDAD& pdf, const ColumnPlace& place, double y, double x1, double x2);
 // Notes a line drawn across a depth or elevation column (a layer's or a sample's boundary, asked
 // of the column), the box its stroke takes: the scale's labels keep off it as off the ticks drawn
-// into the column, unless it lies on the scale's top or bottom line, just inside which the page's
-// top and foot labels stand. A column of another kind has no labels to keep off it.
+// into the column, and read against it as against a tick, unless it lies on the scale's top or
+// bottom line, just inside which the page's top and foot labels stand. A column of another kind
+// has no labels to keep off it.
 void addLineAcrossScale(const ColumnPlace& place, const PageBox& line);
 // How a label of the scale stands beside its tick: whether it reaches across the column to the
 // other side line, and how far its own tick into the column reaches.

@@ -193,7 +193,10 @@ void addLineAcrossScale(const ColumnPlace& place, const PageBox& line) {
   // On an end line when it meets the stroke of a line as wide as its own drawn there.
   const double width = line.bottom - line.top;
   const auto onEnd = [&](double end) { return line.top <= end + width && line.bottom >= end - width; };
-  if (!onEnd(place.top) && !onEnd(place.bottom)) place.texts.addTickLine(line);
+  if (onEnd(place.top) || onEnd(place.bottom)) return;
+  place.texts.addTickLine(line);
+  // Across the scale, the line reads as a tick of its depth.
+  place.texts.addTick((line.top + line.bottom) / 2);
 }
 
 namespace {

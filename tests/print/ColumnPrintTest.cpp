@@ -504,9 +504,12 @@ TEST_F(ColumnFrame, LabelsReadAtTheirOwnDepths) {
 // A scale column asked to draw the material and sample boundaries ("Draw material boundary" and
 // "Draw sample boundary" in the template editor) draws each boundary's line across it, from side
 // line to side line: its labels stand clear of every such line (the grid's label of 10 ft, where a
-// sample begins, too) and still read at their own ticks, or are named. The page's top label stands
-// between the top line and the first boundary's line, set smaller where that needs it (half a foot
-// down); where even the smallest size has no room there (0.3 ft down) it is named.
+// sample begins, too) and still read at their own ticks, or are named. A line across the scale
+// reads as a tick: the grid's label of 15 ft, moved off the line of a boundary at 15.15 ft that the
+// scale does not label, with the label of 14.7 ft just above, stands no nearer that line than its
+// own tick. The page's top label stands between the top line and the first boundary's line, set
+// smaller where that needs it (half a foot down); where even the smallest size has no room there
+// (0.3 ft down) it is named.
 TEST_F(ColumnFrame, LabelsKeepOffTheBoundaryLinesDrawnAcrossTheScale) {
   struct Case {
     ztColumnType type;
@@ -523,16 +526,20 @@ TEST_F(ColumnFrame, LabelsKeepOffTheBoundaryLinesDrawnAcrossTheScale) {
     const Case& c = cases[k];
     log_.Layers.clear();
     const std::string first = qv::numberToText(c.first);
-    for (const auto& [top, bottom] :
-         {std::pair<std::string, std::string>{"0", first}, {first, "6.5"}, {"6.5", "17.2"}, {"17.2", ""}}) {
+    for (const auto& [top, bottom] : {std::pair<std::string, std::string>{"0", first},
+                                      {first, "6.5"},
+                                      {"6.5", "14.7"},
+                                      {"14.7", "15.15"},
+                                      {"15.15", "17.2"},
+                                      {"17.2", ""}}) {
+      // The boundary at 15.15 is not labelled on the scale, but its line is drawn across it.
       Layer& layer = addLayer(top, bottom);
-      layer.ShowOnDepthColumn = "true";
-      layer.ShowOnElevationColumn = "true";
+      layer.ShowOnDepthColumn = layer.ShowOnElevationColumn = top == "15.15" ? "false" : "true";
     }
     log_.Samples.clear();
     auto sample = std::make_shared<Sample>();
     sample->Top = "10";
-    sample->Length = "18";
+    sample->Length = "4";
     log_.Samples.push_back(sample);
     Column scale = templateScale(c.type);
     scale.PrintBoundary = "1";
@@ -553,13 +560,13 @@ TEST_F(ColumnFrame, LabelsKeepOffTheBoundaryLinesDrawnAcrossTheScale) {
     SCOPED_TRACE(std::string(elevation ? "elevation, " : "depth, ") + qv::numberToText(c.first));
     const int page = static_cast<int>(k) + 1;
     const std::vector<PlacedWord> all = words(page);
-    const std::vector<double> measured = {c.first, 6.5, 17.2};
+    const std::vector<double> measured = {c.first, 6.5, 14.7, 17.2};
     ScaleSpec spec{0, 35, 1, measured, std::nullopt, kOffset + 1, kOffset + 1.35, elevation, std::nullopt};
     if (elevation) spec.ground = 409.1;
-    spec.sideLines = {10, 11.5};
+    spec.sideLines = {10, 10 + 4.0 / 12, 15.15};
     expectLabelsReadAtTheirDepths(all, render(page, kInkDpi), spec);
     // The middle of a word's box is its figures' ink: no boundary's line runs through it.
-    for (const double depth : {c.first, 6.5, 10.0, 11.5, 17.2}) {
+    for (const double depth : {c.first, 6.5, 10.0, 10 + 4.0 / 12, 14.7, 15.15, 17.2}) {
       const double y = yOf(depth, 0, 35);
       for (const PlacedWord& w : all) {
         const double inset = (w.yMax - w.yMin) / 5;
