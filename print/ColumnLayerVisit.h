@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "print/DepthTexts.h"
@@ -84,6 +85,9 @@ void addScaleTick(const ColumnPlace& place, double y);
 // Notes a tick drawn into the column from a side line at the page height y, from x1 to x2 (the
 // side line's end first): a label of the scale keeps off it.
 void addInwardTick(veDAD& pdf, const ColumnPlace& place, double y, double x1, double x2);
+// Whether a column of the type (lower case, as ColumnPlace::typeName) is a depth or elevation
+// scale.
+bool isScaleColumn(std::string_view typeName);
 // Notes a line drawn across a depth or elevation column (a layer's or a sample's boundary, asked
 // of the column), the box its stroke takes: the scale's labels keep off it as off the ticks drawn
 // into the column, and read against it as against a tick, unless it lies on the scale's top or

@@ -279,7 +279,7 @@ void Column::PrintLayers(const std::string& xOffset, std::vector<std::string>& m
   // The column's kind, told once for all its layers.
   const std::string& type = v.columnTypeName;
   const bool descriptionColumn = type == "material description";
-  const bool scaleColumn = type == "depth" || type == "depth2" || type == "elevation" || type == "elevation2";
+  const bool scaleColumn = qv::print::isScaleColumn(type);
   const bool materialColumn = type == "material type";
   const bool symbolColumn = type == "material graphic symbol";
   const bool consistencyColumn = type == "consistency";

@@ -187,9 +187,12 @@ void addInwardTick(veDAD& pdf, const ColumnPlace& place, double y, double x1, do
   place.texts.addTickLine({std::min(x1, x2) - half, y - half, std::max(x1, x2) + half, y + half});
 }
 
+bool isScaleColumn(std::string_view typeName) {
+  return typeName == "depth" || typeName == "depth2" || typeName == "elevation" || typeName == "elevation2";
+}
+
 void addLineAcrossScale(const ColumnPlace& place, const PageBox& line) {
-  const std::string_view kind = std::string_view(place.typeName).substr(0, 5);
-  if (kind != "depth" && kind != "eleva") return;
+  if (!isScaleColumn(place.typeName)) return;
   // On an end line when it meets the stroke of a line as wide as its own drawn there.
   const double width = line.bottom - line.top;
   const auto onEnd = [&](double end) { return line.top <= end + width && line.bottom >= end - width; };
@@ -469,7 +472,7 @@ void drawTicks(veDAD& pdf, const Column& column, const LogData& log, const qv::p
 void markSampleEdges(const Column& column, const LogData& log, const qv::print::ColumnPlace& place,
                      const DepthScale& scale) {
   const std::string& typeName = place.typeName;
-  if (typeName != "depth" && typeName != "elevation" && typeName != "depth2" && typeName != "elevation2") return;
+  if (!qv::print::isScaleColumn(typeName)) return;
   const qv::print::DepthTextsOnPage* page = qv::print::DepthTextsOnPage::current();
   const qv::print::DepthTextsOnPage::SampleLines lines =
       page ? page->sampleLinesAt(&column) : qv::print::DepthTextsOnPage::SampleLines{true, true};
