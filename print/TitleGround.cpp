@@ -4,13 +4,13 @@
 
 #include "base/TextUtil.h"
 #include "pdf/veDAD.h"
+#include "print/PrintUnits.h"
 
 namespace qv::print {
 
 void drawTitleGround(veDAD& pdf, double x, double y, double width, double height, const std::string& title,
                      std::int64_t align) {
   if (!(width > 0) || !(height > 0) || qv::isBlank(title)) return;
-  const auto f = [](double v) { return static_cast<float>(v); };
   const double linesHeight = pdf.TaggedTextHeight(f(width), title);
   // The narrowest box that still holds the whole title in as many lines is as wide as its widest
   // line.
