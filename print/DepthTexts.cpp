@@ -1123,20 +1123,20 @@ class Placing {
     // Near its depth first: wholly on its own side of the records of its kind about it, set
     // smaller where that needs it, then its middle there, set smaller where that finds it a place;
     // a text that finds none stacks a few lines off, with a leader, set smaller where that needs it.
-    const auto attempt = [&](double reach, bool stacked, bool whole, bool shrink) -> std::optional<Spot> {
+    const auto attempt = [&](double reach, bool stacked, bool whole) -> std::optional<Spot> {
       m = asMeasured;
       pdf_.SetFontSize(f(m.size));
       c = asked(m);
       for (;;) {
         if (std::optional<Spot> found = findPlace(c, bound(c, reach, whole), stacked)) return found;
-        if (!shrink || !smaller(m, std::max(m.size - 1, kSmallest))) return std::nullopt;
+        if (!smaller(m, std::max(m.size - 1, kSmallest))) return std::nullopt;
         c = asked(m);
       }
     };
     std::optional<Spot> spot;
-    if (!c.tick) spot = attempt(kReach, false, true, true);
-    if (!spot) spot = attempt(kReach, false, false, true);
-    if (!spot && !c.tick) spot = attempt(kStackReach, true, false, true);
+    if (!c.tick) spot = attempt(kReach, false, true);
+    if (!spot) spot = attempt(kReach, false, false);
+    if (!spot && !c.tick) spot = attempt(kStackReach, true, false);
     if (!spot && !c.tick) {
       m = asMeasured;
       pdf_.SetFontSize(f(m.size));
